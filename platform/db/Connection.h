@@ -1,0 +1,99 @@
+#pragma once
+// One session on the stand-in database: a SQLite connection (WAL, busy timeout, so a second
+// workstation waits instead of failing), the logged-in user, Oracle transaction behaviour and the
+// per-session package state. Every statement passes through the Oracle-dialect translator.
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/Catalog.h"
+#include "platform/db/OraError.h"
+#include "platform/db/Params.h"
+#include "platform/db/Translator.h"
+#include "platform/db/Value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class Connection;
+
+// Package state of one session (Oracle keeps it per session): current company, replication mode,
+// NLS numeric characters, sequence CURRVALs, and anything a package wants to keep.
+struct Session {
+    std::string user;                 // USER, upper case
+    std::string nlsNumericChars = ".,";  // decimal, group
+    std::string nlsDateFormat = "DD/MM/RR";
+    std::map<std::string, Value> vars;   // "PKG_MERIX.EMPRESA" -> 1 ...
+    std::map<std::string, double> currval;
+    std::vector<std::string> enabledRoles;
+    double clockOffsetDays = 0;          // SYSDATE = local clock + offset (tests move the server clock)
+};
+
+// An executing SELECT: rows are stepped on demand, so a large result is never read whole.
+class Cursor {
+public:
+    virtual ~Cursor() = default;
+    virtual int columnCount() const = 0;
+    virtual const std::string& columnName(int i) const = 0;
+    virtual FieldType columnType(int i) const = 0;  // declared or inferred; Unknown = per value
+    virtual bool next() = 0;                        // false at the end
+    virtual Value value(int i) const = 0;           // of the current row
+    virtual int64_t rowsAffected() const = 0;       // DML
+};
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    // Opens the database file as `user` checked against the stand-in's users (ORA-01017 when the
+    // user is unknown or the password wrong).
+    static std::shared_ptr<Connection> open(const std::string& path, const std::string& user,
+                                            const std::string& password);
+    // Opens as the schema owner without a login (tools, set-up, tests).
+    static std::shared_ptr<Connection> openAsOwner(const std::string& path, const std::string& user = "MERIX");
+    // Creates a new empty database file (fails when it exists).
+    static std::shared_ptr<Connection> create(const std::string& path);
+    ~Connection();
+
+    // Runs one Oracle statement or anonymous block. Named binds come from `params`; OUT binds of a
+    // block are written back. A SELECT returns a cursor; other statements return a cursor with no
+    // columns whose rowsAffected() tells the count.
+    std::unique_ptr<Cursor> execute(const std::string& sql, ParamList* params = nullptr);
+    // Convenience: runs and steps a statement to its end, returns rows affected.
+    int64_t exec(const std::string& sql, ParamList* params = nullptr);
+    // Runs a script of statements ending in ";" and blocks ending in a "/" line (erpsql's format).
+    void runScript(const std::string& script);
+
+    // Oracle transactions: automatic commit unless a transaction was started; COMMIT / ROLLBACK
+    // statements and block statements behave as on Oracle.
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    Session& session() { return session_; }
+    const std::string& user() const { return session_.user; }
+    const std::string& path() const { return path_; }
+    sqlite3* handle() const { return db_; }
+    const Catalog& catalog();  // reloaded when the schema changed
+
+    // Called for every new connection (erpdb registers its package state initialisation here).
+    static void onOpen(std::function<void(Connection&)> hook);
+
+    // Internal to the engine (block runner, cursors).
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    Connection();
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    Session session_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace db

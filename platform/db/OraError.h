@@ -1,0 +1,48 @@
+#pragma once
+// Errors of the database stand-in carry Oracle's code and text, because windows map constraint
+// names and codes to their own messages: what() is "ORA-00001: unique constraint
+// (MERIX_VEN.PK_PEDIDO) violated".
+#include <stdexcept>
+#include <string>
+
+namespace db {
+
+class OraError : public std::runtime_error {
+public:
+    OraError(int code, const std::string& text);
+    int code() const { return code_; }
+    const std::string& text() const { return text_; }  // without the "ORA-NNNNN: " prefix
+
+private:
+    int code_;
+    std::string text_;
+};
+
+// Oracle codes the stand-in raises.
+namespace ora {
+constexpr int UniqueViolated = 1;            // unique constraint (%s) violated
+constexpr int TableNotExists = 942;          // table or view does not exist
+constexpr int InvalidIdentifier = 904;       // "%s": invalid identifier
+constexpr int NotAllVariablesBound = 1008;   // not all variables bound
+constexpr int InvalidLogon = 1017;           // invalid username/password; logon denied
+constexpr int NoDataFound = 1403;            // no data found
+constexpr int CannotInsertNull = 1400;       // cannot insert NULL into (%s)
+constexpr int InvalidNumber = 1722;          // invalid number
+constexpr int LiteralFormat = 1861;          // literal does not match format string
+constexpr int TooManyRows = 1422;            // exact fetch returns more than requested number of rows
+constexpr int CheckViolated = 2290;          // check constraint (%s) violated
+constexpr int ParentKeyNotFound = 2291;      // integrity constraint (%s) violated - parent key not found
+constexpr int ChildRecordFound = 2292;       // integrity constraint (%s) violated - child record found
+constexpr int SequenceNotExists = 2289;      // sequence does not exist
+constexpr int SqlNotEnded = 933;             // SQL command not properly ended
+constexpr int MissingExpression = 936;       // missing expression
+constexpr int InvalidSql = 900;              // invalid SQL statement
+constexpr int Unsupported = 3001;            // unimplemented feature (names the construct)
+constexpr int PlsqlCompile = 6550;           // PLS-nnnnn inside: block does not compile
+constexpr int PlsqlUnhandled = 6510;         // PL/SQL: unhandled user-defined exception
+constexpr int ResourceBusy = 54;             // resource busy and acquire with NOWAIT specified
+constexpr int RoleNotGranted = 1924;         // role '%s' not granted or does not exist
+constexpr int InvalidRolePassword = 1979;    // missing or invalid password for role '%s'
+}  // namespace ora
+
+}  // namespace db
