@@ -15,6 +15,9 @@ endfunction()
 function(erp_library name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  if(NOT srcs)
+    return()
+  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
@@ -28,13 +31,24 @@ function(erp_tests name)
   if(NOT srcs)
     return()
   endif()
+  foreach(l ${ARG_LINKS})
+    if(l MATCHES "^erp_" AND NOT TARGET ${l})
+      return()
+    endif()
+  endforeach()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   erp_warnings(${name})
+  erp_test_environment(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ERP_SOURCE_DIR=${PROJECT_SOURCE_DIR};ERP_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
-    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Tests run (and are listed) through `cmake -E env`, so every test sees the same environment:
+# offscreen windows and where the sources and the built binaries are.
+function(erp_test_environment target)
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR
+    ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ERP_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+    ERP_BIN_DIR=${CMAKE_BINARY_DIR}/bin)
 endfunction()

@@ -17,7 +17,12 @@ struct ColumnInfo {
     std::string name;  // upper case
     FieldType type = FieldType::Unknown;  // DATE columns are DateTime
     bool notNull = false;
+    std::string declType;  // as declared in the file: "NUMBER(10,2)", "VARCHAR2(40)", "DATE" ...
 };
+
+// The field type a declared column type gives: NUMBER(p) / NUMBER(p,0) / INTEGER are integers,
+// other numbers floats, DATE and TIMESTAMP date-times, character types strings.
+FieldType fieldTypeOfDeclared(const std::string& declared);
 
 struct TableInfo {
     std::string name;  // "SCHEMA.TABLE", upper case, also the SQLite table name
@@ -30,6 +35,7 @@ struct ConstraintInfo {
     std::string owner, name, table;  // "MERIX_VEN", "PK_PEDIDO", "MERIX_VEN.PEDIDO"
     char type = 'U';                  // P primary, U unique, R foreign, C check
     std::vector<std::string> columns;
+    std::string refConstraint;  // R: the parent key's constraint name
 };
 
 class Catalog {
@@ -41,8 +47,15 @@ public:
     // the one schema that has a table of that name (Oracle's public synonyms).
     const TableInfo* resolve(const std::string& name, const std::string& defaultSchema = {}) const;
     bool hasSequence(const std::string& qualifiedName) const;
+    // "SQ_X" -> "MERIX.SQ_X": the default schema's, else the one schema that has it; "" if none.
+    std::string resolveSequence(const std::string& name, const std::string& defaultSchema = {}) const;
     const ConstraintInfo* uniqueConstraintOn(const std::string& table, const std::vector<std::string>& cols) const;
     const ConstraintInfo* constraint(const std::string& name) const;
+    // the table's primary key (or its first constraint of `type`)
+    const ConstraintInfo* primaryKey(const std::string& table, char type = 'P') const;
+    // constraints of a table ("SCHEMA.TABLE"), and foreign keys whose parent key is on it
+    std::vector<const ConstraintInfo*> constraintsOf(const std::string& table) const;
+    std::vector<const ConstraintInfo*> referencing(const std::string& table) const;
 
 private:
     uint64_t version_ = 0;

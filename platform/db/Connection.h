@@ -90,6 +90,7 @@ public:
 
 private:
     Connection();
+    void init();  // pragmas, functions, catalog, onOpen hooks
     sqlite3* db_ = nullptr;
     std::string path_;
     Session session_;

@@ -21,7 +21,7 @@ enum class Tok {
 struct Token {
     Tok kind = Tok::End;
     std::string text;   // as described above
-    std::string upper;  // Ident: upper-case text; others: same as text
+    std::string upper;  // Ident: upper-case text; Space/Comment: empty; others: same as text
     size_t pos = 0;     // byte offset in the source
     size_t len = 0;     // byte length in the source
 };

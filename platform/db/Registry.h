@@ -2,6 +2,20 @@
 // The ERP's stored packages, procedures and table functions live in C++ (erpdb registers them).
 // SQL text calls them by their qualified names ("MERIX.PKG_MERIX.GET_EMPRESA"); the translator
 // routes such calls to ora_call(), PL/SQL blocks call them directly.
+//
+// SQL forms the translator emits and the engine serves (registered on every connection):
+//   ora_call('SCHEMA.PKG.FUNC', arg1, arg2, ...)  a registered function; arguments positional,
+//                                                trailing defaults filled in, OUT arguments dropped
+//   ora_user()                                   USER of the session
+//   ora_nextval('SCHEMA.SEQ'), ora_currval('SCHEMA.SEQ')
+//                                                NEXTVAL = LAST_NUMBER + INCREMENT_BY of
+//                                                "SYS.SEQUENCES", written back; so CREATE SEQUENCE
+//                                                START WITH n stores LAST_NUMBER = n - INCREMENT_BY
+//   table functions in FROM:  "SCHEMA.PKG.FN"(arg1, arg2, ...) [AS] alias
+//                                                the quoted upper-case qualified name used as a
+//                                                table-valued function (an eponymous virtual table
+//                                                per TableFunction; its columns are `columns`, at
+//                                                most 16 arguments)
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +61,9 @@ public:
     // true when some routine's name starts with "NAME." (a package or schema prefix)
     bool isPackage(const std::string& qualifiedPrefix) const;
     std::vector<std::string> routineNames() const;
+    std::vector<std::string> tableFunctionNames() const;
+    // Bumped by every add(); connections register new table functions when it moved.
+    uint64_t generation() const;
 };
 
 }  // namespace db

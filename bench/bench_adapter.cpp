@@ -1,0 +1,155 @@
+// The Oracle-dialect adapter's overhead: statements of the libraries run through db::Connection
+// (translation cached, statements prepared once) against the same work written by hand for
+// SQLite on the same file, in one run. Prints the ratio adapter / bare at the end.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "erpdb/Erpdb.h"
+#include "platform/db/Connection.h"
+
+namespace {
+
+struct Case {
+    std::string name;
+    std::string oracle;  // as the code writes it
+    std::string sqlite;  // the same work by hand
+    std::vector<std::pair<std::string, db::Value>> binds;
+};
+
+std::string g_path;
+std::shared_ptr<db::Connection> g_conn;
+sqlite3* g_raw = nullptr;
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> c = {
+        {"company_name", "select RAZAO_SOCIAL NOME from MERIX_FIS.EMPRESA WHERE Codigo_Empresa=:empresa",
+         "select RAZAO_SOCIAL NOME from \"MERIX_FIS.EMPRESA\" EMPRESA WHERE Codigo_Empresa=?1", {{"empresa", 1}}},
+        {"handover_rows", "select * from merix.merix_session where name like '*BDE*%' order by n_value",
+         "select * from \"MERIX.MERIX_SESSION\" MERIX_SESSION where name like '*BDE*%' order by n_value NULLS LAST", {}},
+        {"key_list_scan",
+         "select numero, nvl(caracter, 'x') c, decode(chave, 5, 'cinco', 'outra') d from merix.clausula_in where chave = :chave order by numero",
+         "select numero, coalesce(caracter, 'x') c, case when chave = 5 then 'cinco' else 'outra' end d from \"MERIX.CLAUSULA_IN\" CLAUSULA_IN where chave = ?1 order by numero NULLS LAST",
+         {{"chave", 5}}},
+        {"outer_join",
+         "select c.numero, s.c_value from merix.clausula_in c, merix.merix_session s where s.n_value(+) = c.numero and c.chave = :chave",
+         "select c.numero, s.c_value from \"MERIX.CLAUSULA_IN\" c left join \"MERIX.MERIX_SESSION\" s on s.n_value = c.numero where c.chave = ?1",
+         {{"chave", 5}}},
+        {"sysdate", "SELECT SYSDATE \"Data\" FROM DUAL", "SELECT julianday('now','localtime') - 2415018.5 \"Data\"", {}},
+    };
+    return c;
+}
+
+void setUp() {
+    if (g_conn) return;
+    g_path = (std::filesystem::temp_directory_path() / ("erp_bench_" + std::to_string(::getpid()) + ".db")).string();
+    g_conn = erpdb::createDatabase(g_path, true, "pw_Bench1");
+    g_conn->startTransaction();
+    for (int i = 0; i < 2000; ++i) {
+        db::ParamList p;
+        p.add("K", i % 10);
+        p.add("N", i);
+        p.add("C", i % 3 ? db::Value("texto " + std::to_string(i)) : db::Value());
+        g_conn->exec("insert into merix.clausula_in (chave, numero, caracter) values (:K, :N, :C)", &p);
+    }
+    for (int i = 0; i < 20; ++i) {
+        db::ParamList p;
+        p.add("N", "*BDE*PARAM" + std::to_string(i));
+        p.add("V", "valor");
+        p.add("O", i);
+        g_conn->exec("insert into merix.merix_session (name, c_value, n_value) values (:N, :V, :O)", &p);
+    }
+    g_conn->commit();
+    sqlite3_open_v2(g_path.c_str(), &g_raw, SQLITE_OPEN_READWRITE, nullptr);
+}
+
+void consume(db::Cursor& c, benchmark::State& st) {
+    while (c.next())
+        for (int i = 0; i < c.columnCount(); ++i) benchmark::DoNotOptimize(c.value(i));
+}
+
+void runAdapter(benchmark::State& st, const Case& k) {
+    setUp();
+    for (auto _ : st) {
+        db::ParamList p;
+        for (auto& [n, v] : k.binds) p.add(n, v);
+        auto cur = g_conn->execute(k.oracle, &p);
+        consume(*cur, st);
+    }
+}
+
+void runBare(benchmark::State& st, const Case& k) {
+    setUp();
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(g_raw, k.sqlite.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
+        st.SkipWithError(sqlite3_errmsg(g_raw));
+        return;
+    }
+    for (auto _ : st) {
+        int i = 1;
+        for (auto& [n, v] : k.binds) sqlite3_bind_int64(s, i++, v.asInt());
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                switch (sqlite3_column_type(s, c)) {
+                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, c)); break;
+                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, c)); break;
+                case SQLITE_TEXT: {
+                    std::string t(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), size_t(sqlite3_column_bytes(s, c)));
+                    benchmark::DoNotOptimize(t);
+                    break;
+                }
+                default: break;
+                }
+            }
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+}
+
+// Collects the mean time of each run to print the ratio at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const auto& k : cases()) {
+        benchmark::RegisterBenchmark(("adapter/" + k.name).c_str(), [&k](benchmark::State& st) { runAdapter(st, k); });
+        benchmark::RegisterBenchmark(("bare/" + k.name).c_str(), [&k](benchmark::State& st) { runBare(st, k); });
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    double a = 0, b = 0;
+    std::printf("\n%-16s %12s %12s %8s\n", "statement", "adapter", "bare", "ratio");
+    for (const auto& k : cases()) {
+        auto ia = rep.times.find("adapter/" + k.name), ib = rep.times.find("bare/" + k.name);
+        if (ia == rep.times.end() || ib == rep.times.end()) continue;
+        a += ia->second;
+        b += ib->second;
+        std::printf("%-16s %12.0f %12.0f %8.3f\n", k.name.c_str(), ia->second, ib->second, ia->second / ib->second);
+    }
+    if (b > 0) std::printf("adapter overhead ratio (sum of means): %.3f  (goal <= 1.10)\n", a / b);
+    if (g_raw) sqlite3_close(g_raw);
+    g_conn.reset();
+    std::filesystem::remove(g_path);
+    std::filesystem::remove(g_path + "-wal");
+    std::filesystem::remove(g_path + "-shm");
+    return 0;
+}

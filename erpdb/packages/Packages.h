@@ -1,0 +1,30 @@
+#pragma once
+// The ERP's stored packages, one registration function per package; erpdb::registerPackages()
+// calls them all once.
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Registry.h"
+
+namespace erpdb::packages {
+
+void registerPkgMerix(db::Registry& reg);          // MERIX.PKG_MERIX
+void registerPkgRpl(db::Registry& reg);            // MERIX.PKG_RPL
+void registerPkgErro(db::Registry& reg);           // MERIX.PKG_ERRO
+void registerFunctions(db::Registry& reg);         // MERIX.SO_NUMERO, MERIX.SET_NLS_PARAMETERS
+void registerPkgInconsistenciaContabil(db::Registry& reg);  // MERIX_FIS.PKG_INCONSISTENCIA_CONTABIL
+
+// Session variables the packages keep (db::Session::vars).
+inline const std::string kVarEmpresa = "PKG_MERIX.EMPRESA";
+inline const std::string kVarForm = "PKG_MERIX.FORM";
+inline const std::string kVarReplication = "PKG_RPL.REPLICATION_MODE";
+
+// Helpers shared by the package bodies.
+db::RoutineParam in(const std::string& name, db::FieldType type = db::FieldType::Unknown);
+db::RoutineParam inOptional(const std::string& name, db::FieldType type = db::FieldType::Unknown);
+// First column of the first row, Null when there is none.
+db::Value queryValue(db::Connection& conn, const std::string& sql, db::ParamList* params = nullptr);
+std::string upper(std::string s);
+
+}  // namespace erpdb::packages

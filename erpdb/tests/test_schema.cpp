@@ -1,0 +1,224 @@
+// The schema and demo rows as the core helpers, the hand-over and the windows read them, users and
+// roles, and the constraint names that errors carry.
+#include <filesystem>
+
+#include "ErpTestDb.h"
+
+namespace erpdb::testing {
+namespace {
+
+using db::ParamList;
+using db::Value;
+
+class Schema : public ErpDbTest {};
+
+const char* const kPossuiRole =
+    "SELECT name USERNAME, user# USER_ID\n"
+    "    FROM sys.user$\n"
+    "    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role\n"
+    "                          where privs.grantee# = user$.user#\n"
+    "                            and privs.privilege# = role.user#\n"
+    "                            and role.name = :ROLE)\n"
+    "      AND name = USER";
+
+TEST_F(Schema, UserHasRoleStatement) {
+    owner_->exec("CREATE ROLE MERIX_CONSULTA");
+    owner_->exec("GRANT MERIX_CONSULTA TO BRUNO");
+    struct Case {
+        const char* user;
+        const char* password;
+        const char* role;
+        int rows;
+    };
+    for (const Case& c : {Case{"ANA", "Ana2024demo", "MERIX_USER", 1}, Case{"ANA", "Ana2024demo", "MERIX_CONSULTA", 0},
+                          Case{"BRUNO", "Bruno2024demo", "MERIX_CONSULTA", 1},
+                          Case{"CARLA", "Carla2024demo", "NAO_EXISTE", 0}}) {
+        auto conn = erpdb::open(path_, c.user, c.password);
+        ParamList p;
+        p.add("ROLE", Value(c.role));
+        EXPECT_EQ(rows(*conn, kPossuiRole, &p), c.rows) << c.user << " " << c.role;
+    }
+}
+
+TEST_F(Schema, LoginAndRolePassword) {
+    auto ana = erpdb::open(path_, "ANA", "Ana2024demo");
+    EXPECT_EQ(scalar(*ana, "select user \"USER\" from dual"), "ANA");
+    EXPECT_EQ(errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY " + kRolePassword), "");
+    EXPECT_EQ(errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY Errada1").substr(0, 9), "ORA-01979");
+    try {
+        erpdb::open(path_, "ANA", "ana2024demo");
+        ADD_FAILURE() << "a wrong password logged in";
+    } catch (const db::OraError& e) {
+        EXPECT_EQ(e.code(), db::ora::InvalidLogon);
+    }
+    // Passwords are kept hashed, never in clear.
+    EXPECT_EQ(rows(*owner_, "select 1 from sys.user$ where password like '%Ana2024demo%' or "
+                            "password like '%" + kRolePassword + "%'"),
+              0);
+}
+
+TEST_F(Schema, RolePasswordMustBeAPlainWord) {
+    for (const char* bad : {"", "1abc", "abc def", "a'b", "x\"y", "abc;DROP"}) {
+        std::string path = dir_ + "/bad.db";
+        try {
+            erpdb::createDatabase(path, false, bad);
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const db::OraError& e) {
+            EXPECT_EQ(e.code(), 988) << bad;
+        }
+        EXPECT_FALSE(std::filesystem::exists(path)) << bad;
+    }
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(erpdb::isValidPassword(erpdb::generatePassword()));
+    EXPECT_NE(erpdb::generatePassword(), erpdb::generatePassword());
+}
+
+TEST_F(Schema, WithoutDemoThereAreNoRows) {
+    auto empty = erpdb::createDatabase(dir_ + "/empty.db", false, "Outra123");
+    EXPECT_EQ(scalar(*empty, "select count(*) from merix_fis.empresa"), "0");
+    EXPECT_EQ(scalar(*empty, "select count(*) from merix.config_merix"), "0");
+    // The error texts are system data, present in every database.
+    EXPECT_NE(scalar(*empty, "select count(*) from merix.mensagem_erro"), "0");
+}
+
+struct ConstraintCase {
+    const char* name;
+    const char* sql;
+    const char* error;
+};
+
+class Constraints : public ErpDbTest, public ::testing::WithParamInterface<ConstraintCase> {};
+
+TEST_P(Constraints, ErrorsNameTheConstraint) {
+    EXPECT_EQ(errorOf(*owner_, GetParam().sql), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, Constraints,
+    ::testing::Values(
+        ConstraintCase{"primary_key", "INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (1, 'X', '9')",
+                       "ORA-00001: unique constraint (MERIX_FIS.PK_EMPRESA) violated"},
+        ConstraintCase{"unique_username",
+                       "INSERT INTO MERIX_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, CODIGO_EMPRESA, NOME, USERNAME) "
+                       "VALUES (9, 1, 'Outra Ana', 'ANA')",
+                       "ORA-00001: unique constraint (MERIX_RH.UK_FUNCIONARIO_USERNAME) violated"},
+        ConstraintCase{"parent_missing",
+                       "INSERT INTO MERIX_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, CODIGO_EMPRESA, NOME) VALUES (9, 99, 'Z')",
+                       "ORA-02291: integrity constraint (MERIX_RH.FK_FUNCIONARIO_EMPRESA) violated - parent key not found"},
+        ConstraintCase{"child_found",
+                       "BEGIN INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (8, 'Oito', '8'); "
+                       "INSERT INTO MERIX_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, CODIGO_EMPRESA, NOME) VALUES (8, 8, 'Z'); "
+                       "DELETE MERIX_FIS.EMPRESA WHERE CODIGO_EMPRESA = 8; END;",
+                       "ORA-02292: integrity constraint (MERIX_RH.FK_FUNCIONARIO_EMPRESA) violated - child record found"},
+        ConstraintCase{"one_config_row", "INSERT INTO MERIX.CONFIG_MERIX (ID_CONFIG) VALUES (2)",
+                       "ORA-02290: check constraint (MERIX.CK_CONFIG_MERIX_UNICA) violated"},
+        ConstraintCase{"inactive_flag", "UPDATE MERIX_VEN.CATEGORIA_PEDIDO SET ATIVA = 5 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1",
+                       "ORA-02290: check constraint (MERIX_VEN.CK_CATEGORIA_PEDIDO_ATIVA) violated"},
+        ConstraintCase{"not_null", "INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, CGC) VALUES (5, '5')",
+                       "ORA-01400: cannot insert NULL into (\"MERIX_FIS\".\"EMPRESA\".\"RAZAO_SOCIAL\")"},
+        ConstraintCase{"preference_per_user_and_form",
+                       "BEGIN INSERT INTO MERIX.PREFERENCIA_USUARIO (ID_PREFERENCIA_USUARIO, USERNAME, FORM) "
+                       "VALUES (1, 'ANA', 'F_X'); INSERT INTO MERIX.PREFERENCIA_USUARIO (ID_PREFERENCIA_USUARIO, "
+                       "USERNAME, FORM) VALUES (2, 'ANA', 'F_X'); END;",
+                       "ORA-00001: unique constraint (MERIX.UK_PREFERENCIA_USUARIO_FORM) violated"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Schema, CoreHelperStatementsOnTheDemo) {
+    struct Case {
+        const char* sql;
+        std::vector<std::pair<const char*, Value>> binds;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"select RAZAO_SOCIAL NOME from MERIX_FIS.EMPRESA WHERE Codigo_Empresa=:empresa",
+         {{"empresa", Value(1.0)}}, "Frigorífico Vale do Taquari Ltda"},
+        {"SELECT RAMO_ATIVIDADE FROM MERIX_FIS.EMPRESA \n WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ",
+         {{"CODIGO_EMPRESA", Value(1.0)}}, "AGRI"},
+        {"select MERIX.PKG_MERIX.Get_Empresa EMPRESA from dual", {}, "1"},
+        {"SELECT mascara_cnpj FROM MERIX.CONFIG_MERIX", {}, "99.999.999/9999-99"},
+        {"SELECT CODIGO_PAIS_EMPRESA FROM MERIX.CONFIG_MERIX", {}, "55"},
+        {" Select Ativa \n   from merix_ven.categoria_pedido \n  where sequencial_categoria_pedido = "
+         ":sequencial_categoria_pedido",
+         {{"sequencial_categoria_pedido", Value(3.0)}}, "0"},
+        {"SELECT ativo FROM merix_ven.layout_exp WHERE id_layout_exp = :id_layout_exp",
+         {{"id_layout_exp", Value(1.0)}}, "1"},
+        {"SELECT FILTRO_DIGITACAO_PEDIDO FROM MERIX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :1",
+         {{"1", Value("1")}}, "R"},
+        {"select e.cgc cnpj, p.edoc_host from merix_fis.empresa e, merix_nfe.parametros p "
+         "where p.codigo_empresa = e.codigo_empresa and e.codigo_empresa = MERIX.PKG_MERIX.GET_EMPRESA",
+         {}, "11.222.333/0001-81"},
+        {"select count(*) from merix.empresas_permitidas", {}, "1"},
+    };
+    for (const auto& c : cases) {
+        ParamList p;
+        for (const auto& [n, v] : c.binds) p.add(n, v);
+        EXPECT_EQ(scalar(*owner_, c.sql, &p), c.expected) << c.sql;
+    }
+}
+
+TEST_F(Schema, AllowedCompaniesFollowTheConnectedUser) {
+    owner_->exec("CREATE USER EDU IDENTIFIED BY Edu12345");
+    auto ana = erpdb::open(path_, "ANA", "Ana2024demo");
+    auto edu = erpdb::open(path_, "EDU", "Edu12345");
+    EXPECT_EQ(rows(*ana, "select codigo_empresa from merix.empresas_permitidas"), 1);
+    EXPECT_EQ(rows(*edu, "select codigo_empresa from merix.empresas_permitidas"), 0);
+}
+
+TEST_F(Schema, SequenceForPreferences) {
+    std::string first = scalar(*owner_, "SELECT MERIX.SQ_PREFERENCIA_USUARIO.NEXTVAL SEQUENCIAL FROM DUAL");
+    std::string second = scalar(*owner_, "SELECT MERIX.SQ_PREFERENCIA_USUARIO.NEXTVAL SEQUENCIAL FROM DUAL");
+    EXPECT_EQ(std::stod(second), std::stod(first) + 1);
+}
+
+TEST_F(Schema, HandOverRowsAreReadAndDeleted) {
+    owner_->exec("INSERT INTO merix.merix_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '2', 2)");
+    owner_->exec("INSERT INTO merix.merix_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*USER NAME', 'ANA', 1)");
+    owner_->exec("INSERT INTO merix.merix_session (NAME, C_VALUE, N_VALUE) VALUES ('OUTRO', 'x', 0)");
+    auto cur = owner_->execute("select * from merix.merix_session where name like '*BDE*%' order by n_value");
+    std::vector<std::string> names;
+    while (cur->next()) names.push_back(cur->value(0).asString());
+    EXPECT_EQ(names, (std::vector<std::string>{"*BDE*USER NAME", "*BDE*LANGUAGE"}));
+    EXPECT_EQ(owner_->exec("delete merix.merix_session where name like '*BDE*%'"), 2);
+    EXPECT_EQ(scalar(*owner_, "select count(*) from merix.merix_session"), "1");
+}
+
+TEST_F(Schema, SavePreferenceBlockInsertsThenUpdates) {
+    const std::string block =
+        "BEGIN \n  UPDATE MERIX.PREFERENCIA_USUARIO \n     SET PREFERENCIA = :PREFERENCIA \n"
+        "   WHERE USERNAME = USER \n     AND FORM = :FORM; \n IF SQL%NOTFOUND THEN \n"
+        "   INSERT INTO MERIX.PREFERENCIA_USUARIO ( \n     ID_PREFERENCIA_USUARIO, \n     USERNAME, \n"
+        "     FORM, \n     PREFERENCIA) \n   VALUES ( \n     MERIX.SQ_PREFERENCIA_USUARIO.NEXTVAL, \n"
+        "     USER, \n     :FORM, \n     :PREFERENCIA \n   ); \n END IF; \nEND; ";
+    auto ana = erpdb::open(path_, "ANA", "Ana2024demo");
+    for (const char* ini : {"[CheckBox1]\r\nChecked=True\r\n\r\n", "[CheckBox1]\r\nChecked=False\r\n\r\n"}) {
+        ParamList p;
+        std::string s = ini;
+        p.add("PREFERENCIA", Value(db::Blob(s.begin(), s.end())), db::FieldType::Blob);
+        p.add("FORM", Value("F_Cliente"));
+        ana->exec(block, &p);
+    }
+    EXPECT_EQ(rows(*ana, "SELECT P.PREFERENCIA \n  FROM MERIX.PREFERENCIA_USUARIO P \n WHERE P.USERNAME = USER \n"
+                         "   AND P.FORM = 'F_Cliente' "),
+              1);
+    auto cur = ana->execute("SELECT P.PREFERENCIA FROM MERIX.PREFERENCIA_USUARIO P WHERE P.USERNAME = USER");
+    ASSERT_TRUE(cur->next());
+    db::Blob b = cur->value(0).asBlob();
+    EXPECT_EQ(std::string(b.begin(), b.end()), "[CheckBox1]\r\nChecked=False\r\n\r\n");
+}
+
+// The demo company's CNPJ carries valid check digits (documents are validated by the windows).
+TEST_F(Schema, DemoCompanyCnpjIsValid) {
+    std::string cnpj = scalar(*owner_, "select merix.so_numero(cgc) from merix_fis.empresa where codigo_empresa = 1");
+    ASSERT_EQ(cnpj.size(), 14u);
+    auto digit = [&](size_t n) {
+        static const int w[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+        int sum = 0;
+        for (size_t i = 0; i < n; ++i) sum += (cnpj[i] - '0') * w[13 - n + i];
+        int r = sum % 11;
+        return r < 2 ? 0 : 11 - r;
+    };
+    EXPECT_EQ(cnpj[12] - '0', digit(12));
+    EXPECT_EQ(cnpj[13] - '0', digit(13));
+}
+
+}  // namespace
+}  // namespace erpdb::testing

@@ -1,0 +1,69 @@
+#pragma once
+// What the three library frames share: the library's global objects (created at start-up, freed
+// by LibExit in creation order, each global cleared before its object is freed), the connection
+// hand-over of DBSync, and the display routine behind every window export.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
+namespace fw {
+
+class Globals {
+public:
+    // Creates an object into its global at once and remembers how to free it.
+    template <class T, class Make>
+    T* create(T*& global, Make make) {
+        global = make();
+        entries_.push_back({typeid(T).name(), [&global] {
+                                T* o = global;
+                                global = nullptr;
+                                delete o;
+                            }});
+        return global;
+    }
+    void freeAll();  // in the order of creation
+    std::vector<std::string> names() const;
+
+private:
+    struct Entry {
+        std::string name;
+        std::function<void()> free;
+    };
+    std::vector<Entry> entries_;
+};
+
+Globals& globals();
+
+// Start-up of a library: the units' initialisation (the JSON field maps, when `mapasJSON`).
+void IniciaUnidades(bool mapasJSON);
+// End of the main block: the short date format.
+void FinalizaBlocoPrincipal();
+
+// DBSync(_, handle, _): the hand-over, step by step. `tradutorErros` becomes the application's
+// exception handler (the error window's Translate); it may be empty while there is none.
+void DBSync(void* handle, ui::ExceptionHandler tradutorErros);
+
+// LibExit: frees the globals in creation order, then the units' finalisation.
+void LibExit(bool mapasJSON);
+
+// The display routine of a window export: reads the server's and the local clock; modal: more than
+// 0.125 day apart either way shows the warning and frees the window unshown, else shows it modally
+// and frees it; not modal: shows it and leaves it alive.
+void ExibeJanela(ui::TForm*& global, bool modal);
+
+template <class T>
+void ExibeJanela(T*& global, bool modal) {
+    ui::TForm* f = global;
+    ExibeJanela(f, modal);
+    global = static_cast<T*>(f);
+}
+
+extern const char* const kAvisoRelogio;  // "Data/hora do servidor é muito diferente do computador local."
+
+// Tests replace the local clock (it receives the server's time just read).
+void setLocalClockForTests(std::function<double(double server)> clock);
+
+}  // namespace fw

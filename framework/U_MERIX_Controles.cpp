@@ -1,0 +1,154 @@
+// The helpers of U_MERIX that work on windows' controls.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "framework/U_MERIX.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+
+namespace U_MERIX {
+
+namespace {
+
+bool ehEditSimples(QWidget* w) {
+    // Plain and data-bound text edits only become read-only; every other edit is disabled.
+    return dynamic_cast<ui::TEdit*>(w) != nullptr || w->property("erpDataEdit").toBool();
+}
+
+bool ehControleDeEntrada(QWidget* w) {
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+           qobject_cast<QAbstractButton*>(w) || dynamic_cast<ui::TRadioGroup*>(w) || qobject_cast<QDateTimeEdit*>(w) ||
+           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+}
+
+QList<QWidget*> filhosDiretos(QWidget* w) {
+    return w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void percorre(QWidget* container, const std::function<void(QWidget*)>& f) {
+    for (QWidget* c : filhosDiretos(container)) {
+        if (!filhosDiretos(c).isEmpty()) percorre(c, f);
+        f(c);
+    }
+}
+
+std::string nomeArquivoSeguro(const std::string& form) {
+    std::string n = form;
+    for (auto& c : n)
+        if (c == '/' || c == '\\' || c == '\0') c = '_';
+    if (n == "." || n == "..") n = "_";
+    return n;
+}
+
+}  // namespace
+
+void HabilitaControles(QWidget* container, bool flag) {
+    if (!container) return;
+    percorre(container, [flag](QWidget* c) {
+        if (ehEditSimples(c)) {
+            if (auto* e = qobject_cast<QLineEdit*>(c)) e->setReadOnly(!flag);
+        } else if (ehControleDeEntrada(c)) {
+            c->setEnabled(flag);
+        }
+    });
+}
+
+void CarregaImagemCampo(db::Dataset& ds, const std::string& coluna, const std::string& arquivo) {
+    if (ds.State() != db::dsEdit && ds.State() != db::dsInsert) return;
+    QString nome = QString::fromStdString(arquivo);
+    QByteArray jpeg;
+    if (QFileInfo(nome).suffix().toUpper() == "BMP") {
+        QImage bmp;
+        if (!bmp.load(nome, "BMP")) throw std::runtime_error("Bitmap image is not valid");
+        QBuffer buf(&jpeg);
+        buf.open(QIODevice::WriteOnly);
+        bmp.save(&buf, "JPG");
+    } else {
+        QFile f(nome);
+        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("Cannot open file \"" + arquivo + "\"");
+        jpeg = f.readAll();
+        QImage check;
+        if (!check.loadFromData(jpeg, "JPG")) throw std::runtime_error("JPEG error #53");
+    }
+    ds.FieldByName(coluna).AsBlob(db::Blob(jpeg.begin(), jpeg.end()));
+}
+
+void SalvaPreferenciaUsuario(const std::string& form, QGroupBox* grupo) {
+    std::string ini;
+    if (grupo)
+        percorre(grupo, [&](QWidget* c) {
+            if (auto* cb = qobject_cast<QCheckBox*>(c))
+                ini += "[" + cb->objectName().toStdString() + "]\nChecked=" + (cb->isChecked() ? "True" : "False") + "\n\n";
+        });
+    QByteArray ansi = QString::fromStdString(ini).toLatin1();
+    db::Query q("Data_Base");
+    for (const char* l : {"BEGIN ", "  UPDATE MERIX.PREFERENCIA_USUARIO ", "     SET PREFERENCIA = :PREFERENCIA ",
+                          "   WHERE USERNAME = USER ", "     AND FORM = :FORM; ", " IF SQL%NOTFOUND THEN ",
+                          "   INSERT INTO MERIX.PREFERENCIA_USUARIO ( ", "     ID_PREFERENCIA_USUARIO, ", "     USERNAME, ",
+                          "     FORM, ", "     PREFERENCIA) ", "   VALUES ( ", "     MERIX.SQ_PREFERENCIA_USUARIO.NEXTVAL, ",
+                          "     USER, ", "     :FORM, ", "     :PREFERENCIA ", "   ); ", " END IF; ", "END; "})
+        q.SQL.Add(l);
+    q.ParamByName("PREFERENCIA").AsBlob(db::Blob(ansi.begin(), ansi.end()));
+    q.ParamByName("FORM").AsString(form);
+    q.ExecSQL();
+}
+
+void CarregaPreferenciaUsuario(const std::string& form, QGroupBox* grupo) {
+    db::Blob conteudo;
+    {
+        db::Query q("Data_Base");
+        for (const char* l : {"SELECT P.PREFERENCIA ", "  FROM MERIX.PREFERENCIA_USUARIO P ", " WHERE P.USERNAME = USER ",
+                              "   AND P.FORM = :FORM "})
+            q.SQL.Add(l);
+        q.ParamByName("FORM").AsString(form);
+        q.Open();
+        if (!q.Eof()) conteudo = q.Fields(0).AsBlob();
+    }
+    // The choices go through a file in the temporary folder, which is left there.
+    std::string caminho = DiretorioTemporario() + nomeArquivoSeguro(form) + ".INI";
+    {
+        std::ofstream out(caminho, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(conteudo.data()), std::streamsize(conteudo.size()));
+    }
+    std::map<std::string, std::string> checked;  // section -> value of "Checked"
+    {
+        std::ifstream in(caminho, std::ios::binary);
+        std::string linha, secao;
+        while (std::getline(in, linha)) {
+            if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+            if (linha.size() >= 2 && linha.front() == '[' && linha.back() == ']') {
+                secao = QString::fromLatin1(linha.substr(1, linha.size() - 2).c_str()).toUpper().toStdString();
+            } else if (auto eq = linha.find('='); eq != std::string::npos && !secao.empty()) {
+                if (QString::fromLatin1(linha.substr(0, eq).c_str()).trimmed().compare("Checked", Qt::CaseInsensitive) == 0)
+                    checked[secao] = linha.substr(eq + 1);
+            }
+        }
+    }
+    if (!grupo) return;
+    percorre(grupo, [&](QWidget* c) {
+        auto* cb = qobject_cast<QCheckBox*>(c);
+        if (!cb) return;
+        auto it = checked.find(cb->objectName().toUpper().toStdString());
+        if (it == checked.end()) return;  // default: its current state
+        QString v = QString::fromLatin1(it->second.c_str()).trimmed();
+        // A value that is not a boolean leaves the box as it is.
+        if (v.compare("True", Qt::CaseInsensitive) == 0 || v == "-1" || v == "1") cb->setChecked(true);
+        else if (v.compare("False", Qt::CaseInsensitive) == 0 || v == "0") cb->setChecked(false);
+    });
+}
+
+}  // namespace U_MERIX

@@ -1,0 +1,47 @@
+#pragma once
+// A fresh stand-in database per test, attached as "Data_Base" the way DBSync leaves it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <atomic>
+#include <filesystem>
+#include <memory>
+
+#include "erpdb/Erpdb.h"
+#include "framework/U_DataModule_Library.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
+
+class FrameworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::Application::ensureQt();
+        static std::atomic<int> n{0};
+        dir_ = std::filesystem::temp_directory_path() /
+               ("erp_fw_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        std::filesystem::create_directories(dir_);
+        path_ = (dir_ / "erp.db").string();
+        conn = erpdb::createDatabase(path_, true, "pw_Test1");
+        dm = std::make_unique<TDataModule_Library>();
+        dm->Database1.attach(conn);
+        DataModule_Library = dm.get();
+        ui::Messages::script();
+    }
+    void TearDown() override {
+        ui::Messages::unscript();
+        DataModule_Library = nullptr;
+        dm.reset();
+        conn.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::string path() const { return path_; }
+
+    std::shared_ptr<db::Connection> conn;
+    std::unique_ptr<TDataModule_Library> dm;
+
+private:
+    std::filesystem::path dir_;
+    std::string path_;
+};

@@ -1,0 +1,156 @@
+#include <QTimer>
+
+#include "FrameworkTest.h"
+#include "framework/LibraryFrame.h"
+#include "framework/U_MERIX.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Lang.h"
+
+namespace {
+
+int sessionRows(db::Connection& c, const char* like = "%") {
+    db::ParamList p;
+    p.add("L", std::string(like));
+    auto cur = c.execute("select count(*) from merix.merix_session where name like :L", &p);
+    cur->next();
+    return int(cur->value(0).asInt());
+}
+
+void handOverRow(db::Connection& c, const std::string& name, const std::string& value, int order) {
+    db::ParamList p;
+    p.add("N", name);
+    p.add("V", value);
+    p.add("O", order);
+    c.exec("insert into merix.merix_session (name, c_value, n_value) values (:N, :V, :O)", &p);
+}
+
+}  // namespace
+
+using FrameTest = FrameworkTest;
+
+TEST_F(FrameTest, HandOverReadsParametersAndDeletesOnlyItsRows) {
+    handOverRow(*conn, "*BDE*LANGUAGE", "2", 3);
+    handOverRow(*conn, "*BDE*USER NAME", "VENDAS", 1);
+    handOverRow(*conn, "*BDE*SERVER NAME", path(), 2);
+    handOverRow(*conn, "*BDE*X*BDE*Y", "z", 4);
+    handOverRow(*conn, "OTHER", "kept", 5);
+
+    fw::DBSync(conn.get(), {});
+
+    auto& params = dm->Database1.Params();
+    ASSERT_EQ(params.Count(), 4u);
+    EXPECT_EQ(params[0], "USER NAME=VENDAS");  // in N_VALUE order
+    EXPECT_EQ(params.Values("SERVER NAME"), path());
+    EXPECT_EQ(params[3], "XY=z");  // every occurrence of the prefix goes
+    EXPECT_EQ(ui::LangDispatcher::instance().ActiveLanguage(), 2);
+    EXPECT_EQ(sessionRows(*conn, "*BDE*%"), 0);
+    EXPECT_EQ(sessionRows(*conn, "OTHER"), 1);
+    EXPECT_TRUE(dm->Database1.isAttached());
+
+    // A second call finds no rows: empty parameters, Portuguese.
+    fw::DBSync(conn.get(), {});
+    EXPECT_EQ(dm->Database1.Params().Count(), 0u);
+    EXPECT_EQ(ui::LangDispatcher::instance().ActiveLanguage(), 1);
+}
+
+TEST_F(FrameTest, LanguageParameterFallsBackToPortuguese) {
+    for (const char* v : {"abc", "", "7"}) {
+        ui::LangDispatcher::instance().setActiveLanguage(3);
+        handOverRow(*conn, "*BDE*LANGUAGE", v, 1);
+        fw::DBSync(conn.get(), {});
+        EXPECT_EQ(ui::LangDispatcher::instance().ActiveLanguage(), 1) << v;
+    }
+}
+
+TEST_F(FrameTest, GlobalsFreedInCreationOrderEachClearedFirst) {
+    struct Tracked {
+        std::vector<std::string>* log;
+        std::string name;
+        Tracked** global;
+        ~Tracked() { log->push_back(name + (*global == nullptr ? " cleared" : " still set")); }
+    };
+    std::vector<std::string> log;
+    Tracked* a = nullptr;
+    Tracked* b = nullptr;
+    fw::Globals g;
+    g.create(a, [&] { return new Tracked{&log, "a", &a}; });
+    g.create(b, [&] { return new Tracked{&log, "b", &b}; });
+    g.freeAll();
+    EXPECT_EQ(log, (std::vector<std::string>{"a cleared", "b cleared"}));
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(b, nullptr);
+}
+
+namespace {
+struct JanelaTeste : ui::TForm {
+    static int vivas;
+    JanelaTeste() { ++vivas; }
+    ~JanelaTeste() override { --vivas; }
+};
+int JanelaTeste::vivas = 0;
+}  // namespace
+
+TEST_F(FrameTest, WindowExportClockRule) {
+    struct Case {
+        double localMinusServer;  // days
+        bool modal;
+        bool warned;
+        bool shown;
+    } cases[] = {
+        {0.0, true, false, true},
+        {0.125, true, false, true},              // exactly three hours passes
+        {-0.125, true, false, true},
+        {0.125 + 1.0 / 1440, true, true, false},  // three hours and a minute
+        {-(0.125 + 1.0 / 1440), true, true, false},
+        {1.0, false, false, true},                // not modal: the check has no effect
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.localMinusServer);
+        ui::Messages::script();
+        fw::setLocalClockForTests([&](double server) { return server + c.localMinusServer; });
+        JanelaTeste* global = new JanelaTeste;
+        bool shown = false;
+        global->OnShow = [&] {
+            shown = true;
+            QTimer::singleShot(0, [&] { if (global) global->Close(); });
+        };
+        fw::ExibeJanela(global, c.modal);
+        EXPECT_EQ(shown || (global && global->isVisible()), c.shown);
+        bool warned = !ui::Messages::log().empty() && ui::Messages::log().back().text == fw::kAvisoRelogio;
+        EXPECT_EQ(warned, c.warned);
+        if (c.modal) {
+            EXPECT_EQ(global, nullptr);  // freed and cleared in both cases
+            EXPECT_EQ(JanelaTeste::vivas, 0);
+        } else {
+            ASSERT_NE(global, nullptr);  // stays alive for the host's loop
+            delete global;
+        }
+    }
+    fw::setLocalClockForTests({});
+}
+
+TEST_F(FrameTest, AfterConnectOfItsOwnSetsRoleNlsAndCompany) {
+    conn->exec("CREATE USER VENDEDOR IDENTIFIED BY vend_1");
+    conn->exec("GRANT MERIX_USER TO VENDEDOR");
+    ::setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);
+    db::Database own("Own_Base");
+    own.AfterConnect = [&](db::Database& d) { dm->Database1AfterConnect(d); };
+    own.Params().setText("SERVER NAME=" + path() + "\nUSER NAME=VENDEDOR\nPASSWORD=vend_1\nDEFAULT COMPANY=x\n");
+    own.Open();
+    db::Query q("Own_Base");
+    q.SQL.Add("select MERIX.PKG_MERIX.Get_Empresa EMPRESA from dual");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("EMPRESA").AsInteger(), 1);  // not a number: company 1
+    q.Close();
+    own.Close();
+
+    // A failing after-connect statement reaches the caller; the connection stays as far as it got.
+    ::setenv("ERP_DATABASE_ROLE_PASSWORD", "wrong", 1);
+    EXPECT_ANY_THROW(own.Open());
+    own.Close();
+    ::setenv("ERP_DATABASE_ROLE_PASSWORD", "x; drop table y", 1);
+    EXPECT_ANY_THROW(own.Open());
+    own.Close();
+    ::unsetenv("ERP_DATABASE_ROLE_PASSWORD");
+}

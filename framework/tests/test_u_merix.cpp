@@ -1,0 +1,238 @@
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "FrameworkTest.h"
+#include "framework/U_MERIX.h"
+#include "platform/db/Query.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Controls.h"
+
+using namespace U_MERIX;
+
+TEST(UMerixText, DocumentsEmailAndLines) {
+    struct Doc { std::string in, cnpj, cpf; } docs[] = {
+        {"12", "00.000.000/0000-12", "000.000.000-12"},
+        {"11.222.333/0001-81", "11.222.333/0001-81", "112.223.330-00"},  // CPF keeps its first 11 digits
+        {"0001", "00.000.000/0000-01", "000.000.000-01"},
+    };
+    for (auto& d : docs) {
+        std::string a = d.in, b = d.in;
+        EXPECT_EQ(FormataCNPJ(a), d.cnpj);
+        EXPECT_EQ(a, d.cnpj);  // written back into the argument
+        EXPECT_EQ(FormataCPF(b), d.cpf);
+    }
+    std::string semDigitos = "abc";
+    EXPECT_ANY_THROW(FormataCNPJ(semDigitos));
+
+    struct Mail { const char* text; bool ok; } mails[] = {
+        {"", true},         {"   ", true},          {"joao@a.com", true}, {"joao@ab.c", false},
+        {"joao@ab.co", true}, {"joao@abc", false},   {"@abcde.com", false}, {" joao@a.com", false},
+        {"jo ao@a.com", false}, {"joao", false},    {"j.o-a_o@x.com.br", true}, {"joão@a.com", false},
+    };
+    for (auto& m : mails) EXPECT_EQ(ValidaEmail(m.text), m.ok) << m.text;
+
+    EXPECT_EQ(JuntaLinhas("  linha um \r\n\tlinha dois\n\n"), "linha um linha dois");
+    EXPECT_EQ(JuntaLinhas(""), "");
+    EXPECT_EQ(SubstituiTexto("aXbXc", "X", "XX"), "aXXbXXc");  // inserted text is not scanned again
+    EXPECT_EQ(SubstituiTexto("abc", "", "z"), "abc");
+    EXPECT_EQ(ArredondaDezMilesimos(1.5), 2);
+    EXPECT_EQ(ArredondaDezMilesimos(1.4999), 1);
+    EXPECT_EQ(ArredondaDezMilesimos(-1.5), -1);
+}
+
+TEST(UMerixText, SqlNamesFromCodeAreChecked) {
+    for (const char* ok : {"MERIX_VEN.PEDIDO", "pedido", "SYS.USER$", "A.B.C"}) EXPECT_NO_THROW(ChecaNomeSQL(ok)) << ok;
+    for (const char* bad : {"", "PEDIDO; DROP TABLE X", "1ABC", "A..B", "A B", "A'--"})
+        EXPECT_THROW(ChecaNomeSQL(bad), std::invalid_argument) << bad;
+    for (const char* ok : {"A", "A, B", "A AS X, T.B Y", " A ,B "}) EXPECT_NO_THROW(ChecaListaCamposSQL(ok)) << ok;
+    for (const char* bad : {"A,", ",A", "A B C", "A; B", "(SELECT 1)"})
+        EXPECT_THROW(ChecaListaCamposSQL(bad), std::invalid_argument) << bad;
+}
+
+using UMerixDb = FrameworkTest;
+
+TEST_F(UMerixDb, CompanyUserClock) {
+    EXPECT_EQ(NomeEmpresa(0), "<Todas>");
+    EXPECT_EQ(NomeEmpresa(-3), "<Todas>");
+    EXPECT_EQ(NomeEmpresa(987654), "");
+    EXPECT_FALSE(NomeEmpresa(1).empty());
+    EXPECT_EQ(UsuarioAtual(), conn->user());
+    EXPECT_EQ(EmpresaAtual(), 1);
+    EXPECT_LT(std::fabs(DataHoraServidor() - db::nowDays()), 1.0 / 1440);
+    EXPECT_EQ(RamoAtividadeEmpresa(987654), "");
+}
+
+TEST_F(UMerixDb, LookupsBindTheirValues) {
+    conn->exec("insert into merix_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa) values (101, 'Normal', 1)");
+    conn->exec("insert into merix_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa) values (102, 'D''AVILA', 0)");
+    EXPECT_EQ(BuscaCampo("merix_ven.categoria_pedido", "descricao", "sequencial_categoria_pedido", "", 101).asString(), "Normal");
+    EXPECT_TRUE(BuscaCampo("merix_ven.categoria_pedido", "descricao", "sequencial_categoria_pedido", "", 99).isNull());
+    EXPECT_TRUE(BuscaCampo("merix_ven.categoria_pedido", "descricao", "sequencial_categoria_pedido", "ativa = 1", 102).isNull());
+    // A key value with a quote stays a value.
+    EXPECT_EQ(BuscaCampo("merix_ven.categoria_pedido", "sequencial_categoria_pedido", "descricao", "", "D'AVILA").asInt(), 102);
+    EXPECT_THROW(BuscaCampo("merix_ven.categoria_pedido x; delete merix_ven.categoria_pedido", "descricao",
+                            "sequencial_categoria_pedido", "", 1),
+                 std::invalid_argument);
+
+    auto campos = BuscaCampos("merix_ven.categoria_pedido", "descricao, ativa", "sequencial_categoria_pedido", "", 102);
+    ASSERT_TRUE(campos);
+    ASSERT_EQ(campos->size(), 2u);
+    EXPECT_EQ((*campos)[0].value.asString(), "D'AVILA");
+    EXPECT_EQ((*campos)[1].value.asString(), "0");
+    EXPECT_FALSE(BuscaCampos("merix_ven.categoria_pedido", "descricao", "sequencial_categoria_pedido", "", 50));
+
+    EXPECT_TRUE(CategoriaPedidoAtiva(0));
+    EXPECT_TRUE(ui::Messages::log().empty());
+    EXPECT_TRUE(CategoriaPedidoAtiva(101));
+    EXPECT_FALSE(CategoriaPedidoAtiva(102));
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text, "Atenção! Esta categoria está desativada!");
+    EXPECT_FALSE(CategoriaPedidoAtiva(103));
+    EXPECT_EQ(ui::Messages::log().back().text, "Categoria não cadastrada!");
+    EXPECT_EQ(ui::Messages::log().back().caption, "Atenção");
+}
+
+TEST_F(UMerixDb, ConfigAndSequences) {
+    EXPECT_FALSE(BuscaConfig("validar_cnpj_cpf").isNull());
+    EXPECT_ANY_THROW(BuscaConfig("NO_SUCH_COLUMN"));
+    double a = ProximoSequencial("MERIX.SQ_PREFERENCIA_USUARIO");
+    double b = ProximoSequencial("  MERIX.SQ_PREFERENCIA_USUARIO  ");
+    EXPECT_EQ(b, a + 1);
+    try {
+        ProximoSequencial("  MERIX.SQ_NAO_EXISTE ");
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Sequence MERIX.SQ_NAO_EXISTE não existe!");
+    }
+}
+
+TEST_F(UMerixDb, RoleOfTheConnectedUser) {
+    conn->exec("CREATE USER CONFERENTE IDENTIFIED BY conf_1");
+    conn->exec("GRANT MERIX_USER TO CONFERENTE");
+    auto other = erpdb::open(path(), "CONFERENTE", "conf_1");
+    db::Database d("Data_Base_Role");
+    d.attach(other);
+    db::Query q("Data_Base_Role");
+    q.SQL.setText(
+        "SELECT name USERNAME, user# USER_ID\n    FROM sys.user$\n    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role\n"
+        "                          where privs.grantee# = user$.user#\n                            and privs.privilege# = role.user#\n"
+        "                            and role.name = :ROLE)\n      AND name = USER");
+    q.ParamByName("ROLE").AsString("MERIX_USER");
+    q.Open();
+    EXPECT_FALSE(q.Eof());
+    q.Close();
+    q.ParamByName("ROLE").AsString("DBA");
+    q.Open();
+    EXPECT_TRUE(q.Eof());
+}
+
+TEST_F(UMerixDb, KeyListWriters) {
+    LimpaClausulaIn(7);
+    InsereClausulaIn(7, 10);
+    InsereClausulaIn(7, 2.5);
+    InsereClausulaIn(7, db::Value::date(db::encodeDate(2024, 5, 1)));
+    InsereClausulaIn(7, "ABC");
+    EXPECT_THROW(InsereClausulaIn(7, db::Value()), std::runtime_error);
+    auto cur = conn->execute("select numero, data, caracter from merix.clausula_in where chave = 7 order by numero, caracter");
+    std::vector<std::string> rows;
+    while (cur->next()) rows.push_back(cur->value(0).asString() + "|" + cur->value(1).asString() + "|" + cur->value(2).asString());
+    EXPECT_EQ(rows, (std::vector<std::string>{"2.5||", "10||", "||ABC", "|01/05/2024|"}));
+    LimpaClausulaIn(7);
+    cur = conn->execute("select count(*) from merix.clausula_in where chave = 7");
+    cur->next();
+    EXPECT_EQ(cur->value(0).asInt(), 0);
+}
+
+TEST_F(UMerixDb, CheckBoxPreferencesRoundTrip) {
+    ui::TGroupBox grupo;
+    auto* lay = new QVBoxLayout(&grupo);
+    auto* direto = new ui::TCheckBox(&grupo);
+    direto->setObjectName("CB_Direto");
+    auto* painel = new ui::TPanel(&grupo);
+    auto* aninhado = new ui::TCheckBox(painel);
+    aninhado->setObjectName("CB_Aninhado");
+    lay->addWidget(direto);
+    lay->addWidget(painel);
+    direto->setChecked(true);
+    aninhado->setChecked(true);
+    SalvaPreferenciaUsuario("F_Teste", &grupo);
+    direto->setChecked(false);
+    SalvaPreferenciaUsuario("F_Teste", &grupo);  // second save updates the one row
+    direto->setChecked(true);
+    aninhado->setChecked(false);
+    CarregaPreferenciaUsuario("F_Teste", &grupo);
+    EXPECT_FALSE(direto->isChecked());
+    EXPECT_TRUE(aninhado->isChecked());
+    auto cur = conn->execute("select count(*) from merix.preferencia_usuario where form = 'F_Teste'");
+    cur->next();
+    EXPECT_EQ(cur->value(0).asInt(), 1);
+    // Nothing saved for another window: the boxes keep their state.
+    CarregaPreferenciaUsuario("F_Outra", &grupo);
+    EXPECT_FALSE(direto->isChecked());
+}
+
+TEST_F(UMerixDb, HabilitaControlesLocksEditsDisablesTheRest) {
+    ui::TPanel painel;
+    auto* edit = new ui::TEdit(&painel);
+    auto* memo = new ui::TMemo(&painel);
+    auto* botao = new ui::TButton(&painel);
+    auto* interno = new ui::TPanel(&painel);
+    auto* check = new ui::TCheckBox(interno);
+    HabilitaControles(&painel, false);
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_FALSE(memo->isEnabled());
+    EXPECT_FALSE(botao->isEnabled());
+    EXPECT_FALSE(check->isEnabled());
+    HabilitaControles(&painel, true);
+    EXPECT_FALSE(edit->isReadOnly());
+    EXPECT_TRUE(memo->isEnabled());
+    EXPECT_TRUE(check->isEnabled());
+}
+
+TEST_F(UMerixDb, RegistroAlterado) {
+    EXPECT_FALSE(RegistroAlterado(nullptr));
+    db::Query q("Data_Base");
+    q.SQL.Add("select sequencial_categoria_pedido, descricao, ativa from merix_ven.categoria_pedido");
+    q.RequestLive = true;
+    EXPECT_FALSE(RegistroAlterado(&q));  // inactive
+    q.Open();
+    EXPECT_FALSE(RegistroAlterado(&q));  // empty
+    q.Insert();
+    EXPECT_FALSE(RegistroAlterado(&q));
+    q.FieldByName("descricao").AsString("Nova");
+    EXPECT_TRUE(RegistroAlterado(&q));
+    q.FieldByName("sequencial_categoria_pedido").AsInteger(5);
+    q.FieldByName("ativa").AsInteger(1);
+    q.Post();
+    EXPECT_FALSE(RegistroAlterado(&q));
+    q.Edit();
+    EXPECT_FALSE(RegistroAlterado(&q));
+    q.FieldByName("descricao").AsString("Nova");  // same text: not a change
+    EXPECT_FALSE(RegistroAlterado(&q));
+    q.FieldByName("descricao").AsString("Outra");
+    EXPECT_TRUE(RegistroAlterado(&q));
+    q.Cancel();
+}
+
+TEST_F(UMerixDb, StateRegistrationThroughTheOutsideLibrary) {
+    const char* bin = std::getenv("ERP_BIN_DIR");
+    ASSERT_NE(bin, nullptr);
+    ::setenv("ERP_INSCRICAO_LIBRARY", (std::string(bin) + "/libinsce32.so").c_str(), 1);
+    EXPECT_EQ(ValidaInscricaoEstadual("ISENTO", "SP"), 0);
+    EXPECT_EQ(ValidaInscricaoEstadual("110.042.490.114", "SP"), 0);  // dots removed before the check
+    EXPECT_EQ(ValidaInscricaoEstadual("110.042.490.115", "SP"), 1);
+    ::setenv("ERP_INSCRICAO_LIBRARY", "/nonexistent/libinsce32.so", 1);
+    try {
+        ValidaInscricaoEstadual("110042490114", "SP");
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "DllInscE32.Dll Checagem Inscrição Estadual não carregada");
+    }
+    ::unsetenv("ERP_INSCRICAO_LIBRARY");
+}
+
+TEST_F(UMerixDb, KeyListRefusesBooleans) {
+    EXPECT_THROW(InsereClausulaIn(7, true), std::runtime_error);
+}

@@ -1,0 +1,114 @@
+#include "host/Host.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "erpdb/Erpdb.h"
+#include "host/ElfExports.h"
+
+namespace host {
+
+std::string executableFolder() {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : p.parent_path().string();
+}
+
+Host::Host() : folder_(executableFolder()) {}
+
+Host::~Host() {
+    try {
+        unloadAll();
+    } catch (...) {
+    }
+}
+
+void Host::login(const LoginData& data) {
+    conn_ = erpdb::open(data.database, data.user, data.password);
+    login_ = data;
+}
+
+LoadedLibrary* Host::find(const std::string& name) {
+    for (auto& l : libs_)
+        if (l->name == name) return l.get();
+    return nullptr;
+}
+
+LoadedLibrary& Host::load(const std::string& name) {
+    if (auto* l = find(name)) return *l;
+    std::string file = name.find('/') != std::string::npos ? name : folder_ + "/lib" + name + ".so";
+    void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) throw std::runtime_error(std::string("cannot load ") + file + ": " + dlerror());
+    auto lib = std::make_unique<LoadedLibrary>();
+    lib->name = name;
+    lib->handle = h;
+    lib->path = libraryPath(h);
+    if (lib->path.empty()) lib->path = file;
+    lib->exports = exportedNames(lib->path);
+    libs_.push_back(std::move(lib));
+    return *libs_.back();
+}
+
+std::vector<std::pair<std::string, std::string>> Host::handOverParameters() const {
+    return {
+        {"SERVER NAME", login_.database},
+        {"USER NAME", login_.user},
+        {"PASSWORD", login_.password},
+        {"LANGUAGE", std::to_string(login_.language)},
+        {"DEFAULT COMPANY", std::to_string(login_.defaultCompany)},
+    };
+}
+
+void* Host::symbol(LoadedLibrary& lib, const std::string& exportName) {
+    return lib.handle ? dlsym(lib.handle, exportName.c_str()) : nullptr;
+}
+
+void Host::handOver(LoadedLibrary& lib) {
+    if (!conn_) throw std::runtime_error("not logged in");
+    auto dbsync = reinterpret_cast<void (*)(void*, void*, void*)>(symbol(lib, "DBSync"));
+    if (!dbsync) throw std::runtime_error(lib.name + " has no DBSync export");
+    bool own = !conn_->inTransaction();
+    if (own) conn_->startTransaction();
+    try {
+        int order = 1;
+        for (auto& [name, value] : handOverParameters()) {
+            db::ParamList p;
+            p.add("NAME", "*BDE*" + name);
+            p.add("C_VALUE", value);
+            p.add("N_VALUE", order++);
+            conn_->exec("insert into merix.merix_session (name, c_value, n_value) values (:NAME, :C_VALUE, :N_VALUE)", &p);
+        }
+        dbsync(nullptr, conn_.get(), nullptr);
+        // Whatever the library left of the rows goes with them.
+        conn_->exec("delete merix.merix_session where name like '*BDE*%'");
+        if (own) conn_->commit();
+    } catch (...) {
+        if (own && conn_->inTransaction()) conn_->rollback();
+        throw;
+    }
+    lib.synced = true;
+}
+
+void Host::callWindow(LoadedLibrary& lib, const std::string& exportName, bool modal) {
+    auto fn = reinterpret_cast<void (*)(void*, bool)>(symbol(lib, exportName));
+    if (!fn) throw std::runtime_error(lib.name + " has no export " + exportName);
+    fn(nullptr, modal);
+}
+
+void Host::unload(LoadedLibrary& lib) {
+    if (!lib.handle) return;
+    if (auto exitFn = reinterpret_cast<void (*)()>(symbol(lib, "LibExit"))) exitFn();
+    dlclose(lib.handle);
+    lib.handle = nullptr;
+}
+
+void Host::unloadAll() {
+    // Unloaded in the reverse order of loading.
+    for (auto it = libs_.rbegin(); it != libs_.rend(); ++it) unload(**it);
+    libs_.clear();
+}
+
+}  // namespace host

@@ -1,0 +1,74 @@
+#pragma once
+// The stand-in host: owns the database connection, logs in, loads the libraries, hands the
+// connection over through DBSync and calls their exports by name.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+
+namespace host {
+
+struct LoadedLibrary {
+    std::string name;  // "ledgerpatch"
+    std::string path;  // the file that was loaded
+    void* handle = nullptr;
+    std::vector<std::string> exports;
+    bool synced = false;
+};
+
+struct LoginData {
+    std::string database;  // file path ("SERVER NAME")
+    std::string user;
+    std::string password;
+    int language = 1;        // 1 Portuguese, 2 Spanish, 3 English
+    int defaultCompany = 1;  // "DEFAULT COMPANY"
+};
+
+class Host {
+public:
+    Host();
+    ~Host();  // LibExit of every library still loaded, then unload
+
+    // Opens the database as the user (ORA-01017 when the login is refused).
+    void login(const LoginData& data);
+    const std::shared_ptr<db::Connection>& connection() const { return conn_; }
+    const LoginData& loginData() const { return login_; }
+
+    // Folder the libraries are loaded from (default: the folder of the running executable).
+    void setLibraryFolder(const std::string& folder) { folder_ = folder; }
+    const std::string& libraryFolder() const { return folder_; }
+
+    // Loads lib<name>.so (RTLD_LOCAL, so equal export names never collide) and reads its exports.
+    LoadedLibrary& load(const std::string& name);
+    LoadedLibrary* find(const std::string& name);
+    const std::vector<std::unique_ptr<LoadedLibrary>>& libraries() const { return libs_; }
+
+    // Writes the hand-over rows and calls DBSync(nullptr, connection, nullptr). The rows are
+    // written and read inside one transaction that is committed only after the library deleted
+    // them, so their password is never visible to another session.
+    void handOver(LoadedLibrary& lib);
+
+    // A window export: (ignored, Modal).
+    void callWindow(LoadedLibrary& lib, const std::string& exportName, bool modal);
+    // The address of an export, or nullptr.
+    void* symbol(LoadedLibrary& lib, const std::string& exportName);
+
+    // LibExit, then dlclose.
+    void unload(LoadedLibrary& lib);
+    void unloadAll();
+
+    // The hand-over rows as the host writes them (name without the prefix, value).
+    std::vector<std::pair<std::string, std::string>> handOverParameters() const;
+
+private:
+    std::shared_ptr<db::Connection> conn_;
+    LoginData login_;
+    std::string folder_;
+    std::vector<std::unique_ptr<LoadedLibrary>> libs_;
+};
+
+// Folder of the running executable.
+std::string executableFolder();
+
+}  // namespace host

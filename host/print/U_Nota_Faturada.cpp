@@ -1,0 +1,409 @@
+#include "host/print/U_Nota_Faturada.h"
+
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace {
+
+std::function<bool()>& executeHook() {
+    static std::function<bool()> hook;
+    return hook;
+}
+
+void Comando(db::Query& q, std::initializer_list<const char*> linhas) {
+    q.SQL.Clear();
+    for (const char* l : linhas) q.SQL.Add(l);
+}
+
+// Title renumbering of the write-back blocks: the form number followed by the old number's tail
+// from its first "-" (nothing when the old number has none).
+#define RENUMERA_TITULOS(CONDICAO_ADIANTAMENTO)                                                     \
+    "  UPDATE MERIX_FIN.TITULO_RECEBER T ",                                                          \
+        "     SET T.NUMERO_TITULO = TO_CHAR(:nota) || DECODE(INSTR(T.NUMERO_TITULO, '-'), 0, NULL, " \
+        "SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-'))) ",                                    \
+        "   WHERE T.SEQUENCIAL_TITULO_RECEBER IN ( ",                                                \
+        "         SELECT R.SEQUENCIAL_TITULO_RECEBER ",                                              \
+        "           FROM MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER R ",                                \
+        "          WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido ",                                 \
+        CONDICAO_ADIANTAMENTO,                                                                       \
+        "            AND (R.SEQUENCIAL_NOTA_SAIDA IS NULL OR R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)); "
+
+}  // namespace
+
+bool TPrintDialog::Execute() {
+    if (executeHook()) return executeHook()();
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app || QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal")
+        return true;  // nobody to ask: print with the printer as it is set up
+    QPrinter printer;
+    QPrintDialog dlg(&printer);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void TPrintDialog::SetExecuteHook(std::function<bool()> hook) { executeHook() = std::move(hook); }
+
+TF_Nota_Faturada::TF_Nota_Faturada(std::shared_ptr<db::Connection> conexao, QWidget* parent)
+    : ui::TForm(parent, "F_Nota_Faturada") {
+    setCaption("Notas Faturadas");
+    BaseNotas.attach(std::move(conexao));
+    struct Nome {
+        db::Query* q;
+        const char* nome;
+    };
+    for (auto [q, nome] : {Nome{&Q_Nota_Fiscal, "Q_Nota_Fiscal"}, Nome{&Q_Imprime_Nota, "Q_Imprime_Nota"},
+                           Nome{&Q_Item_Nota, "Q_Item_Nota"}, Nome{&Q_Item_Nota_MetodoC, "Q_Item_Nota_MetodoC"},
+                           Nome{&Q_Item_Nota_Frig, "Q_Item_Nota_Frig"},
+                           Nome{&Q_Item_Nota_Dulvero, "Q_Item_Nota_Dulvero"}, Nome{&Q_Fatura, "Q_Fatura"},
+                           Nome{&Q_Observacao, "Q_Observacao"}, Nome{&Q_Observacao_MetodoC, "Q_Observacao_MetodoC"},
+                           Nome{&Q_ObservacaoMarchant, "Q_ObservacaoMarchant"},
+                           Nome{&Q_VerificaMarchant, "Q_VerificaMarchant"},
+                           Nome{&Q_VerificaDistribuicao, "Q_VerificaDistribuicao"}, Nome{&Q_Frete, "Q_Frete"},
+                           Nome{&Q_Parametros, "Q_Parametros"}, Nome{&Q_PesoNota, "Q_PesoNota"},
+                           Nome{&Q_Atualiza_Nota, "Q_Atualiza_Nota"}, Nome{&Q_Atualiza_NotaC, "Q_Atualiza_NotaC"},
+                           Nome{&Q_Atualiza_Titulo, "Q_Atualiza_Titulo"}, Nome{&Q_Resumo, "Q_Resumo"},
+                           Nome{&Q_VerificaPauta, "Q_VerificaPauta"}}) {
+        q->Name = nome;
+        q->DatabaseObject = &BaseNotas;
+    }
+    for (auto* rd : Impressoras()) rd->setParent(this);
+    MontaComandos();
+    DoCreate();
+}
+
+TF_Nota_Faturada::~TF_Nota_Faturada() {
+    // The printers are members: take them out of Qt's ownership before QObject deletes children.
+    for (auto* rd : Impressoras()) rd->setParent(nullptr);
+}
+
+void TF_Nota_Faturada::MontaComandos() {
+    SQLBase =
+        "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.CODIGO_EMPRESA, NOTA_SAIDA.NOTA_SAIDA,\n"
+        "       NOTA_SAIDA.SITUACAO, NOTA_SAIDA.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO,\n"
+        "       PEDIDO.SEQUENCIAL_ROMANEIO, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,\n"
+        "       NOTA_SAIDA.CODIGO_NATUREZA_OPERACAO, NATUREZA_OPERACAO.DESCRICAO DESCRICAO_NATUREZA_OPERACAO,\n"
+        "       CLIENTE.RAZAO_SOCIAL NOME_CLIENTE, ENTIDADE.NOME NOME_ENTIDADE_CLIENTE, ENTIDADE.TIPO_PESSOA,\n"
+        "       ENTIDADE.CGC_CPF CGC_CLIENTE, NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.DATA_SAIDA,\n"
+        "       ENTIDADE.ENDERECO || DECODE(ENTIDADE.NUMERO, NULL, NULL, ', ' || ENTIDADE.NUMERO) ENDERECO_CLIENTE,\n"
+        "       ENTIDADE.BAIRRO BAIRRO_CLIENTE, ENTIDADE.CEP CEP_CLIENTE, ENTIDADE.CIDADE CIDADE_CLIENTE,\n"
+        "       ENTIDADE.FONE FONE_CLIENTE, ENTIDADE.UF UF_CLIENTE,\n"
+        "       ENTIDADE.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_CLIENTE,\n"
+        "       0 VALIDA_SUFRAMA, CLIENTE.SUFRAMA, CLIENTE.DATA_VALIDADE_SUFRAMA,\n"
+        "       NOTA_SAIDA.BASE_ICMS, NOTA_SAIDA.IMPOSTO_ICMS, NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.FRETE,\n"
+        "       NOTA_SAIDA.DESPESAS_ACESSORIAS, NOTA_SAIDA.VALOR_TOTAL_IPI, NOTA_SAIDA.VALOR_TOTAL,\n"
+        "       TRANSP.NOME RAZAO_SOCIAL_TRANSPORTADORA, DECODE(NOTA_SAIDA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,\n"
+        "       NOTA_SAIDA.PLACA_VEICULO, TRANSP.CGC_CPF CGC_TRANSPORTADORA,\n"
+        "       TRANSP.ENDERECO ENDERECO_TRANSPORTADORA, TRANSP.CIDADE CIDADE_TRANSPORTADORA,\n"
+        "       TRANSP.UF UF_TRANSPORTADORA, TRANSP.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
+        "       NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.MARCA,\n"
+        "       NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO, NOTA_SAIDA.SELO_FISCAL,\n"
+        "       NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.OBSERVACOES_CORPO,\n"
+        "       NVL(PARAMETROS.SERIE, '1') SERIE_CATEGORIA, 'NF' ESPECIE_CATEGORIA\n"
+        "  FROM MERIX_MAT.NOTA_SAIDA, MERIX_VEN.PEDIDO, MERIX_FIN.CLIENTE, MERIX_VEN.ENTIDADE,\n"
+        "       MERIX_FIS.NATUREZA_OPERACAO, MERIX_VEN.TRANSPORTADORA, MERIX_VEN.ENTIDADE TRANSP,\n"
+        "       MERIX_VEN.PARAMETROS\n"
+        " WHERE PEDIDO.SEQUENCIAL_PEDIDO = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
+        "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
+        "   AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE\n"
+        "   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) = NOTA_SAIDA.CODIGO_NATUREZA_OPERACAO\n"
+        "   AND TRANSPORTADORA.CODIGO_TRANSPORTADORA(+) = NOTA_SAIDA.CODIGO_TRANSPORTADORA\n"
+        "   AND TRANSP.ID_ENTIDADE(+) = TRANSPORTADORA.ID_ENTIDADE\n"
+        "   AND PARAMETROS.CODIGO_EMPRESA(+) = NOTA_SAIDA.CODIGO_EMPRESA";
+
+    Q_Imprime_Nota.SQL.setText(SQLBase);
+
+    Comando(Q_Nota_Fiscal,
+            {"SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.CODIGO_EMPRESA, NOTA_SAIDA.NOTA_SAIDA,",
+             "       NOTA_SAIDA.SITUACAO, EMPRESA.SIF, EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA",
+             "  FROM MERIX_MAT.NOTA_SAIDA, MERIX_FIS.EMPRESA",
+             " WHERE EMPRESA.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA",
+             "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0)",
+             " ORDER BY NOTA_SAIDA.NOTA_SAIDA"});
+
+    Comando(Q_Item_Nota,
+            {"SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA,",
+             "       I.QUANTIDADE, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM, I.ALIQUOTA_ICMS,",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2) TIPO_FRETE",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+             " ORDER BY I.SEQUENCIA"});
+
+    // Billing by units: the item total is quantity times unit value.
+    Comando(Q_Item_Nota_MetodoC,
+            {"SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA,",
+             "       I.QUANTIDADE, I.PESO_LIQUIDO, I.VALOR_UNITARIO,",
+             "       ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2) TOTAL_ITEM, I.ALIQUOTA_ICMS,",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2) TIPO_FRETE",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+             " ORDER BY I.SEQUENCIA"});
+
+    // Products (kind 1), then the invoice's other rows by kind: discounts, seal, body observation,
+    // delivery place, SUFRAMA discounts.
+    Comando(Q_Item_Nota_Frig,
+            {"SELECT * FROM (",
+             "SELECT P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA,",
+             "       P.CODIGO_UNIDADE_MEDIDA, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM, I.ALIQUOTA_ICMS,",
+             "       0 DESCONTO_SUFRAMA, NULL OBSERVACAO_CORPO, DECODE(N.TIPO_FRETE, 'C', 1, 2) TIPO_FRETE,",
+             "       1 TIPO_LINHA, I.SEQUENCIA",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+             "UNION ALL",
+             "SELECT NULL, DECODE(D.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'DESCONTO CONCEDIDO.......:  ')",
+             "       || TO_CHAR(D.PERCENTUAL) || '%', NULL, NULL, NULL, 0, 0, D.VALOR, NULL, 0, NULL,",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 2, 0",
+             "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N",
+             " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA",
+             "   AND D.TIPO_DESCONTO NOT IN ('ES', 'SF', 'IC', 'SP', 'SC')",
+             "UNION ALL",
+             "SELECT NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE, NULL, NULL, NULL, 0, 0, 0, NULL, 0, NULL,",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 3, 0",
+             "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_VEN.ROMANEIO R",
+             " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+             "   AND R.SEQUENCIAL_ROMANEIO = PE.SEQUENCIAL_ROMANEIO",
+             "   AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'",
+             "UNION ALL",
+             "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0, SUBSTR(N.OBSERVACOES_CORPO, K.INICIO, 130),",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), K.TIPO_LINHA, 0",
+             "  FROM MERIX_MAT.NOTA_SAIDA N,",
+             "       (SELECT 1 INICIO, 4 TIPO_LINHA FROM DUAL UNION ALL SELECT 131, 5 FROM DUAL",
+             "        UNION ALL SELECT 261, 6 FROM DUAL) K",
+             " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND SUBSTR(N.OBSERVACOES_CORPO, K.INICIO, 130) IS NOT NULL",
+             "UNION ALL",
+             "SELECT NULL, DECODE(K.TIPO_LINHA, 8, L.NOME || ' - ' || L.ENDERECO,",
+             "       L.BAIRRO || ' - ' || L.CIDADE || ' - ' || L.CEP || ' - ' || L.UF),",
+             "       NULL, NULL, NULL, 0, 0, 0, NULL, 0, NULL, DECODE(N.TIPO_FRETE, 'C', 1, 2), K.TIPO_LINHA, 0",
+             "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.LOCAL_ENTREGA L,",
+             "       (SELECT 8 TIPO_LINHA FROM DUAL UNION ALL SELECT 9 FROM DUAL) K",
+             " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+             "   AND L.SEQUENCIAL_LOCAL_ENTREGA = PE.SEQUENCIAL_LOCAL_ENTREGA",
+             "UNION ALL",
+             "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, D.VALOR,",
+             "       DECODE(D.TIPO_DESCONTO, 'SF', 'Desconto Referente ICMS Suframa',",
+             "              'SP', 'DESCONTO PIS SUFRAMA.....:  ' || TO_CHAR(D.PERCENTUAL) || '%',",
+             "              'DESCONTO COFINS SUFRAMA..:  ' || TO_CHAR(D.PERCENTUAL) || '%'),",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), DECODE(D.TIPO_DESCONTO, 'SF', 10, 'SP', 12, 13), 0",
+             "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C",
+             " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA",
+             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE",
+             "   AND D.TIPO_DESCONTO IN ('SF', 'SP', 'SC')",
+             "   AND C.SUFRAMA IS NOT NULL AND N.DATA_EMISSAO <= C.DATA_VALIDADE_SUFRAMA",
+             "UNION ALL",
+             "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0, 'ICMS DISPENSADO',",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 11, 0",
+             "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C",
+             " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA",
+             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE",
+             "   AND D.TIPO_DESCONTO = 'SF'",
+             "   AND C.SUFRAMA IS NOT NULL AND N.DATA_EMISSAO <= C.DATA_VALIDADE_SUFRAMA",
+             ") ORDER BY CODIGO_PRODUTO, TIPO_LINHA, SEQUENCIA"});
+
+    // Products in the order of the order's items, then the discounts, then the ICMS observations of
+    // the products' groups for the client's state and the order's category.
+    Comando(Q_Item_Nota_Dulvero,
+            {"SELECT * FROM (",
+             "SELECT I.ID_ITEM_SAIDA_PRODUTO,",
+             "       (SELECT MAX('(' || G.CODIGO_GRUPO_ICMS || ')') FROM MERIX_FIS.ITEM_GRUPO_ICMS G",
+             "         WHERE G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS AND G.UF = E.UF",
+             "           AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
+             "           AND G.OBSERVACAO IS NOT NULL) CODIGO_GRUPO,",
+             "       P.CODIGO_PRODUTO, P.DESCRICAO NOME_PRODUTO, I.QUANTIDADE, I.CODIGO_SITUACAO_TRIBUTARIA,",
+             "       P.CODIGO_UNIDADE_MEDIDA, I.PESO_LIQUIDO,",
+             "       ROUND(I.VALOR_UNITARIO * (1 - NVL(I.PERCENTUAL_DESCONTO, 0) / 100), 4) VALOR_UNITARIO,",
+             "       ROUND(I.PESO_LIQUIDO * ROUND(I.VALOR_UNITARIO * (1 - NVL(I.PERCENTUAL_DESCONTO, 0) / 100), 4), 2)",
+             "         VALOR_TOTAL_PRODUTO,",
+             "       I.ALIQUOTA_ICMS, I.ALIQUOTA_IPI, I.VALOR_IPI, NULL OBSERVACAO, 1 ORDEM, I.SEQUENCIA",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_MAT.NOTA_SAIDA N,",
+             "       MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota",
+             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
+             "UNION ALL",
+             "SELECT 0, NULL, NULL,",
+             "       DECODE(D.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL', 'DESCONTO CONCEDIDO'),",
+             "       NULL, NULL, NULL, NULL, NULL, D.VALOR, NULL, NULL, NULL, NULL, 2, 0",
+             "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D",
+             " WHERE D.SEQUENCIAL_NOTA_SAIDA = :seq_nota",
+             "   AND D.TIPO_DESCONTO NOT IN ('ES', 'SF', 'IC', 'SP', 'SC')",
+             "UNION ALL",
+             "SELECT DISTINCT 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,",
+             "       '(' || G.CODIGO_GRUPO_ICMS || ') ' || G.OBSERVACAO, 3, G.CODIGO_GRUPO_ICMS",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_MAT.NOTA_SAIDA N,",
+             "       MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E, MERIX_FIS.ITEM_GRUPO_ICMS G",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota",
+             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
+             "   AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS AND G.UF = E.UF",
+             "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
+             "   AND G.OBSERVACAO IS NOT NULL",
+             ") ORDER BY ORDEM, SEQUENCIA"});
+
+    // Titles of the invoice's order tied to this invoice or to none.
+    Comando(Q_Fatura,
+            {"SELECT T.NUMERO_TITULO, T.VALOR,",
+             "       DECODE(E.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO",
+             "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER R,",
+             "       MERIX_FIN.TITULO_RECEBER T, MERIX_FIN.ESPECIE_COBRANCA E",
+             " WHERE N.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida",
+             "   AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+             "   AND (R.SEQUENCIAL_NOTA_SAIDA IS NULL OR R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)",
+             "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
+             "   AND E.ID_ESPECIE_COBRANCA(+) = T.ID_ESPECIE_COBRANCA",
+             " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO"});
+
+    Q_Observacao.SQL.Clear();
+
+    Comando(Q_Observacao_MetodoC,
+            {"SELECT DISTINCT SUBSTR(REPLACE(G.OBSERVACAO, CHR(13), ''), 1, 450) OBSERVACAO",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_FIS.ITEM_GRUPO_ICMS G,",
+             "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+             "   AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS",
+             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+             "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
+             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
+             "   AND G.UF = E.UF AND G.OBSERVACAO IS NOT NULL"});
+
+    Comando(Q_ObservacaoMarchant,
+            {"SELECT DISTINCT SUBSTR(REPLACE(G.OBSERVACAO, CHR(13), ''), 1, 145) OBSERVACAO",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_FIS.ITEM_GRUPO_ICMS G,",
+             "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+             "   AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS",
+             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+             "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
+             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
+             "   AND G.UF = E.UF AND G.OBSERVACAO IS NOT NULL"});
+
+    // Orders of the shipment whose client is a cattle dealer / a distributor.
+    Comando(Q_VerificaMarchant,
+            {"SELECT COUNT(*) QUANTIDADE",
+             "  FROM MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_FIN.TIPO_CLIENTE T",
+             " WHERE PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+             "   AND C.CODIGO_CLIENTE = PE.CODIGO_CLIENTE",
+             "   AND T.CODIGO_TIPO_CLIENTE = C.CODIGO_TIPO_CLIENTE AND T.MARCHANT = 1"});
+    Comando(Q_VerificaDistribuicao,
+            {"SELECT COUNT(*) QUANTIDADE",
+             "  FROM MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_FIN.TIPO_CLIENTE T",
+             " WHERE PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+             "   AND C.CODIGO_CLIENTE = PE.CODIGO_CLIENTE",
+             "   AND T.CODIGO_TIPO_CLIENTE = C.CODIGO_TIPO_CLIENTE AND T.DISTRIBUIDOR = 1"});
+
+    Comando(Q_Frete,
+            {"SELECT N.FRETE, N.ALIQUOTA_FRETE ALIQUOTA_ICMS, F.TIPO_FRETE",
+             "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E, MERIX_PEC.PRECO_FRETE F",
+             " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
+             "   AND F.CODIGO_CIDADE = E.CODIGO_CIDADE AND F.CODIGO_EMPRESA = N.CODIGO_EMPRESA",
+             "   AND F.TIPO_FRETE = :TIPO_FRETE"});
+
+    Comando(Q_Parametros, {"SELECT * FROM MERIX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+
+    Comando(Q_PesoNota,
+            {"SELECT SUM(I.PESO_LIQUIDO) PESO_LIQUIDO,",
+             "       SUM(I.PESO_LIQUIDO + NVL(P.PESO_EMBALAGEM, 0) * I.QUANTIDADE) PESO_BRUTO",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"});
+
+    Comando(Q_Atualiza_Nota,
+            {"BEGIN",
+             "  UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota",
+             "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;",
+             "  UPDATE MERIX_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;",
+             RENUMERA_TITULOS("            AND R.TITULO_ADIANTAMENTO = 0 "),
+             "  UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;",
+             "  COMMIT;",
+             "END;"});
+
+    Comando(Q_Atualiza_NotaC,
+            {"BEGIN",
+             "  UPDATE MERIX_MAT.NOTA_SAIDA",
+             "     SET SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota",
+             "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;",
+             "  UPDATE MERIX_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;",
+             RENUMERA_TITULOS(" "),
+             "  UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;",
+             "  UPDATE MERIX_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)",
+             "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "     AND (DOCUMENTO IS NULL OR DOCUMENTO <> TO_CHAR(:nota));",
+             "  COMMIT;",
+             "END;"});
+
+    Comando(Q_Atualiza_Titulo, {"BEGIN", RENUMERA_TITULOS(" "), "  COMMIT;", "END;"});
+
+    Comando(Q_Resumo,
+            {"SELECT N.CODIGO_NATUREZA_OPERACAO, SUM(I.TOTAL_ITEM) BASE_ICMS,",
+             "       SUM(ROUND(I.TOTAL_ITEM * NVL(I.ALIQUOTA_ICMS, 0) / 100, 2)) VALOR_ICMS",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.NOTA_SAIDA N",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+             " GROUP BY N.CODIGO_NATUREZA_OPERACAO"});
+
+    Q_VerificaPauta.SQL.Clear();
+}
+
+namespace host {
+
+void PreparaNotaFaturada(TF_Nota_Faturada& janela, const std::vector<long long>& chaves,
+                         double primeiroNumero, bool preview) {
+    db::Connection& c = janela.BaseNotas.connection();
+    c.exec("DELETE FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0");
+    std::string lista;
+    for (long long chave : chaves) {
+        db::ParamList p;
+        p.add("numero", db::Value(chave));
+        c.exec("INSERT INTO MERIX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :numero)", &p);
+        if (!lista.empty()) lista += ",";
+        lista += std::to_string(chave);
+    }
+    janela.ListaNotas = lista;
+    janela.NotaInicial = primeiroNumero > 0 ? std::floor(primeiroNumero) : 0;
+    janela.ProximaNota = janela.NotaInicial;
+    janela.TextoExtenso.clear();
+    for (auto* rd : janela.Impressoras()) rd->OpcoesPreview.Preview = preview;
+
+    janela.Q_Nota_Fiscal.Close();
+    janela.Q_Nota_Fiscal.Open();
+
+    // The shipment counts follow the first selected invoice's shipment.
+    db::Value romaneio;
+    if (!chaves.empty()) {
+        db::ParamList p;
+        p.add("seq", db::Value(chaves.front()));
+        auto cur = c.execute(
+            "SELECT PE.SEQUENCIAL_ROMANEIO FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE "
+            "WHERE N.SEQUENCIAL_NOTA_SAIDA = :seq AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+            &p);
+        if (cur->next()) romaneio = cur->value(0);
+    }
+    for (db::Query* q : {&janela.Q_VerificaMarchant, &janela.Q_VerificaDistribuicao}) {
+        q->Close();
+        q->ParamByName("SEQUENCIAL_ROMANEIO").AsVariant(romaneio);
+        q->Open();
+    }
+}
+
+}  // namespace host

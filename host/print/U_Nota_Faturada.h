@@ -1,0 +1,87 @@
+#pragma once
+// The host's billed-invoice window as the print routines borrow it: its queries with the statements
+// the host keeps in them, its matrix printers, the amount-in-words component and the plain fields
+// that carry the selection and the form numbers into a print export.
+//
+// The second client group's frame reads the same window under other names:
+//   SQLImpressaoNota = SQLBase, ListaNotasSelecionadas = ListaNotas, NotaInformada = NotaInicial.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/kits/Extenso.h"
+#include "platform/print/RDprint.h"
+#include "platform/ui/Form.h"
+
+// The window's print dialog: Execute asks for the printer and gives false when cancelled.
+class TPrintDialog {
+public:
+    bool Execute();
+    // Scripted answer for headless runs and tests (replaces the dialog).
+    static void SetExecuteHook(std::function<bool()> hook);
+};
+
+class TF_Nota_Faturada : public ui::TForm {
+    Q_OBJECT
+public:
+    // The window's queries run on `conexao` (the host's connection).
+    explicit TF_Nota_Faturada(std::shared_ptr<db::Connection> conexao, QWidget* parent = nullptr);
+    ~TF_Nota_Faturada() override;
+
+    // The database the window's queries run on.
+    db::Database BaseNotas;
+
+    db::Query Q_Nota_Fiscal;
+    db::Query Q_Imprime_Nota;
+    db::Query Q_Item_Nota;
+    db::Query Q_Item_Nota_MetodoC;
+    db::Query Q_Item_Nota_Frig;
+    db::Query Q_Item_Nota_Dulvero;
+    db::Query Q_Fatura;
+    db::Query Q_Observacao;
+    db::Query Q_Observacao_MetodoC;
+    db::Query Q_ObservacaoMarchant;
+    db::Query Q_VerificaMarchant;
+    db::Query Q_VerificaDistribuicao;
+    db::Query Q_Frete;
+    db::Query Q_Parametros;
+    db::Query Q_PesoNota;
+    db::Query Q_Atualiza_Nota;
+    db::Query Q_Atualiza_NotaC;
+    db::Query Q_Atualiza_Titulo;
+    db::Query Q_Resumo;
+    db::Query Q_VerificaPauta;
+
+    print::TRDprint RDprint{"RDprint"};
+    print::TRDprint RDprint1{"RDprint1"};
+    print::TRDprint RDprint4{"RDprint4"};
+    TPrintDialog PrintDialog1;
+    kits::TExtenso Extenso1;
+
+    std::string SQLBase;
+    std::string ListaNotas;
+    double ProximaNota = 0;
+    double NotaInicial = 0;
+    std::string TextoExtenso;
+
+    // Every printer of the window, for set-ups that apply to all of them.
+    std::vector<print::TRDprint*> Impressoras() { return {&RDprint, &RDprint1, &RDprint4}; }
+
+private:
+    void MontaComandos();
+};
+
+namespace host {
+
+// Fills the window as the host does before it calls a print export: the keys under key 0 of
+// MERIX.CLAUSULA_IN (replacing what was there), ListaNotas, the form-number fields (NotaInicial =
+// ProximaNota = firstNumber; 0 lets the routine draw the numbers), the preview flag of every
+// printer, the invoice list on the selection and the shipment counts of its first invoice.
+void PreparaNotaFaturada(TF_Nota_Faturada& janela, const std::vector<long long>& chaves,
+                         double primeiroNumero, bool preview);
+
+}  // namespace host

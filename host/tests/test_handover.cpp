@@ -1,0 +1,72 @@
+// The host's road into a library: login, hand-over rows written and deleted, DBSync on the real
+// library, a second hand-over, LibExit and unloading.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+
+#include "erpdb/Erpdb.h"
+#include "host/Host.h"
+#include "platform/db/OraError.h"
+
+namespace {
+
+struct HostTest : ::testing::Test {
+    void SetUp() override {
+        static int argc = 1;
+        static char arg0[] = "host_tests";
+        static char* argv[] = {arg0, nullptr};
+        if (!QApplication::instance()) new QApplication(argc, argv);
+        static std::atomic<int> n{0};
+        dir = std::filesystem::temp_directory_path() / ("erp_host_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        std::filesystem::create_directories(dir);
+        path = (dir / "erp.db").string();
+        auto owner = erpdb::createDatabase(path, true, "pw_Test1");
+        owner->exec("CREATE USER FATURISTA IDENTIFIED BY fat_123");
+        owner->exec("GRANT MERIX_USER TO FATURISTA");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    int handOverRows(db::Connection& c) {
+        auto cur = c.execute("select count(*) from merix.merix_session where name like '*BDE*%'");
+        cur->next();
+        return int(cur->value(0).asInt());
+    }
+    std::filesystem::path dir;
+    std::string path;
+};
+
+}  // namespace
+
+TEST_F(HostTest, LoginIsChecked) {
+    host::Host h;
+    EXPECT_THROW(h.login({path, "FATURISTA", "wrong"}), db::OraError);
+    EXPECT_THROW(h.login({path, "NOBODY", "x"}), db::OraError);
+    EXPECT_NO_THROW(h.login({path, "FATURISTA", "fat_123"}));
+    EXPECT_EQ(h.connection()->user(), "FATURISTA");
+}
+
+TEST_F(HostTest, HandOverToEachLibrary) {
+    host::Host h;
+    h.setLibraryFolder(std::getenv("ERP_BIN_DIR"));
+    h.login({path, "FATURISTA", "fat_123", 2, 1});
+    for (const char* name : {"ledgerpatch", "orderpatch", "stockpatch"}) {
+        SCOPED_TRACE(name);
+        auto& lib = h.load(name);
+        h.handOver(lib);
+        EXPECT_TRUE(lib.synced);
+        EXPECT_EQ(handOverRows(*h.connection()), 0);
+        h.handOver(lib);  // DBSync may be called again
+        EXPECT_EQ(handOverRows(*h.connection()), 0);
+    }
+    // Another session never sees the rows (they are written and deleted in one transaction).
+    auto other = erpdb::open(path, "FATURISTA", "fat_123");
+    EXPECT_EQ(handOverRows(*other), 0);
+    h.unloadAll();
+    EXPECT_TRUE(h.libraries().empty());
+}

@@ -1,0 +1,14 @@
+// Print exports of ledgerpatch: each receives the address of the host's variable that holds the
+// billed-invoice window and hands it to its layout unchanged.
+#include "framework/Export.h"
+#include "ledgerpatch/printing/U_ImpressaoNotaSaidaDulveroNovo.h"
+#include "ledgerpatch/printing/U_ImpressaoNotaSaidaSormaki.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dulvero.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
+
+ERP_PRINT_EXPORT(ex_ImpressaoNotaSaidaSormaki, ImprimeNotaSaidaSormaki, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_murlane, ImprimeNotaSaidaMurlane, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_murlanenorte, ImprimeNotaSaidaMurlaneNorte, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_dulvero, ImprimeNotaSaidaDulvero, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_ImpressaoNotaSaidaDulveroNovo, ImprimeNotaSaidaDulveroNovo, (TF_Nota_Faturada** w), (*w))

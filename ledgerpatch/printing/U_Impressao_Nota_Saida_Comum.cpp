@@ -1,0 +1,263 @@
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "framework/Rotinas.h"
+#include "framework/U_MERIX.h"
+#include "platform/db/DisplayFormat.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Messages.h"
+
+namespace impressao {
+
+namespace {
+
+void Reabre(db::Query& q, const std::string& texto) {
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.setText(texto);
+    q.Open();
+    q.First();
+}
+
+// Binds a form number as the whole number it is, so TO_CHAR(:nota) gives "4711".
+void BindNota(db::Query& q, double nota) { q.ParamByName("nota").AsInteger(std::llround(nota)); }
+
+}  // namespace
+
+void ReabreImpressaoPorChaves(TF_Nota_Faturada& w) {
+    Reabre(w.Q_Imprime_Nota,
+           w.SQLBase + "\n" +
+               " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0)\n" +
+               " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+}
+
+void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao) {
+    // ListaNotas reaches the statement as text: only a list of whole numbers is accepted.
+    const std::string& lista = w.ListaNotas;
+    bool valida = !lista.empty();
+    bool digito = false;
+    for (char c : lista) {
+        if (c >= '0' && c <= '9') digito = true;
+        else if (c == ',' && digito) digito = false;
+        else if (c != ' ') valida = false;
+    }
+    if (!valida || !digito) throw std::invalid_argument("Lista de notas inválida: \"" + lista + "\"");
+    Reabre(w.Q_Imprime_Nota, selecao + "\n" + " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" + lista + ")\n" +
+                                 " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form numbers.
+
+ReservaNumero::~ReservaNumero() {
+    try {
+        Libera();
+    } catch (...) {
+        // Unwinding already: the connection's own rollback at close ends the lock.
+    }
+}
+
+double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
+    db::Query trava("Data_Base");
+    db::Database& base = trava.database();
+    bool aindaNossa = ativa_ && abriuTransacao_ && base.InTransaction();
+    bool jaEmTransacao = base.InTransaction();
+    trava.SQL.Add("Begin ");
+    trava.SQL.Add("lock table merix_mat.nota_saida_sequencia in exclusive mode; ");
+    trava.SQL.Add("End; ");
+    trava.ExecSQL();
+    // A transaction opened by the lock is this reservation's; one that was open before belongs to
+    // whoever opened it.
+    abriuTransacao_ = aindaNossa || (!jaEmTransacao && base.InTransaction());
+    ativa_ = true;
+
+    db::Query proxima("Data_Base");
+    proxima.SQL.Add("Select Max(sequencia_nota) + 1 proxima_nota ");
+    proxima.SQL.Add("  from merix_mat.nota_saida_sequencia ");
+    proxima.SQL.Add(" where codigo_empresa = :empresa ");
+    proxima.ParamByName("empresa").AsFloat(codigoEmpresa);
+    proxima.Open();
+    double nota = proxima.FieldByName("proxima_nota").IsNull() ? 0 : proxima.FieldByName("proxima_nota").AsFloat();
+    proxima.Close();
+    if (regraSeisDigitos) nota = RegraSeisDigitos(nota);
+    return nota;
+}
+
+void ReservaNumero::Libera() {
+    if (!ativa_) return;
+    ativa_ = false;
+    bool nossa = abriuTransacao_;
+    abriuTransacao_ = false;
+    if (!nossa) return;
+    db::Database* base = db::Database::find("Data_Base");
+    if (base && base->InTransaction()) base->Rollback();
+}
+
+double RegraSeisDigitos(double nota) {
+    std::string t = TextoNumero(nota);
+    if (t.size() > 6 && t.compare(t.size() - 6, 6, "000000") == 0) return nota + 1;
+    return nota;
+}
+
+std::string TextoNumero(double nota) {
+    if (nota == std::floor(nota) && std::fabs(nota) < 1e15) return std::to_string(std::llround(nota));
+    return db::formatNumberLocale(nota);
+}
+
+std::string NumeroFormulario(double nota) { return db::formatFloat("000000", nota); }
+
+std::string NumeroSeisDigitos(double nota, bool mascaraCurto) {
+    std::string t = TextoNumero(nota);
+    if (t.size() > 6) return t.substr(t.size() - 6);
+    return mascaraCurto ? NumeroFormulario(nota) : t;
+}
+
+std::string TituloNaNota(const std::string& numeroTitulo, double nota) {
+    auto traco = numeroTitulo.find('-');
+    return TextoNumero(nota) + (traco == std::string::npos ? std::string() : numeroTitulo.substr(traco));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Write-back.
+
+void GravaNota(TF_Nota_Faturada& w, double nota) {
+    db::Query& n = w.Q_Imprime_Nota;
+    db::Query& q = w.Q_Atualiza_Nota;
+    q.Close();
+    BindNota(q, nota);
+    q.ParamByName("empresa").AsVariant(n.FieldByName("codigo_empresa").AsVariant());
+    q.ParamByName("sequencial_pedido").AsVariant(n.FieldByName("sequencial_pedido").AsVariant());
+    q.ParamByName("sequencial_nota_saida").AsVariant(n.FieldByName("sequencial_nota_saida").AsVariant());
+    q.ExecSQL();
+}
+
+void GravaNotaC(TF_Nota_Faturada& w, double nota) {
+    db::Query& n = w.Q_Imprime_Nota;
+    db::Query& q = w.Q_Atualiza_NotaC;
+    q.Close();
+    BindNota(q, nota);
+    q.ParamByName("empresa").AsVariant(n.FieldByName("codigo_empresa").AsVariant());
+    q.ParamByName("sequencial_pedido").AsVariant(n.FieldByName("sequencial_pedido").AsVariant());
+    q.ParamByName("sequencial_nota_saida").AsVariant(n.FieldByName("sequencial_nota_saida").AsVariant());
+    q.ParamByName("serie").AsVariant(n.FieldByName("serie_categoria").AsVariant());
+    q.ParamByName("especie").AsVariant(n.FieldByName("especie_categoria").AsVariant());
+    q.ExecSQL();
+}
+
+void RenumeraTitulos(TF_Nota_Faturada& w, double nota) {
+    db::Query& n = w.Q_Imprime_Nota;
+    db::Query& q = w.Q_Atualiza_Titulo;
+    q.Close();
+    BindNota(q, nota);
+    q.ParamByName("sequencial_pedido").AsVariant(n.FieldByName("sequencial_pedido").AsVariant());
+    q.ParamByName("sequencial_nota_saida").AsVariant(n.FieldByName("sequencial_nota_saida").AsVariant());
+    q.ExecSQL();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida) {
+    db::Query& q = w.Q_Observacao;
+    q.Close();
+    q.SQL.Clear();
+    double marchant = w.Q_VerificaMarchant.Active() ? w.Q_VerificaMarchant.FieldByName("quantidade").AsFloat() : 0;
+    double distribuicao =
+        w.Q_VerificaDistribuicao.Active() ? w.Q_VerificaDistribuicao.FieldByName("Quantidade").AsFloat() : 0;
+    if (marchant <= 0 && distribuicao <= 0) q.SQL.setText(w.Q_Observacao_MetodoC.SQL.Text());
+    else q.SQL.setText(w.Q_ObservacaoMarchant.SQL.Text());
+    q.ParamByName("sequencial_nota_saida").AsVariant(sequencialNotaSaida);
+    q.Open();
+}
+
+void VerificaLimiteItens(int contagem, int limite) {
+    if (contagem <= limite) return;
+    ui::Messages::MessageBox(kMensagemLimiteItens, "Informação", ui::MB_OK | ui::MB_ICONINFORMATION);
+    ui::Abort();
+}
+
+void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem,
+                             int largura, int coluna) {
+    std::string uma = U_MERIX::JuntaLinhas(texto);
+    for (int k = 1; k <= 3; ++k) {
+        std::string parte = Rotinas::Copia(uma, (k - 1) * largura + 1, largura);
+        if (parte.empty()) continue;
+        rd.Imp(linha, coluna, parte, print::clNone);
+        ++linha;
+        ++contagem;
+    }
+}
+
+void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna) {
+    if (texto.find('\r') == std::string::npos) {
+        rd.Imp(linha, coluna, Rotinas::RemoveAcentosSimbolos(texto), print::clNone);
+        return;
+    }
+    std::string t = Rotinas::RemoveAcentosSimbolos(texto);
+    std::string semLf;
+    for (char c : t)
+        if (c != '\n') semLf += c;
+    size_t i = 0;
+    while (i < semLf.size()) {
+        size_t cr = semLf.find('\r', i);
+        if (cr == std::string::npos) {
+            rd.Imp(linha, coluna, semLf.substr(i), print::clNone);
+            return;
+        }
+        rd.Imp(linha, coluna, semLf.substr(i, cr - i + 1), print::clNone);
+        ++linha;
+        ++contagem;
+        i = cr + 1;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::string Formata(const std::string& mascara, double valor) { return db::formatFloat(mascara, valor); }
+
+std::string Formata(const std::string& mascara, const db::Field& campo) {
+    return db::formatFloat(mascara, campo.AsFloat());
+}
+
+std::string Copia(const std::string& texto, int inicio, int n) { return Rotinas::Copia(texto, inicio, n); }
+
+std::string FormataCNPJ(const std::string& c) {
+    return Copia(c, 1, 2) + "." + Copia(c, 3, 3) + "." + Copia(c, 6, 3) + "/" + Copia(c, 9, 4) + "-" + Copia(c, 13, 2);
+}
+
+std::string FormataCPF(const std::string& c) {
+    return Copia(c, 1, 3) + "." + Copia(c, 4, 3) + "." + Copia(c, 7, 3) + "-" + Copia(c, 10, 2);
+}
+
+std::vector<std::string> QuebraTexto(const std::string& texto, int largura) {
+    std::vector<std::string> linhas;
+    std::string linha, palavra;
+    auto fechaPalavra = [&] {
+        if (palavra.empty()) return;
+        while (Rotinas::Comprimento(palavra) > largura) {
+            if (!linha.empty()) {
+                linhas.push_back(linha);
+                linha.clear();
+            }
+            linhas.push_back(Rotinas::Copia(palavra, 1, largura));
+            palavra = Rotinas::Copia(palavra, largura + 1, Rotinas::Comprimento(palavra));
+        }
+        if (linha.empty()) linha = palavra;
+        else if (Rotinas::Comprimento(linha) + 1 + Rotinas::Comprimento(palavra) <= largura) linha += " " + palavra;
+        else {
+            linhas.push_back(linha);
+            linha = palavra;
+        }
+        palavra.clear();
+    };
+    for (char c : texto) {
+        if (c == ' ' || c == '\t') fechaPalavra();
+        else palavra += c;
+    }
+    fechaPalavra();
+    if (!linha.empty()) linhas.push_back(linha);
+    return linhas;
+}
+
+}  // namespace impressao

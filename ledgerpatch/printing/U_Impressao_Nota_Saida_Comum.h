@@ -1,0 +1,94 @@
+#pragma once
+// What every outgoing-invoice layout shares: re-opening the window's print query, the draw of the
+// next pre-printed form number and its reservation, the write-back blocks, the observation choice,
+// the item-row limit, the number masks and the observation routines. Each layout is one routine
+// over the host's window (TF_Nota_Faturada) with its own coordinates.
+#include <string>
+#include <vector>
+
+#include "host/print/U_Nota_Faturada.h"
+#include "platform/db/Query.h"
+#include "platform/print/RDprint.h"
+
+namespace impressao {
+
+// A1: the window's base statement restricted to the keys under key 0 of MERIX.CLAUSULA_IN, in the
+// order of the invoices' current numbers; opened on its first row.
+void ReabreImpressaoPorChaves(TF_Nota_Faturada& w);
+// A2: a layout's own statement restricted to the window's ListaNotas, same order.
+void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao);
+
+// The next free form number of a company, reserved from its draw until its write-back commits.
+// The draw takes the exclusive lock of MERIX_MAT.NOTA_SAIDA_SEQUENCIA, which holds until the
+// connection's next COMMIT; the write-back blocks end with that COMMIT. An invoice that is not
+// written back gives its number back (Libera), so the lock never outlives the invoice.
+class ReservaNumero {
+public:
+    ReservaNumero() = default;
+    ReservaNumero(const ReservaNumero&) = delete;
+    ReservaNumero& operator=(const ReservaNumero&) = delete;
+    ~ReservaNumero();  // gives back a number that was not written back
+
+    // Highest SEQUENCIA_NOTA of the company plus one; a company without a row draws 0 (the
+    // maximum plus one is null). With the six-digit rule a number whose last six digits are zero
+    // is raised by one.
+    double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
+    // Ends the reservation without a write-back: the transaction the draw opened is rolled back
+    // (it holds nothing but the lock).
+    void Libera();
+    // The write-back committed the number: nothing is left to give back.
+    void Gravada() { ativa_ = abriuTransacao_ = false; }
+    bool Ativa() const { return ativa_; }
+
+private:
+    bool ativa_ = false;
+    bool abriuTransacao_ = false;
+};
+
+// The six-digit rule: a number longer than six digits whose last six are 0 is raised by one.
+double RegraSeisDigitos(double nota);
+// The number's decimal text ("4711").
+std::string TextoNumero(double nota);
+// "000000" mask: at least six digits, zero-filled.
+std::string NumeroFormulario(double nota);
+// The last six characters of a number longer than six digits; a shorter one with the "000000"
+// mask (`mascaraCurto`) or as its plain text.
+std::string NumeroSeisDigitos(double nota, bool mascaraCurto);
+// A title's number on a form numbered `nota`: the number, then the old number's tail from its
+// first "-" ("123-2" on 4711 gives "4711-2").
+std::string TituloNaNota(const std::string& numeroTitulo, double nota);
+
+// Write-back W-A (Q_Atualiza_Nota) / W-C (Q_Atualiza_NotaC) / W-T (Q_Atualiza_Titulo) for the
+// current row of the print query and the form number `nota`. The blocks commit themselves.
+void GravaNota(TF_Nota_Faturada& w, double nota);
+void GravaNotaC(TF_Nota_Faturada& w, double nota);
+void RenumeraTitulos(TF_Nota_Faturada& w, double nota);
+
+// Step F: Q_Observacao takes the long observation statement when neither shipment count is
+// above 0, the short one otherwise, and is opened for the invoice.
+void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida);
+
+// Step G: more item rows than the layout's limit shows the message and aborts silently.
+void VerificaLimiteItens(int contagem, int limite);
+inline constexpr const char* kMensagemLimiteItens = "A nota possui mais itens que o permitido!";
+
+// The observation routines, printing on `rd` and counting item rows in `contagem`.
+// Up to three rows of `largura` characters of the text joined into one line.
+void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem,
+                             int largura, int coluna);
+// A multi-line text row by row (cut after each carriage return); a text without one is printed
+// once and not counted.
+void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna);
+
+// Number masks with the installation's separators ("###,###,##0.00" -> "1.234,56").
+std::string Formata(const std::string& mascara, double valor);
+std::string Formata(const std::string& mascara, const db::Field& campo);
+// A document number laid out as a company's (99.999.999/9999-99) or a person's (999.999.999-99).
+std::string FormataCNPJ(const std::string& numero);
+std::string FormataCPF(const std::string& numero);
+// Characters [inicio, inicio + n) of a text, counted from 1.
+std::string Copia(const std::string& texto, int inicio, int n);
+// The text wrapped at `largura` columns on blanks and tabs (a longer word is cut).
+std::vector<std::string> QuebraTexto(const std::string& texto, int largura);
+
+}  // namespace impressao

@@ -1,0 +1,262 @@
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
+
+#include "framework/Rotinas.h"
+#include "framework/U_MERIX.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
+#include "platform/db/DisplayFormat.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dispatch.h"
+
+using namespace impressao;
+using print::clNone;
+
+namespace {
+
+constexpr const char* kValor = "###,###,##0.00";
+
+std::string RegistroInscricao(const db::Field& inscricao, const db::Field& tipoPessoa, const db::Field& uf) {
+    db::Query q("Data_Base");
+    q.SQL.Add("Select merix.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
+    q.ParamByName("inscricao").AsVariant(inscricao.AsVariant());
+    q.ParamByName("tipo_pessoa").AsVariant(tipoPessoa.AsVariant());
+    q.ParamByName("uf").AsVariant(uf.AsVariant());
+    q.Open();
+    return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+}
+
+bool CobrancaCarteira(const db::Field& sequencialPedido) {
+    db::Query q("Data_Base");
+    q.SQL.Add("Select 1 ");
+    q.SQL.Add("  from merix_ven.pedido p,");
+    q.SQL.Add("       merix_fin.especie_cobranca e");
+    q.SQL.Add(" where p.sequencial_pedido = :sequencial_pedido ");
+    q.SQL.Add("   and p.id_especie_cobranca = e.id_especie_cobranca");
+    q.SQL.Add("   and e.tipo = 'CO' ");
+    q.ParamByName("sequencial_pedido").AsVariant(sequencialPedido.AsVariant());
+    q.Open();
+    return !q.Eof();
+}
+
+}  // namespace
+
+void ImprimeNotaSaidaMurlane(TF_Nota_Faturada*& Janela) { murlane::ImprimeNotas(Janela, {}); }
+
+namespace murlane {
+
+void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
+    auto W = [&]() -> TF_Nota_Faturada& { return *Janela; };
+    auto RD = [&]() -> print::TRDprint& { return f.norte ? W().RDprint : W().RDprint4; };
+    auto Campo = [&](const char* nome) -> db::Field& { return W().Q_Imprime_Nota.FieldByName(nome); };
+    // Murlane prints in the normal font set; the northern form in the page's default font.
+    auto Texto = [&](int l, int c, const std::string& t) {
+        if (f.norte) RD().Imp(l, c, t, clNone);
+        else RD().ImpF(l, c, t, print::normal, clNone);
+    };
+    const int d = f.norte ? 1 : 0;  // the northern form's header and footer sit one row higher
+
+    if (!f.norte && !W().PrintDialog1.Execute()) return;
+    const std::string calculo = U_MERIX::BuscaConfig("calculo_faturamento").asString();
+
+    RD().TamanhoQteLinhas = 66;
+    RD().TamanhoQteColunas = f.norte ? 166 : 96;
+    RD().FonteTamanhoPadrao = print::S12cpp;
+    RD().Abrir();
+    if (f.norte && !RD().Setup()) {
+        RD().Fechar();
+        ui::Abort();
+    }
+    ReabreImpressaoPorChaves(W());
+
+    try {
+        while (!W().Q_Imprime_Nota.Eof()) {
+            ReservaNumero reserva;
+            print::TRDprint& rd = RD();
+            if (W().NotaInicial == 0)
+                W().ProximaNota = reserva.Sorteia(Campo("Codigo_Empresa").AsFloat(), !f.norte);
+            const std::string numero =
+                f.norte ? NumeroFormulario(W().ProximaNota) : NumeroSeisDigitos(W().ProximaNota, true);
+
+            // Header.
+            Texto(3 - d, 60, "XX");
+            Texto(3 - d, 86, numero);
+            const std::string cfop = Campo("CODIGO_NATUREZA_OPERACAO").AsString();
+            const std::string natureza = Campo("DESCRICAO_NATUREZA_OPERACAO").AsString();
+            if (f.norte) Texto(7, 2, Copia(natureza, 1, 28));
+            else Texto(8, 2, cfop + "-" + Copia(natureza, 1, 25));
+            Texto(8 - d, 30, cfop);
+            Texto(11 - d, 2, Campo("NOME_ENTIDADE_CLIENTE").AsString());
+            const std::string documento = Campo("CGC_CLIENTE").AsString();
+            Texto(11 - d, 62, Campo("tipo_pessoa").AsString() == "J" ? FormataCNPJ(documento) : FormataCPF(documento));
+            Texto(11 - d, f.norte ? 86 : 85, Campo("DATA_EMISSAO").AsString());
+            Texto(13 - d, 2, Campo("ENDERECO_CLIENTE").AsString());
+            Texto(13 - d, f.norte ? 52 : 53, Campo("BAIRRO_CLIENTE").AsString());
+            Texto(13 - d, 73, Campo("CEP_CLIENTE").AsString());
+            Texto(13 - d, f.norte ? 86 : 85, Campo("DATA_SAIDA").AsString());
+            Texto(15 - d, 2, Campo("CIDADE_CLIENTE").AsString());
+            Texto(15 - d, f.norte ? 37 : 38, Campo("FONE_CLIENTE").AsString());
+            Texto(15 - d, f.norte ? 56 : 57, Campo("UF_CLIENTE").AsString());
+            Texto(15 - d, 62,
+                  RegistroInscricao(Campo("INSCRICAO_ESTADUAL_CLIENTE"), Campo("TIPO_PESSOA"), Campo("UF_CLIENTE")));
+            rd.Imp(14, 86, Copia(db::formatDateTime("hh:nn", U_MERIX::DataHoraServidor()), 1, 5), clNone);
+            // The seal setting is the company row the parameters query holds now (the previous
+            // invoice's, or what the window left there for the first).
+            db::Query& parametros = W().Q_Parametros;
+            if (parametros.Active() && !parametros.Eof() &&
+                parametros.FieldByName("utiliza_selo_fiscal").AsFloat() == 1)
+                rd.Imp(16 - d, 10, "ESTA NF ACOMPANHA SELO FISCAL N. " + Campo("SELO_FISCAL").AsString(), clNone);
+
+            // Items, without a limit.
+            db::Query& item = W().Q_Item_Nota;
+            item.Close();
+            if (calculo == "METODO_E") {
+                item.SQL.Clear();
+                item.SQL.setText(W().Q_Item_Nota_MetodoC.SQL.Text());
+            }
+            item.ParamByName("sequencial_nota_saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
+            item.Open();
+            int linha = f.norte ? 23 : 19;
+            int contagem = 0;
+            db::Value tipoFrete;
+            double quantidadeUltimo = 0;
+            auto Item = [&](int c, const std::string& t) {
+                if (f.norte) rd.Imp(linha, c, t, clNone);
+                else rd.ImpF(linha, c, t, print::comp12, clNone);
+            };
+            while (!item.Eof()) {
+                auto I = [&](const char* nome) -> db::Field& { return item.FieldByName(nome); };
+                Item(1, Rotinas::PreencheEsquerda(Formata(f.norte ? "#####" : "####", I("CODIGO_PRODUTO")), 5));
+                Item(7, Copia(I("DESCRICAO").AsString(), 1, 40));
+                Item(f.norte ? 50 : 51, I("CODIGO_SITUACAO_TRIBUTARIA").AsString());
+                Item(f.norte ? 54 : 55, Copia(I("CODIGO_UNIDADE_MEDIDA").AsString(), 1, f.norte ? 3 : 2));
+                Item(f.norte ? 56 : 57, Rotinas::PreencheEsquerda(Formata("00#.###", I("QUANTIDADE")), 7));
+                Item(f.norte ? 64 : 65, Rotinas::PreencheEsquerda(Formata("#####.00", I("PESO_LIQUIDO")), 6));
+                Item(72, Rotinas::PreencheEsquerda(Formata("###,##0.00", I("VALOR_UNITARIO")), 8));
+                Item(83, Rotinas::PreencheEsquerda(Formata(kValor, I("TOTAL_ITEM")), 10));
+                Item(94, Formata("#0", I("ALIQUOTA_ICMS")));
+                tipoFrete = I("tipo_frete").AsVariant();
+                quantidadeUltimo = I("QUANTIDADE").AsFloat();
+                ++linha;
+                ++contagem;
+                item.Next();
+            }
+            // Ten rows take the same place as nine: the body observation keeps to its area.
+            if (contagem <= 10) linha = 35 - d;
+            else if (contagem <= 12) linha = 36 - d;
+            else linha = 37 - d;
+
+            AbreObservacao(W(), Campo("sequencial_nota_saida").AsVariant());
+            if (!Campo("OBSERVACOES_CORPO").IsNull()) {
+                for (const std::string& l : QuebraTexto(U_MERIX::JuntaLinhas(Campo("OBSERVACOES_CORPO").AsString()), 61)) {
+                    rd.Imp(linha, 11, l, clNone);
+                    ++linha;
+                }
+            }
+
+            parametros.Close();
+            parametros.ParamByName("CODIGO_EMPRESA").AsInteger(U_MERIX::EmpresaAtual());
+            parametros.Open();
+            db::Query& frete = W().Q_Frete;
+            frete.Close();
+            frete.ParamByName("sequencial_nota_saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
+            frete.ParamByName("TIPO_FRETE").AsVariant(tipoFrete);
+            frete.Open();
+            db::Query& peso = W().Q_PesoNota;
+            peso.Close();
+            peso.ParamByName("sequencial_nota_saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
+            peso.Open();
+
+            if (!Campo("observacoes").IsNull()) rd.Imp(39 - d, 40, Campo("observacoes").AsString(), clNone);
+
+            // Totals.
+            Texto(41 - d, 8, Formata(kValor, Campo("BASE_ICMS")));
+            Texto(41 - d, 24, Formata(kValor, Campo("IMPOSTO_ICMS")));
+            Texto(41 - d, 50, "0,00");
+            Texto(41 - d, 70, "0,00");
+            Texto(41 - d, 82, Formata(kValor, Campo("total_produtos")));
+            const bool semFrete = (parametros.Eof() || parametros.FieldByName("imprime_frete_nota").AsFloat() == 0) &&
+                                  (frete.Eof() || frete.FieldByName("tipo_frete").AsFloat() != 1);
+            Texto(43 - d, 8, semFrete ? std::string("0,00") : Formata(kValor, Campo("frete")));
+            Texto(43 - d, 24, "0,00");
+            Texto(43 - d, 50, Formata(kValor, Campo("despesas_acessorias")));
+            Texto(43 - d, 70, Formata(kValor, Campo("VALOR_TOTAL_IPI")));
+            Texto(43 - d, 82, Formata(kValor, Campo("valor_total")));
+
+            // Carrier and volumes.
+            Texto(46 - d, 2, Campo("razao_social_transportadora").AsString());
+            Texto(46 - d, f.norte ? 55 : 56, Campo("tipo_frete").AsString());
+            Texto(46 - d, 59, Campo("PLACA_VEICULO").AsString());
+            const std::string cgcTransp = Campo("cgc_transportadora").AsString();
+            Texto(46 - d, 75, !f.norte && Rotinas::Comprimento(cgcTransp) == 14 ? FormataCNPJ(cgcTransp) : cgcTransp);
+            Texto(48 - d, 2, Campo("endereco_transportadora").AsString());
+            const std::string cidadeTransp = Campo("cidade_transportadora").AsString();
+            Texto(48 - d, 48, f.norte ? cidadeTransp : Copia(cidadeTransp, 1, 18));
+            Texto(48 - d, f.norte ? 70 : 71, Campo("uf_transportadora").AsString());
+            Texto(48 - d, 75, Campo("inscricao_estadual_transp").AsString());
+            Texto(50 - d, 10, Campo("quantidade_volumes").AsString());
+            Texto(50 - d, 20, quantidadeUltimo <= 1 ? Campo("especie_volumes").AsString() : std::string("DIVERSOS"));
+            Texto(50 - d, 67, Formata("###.000", Campo("peso_bruto")));
+            Texto(50 - d, 84, Formata("###.000", peso.FieldByName("peso_liquido")));
+
+            // Observation rows, as many as the area holds.
+            linha = 53 - d;
+            for (db::Query& obs = W().Q_Observacao; !obs.Eof(); obs.Next()) {
+                for (const std::string& l : QuebraTexto(U_MERIX::JuntaLinhas(obs.FieldByName("observacao").AsString()), 61)) {
+                    if (linha > 56 - d) break;
+                    rd.ImpF(linha, 2, l, print::comp17, clNone);
+                    ++linha;
+                }
+            }
+
+            // Plant lines.
+            const double empresa = Campo("Codigo_Empresa").AsFloat();
+            bool planta = false;
+            auto Planta = [&](int l, const std::string& t) {
+                if (f.norte) rd.Imp(l, 1, t, clNone);
+                else rd.ImpF(l, 1, t, print::comp12, clNone);
+            };
+            if (empresa == 1 && Campo("Categoria_pedido_nota").AsFloat() < 210) {
+                planta = true;
+                Planta(57 - d, f.norte ? "GADO ABATIDO NO FRIGORIFICO MURLANE LTDA " : "GADO ABATIDO NO FRIGOIFICO MURLANE LTDA ");
+                Planta(58 - d, "CORVELA/SP - CNPJ " + settings::value("notas/cnpj_planta_corvela"));
+            } else if (empresa == 2) {
+                planta = true;
+                Planta(57 - d, "GADO ABATIDO NO FRIGORIFICO CROVANE LTDA ");
+                Planta(58 - d, "PIMBAURO/SP - CNPJ " + settings::value("notas/cnpj_planta_pimbauro"));
+            }
+
+            if (f.norte && CobrancaCarteira(Campo("sequencial_pedido"))) {
+                db::Query& fatura = W().Q_Fatura;
+                fatura.Close();
+                fatura.ParamByName("Sequencial_Nota_Saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
+                fatura.Open();
+                std::string venc = "Venc. ";
+                for (; !fatura.Eof(); fatura.Next()) venc += fatura.FieldByName("data_vencimento").AsString() + "  ";
+                rd.ImpF(planta ? 55 : 57, 1, venc, print::comp17, clNone);
+            }
+
+            // Receipt stub.
+            auto Canhoto = [&](int l, int c, const std::string& t) {
+                if (f.norte) rd.Imp(l, c, t, clNone);
+                else rd.ImpF(l, c, t, print::comp12, clNone);
+            };
+            Canhoto(62 - d, 54, "RG:");
+            Canhoto(62 - d, 86, numero);
+            Canhoto(64 - d, 20, Campo("NOME_CLIENTE").AsString());
+            Canhoto(64 - d, 75, "R$ " + Formata(kValor, Campo("valor_total")));
+
+            GravaNota(W(), W().ProximaNota);
+            reserva.Gravada();
+            if (W().NotaInicial > 0) W().ProximaNota = W().ProximaNota + 1;
+
+            W().Q_Imprime_Nota.Next();
+            if (!W().Q_Imprime_Nota.Eof()) rd.Novapagina();
+        }
+    } catch (...) {
+        RD().Fechar();
+        throw;
+    }
+    W().Q_Imprime_Nota.Close();
+    RD().Fechar();
+}
+
+}  // namespace murlane

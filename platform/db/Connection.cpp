@@ -1,0 +1,1044 @@
+// The session on the stand-in database: opening, the statement caches, statement execution and
+// Oracle's transaction behaviour over SQLite.
+#include "platform/db/Connection.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "platform/db/EngineInternal.h"
+#include "platform/db/Functions.h"
+#include "platform/db/Lexer.h"
+#include "platform/db/Plsql.h"
+#include "platform/db/Registry.h"
+
+namespace db {
+
+using engine::CountCursor;
+using engine::Entry;
+using engine::RowCursor;
+
+namespace {
+
+constexpr int BusyTimeoutMs = 10000;
+constexpr size_t CacheLimit = 2000;  // dynamic statement texts are evicted beyond this
+
+std::mutex& hooksMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::function<void(Connection&)>>& hooks() {
+    static std::vector<std::function<void(Connection&)>> h;
+    return h;
+}
+
+const char* const SystemTables[] = {
+    "CREATE TABLE DUAL(DUMMY TEXT)",
+    "INSERT INTO DUAL VALUES('X')",
+    "CREATE TABLE \"SYS.SEQUENCES\"(NAME TEXT PRIMARY KEY, LAST_NUMBER INTEGER NOT NULL, "
+    "INCREMENT_BY INTEGER NOT NULL DEFAULT 1, MIN_VALUE INTEGER DEFAULT 1, MAX_VALUE INTEGER)",
+    "CREATE TABLE \"SYS.CONSTRAINTS\"(OWNER TEXT, CONSTRAINT_NAME TEXT, CONSTRAINT_TYPE TEXT, "
+    "TABLE_NAME TEXT, COLUMNS TEXT, R_CONSTRAINT_NAME TEXT)",
+    "CREATE TABLE \"SYS.USER$\"(\"USER#\" INTEGER PRIMARY KEY, NAME TEXT NOT NULL UNIQUE, "
+    "\"TYPE#\" INTEGER NOT NULL, PASSWORD TEXT, CTIME DATE)",
+    "CREATE TABLE \"SYS.SYSAUTH$\"(\"GRANTEE#\" INTEGER, \"PRIVILEGE#\" INTEGER, "
+    "PRIMARY KEY(\"GRANTEE#\", \"PRIVILEGE#\"))",
+    "CREATE TABLE \"SYS.LOCKS\"(NAME TEXT PRIMARY KEY, N INTEGER)",
+};
+
+// Statements the engine runs itself rather than through the translator.
+struct EngineStatement {
+    StatementKind kind = StatementKind::Select;
+    bool handled = false;
+    std::vector<std::string> words;  // upper-case words (identifiers) in order
+    std::string secret;              // the word after IDENTIFIED BY, as written
+    bool nowait = false;
+};
+
+bool significant(const sql::Token& t) { return t.kind != sql::Tok::Space && t.kind != sql::Tok::Comment; }
+
+EngineStatement classifyEngine(const std::string& text) {
+    EngineStatement es;
+    std::vector<sql::Token> toks;
+    try {
+        toks = sql::lex(text);
+    } catch (const OraError&) {
+        return es;  // the translator reports the lexical error
+    }
+    std::vector<const sql::Token*> s;
+    for (const auto& t : toks)
+        if (significant(t) && t.kind != sql::Tok::End) s.push_back(&t);
+    while (!s.empty() && s.back()->kind == sql::Tok::Op && s.back()->text == ";") s.pop_back();
+    if (s.empty() || s[0]->kind != sql::Tok::Ident) return es;
+    auto word = [&](size_t i) -> std::string {
+        return i < s.size() && (s[i]->kind == sql::Tok::Ident) ? s[i]->upper : std::string();
+    };
+    const std::string w0 = word(0), w1 = word(1);
+    auto collect = [&](size_t from) {
+        for (size_t i = from; i < s.size(); ++i) {
+            if (word(i) == "IDENTIFIED" && word(i + 1) == "BY" && i + 2 < s.size()) {
+                es.secret = s[i + 2]->text;
+                i += 2;
+                continue;
+            }
+            if (s[i]->kind == sql::Tok::Ident) es.words.push_back(s[i]->upper);
+            else if (s[i]->kind == sql::Tok::QuotedIdent) es.words.push_back(s[i]->text);
+            else if (s[i]->kind == sql::Tok::Op && s[i]->text == ".") es.words.push_back(".");
+            else if (s[i]->kind == sql::Tok::Op && s[i]->text == ",") es.words.push_back(",");
+            else es.words.push_back("?");  // anything else makes the statement malformed
+        }
+        es.handled = true;
+    };
+    if (w0 == "BEGIN" || w0 == "DECLARE") {
+        es.kind = StatementKind::Block;
+        es.handled = true;
+    } else if (w0 == "COMMIT" && (s.size() == 1 || (s.size() == 2 && w1 == "WORK"))) {
+        es.kind = StatementKind::Commit;
+        es.handled = true;
+    } else if (w0 == "ROLLBACK") {
+        size_t i = 1;
+        if (word(i) == "WORK") ++i;
+        if (i == s.size()) {
+            es.kind = StatementKind::Rollback;
+            es.handled = true;
+        } else if (word(i) == "TO") {
+            ++i;
+            if (word(i) == "SAVEPOINT") ++i;
+            es.kind = StatementKind::Savepoint;
+            es.words = {"ROLLBACK", word(i)};
+            es.handled = i + 1 == s.size() && !word(i).empty();
+            if (!es.handled) throw OraError(ora::InvalidSql, "invalid SQL statement");
+        }
+    } else if (w0 == "SAVEPOINT") {
+        es.kind = StatementKind::Savepoint;
+        es.words = {"SAVEPOINT", word(1)};
+        if (s.size() != 2 || word(1).empty()) throw OraError(ora::InvalidSql, "invalid SQL statement");
+        es.handled = true;
+    } else if (w0 == "LOCK" && w1 == "TABLE") {
+        es.kind = StatementKind::LockTable;
+        collect(2);
+    } else if (w0 == "SET" && w1 == "ROLE") {
+        es.kind = StatementKind::SetRole;
+        collect(2);
+    } else if ((w0 == "CREATE" && (w1 == "USER" || w1 == "ROLE")) || (w0 == "ALTER" && w1 == "USER")) {
+        es.kind = StatementKind::CreateUser;
+        collect(0);
+    } else if (w0 == "GRANT") {
+        bool hasOn = false;
+        for (size_t i = 1; i < s.size(); ++i)
+            if (word(i) == "ON") hasOn = true;
+        if (!hasOn) {
+            es.kind = StatementKind::Grant;
+            collect(0);
+        }
+    }
+    return es;
+}
+
+sqlite3* openFile(const std::string& path, int flags) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        if (db) sqlite3_close_v2(db);
+        throw OraError(1034, "ORACLE not available (" + msg + ": " + path + ")");
+    }
+    sqlite3_extended_result_codes(db, 1);
+    return db;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+Connection::Connection() : impl_(std::make_unique<Impl>()) { impl_->self = this; }
+
+Connection::~Connection() {
+    if (impl_ && impl_->txnOpen) impl_->execQuiet("ROLLBACK");
+    impl_.reset();  // finalizes statements before the handle closes
+    if (db_) sqlite3_close_v2(db_);
+}
+
+Connection::Impl::~Impl() {
+    for (auto& [text, e] : cache) {
+        for (auto* st : e->pool) sqlite3_finalize(st);
+        e->pool.clear();
+    }
+    sqlite3_finalize(seqNext);
+    sqlite3_finalize(seqFix);
+    sqlite3_finalize(schemaStmt);
+}
+
+std::shared_ptr<Connection> Connection::create(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0)
+        throw OraError(1501, "CREATE DATABASE failed: the file " + path + " exists");
+    sqlite3* db = openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    std::shared_ptr<Connection> c(new Connection());
+    c->db_ = db;
+    c->path_ = path;
+    c->impl_->db = db;
+    c->impl_->owner = true;
+    c->session_.user = "MERIX";
+    auto& I = *c->impl_;
+    I.exec("PRAGMA journal_mode=WAL");
+    I.exec("BEGIN");
+    for (const char* s : SystemTables) I.exec(s);
+    I.exec("COMMIT");
+    c->init();
+    return c;
+}
+
+std::shared_ptr<Connection> Connection::openAsOwner(const std::string& path, const std::string& user) {
+    sqlite3* db = openFile(path, SQLITE_OPEN_READWRITE);
+    std::shared_ptr<Connection> c(new Connection());
+    c->db_ = db;
+    c->path_ = path;
+    c->impl_->db = db;
+    c->impl_->owner = true;
+    c->session_.user = engine::upper(user.empty() ? std::string("MERIX") : user);
+    c->init();
+    return c;
+}
+
+std::shared_ptr<Connection> Connection::open(const std::string& path, const std::string& user,
+                                             const std::string& password) {
+    sqlite3* db = openFile(path, SQLITE_OPEN_READWRITE);
+    std::shared_ptr<Connection> c(new Connection());
+    c->db_ = db;
+    c->path_ = path;
+    c->impl_->db = db;
+    c->session_.user = engine::upper(user);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    std::string stored;
+    bool found = false;
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT PASSWORD FROM \"SYS.USER$\" WHERE NAME = ?1 AND \"TYPE#\" = 1", -1,
+                               &st, nullptr) != SQLITE_OK)
+            engine::raise(db, sqlite3_errcode(db), nullptr);
+        sqlite3_bind_text(st, 1, c->session_.user.c_str(), -1, SQLITE_TRANSIENT);
+        int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_TEXT) {
+            stored = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            found = true;
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) engine::raise(db, rc, nullptr);
+    }
+    // An unknown user costs the same hash as a known one.
+    bool ok = engine::verifyPassword(password, found ? stored : std::string());
+    if (!found || !ok) throw OraError(ora::InvalidLogon, "invalid username/password; logon denied");
+    c->init();
+    return c;
+}
+
+void Connection::init() {
+    auto& I = *impl_;
+    sqlite3_busy_timeout(db_, BusyTimeoutMs);
+    I.exec("PRAGMA journal_mode=WAL");
+    I.exec("PRAGMA case_sensitive_like=ON");
+    registerOracleFunctions(db_, this);
+    engine::registerEngineFunctions(*this);
+    I.refreshCatalog();
+    std::vector<std::function<void(Connection&)>> hs;
+    {
+        std::lock_guard<std::mutex> lock(hooksMutex());
+        hs = hooks();
+    }
+    for (auto& h : hs) h(*this);
+}
+
+void Connection::onOpen(std::function<void(Connection&)> hook) {
+    std::lock_guard<std::mutex> lock(hooksMutex());
+    hooks().push_back(std::move(hook));
+}
+
+const Catalog& Connection::catalog() {
+    impl_->refreshCatalog();
+    return impl_->catalog;
+}
+
+bool Connection::inTransaction() const { return impl_->userTxn; }
+
+void Connection::startTransaction() {
+    auto& I = *impl_;
+    if (I.userTxn) return;
+    I.openTxn();
+    I.userTxn = true;
+}
+
+void Connection::commit() { impl_->commitTxn(); }
+void Connection::rollback() { impl_->rollbackTxn(); }
+
+int64_t Connection::exec(const std::string& sql, ParamList* params) {
+    auto c = execute(sql, params);
+    if (c->columnCount() == 0) return c->rowsAffected();
+    int64_t n = 0;
+    while (c->next()) ++n;
+    return n;
+}
+
+std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* params) {
+    auto& I = *impl_;
+    I.refreshCatalog();
+    if (I.registryGeneration != Registry::instance().generation()) engine::registerTableFunctions(*this);
+    Entry* cached = nullptr;
+    auto it = I.cache.find(sql);
+    if (it != I.cache.end()) cached = it->second.get();
+    if (!cached) {
+        EngineStatement es = classifyEngine(sql);
+        if (es.handled) {
+            switch (es.kind) {
+                case StatementKind::Block: break;  // cached below
+                case StatementKind::Commit: commit(); return std::make_unique<CountCursor>(0);
+                case StatementKind::Rollback: rollback(); return std::make_unique<CountCursor>(0);
+                case StatementKind::Savepoint: {
+                    const std::string name = "ora_u_" + es.words[1];
+                    if (es.words[0] == "SAVEPOINT") {
+                        if (!I.txnOpen) I.openTxn();
+                        I.userTxn = true;
+                        I.exec(("SAVEPOINT \"" + name + "\"").c_str());
+                        I.userSavepoints.push_back(name);
+                    } else {
+                        if (!I.txnOpen) throw OraError(1086, "savepoint '" + es.words[1] + "' never established in this session or is invalid");
+                        I.materialize();
+                        sqlite3_stmt* st = nullptr;
+                        std::string q = "ROLLBACK TO \"" + name + "\"";
+                        int rc = sqlite3_prepare_v2(I.db, q.c_str(), -1, &st, nullptr);
+                        if (rc == SQLITE_OK) rc = sqlite3_step(st);
+                        sqlite3_finalize(st);
+                        if (rc != SQLITE_DONE)
+                            throw OraError(1086, "savepoint '" + es.words[1] + "' never established in this session or is invalid");
+                        I.reapplySequences();
+                    }
+                    return std::make_unique<CountCursor>(0);
+                }
+                case StatementKind::LockTable: {
+                    // LOCK TABLE name [IN EXCLUSIVE MODE] [NOWAIT]
+                    auto& w = es.words;
+                    std::string table;
+                    size_t i = 0;
+                    while (i < w.size() && w[i] != "IN" && w[i] != "NOWAIT") table += w[i++];
+                    bool nowait = false;
+                    if (i < w.size() && w[i] == "IN") {
+                        ++i;
+                        while (i < w.size() && w[i] != "MODE") ++i;
+                        if (i == w.size()) throw OraError(969, "missing ON keyword");
+                        ++i;
+                    }
+                    if (i < w.size() && w[i] == "NOWAIT") {
+                        nowait = true;
+                        ++i;
+                    }
+                    if (table.empty() || i != w.size() || table.find('?') != std::string::npos ||
+                        table.find(',') != std::string::npos)
+                        throw OraError(ora::InvalidSql, "invalid LOCK TABLE statement");
+                    I.lockTable(table, nowait);
+                    return std::make_unique<CountCursor>(0);
+                }
+                case StatementKind::SetRole:
+                case StatementKind::CreateUser:
+                case StatementKind::Grant: {
+                    std::vector<std::string> words = es.words;
+                    if (es.kind == StatementKind::SetRole) words.insert(words.begin(), {"SET", "ROLE"});
+                    I.userStatement(words, es.secret);
+                    return std::make_unique<CountCursor>(0);
+                }
+                default: break;
+            }
+        }
+        if (I.cache.size() >= CacheLimit) {
+            for (auto e = I.cache.begin(); e != I.cache.end();) {
+                if (e->second->inUse == 0) {
+                    for (auto* st : e->second->pool) sqlite3_finalize(st);
+                    e = I.cache.erase(e);
+                } else {
+                    ++e;
+                }
+            }
+        }
+        auto entry = std::make_unique<Entry>();
+        if (es.handled && es.kind == StatementKind::Block) {
+            entry->kind = StatementKind::Block;
+        } else {
+            entry->tr = translate(sql, I.catalog, session_.user);
+            entry->kind = entry->tr->kind;
+            entry->catalogVersion = I.catalog.version();
+            for (const auto& s : entry->tr->sql)
+                if (s.find("ora_nextval") != std::string::npos) entry->usesNextval = true;
+        }
+        cached = entry.get();
+        I.cache.emplace(sql, std::move(entry));
+    } else if (cached->kind != StatementKind::Block && cached->catalogVersion != I.catalog.version()) {
+        auto tr = translate(sql, I.catalog, session_.user);
+        for (auto* st : cached->pool) sqlite3_finalize(st);
+        cached->pool.clear();
+        cached->tr = tr;
+        cached->kind = tr->kind;
+        cached->catalogVersion = I.catalog.version();
+        cached->usesNextval = false;
+        for (const auto& s : tr->sql)
+            if (s.find("ora_nextval") != std::string::npos) cached->usesNextval = true;
+    }
+    Entry& e = *cached;
+
+    switch (e.kind) {
+        case StatementKind::Block:
+            runBlock(*this, sql, params);
+            return std::make_unique<CountCursor>(0);
+        case StatementKind::Select: {
+            if (e.tr->sql.size() != 1) throw OraError(ora::InvalidSql, "invalid SQL statement");
+            bool ownTxn = e.usesNextval && !I.txnOpen;
+            if (ownTxn) I.openTxn();
+            if (e.usesNextval) I.ensureWritable();
+            try {
+                sqlite3_stmt* st = I.acquire(e);
+                auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st, e.tr);
+                I.bindAll(st, *e.tr, params);
+                if (ownTxn) {
+                    c->bufferAll();
+                    I.commitTxn();
+                } else {
+                    c->prefetch();
+                }
+                return c;
+            } catch (...) {
+                if (ownTxn) I.rollbackTxn();
+                else if (!I.seqJournal.empty()) I.reapplySequences();
+                throw;
+            }
+        }
+        case StatementKind::Dml: {
+            const auto& tr = *e.tr;
+            if (tr.sql.size() == 1 && !(e.usesNextval && !I.txnOpen)) {
+                if (!I.txnOpen) I.materialize();  // an open read would hold the automatic commit back
+                else I.ensureWritable();
+                sqlite3_stmt* st = I.acquire(e);
+                int64_t changes = 0;
+                int rc = SQLITE_OK;
+                try {
+                    I.bindAll(st, tr, params);
+                    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+                    changes = sqlite3_changes64(I.db);
+                } catch (...) {
+                    I.release(e, st, e.catalogVersion);
+                    throw;
+                }
+                if (rc != SQLITE_DONE) {
+                    OraError err = engine::mapError(I.db, rc, &I.catalog);
+                    I.release(e, st, e.catalogVersion);
+                    I.syncAfterError();
+                    if (!I.seqJournal.empty() && I.txnOpen) I.reapplySequences();
+                    throw err;
+                }
+                I.release(e, st, e.catalogVersion);
+                if (!I.txnOpen) I.seqJournal.clear();
+                return std::make_unique<CountCursor>(changes);
+            }
+            // Several statements (or sequences in automatic-commit mode): one unit.
+            bool ownTxn = !I.txnOpen;
+            if (ownTxn) I.openTxn();
+            I.ensureWritable();
+            if (!ownTxn) I.exec("SAVEPOINT ora_s");
+            int64_t changes = 0;
+            try {
+                for (size_t k = 0; k < tr.sql.size(); ++k) {
+                    sqlite3_stmt* st = nullptr;
+                    int rc = sqlite3_prepare_v2(I.db, tr.sql[k].c_str(), -1, &st, nullptr);
+                    if (rc != SQLITE_OK) engine::raise(I.db, rc, &I.catalog);
+                    try {
+                        I.bindAll(st, tr, params);
+                    } catch (...) {
+                        sqlite3_finalize(st);
+                        throw;
+                    }
+                    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+                    if (rc != SQLITE_DONE) {
+                        OraError err = engine::mapError(I.db, rc, &I.catalog);
+                        sqlite3_finalize(st);
+                        throw err;
+                    }
+                    changes += sqlite3_changes64(I.db);
+                    sqlite3_finalize(st);
+                }
+            } catch (...) {
+                I.syncAfterError();
+                if (ownTxn) {
+                    I.rollbackTxn();
+                } else if (I.txnOpen) {
+                    I.execQuiet("ROLLBACK TO ora_s");
+                    I.execQuiet("RELEASE ora_s");
+                    I.reapplySequences();
+                }
+                throw;
+            }
+            if (ownTxn) I.commitTxn();
+            else I.exec("RELEASE ora_s");
+            return std::make_unique<CountCursor>(changes);
+        }
+        case StatementKind::Ddl: {
+            // Oracle commits the open transaction before DDL.
+            if (I.userTxn && I.blockDepth == 0) I.commitTxn();
+            bool ownTxn = !I.txnOpen;
+            if (ownTxn) I.openTxn();
+            I.ensureWritable();
+            if (!ownTxn) I.exec("SAVEPOINT ora_s");
+            try {
+                for (const auto& text : e.tr->sql) {
+                    const char* p = text.c_str();
+                    while (p && *p) {
+                        sqlite3_stmt* st = nullptr;
+                        const char* tail = nullptr;
+                        int rc = sqlite3_prepare_v2(I.db, p, -1, &st, &tail);
+                        if (rc != SQLITE_OK) engine::raise(I.db, rc, &I.catalog);
+                        if (!st) break;
+                        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+                        if (rc != SQLITE_DONE) {
+                            OraError err = engine::mapError(I.db, rc, &I.catalog);
+                            sqlite3_finalize(st);
+                            throw err;
+                        }
+                        sqlite3_finalize(st);
+                        p = tail;
+                    }
+                }
+            } catch (...) {
+                I.syncAfterError();
+                if (ownTxn) I.rollbackTxn();
+                else if (I.txnOpen) {
+                    I.execQuiet("ROLLBACK TO ora_s");
+                    I.execQuiet("RELEASE ora_s");
+                }
+                I.reloadCatalog();
+                throw;
+            }
+            if (ownTxn) I.commitTxn();
+            else I.exec("RELEASE ora_s");
+            I.reloadCatalog();
+            return std::make_unique<CountCursor>(0);
+        }
+        case StatementKind::Commit: commit(); return std::make_unique<CountCursor>(0);
+        case StatementKind::Rollback: rollback(); return std::make_unique<CountCursor>(0);
+        default:
+            throw OraError(ora::Unsupported, "statement kind not supported by the stand-in database");
+    }
+}
+
+void Connection::runScript(const std::string& script) {
+    // Statements end with ";" at the end of a line; blocks (DECLARE/BEGIN) end with a "/" line.
+    std::string current;
+    bool inBlock = false;
+    size_t pos = 0;
+    auto trimmed = [](const std::string& s) {
+        size_t b = 0, e = s.size();
+        while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+        while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+        return s.substr(b, e - b);
+    };
+    auto firstWord = [](const std::string& s) {
+        std::string w;
+        for (char ch : s) {
+            if (std::isalpha(static_cast<unsigned char>(ch)) || ch == '_') w += char(std::toupper(static_cast<unsigned char>(ch)));
+            else if (!w.empty() || !std::isspace(static_cast<unsigned char>(ch))) break;
+        }
+        return w;
+    };
+    auto isBlockStart = [&](const std::string& s) {
+        std::string t = trimmed(s);
+        // skip leading comments
+        while (t.rfind("--", 0) == 0) {
+            auto nl = t.find('\n');
+            t = nl == std::string::npos ? std::string() : trimmed(t.substr(nl + 1));
+        }
+        std::string w = firstWord(t);
+        if (w == "BEGIN" || w == "DECLARE") return true;
+        if (w == "CREATE") {
+            // CREATE [OR REPLACE] PACKAGE / PROCEDURE / FUNCTION / TRIGGER / TYPE: stored code is C++ here
+            std::vector<std::string> words;
+            std::string cur;
+            for (char ch : t.substr(0, 200)) {
+                if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') {
+                    cur += char(std::toupper(static_cast<unsigned char>(ch)));
+                } else if (!cur.empty()) {
+                    words.push_back(cur);
+                    cur.clear();
+                    if (words.size() == 4) break;
+                }
+            }
+            size_t k = 1;
+            if (words.size() > 2 && words[1] == "OR" && words[2] == "REPLACE") k = 3;
+            static const char* const code[] = {"PACKAGE", "PROCEDURE", "FUNCTION", "TRIGGER", "TYPE"};
+            for (const char* c : code)
+                if (k < words.size() && words[k] == c)
+                    throw OraError(ora::Unsupported, std::string("CREATE ") + c + " is not supported by the stand-in database");
+        }
+        return false;
+    };
+    while (pos < script.size()) {
+        size_t nl = script.find('\n', pos);
+        std::string line = script.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+        pos = nl == std::string::npos ? script.size() : nl + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string t = trimmed(line);
+        if (!inBlock && trimmed(current).empty()) {
+            if (t.empty()) continue;
+            if (t.rfind("--", 0) == 0 && current.empty()) continue;
+            if (isBlockStart(line)) inBlock = true;
+        }
+        if (inBlock) {
+            if (t == "/") {
+                execute(current);
+                current.clear();
+                inBlock = false;
+            } else {
+                current += line;
+                current += '\n';
+            }
+            continue;
+        }
+        if (t == "/") {  // a lone "/" after a statement re-runs nothing
+            continue;
+        }
+        current += line;
+        current += '\n';
+        if (!t.empty() && t.back() == ';' && t.rfind("--", 0) != 0) {
+            std::string stmt = trimmed(current);
+            stmt.pop_back();
+            execute(stmt);
+            current.clear();
+        }
+    }
+    if (!trimmed(current).empty()) {
+        std::string stmt = trimmed(current);
+        if (inBlock) throw OraError(ora::PlsqlCompile, "PLS-00103: the block at the end of the script has no closing \"/\" line");
+        execute(stmt);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Impl
+
+void Connection::Impl::exec(const char* sql) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) engine::raise(db, rc, &catalog);
+}
+
+void Connection::Impl::execQuiet(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+void Connection::Impl::refreshCatalog() {
+    unsigned dv = 0;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dv);
+    if (catalogLoaded && dv == dataVersion) return;
+    dataVersion = dv;
+    if (!schemaStmt && sqlite3_prepare_v3(db, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &schemaStmt,
+                                          nullptr) != SQLITE_OK)
+        engine::raise(db, sqlite3_errcode(db), nullptr);
+    int sv = -1;
+    if (sqlite3_step(schemaStmt) == SQLITE_ROW) sv = sqlite3_column_int(schemaStmt, 0);
+    sqlite3_reset(schemaStmt);
+    if (catalogLoaded && sv == schemaVersion) return;
+    schemaVersion = sv;
+    reloadCatalog();
+}
+
+void Connection::Impl::reloadCatalog() {
+    catalog.load(db);
+    catalogLoaded = true;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion);
+}
+
+sqlite3_stmt* Connection::Impl::acquire(engine::Entry& e) {
+    sqlite3_stmt* st = nullptr;
+    if (!e.pool.empty()) {
+        st = e.pool.back();
+        e.pool.pop_back();
+    } else {
+        const std::string& text = e.tr->sql.at(0);
+        int rc = sqlite3_prepare_v3(db, text.c_str(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        if (rc != SQLITE_OK) {
+            OraError err = engine::mapError(db, rc, &catalog);
+            sqlite3_finalize(st);
+            throw err;
+        }
+        if (!st) throw OraError(ora::MissingExpression, "missing expression");
+    }
+    ++e.inUse;
+    return st;
+}
+
+void Connection::Impl::release(engine::Entry& e, sqlite3_stmt* st, uint64_t version) {
+    --e.inUse;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (version == e.catalogVersion && e.pool.size() < 4) e.pool.push_back(st);
+    else sqlite3_finalize(st);
+}
+
+void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamList* params) {
+    const auto& names = tr.paramNames;
+    int n = sqlite3_bind_parameter_count(st);
+    for (int i = 1; i <= n; ++i) {
+        const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : std::string();
+        const Param* p = params ? params->find(name) : nullptr;
+        if (!p) throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + name + ")");
+        engine::bindValue(st, i, p->value, p->type);
+    }
+}
+
+void Connection::Impl::materialize() {
+    for (size_t i = 0; i < live.size(); ++i)
+        if (!live[i]->stepping()) live[i]->bufferAll();
+}
+
+void Connection::Impl::openTxn() {
+    if (txnOpen) return;
+    if (!sqlite3_get_autocommit(db)) materialize();  // reads in progress hold a snapshot
+    exec("SAVEPOINT ora_txn");
+    txnOpen = true;
+}
+
+void Connection::Impl::reopenBlocks() {
+    if (blockDepth == 0) return;
+    exec("SAVEPOINT ora_txn");
+    txnOpen = true;
+    for (int d = 0; d < blockDepth; ++d) exec(("SAVEPOINT ora_b" + std::to_string(d)).c_str());
+}
+
+void Connection::Impl::commitTxn() {
+    userTxn = false;
+    lockDepth = -1;
+    if (!txnOpen) return;
+    materialize();
+    exec("RELEASE ora_txn");
+    if (!sqlite3_get_autocommit(db)) exec("COMMIT");  // a transaction begun IMMEDIATE
+    txnOpen = false;
+    seqJournal.clear();
+    userSavepoints.clear();
+    reopenBlocks();
+}
+
+void Connection::Impl::rollbackTxn() {
+    userTxn = false;
+    lockDepth = -1;
+    if (!txnOpen) return;
+    materialize();
+    execQuiet("ROLLBACK TO ora_txn");
+    reapplySequences();
+    execQuiet("RELEASE ora_txn");
+    if (!sqlite3_get_autocommit(db)) execQuiet("COMMIT");  // only the kept sequence numbers remain
+    txnOpen = false;
+    seqJournal.clear();
+    userSavepoints.clear();
+    reopenBlocks();
+}
+
+void Connection::Impl::reestablishSavepoints() {
+    exec("SAVEPOINT ora_txn");
+    for (int d = 0; d < blockDepth; ++d) exec(("SAVEPOINT ora_b" + std::to_string(d)).c_str());
+    for (const auto& u : userSavepoints) exec(("SAVEPOINT \"" + u + "\"").c_str());
+}
+
+void Connection::Impl::ensureWritable(bool nowait) {
+    if (!txnOpen || sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) return;
+    materialize();
+    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) return;
+    execQuiet("ROLLBACK TO ora_txn");
+    execQuiet("RELEASE ora_txn");
+    if (!sqlite3_get_autocommit(db)) return;  // a statement in progress holds the snapshot
+    if (nowait) sqlite3_busy_timeout(db, 0);
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (nowait) sqlite3_busy_timeout(db, BusyTimeoutMs);
+    if (rc != SQLITE_OK) {
+        OraError err = (rc & 0xff) == SQLITE_BUSY && nowait
+                           ? OraError(ora::ResourceBusy, "resource busy and acquire with NOWAIT specified or timeout expired")
+                           : engine::mapError(db, rc, &catalog);
+        reestablishSavepoints();
+        throw err;
+    }
+    reestablishSavepoints();
+}
+
+void Connection::Impl::syncAfterError() {
+    if (txnOpen && sqlite3_get_autocommit(db)) {
+        // A hard error (disk full, I/O) ended the whole transaction.
+        txnOpen = false;
+        userTxn = false;
+        lockDepth = -1;
+        seqJournal.clear();
+    }
+}
+
+void Connection::Impl::reapplySequences() {
+    // A NEXTVAL stays used after a rollback. The write lock was held from the NEXTVAL to here, so
+    // nobody else can have drawn from the sequence in between.
+    if (seqJournal.empty()) return;
+    if (!seqFix &&
+        sqlite3_prepare_v3(db,
+                           "UPDATE \"SYS.SEQUENCES\" SET LAST_NUMBER = CASE WHEN INCREMENT_BY >= 0 "
+                           "THEN MAX(LAST_NUMBER, ?2) ELSE MIN(LAST_NUMBER, ?2) END WHERE NAME = ?1",
+                           -1, SQLITE_PREPARE_PERSISTENT, &seqFix, nullptr) != SQLITE_OK)
+        return;
+    for (const auto& [name, v] : seqJournal) {
+        sqlite3_bind_text(seqFix, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(seqFix, 2, v);
+        sqlite3_step(seqFix);
+        sqlite3_reset(seqFix);
+    }
+}
+
+int64_t Connection::Impl::nextval(const std::string& seqIn) {
+    std::string seq = engine::upper(seqIn);
+    if (seq.find('.') == std::string::npos) seq = self->session().user + "." + seq;
+    if (!seqNext &&
+        sqlite3_prepare_v3(db,
+                           "UPDATE \"SYS.SEQUENCES\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY WHERE NAME = ?1 "
+                           "RETURNING LAST_NUMBER, MAX_VALUE, MIN_VALUE, INCREMENT_BY",
+                           -1, SQLITE_PREPARE_PERSISTENT, &seqNext, nullptr) != SQLITE_OK)
+        engine::raise(db, sqlite3_errcode(db), nullptr);
+    sqlite3_bind_text(seqNext, 1, seq.c_str(), -1, SQLITE_TRANSIENT);
+    int rc = sqlite3_step(seqNext);
+    if (rc != SQLITE_ROW) {
+        OraError err = rc == SQLITE_DONE ? OraError(ora::SequenceNotExists, "sequence does not exist")
+                                         : engine::mapError(db, rc, nullptr);
+        sqlite3_reset(seqNext);
+        throw err;
+    }
+    int64_t v = sqlite3_column_int64(seqNext, 0);
+    bool over = (sqlite3_column_type(seqNext, 1) != SQLITE_NULL && sqlite3_column_int64(seqNext, 3) > 0 &&
+                 v > sqlite3_column_int64(seqNext, 1)) ||
+                (sqlite3_column_type(seqNext, 2) != SQLITE_NULL && sqlite3_column_int64(seqNext, 3) < 0 &&
+                 v < sqlite3_column_int64(seqNext, 2));
+    while (sqlite3_step(seqNext) == SQLITE_ROW) {}
+    sqlite3_reset(seqNext);
+    if (over) {
+        auto dot = seq.find('.');
+        throw OraError(8004, "sequence " + seq.substr(dot + 1) + ".NEXTVAL exceeds " +
+                                 (v > 0 ? std::string("MAXVALUE") : std::string("MINVALUE")) +
+                                 " and cannot be instantiated");
+    }
+    if (!sqlite3_get_autocommit(db)) {
+        auto& slot = seqJournal[seq];
+        slot = slot == 0 ? v : std::max(slot, v);
+    }
+    self->session().currval[seq] = double(v);
+    return v;
+}
+
+void Connection::Impl::beginBlock() {
+    if (!txnOpen) openTxn();
+    exec(("SAVEPOINT ora_b" + std::to_string(blockDepth)).c_str());
+    ++blockDepth;
+}
+
+void Connection::Impl::endBlock(bool ok) {
+    if (blockDepth == 0) return;
+    --blockDepth;
+    const std::string sp = "ora_b" + std::to_string(blockDepth);
+    syncAfterError();
+    if (txnOpen) {
+        if (ok) {
+            execQuiet(("RELEASE " + sp).c_str());
+        } else {
+            materialize();
+            execQuiet(("ROLLBACK TO " + sp).c_str());
+            reapplySequences();
+            execQuiet(("RELEASE " + sp).c_str());
+            if (lockDepth > blockDepth) {  // a lock taken inside the failed block goes with it
+                userTxn = false;
+                lockDepth = -1;
+            }
+        }
+    }
+    if (blockDepth == 0 && txnOpen && !userTxn) {
+        if (ok) commitTxn();
+        else rollbackTxn();
+    }
+}
+
+void Connection::Impl::lockTable(const std::string& table, bool nowait) {
+    std::string name = engine::upper(table);
+    const TableInfo* t = catalog.table(name);
+    if (!t) t = catalog.resolve(name, self->session().user);
+    if (!t) throw OraError(ora::TableNotExists, "table or view does not exist");
+    bool started = false;
+    if (!userTxn) {
+        openTxn();
+        userTxn = true;
+        lockDepth = blockDepth;
+        started = true;
+    }
+    try {
+        ensureWritable(nowait);
+    } catch (...) {
+        if (started) rollbackTxn();
+        throw;
+    }
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db,
+                                "INSERT INTO \"SYS.LOCKS\"(NAME, N) VALUES(?1, 1) "
+                                "ON CONFLICT(NAME) DO UPDATE SET N = N + 1",
+                                -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, t->name.c_str(), -1, SQLITE_TRANSIENT);
+        if (nowait) sqlite3_busy_timeout(db, 0);
+        rc = sqlite3_step(st);
+        if (nowait) sqlite3_busy_timeout(db, BusyTimeoutMs);
+    }
+    if (rc != SQLITE_DONE) {
+        int ext = sqlite3_extended_errcode(db);
+        OraError err = engine::mapError(db, rc, &catalog);
+        sqlite3_finalize(st);
+        if (started) rollbackTxn();
+        if ((ext & 0xff) == SQLITE_BUSY && nowait)
+            throw OraError(ora::ResourceBusy, "resource busy and acquire with NOWAIT specified or timeout expired");
+        throw err;
+    }
+    sqlite3_finalize(st);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cursors
+
+namespace engine {
+
+namespace {
+FieldType typeFromDecl(const char* decl) {
+    if (!decl) return FieldType::Unknown;
+    std::string d = upper(decl);
+    if (d.find("DATE") != std::string::npos || d.find("TIMESTAMP") != std::string::npos) return FieldType::DateTime;
+    if (d.find("CHAR") != std::string::npos || d.find("TEXT") != std::string::npos || d.find("CLOB") != std::string::npos)
+        return FieldType::String;
+    if (d.find("BLOB") != std::string::npos || d.find("RAW") != std::string::npos) return FieldType::Blob;
+    if (d.find("INT") != std::string::npos) return FieldType::Integer;
+    if (d.find("NUM") != std::string::npos || d.find("REAL") != std::string::npos ||
+        d.find("FLOA") != std::string::npos || d.find("DOUB") != std::string::npos || d.find("DEC") != std::string::npos)
+        return FieldType::Float;
+    return FieldType::Unknown;
+}
+}  // namespace
+
+RowCursor::RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stmt* st,
+                     std::shared_ptr<const Translation> tr)
+    : conn_(std::move(conn)), entry_(entry), st_(st), version_(entry->catalogVersion), tr_(std::move(tr)) {
+    int n = sqlite3_column_count(st_);
+    names_.resize(size_t(n));
+    types_.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        size_t k = size_t(i);
+        if (tr_ && k < tr_->columnNames.size() && !tr_->columnNames[k].empty()) names_[k] = tr_->columnNames[k];
+        else names_[k] = upper(sqlite3_column_name(st_, i) ? sqlite3_column_name(st_, i) : "");
+        FieldType t = tr_ && k < tr_->columnTypes.size() ? tr_->columnTypes[k] : FieldType::Unknown;
+        if (t == FieldType::Unknown) t = typeFromDecl(sqlite3_column_decltype(st_, i));
+        types_[k] = t;
+    }
+    conn_->impl().live.push_back(this);
+}
+
+RowCursor::~RowCursor() {
+    auto& live = conn_->impl().live;
+    for (size_t i = 0; i < live.size(); ++i)
+        if (live[i] == this) {
+            live.erase(live.begin() + long(i));
+            break;
+        }
+    giveBack();
+}
+
+void RowCursor::giveBack() {
+    if (st_) {
+        conn_->impl().release(*entry_, st_, version_);
+        st_ = nullptr;
+    }
+}
+
+const std::string& RowCursor::columnName(int i) const { return names_.at(size_t(i)); }
+FieldType RowCursor::columnType(int i) const { return types_.at(size_t(i)); }
+
+bool RowCursor::stepOnce() {
+    stepping_ = true;
+    int rc = sqlite3_step(st_);
+    stepping_ = false;
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) {
+        done_ = true;
+        giveBack();
+        return false;
+    }
+    auto& I = conn_->impl();
+    OraError err = mapError(I.db, rc, &I.catalog);
+    done_ = true;
+    giveBack();
+    I.syncAfterError();
+    throw err;
+}
+
+void RowCursor::prefetch() {
+    if (buffered_ || done_) return;
+    prefetched_ = stepOnce();
+    if (!prefetched_) done_ = true;
+}
+
+bool RowCursor::next() {
+    if (buffered_) {
+        if (pos_ >= rows_.size()) {
+            onRow_ = false;
+            cur_.clear();
+            return false;
+        }
+        cur_ = std::move(rows_[pos_++]);
+        onRow_ = true;
+        return true;
+    }
+    if (prefetched_) {
+        prefetched_ = false;
+        onRow_ = true;
+        return true;
+    }
+    if (done_ || !st_) {
+        onRow_ = false;
+        return false;
+    }
+    onRow_ = stepOnce();
+    return onRow_;
+}
+
+Value RowCursor::value(int i) const {
+    if (i < 0 || size_t(i) >= types_.size())
+        throw OraError(1007, "variable not in select list");
+    if (!onRow_) return {};
+    if (buffered_) return i < int(cur_.size()) ? cur_[size_t(i)] : Value();
+    return columnValue(st_, i, types_[size_t(i)]);
+}
+
+void RowCursor::bufferAll() {
+    if (buffered_) return;
+    int n = int(types_.size());
+    std::vector<std::vector<Value>> rows;
+    auto readRow = [&] {
+        std::vector<Value> r;
+        r.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) r.push_back(columnValue(st_, i, types_[size_t(i)]));
+        return r;
+    };
+    // The current row stays current; a prefetched one becomes the first of the buffer.
+    std::vector<Value> current;
+    if (st_ && onRow_ && !prefetched_) current = readRow();
+    if (st_ && prefetched_) rows.push_back(readRow());
+    while (st_ && !done_ && stepOnce()) rows.push_back(readRow());
+    giveBack();
+    done_ = true;
+    prefetched_ = false;
+    rows_ = std::move(rows);
+    pos_ = 0;
+    cur_ = std::move(current);
+    buffered_ = true;
+}
+
+}  // namespace engine
+}  // namespace db

@@ -1,0 +1,210 @@
+#include "platform/db/Database.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+#include "platform/db/Query.h"
+
+namespace db {
+
+DatasetError::DatasetError(const std::string& text, int code) : OraError(code, text) {}
+
+// ---------------------------------------------------------------- StringList
+
+void StringList::changed() {
+    if (OnChange) OnChange();
+}
+
+namespace {
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out.push_back(cur);
+            cur.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+bool sameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+}  // namespace
+
+void StringList::Add(const std::string& line) {
+    if (line.find_first_of("\r\n") == std::string::npos) {
+        lines_.push_back(line);
+    } else {
+        auto parts = splitLines(line);
+        if (parts.empty()) parts.push_back("");
+        lines_.insert(lines_.end(), parts.begin(), parts.end());
+    }
+    changed();
+}
+
+void StringList::Clear() {
+    lines_.clear();
+    changed();
+}
+
+void StringList::Insert(size_t index, const std::string& line) {
+    if (index > lines_.size()) throw DatasetError("List index out of bounds (" + std::to_string(index) + ")");
+    lines_.insert(lines_.begin() + long(index), line);
+    changed();
+}
+
+void StringList::Delete(size_t index) {
+    if (index >= lines_.size()) throw DatasetError("List index out of bounds (" + std::to_string(index) + ")");
+    lines_.erase(lines_.begin() + long(index));
+    changed();
+}
+
+const std::string& StringList::operator[](size_t i) const {
+    if (i >= lines_.size()) throw DatasetError("List index out of bounds (" + std::to_string(i) + ")");
+    return lines_[i];
+}
+
+void StringList::set(size_t i, const std::string& line) {
+    if (i >= lines_.size()) throw DatasetError("List index out of bounds (" + std::to_string(i) + ")");
+    lines_[i] = line;
+    changed();
+}
+
+std::string StringList::Text() const {
+    std::string out;
+    for (const auto& l : lines_) {
+        out += l;
+        out += '\n';
+    }
+    return out;
+}
+
+void StringList::setText(const std::string& text) {
+    lines_ = splitLines(text);
+    changed();
+}
+
+int StringList::IndexOf(const std::string& line) const {
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i] == line) return int(i);
+    return -1;
+}
+
+int StringList::IndexOfName(const std::string& name) const {
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        auto eq = lines_[i].find('=');
+        if (eq != std::string::npos && sameText(lines_[i].substr(0, eq), name)) return int(i);
+    }
+    return -1;
+}
+
+std::string StringList::Values(const std::string& name) const {
+    int i = IndexOfName(name);
+    if (i < 0) return {};
+    return lines_[size_t(i)].substr(lines_[size_t(i)].find('=') + 1);
+}
+
+void StringList::setValues(const std::string& name, const std::string& value) {
+    int i = IndexOfName(name);
+    if (i < 0)
+        lines_.push_back(name + "=" + value);
+    else
+        lines_[size_t(i)] = name + "=" + value;
+    changed();
+}
+
+// ---------------------------------------------------------------- Database
+
+namespace {
+std::vector<Database*>& registry() {
+    static std::vector<Database*> r;
+    return r;
+}
+}  // namespace
+
+Database::Database(const std::string& databaseName) : name_(databaseName) { registry().push_back(this); }
+
+Database::~Database() {
+    try {
+        Close();
+    } catch (...) {
+        // closing must not throw out of a destructor; datasets are closed best-effort
+    }
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+Database* Database::find(const std::string& databaseName) {
+    for (Database* d : registry())
+        if (sameText(d->name_, databaseName)) return d;
+    return nullptr;
+}
+
+void Database::setDatabaseName(const std::string& name) {
+    if (Connected() && !sameText(name, name_))
+        throw DatasetError("Cannot perform this operation on an open database");
+    name_ = name;
+}
+
+void Database::attach(std::shared_ptr<Connection> conn) {
+    if (conn_) Close();
+    conn_ = std::move(conn);
+    borrowed_ = conn_ != nullptr;
+}
+
+void Database::detach() { Close(); }
+
+void Database::Open() {
+    if (conn_) return;
+    if (BeforeConnect) BeforeConnect(*this);
+    std::string path = params_.Values("SERVER NAME");
+    if (path.empty()) throw DatasetError("Database '" + name_ + "': no SERVER NAME to connect to");
+    conn_ = Connection::open(path, params_.Values("USER NAME"), params_.Values("PASSWORD"));
+    borrowed_ = false;
+    if (AfterConnect) AfterConnect(*this);
+}
+
+void Database::Close() {
+    // Closing a dataset unregisters it; work on a copy.
+    auto open = datasets_;
+    for (Dataset* ds : open) ds->Close();
+    datasets_.clear();
+    if (!conn_) return;
+    if (!borrowed_ && conn_->inTransaction()) {
+        try {
+            conn_->rollback();  // an own connection closes without committing, as a logoff does
+        } catch (const OraError&) {
+        }
+    }
+    conn_.reset();
+    borrowed_ = false;
+    if (AfterDisconnect) AfterDisconnect(*this);
+}
+
+void Database::StartTransaction() { connection().startTransaction(); }
+void Database::Commit() { connection().commit(); }
+void Database::Rollback() { connection().rollback(); }
+bool Database::InTransaction() const { return conn_ && conn_->inTransaction(); }
+
+Connection& Database::connection() {
+    if (!conn_) Open();
+    return *conn_;
+}
+
+void Database::registerDataset(Dataset* ds) {
+    if (std::find(datasets_.begin(), datasets_.end(), ds) == datasets_.end()) datasets_.push_back(ds);
+}
+
+void Database::unregisterDataset(Dataset* ds) {
+    datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), ds), datasets_.end());
+}
+
+}  // namespace db

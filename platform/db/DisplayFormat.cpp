@@ -1,0 +1,443 @@
+#include "platform/db/DisplayFormat.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/db/Value.h"
+
+namespace db {
+
+FormatSettings& formatSettings() {
+    static FormatSettings fs;
+    return fs;
+}
+
+namespace {
+
+// Decimal digits of |v| with 15 significant digits (the precision a double carries), as a digit
+// string and the position of the decimal point: v = 0.d1d2d3... * 10^point.
+struct Digits {
+    std::string d;  // no leading zeros; empty for zero
+    int point = 0;
+};
+
+Digits digitsOf(double v) {
+    Digits out;
+    v = std::fabs(v);
+    if (v == 0 || !std::isfinite(v)) return out;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", v);  // d.dddddddddddddde+XX
+    std::string s(buf);
+    auto e = s.find('e');
+    int exp = std::atoi(s.c_str() + e + 1);
+    std::string digits;
+    for (size_t i = 0; i < e; ++i)
+        if (std::isdigit(static_cast<unsigned char>(s[i]))) digits += s[i];
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    out.d = digits;
+    out.point = exp + 1;
+    return out;
+}
+
+// Rounds to `decimals` places, half away from zero, on the decimal digits.
+Digits roundDigits(Digits x, int decimals) {
+    if (x.d.empty()) return x;
+    int keep = x.point + decimals;  // digits to keep
+    if (keep < 0) return Digits{};
+    if (keep >= int(x.d.size())) return x;
+    bool up = x.d[size_t(keep)] >= '5';
+    x.d.resize(size_t(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && x.d[size_t(i)] == '9') {
+            x.d[size_t(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            x.d.insert(x.d.begin(), '1');
+            x.point += 1;
+        } else {
+            x.d[size_t(i)] += 1;
+        }
+    }
+    while (!x.d.empty() && x.d.back() == '0') x.d.pop_back();
+    if (x.d.empty()) x.point = 0;
+    return x;
+}
+
+struct Section {
+    std::string prefix, suffix;
+    int intMin = 0;       // integer digits always shown
+    int decMin = 0, decMax = 0;
+    bool hasPoint = false;
+    bool thousands = false;
+    bool exponent = false;
+    bool expSignAlways = false;  // E+ shows "+" too
+    int expDigits = 0;
+    bool anyPlaceholder = false;
+};
+
+std::vector<std::string> splitSections(const std::string& f) {
+    std::vector<std::string> out(1);
+    char quote = 0;
+    for (char c : f) {
+        if (quote) {
+            if (c == quote) quote = 0;
+            out.back() += c;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+            out.back() += c;
+        } else if (c == ';') {
+            out.emplace_back();
+        } else {
+            out.back() += c;
+        }
+    }
+    return out;
+}
+
+Section parseSection(const std::string& s) {
+    Section sec;
+    bool seenPlaceholder = false, afterPoint = false, done = false;
+    bool seenZeroInt = false;
+    int intAfterFirstZero = 0;
+    std::string pending;  // literal text seen after a placeholder
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '"' || c == '\'') {
+            size_t j = s.find(c, i + 1);
+            std::string lit = s.substr(i + 1, j == std::string::npos ? std::string::npos : j - i - 1);
+            (seenPlaceholder ? pending : sec.prefix) += lit;
+            if (j == std::string::npos) break;
+            i = j;
+            continue;
+        }
+        if (!done && (c == '0' || c == '#')) {
+            seenPlaceholder = true;
+            sec.anyPlaceholder = true;
+            pending.clear();  // literals between placeholders are dropped
+            if (afterPoint) {
+                sec.decMax++;
+                if (c == '0') sec.decMin = sec.decMax;
+            } else {
+                if (c == '0') seenZeroInt = true;
+                if (seenZeroInt) intAfterFirstZero++;
+            }
+            continue;
+        }
+        if (!done && c == '.' && !afterPoint) {
+            afterPoint = true;
+            sec.hasPoint = true;
+            if (!seenPlaceholder) seenPlaceholder = true, sec.anyPlaceholder = true;
+            continue;
+        }
+        if (!done && c == ',' && !afterPoint) {
+            sec.thousands = true;
+            continue;
+        }
+        if (!done && seenPlaceholder && (c == 'E' || c == 'e') && i + 1 < s.size() &&
+            (s[i + 1] == '+' || s[i + 1] == '-')) {
+            sec.exponent = true;
+            sec.expSignAlways = s[i + 1] == '+';
+            i += 2;
+            while (i < s.size() && s[i] == '0') {
+                sec.expDigits++;
+                ++i;
+            }
+            --i;
+            done = true;
+            continue;
+        }
+        (seenPlaceholder ? pending : sec.prefix) += c;
+    }
+    sec.suffix = pending;
+    sec.intMin = intAfterFirstZero;
+    return sec;
+}
+
+std::string group(const std::string& intDigits, char sep) {
+    std::string out;
+    int n = int(intDigits.size());
+    for (int i = 0; i < n; ++i) {
+        out += intDigits[size_t(i)];
+        int left = n - 1 - i;
+        if (left > 0 && left % 3 == 0 && sep) out += sep;
+    }
+    return out;
+}
+
+std::string applySection(const Section& sec, double absValue, const FormatSettings& fs) {
+    std::string body;
+    if (sec.exponent) {
+        Digits d = digitsOf(absValue);
+        int intDigits = sec.intMin > 0 ? sec.intMin : 1;
+        int exp = 0;
+        if (!d.d.empty()) {
+            exp = d.point - intDigits;
+            d.point = intDigits;
+            d = roundDigits(d, sec.decMax);
+            if (d.point > intDigits) {  // rounding carried into a new digit
+                exp += 1;
+                d.point = intDigits;
+            }
+        }
+        std::string all = d.d;
+        while (int(all.size()) < intDigits + sec.decMax) all += '0';
+        std::string ip = all.substr(0, size_t(intDigits));
+        std::string fp = all.substr(size_t(intDigits), size_t(sec.decMax));
+        while (int(fp.size()) > sec.decMin && !fp.empty() && fp.back() == '0') fp.pop_back();
+        body = ip;
+        if (!fp.empty()) body += fs.decimalSeparator + fp;
+        std::string es = std::to_string(std::abs(exp));
+        while (int(es.size()) < sec.expDigits) es.insert(es.begin(), '0');
+        body += "E";
+        if (exp < 0)
+            body += "-";
+        else if (sec.expSignAlways)
+            body += "+";
+        body += es;
+    } else {
+        Digits d = roundDigits(digitsOf(absValue), sec.decMax);
+        std::string ip, fp;
+        if (!d.d.empty()) {
+            if (d.point > 0) {
+                ip = d.d.substr(0, size_t(std::min<int>(d.point, int(d.d.size()))));
+                while (int(ip.size()) < d.point) ip += '0';
+                if (int(d.d.size()) > d.point) fp = d.d.substr(size_t(d.point));
+            } else {
+                fp = std::string(size_t(-d.point), '0') + d.d;
+            }
+        }
+        while (int(fp.size()) < sec.decMin) fp += '0';
+        while (int(ip.size()) < sec.intMin) ip.insert(ip.begin(), '0');
+        body = sec.thousands ? group(ip, fs.thousandSeparator) : ip;
+        if (!fp.empty()) body += fs.decimalSeparator + fp;
+    }
+    return sec.prefix + body + sec.suffix;
+}
+
+bool roundsToZero(const Section& sec, double v) {
+    if (sec.exponent) return v == 0;
+    return roundDigits(digitsOf(v), sec.decMax).d.empty();
+}
+
+}  // namespace
+
+std::string formatFloat(const std::string& format, double value, const FormatSettings& fs) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    if (format.empty()) return formatNumberLocale(value, fs);
+    auto texts = splitSections(format);
+    std::vector<Section> secs;
+    for (auto& t : texts) secs.push_back(parseSection(t));
+    const Section& pos = secs[0];
+    bool negative = value < 0 && !roundsToZero(pos, value);
+    bool zero = value == 0 || roundsToZero(pos, value);
+    if (zero && secs.size() >= 3 && !texts[2].empty()) return applySection(secs[2], 0, fs);
+    if (negative) {
+        if (secs.size() >= 2 && !texts[1].empty()) return applySection(secs[1], -value, fs);
+        return "-" + applySection(pos, -value, fs);
+    }
+    return applySection(pos, std::fabs(value), fs);
+}
+
+std::string formatNumberLocale(double value, const FormatSettings& fs) {
+    std::string s = formatNumber(value);
+    for (char& c : s)
+        if (c == '.') c = fs.decimalSeparator;
+    return s;
+}
+
+bool parseNumberLocale(const std::string& text, double& out, const FormatSettings& fs) {
+    std::string t;
+    size_t b = text.find_first_not_of(" \t");
+    size_t e = text.find_last_not_of(" \t");
+    if (b == std::string::npos) return false;
+    for (size_t i = b; i <= e; ++i) {
+        char c = text[i];
+        if (c == fs.thousandSeparator && fs.thousandSeparator != fs.decimalSeparator) continue;
+        if (c == fs.decimalSeparator) c = '.';
+        t += c;
+    }
+    if (t.empty()) return false;
+    char* end = nullptr;
+    double v = std::strtod(t.c_str(), &end);
+    if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+    // strtod takes "inf", hex and such; a typed number has only these characters.
+    for (char c : t)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return false;
+    out = v;
+    return true;
+}
+
+bool parseDateTimeLocale(const std::string& text, double& days, const FormatSettings& fs) {
+    int d = 0, m = 0, y = 0, hh = 0, nn = 0, ss = 0;
+    char s1 = 0, s2 = 0;
+    int consumed = 0;
+    std::string t = text;
+    size_t b = t.find_first_not_of(' ');
+    if (b == std::string::npos) return false;
+    t = t.substr(b);
+    if (std::sscanf(t.c_str(), "%d%c%d%c%d%n", &d, &s1, &m, &s2, &y, &consumed) < 5) return false;
+    if (s1 != fs.dateSeparator || s2 != fs.dateSeparator) return false;
+    int yearDigits = 0;
+    for (int i = consumed - 1; i >= 0 && std::isdigit(static_cast<unsigned char>(t[size_t(i)])); --i) ++yearDigits;
+    if (yearDigits <= 2) y += y < 50 ? 2000 : 1900;
+    std::string rest = t.substr(size_t(consumed));
+    size_t rb = rest.find_first_not_of(' ');
+    if (rb != std::string::npos) {
+        rest = rest.substr(rb);
+        int n = 0;
+        char c1 = 0, c2 = 0;
+        int got = std::sscanf(rest.c_str(), "%d%c%d%n", &hh, &c1, &nn, &n);
+        if (got < 3 || c1 != fs.timeSeparator) return false;
+        std::string more = rest.substr(size_t(n));
+        if (!more.empty()) {
+            int n2 = 0;
+            if (std::sscanf(more.c_str(), "%c%d%n", &c2, &ss, &n2) < 2 || c2 != fs.timeSeparator) return false;
+            if (more.find_first_not_of(' ', size_t(n2)) != std::string::npos) return false;
+        }
+        if (hh < 0 || hh > 23 || nn < 0 || nn > 59 || ss < 0 || ss > 59) return false;
+    }
+    if (m < 1 || m > 12 || d < 1 || y < 1 || y > 9999) return false;
+    static const int mdays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    int maxd = mdays[m - 1] + (m == 2 && leap ? 1 : 0);
+    if (d > maxd) return false;
+    days = encodeDateTime(y, m, d, hh, nn, ss);
+    return true;
+}
+
+std::string formatDateTime(const std::string& format, double days, const FormatSettings& fs) {
+    int y, mo, d, h, mi, s, ms;
+    decodeDateTime(days, y, mo, d, h, mi, s, ms);
+    static const char* shortDays[] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
+    static const char* longDays[] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira",
+                                     "quinta-feira", "sexta-feira", "sábado"};
+    static const char* shortMonths[] = {"jan", "fev", "mar", "abr", "mai", "jun",
+                                        "jul", "ago", "set", "out", "nov", "dez"};
+    static const char* longMonths[] = {"janeiro", "fevereiro", "março", "abril", "maio", "junho",
+                                       "julho", "agosto", "setembro", "outubro", "novembro", "dezembro"};
+    // Day of week: 1899-12-30 was a Saturday.
+    long dayNum = long(std::floor(days));
+    int dow = int(((dayNum % 7) + 7 + 6) % 7);  // 0 = Sunday
+    auto two = [](int v) {
+        char b[8];
+        std::snprintf(b, sizeof b, "%02d", v);
+        return std::string(b);
+    };
+    std::string out;
+    bool lastWasHour = false;
+    size_t i = 0;
+    const std::string& f = format;
+    auto run = [&](char c) {
+        size_t n = 0;
+        while (i + n < f.size() && std::tolower(static_cast<unsigned char>(f[i + n])) == c) ++n;
+        return n;
+    };
+    while (i < f.size()) {
+        char c = f[i];
+        char lc = char(std::tolower(static_cast<unsigned char>(c)));
+        if (c == '"' || c == '\'') {
+            size_t j = f.find(c, i + 1);
+            out += f.substr(i + 1, j == std::string::npos ? std::string::npos : j - i - 1);
+            i = j == std::string::npos ? f.size() : j + 1;
+            continue;
+        }
+        if (lc == 'a' && (f.compare(i, 5, "am/pm") == 0 || f.compare(i, 5, "AM/PM") == 0)) {
+            out += h < 12 ? (c == 'a' ? "am" : "AM") : (c == 'a' ? "pm" : "PM");
+            i += 5;
+            continue;
+        }
+        switch (lc) {
+        case 'd': {
+            size_t n = run('d');
+            if (n == 1) out += std::to_string(d);
+            else if (n == 2) out += two(d);
+            else if (n == 3) out += shortDays[dow];
+            else out += longDays[dow];
+            i += n;
+            lastWasHour = false;
+            continue;
+        }
+        case 'm': {
+            size_t n = run('m');
+            if (lastWasHour && n <= 2) {
+                out += n == 1 ? std::to_string(mi) : two(mi);
+            } else if (n == 1) out += std::to_string(mo);
+            else if (n == 2) out += two(mo);
+            else if (n == 3) out += shortMonths[mo - 1];
+            else out += longMonths[mo - 1];
+            i += n;
+            lastWasHour = false;
+            continue;
+        }
+        case 'y': {
+            size_t n = run('y');
+            if (n <= 2) out += two(y % 100);
+            else {
+                char b[8];
+                std::snprintf(b, sizeof b, "%04d", y);
+                out += b;
+            }
+            i += n;
+            lastWasHour = false;
+            continue;
+        }
+        case 'h': {
+            size_t n = run('h');
+            out += n == 1 ? std::to_string(h) : two(h);
+            i += n;
+            lastWasHour = true;
+            continue;
+        }
+        case 'n': {
+            size_t n = run('n');
+            out += n == 1 ? std::to_string(mi) : two(mi);
+            i += n;
+            lastWasHour = false;
+            continue;
+        }
+        case 's': {
+            size_t n = run('s');
+            out += n == 1 ? std::to_string(s) : two(s);
+            i += n;
+            lastWasHour = false;
+            continue;
+        }
+        case 'z': {
+            size_t n = run('z');
+            if (n >= 3) {
+                char b[8];
+                std::snprintf(b, sizeof b, "%03d", ms);
+                out += b;
+            } else out += std::to_string(ms);
+            i += n;
+            continue;
+        }
+        case '/':
+            out += fs.dateSeparator;
+            ++i;
+            continue;
+        case ':':
+            out += fs.timeSeparator;
+            ++i;
+            continue;
+        default:
+            out += c;
+            ++i;
+            // "hh:mm": the separator does not end the hour context
+            if (c != ' ' ) {
+            }
+            continue;
+        }
+    }
+    return out;
+}
+
+}  // namespace db

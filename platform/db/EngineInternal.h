@@ -1,0 +1,184 @@
+#pragma once
+// Engine internals shared by the connection, its cursors, the SQL functions it registers and the
+// block runner. Not part of the public interface of the database stand-in.
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/OraError.h"
+#include "platform/db/Translator.h"
+
+namespace db {
+
+namespace plsql {
+struct Block;
+}
+
+namespace engine {
+
+// One statement text as the connection knows it: its translation and the prepared SQLite
+// statements that are free to be reused.
+struct Entry {
+    StatementKind kind = StatementKind::Select;
+    std::shared_ptr<const Translation> tr;
+    uint64_t catalogVersion = 0;
+    std::vector<sqlite3_stmt*> pool;  // free prepared statements of tr->sql[0]
+    int inUse = 0;                    // cursors holding one of its statements
+    bool usesNextval = false;
+    std::shared_ptr<plsql::Block> block;  // parsed once, for blocks
+};
+
+class RowCursor;
+
+// SQLite message -> OraError (Oracle code and text).
+OraError mapError(sqlite3* db, int rc, const Catalog* catalog);
+[[noreturn]] void raise(sqlite3* db, int rc, const Catalog* catalog);
+
+// Value <-> SQLite.
+void bindValue(sqlite3_stmt* st, int idx, const Value& v, FieldType declared);
+Value columnValue(sqlite3_stmt* st, int i, FieldType type);
+Value fromSqlite(sqlite3_value* v, FieldType type);
+void resultValue(sqlite3_context* ctx, const Value& v);
+
+std::string upper(std::string s);
+
+// Passwords.
+std::string hashPassword(const std::string& password);
+bool verifyPassword(const std::string& password, const std::string& stored);
+
+// Functions that need the connection: ora_user, ora_nextval, ora_currval, ora_call and the
+// table functions of the registry.
+void registerEngineFunctions(Connection& conn);
+void registerTableFunctions(Connection& conn);
+
+}  // namespace engine
+
+struct Connection::Impl {
+    Connection* self = nullptr;
+    sqlite3* db = nullptr;
+    bool owner = false;  // opened without a login (schema owner)
+
+    // Catalog and caches.
+    Catalog catalog;
+    bool catalogLoaded = false;
+    int schemaVersion = -1;
+    unsigned dataVersion = 0;
+    std::unordered_map<std::string, std::unique_ptr<engine::Entry>> cache;
+    uint64_t registryGeneration = ~uint64_t(0);
+
+    // Transactions. Our own transaction is the savepoint ora_txn; block levels are ora_b<N>.
+    bool txnOpen = false;   // ora_txn is open
+    bool userTxn = false;   // startTransaction() or a LOCK TABLE: ends at the next COMMIT/ROLLBACK
+    int blockDepth = 0;
+    int lockDepth = -1;     // block depth at which a LOCK TABLE began userTxn (-1: none)
+    std::map<std::string, int64_t> seqJournal;  // NEXTVALs handed out in the open transaction
+
+    std::vector<engine::RowCursor*> live;  // open cursors (buffered before a rollback/commit)
+    std::unordered_map<std::string, std::shared_ptr<plsql::Block>> blocks;
+
+    // Prepared helpers.
+    sqlite3_stmt* seqNext = nullptr;
+    sqlite3_stmt* seqFix = nullptr;
+    sqlite3_stmt* schemaStmt = nullptr;
+
+    ~Impl();
+
+    void exec(const char* sql);            // plain SQLite, raises OraError
+    void execQuiet(const char* sql);       // cleanup: errors ignored
+    void refreshCatalog();
+    void reloadCatalog();
+    engine::Entry& entry(const std::string& sql);
+    sqlite3_stmt* acquire(engine::Entry& e);
+    void release(engine::Entry& e, sqlite3_stmt* st, uint64_t version);
+    void bindAll(sqlite3_stmt* st, const Translation& tr, ParamList* params);
+    void materialize();  // buffer every open cursor so its statement can be reset
+
+    void openTxn();
+    void commitTxn();
+    void rollbackTxn();
+    void reopenBlocks();
+    void syncAfterError();  // SQLite may have ended the transaction on a hard error
+    void reapplySequences();
+    // Before the first write of a transaction that so far only read: SQLite cannot upgrade a
+    // read snapshot that another process has overtaken, so the transaction (which has nothing
+    // to lose) restarts on the write lock, waiting for it. Oracle reads committed data per
+    // statement, so the fresher snapshot is what Oracle would show.
+    void ensureWritable(bool nowait = false);
+    void reestablishSavepoints();
+    std::vector<std::string> userSavepoints;
+
+    // Blocks (the block runner's unit of atomicity).
+    void beginBlock();
+    void endBlock(bool ok);
+
+    // Engine statements.
+    void lockTable(const std::string& table, bool nowait);
+    void userStatement(const std::vector<std::string>& words, const std::string& secret);
+
+    int64_t nextval(const std::string& seq);
+};
+
+namespace engine {
+
+// A SELECT being read: rows stepped on demand, or from a buffer once the statement had to be
+// released (a COMMIT or ROLLBACK on the connection while the cursor was open).
+class RowCursor : public Cursor {
+public:
+    RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stmt* st,
+              std::shared_ptr<const Translation> tr);
+    ~RowCursor() override;
+    int columnCount() const override { return int(names_.size()); }
+    const std::string& columnName(int i) const override;
+    FieldType columnType(int i) const override;
+    bool next() override;
+    Value value(int i) const override;
+    int64_t rowsAffected() const override { return 0; }
+
+    void prefetch();      // steps the first row (errors surface at execute)
+    void bufferAll();     // reads the rest into memory and gives the statement back
+    bool stepping() const { return stepping_; }
+
+private:
+    bool stepOnce();
+    void giveBack();
+
+    std::shared_ptr<Connection> conn_;
+    Entry* entry_;
+    sqlite3_stmt* st_;
+    uint64_t version_;
+    std::shared_ptr<const Translation> tr_;
+    std::vector<std::string> names_;
+    std::vector<FieldType> types_;
+    bool prefetched_ = false;  // a row is waiting in the statement / buffer front
+    bool done_ = false;
+    bool onRow_ = false;
+    bool stepping_ = false;
+    bool buffered_ = false;
+    std::vector<std::vector<Value>> rows_;
+    size_t pos_ = 0;          // next buffered row
+    std::vector<Value> cur_;  // current row when buffered
+};
+
+// A statement without a result set.
+class CountCursor : public Cursor {
+public:
+    explicit CountCursor(int64_t n) : n_(n) {}
+    int columnCount() const override { return 0; }
+    const std::string& columnName(int) const override;
+    FieldType columnType(int) const override { return FieldType::Unknown; }
+    bool next() override { return false; }
+    Value value(int) const override { return {}; }
+    int64_t rowsAffected() const override { return n_; }
+
+private:
+    int64_t n_;
+};
+
+}  // namespace engine
+}  // namespace db

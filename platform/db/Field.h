@@ -1,0 +1,95 @@
+#pragma once
+// One column of a dataset, read and written through the dataset's current record. Reads work in
+// any open state; writes only while the dataset is in edit or insert state (or inside its
+// OnCalcFields for calculated fields). A Field object of a dataset without persistent fields
+// lives from Open to Close: hold names, not pointers, across a re-open.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/db/Value.h"
+
+namespace db {
+
+class Dataset;
+
+enum class FieldKind { Data, Calculated };
+
+class Field {
+public:
+    Field(Dataset& ds, std::string name, FieldType type, FieldKind kind = FieldKind::Data);
+
+    Dataset& DataSet() const { return *ds_; }
+    const std::string& FieldName() const { return name_; }
+    FieldType DataType() const { return type_; }
+    void setDataType(FieldType t) { type_ = t; }
+    FieldKind Kind() const { return kind_; }
+    int Index() const { return index_; }  // position among the dataset's fields
+    bool isBlob() const { return type_ == FieldType::Blob; }
+    bool isNumeric() const { return type_ == FieldType::Integer || type_ == FieldType::Float; }
+
+    // Reads of the current record (a dataset with no current record reads Null).
+    Value AsVariant() const;
+    const Value& value() const;
+    bool IsNull() const;
+    std::string AsString() const;  // numbers with "." as decimal point, dates "dd/mm/yyyy[ hh:nn:ss]"
+    int64_t AsInteger() const;
+    double AsFloat() const;
+    DateTime AsDateTime() const;
+    bool AsBoolean() const;
+    Blob AsBlob() const;
+    // The value before the changes not yet applied to the database (cached or in edit); NewValue
+    // is the current one.
+    Value OldValue() const;
+    Value NewValue() const { return AsVariant(); }
+
+    // Writes (edit/insert state only; OnValidate may refuse by raising, the value stays as it was).
+    void AsVariant(const Value& v);
+    void setValue(const Value& v) { AsVariant(v); }
+    void AsString(const std::string& s);  // converted to the field's type; "" is Null
+    void AsInteger(int64_t v);
+    void AsFloat(double v);
+    void AsDateTime(DateTime v);
+    void AsBoolean(bool v);
+    void AsBlob(const Blob& b);
+    void Clear();  // Null
+    // True when this field was written since the record entered edit or insert state (a blob's
+    // "modified" mark).
+    bool Modified() const;
+
+    // Texts: DisplayText is the formatted text a grid shows (OnGetText, else DisplayFormat, else
+    // the locale's default); Text is the editing text (OnGetText with displayText=false, else
+    // numbers with the locale's decimal separator, no thousands).
+    std::string DisplayText() const;
+    std::string Text() const;
+    void setText(const std::string& text);  // parses with the locale's separators
+
+    // Properties.
+    std::string DisplayLabel;  // empty = FieldName
+    std::string displayLabel() const { return DisplayLabel.empty() ? name_ : DisplayLabel; }
+    std::string DisplayFormat;  // "#,0.00;-#,0.00", "dd/mm/yyyy" ...
+    std::string EditFormat;     // empty = none
+    bool Visible = true;
+    bool ReadOnly = false;
+    bool Required = false;
+    int Size = 0;          // characters of a text column, 0 = unknown
+    int DisplayWidth = 0;  // characters, 0 = default
+    int Alignment = 0;     // 0 left, 1 right, 2 centre; numbers default to right
+    int Tag = 0;
+
+    // Events.
+    std::function<void(Field&)> OnValidate;  // sees the new value; raise to refuse it
+    std::function<void(Field&)> OnChange;    // after the value was stored
+    std::function<void(Field&, std::string& text, bool displayText)> OnGetText;
+    std::function<void(Field&, const std::string& text)> OnSetText;
+
+private:
+    friend class Dataset;
+    Dataset* ds_;
+    std::string name_;
+    FieldType type_;
+    FieldKind kind_;
+    int index_ = -1;
+};
+
+}  // namespace db

@@ -1,0 +1,45 @@
+#include "platform/db/Params.h"
+
+#include <strings.h>
+
+#include "platform/db/OraError.h"
+
+namespace db {
+
+namespace {
+bool sameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+}  // namespace
+
+Param* ParamList::find(const std::string& name) {
+    for (auto& p : items_)
+        if (sameName(p.name, name)) return &p;
+    return nullptr;
+}
+
+const Param* ParamList::find(const std::string& name) const {
+    for (const auto& p : items_)
+        if (sameName(p.name, name)) return &p;
+    return nullptr;
+}
+
+Param& ParamList::byName(const std::string& name) {
+    if (Param* p = find(name)) return *p;
+    throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + name + ")");
+}
+
+Param& ParamList::add(const std::string& name, Value v, FieldType t, ParamDir d) {
+    items_.push_back(Param{name, std::move(v), t, d});
+    return items_.back();
+}
+
+Param& ParamList::set(const std::string& name, Value v) {
+    if (Param* p = find(name)) {
+        p->value = std::move(v);
+        return *p;
+    }
+    return add(name, std::move(v));
+}
+
+}  // namespace db

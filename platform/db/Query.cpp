@@ -1,0 +1,1326 @@
+#include "platform/db/Query.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/db/Lexer.h"
+#include "platform/db/UpdateSQL.h"
+
+namespace db {
+
+namespace {
+
+bool sameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+const Value& nullValue() {
+    static const Value v;
+    return v;
+}
+
+// Sets a pointer for the length of a scope and puts the old one back on every path.
+template <class T>
+struct ScopedSet {
+    T*& ref;
+    T* old;
+    ScopedSet(T*& r, T* v) : ref(r), old(r) { ref = v; }
+    ~ScopedSet() { ref = old; }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- parameters
+
+void ParamRef::AsString(const std::string& s) {
+    p_->value = Value(s).oracleNormalized();
+    p_->type = FieldType::String;
+}
+void ParamRef::AsInteger(int64_t v) {
+    p_->value = Value(static_cast<long long>(v));
+    p_->type = FieldType::Integer;
+}
+void ParamRef::AsFloat(double v) {
+    p_->value = Value(v);
+    p_->type = FieldType::Float;
+}
+void ParamRef::AsDateTime(DateTime v) {
+    p_->value = Value(v);
+    p_->type = FieldType::DateTime;
+}
+void ParamRef::AsBoolean(bool v) {
+    p_->value = Value(v);
+    p_->type = FieldType::Boolean;
+}
+void ParamRef::AsBlob(const Blob& b) {
+    p_->value = Value(b);
+    p_->type = FieldType::Blob;
+}
+void ParamRef::AsVariant(const Value& v) {
+    p_->value = v.oracleNormalized();
+    if (p_->type == FieldType::Unknown) p_->type = v.type();
+}
+void ParamRef::Clear() { p_->value = Value(); }
+
+ParamRef QueryParams::operator[](size_t i) {
+    if (i >= list_.size()) throw DatasetError("Parameter index out of range (" + std::to_string(i) + ")");
+    return ParamRef(&list_[i]);
+}
+
+ParamRef QueryParams::ParamByName(const std::string& name) {
+    Param* p = list_.find(name);
+    if (!p) throw DatasetError("Parameter '" + name + "' not found", ora::InvalidIdentifier);
+    return ParamRef(p);
+}
+
+ParamRef QueryParams::CreateParam(const std::string& name, FieldType t, ParamDir d) {
+    if (Param* p = list_.find(name)) {
+        p->type = t;
+        p->dir = d;
+        return ParamRef(p);
+    }
+    return ParamRef(&list_.add(name, Value(), t, d));
+}
+
+// ---------------------------------------------------------------- Dataset: basics
+
+Dataset::Dataset() = default;
+
+void Dataset::dropHandlers() {
+    BeforeOpen = AfterOpen = BeforeClose = AfterClose = BeforeInsert = AfterInsert = BeforeEdit = AfterEdit =
+        BeforePost = AfterPost = BeforeCancel = AfterCancel = BeforeDelete = AfterDelete = BeforeScroll =
+            AfterScroll = OnNewRecord = OnCalcFields = nullptr;
+    OnUpdateError = nullptr;
+}
+
+Dataset::~Dataset() {
+    dropHandlers();
+    try {
+        Close();
+    } catch (...) {
+        // event handlers failing while the dataset goes away change nothing
+    }
+    auto sources = sources_;
+    sources_.clear();
+    for (DataSource* s : sources) {
+        s->ds_ = nullptr;
+        try {
+            s->notify({DataEventKind::DataSetChange});
+        } catch (...) {
+        }
+    }
+}
+
+std::string Dataset::errPrefix() const { return Name.empty() ? std::string() : Name + ": "; }
+
+void Dataset::requireActive() const {
+    if (state_ == dsInactive) throw DatasetError(errPrefix() + "Cannot perform this operation on a closed dataset");
+}
+
+void Dataset::requireEditing() const {
+    if (state_ != dsEdit && state_ != dsInsert && state_ != dsCalcFields)
+        throw DatasetError(errPrefix() + "Dataset not in edit or insert mode");
+}
+
+void Dataset::requireRecord() const {
+    if (cur_ < 0 || cur_ >= int(rows_.size()))
+        throw DatasetError(errPrefix() + "Cannot perform this operation on an empty dataset");
+}
+
+Dataset::Record* Dataset::activeRecord() const {
+    if (calcRecord_) return calcRecord_;
+    if (applyRecord_) return applyRecord_;
+    if (cur_ >= 0 && cur_ < int(rows_.size())) return rows_[size_t(cur_)].get();
+    return nullptr;
+}
+
+void Dataset::notify(DataEventKind k, Field* f) {
+    if (disableCount_ > 0 && k != DataEventKind::UpdateData) {
+        changedWhileDisabled_ = true;
+        return;
+    }
+    auto sources = sources_;
+    for (DataSource* s : sources)
+        if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->notify({k, f});
+}
+
+void Dataset::setState(DataSetState s) {
+    if (state_ == s) return;
+    state_ = s;
+    notify(DataEventKind::StateChange);
+}
+
+void Dataset::attachSource(DataSource* ds) {
+    if (std::find(sources_.begin(), sources_.end(), ds) == sources_.end()) sources_.push_back(ds);
+}
+
+void Dataset::detachSource(DataSource* ds) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), ds), sources_.end());
+}
+
+void Dataset::DisableControls() { ++disableCount_; }
+
+void Dataset::EnableControls() {
+    if (disableCount_ == 0) return;
+    if (--disableCount_ == 0 && changedWhileDisabled_) {
+        changedWhileDisabled_ = false;
+        notify(DataEventKind::StateChange);
+        notify(DataEventKind::DataSetChange);
+    }
+}
+
+// ---------------------------------------------------------------- fields
+
+Field& Dataset::addField(const std::string& name, FieldType type, FieldKind kind) {
+    if (Active()) throw DatasetError(errPrefix() + "Cannot perform this operation on an open dataset");
+    for (auto& f : defined_)
+        if (sameName(f->FieldName(), name)) throw DatasetError(errPrefix() + "Duplicate field name '" + name + "'");
+    defined_.push_back(std::make_unique<Field>(*this, name, type, kind));
+    if (kind == FieldKind::Data) persistent_ = true;
+    return *defined_.back();
+}
+
+Field& Dataset::Fields(int i) {
+    if (i < 0 || i >= int(fields_.size()))
+        throw DatasetError(errPrefix() + "Field index out of range (" + std::to_string(i) + ")");
+    return *fields_[size_t(i)];
+}
+
+Field* Dataset::FindField(const std::string& name) {
+    for (Field* f : fields_)
+        if (sameName(f->FieldName(), name)) return f;
+    return nullptr;
+}
+
+Field& Dataset::FieldByName(const std::string& name) {
+    if (Field* f = FindField(name)) return *f;
+    throw DatasetError(errPrefix() + "Field '" + name + "' not found", ora::InvalidIdentifier);
+}
+
+std::vector<std::string> Dataset::fieldNames() const {
+    std::vector<std::string> out;
+    for (Field* f : fields_) out.push_back(f->FieldName());
+    return out;
+}
+
+void Dataset::buildFields() {
+    fields_.clear();
+    owned_.clear();
+    colOfField_.clear();
+    int cols = cursor_->columnCount();
+    if (persistent_) {
+        for (auto& f : defined_) {
+            if (f->Kind() != FieldKind::Data) continue;
+            int col = -1;
+            for (int c = 0; c < cols; ++c)
+                if (sameName(cursor_->columnName(c), f->FieldName())) {
+                    col = c;
+                    break;
+                }
+            if (col < 0) throw DatasetError(errPrefix() + "Field '" + f->FieldName() + "' not found", ora::InvalidIdentifier);
+            fields_.push_back(f.get());
+            colOfField_.push_back(col);
+        }
+    } else {
+        for (int c = 0; c < cols; ++c) {
+            owned_.push_back(std::make_unique<Field>(*this, cursor_->columnName(c), cursor_->columnType(c)));
+            fields_.push_back(owned_.back().get());
+            colOfField_.push_back(c);
+        }
+    }
+    for (auto& f : defined_) {
+        if (f->Kind() != FieldKind::Calculated) continue;
+        fields_.push_back(f.get());
+        colOfField_.push_back(-1);
+    }
+    for (size_t i = 0; i < fields_.size(); ++i) fields_[i]->index_ = int(i);
+}
+
+const Value& Dataset::fieldValue(int index) const {
+    Record* r = activeRecord();
+    if (!r || index < 0 || index >= int(r->values.size())) return nullValue();
+    return r->values[size_t(index)];
+}
+
+const Value& Dataset::oldFieldValue(int index) const {
+    Record* r = activeRecord();
+    if (!r || index < 0 || index >= int(r->original.size())) return nullValue();
+    return r->original[size_t(index)];
+}
+
+bool Dataset::fieldModified(int index) const {
+    if (state_ != dsEdit && state_ != dsInsert) return false;
+    return index >= 0 && index < int(editTouched_.size()) && editTouched_[size_t(index)];
+}
+
+void Dataset::setFieldValue(Field& f, const Value& v) {
+    requireActive();
+    Record* r = activeRecord();
+    if (f.Kind() == FieldKind::Calculated) {
+        if (state_ != dsCalcFields) requireEditing();
+    } else {
+        requireEditing();
+        if (state_ == dsCalcFields)
+            throw DatasetError(errPrefix() + "Field '" + f.FieldName() + "' cannot be modified");
+        if (f.ReadOnly) throw DatasetError(errPrefix() + "Field '" + f.FieldName() + "' cannot be modified");
+    }
+    if (!r) requireRecord();
+    size_t i = size_t(f.Index());
+    Value nv = v.oracleNormalized();
+    // Store in the field's type, so that a text typed into a number field reads back as a number.
+    if (!nv.isNull()) {
+        switch (f.DataType()) {
+        case FieldType::String:
+            if (!nv.isString()) nv = Value(nv.asString());
+            break;
+        case FieldType::Integer:
+            if (nv.isString() || nv.isDate()) {
+                double d = nv.asFloat();
+                nv = d == std::floor(d) ? Value(static_cast<long long>(d)) : Value(d);
+            } else if (nv.isFloat() && nv.asFloat() == std::floor(nv.asFloat()) && std::fabs(nv.asFloat()) < 9e15) {
+                nv = Value(static_cast<long long>(nv.asFloat()));
+            }
+            break;
+        case FieldType::Float:
+            if (nv.isString() || nv.isDate()) nv = Value(nv.asFloat());
+            break;
+        case FieldType::DateTime:
+            if (!nv.isDate()) nv = Value(nv.asDate());
+            break;
+        case FieldType::Boolean:
+            nv = Value(nv.asBool());
+            break;
+        default:
+            break;
+        }
+    }
+    Value old = r->values[i];
+    r->values[i] = nv;
+    if (f.OnValidate && state_ != dsCalcFields) {
+        try {
+            f.OnValidate(f);
+        } catch (...) {
+            r->values[i] = old;
+            throw;
+        }
+    }
+    if (state_ == dsCalcFields) return;
+    modified_ = true;
+    if (i < editTouched_.size()) editTouched_[i] = true;
+    if (f.OnChange) f.OnChange(f);
+    calcFields(*r);
+    notify(DataEventKind::FieldChange, &f);
+}
+
+void Dataset::calcFields(Record& r) {
+    if (!OnCalcFields) return;
+    bool any = false;
+    for (Field* f : fields_)
+        if (f->Kind() == FieldKind::Calculated) {
+            any = true;
+            r.values[size_t(f->Index())] = Value();
+        }
+    if (!any) return;
+    ScopedSet<Record> guard(calcRecord_, &r);
+    DataSetState prev = state_;
+    state_ = dsCalcFields;
+    try {
+        OnCalcFields(*this);
+    } catch (...) {
+        state_ = prev;
+        throw;
+    }
+    state_ = prev;
+}
+
+// ---------------------------------------------------------------- open / close / fetch
+
+Dataset::RecordPtr Dataset::makeRecord() {
+    auto r = std::make_shared<Record>();
+    r->values.resize(fields_.size());
+    r->original.resize(fields_.size());
+    r->id = nextId_++;
+    return r;
+}
+
+void Dataset::fetchRow() {
+    if (!cursor_) return;
+    bool more;
+    try {
+        more = cursor_->next();
+    } catch (...) {
+        cursor_.reset();
+        throw;
+    }
+    if (!more) {
+        cursor_.reset();  // the statement is done: let the engine have it back
+        return;
+    }
+    auto r = makeRecord();
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        int c = colOfField_[i];
+        if (c >= 0) r->values[i] = cursor_->value(c);
+    }
+    r->original = r->values;
+    calcFields(*r);
+    rows_.push_back(std::move(r));
+}
+
+bool Dataset::fetchTo(int index) {
+    if (index < 0) return false;
+    size_t before = rows_.size();
+    while (int(rows_.size()) <= index && cursor_) fetchRow();
+    if (rows_.size() != before) notify(DataEventKind::FetchMore);
+    return index < int(rows_.size());
+}
+
+int Dataset::fetchMore(int n) {
+    size_t before = rows_.size();
+    for (int i = 0; i < n && cursor_; ++i) fetchRow();
+    int got = int(rows_.size() - before);
+    if (got > 0) notify(DataEventKind::FetchMore);
+    return got;
+}
+
+void Dataset::fetchAll() {
+    size_t before = rows_.size();
+    while (cursor_) fetchRow();
+    if (rows_.size() != before) notify(DataEventKind::FetchMore);
+}
+
+void Dataset::Open() {
+    if (Active()) return;
+    if (BeforeOpen) BeforeOpen(*this);
+    Database& db = database();
+    cursor_ = openCursor();
+    try {
+        buildFields();
+    } catch (...) {
+        cursor_.reset();
+        throw;
+    }
+    rows_.clear();
+    pending_.clear();
+    live_ = LiveTable{};
+    cur_ = -1;
+    modified_ = false;
+    state_ = dsBrowse;
+    openedOn_ = &db;
+    db.registerDataset(this);
+    try {
+        for (int i = 0; i < std::max(1, FetchChunk) && cursor_; ++i) fetchRow();
+        // Columns the engine could not type take the type of their first value.
+        for (size_t i = 0; i < fields_.size(); ++i) {
+            Field* f = fields_[i];
+            if (f->DataType() != FieldType::Unknown) continue;
+            FieldType t = FieldType::String;
+            for (auto& r : rows_)
+                if (!r->values[i].isNull()) {
+                    t = r->values[i].type();
+                    break;
+                }
+            f->setDataType(t);
+            if (t == FieldType::Integer || t == FieldType::Float) f->Alignment = 1;
+        }
+    } catch (...) {
+        Close();
+        throw;
+    }
+    cur_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    notify(DataEventKind::StateChange);
+    notify(DataEventKind::DataSetChange);
+    if (AfterOpen) AfterOpen(*this);
+    if (AfterScroll) AfterScroll(*this);
+}
+
+void Dataset::Close() {
+    if (!Active()) return;
+    if (BeforeClose) BeforeClose(*this);
+    if (state_ == dsEdit || state_ == dsInsert) internalCancel();
+    cursor_.reset();
+    rows_.clear();
+    pending_.clear();
+    cur_ = -1;
+    bof_ = eof_ = true;
+    modified_ = false;
+    state_ = dsInactive;
+    fields_.clear();
+    colOfField_.clear();
+    if (openedOn_) openedOn_->unregisterDataset(this);
+    openedOn_ = nullptr;
+    notify(DataEventKind::StateChange);
+    notify(DataEventKind::DataSetChange);
+    owned_.clear();  // after the controls heard of it: they drop their field pointers then
+    afterClose();
+    if (AfterClose) AfterClose(*this);
+}
+
+void Dataset::Refresh() {
+    requireActive();
+    CheckBrowseMode();
+    int rec = RecNo();
+    DisableControls();
+    try {
+        Close();
+        Open();
+        if (rec > 1) setRecNo(rec);
+    } catch (...) {
+        EnableControls();
+        throw;
+    }
+    EnableControls();
+}
+
+// ---------------------------------------------------------------- navigation
+
+bool Dataset::IsEmpty() const {
+    if (!Active()) return true;
+    if (!rows_.empty()) return false;
+    const_cast<Dataset*>(this)->fetchTo(0);
+    return rows_.empty();
+}
+
+int Dataset::RecordCount() {
+    requireActive();
+    fetchAll();
+    return int(rows_.size());
+}
+
+int Dataset::RecNo() const {
+    if (!Active() || cur_ < 0) return 0;
+    return cur_ + 1;
+}
+
+void Dataset::doScroll(int newRow, bool forceEvent) {
+    if (newRow == cur_ && !forceEvent) return;
+    cur_ = newRow;
+    notify(DataEventKind::DataSetScroll);
+    if (AfterScroll) AfterScroll(*this);
+}
+
+void Dataset::First() {
+    requireActive();
+    CheckBrowseMode();
+    if (BeforeScroll) BeforeScroll(*this);
+    fetchTo(0);
+    bof_ = true;
+    eof_ = rows_.empty();
+    doScroll(rows_.empty() ? -1 : 0, true);
+}
+
+void Dataset::Last() {
+    requireActive();
+    CheckBrowseMode();
+    if (BeforeScroll) BeforeScroll(*this);
+    fetchAll();
+    eof_ = true;
+    bof_ = rows_.empty();
+    doScroll(int(rows_.size()) - 1, true);
+}
+
+int Dataset::MoveBy(int distance) {
+    requireActive();
+    CheckBrowseMode();
+    if (distance == 0) return 0;
+    if ((distance > 0 && eof_) || (distance < 0 && bof_)) return 0;
+    if (BeforeScroll) BeforeScroll(*this);
+    int target = cur_ + distance;
+    int moved;
+    if (distance > 0) {
+        if (fetchTo(target)) {
+            eof_ = false;
+        } else {
+            target = int(rows_.size()) - 1;
+            eof_ = true;
+        }
+        bof_ = false;
+    } else {
+        if (target < 0) {
+            target = rows_.empty() ? -1 : 0;
+            bof_ = true;
+        } else {
+            bof_ = false;
+        }
+        eof_ = rows_.empty();
+    }
+    moved = target - cur_;
+    if (moved != 0) doScroll(target, false);
+    return moved;
+}
+
+void Dataset::Next() { MoveBy(1); }
+void Dataset::Prior() { MoveBy(-1); }
+
+void Dataset::setRecNo(int recNo) {
+    requireActive();
+    CheckBrowseMode();
+    if (recNo < 1) recNo = 1;
+    if (!fetchTo(recNo - 1)) recNo = int(rows_.size());
+    if (recNo - 1 == cur_) return;
+    if (BeforeScroll) BeforeScroll(*this);
+    bof_ = recNo <= 1;
+    eof_ = rows_.empty();
+    doScroll(recNo - 1, false);
+}
+
+namespace {
+
+std::string lowerAscii(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool keyMatches(const Value& have, const Value& key, LocateOptions opt) {
+    if (key.isNull() || (key.isString() && key.asString().empty())) return have.isNull();
+    if (have.isNull()) return false;
+    try {
+        if (have.isNumber() || have.isDate()) {
+            double h = have.isDate() ? have.asDate().days : have.asFloat();
+            if (key.isNumber()) return h == key.asFloat();
+            if (key.isDate()) return h == key.asDate().days;
+            if (have.isDate()) return have.asString() == key.asString();
+            return h == key.asFloat();
+        }
+    } catch (const OraError&) {
+        return false;  // a key text that is no number matches no number
+    }
+    std::string h = have.asString(), k = key.asString();
+    if (opt.caseInsensitive) {
+        h = lowerAscii(h);
+        k = lowerAscii(k);
+    }
+    if (opt.partialKey) return h.compare(0, k.size(), k) == 0;
+    return h == k;
+}
+
+}  // namespace
+
+bool Dataset::Locate(const std::string& fields, const std::vector<Value>& values, LocateOptions opt) {
+    requireActive();
+    CheckBrowseMode();
+    std::vector<int> idx;
+    size_t start = 0;
+    while (start <= fields.size()) {
+        size_t semi = fields.find(';', start);
+        std::string name = fields.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
+        size_t b = name.find_first_not_of(' '), e = name.find_last_not_of(' ');
+        if (b != std::string::npos) idx.push_back(FieldByName(name.substr(b, e - b + 1)).Index());
+        if (semi == std::string::npos) break;
+        start = semi + 1;
+    }
+    if (idx.size() != values.size())
+        throw DatasetError(errPrefix() + "Locate needs one value per field (" + std::to_string(idx.size()) +
+                           " fields, " + std::to_string(values.size()) + " values)");
+    for (int row = 0; fetchTo(row); ++row) {
+        const Record& r = *rows_[size_t(row)];
+        bool all = true;
+        for (size_t k = 0; k < idx.size() && all; ++k) all = keyMatches(r.values[size_t(idx[k])], values[k], opt);
+        if (all) {
+            if (BeforeScroll) BeforeScroll(*this);
+            bof_ = row == 0;
+            eof_ = false;
+            doScroll(row, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+Bookmark Dataset::GetBookmark() const {
+    Record* r = (cur_ >= 0 && cur_ < int(rows_.size())) ? rows_[size_t(cur_)].get() : nullptr;
+    return r ? r->id : 0;
+}
+
+int Dataset::rowOf(Bookmark b) const {
+    if (b == 0) return -1;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i]->id == b) return int(i);
+    return -1;
+}
+
+bool Dataset::BookmarkValid(Bookmark b) const { return Active() && rowOf(b) >= 0; }
+
+void Dataset::GotoBookmark(Bookmark b) {
+    requireActive();
+    CheckBrowseMode();
+    int row = rowOf(b);
+    if (row < 0) throw DatasetError(errPrefix() + "Record not found");
+    if (BeforeScroll) BeforeScroll(*this);
+    bof_ = row == 0;
+    eof_ = false;
+    doScroll(row, true);
+}
+
+const Value& Dataset::cellValue(int row, int field) const {
+    if (row < 0 || row >= int(rows_.size()) || field < 0 || field >= int(fields_.size())) return nullValue();
+    return rows_[size_t(row)]->values[size_t(field)];
+}
+
+std::string Dataset::cellText(int row, int field) const {
+    if (row < 0 || row >= int(rows_.size()) || field < 0 || field >= int(fields_.size())) return {};
+    auto self = const_cast<Dataset*>(this);
+    ScopedSet<Record> guard(self->applyRecord_, rows_[size_t(row)].get());
+    // The current record wins over applyRecord_ only for calc; here the row asked for is shown.
+    Record* saveCalc = self->calcRecord_;
+    self->calcRecord_ = nullptr;
+    std::string t;
+    try {
+        t = fields_[size_t(field)]->DisplayText();
+    } catch (...) {
+        self->calcRecord_ = saveCalc;
+        throw;
+    }
+    self->calcRecord_ = saveCalc;
+    return t;
+}
+
+Bookmark Dataset::rowBookmark(int row) const {
+    if (row < 0 || row >= int(rows_.size())) return 0;
+    return rows_[size_t(row)]->id;
+}
+
+// ---------------------------------------------------------------- editing
+
+bool Dataset::CanModify() const { return !ReadOnly && (UpdateObject || RequestLive || CachedUpdates); }
+
+void Dataset::CheckBrowseMode() {
+    requireActive();
+    if (state_ == dsEdit || state_ == dsInsert) {
+        notify(DataEventKind::UpdateData);
+        if (modified_) Post();
+        else Cancel();
+    }
+}
+
+void Dataset::Edit() {
+    requireActive();
+    if (state_ == dsEdit || state_ == dsInsert) return;
+    if (!fetchTo(0) || cur_ < 0) {
+        Insert();
+        return;
+    }
+    if (!CanModify()) throw DatasetError(errPrefix() + "Cannot modify a read-only dataset");
+    if (BeforeEdit) BeforeEdit(*this);
+    Record& r = *rows_[size_t(cur_)];
+    editBackup_ = r.values;
+    editTouched_.assign(fields_.size(), false);
+    modified_ = false;
+    setState(dsEdit);
+    if (AfterEdit) AfterEdit(*this);
+}
+
+void Dataset::Insert() {
+    requireActive();
+    CheckBrowseMode();
+    if (!CanModify()) throw DatasetError(errPrefix() + "Cannot modify a read-only dataset");
+    if (BeforeInsert) BeforeInsert(*this);
+    if (BeforeScroll) BeforeScroll(*this);
+    auto r = makeRecord();
+    int pos = cur_ < 0 ? 0 : cur_;
+    rows_.insert(rows_.begin() + pos, r);
+    insertedAt_ = pos;
+    cur_ = pos;
+    bof_ = eof_ = false;
+    editBackup_ = r->values;
+    editTouched_.assign(fields_.size(), false);
+    setState(dsInsert);
+    try {
+        if (OnNewRecord) OnNewRecord(*this);
+    } catch (...) {
+        internalCancel();
+        notify(DataEventKind::DataSetChange);
+        throw;
+    }
+    modified_ = false;
+    editTouched_.assign(fields_.size(), false);
+    notify(DataEventKind::DataSetChange);
+    if (AfterInsert) AfterInsert(*this);
+    if (AfterScroll) AfterScroll(*this);
+}
+
+void Dataset::Append() {
+    requireActive();
+    CheckBrowseMode();
+    fetchAll();
+    // Insert before "one past the end": put the current row past the last one for Insert.
+    if (!CanModify()) throw DatasetError(errPrefix() + "Cannot modify a read-only dataset");
+    if (BeforeInsert) BeforeInsert(*this);
+    if (BeforeScroll) BeforeScroll(*this);
+    auto r = makeRecord();
+    rows_.push_back(r);
+    insertedAt_ = int(rows_.size()) - 1;
+    cur_ = insertedAt_;
+    bof_ = eof_ = false;
+    editBackup_ = r->values;
+    editTouched_.assign(fields_.size(), false);
+    setState(dsInsert);
+    try {
+        if (OnNewRecord) OnNewRecord(*this);
+    } catch (...) {
+        internalCancel();
+        notify(DataEventKind::DataSetChange);
+        throw;
+    }
+    modified_ = false;
+    editTouched_.assign(fields_.size(), false);
+    notify(DataEventKind::DataSetChange);
+    if (AfterInsert) AfterInsert(*this);
+    if (AfterScroll) AfterScroll(*this);
+}
+
+void Dataset::internalCancel() {
+    if (state_ == dsInsert) {
+        if (insertedAt_ >= 0 && insertedAt_ < int(rows_.size())) rows_.erase(rows_.begin() + insertedAt_);
+        if (cur_ >= int(rows_.size())) cur_ = int(rows_.size()) - 1;
+        if (rows_.empty()) cur_ = -1;
+        bof_ = cur_ <= 0;
+        eof_ = rows_.empty();
+    } else if (state_ == dsEdit && cur_ >= 0 && cur_ < int(rows_.size())) {
+        rows_[size_t(cur_)]->values = editBackup_;
+    }
+    insertedAt_ = -1;
+    modified_ = false;
+    editTouched_.clear();
+    state_ = dsBrowse;
+    notify(DataEventKind::StateChange);
+}
+
+void Dataset::Cancel() {
+    if (state_ != dsEdit && state_ != dsInsert) return;
+    if (BeforeCancel) BeforeCancel(*this);
+    internalCancel();
+    notify(DataEventKind::DataSetChange);
+    if (AfterCancel) AfterCancel(*this);
+}
+
+void Dataset::noteCached(const RecordPtr& r) {
+    if (std::find(pending_.begin(), pending_.end(), r) == pending_.end()) pending_.push_back(r);
+}
+
+void Dataset::Post() {
+    requireActive();
+    if (state_ != dsEdit && state_ != dsInsert) return;
+    notify(DataEventKind::UpdateData);
+    if (BeforePost) BeforePost(*this);
+    for (Field* f : fields_)
+        if (f->Required && f->Kind() == FieldKind::Data && f->IsNull())
+            throw DatasetError(errPrefix() + "Field '" + f->displayLabel() + "' must have a value");
+    RecordPtr r = rows_.at(size_t(cur_));
+    bool inserting = state_ == dsInsert;
+    if (CachedUpdates) {
+        if (inserting) {
+            r->status = usInserted;
+            noteCached(r);
+        } else if (r->status != usInserted) {
+            bool changed = r->values != r->original;
+            if (changed) {
+                r->status = usModified;
+                noteCached(r);
+            } else if (r->status == usModified) {
+                r->status = usUnmodified;
+                pending_.erase(std::remove(pending_.begin(), pending_.end(), r), pending_.end());
+            }
+        }
+    } else {
+        bool changed = inserting || r->values != r->original;
+        if (changed) writeRecord(*r, inserting ? ukInsert : ukModify);  // raises: still editing
+        r->original = r->values;
+        r->status = usUnmodified;
+    }
+    insertedAt_ = -1;
+    modified_ = false;
+    editTouched_.clear();
+    setState(dsBrowse);
+    calcFields(*r);
+    notify(DataEventKind::RecordChange);
+    if (AfterPost) AfterPost(*this);
+}
+
+void Dataset::Delete() {
+    requireActive();
+    if (state_ == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (state_ == dsEdit) internalCancel();
+    if (!fetchTo(0) || cur_ < 0) requireRecord();
+    if (!CanModify()) throw DatasetError(errPrefix() + "Cannot modify a read-only dataset");
+    if (BeforeDelete) BeforeDelete(*this);
+    if (BeforeScroll) BeforeScroll(*this);
+    RecordPtr r = rows_.at(size_t(cur_));
+    if (CachedUpdates) {
+        if (r->status == usInserted) {
+            pending_.erase(std::remove(pending_.begin(), pending_.end(), r), pending_.end());
+        } else {
+            r->status = usDeleted;
+            r->deletedAt = cur_;
+            noteCached(r);
+        }
+    } else {
+        writeRecord(*r, ukDelete);
+    }
+    rows_.erase(rows_.begin() + cur_);
+    if (cur_ >= int(rows_.size())) fetchTo(cur_);
+    if (cur_ >= int(rows_.size())) cur_ = int(rows_.size()) - 1;
+    bof_ = cur_ <= 0;
+    eof_ = rows_.empty();
+    notify(DataEventKind::DataSetChange);
+    if (AfterDelete) AfterDelete(*this);
+    if (AfterScroll) AfterScroll(*this);
+}
+
+// ---------------------------------------------------------------- cached updates
+
+bool Dataset::UpdatesPending() const {
+    for (auto& r : pending_)
+        if (r->status != usUnmodified) return true;
+    return false;
+}
+
+UpdateStatus Dataset::updateStatus() const {
+    Record* r = activeRecord();
+    return r ? r->status : usUnmodified;
+}
+
+void Dataset::applyOne(Record& r, UpdateKind kind) {
+    for (;;) {
+        try {
+            writeRecord(r, kind);
+            return;
+        } catch (const OraError& e) {
+            if (!OnUpdateError) throw;
+            UpdateAction action = uaFail;
+            {
+                ScopedSet<Record> guard(applyRecord_, &r);
+                OnUpdateError(*this, e, kind, action);
+            }
+            switch (action) {
+            case uaFail:
+                throw;
+            case uaAbort:
+                throw EAbort();
+            case uaRetry:
+                continue;
+            case uaSkip:
+            case uaApplied:
+                return;
+            }
+        }
+    }
+}
+
+void Dataset::applyRecordUpdate(UpdateKind kind) {
+    Record* r = activeRecord();
+    if (!r) requireRecord();
+    writeRecord(*r, kind);
+}
+
+void Dataset::ApplyUpdates() {
+    requireActive();
+    CheckBrowseMode();
+    if (!UpdatesPending()) return;
+    Connection& conn = database().connection();
+    bool own = !conn.inTransaction();
+    if (own) conn.startTransaction();  // all or nothing when the caller has no transaction
+    try {
+        auto todo = pending_;
+        for (auto& r : todo) {
+            switch (r->status) {
+            case usModified: applyOne(*r, ukModify); break;
+            case usInserted: applyOne(*r, ukInsert); break;
+            case usDeleted: applyOne(*r, ukDelete); break;
+            case usUnmodified: break;
+            }
+        }
+        if (own) conn.commit();
+    } catch (...) {
+        if (own) {
+            try {
+                conn.rollback();
+            } catch (const OraError&) {
+            }
+        }
+        throw;
+    }
+}
+
+void Dataset::CommitUpdates() {
+    for (auto& r : pending_) {
+        if (r->status != usDeleted) r->original = r->values;
+        r->status = usUnmodified;
+        r->deletedAt = -1;
+    }
+    pending_.clear();
+}
+
+void Dataset::CancelUpdates() {
+    if (state_ == dsEdit || state_ == dsInsert) internalCancel();
+    // Undo in reverse order so that deleted rows go back where they were.
+    for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+        RecordPtr r = *it;
+        switch (r->status) {
+        case usModified:
+            r->values = r->original;
+            break;
+        case usInserted: {
+            auto pos = std::find(rows_.begin(), rows_.end(), r);
+            if (pos != rows_.end()) rows_.erase(pos);
+            break;
+        }
+        case usDeleted: {
+            r->values = r->original;
+            int at = std::clamp(r->deletedAt, 0, int(rows_.size()));
+            rows_.insert(rows_.begin() + at, r);
+            break;
+        }
+        case usUnmodified:
+            break;
+        }
+        r->status = usUnmodified;
+        r->deletedAt = -1;
+        calcFields(*r);
+    }
+    pending_.clear();
+    if (Active()) {
+        if (cur_ >= int(rows_.size())) cur_ = int(rows_.size()) - 1;
+        if (cur_ < 0 && !rows_.empty()) cur_ = 0;
+        bof_ = cur_ <= 0;
+        eof_ = rows_.empty();
+        notify(DataEventKind::DataSetChange);
+    }
+}
+
+void Dataset::RevertRecord() {
+    requireActive();
+    if (state_ == dsEdit || state_ == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (cur_ < 0) return;
+    RecordPtr r = rows_[size_t(cur_)];
+    if (r->status == usModified) {
+        r->values = r->original;
+        r->status = usUnmodified;
+    } else if (r->status == usInserted) {
+        rows_.erase(rows_.begin() + cur_);
+        r->status = usUnmodified;
+        if (cur_ >= int(rows_.size())) cur_ = int(rows_.size()) - 1;
+        eof_ = rows_.empty();
+    }
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), r), pending_.end());
+    notify(DataEventKind::DataSetChange);
+}
+
+// ---------------------------------------------------------------- writing a record
+
+namespace {
+
+std::string quoteIdent(const std::string& name) {
+    bool plain = !name.empty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_');
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) plain = false;
+    if (plain) return name;
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+bool isClauseWord(const std::string& u) {
+    static const char* words[] = {"WHERE", "ORDER", "GROUP", "HAVING", "FOR", "UNION", "MINUS",
+                                  "INTERSECT", "CONNECT", "START", nullptr};
+    for (int i = 0; words[i]; ++i)
+        if (u == words[i]) return true;
+    return false;
+}
+
+}  // namespace
+
+void Dataset::resolveLiveTable() {
+    if (live_.resolved) return;
+    const std::string text = selectText();
+    const std::string cannot = errPrefix() + "Cannot modify a read-only dataset";
+    if (text.empty()) throw DatasetError(cannot);
+    std::vector<sql::Token> toks;
+    try {
+        toks = sql::lex(text);
+    } catch (const OraError&) {
+        throw DatasetError(cannot);
+    }
+    std::vector<const sql::Token*> t;
+    for (auto& k : toks)
+        if (k.kind != sql::Tok::Space && k.kind != sql::Tok::Comment && k.kind != sql::Tok::End) t.push_back(&k);
+    // The one table of a plain "SELECT ... FROM [schema.]table [alias] [WHERE ...]".
+    int depth = 0;
+    size_t from = 0;
+    bool found = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i]->kind == sql::Tok::Op && t[i]->text == "(") ++depth;
+        else if (t[i]->kind == sql::Tok::Op && t[i]->text == ")") --depth;
+        else if (depth == 0 && t[i]->kind == sql::Tok::Ident && t[i]->upper == "FROM") {
+            from = i + 1;
+            found = true;
+            break;
+        }
+    }
+    if (!found || from >= t.size()) throw DatasetError(cannot);
+    std::string table;
+    size_t i = from;
+    auto part = [&](const sql::Token* k) -> std::string {
+        if (k->kind == sql::Tok::Ident) return k->upper;
+        if (k->kind == sql::Tok::QuotedIdent) return k->text;
+        return {};
+    };
+    table = part(t[i]);
+    if (table.empty()) throw DatasetError(cannot);
+    ++i;
+    if (i + 1 < t.size() && t[i]->kind == sql::Tok::Op && t[i]->text == ".") {
+        std::string second = part(t[i + 1]);
+        if (second.empty()) throw DatasetError(cannot);
+        table += "." + second;
+        i += 2;
+    }
+    if (i < t.size() && t[i]->kind == sql::Tok::Ident && !isClauseWord(t[i]->upper)) ++i;  // alias
+    if (i < t.size() && !(t[i]->kind == sql::Tok::Ident && isClauseWord(t[i]->upper)) &&
+        !(t[i]->kind == sql::Tok::Op && t[i]->text == ";"))
+        throw DatasetError(cannot);  // a join, a second table, a sub-select
+    Connection& conn = database().connection();
+    const TableInfo* info = conn.catalog().resolve(table, conn.user());
+    if (!info || info->isView) throw DatasetError(cannot);
+    live_.table = info->name;
+    for (Field* f : fields_) {
+        if (f->Kind() != FieldKind::Data) continue;
+        if (const ColumnInfo* c = info->column(f->FieldName())) {
+            live_.columns.push_back(f->Index());
+            live_.names.push_back(c->name);
+        }
+    }
+    if (live_.columns.empty()) throw DatasetError(cannot);
+    // Key: the primary key when every key column is a field, else ROWID, else every column.
+    try {
+        ParamList p;
+        p.add("T", Value(info->name));
+        auto dot = info->name.find('.');
+        p.add("S", Value(dot == std::string::npos ? std::string() : info->name.substr(0, dot)));
+        p.add("N", Value(dot == std::string::npos ? info->name : info->name.substr(dot + 1)));
+        auto cur = conn.execute(
+            "SELECT COLUMNS FROM SYS.CONSTRAINTS WHERE CONSTRAINT_TYPE = 'P' AND (TABLE_NAME = :T OR "
+            "(OWNER = :S AND TABLE_NAME = :N))",
+            &p);
+        if (cur->next()) {
+            std::string cols = cur->value(0).asString();
+            std::vector<int> key;
+            size_t s = 0;
+            bool all = true;
+            while (s <= cols.size()) {
+                size_t c = cols.find(',', s);
+                std::string name = cols.substr(s, c == std::string::npos ? std::string::npos : c - s);
+                size_t b = name.find_first_not_of(' '), e = name.find_last_not_of(' ');
+                if (b != std::string::npos) {
+                    Field* f = FindField(name.substr(b, e - b + 1));
+                    if (!f) all = false;
+                    else key.push_back(f->Index());
+                }
+                if (c == std::string::npos) break;
+                s = c + 1;
+            }
+            if (all && !key.empty()) live_.key = key;
+        }
+    } catch (const OraError&) {
+        // no dictionary row readable: fall back to ROWID or every column
+    }
+    if (live_.key.empty()) {
+        if (Field* f = FindField("ROWID")) {
+            live_.key.push_back(f->Index());
+            live_.keyIsRowid = true;
+        } else {
+            for (size_t k = 0; k < live_.columns.size(); ++k)
+                if (fields_[size_t(live_.columns[k])]->DataType() != FieldType::Blob) live_.key.push_back(live_.columns[k]);
+        }
+    }
+    live_.resolved = true;
+}
+
+void Dataset::writeRecord(Record& r, UpdateKind kind) {
+    ScopedSet<Record> guard(applyRecord_, &r);
+    if (UpdateObject) {
+        UpdateObject->Apply(*this, kind);
+        return;
+    }
+    resolveLiveTable();
+    Connection& conn = database().connection();
+    ParamList p;
+    int n = 0;
+    auto bind = [&](const Value& v) {
+        std::string name = "P" + std::to_string(++n);
+        p.add(name, v);
+        return ":" + name;
+    };
+    auto columnName = [&](int fieldIndex) -> std::string {
+        if (live_.keyIsRowid && fieldIndex == live_.key[0]) return "ROWID";
+        for (size_t k = 0; k < live_.columns.size(); ++k)
+            if (live_.columns[k] == fieldIndex) return quoteIdent(live_.names[k]);
+        return quoteIdent(fields_[size_t(fieldIndex)]->FieldName());
+    };
+    auto where = [&]() {
+        std::string w;
+        for (int k : live_.key) {
+            if (!w.empty()) w += " AND ";
+            const Value& old = r.original[size_t(k)];
+            if (old.isNull()) w += columnName(k) + " IS NULL";
+            else w += columnName(k) + " = " + bind(old);
+        }
+        return w;
+    };
+    std::string sql;
+    if (kind == ukModify) {
+        std::string set;
+        for (size_t k = 0; k < live_.columns.size(); ++k) {
+            int fi = live_.columns[k];
+            if (live_.keyIsRowid && fi == live_.key[0]) continue;
+            if (r.values[size_t(fi)] == r.original[size_t(fi)]) continue;
+            if (!set.empty()) set += ", ";
+            set += quoteIdent(live_.names[k]) + " = " + bind(r.values[size_t(fi)]);
+        }
+        if (set.empty()) return;
+        sql = "UPDATE " + live_.table + " SET " + set + " WHERE " + where();
+    } else if (kind == ukInsert) {
+        std::string cols, vals;
+        for (size_t k = 0; k < live_.columns.size(); ++k) {
+            int fi = live_.columns[k];
+            if (live_.names[k] == "ROWID" || r.values[size_t(fi)].isNull()) continue;
+            if (!cols.empty()) cols += ", ", vals += ", ";
+            cols += quoteIdent(live_.names[k]);
+            vals += bind(r.values[size_t(fi)]);
+        }
+        if (cols.empty()) {
+            cols = quoteIdent(live_.names[0]);
+            vals = "NULL";
+        }
+        sql = "INSERT INTO " + live_.table + " (" + cols + ") VALUES (" + vals + ")";
+    } else {
+        sql = "DELETE FROM " + live_.table + " WHERE " + where();
+    }
+    int64_t rows = conn.exec(sql, &p);
+    if (kind != ukInsert && rows == 0)
+        throw DatasetError(errPrefix() + "Couldn't perform the edit because another user changed the record.");
+}
+
+// ---------------------------------------------------------------- Query
+
+Query::Query() {
+    SQL.OnChange = [this] {
+        if (Active()) Close();
+        paramsDirty_ = true;
+        try {
+            reparseParams();
+        } catch (const OraError&) {
+            // a half-written text (a quote opened on one line, closed on the next) parses later
+        }
+    };
+}
+
+Query::~Query() {
+    dropHandlers();
+    try {
+        Close();
+    } catch (...) {
+    }
+    setDataSource(nullptr);
+}
+
+void Query::reparseParams() {
+    if (!paramsDirty_) return;
+    auto toks = sql::lex(SQL.Text());
+    ParamList fresh;
+    for (auto& t : toks) {
+        if (t.kind != sql::Tok::Bind) continue;
+        if (fresh.find(t.text)) continue;
+        if (const Param* old = Params.list().find(t.text))
+            fresh.add(t.text, old->value, old->type, old->dir);
+        else
+            fresh.add(t.text);
+    }
+    Params.list() = std::move(fresh);
+    paramsDirty_ = false;
+}
+
+ParamRef Query::ParamByName(const std::string& name) {
+    reparseParams();
+    return Params.ParamByName(name);
+}
+
+int Query::ParamCount() {
+    reparseParams();
+    return int(Params.Count());
+}
+
+Database& Query::database() {
+    if (DatabaseObject) return *DatabaseObject;
+    Database* d = Database::find(DatabaseName);
+    if (!d) throw DatasetError(errPrefix() + "Unknown database: " + DatabaseName);
+    return *d;
+}
+
+void Query::bindMasterParams() {
+    if (!master_ || !master_->DataSet()) return;
+    Dataset& m = *master_->DataSet();
+    if (!m.Active()) return;
+    for (auto& p : Params.list())
+        if (Field* f = m.FindField(p.name)) {
+            p.value = f->AsVariant();
+            if (p.type == FieldType::Unknown) p.type = f->DataType();
+        }
+}
+
+std::unique_ptr<Cursor> Query::openCursor() {
+    reparseParams();
+    bindMasterParams();
+    Connection& c = database().connection();
+    auto cur = c.execute(SQL.Text(), &Params.list());
+    if (!cur || cur->columnCount() == 0) throw DatasetError(errPrefix() + "Error creating cursor handle");
+    return cur;
+}
+
+void Query::ExecSQL() {
+    reparseParams();
+    bindMasterParams();
+    Connection& c = database().connection();
+    rowsAffected_ = c.exec(SQL.Text(), &Params.list());
+}
+
+void Query::setDataSource(db::DataSource* master) {
+    if (master_ && masterSub_) master_->unsubscribe(masterSub_);
+    master_ = master;
+    masterSub_ = 0;
+    if (!master_) return;
+    masterSub_ = master_->subscribe([this](const DataEvent& e) {
+        switch (e.kind) {
+        case DataEventKind::Destroyed:
+            master_ = nullptr;
+            masterSub_ = 0;
+            break;
+        case DataEventKind::DataSetScroll:
+        case DataEventKind::DataSetChange:
+        case DataEventKind::RecordChange: {
+            Dataset* m = master_ ? master_->DataSet() : nullptr;
+            if (!Active() || !m || !m->Active()) break;
+            if (m->State() == dsEdit) break;  // the master's key may be half typed
+            Close();
+            Open();
+            break;
+        }
+        default:
+            break;
+        }
+    });
+}
+
+}  // namespace db

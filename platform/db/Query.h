@@ -1,0 +1,362 @@
+#pragma once
+// The old engine's query model over the stand-in database.
+//
+// Summary of the API (names as the old engine had them):
+//   db::Database d("Data_Base"); d.attach(hostConn);          // Database.h
+//   db::Query q;  q.DatabaseName = "data_base";                // resolved at Open
+//   q.SQL.Clear(); q.SQL.Add("select * from merix_ven.pedido where codigo = :codigo");
+//   q.ParamByName("codigo").AsInteger(10);                    // setters take the value;
+//   q.Params[0].AsString("x");                                 // by position too
+//   q.Open();  while (!q.Eof()) { q.FieldByName("NOME").AsString(); q.Next(); }
+//   q.ExecSQL(); q.RowsAffected();                             // DML and blocks
+// Fields: FieldByName (raises "Field 'X' not found"), FindField (nullptr), Fields(i), FieldCount.
+// Reads AsString()/AsInteger()/AsFloat()/AsDateTime()/AsBoolean()/AsVariant()/IsNull()/AsBlob();
+// writes in edit/insert state with the same names taking an argument: f.AsString("abc").
+// Navigation: First Next Prior Last MoveBy Eof Bof RecordCount RecNo/setRecNo Locate
+// GetBookmark/GotoBookmark/BookmarkValid IsEmpty.
+// Editing: Edit Insert Append Post Cancel Delete through UpdateObject (db::UpdateSQL, statements
+// with :COL new values and :OLD_COL old values) or RequestLive (statements built for the one table
+// of the query, keyed by primary key, else ROWID, else all old values).
+// CachedUpdates: changes kept until ApplyUpdates (in order; the first failure raises and leaves
+// the cache intact) then CommitUpdates (clears it); CancelUpdates restores the rows;
+// UpdatesPending; UpdateStatus of the current record.
+// States: State() = dsInactive/dsBrowse/dsEdit/dsInsert (+dsCalcFields inside OnCalcFields).
+// Events (std::function<void(Dataset&)>): BeforeOpen AfterOpen BeforeClose AfterClose BeforeInsert
+// AfterInsert BeforeEdit AfterEdit BeforePost AfterPost BeforeCancel AfterCancel BeforeDelete
+// AfterDelete BeforeScroll AfterScroll OnNewRecord OnCalcFields; OnUpdateError.
+// Field events: OnValidate, OnChange, OnGetText, OnSetText (Field.h).
+// Controls: DataSource.h (subscribe); DisableControls/EnableControls.
+// Grids, without moving the current record: fetchedCount(), fetchComplete(), fetchTo(i) (reads
+// rows up to index i, 0-based), fetchMore(n), cellValue(row, field), cellText(row, field),
+// rowBookmark(row), rowOf(bookmark). Rows are read from the cursor as navigation needs them; Open
+// reads only the first chunk (FetchChunk rows), Last/RecordCount read the rest.
+// Misuse raises db::DatasetError (an OraError whose what() is the plain text); database errors
+// are the engine's OraError.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Params.h"
+#include "platform/db/Value.h"
+
+namespace db {
+
+class UpdateSQL;
+class Query;
+
+enum class DataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
+using enum DataSetState;
+
+enum class UpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+using enum UpdateStatus;
+
+enum class UpdateKind { ukModify, ukInsert, ukDelete };
+using enum UpdateKind;
+
+enum class UpdateAction { uaFail, uaAbort, uaSkip, uaRetry, uaApplied };
+using enum UpdateAction;
+
+struct LocateOptions {
+    bool caseInsensitive = false;  // loCaseInsensitive
+    bool partialKey = false;       // loPartialKey: text fields match by prefix
+};
+
+using Bookmark = uint64_t;  // 0 = none
+
+// A bind parameter of a query or stored procedure: typed setters as the old engine had them.
+class ParamRef {
+public:
+    explicit ParamRef(Param* p) : p_(p) {}
+    const std::string& Name() const { return p_->name; }
+    FieldType DataType() const { return p_->type; }
+    void setDataType(FieldType t) { p_->type = t; }
+    ParamDir ParamType() const { return p_->dir; }
+    void setParamType(ParamDir d) { p_->dir = d; }
+
+    void AsString(const std::string& s);
+    void AsInteger(int64_t v);
+    void AsFloat(double v);
+    void AsDateTime(DateTime v);
+    void AsDate(DateTime v) { AsDateTime(v); }
+    void AsBoolean(bool v);
+    void AsBlob(const Blob& b);
+    void AsVariant(const Value& v);
+    void setValue(const Value& v) { AsVariant(v); }
+    void Clear();  // Null, type kept
+
+    std::string AsString() const { return p_->value.asString(); }
+    int64_t AsInteger() const { return p_->value.asInt(); }
+    double AsFloat() const { return p_->value.asFloat(); }
+    DateTime AsDateTime() const { return p_->value.asDate(); }
+    bool AsBoolean() const { return p_->value.asBool(); }
+    Blob AsBlob() const { return p_->value.asBlob(); }
+    const Value& AsVariant() const { return p_->value; }
+    const Value& value() const { return p_->value; }
+    bool IsNull() const { return p_->value.isNull(); }
+
+    Param& raw() { return *p_; }
+
+private:
+    Param* p_;
+};
+
+// The parameters of a query: by position and by name, kept in the order of the SQL text.
+class QueryParams {
+public:
+    ParamRef operator[](size_t i);  // raises DatasetError past the end
+    ParamRef ParamByName(const std::string& name);  // raises DatasetError "Parameter 'X' not found"
+    Param* FindParam(const std::string& name) { return list_.find(name); }
+    size_t Count() const { return list_.size(); }
+    ParamRef CreateParam(const std::string& name, FieldType t = FieldType::Unknown,
+                         ParamDir d = ParamDir::Input);
+    void Clear() { list_.clear(); }
+    ParamList& list() { return list_; }
+    const ParamList& list() const { return list_; }
+
+private:
+    ParamList list_;
+};
+
+// The common dataset: records, fields, navigation, editing, cached updates, events, controls.
+// Query fills it from a statement.
+class Dataset {
+public:
+    Dataset();
+    virtual ~Dataset();
+    Dataset(const Dataset&) = delete;
+    Dataset& operator=(const Dataset&) = delete;
+
+    std::string Name;  // component name, used in error texts ("Q_Item: Field 'X' not found")
+
+    // --- open / close
+    void Open();
+    void Close();
+    bool Active() const { return state_ != dsInactive; }
+    void setActive(bool on) { on ? Open() : Close(); }
+    DataSetState State() const { return state_; }
+    void Refresh();  // re-open keeping the current position when the record still exists
+
+    // --- fields
+    int FieldCount() const { return int(fields_.size()); }
+    Field& Fields(int i);
+    Field& FieldByName(const std::string& name);  // raises DatasetError 904 "Field 'X' not found"
+    Field* FindField(const std::string& name);    // case-insensitive; nullptr when absent
+    const std::vector<Field*>& fieldList() const { return fields_; }
+    // Persistent fields, defined before Open and kept across re-opens (with their properties and
+    // events). When any data field is defined, only the defined fields exist and each must be a
+    // column of the result. Calculated fields are filled by OnCalcFields.
+    Field& addField(const std::string& name, FieldType type, FieldKind kind = FieldKind::Data);
+    bool hasPersistentFields() const { return persistent_; }
+    std::vector<std::string> fieldNames() const;
+    Value FieldValues(const std::string& name) { return FieldByName(name).AsVariant(); }
+
+    // --- navigation
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    int MoveBy(int distance);  // returns the distance moved
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    bool IsEmpty() const;
+    int RecordCount();  // reads every row
+    int RecNo() const;  // 1-based; 0 with no current record
+    void setRecNo(int recNo);
+    // fields separated by ";"; values one per field. Moves to the first matching row.
+    bool Locate(const std::string& fields, const std::vector<Value>& values, LocateOptions opt = {});
+    bool Locate(const std::string& field, const Value& value, LocateOptions opt = {}) {
+        return Locate(field, std::vector<Value>{value}, opt);
+    }
+    Bookmark GetBookmark() const;
+    void GotoBookmark(Bookmark b);  // raises DatasetError "Record not found" for a stale one
+    bool BookmarkValid(Bookmark b) const;
+    void FreeBookmark(Bookmark) {}
+
+    // --- rows for grids (no scroll, no events)
+    int fetchedCount() const { return int(rows_.size()); }
+    bool fetchComplete() const { return cursor_ == nullptr; }
+    bool fetchTo(int index);  // true when a row with this 0-based index exists
+    int fetchMore(int n);     // returns how many rows were read
+    void fetchAll();
+    int FetchChunk = 100;     // rows read by Open
+    const Value& cellValue(int row, int field) const;
+    std::string cellText(int row, int field) const;  // DisplayText of that row's field
+    Bookmark rowBookmark(int row) const;
+    int rowOf(Bookmark b) const;  // 0-based, -1 when absent
+    int currentRow() const { return cur_; }  // 0-based, -1 with no current record
+
+    // --- editing
+    void Edit();
+    void Insert();
+    void Append();
+    void Post();
+    void Cancel();
+    void Delete();
+    void CheckBrowseMode();  // posts a modified edit, cancels an unmodified one
+    bool Modified() const { return modified_; }
+    bool CanModify() const;
+    bool ReadOnly = false;
+    UpdateSQL* UpdateObject = nullptr;
+    bool RequestLive = false;
+
+    // --- cached updates
+    bool CachedUpdates = false;
+    void ApplyUpdates();
+    void CommitUpdates();
+    void CancelUpdates();
+    bool UpdatesPending() const;
+    UpdateStatus updateStatus() const;  // of the current record
+    void RevertRecord();                // the current record back to its original values
+
+    // --- controls
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+    void attachSource(DataSource* ds);
+    void detachSource(DataSource* ds);
+
+    // --- events
+    using Event = std::function<void(Dataset&)>;
+    Event BeforeOpen, AfterOpen, BeforeClose, AfterClose, BeforeInsert, AfterInsert, BeforeEdit,
+        AfterEdit, BeforePost, AfterPost, BeforeCancel, AfterCancel, BeforeDelete, AfterDelete,
+        BeforeScroll, AfterScroll, OnNewRecord, OnCalcFields;
+    // An error while applying a cached record: set `action` to uaFail (default: raise), uaAbort
+    // (silent end: raises db::EAbort), uaSkip (leave this record in the cache, go on), uaRetry,
+    // uaApplied (count it as written).
+    std::function<void(Dataset&, const OraError&, UpdateKind, UpdateAction&)> OnUpdateError;
+
+    // The database that statements of this dataset run on (Query: by DatabaseName).
+    virtual Database& database() = 0;
+
+    // Internal to Field and UpdateSQL.
+    const Value& fieldValue(int index) const;
+    const Value& oldFieldValue(int index) const;
+    void setFieldValue(Field& f, const Value& v);
+    bool fieldModified(int index) const;
+    // Runs one update statement for the current record (kind) the way ApplyUpdates does.
+    void applyRecordUpdate(UpdateKind kind);
+
+protected:
+    // Fills `cursor` (the open result). Query executes its statement.
+    virtual std::unique_ptr<Cursor> openCursor() = 0;
+    virtual void afterClose() {}
+    // The statement text for RequestLive; empty when the dataset has none.
+    virtual std::string selectText() const { return {}; }
+
+private:
+    struct Record {
+        std::vector<Value> values;
+        std::vector<Value> original;  // as read, or as last written to the database
+        UpdateStatus status = usUnmodified;
+        Bookmark id = 0;
+        int deletedAt = -1;  // row position when deleted (cached), to put it back on cancel
+    };
+    using RecordPtr = std::shared_ptr<Record>;
+
+    void fetchRow();
+    RecordPtr makeRecord();
+    void buildFields();
+    void notify(DataEventKind k, Field* f = nullptr);
+    void setState(DataSetState s);
+    void calcFields(Record& r);
+    void doScroll(int newRow, bool forceEvent);
+    void writeRecord(Record& r, UpdateKind kind);  // runs the statement (update object or live)
+    void applyOne(Record& r, UpdateKind kind);
+    void requireActive() const;
+    void requireEditing() const;
+    void requireRecord() const;
+    std::string errPrefix() const;
+    void internalCancel();
+    void noteCached(const RecordPtr& r);
+    Record* activeRecord() const;
+    // A dataset going away closes without running its handlers (their owner may be half gone).
+    void dropHandlers();
+
+    // Live statements for RequestLive.
+    struct LiveTable {
+        bool resolved = false;
+        std::string table;               // "SCHEMA.TABLE"
+        std::vector<int> columns;        // field indexes that are table columns
+        std::vector<std::string> names;  // their column names
+        std::vector<int> key;            // field indexes keying the row
+        bool keyIsRowid = false;
+    };
+    void resolveLiveTable();
+    LiveTable live_;
+
+    friend class Field;
+    friend class Query;
+    friend class UpdateSQL;
+
+    DataSetState state_ = dsInactive;
+    DataSetState stateBeforeCalc_ = dsInactive;
+    std::vector<Field*> fields_;                  // in order: data fields, then calculated
+    std::vector<std::unique_ptr<Field>> owned_;    // fields made at Open (no persistent data fields)
+    std::vector<std::unique_ptr<Field>> defined_;  // persistent fields (addField)
+    std::vector<int> colOfField_;  // cursor column of each field, -1 for calculated
+    bool persistent_ = false;
+    std::unique_ptr<Cursor> cursor_;
+    std::vector<RecordPtr> rows_;
+    std::vector<RecordPtr> pending_;  // cached changes in the order they were made
+    int cur_ = -1;
+    bool eof_ = true, bof_ = true;
+    bool modified_ = false;
+    std::vector<Value> editBackup_;
+    std::vector<bool> editTouched_;
+    int insertedAt_ = -1;
+    Record* calcRecord_ = nullptr;
+    Record* applyRecord_ = nullptr;
+    Bookmark nextId_ = 1;
+    int disableCount_ = 0;
+    bool changedWhileDisabled_ = false;
+    std::vector<DataSource*> sources_;
+    Database* openedOn_ = nullptr;
+};
+
+class Query : public Dataset {
+public:
+    Query();
+    explicit Query(const std::string& databaseName) : Query() { DatabaseName = databaseName; }
+    ~Query() override;
+
+    std::string DatabaseName = "Data_Base";
+    // When set, the query runs on this database instead of looking DatabaseName up.
+    Database* DatabaseObject = nullptr;
+    StringList SQL;
+    QueryParams Params;  // re-read from the SQL text when it changes; values kept by name
+    ParamRef ParamByName(const std::string& name);
+    int ParamCount();
+
+    void ExecSQL();
+    int64_t RowsAffected() const { return rowsAffected_; }
+    void Prepare() {}
+    void UnPrepare() {}
+    bool Prepared() const { return true; }
+
+    // Master-detail: the detail's :params take the master's current field values of the same
+    // name, and the detail re-opens on every scroll of the master.
+    db::DataSource* DataSource() const { return master_; }
+    void setDataSource(db::DataSource* master);
+
+    Database& database() override;
+
+protected:
+    std::unique_ptr<Cursor> openCursor() override;
+    std::string selectText() const override { return SQL.Text(); }
+
+private:
+    void reparseParams();
+    void bindMasterParams();
+    bool paramsDirty_ = true;
+    int64_t rowsAffected_ = 0;
+    db::DataSource* master_ = nullptr;
+    int masterSub_ = 0;
+};
+
+}  // namespace db

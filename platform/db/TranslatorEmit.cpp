@@ -1,0 +1,1198 @@
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/db/Registry.h"
+#include "platform/db/TranslatorAst.h"
+
+namespace db::sqlx {
+
+std::string upperAscii(std::string s) {
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return s;
+}
+
+std::string quotedSql(const std::string& name) {
+    std::string q;
+    q.reserve(name.size() + 2);
+    q += '"';
+    for (char c : name) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    q += '"';
+    return q;
+}
+
+std::string identSql(const std::string& name, bool quoted) {
+    if (quoted || name.empty()) return quotedSql(name);
+    bool plain = (name[0] >= 'A' && name[0] <= 'Z') || name[0] == '_';
+    for (char c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) plain = false;
+    if (plain && sqlite3_keyword_check(name.c_str(), int(name.size()))) plain = false;
+    return plain ? name : quotedSql(name);
+}
+
+std::string stringSql(const std::string& text) {
+    if (text.empty()) return "NULL";
+    std::string q = "'";
+    for (char c : text) {
+        if (c == '\'') q += '\'';
+        q += c;
+    }
+    return q + "'";
+}
+
+namespace {
+
+using Cols = std::vector<std::pair<std::string, FieldType>>;
+
+struct Source {
+    std::string alias;           // as the statement refers to it (upper unless quoted)
+    std::string tableName;       // "SCHEMA.TABLE" for a table, empty otherwise
+    Cols cols;
+    bool known = false;          // the column list is known
+    int top = 0;                 // index of the FROM-list item it belongs to
+    std::string sql;             // a sub-query's translated text
+};
+
+struct Scope {
+    std::vector<Source> sources;
+    Scope* parent = nullptr;
+    const Source* byAlias(const std::string& a) const {
+        for (const auto& s : sources)
+            if (s.alias == a) return &s;
+        return nullptr;
+    }
+    // the source holding an unqualified column, or nullptr (unknown or ambiguous)
+    const Source* byColumn(const std::string& c, bool* ambiguous = nullptr) const {
+        const Source* found = nullptr;
+        for (const auto& s : sources) {
+            for (const auto& col : s.cols) {
+                if (col.first == c) {
+                    if (found && found != &s && ambiguous) *ambiguous = true;
+                    if (!found) found = &s;
+                    break;
+                }
+            }
+        }
+        return found;
+    }
+};
+
+bool isAggregateName(const std::string& n) {
+    static const std::unordered_set<std::string> a = {"COUNT", "SUM", "AVG", "MIN", "MAX", "STDDEV", "VARIANCE",
+                                                      "LISTAGG", "MEDIAN"};
+    return a.count(n) != 0;
+}
+
+bool isDateMask(const std::string& m) {
+    std::string u = upperAscii(m);
+    static const char* const parts[] = {"DD", "MM", "YY", "RR", "HH", "MI:", ":MI", "SS", "MON", "DAY", "DY", "Q", "WW", "J"};
+    for (const char* p : parts) {
+        if (u.find(p) == std::string::npos) continue;
+        if (std::string(p) == "Q" || std::string(p) == "J") {
+            if (u.size() == 1) return true;
+            continue;
+        }
+        return true;
+    }
+    return u == "YEAR" || u == "MONTH";
+}
+
+class Emitter {
+public:
+    Emitter(const Catalog& cat, const std::string& defSchema, Translation& tr)
+        : cat_(cat), schema_(upperAscii(defSchema)), tr_(tr) {}
+
+    std::string query(Query* q, Scope* parent, Cols* out);
+    std::string dml(Dml* d);
+    std::string plainExpr(Node* n) {
+        Scope empty;
+        return expr(n, &empty);
+    }
+
+private:
+    std::string core(Core* c, Scope& scope, Cols* out, std::string& limit, std::vector<OrderItem>* orderBy,
+                     std::string& orderSql);
+    std::string operand(Query* q, Scope* parent, Cols* out);
+    void registerSources(FromItem* f, Scope& scope, int top);
+    std::string tableSql(FromItem* f, Source* src);
+    std::string orderSql(const std::vector<OrderItem>& items, Scope* scope);
+    std::string expr(Node* n, Scope* s);
+    std::string exprList(const std::vector<Node*>& v, Scope* s, size_t from = 0);
+    std::string name(Node* n, Scope* s);
+    std::string func(Node* n, Scope* s);
+    std::string bind(const std::string& name);
+    std::string sequence(const std::vector<std::string>& parts, size_t count, bool next);
+    const Routine* routineFor(const std::vector<std::string>& parts, size_t count, std::string& full) const;
+    FieldType typeOf(Node* n, Scope* s);
+    FieldType columnType(Node* n, Scope* s);
+    bool isDateExpr(Node* n, Scope* s) { return typeOf(n, s) == FieldType::DateTime; }
+    [[noreturn]] void invalidIdentifier(const std::vector<std::string>& parts, size_t count) const;
+    void collectRefs(Node* n, Scope& s, std::vector<int>& marked, std::vector<int>& others, int& rownums);
+    int topOf(Node* nameNode, Scope& s);
+    bool hasAggregate(Node* n);
+    bool hasRownum(Node* n);
+    void collectColumns(Node* n, std::vector<Node*>& out);
+    bool rownumLimit(Node* conj, std::string& limit, Scope* s);
+
+    const Catalog& cat_;
+    std::string schema_;
+    Translation& tr_;
+    std::unordered_map<std::string, int> binds_;
+    std::map<std::string, Cols> ctes_;
+    bool inSelectList_ = false;
+    // columns of a core rewritten over a numbered derived table (ROWNUM before grouping)
+    Scope* remapScope_ = nullptr;
+    std::map<std::string, std::string> remap_;
+};
+
+std::string Emitter::bind(const std::string& n) {
+    auto it = binds_.find(n);
+    if (it != binds_.end()) return "?" + std::to_string(it->second);
+    tr_.paramNames.push_back(n);
+    int idx = int(tr_.paramNames.size());
+    binds_[n] = idx;
+    return "?" + std::to_string(idx);
+}
+
+void Emitter::invalidIdentifier(const std::vector<std::string>& parts, size_t count) const {
+    std::string t;
+    for (size_t i = 0; i < count && i < parts.size(); ++i) {
+        if (i) t += '.';
+        t += '"' + parts[i] + '"';
+    }
+    throw OraError(ora::InvalidIdentifier, t + ": invalid identifier");
+}
+
+const Routine* Emitter::routineFor(const std::vector<std::string>& parts, size_t count, std::string& full) const {
+    std::string n;
+    for (size_t i = 0; i < count; ++i) {
+        if (i) n += '.';
+        n += upperAscii(parts[i]);
+    }
+    const Registry& reg = Registry::instance();
+    if (const Routine* r = reg.routine(n)) {
+        full = r->name.empty() ? n : upperAscii(r->name);
+        return r;
+    }
+    if (!schema_.empty() && count < 3) {
+        std::string q = schema_ + "." + n;
+        if (const Routine* r = reg.routine(q)) {
+            full = r->name.empty() ? q : upperAscii(r->name);
+            return r;
+        }
+    }
+    return nullptr;
+}
+
+std::string Emitter::sequence(const std::vector<std::string>& parts, size_t count, bool nextval) {
+    std::string n;
+    for (size_t i = 0; i < count; ++i) {
+        if (i) n += '.';
+        n += parts[i];
+    }
+    std::string full;
+    if (count >= 2) {
+        full = n;
+    } else {
+        // a sequence made by another process may be missing from this catalog: the engine checks
+        full = cat_.resolveSequence(n, schema_);
+        if (full.empty()) full = schema_.empty() ? n : schema_ + "." + n;
+    }
+    return std::string(nextval ? "ora_nextval(" : "ora_currval(") + stringSql(full) + ")";
+}
+
+// ---- names ----
+
+std::string Emitter::name(Node* n, Scope* s) {
+    const auto& p = n->parts;
+    const size_t k = p.size();
+    auto q = [&](size_t i) { return identSql(p[i], n->quoted[i]); };
+    if (remapScope_ && s == remapScope_) {
+        auto it = remap_.find(n->src.empty() ? p.back() : n->src);
+        if (it != remap_.end()) return it->second;
+    }
+    if (k == 1 && !n->quoted[0]) {
+        const std::string& u = p[0];
+        if (u == "ROWNUM") {
+            if (remapScope_ && s == remapScope_) return "ORA_ROWNUM";
+            if (!inSelectList_) throw OraError(ora::Unsupported, "ROWNUM in this condition is not supported");
+            return "row_number() OVER ()";
+        }
+        if (u == "ROWID") return "rowid";
+        if (u == "SYSDATE" || u == "CURRENT_DATE" || u == "SYSTIMESTAMP" || u == "CURRENT_TIMESTAMP" ||
+            u == "LOCALTIMESTAMP")
+            return "ora_sysdate()";
+        if (u == "USER") return "ora_user()";
+        if (u == "LEVEL") throw OraError(ora::Unsupported, "CONNECT BY is not supported by the stand-in database");
+    }
+    if (k == 1) {
+        bool column = false, anyKnown = false;
+        for (Scope* sc = s; sc && !column; sc = sc->parent) {
+            if (sc->byColumn(p[0])) column = true;
+            for (const auto& src : sc->sources)
+                if (src.known) anyKnown = true;
+        }
+        if (!column && anyKnown) {
+            std::string full;
+            if (const Routine* r = routineFor(p, 1, full); r && r->isFunction)
+                return "ora_call(" + stringSql(full) + ")";
+        }
+        return q(0);
+    }
+    const std::string& last = p[k - 1];
+    if (!n->quoted[k - 1] && (last == "NEXTVAL" || last == "CURRVAL")) return sequence(p, k - 1, last == "NEXTVAL");
+    if (k == 2) {
+        bool alias = false;
+        for (Scope* sc = s; sc && !alias; sc = sc->parent)
+            if (sc->byAlias(p[0])) alias = true;
+        if (!n->quoted[1] && p[1] == "ROWID") return q(0) + ".rowid";
+        if (alias) return q(0) + "." + q(1);
+        std::string full;
+        if (routineFor(p, 2, full)) return "ora_call(" + stringSql(full) + ")";
+        if (Registry::instance().isPackage(p[0]) || Registry::instance().isPackage(schema_ + "." + p[0]))
+            invalidIdentifier(p, 2);
+        return q(0) + "." + q(1);
+    }
+    if (k == 3) {
+        // SCHEMA.TABLE.COLUMN refers to the table by its implicit alias
+        for (Scope* sc = s; sc; sc = sc->parent) {
+            const Source* src = sc->byAlias(p[1]);
+            if (src && (src->tableName.empty() || src->tableName == p[0] + "." + p[1])) {
+                if (!n->quoted[2] && p[2] == "ROWID") return q(1) + ".rowid";
+                return q(1) + "." + q(2);
+            }
+        }
+        std::string full;
+        if (routineFor(p, 3, full)) return "ora_call(" + stringSql(full) + ")";
+        invalidIdentifier(p, 3);
+    }
+    invalidIdentifier(p, k);
+}
+
+// ---- functions ----
+
+std::string Emitter::exprList(const std::vector<Node*>& v, Scope* s, size_t from) {
+    std::string out;
+    for (size_t i = from; i < v.size(); ++i) {
+        if (i > from) out += ", ";
+        out += expr(v[i], s);
+    }
+    return out;
+}
+
+std::string Emitter::func(Node* n, Scope* s) {
+    const auto& p = n->parts;
+    std::string fname;
+    if (p.size() == 1 && !n->quoted[0]) {
+        const std::string& u = p[0];
+        static const std::unordered_set<std::string> direct = {
+            "NVL", "NVL2", "DECODE", "COALESCE", "SUBSTR", "INSTR", "LENGTH", "UPPER", "LOWER", "INITCAP", "LPAD",
+            "RPAD", "LTRIM", "RTRIM", "TRIM", "REPLACE", "TRANSLATE", "CHR", "ASCII", "MOD", "CEIL", "FLOOR", "SIGN",
+            "POWER", "SQRT", "ABS", "EXP", "LN", "LOG", "GREATEST", "LEAST", "TO_NUMBER", "TO_DATE", "ADD_MONTHS",
+            "LAST_DAY", "MONTHS_BETWEEN", "NEXT_DAY", "COUNT", "SUM", "AVG", "MAX", "MIN", "ROW_NUMBER", "RANK",
+            "DENSE_RANK", "LAG", "LEAD", "FIRST_VALUE", "LAST_VALUE", "NTILE", "NULLIF", "STDDEV", "VARIANCE",
+            "SUBSTRB", "LENGTHB", "INSTRB", "BITAND", "REMAINDER", "CUME_DIST", "PERCENT_RANK", "TO_CLOB"};
+        if (u == "TO_CHAR") {
+            bool date = !n->kids.empty() && isDateExpr(n->kids[0], s);
+            if (!date && n->kids.size() >= 2 && n->kids[1]->kind == NK::Str && isDateMask(n->kids[1]->text)) date = true;
+            fname = date ? "ora_to_char_date" : "ora_to_char";
+        } else if (u == "TRUNC" || u == "ROUND") {
+            bool date = !n->kids.empty() && isDateExpr(n->kids[0], s);
+            if (!date && n->kids.size() >= 2 && n->kids[1]->kind == NK::Str) date = true;
+            fname = date ? (u == "TRUNC" ? "ora_trunc_date" : "ora_round_date") : (u == "TRUNC" ? "trunc" : "round");
+        } else if (u == "SYSDATE") {
+            fname = "ora_sysdate";
+        } else if (direct.count(u)) {
+            fname = upperAscii(u);
+            for (auto& c : fname) c = char(std::tolower(static_cast<unsigned char>(c)));
+            if (u == "STDDEV" || u == "VARIANCE" || u == "LISTAGG" || u == "MEDIAN")
+                throw OraError(ora::Unsupported, u + " is not supported by the stand-in database");
+            if (u == "TO_CLOB") fname = "";
+        } else if (u == "WM_CONCAT" || u == "LISTAGG" || u.rfind("REGEXP_", 0) == 0 || u == "SYS_CONNECT_BY_PATH") {
+            throw OraError(ora::Unsupported, u + " is not supported by the stand-in database");
+        }
+    }
+    if (fname.empty() && !(p.size() == 1 && p[0] == "TO_CLOB")) {
+        std::string full;
+        if (const Routine* r = routineFor(p, p.size(), full)) {
+            (void)r;
+            std::string out = "ora_call(" + stringSql(full);
+            for (Node* a : n->kids) out += ", " + expr(a, s);
+            return out + ")";
+        }
+        if (p.size() > 1) invalidIdentifier(p, p.size());
+        fname = identSql(p[0], n->quoted[0]);
+    }
+    std::string out = fname + "(";
+    if (n->distinct) out += "DISTINCT ";
+    if (n->star)
+        out += "*";
+    else
+        out += exprList(n->kids, s);
+    out += ")";
+    if (n->over) {
+        out += " OVER (";
+        bool sp = false;
+        if (!n->partition.empty()) {
+            out += "PARTITION BY " + exprList(n->partition, s);
+            sp = true;
+        }
+        if (n->windowOrder) {
+            if (sp) out += " ";
+            out += "ORDER BY " + orderSql(*n->windowOrder, s);
+            sp = true;
+        }
+        if (!n->frame.empty()) {
+            if (sp) out += " ";
+            out += n->frame;
+            while (!out.empty() && out.back() == ' ') out.pop_back();
+        }
+        out += ")";
+    }
+    return out;
+}
+
+// ---- expressions ----
+
+std::string Emitter::expr(Node* n, Scope* s) {
+    switch (n->kind) {
+        case NK::Num: return n->text;
+        case NK::Str: return stringSql(n->text);
+        case NK::Null: return "NULL";
+        case NK::Bind: return bind(n->text);
+        case NK::Name: return name(n, s);
+        case NK::Star:
+            if (n->parts.empty()) return "*";
+            return identSql(n->parts.back(), n->quoted.back()) + ".*";
+        case NK::Func: return func(n, s);
+        case NK::Unary:
+            if (n->op == "NOT") return "NOT " + expr(n->kids[0], s);
+            return n->op + expr(n->kids[0], s);
+        case NK::Binary: {
+            const std::string& op = n->op;
+            if (op == "||") {
+                // a || b || c: one call, NULLs ignored as Oracle does
+                std::vector<Node*> parts;
+                std::vector<Node*> stack{n};
+                while (!stack.empty()) {
+                    Node* x = stack.back();
+                    stack.pop_back();
+                    if (x->kind == NK::Binary && x->op == "||") {
+                        stack.push_back(x->kids[1]);
+                        stack.push_back(x->kids[0]);
+                    } else {
+                        parts.push_back(x);
+                    }
+                }
+                return "ora_concat(" + exprList(parts, s) + ")";
+            }
+            std::string l = expr(n->kids[0], s), r = expr(n->kids[1], s);
+            if (op == "AND" || op == "OR") return "(" + l + " " + op + " " + r + ")";
+            if (op == "/") return "((" + l + ") * 1.0 / (" + r + "))";  // Oracle divides exactly
+            if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
+                // a date against a text literal compares as a date, as Oracle converts it
+                if (n->kids[1]->kind == NK::Str && !n->kids[1]->text.empty() && isDateExpr(n->kids[0], s))
+                    r = "to_date(" + r + ")";
+                else if (n->kids[0]->kind == NK::Str && !n->kids[0]->text.empty() && isDateExpr(n->kids[1], s))
+                    l = "to_date(" + l + ")";
+                return l + " " + op + " " + r;
+            }
+            return "(" + l + " " + op + " " + r + ")";
+        }
+        case NK::Like: {
+            std::string out = expr(n->kids[0], s) + (n->neg ? " NOT LIKE " : " LIKE ") + expr(n->kids[1], s);
+            if (n->kids.size() > 2) out += " ESCAPE " + expr(n->kids[2], s);
+            return "(" + out + ")";
+        }
+        case NK::Between:
+            return "(" + expr(n->kids[0], s) + (n->neg ? " NOT BETWEEN " : " BETWEEN ") + expr(n->kids[1], s) +
+                   " AND " + expr(n->kids[2], s) + ")";
+        case NK::In: {
+            std::string out = expr(n->kids[0], s) + (n->neg ? " NOT IN (" : " IN (");
+            if (n->sub)
+                out += query(n->sub, s, nullptr);
+            else
+                out += exprList(n->kids, s, 1);
+            return "(" + out + "))";
+        }
+        case NK::IsNull: return "(" + expr(n->kids[0], s) + (n->neg ? " IS NOT NULL)" : " IS NULL)");
+        case NK::Exists: return "EXISTS (" + query(n->sub, s, nullptr) + ")";
+        case NK::Subq: return "(" + query(n->sub, s, nullptr) + ")";
+        case NK::Tuple: return "(" + exprList(n->kids, s) + ")";
+        case NK::Case: {
+            std::string out = "CASE";
+            size_t i = 0;
+            if (n->hasOperand) out += " " + expr(n->kids[i++], s);
+            size_t end = n->kids.size() - (n->hasElse ? 1 : 0);
+            for (; i + 1 < end + 1 && i < end; i += 2) out += " WHEN " + expr(n->kids[i], s) + " THEN " + expr(n->kids[i + 1], s);
+            if (n->hasElse) out += " ELSE " + expr(n->kids.back(), s);
+            return out + " END";
+        }
+        case NK::Cast: {
+            const std::string& t = n->typeText;
+            std::string a = expr(n->kids[0], s);
+            if (t.rfind("DATE", 0) == 0 || t.rfind("TIMESTAMP", 0) == 0)
+                return isDateExpr(n->kids[0], s) ? a : "to_date(" + a + ")";
+            if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos)
+                return "ora_to_char(" + a + ")";
+            if (t.rfind("NUMBER", 0) == 0 || t.rfind("INT", 0) == 0 || t.rfind("FLOAT", 0) == 0 ||
+                t.rfind("DEC", 0) == 0 || t.rfind("NUMERIC", 0) == 0) {
+                size_t comma = t.find(',');
+                if (t.rfind("INT", 0) == 0 || (t.find('(') != std::string::npos && comma == std::string::npos))
+                    return "round(to_number(" + a + "))";
+                if (comma != std::string::npos) {
+                    std::string scale = t.substr(comma + 1);
+                    if (!scale.empty() && scale.back() == ')') scale.pop_back();
+                    return "round(to_number(" + a + "), " + scale + ")";
+                }
+                return "to_number(" + a + ")";
+            }
+            throw OraError(ora::Unsupported, "CAST AS " + t + " is not supported by the stand-in database");
+        }
+        case NK::Extract: return "ora_extract(" + stringSql(n->op) + ", " + expr(n->kids[0], s) + ")";
+        case NK::Trim: {
+            const char* f = n->op == "LEADING" ? "ltrim(" : n->op == "TRAILING" ? "rtrim(" : "trim(";
+            if (n->kids.size() == 1) return std::string(f) + expr(n->kids[0], s) + ")";
+            return std::string(f) + expr(n->kids[1], s) + ", " + expr(n->kids[0], s) + ")";
+        }
+        case NK::Quantified: {
+            std::string a = expr(n->kids[0], s);
+            std::string list = n->sub ? query(n->sub, s, nullptr) : exprList(n->kids, s, 1);
+            bool any = n->op2 != "ALL";
+            if (any && n->op == "=") return "(" + a + " IN (" + list + "))";
+            if (!any && n->op == "<>") return "(" + a + " NOT IN (" + list + "))";
+            if (!n->sub) {
+                // a list: expand into ORs / ANDs of comparisons
+                std::string out;
+                for (size_t i = 1; i < n->kids.size(); ++i) {
+                    if (i > 1) out += any ? " OR " : " AND ";
+                    out += a + " " + n->op + " " + expr(n->kids[i], s);
+                }
+                return "(" + out + ")";
+            }
+            throw OraError(ora::Unsupported, n->op + " " + n->op2 + " with a sub-query is not supported by the stand-in database");
+        }
+    }
+    throw OraError(ora::MissingExpression, "missing expression");
+}
+
+// ---- types ----
+
+FieldType Emitter::columnType(Node* n, Scope* s) {
+    const auto& p = n->parts;
+    const size_t k = p.size();
+    std::string col = p.back();
+    for (Scope* sc = s; sc; sc = sc->parent) {
+        const Source* src = nullptr;
+        if (k == 1)
+            src = sc->byColumn(col);
+        else if (k == 2)
+            src = sc->byAlias(p[0]);
+        else if (k == 3)
+            src = sc->byAlias(p[1]);
+        if (!src) continue;
+        for (const auto& c : src->cols)
+            if (c.first == col) return c.second;
+        return FieldType::Unknown;
+    }
+    return FieldType::Unknown;
+}
+
+FieldType Emitter::typeOf(Node* n, Scope* s) {
+    switch (n->kind) {
+        case NK::Name: {
+            const auto& p = n->parts;
+            if (p.size() == 1 && !n->quoted[0]) {
+                const std::string& u = p[0];
+                if (u == "SYSDATE" || u == "CURRENT_DATE" || u == "SYSTIMESTAMP" || u == "CURRENT_TIMESTAMP" ||
+                    u == "LOCALTIMESTAMP")
+                    return FieldType::DateTime;
+                if (u == "USER") return FieldType::String;
+                if (u == "ROWNUM") return FieldType::Integer;
+            }
+            FieldType t = columnType(n, s);
+            if (t != FieldType::Unknown) return t;
+            std::string full;
+            if (p.size() >= 2 || (s && !s->byColumn(p[0])))
+                if (const Routine* r = routineFor(p, p.size(), full)) return r->resultType;
+            return FieldType::Unknown;
+        }
+        case NK::Func: {
+            const auto& p = n->parts;
+            if (p.size() == 1) {
+                const std::string& u = p[0];
+                auto arg = [&](size_t i) { return i < n->kids.size() ? typeOf(n->kids[i], s) : FieldType::Unknown; };
+                if (u == "TO_DATE" || u == "ADD_MONTHS" || u == "LAST_DAY" || u == "NEXT_DAY" || u == "SYSDATE")
+                    return FieldType::DateTime;
+                if (u == "TRUNC" || u == "ROUND") {
+                    if (arg(0) == FieldType::DateTime) return FieldType::DateTime;
+                    if (n->kids.size() >= 2 && n->kids[1]->kind == NK::Str) return FieldType::DateTime;
+                    return FieldType::Unknown;
+                }
+                if (u == "NVL" || u == "COALESCE" || u == "GREATEST" || u == "LEAST" || u == "MAX" || u == "MIN" ||
+                    u == "LAG" || u == "LEAD" || u == "FIRST_VALUE" || u == "LAST_VALUE" || u == "NULLIF") {
+                    for (size_t i = 0; i < n->kids.size(); ++i) {
+                        FieldType t = arg(i);
+                        if (t != FieldType::Unknown) return t == FieldType::DateTime ? t : FieldType::Unknown;
+                        if (n->kids[i]->kind != NK::Null && u != "NVL" && u != "COALESCE") break;
+                    }
+                    return FieldType::Unknown;
+                }
+                if (u == "NVL2") return arg(1) == FieldType::DateTime || arg(2) == FieldType::DateTime ? FieldType::DateTime : FieldType::Unknown;
+                if (u == "DECODE") {
+                    for (size_t i = 2; i < n->kids.size(); i += 2) {
+                        if (n->kids[i]->kind == NK::Null) continue;
+                        return arg(i) == FieldType::DateTime ? FieldType::DateTime : FieldType::Unknown;
+                    }
+                    if (n->kids.size() >= 4 && n->kids.size() % 2 == 0 && arg(n->kids.size() - 1) == FieldType::DateTime)
+                        return FieldType::DateTime;
+                    return FieldType::Unknown;
+                }
+                if (u == "TO_CHAR") return FieldType::String;
+            }
+            std::string full;
+            if (p.size() >= 2)
+                if (const Routine* r = routineFor(p, p.size(), full)) return r->resultType;
+            return FieldType::Unknown;
+        }
+        case NK::Binary: {
+            if (n->op != "+" && n->op != "-") return FieldType::Unknown;
+            bool l = isDateExpr(n->kids[0], s), r = isDateExpr(n->kids[1], s);
+            if (n->op == "-" && l && r) return FieldType::Unknown;
+            return (l || (r && n->op == "+")) ? FieldType::DateTime : FieldType::Unknown;
+        }
+        case NK::Case: {
+            size_t i = n->hasOperand ? 1 : 0;
+            size_t end = n->kids.size() - (n->hasElse ? 1 : 0);
+            for (; i + 1 < end + 1 && i < end; i += 2) {
+                if (n->kids[i + 1]->kind == NK::Null) continue;
+                return typeOf(n->kids[i + 1], s) == FieldType::DateTime ? FieldType::DateTime : FieldType::Unknown;
+            }
+            if (n->hasElse) return typeOf(n->kids.back(), s) == FieldType::DateTime ? FieldType::DateTime : FieldType::Unknown;
+            return FieldType::Unknown;
+        }
+        case NK::Cast:
+            return (n->typeText.rfind("DATE", 0) == 0 || n->typeText.rfind("TIMESTAMP", 0) == 0) ? FieldType::DateTime
+                                                                                                 : FieldType::Unknown;
+        case NK::Tuple: return n->kids.size() == 1 ? typeOf(n->kids[0], s) : FieldType::Unknown;
+        case NK::Unary: return n->op == "NOT" ? FieldType::Unknown : typeOf(n->kids[0], s);
+        case NK::Subq: {
+            // the sub-query's single column; translated aside (binds are shared by name)
+            Cols cols;
+            size_t saved = tr_.paramNames.size();
+            auto savedBinds = binds_;
+            query(n->sub, s, &cols);
+            tr_.paramNames.resize(saved);
+            binds_ = std::move(savedBinds);
+            return cols.size() == 1 ? cols[0].second : FieldType::Unknown;
+        }
+        default: return FieldType::Unknown;
+    }
+}
+
+// ---- analysis helpers ----
+
+bool Emitter::hasAggregate(Node* n) {
+    if (!n) return false;
+    if (n->kind == NK::Func && n->parts.size() == 1 && isAggregateName(n->parts[0]) && !n->over) return true;
+    for (Node* k : n->kids)
+        if (hasAggregate(k)) return true;
+    return false;
+}
+
+bool Emitter::hasRownum(Node* n) {
+    if (!n) return false;
+    if (n->kind == NK::Name && n->parts.size() == 1 && !n->quoted[0] && n->parts[0] == "ROWNUM") return true;
+    for (Node* k : n->kids)
+        if (hasRownum(k)) return true;
+    for (Node* k : n->partition)
+        if (hasRownum(k)) return true;
+    if (n->windowOrder)
+        for (auto& o : *n->windowOrder)
+            if (hasRownum(o.e)) return true;
+    return false;
+}
+
+void Emitter::collectColumns(Node* n, std::vector<Node*>& out) {
+    if (!n) return;
+    if (n->kind == NK::Name) {
+        const auto& p = n->parts;
+        bool pseudo = p.size() == 1 && !n->quoted[0] &&
+                      (p[0] == "ROWNUM" || p[0] == "SYSDATE" || p[0] == "USER" || p[0] == "ROWID");
+        bool seq = !n->quoted.back() && (p.back() == "NEXTVAL" || p.back() == "CURRVAL");
+        if (!pseudo && !seq) out.push_back(n);
+        return;
+    }
+    for (Node* k : n->kids) collectColumns(k, out);
+    for (Node* k : n->partition) collectColumns(k, out);
+    if (n->windowOrder)
+        for (auto& o : *n->windowOrder) collectColumns(o.e, out);
+}
+
+int Emitter::topOf(Node* n, Scope& s) {
+    const auto& p = n->parts;
+    const Source* src = nullptr;
+    if (p.size() >= 2) {
+        src = s.byAlias(p[p.size() - 2]);
+    } else {
+        bool amb = false;
+        src = s.byColumn(p[0], &amb);
+        if (amb) {
+            std::string q = '"' + p[0] + '"';
+            throw OraError(918, "column ambiguously defined");
+        }
+    }
+    return src ? src->top : -1;
+}
+
+void Emitter::collectRefs(Node* n, Scope& s, std::vector<int>& marked, std::vector<int>& others, int& rownums) {
+    if (!n) return;
+    if (n->kind == NK::Name) {
+        if (n->parts.size() == 1 && !n->quoted[0] && n->parts[0] == "ROWNUM") {
+            ++rownums;
+            return;
+        }
+        int t = topOf(n, s);
+        if (n->outer) {
+            if (t < 0) throw OraError(ora::InvalidIdentifier, '"' + n->parts.back() + "\": invalid identifier");
+            marked.push_back(t);
+        } else if (t >= 0) {
+            others.push_back(t);
+        }
+        return;
+    }
+    for (Node* k : n->kids) collectRefs(k, s, marked, others, rownums);
+    for (Node* k : n->partition) collectRefs(k, s, marked, others, rownums);
+}
+
+bool Emitter::rownumLimit(Node* c, std::string& limit, Scope* s) {
+    if (c->kind != NK::Binary) return false;
+    auto isRn = [](Node* x) {
+        return x->kind == NK::Name && x->parts.size() == 1 && !x->quoted[0] && x->parts[0] == "ROWNUM";
+    };
+    Node* l = c->kids[0];
+    Node* r = c->kids[1];
+    std::string op = c->op;
+    if (isRn(r) && !isRn(l)) {
+        std::swap(l, r);
+        if (op == "<") op = ">";
+        else if (op == ">") op = "<";
+        else if (op == "<=") op = ">=";
+        else if (op == ">=") op = "<=";
+    }
+    if (!isRn(l) || hasRownum(r)) return false;
+    std::string v;
+    if (r->kind == NK::Num) {
+        double x = std::atof(r->text.c_str());
+        long long whole = (long long)x;
+        if (op == "=") v = (x == 1) ? "1" : "0";
+        else if (op == "<=") v = std::to_string(x < 0 ? 0 : whole);
+        else if (op == "<") v = std::to_string(x <= 0 ? 0 : (double(whole) == x ? whole - 1 : whole));
+        else return false;
+    } else {
+        std::string e = expr(r, s);
+        if (op == "=") v = "(CASE WHEN " + e + " = 1 THEN 1 ELSE 0 END)";
+        else if (op == "<=") v = "CAST(" + e + " AS INTEGER)";
+        else if (op == "<") v = "(CAST(ceil(" + e + ") AS INTEGER) - 1)";
+        else return false;
+    }
+    limit = limit.empty() ? v : "min(" + limit + ", " + v + ")";
+    return true;
+}
+
+// ---- FROM ----
+
+void Emitter::registerSources(FromItem* f, Scope& scope, int top) {
+    switch (f->kind) {
+        case FromItem::Join:
+            registerSources(f->left, scope, top);
+            registerSources(f->right, scope, top);
+            return;
+        case FromItem::Table: {
+            Source src;
+            src.top = top;
+            const auto& p = f->name;
+            std::string shortName = p.back();
+            src.alias = f->alias.empty() ? shortName : f->alias;
+            if (p.size() == 1 && ctes_.count(p[0])) {
+                src.cols = ctes_[p[0]];
+                src.known = true;
+            } else {
+                const TableInfo* t = nullptr;
+                if (p.size() == 1)
+                    t = cat_.resolve(p[0], schema_);
+                else if (p.size() == 2)
+                    t = cat_.table(p[0] + "." + p[1]);
+                else
+                    throw OraError(ora::Unsupported, "database links are not supported by the stand-in database");
+                if (t) {
+                    src.tableName = t->name;
+                    for (const auto& c : t->columns) src.cols.emplace_back(c.name, c.type);
+                    src.known = true;
+                } else if (p.size() == 2) {
+                    src.tableName = p[0] + "." + p[1];
+                }
+            }
+            scope.sources.push_back(std::move(src));
+            return;
+        }
+        case FromItem::Sub: {
+            Source src;
+            src.top = top;
+            src.alias = f->alias;
+            src.sql = query(f->sub, scope.parent, &src.cols);
+            src.known = true;
+            scope.sources.push_back(std::move(src));
+            return;
+        }
+        case FromItem::TableFunc: {
+            Source src;
+            src.top = top;
+            src.alias = f->alias;
+            std::string n;
+            for (size_t i = 0; i < f->func->parts.size(); ++i) n += (i ? "." : "") + f->func->parts[i];
+            const Registry& reg = Registry::instance();
+            const TableFunction* tf = reg.tableFunction(n);
+            if (!tf && !schema_.empty()) tf = reg.tableFunction(schema_ + "." + n);
+            if (!tf) invalidIdentifier(f->func->parts, f->func->parts.size());
+            for (const auto& c : tf->columns) src.cols.emplace_back(upperAscii(c.first), c.second);
+            src.tableName = upperAscii(tf->name.empty() ? n : tf->name);
+            src.known = true;
+            scope.sources.push_back(std::move(src));
+            return;
+        }
+    }
+}
+
+std::string Emitter::tableSql(FromItem* f, Source* src) {
+    switch (f->kind) {
+        case FromItem::Table: {
+            const auto& p = f->name;
+            std::string out;
+            if (p.size() == 1 && ctes_.count(p[0])) {
+                out = identSql(p[0], f->nameQuoted[0]);
+                if (!f->alias.empty()) out += " AS " + identSql(f->alias, f->aliasQuoted);
+                return out;
+            }
+            std::string table = src && !src->tableName.empty() ? src->tableName : "";
+            if (table.empty()) {
+                out = identSql(p[0], f->nameQuoted[0]);
+                if (!f->alias.empty()) out += " AS " + identSql(f->alias, f->aliasQuoted);
+                return out;
+            }
+            out = quotedSql(table);
+            std::string alias = f->alias.empty() ? p.back() : f->alias;
+            bool aq = f->alias.empty() ? f->nameQuoted.back() : f->aliasQuoted;
+            if (alias != table) out += " AS " + identSql(alias, aq);
+            return out;
+        }
+        case FromItem::Sub: {
+            std::string out = "(" + (src ? src->sql : std::string()) + ")";
+            if (!f->alias.empty()) out += " AS " + identSql(f->alias, f->aliasQuoted);
+            return out;
+        }
+        default: return {};
+    }
+}
+
+std::string Emitter::orderSql(const std::vector<OrderItem>& items, Scope* s) {
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ", ";
+        out += expr(items[i].e, s);
+        if (items[i].desc) out += " DESC";
+        int nulls = items[i].nulls ? items[i].nulls : (items[i].desc ? 1 : 2);
+        out += nulls == 1 ? " NULLS FIRST" : " NULLS LAST";
+    }
+    return out;
+}
+
+// ---- queries ----
+
+std::string Emitter::operand(Query* q, Scope* parent, Cols* out) {
+    std::string sql = query(q, parent, out);
+    bool plainCore = q->core && q->orderBy.empty() && q->with.empty() &&
+                     sql.find(" LIMIT ") == std::string::npos;
+    if (plainCore) return sql;
+    return "SELECT * FROM (" + sql + ")";
+}
+
+std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
+    std::string sql;
+    if (!q->with.empty()) {
+        sql = "WITH ";
+        for (size_t i = 0; i < q->with.size(); ++i) {
+            Cols cols;
+            std::string body = query(q->with[i].second, parent, &cols);
+            if (i) sql += ", ";
+            sql += identSql(q->with[i].first) + " AS (" + body + ")";
+            ctes_[q->with[i].first] = cols;
+        }
+        sql += " ";
+    }
+    Cols local;
+    Cols* cols = out ? out : &local;
+    if (q->core) {
+        Scope scope;
+        scope.parent = parent;
+        std::string limit, order;
+        sql += core(q->core, scope, cols, limit, &q->orderBy, order);
+        if (!order.empty()) sql += " ORDER BY " + order;
+        if (!limit.empty()) sql += " LIMIT " + limit;
+        return sql;
+    }
+    if (!q->setOp.empty()) {
+        std::string l = operand(q->left, parent, cols);
+        Cols rc;
+        std::string r = operand(q->right, parent, &rc);
+        // a column is a date when either side is (NULL in the first branch, dates in the second)
+        for (size_t i = 0; i < cols->size() && i < rc.size(); ++i)
+            if ((*cols)[i].second == FieldType::Unknown) (*cols)[i].second = rc[i].second;
+        sql += l + " " + (q->setOp == "MINUS" ? std::string("EXCEPT") : q->setOp) + " " + r;
+    } else if (q->left) {
+        sql += "SELECT * FROM (" + query(q->left, parent, cols) + ")";
+    }
+    if (!q->orderBy.empty()) {
+        // over a set operation the items name result columns: by position or by name
+        Scope outScope;
+        outScope.parent = nullptr;
+        Source src;
+        src.cols = *cols;
+        src.known = true;
+        outScope.sources.push_back(src);
+        sql += " ORDER BY " + orderSql(q->orderBy, &outScope);
+    }
+    return sql;
+}
+
+std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, std::vector<OrderItem>* orderBy,
+                          std::string& orderText) {
+    // sources first, so that every expression can see every table of the FROM list
+    for (size_t i = 0; i < c->from.size(); ++i) registerSources(c->from[i], scope, int(i));
+
+    // WHERE: ROWNUM limits and (+) join conditions are taken out of the conjunction
+    std::vector<Node*> conj;
+    if (c->where) {
+        std::vector<Node*> stack{c->where};
+        while (!stack.empty()) {
+            Node* x = stack.back();
+            stack.pop_back();
+            if (x->kind == NK::Binary && x->op == "AND") {
+                stack.push_back(x->kids[1]);
+                stack.push_back(x->kids[0]);
+            } else if (x->kind == NK::Tuple && x->kids.size() == 1 && x->kids[0]->kind == NK::Binary &&
+                       x->kids[0]->op == "AND") {
+                stack.push_back(x->kids[0]);
+            } else {
+                conj.push_back(x);
+            }
+        }
+    }
+    const size_t n = c->from.size();
+    std::vector<std::vector<Node*>> joinConds(n);
+    std::vector<std::vector<int>> deps(n);
+    std::vector<bool> optional(n, false);
+    std::vector<Node*> rest;
+    bool limited = false;
+    for (Node* x : conj) {
+        std::vector<int> marked, others;
+        int rownums = 0;
+        collectRefs(x, scope, marked, others, rownums);
+        if (rownums) {
+            if (!marked.empty() || !rownumLimit(x, limit, &scope))
+                throw OraError(ora::Unsupported, "ROWNUM in this condition is not supported");
+            limited = true;
+            continue;
+        }
+        if (marked.empty()) {
+            rest.push_back(x);
+            continue;
+        }
+        std::sort(marked.begin(), marked.end());
+        marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
+        if (marked.size() > 1) throw OraError(1468, "a predicate may reference only one outer-joined table");
+        std::function<bool(Node*, bool)> underOr = [&](Node* y, bool inOr) -> bool {
+            if (y->kind == NK::Name) return inOr && y->outer;
+            bool o = inOr || (y->kind == NK::Binary && y->op == "OR");
+            for (Node* k : y->kids)
+                if (underOr(k, o)) return true;
+            return false;
+        };
+        if (underOr(x, false)) throw OraError(1719, "outer join operator (+) not allowed in operand of OR or IN");
+        int t = marked[0];
+        optional[t] = true;
+        joinConds[t].push_back(x);
+        for (int o : others)
+            if (o != t) deps[t].push_back(o);
+    }
+
+    // the FROM list: inner tables as written, then each outer-joined table once all it depends on
+    std::vector<std::string> fromText(n);
+    {
+        size_t k = 0;
+        for (size_t i = 0; i < n; ++i) {
+            // sources of item i are contiguous from k
+            std::function<std::string(FromItem*)> build = [&](FromItem* f) -> std::string {
+                if (f->kind == FromItem::Join) {
+                    std::string l = build(f->left);
+                    std::string r = build(f->right);
+                    std::string s = l + " " + f->joinType + " " + r;
+                    if (f->on) s += " ON " + expr(f->on, &scope);
+                    if (!f->usingCols.empty()) {
+                        s += " USING (";
+                        for (size_t u = 0; u < f->usingCols.size(); ++u) s += (u ? ", " : "") + identSql(f->usingCols[u]);
+                        s += ")";
+                    }
+                    return s;
+                }
+                Source* src = k < scope.sources.size() ? &scope.sources[k] : nullptr;
+                ++k;
+                if (f->kind == FromItem::TableFunc) {
+                    std::string s = quotedSql(src ? src->tableName : std::string()) + "(" +
+                                    exprList(f->func->kids, &scope) + ")";
+                    if (!f->alias.empty()) s += " AS " + identSql(f->alias, f->aliasQuoted);
+                    return s;
+                }
+                return tableSql(f, src);
+            };
+            FromItem* item = c->from[i];
+            bool join = item->kind == FromItem::Join;
+            fromText[i] = build(item);
+            if (join && optional[i]) fromText[i] = "(" + fromText[i] + ")";
+        }
+    }
+    std::string from;
+    std::vector<bool> placed(n, false);
+    std::vector<size_t> order;
+    for (size_t i = 0; i < n; ++i)
+        if (!optional[i]) {
+            if (!from.empty()) from += ", ";
+            from += fromText[i];
+            placed[i] = true;
+            order.push_back(i);
+        }
+    if (from.empty() && n > 0) throw OraError(1416, "two tables cannot be outer-joined to each other");
+    for (;;) {
+        bool progress = false, pending = false;
+        for (size_t i = 0; i < n; ++i) {
+            if (placed[i]) continue;
+            pending = true;
+            bool ready = true;
+            for (int d : deps[i])
+                if (!placed[size_t(d)]) ready = false;
+            if (!ready) continue;
+            std::string on;
+            for (size_t j = 0; j < joinConds[i].size(); ++j) on += (j ? " AND " : "") + expr(joinConds[i][j], &scope);
+            from += " LEFT JOIN " + fromText[i] + " ON " + on;
+            placed[i] = true;
+            order.push_back(i);
+            progress = true;
+        }
+        if (!pending) break;
+        if (!progress) throw OraError(1416, "two tables cannot be outer-joined to each other");
+    }
+    bool reordered = false;
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] != i) reordered = true;
+
+    // ROWNUM before grouping (max(ROWNUM) ... GROUP BY): number the joined rows in a derived table
+    bool rownumInAggregate = false;
+    for (auto& it : c->items)
+        if (hasRownum(it.e) && (hasAggregate(it.e) || !c->groupBy.empty())) rownumInAggregate = true;
+    bool aggregate = !c->groupBy.empty() || c->distinct || c->having;
+    for (auto& it : c->items)
+        if (hasAggregate(it.e)) aggregate = true;
+
+    std::string where;
+    for (size_t i = 0; i < rest.size(); ++i) where += (i ? " AND " : "") + expr(rest[i], &scope);
+
+    if (rownumInAggregate || (limited && aggregate)) {
+        std::vector<Node*> refs;
+        for (auto& it : c->items) collectColumns(it.e, refs);
+        for (Node* g : c->groupBy) collectColumns(g, refs);
+        collectColumns(c->having, refs);
+        if (orderBy)
+            for (auto& o : *orderBy) collectColumns(o.e, refs);
+        std::string inner = "SELECT ";
+        std::map<std::string, std::string> remap;
+        int k = 0;
+        for (Node* r : refs) {
+            std::string key = r->src.empty() ? r->parts.back() : r->src;
+            if (remap.count(key)) continue;
+            std::string text = expr(r, &scope);
+            std::string col = "ORA_C" + std::to_string(++k);
+            remap[key] = col;
+            inner += text + " AS " + col + ", ";
+        }
+        inner += "row_number() OVER () AS ORA_ROWNUM";
+        if (!from.empty()) inner += " FROM " + from;
+        if (!where.empty()) inner += " WHERE " + where;
+        if (limited) inner += " LIMIT " + limit;
+        limit.clear();
+        from = "(" + inner + ")";
+        where.clear();
+        remapScope_ = &scope;
+        remap_ = std::move(remap);
+        reordered = true;  // `*` cannot be used over the derived table
+    }
+
+    // select list
+    std::string items;
+    inSelectList_ = true;
+    for (auto& it : c->items) {
+        if (!items.empty()) items += ", ";
+        if (it.e->kind == NK::Star) {
+            const Source* only = nullptr;
+            std::vector<const Source*> srcs;
+            if (!it.e->parts.empty()) {
+                only = scope.byAlias(it.e->parts.back());
+                if (!only && it.e->parts.size() >= 2) only = scope.byAlias(it.e->parts.back());
+                if (only) srcs.push_back(only);
+            } else {
+                for (const auto& s : scope.sources) srcs.push_back(&s);  // in the order written
+            }
+            bool known = !srcs.empty();
+            for (auto* s : srcs)
+                if (!s->known) known = false;
+            if (known) {
+                bool first = true;
+                for (auto* s : srcs)
+                    for (const auto& col : s->cols) {
+                        if (!first) items += ", ";
+                        first = false;
+                        std::string ref = s->alias.empty() ? identSql(col.first) : identSql(s->alias) + "." + identSql(col.first);
+                        if (remapScope_ == &scope) ref = identSql(col.first);
+                        items += ref + " AS " + quotedSql(col.first);
+                        out->emplace_back(col.first, col.second);
+                    }
+                if (first) items += "NULL";
+            } else {
+                if (reordered && it.e->parts.empty())
+                    throw OraError(ora::Unsupported, "SELECT * over outer-joined tables of unknown columns is not supported");
+                items += expr(it.e, &scope);
+                out->clear();
+                out->emplace_back("*", FieldType::Unknown);  // the names come from the result
+            }
+            continue;
+        }
+        std::string e = expr(it.e, &scope);
+        std::string colName = it.alias;
+        if (colName.empty()) {
+            if (it.e->kind == NK::Name)
+                colName = it.e->parts.back();
+            else
+                colName = it.heading;
+        }
+        items += e + " AS " + quotedSql(colName);
+        out->emplace_back(colName, typeOf(it.e, &scope));
+    }
+    inSelectList_ = false;
+
+    std::string sql = "SELECT ";
+    if (!c->comments.empty()) sql += c->comments;
+    if (c->distinct) sql += "DISTINCT ";
+    sql += items;
+    if (!from.empty()) sql += " FROM " + from;
+    if (!where.empty()) sql += " WHERE " + where;
+    if (!c->groupBy.empty()) sql += " GROUP BY " + exprList(c->groupBy, &scope);
+    if (c->having) sql += " HAVING " + expr(c->having, &scope);
+    if (orderBy && !orderBy->empty()) orderText = orderSql(*orderBy, &scope);
+    remapScope_ = nullptr;
+    remap_.clear();
+    return sql;
+}
+
+// ---- DML ----
+
+std::string Emitter::dml(Dml* d) {
+    Scope scope;
+    registerSources(d->target, scope, 0);
+    Source* src = scope.sources.empty() ? nullptr : &scope.sources[0];
+    std::string target = tableSql(d->target, src);
+    if (d->verb == "INSERT") {
+        // SQLite takes no alias on INSERT's table
+        std::string table = src && !src->tableName.empty() ? quotedSql(src->tableName)
+                                                            : identSql(d->target->name[0], d->target->nameQuoted[0]);
+        std::string sql = "INSERT INTO " + table;
+        if (!d->cols.empty()) {
+            sql += " (";
+            for (size_t i = 0; i < d->cols.size(); ++i) sql += (i ? ", " : "") + identSql(d->cols[i]);
+            sql += ")";
+        }
+        if (d->select) {
+            sql += " " + query(d->select, nullptr, nullptr);
+        } else {
+            Scope empty;
+            sql += " VALUES ";
+            for (size_t r = 0; r < d->values.size(); ++r) sql += (r ? ", (" : "(") + exprList(d->values[r], &empty) + ")";
+        }
+        return sql;
+    }
+    if (d->verb == "UPDATE") {
+        std::string sql = "UPDATE " + target + " SET ";
+        for (size_t i = 0; i < d->sets.size(); ++i) {
+            const auto& a = d->sets[i];
+            if (i) sql += ", ";
+            if (a.cols.size() == 1) {
+                sql += identSql(a.cols[0]);
+            } else {
+                sql += "(";
+                for (size_t j = 0; j < a.cols.size(); ++j) sql += (j ? ", " : "") + identSql(a.cols[j]);
+                sql += ")";
+            }
+            sql += " = " + expr(a.value, &scope);
+        }
+        if (d->where) sql += " WHERE " + expr(d->where, &scope);
+        return sql;
+    }
+    std::string sql = "DELETE FROM " + target;
+    if (d->where) sql += " WHERE " + expr(d->where, &scope);
+    return sql;
+}
+
+}  // namespace
+
+std::string translateExpression(Node* n, const Catalog& catalog, const std::string& defaultSchema) {
+    Translation t;
+    Emitter e(catalog, defaultSchema, t);
+    std::string out = e.plainExpr(n);
+    if (!t.paramNames.empty()) throw OraError(1027, "bind variables not allowed for data definition operations");
+    return out;
+}
+
+void emitStatement(const std::string& text, const std::vector<sql::Token>& toks, StatementKind kind,
+                   const Catalog& catalog, const std::string& defaultSchema, Translation& tr) {
+    Arena arena;
+    Parser p(text, toks, arena);
+    Emitter e(catalog, defaultSchema, tr);
+    if (kind == StatementKind::Select) {
+        Query* q = p.parseQuery();
+        p.expectEnd();
+        Cols cols;
+        tr.sql.push_back(e.query(q, nullptr, &cols));
+        bool star = false;
+        for (const auto& c : cols)
+            if (c.first == "*") star = true;
+        if (!star) {
+            for (const auto& c : cols) {
+                tr.columnNames.push_back(c.first);
+                tr.columnTypes.push_back(c.second);
+            }
+        }
+        return;
+    }
+    Dml* d = p.parseDml();
+    p.expectEnd();
+    tr.sql.push_back(e.dml(d));
+}
+
+}  // namespace db::sqlx

@@ -1,0 +1,36 @@
+#pragma once
+// The statements that write a dataset's records: ModifySQL, InsertSQL, DeleteSQL. In them :COL is
+// the record's new value of field COL and :OLD_COL its old value. A statement made of comments
+// only writes nothing (datasets kept in memory use that). A DML statement that touches no row
+// raises "Update failed": the row changed or vanished under us.
+#include <cstdint>
+#include <string>
+
+#include "platform/db/Database.h"
+#include "platform/db/Params.h"
+
+namespace db {
+
+class Dataset;
+enum class UpdateKind;
+
+class UpdateSQL {
+public:
+    StringList ModifySQL;
+    StringList InsertSQL;
+    StringList DeleteSQL;
+    std::string Name;
+
+    StringList& SQL(UpdateKind kind);
+    Dataset* DataSet = nullptr;  // the dataset being applied (set by the dataset while applying)
+
+    // Runs the statement of `kind` for the current record of `ds` on `ds`'s database.
+    void Apply(Dataset& ds, UpdateKind kind);
+    // The binds for a record: every field as NAME (new value) and OLD_NAME (old value).
+    static void bindRecord(Dataset& ds, ParamList& params);
+    // Runs `sql` with the record's binds; returns the rows it touched, -1 when the text has
+    // nothing but comments (nothing run).
+    static int64_t run(Dataset& ds, const std::string& sql);
+};
+
+}  // namespace db

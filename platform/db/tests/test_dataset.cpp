@@ -1,0 +1,747 @@
+// The query model over the stand-in database: navigation, locate, bookmarks, editing through
+// update statements and live queries, cached updates, events, validation, master-detail, lazy
+// fetching, named databases.
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "TestDb.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+
+namespace db::test {
+namespace {
+
+class Dataset_ : public TestDb {
+protected:
+    void SetUp() override {
+        TestDb::SetUp();
+        db().exec("CREATE TABLE MERIX_VEN.CLIENTE (CODIGO NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40) NOT NULL, "
+                  "LIMITE NUMBER(12,2), CADASTRO DATE)");
+        const char* rows[][3] = {{"1", "ALFA", "100.5"}, {"2", "BETA", "200"}, {"3", "alfabeto", ""},
+                                 {"4", "GAMA", "400.25"}, {"5", "DELTA", "50"}};
+        for (auto& r : rows) {
+            ParamList p;
+            p.add("c", Value(std::string(r[0])).asInt());
+            p.add("n", r[1]);
+            p.add("l", std::string(r[2]).empty() ? Value() : Value(Value(std::string(r[2])).asFloat()));
+            p.add("d", Value::date(encodeDate(2024, 1, 10)));
+            db().exec("INSERT INTO MERIX_VEN.CLIENTE (CODIGO, NOME, LIMITE, CADASTRO) VALUES (:c, :n, :l, :d)", &p);
+        }
+        base_.attach(conn());
+    }
+    void TearDown() override {
+        base_.Close();
+        TestDb::TearDown();
+    }
+    void openClients(Query& q, const std::string& where = "") {
+        q.SQL.Clear();
+        q.SQL.Add("SELECT CODIGO, NOME, LIMITE, CADASTRO FROM MERIX_VEN.CLIENTE");
+        if (!where.empty()) q.SQL.Add(where);
+        q.SQL.Add("ORDER BY CODIGO");
+        q.Open();
+    }
+    int64_t count(const std::string& where = "1 = 1") {
+        return scalar("SELECT COUNT(*) FROM MERIX_VEN.CLIENTE WHERE " + where).asInt();
+    }
+    Database base_{"Data_Base"};
+};
+
+TEST_F(Dataset_, Smoke) {
+    Query q("data_base");
+    openClients(q);
+    EXPECT_TRUE(q.Active());
+    EXPECT_EQ(q.FieldCount(), 4);
+    EXPECT_EQ(q.FieldByName("nome").AsString(), "ALFA");
+    EXPECT_EQ(q.FieldByName("CADASTRO").DataType(), FieldType::DateTime);
+    EXPECT_EQ(q.RecordCount(), 5);
+}
+
+
+TEST_F(Dataset_, NavigationKeepsBofEofAndRecNo) {
+    Query q;
+    openClients(q);
+    EXPECT_TRUE(q.Bof());
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.RecNo(), 1);
+    std::vector<int64_t> seen;
+    while (!q.Eof()) {
+        seen.push_back(q.FieldByName("CODIGO").AsInteger());
+        q.Next();
+    }
+    EXPECT_EQ(seen, (std::vector<int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(q.RecNo(), 5);  // Next past the last row stays on it
+    q.Prior();
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 4);
+    q.First();
+    q.Prior();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_EQ(q.RecNo(), 1);
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "DELTA");
+    EXPECT_EQ(q.MoveBy(-10), -4);
+    EXPECT_TRUE(q.Bof());
+    q.setRecNo(3);
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 3);
+    EXPECT_TRUE(q.FieldByName("LIMITE").IsNull());
+    EXPECT_EQ(q.FieldByName("LIMITE").AsFloat(), 0.0);
+}
+
+TEST_F(Dataset_, EmptyResultIsBofAndEof) {
+    Query q;
+    openClients(q, "WHERE CODIGO < 0");
+    EXPECT_TRUE(q.Bof());
+    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_EQ(q.RecNo(), 0);
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_TRUE(q.FieldByName("NOME").IsNull());
+    q.Next();
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+}
+
+TEST_F(Dataset_, LocateByFieldsAndOptions) {
+    struct Case {
+        const char* fields;
+        std::vector<Value> values;
+        LocateOptions opt;
+        bool found;
+        int64_t codigo;  // where it lands (unchanged position 2 when not found)
+    };
+    const std::vector<Case> cases = {
+        {"NOME", {"GAMA"}, {}, true, 4},
+        {"nome", {"gama"}, {}, false, 2},
+        {"NOME", {"gama"}, {true, false}, true, 4},
+        {"NOME", {"ALF"}, {false, true}, true, 1},
+        {"NOME", {"alf"}, {false, true}, true, 3},
+        {"NOME", {"ALF"}, {true, true}, true, 1},
+        {"CODIGO", {5}, {}, true, 5},
+        {"CODIGO", {"5"}, {}, true, 5},
+        {"CODIGO", {"x"}, {}, false, 2},
+        {"LIMITE", {Value()}, {}, true, 3},
+        {"LIMITE", {200.0}, {}, true, 2},
+        {"CODIGO;NOME", {4, "GAMA"}, {}, true, 4},
+        {"CODIGO;NOME", {4, "ALFA"}, {}, false, 2},
+    };
+    Query q;
+    openClients(q);
+    for (const auto& c : cases) {
+        q.setRecNo(2);
+        SCOPED_TRACE(std::string(c.fields) + " " + (c.values[0].isNull() ? "null" : c.values[0].asString()));
+        EXPECT_EQ(q.Locate(c.fields, c.values, c.opt), c.found);
+        EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), c.codigo);
+    }
+    EXPECT_THROW(q.Locate("NADA", Value(1)), DatasetError);
+}
+
+TEST_F(Dataset_, BookmarksReturnToTheRowAndGoStaleOnDelete) {
+    Query q;
+    q.RequestLive = true;
+    openClients(q);
+    q.setRecNo(4);
+    Bookmark b = q.GetBookmark();
+    q.First();
+    EXPECT_TRUE(q.BookmarkValid(b));
+    q.GotoBookmark(b);
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 4);
+    q.Delete();
+    EXPECT_FALSE(q.BookmarkValid(b));
+    EXPECT_THROW(q.GotoBookmark(b), DatasetError);
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 5);  // the next row became current
+}
+
+TEST_F(Dataset_, UpdateSqlTakesNewAndOldValues) {
+    UpdateSQL upd;
+    upd.ModifySQL.Add("UPDATE MERIX_VEN.CLIENTE SET CODIGO = :CODIGO, NOME = :NOME WHERE CODIGO = :OLD_CODIGO");
+    upd.InsertSQL.Add("INSERT INTO MERIX_VEN.CLIENTE (CODIGO, NOME) VALUES (:CODIGO, :NOME)");
+    upd.DeleteSQL.Add("DELETE FROM MERIX_VEN.CLIENTE WHERE CODIGO = :OLD_CODIGO");
+    Query q;
+    q.UpdateObject = &upd;
+    openClients(q);
+    q.Locate("CODIGO", Value(2));
+    q.Edit();
+    q.FieldByName("CODIGO").AsInteger(20);  // the key itself changes: only :OLD_ finds the row
+    q.FieldByName("NOME").AsString("BETA 2");
+    EXPECT_EQ(q.FieldByName("CODIGO").OldValue().asInt(), 2);
+    q.Post();
+    EXPECT_EQ(count("CODIGO = 2"), 0);
+    EXPECT_EQ(count("CODIGO = 20 AND NOME = 'BETA 2'"), 1);
+    EXPECT_EQ(q.FieldByName("CODIGO").OldValue().asInt(), 20);  // written: old is now the new
+
+    q.Append();
+    q.FieldByName("CODIGO").AsInteger(9);
+    q.FieldByName("NOME").AsString("NOVO");
+    q.Post();
+    EXPECT_EQ(count("CODIGO = 9"), 1);
+
+    q.Locate("CODIGO", Value(1));
+    q.Delete();
+    EXPECT_EQ(count("CODIGO = 1"), 0);
+    EXPECT_EQ(q.RecordCount(), 5);
+
+    // A row that vanished underneath: the modify touches nothing and says so.
+    db().exec("DELETE FROM MERIX_VEN.CLIENTE WHERE CODIGO = 3");
+    q.Locate("CODIGO", Value(3));
+    q.Edit();
+    q.FieldByName("NOME").AsString("X");
+    EXPECT_THROW(q.Post(), DatasetError);
+    EXPECT_EQ(q.State(), dsEdit);
+}
+
+TEST_F(Dataset_, CommentOnlyUpdateStatementsKeepRowsInMemory) {
+    UpdateSQL upd;
+    upd.ModifySQL.Add("/* inserido para permitir alterar */");
+    upd.InsertSQL.Add("/* inserido para permitir inserir */");
+    upd.DeleteSQL.Add("/* inserido para permitir excluir */");
+    Query q;
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
+    q.SQL.Add("SELECT RPAD(' ', 2) CONECTOR, RPAD(' ', 30) CAMPO FROM DUAL WHERE 1 = 0");
+    q.Open();
+    EXPECT_TRUE(q.IsEmpty());
+    q.Append();
+    q.FieldByName("CONECTOR").AsString("E");
+    q.FieldByName("CAMPO").AsString("NOME");
+    q.Post();
+    q.Append();
+    q.FieldByName("CAMPO").AsString("CODIGO");
+    q.Post();
+    EXPECT_EQ(q.RecordCount(), 2);
+    q.First();
+    q.Edit();
+    q.FieldByName("CAMPO").AsString("LIMITE");
+    q.Post();
+    q.ApplyUpdates();  // writes nothing, fails on nothing
+    q.CommitUpdates();
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("CAMPO").AsString(), "LIMITE");
+}
+
+struct LiveCase {
+    const char* name;
+    const char* select;
+};
+
+class LiveQuery : public Dataset_, public ::testing::WithParamInterface<LiveCase> {};
+
+TEST_P(LiveQuery, EditsInsertsAndDeletesTheOneTable) {
+    db().exec("CREATE TABLE MERIX.NOTA (NUMERO NUMBER(10), SERIE VARCHAR2(3), VALOR NUMBER(12,2))");
+    db().exec("INSERT INTO MERIX.NOTA VALUES (1, 'A', 10)");
+    db().exec("INSERT INTO MERIX.NOTA VALUES (2, 'A', 20)");
+    db().exec("INSERT INTO MERIX.NOTA VALUES (2, 'B', 30)");
+    Query q;
+    q.RequestLive = true;
+    q.SQL.Add(GetParam().select);
+    q.Open();
+    ASSERT_TRUE(q.Locate("NUMERO;SERIE", {2, "B"}));
+    q.Edit();
+    q.FieldByName("VALOR").AsFloat(35.5);
+    q.Post();
+    EXPECT_DOUBLE_EQ(scalar("SELECT VALOR FROM MERIX.NOTA WHERE NUMERO = 2 AND SERIE = 'B'").asFloat(), 35.5);
+    EXPECT_DOUBLE_EQ(scalar("SELECT VALOR FROM MERIX.NOTA WHERE NUMERO = 2 AND SERIE = 'A'").asFloat(), 20);
+    q.Insert();
+    q.FieldByName("NUMERO").AsInteger(3);
+    q.FieldByName("SERIE").AsString("C");
+    q.Post();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX.NOTA WHERE NUMERO = 3").asInt(), 1);
+    ASSERT_TRUE(q.Locate("NUMERO;SERIE", {2, "A"}));
+    q.Delete();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX.NOTA").asInt(), 3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX.NOTA WHERE NUMERO = 2 AND SERIE = 'A'").asInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LiveQuery,
+                         ::testing::Values(LiveCase{"AllOldValues", "SELECT NUMERO, SERIE, VALOR FROM MERIX.NOTA N ORDER BY 1, 2"},
+                                           LiveCase{"Rowid", "SELECT ROWID, N.* FROM MERIX.NOTA N WHERE VALOR > 0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Dataset_, LiveQueryKeyedByPrimaryKey) {
+    Query q;
+    q.RequestLive = true;
+    openClients(q);
+    q.Locate("CODIGO", Value(3));
+    q.Edit();
+    q.FieldByName("LIMITE").AsFloat(7);
+    q.Post();
+    EXPECT_DOUBLE_EQ(scalar("SELECT LIMITE FROM MERIX_VEN.CLIENTE WHERE CODIGO = 3").asFloat(), 7);
+    // A join has no one table to write.
+    Query j;
+    j.RequestLive = true;
+    j.CachedUpdates = true;
+    j.SQL.Add("SELECT C.CODIGO, D.DUMMY FROM MERIX_VEN.CLIENTE C, DUAL D");
+    j.Open();
+    j.Edit();
+    j.FieldByName("CODIGO").AsInteger(99);
+    j.Post();
+    EXPECT_THROW(j.ApplyUpdates(), DatasetError);
+    Query ro;
+    openClients(ro);
+    EXPECT_THROW(ro.Edit(), DatasetError);
+}
+
+TEST_F(Dataset_, CachedUpdatesApplyCommitAndCancel) {
+    Query q;
+    q.RequestLive = true;
+    q.CachedUpdates = true;
+    openClients(q);
+    q.Locate("CODIGO", Value(1));
+    q.Edit();
+    q.FieldByName("NOME").AsString("ALFA 2");
+    q.Post();
+    q.Append();
+    q.FieldByName("CODIGO").AsInteger(6);
+    q.FieldByName("NOME").AsString("SEXTO");
+    q.Post();
+    q.Locate("CODIGO", Value(2));
+    q.Delete();
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(count(), 5);  // nothing written yet
+    EXPECT_EQ(count("NOME = 'ALFA'"), 1);
+
+    q.CancelUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(q.RecordCount(), 5);
+    q.First();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "ALFA");
+    q.Next();
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 2);  // the deleted row is back in its place
+    EXPECT_FALSE(q.Locate("CODIGO", Value(6)));
+
+    q.Edit();
+    q.FieldByName("NOME").AsString("BETA 2");
+    q.Post();
+    q.Append();
+    q.FieldByName("CODIGO").AsInteger(6);
+    q.FieldByName("NOME").AsString("SEXTO");
+    q.Post();
+    q.ApplyUpdates();
+    EXPECT_EQ(count("NOME = 'BETA 2'"), 1);
+    EXPECT_EQ(count("CODIGO = 6"), 1);
+    EXPECT_TRUE(q.UpdatesPending());  // until CommitUpdates
+    q.CommitUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(q.updateStatus(), usUnmodified);
+}
+
+TEST_F(Dataset_, FailingApplyKeepsTheCacheAndWritesNothing) {
+    Query q;
+    q.RequestLive = true;
+    q.CachedUpdates = true;
+    openClients(q);
+    q.Edit();
+    q.FieldByName("NOME").AsString("PRIMEIRO");
+    q.Post();
+    q.Append();
+    q.FieldByName("CODIGO").AsInteger(2);  // duplicate key: the second statement fails
+    q.FieldByName("NOME").AsString("DUP");
+    q.Post();
+    try {
+        q.ApplyUpdates();
+        FAIL() << "apply should fail";
+    } catch (const OraError& e) {
+        EXPECT_EQ(e.code(), ora::UniqueViolated);
+    }
+    EXPECT_EQ(count("NOME = 'PRIMEIRO'"), 0);  // the first statement was undone with the rest
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(q.RecordCount(), 6);
+    // Mend the row in the cache and apply again.
+    ASSERT_TRUE(q.Locate("NOME", Value("DUP")));
+    q.Edit();
+    q.FieldByName("CODIGO").AsInteger(7);
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(count("NOME = 'PRIMEIRO'"), 1);
+    EXPECT_EQ(count("CODIGO = 7"), 1);
+}
+
+TEST_F(Dataset_, FailedApplyInsideCallersTransactionLeavesRollbackToCaller) {
+    Query q;
+    q.RequestLive = true;
+    q.CachedUpdates = true;
+    openClients(q);
+    q.Edit();
+    q.FieldByName("NOME").AsString(std::string());  // NOT NULL column
+    q.Post();
+    base_.StartTransaction();
+    EXPECT_THROW(q.ApplyUpdates(), OraError);
+    EXPECT_TRUE(base_.InTransaction());
+    base_.Rollback();
+    q.Edit();  // back to editing the cached row, as a detail window does after a failed save
+    q.FieldByName("NOME").AsString("OK");
+    q.Post();
+    base_.StartTransaction();
+    q.ApplyUpdates();
+    base_.Commit();
+    q.CommitUpdates();
+    EXPECT_EQ(count("NOME = 'OK'"), 1);
+}
+
+TEST_F(Dataset_, UpdateErrorHandlerDecides) {
+    struct Case {
+        UpdateAction action;
+        bool raises;
+        bool abortRaised;
+    };
+    for (Case c : {Case{uaFail, true, false}, Case{uaAbort, true, true}, Case{uaSkip, false, false}}) {
+        Query q;
+        q.RequestLive = true;
+        q.CachedUpdates = true;
+        openClients(q);
+        q.Append();
+        q.FieldByName("CODIGO").AsInteger(1);  // duplicate
+        q.FieldByName("NOME").AsString("X");
+        q.Post();
+        std::string seen;
+        q.OnUpdateError = [&](Dataset& ds, const OraError& e, UpdateKind k, UpdateAction& a) {
+            seen = ds.FieldByName("NOME").AsString();
+            EXPECT_EQ(k, ukInsert);
+            a = c.action;
+        };
+        bool raised = false, aborted = false;
+        try {
+            q.ApplyUpdates();
+        } catch (const EAbort&) {
+            raised = aborted = true;
+        } catch (const OraError&) {
+            raised = true;
+        }
+        EXPECT_EQ(seen, "X");
+        EXPECT_EQ(raised, c.raises);
+        EXPECT_EQ(aborted, c.abortRaised);
+    }
+}
+
+TEST_F(Dataset_, EventsRunInOrder) {
+    UpdateSQL upd;
+    upd.ModifySQL.Add("UPDATE MERIX_VEN.CLIENTE SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO");
+    upd.InsertSQL.Add("INSERT INTO MERIX_VEN.CLIENTE (CODIGO, NOME) VALUES (:CODIGO, :NOME)");
+    upd.DeleteSQL.Add("DELETE FROM MERIX_VEN.CLIENTE WHERE CODIGO = :OLD_CODIGO");
+    Query q;
+    q.UpdateObject = &upd;
+    std::vector<std::string> log;
+    auto rec = [&](const char* name) { return [&log, name](Dataset&) { log.push_back(name); }; };
+    q.BeforeOpen = rec("BeforeOpen");
+    q.AfterOpen = rec("AfterOpen");
+    q.BeforeClose = rec("BeforeClose");
+    q.AfterClose = rec("AfterClose");
+    q.BeforeInsert = rec("BeforeInsert");
+    q.AfterInsert = rec("AfterInsert");
+    q.BeforeEdit = rec("BeforeEdit");
+    q.AfterEdit = rec("AfterEdit");
+    q.BeforeCancel = rec("BeforeCancel");
+    q.AfterCancel = rec("AfterCancel");
+    q.BeforeDelete = rec("BeforeDelete");
+    q.AfterDelete = rec("AfterDelete");
+    q.BeforeScroll = rec("BeforeScroll");
+    q.AfterScroll = rec("AfterScroll");
+    q.BeforePost = [&](Dataset& ds) {
+        log.push_back("BeforePost:" + std::string(ds.State() == dsInsert ? "insert" : "edit"));
+    };
+    q.AfterPost = rec("AfterPost");
+    q.OnNewRecord = [&](Dataset& ds) {
+        log.push_back("OnNewRecord");
+        ds.FieldByName("CODIGO").AsInteger(10);  // defaults may be set here
+    };
+    openClients(q);
+    q.Next();
+    q.Edit();
+    q.FieldByName("NOME").AsString("B");
+    q.Post();
+    q.Insert();
+    q.FieldByName("NOME").AsString("NOVO");
+    q.Post();
+    q.Edit();
+    q.Cancel();
+    q.Delete();
+    q.Close();
+    const std::vector<std::string> expected = {
+        "BeforeOpen", "AfterOpen", "AfterScroll",                                        // Open
+        "BeforeScroll", "AfterScroll",                                                   // Next
+        "BeforeEdit", "AfterEdit", "BeforePost:edit", "AfterPost",                       // Edit+Post
+        "BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll",     // Insert
+        "BeforePost:insert", "AfterPost",                                                // Post
+        "BeforeEdit", "AfterEdit", "BeforeCancel", "AfterCancel",                        // Cancel
+        "BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll",                    // Delete
+        "BeforeClose", "AfterClose"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(count("CODIGO = 10"), 0);  // inserted then deleted
+    EXPECT_EQ(count("NOME = 'B'"), 1);
+}
+
+TEST_F(Dataset_, RefusalInBeforePostKeepsTheRowInEdit) {
+    Query q;
+    q.RequestLive = true;
+    openClients(q);
+    q.BeforePost = [](Dataset& ds) {
+        if (ds.FieldByName("LIMITE").AsFloat() > 1000) throw EAbort();
+    };
+    q.Edit();
+    q.FieldByName("LIMITE").AsFloat(5000);
+    EXPECT_THROW(q.Post(), EAbort);
+    EXPECT_EQ(q.State(), dsEdit);
+    EXPECT_DOUBLE_EQ(q.FieldByName("LIMITE").AsFloat(), 5000);
+    q.FieldByName("LIMITE").AsFloat(500);
+    q.Post();
+    EXPECT_EQ(q.State(), dsBrowse);
+    EXPECT_DOUBLE_EQ(scalar("SELECT LIMITE FROM MERIX_VEN.CLIENTE WHERE CODIGO = 1").asFloat(), 500);
+}
+
+TEST_F(Dataset_, FieldValidateRefusesAndChangeFollowsAcceptedValues) {
+    Query q;
+    q.RequestLive = true;
+    openClients(q);
+    Field& lim = q.FieldByName("LIMITE");
+    std::vector<double> changes;
+    lim.OnValidate = [](Field& f) {
+        if (f.AsFloat() < 0) throw DatasetError("Limite negativo");
+    };
+    lim.OnChange = [&](Field& f) { changes.push_back(f.AsFloat()); };
+    q.Edit();
+    EXPECT_FALSE(lim.Modified());
+    EXPECT_THROW(lim.AsFloat(-1), DatasetError);
+    EXPECT_DOUBLE_EQ(lim.AsFloat(), 100.5);  // the refused value did not stay
+    EXPECT_FALSE(lim.Modified());
+    lim.AsFloat(10);
+    EXPECT_TRUE(lim.Modified());
+    EXPECT_EQ(changes, std::vector<double>{10});
+    q.Cancel();
+    EXPECT_DOUBLE_EQ(lim.AsFloat(), 100.5);
+}
+
+TEST_F(Dataset_, MisuseRaisesClearErrors) {
+    Query q;
+    q.Name = "Q_Cliente";
+    EXPECT_THROW(q.Next(), DatasetError);  // closed
+    q.SQL.Add("SELECT CODIGO, NOME FROM MERIX_VEN.CLIENTE");
+    q.RequestLive = true;
+    q.Open();
+    try {
+        q.FieldByName("NAO_EXISTE");
+        FAIL();
+    } catch (const DatasetError& e) {
+        EXPECT_STREQ(e.what(), "Q_Cliente: Field 'NAO_EXISTE' not found");
+        EXPECT_EQ(e.code(), ora::InvalidIdentifier);
+    }
+    EXPECT_EQ(q.FindField("nao_existe"), nullptr);
+    try {
+        q.FieldByName("NOME").AsString("X");
+        FAIL();
+    } catch (const DatasetError& e) {
+        EXPECT_STREQ(e.what(), "Q_Cliente: Dataset not in edit or insert mode");
+    }
+    EXPECT_THROW(q.Fields(7), DatasetError);
+    EXPECT_THROW(q.ParamByName("x"), DatasetError);
+    EXPECT_THROW(q.Params[3], DatasetError);
+    EXPECT_THROW(q.SQL[9], DatasetError);
+    q.FieldByName("NOME").Required = true;
+    q.Insert();
+    q.FieldByName("CODIGO").AsInteger(50);
+    EXPECT_THROW(q.Post(), DatasetError);  // "must have a value", before any statement runs
+    EXPECT_EQ(q.State(), dsInsert);
+    q.Cancel();
+    Query lost("OUTRA_BASE");
+    lost.SQL.Add("SELECT 1 FROM DUAL");
+    EXPECT_THROW(lost.Open(), DatasetError);
+    Query bad;
+    bad.SQL.Add("SELECT NAO_EXISTE FROM MERIX_VEN.CLIENTE");
+    EXPECT_THROW(bad.Open(), OraError);
+    EXPECT_FALSE(bad.Active());
+}
+
+TEST_F(Dataset_, ParamsFollowTheSqlAndKeepValuesByName) {
+    Query q;
+    q.SQL.Add("SELECT CODIGO FROM MERIX_VEN.CLIENTE WHERE CODIGO >= :minimo AND NOME <> ':nao_e_param'");
+    q.SQL.Add("AND CODIGO <= :maximo /* :nem_este */ ORDER BY CODIGO");
+    ASSERT_EQ(q.ParamCount(), 2);
+    EXPECT_EQ(q.Params[0].Name(), "minimo");
+    q.ParamByName("MINIMO").AsInteger(2);
+    q.Params[1].AsInteger(4);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+    // Changing the statement closes the query; parameters still named keep their values.
+    q.SQL.Delete(1);
+    q.SQL.Add("ORDER BY CODIGO");
+    EXPECT_FALSE(q.Active());
+    ASSERT_EQ(q.ParamCount(), 1);
+    EXPECT_EQ(q.ParamByName("minimo").AsInteger(), 2);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 4);
+    // A cleared statement starts with fresh parameters, as the old engine did.
+    q.SQL.Clear();
+    q.SQL.Add("SELECT COUNT(*) N FROM DUAL WHERE :minimo IS NULL");
+    EXPECT_TRUE(q.ParamByName("minimo").IsNull());
+    // Empty text is NULL, as Oracle binds it.
+    Query n;
+    n.SQL.Add("SELECT COUNT(*) N FROM DUAL WHERE :v IS NULL");
+    n.ParamByName("v").AsString("");
+    n.Open();
+    EXPECT_EQ(n.FieldByName("N").AsInteger(), 1);
+}
+
+TEST_F(Dataset_, ExecSqlCountsRowsAndBlocksReturnOutBinds) {
+    Query q;
+    q.SQL.Add("UPDATE MERIX_VEN.CLIENTE SET LIMITE = 0 WHERE CODIGO > :c");
+    q.ParamByName("c").AsInteger(3);
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 2);
+    Query b;
+    b.SQL.Add("BEGIN");
+    b.SQL.Add("  SELECT NOME INTO :nome FROM MERIX_VEN.CLIENTE WHERE CODIGO = :c;");
+    b.SQL.Add("END;");
+    b.ParamByName("c").AsInteger(4);
+    b.ParamByName("nome").setParamType(ParamDir::Output);
+    b.ExecSQL();
+    EXPECT_EQ(b.ParamByName("nome").AsString(), "GAMA");
+}
+
+TEST_F(Dataset_, MasterDetailReopensOnEveryMasterScroll) {
+    db().exec("CREATE TABLE MERIX_VEN.PEDIDO (NUMERO NUMBER(10) PRIMARY KEY, CODIGO NUMBER(10))");
+    db().exec("INSERT INTO MERIX_VEN.PEDIDO VALUES (100, 1)");
+    db().exec("INSERT INTO MERIX_VEN.PEDIDO VALUES (101, 1)");
+    db().exec("INSERT INTO MERIX_VEN.PEDIDO VALUES (200, 2)");
+    Query master;
+    openClients(master);
+    DataSource ds(&master);
+    Query detail;
+    detail.SQL.Add("SELECT NUMERO FROM MERIX_VEN.PEDIDO WHERE CODIGO = :codigo ORDER BY NUMERO");
+    detail.setDataSource(&ds);
+    int opens = 0;
+    detail.AfterOpen = [&](Dataset&) { ++opens; };
+    detail.Open();
+    EXPECT_EQ(detail.RecordCount(), 2);
+    master.Next();
+    EXPECT_EQ(detail.RecordCount(), 1);
+    EXPECT_EQ(detail.FieldByName("NUMERO").AsInteger(), 200);
+    master.Next();
+    EXPECT_TRUE(detail.IsEmpty());
+    master.First();
+    EXPECT_EQ(detail.RecordCount(), 2);
+    EXPECT_EQ(opens, 4);
+    detail.Close();
+    master.Next();
+    EXPECT_FALSE(detail.Active());  // a closed detail stays closed
+}
+
+TEST_F(Dataset_, DataSourceTellsSubscribersWhatHappened) {
+    Query q;
+    q.RequestLive = true;
+    DataSource ds(&q);
+    std::vector<DataEventKind> seen;
+    std::vector<std::string> fields;
+    int id = ds.subscribe([&](const DataEvent& e) {
+        seen.push_back(e.kind);
+        if (e.field) fields.push_back(e.field->FieldName());
+    });
+    openClients(q);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), DataEventKind::DataSetChange);
+    seen.clear();
+    q.Next();
+    EXPECT_EQ(seen, std::vector<DataEventKind>{DataEventKind::DataSetScroll});
+    seen.clear();
+    q.Edit();
+    q.FieldByName("NOME").AsString("Z");
+    q.Post();
+    EXPECT_EQ(seen, (std::vector<DataEventKind>{DataEventKind::StateChange, DataEventKind::FieldChange,
+                                                DataEventKind::UpdateData, DataEventKind::StateChange,
+                                                DataEventKind::RecordChange}));
+    EXPECT_EQ(fields, std::vector<std::string>{"NOME"});
+    seen.clear();
+    q.DisableControls();
+    q.Next();
+    q.Next();
+    EXPECT_TRUE(seen.empty());
+    q.EnableControls();
+    EXPECT_EQ(seen, (std::vector<DataEventKind>{DataEventKind::StateChange, DataEventKind::DataSetChange}));
+    ds.unsubscribe(id);
+    seen.clear();
+    q.First();
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(Dataset_, LargeResultOpensWithoutReadingEveryRow) {
+    db().exec("CREATE TABLE MERIX.GRANDE (ID NUMBER(10), NOME VARCHAR2(20))");
+    char* err = nullptr;
+    ASSERT_EQ(sqlite3_exec(db().handle(),
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                           "INSERT INTO \"MERIX.GRANDE\" (ID, NOME) SELECT i, 'N' || i FROM n",
+                           nullptr, nullptr, &err),
+              SQLITE_OK)
+        << (err ? err : "");
+    Query q;
+    q.SQL.Add("SELECT ID, NOME FROM MERIX.GRANDE ORDER BY ID");
+    q.Open();
+    EXPECT_EQ(q.fetchedCount(), q.FetchChunk);
+    EXPECT_FALSE(q.fetchComplete());
+    // A grid asking for row 500 reads up to it and no further; the current record stays.
+    EXPECT_TRUE(q.fetchTo(500));
+    EXPECT_EQ(q.fetchedCount(), 501);
+    EXPECT_EQ(q.cellValue(500, 0).asInt(), 501);
+    EXPECT_EQ(q.cellText(500, 1), "N501");
+    EXPECT_EQ(q.RecNo(), 1);
+    for (int i = 0; i < 600; ++i) q.Next();
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 601);
+    EXPECT_LT(q.fetchedCount(), 1000);
+    EXPECT_EQ(q.RecordCount(), 100000);
+    EXPECT_TRUE(q.fetchComplete());
+    q.Last();
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 100000);
+}
+
+TEST_F(Dataset_, RereadingARowThroughADummyModifyWritesNothing) {
+    UpdateSQL upd;
+    upd.ModifySQL.Add("UPDATE MERIX_VEN.CLIENTE SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO");
+    Query main;
+    main.CachedUpdates = true;
+    main.UpdateObject = &upd;
+    openClients(main);
+    db().exec("UPDATE MERIX_VEN.CLIENTE SET NOME = 'MUDOU', LIMITE = 1 WHERE CODIGO = 1");  // another workstation
+    Query fresh;
+    fresh.SQL.Add("SELECT * FROM ( SELECT CODIGO, NOME, LIMITE, CADASTRO FROM MERIX_VEN.CLIENTE )");
+    fresh.SQL.Add(" WHERE CODIGO = :pChaveUnica");
+    fresh.ParamByName("pChaveUnica").AsVariant(main.FieldByName("CODIGO").AsVariant());
+    fresh.Open();
+    ASSERT_FALSE(fresh.IsEmpty());
+    std::string kept = upd.ModifySQL.Text();
+    upd.ModifySQL.setText("UPDATE DUAL SET DUMMY = DUMMY");
+    main.Edit();
+    for (int i = 0; i < main.FieldCount(); ++i) main.Fields(i).AsVariant(fresh.Fields(i).AsVariant());
+    main.ApplyUpdates();
+    main.CommitUpdates();
+    upd.ModifySQL.setText(kept);
+    EXPECT_EQ(main.FieldByName("NOME").AsString(), "MUDOU");
+    EXPECT_DOUBLE_EQ(main.FieldByName("LIMITE").AsFloat(), 1);
+    EXPECT_FALSE(main.UpdatesPending());
+    EXPECT_EQ(main.FieldByName("NOME").OldValue().asString(), "MUDOU");
+    EXPECT_EQ(scalar("SELECT DUMMY FROM DUAL").asString(), "X");
+}
+
+TEST_F(Dataset_, EditOfAnEmptyDatasetInsertsAndCloseDropsPendingEdits) {
+    Query q;
+    q.RequestLive = true;
+    openClients(q, "WHERE CODIGO > 100");
+    q.Edit();
+    EXPECT_EQ(q.State(), dsInsert);
+    q.FieldByName("CODIGO").AsInteger(101);
+    q.FieldByName("NOME").AsString("NOVO");
+    q.Close();  // not posted: nothing written
+    EXPECT_EQ(count("CODIGO = 101"), 0);
+    openClients(q);
+    q.Edit();
+    q.FieldByName("NOME").AsString("MUDADO");
+    q.Next();  // moving posts a modified record
+    EXPECT_EQ(count("NOME = 'MUDADO'"), 1);
+    q.Edit();
+    q.Next();  // an untouched edit is cancelled, nothing written
+    EXPECT_EQ(q.State(), dsBrowse);
+}
+
+}  // namespace
+}  // namespace db::test

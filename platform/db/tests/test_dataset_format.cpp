@@ -1,0 +1,131 @@
+// Display texts of the old platform: number masks, date masks, the locale's separators, and the
+// texts fields show and parse.
+#include <gtest/gtest.h>
+
+#include "platform/db/DisplayFormat.h"
+#include "platform/db/Value.h"
+
+namespace db {
+namespace {
+
+TEST(DisplayFormat, NumberMasks) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"#,0.00;-#,0.00", 1234.5, "1.234,50"},
+        {"#,0.00;-#,0.00", -1234.5, "-1.234,50"},
+        {"#,0.00;-#,0.00", 0, "0,00"},
+        {"#,0.00;-#,0.00", -0.001, "0,00"},  // rounds to zero: no minus sign
+        {"#,0.00;-#,0.00", 1234567.891, "1.234.567,89"},
+        {"#,0.00;-#,0.00", 0.005, "0,01"},
+        {"#,0.000;-#,0.000", 12.3456, "12,346"},
+        {"#,0.000;-#,0.000", -0.5, "-0,500"},
+        {"###,###,##0.00", 1234.5, "1.234,50"},
+        {"###,###,##0.00", 0.5, "0,50"},
+        {"###,###,##0.00", -98765.4, "-98.765,40"},
+        {"###,###,##0.000", 1.0, "1,000"},
+        {"0.00", 2.675, "2,68"},  // half away from zero on the decimal digits, not the binary ones
+        {"0.00", 1.005, "1,01"},
+        {"0.00", -1.005, "-1,01"},
+        {"0", 2.5, "3"},
+        {"0", -2.5, "-3"},
+        {"0.00", 1e15, "1000000000000000,00"},
+        {"#,##0", 999.6, "1.000"},
+        {"0.0#", 1.5, "1,5"},
+        {"0.0#", 1.234, "1,23"},
+        {"00000", 42, "00042"},
+        {"#.##", 0.5, ",5"},
+        {"R$ #,0.00", 10, "R$ 10,00"},
+        {"#,0.000 kg", 1500.25, "1.500,250 kg"},
+        {"0.00;(0.00)", -5, "(5,00)"},
+        {"0.00;(0.00);\"zero\"", 0, "zero"},
+        {"0.00E+00", 12345, "1,23E+04"},
+        {"0.00E+00", 0.000123, "1,23E-04"},
+        {"", 3.5, "3,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.value));
+        EXPECT_EQ(formatFloat(c.format, c.value), c.expected);
+    }
+}
+
+TEST(DisplayFormat, SeparatorsAreASetting) {
+    FormatSettings us;
+    us.decimalSeparator = '.';
+    us.thousandSeparator = ',';
+    EXPECT_EQ(formatFloat("#,0.00;-#,0.00", -1234.5, us), "-1,234.50");
+    EXPECT_EQ(formatFloat("#,0.00;-#,0.00", -1234.5), "-1.234,50");
+    double v = 0;
+    EXPECT_TRUE(parseNumberLocale("1,234.5", v, us));
+    EXPECT_DOUBLE_EQ(v, 1234.5);
+}
+
+TEST(DisplayFormat, ParsesNumbersTypedInTheLocale) {
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {{"1.234,56", true, 1234.56}, {"-3,5", true, -3.5}, {"12", true, 12},
+                          {" 7,25 ", true, 7.25},      {"abc", false, 0},    {"", false, 0},
+                          {"1,2,3", false, 0},         {"inf", false, 0},    {"0x10", false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double v = -99;
+        EXPECT_EQ(parseNumberLocale(c.text, v), c.ok);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value);
+        }
+    }
+}
+
+TEST(DisplayFormat, DateMasks) {
+    double t = encodeDateTime(2024, 3, 5, 14, 7, 9);
+    struct Case {
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"dd/mm/yyyy", "05/03/2024"},
+        {"dd/mm/yyyy hh:nn:ss", "05/03/2024 14:07:09"},
+        {"hh:mm", "14:07"},  // mm after hh is minutes
+        {"d/m/yy", "5/3/24"},
+        {"yyyymmdd", "20240305"},
+        {"dddd", "terça-feira"},
+        {"mmmm/yyyy", "março/2024"},
+        {"'Data:' dd", "Data: 05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(formatDateTime(c.format, t), c.expected);
+    }
+}
+
+TEST(DisplayFormat, ParsesDatesTypedInTheLocale) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int y, m, d, hh, nn;
+    };
+    const Case cases[] = {
+        {"05/03/2024", true, 2024, 3, 5, 0, 0},   {"5/3/24", true, 2024, 3, 5, 0, 0},
+        {"29/02/2024", true, 2024, 2, 29, 0, 0},  {"29/02/2023", false, 0, 0, 0, 0, 0},
+        {"31/04/2024", false, 0, 0, 0, 0, 0},     {"01/13/2024", false, 0, 0, 0, 0, 0},
+        {"05/03/2024 14:07", true, 2024, 3, 5, 14, 7}, {"05/03/2024 25:00", false, 0, 0, 0, 0, 0},
+        {"2024-03-05", false, 0, 0, 0, 0, 0},     {"", false, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double days = 0;
+        EXPECT_EQ(parseDateTimeLocale(c.text, days), c.ok);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(days, encodeDateTime(c.y, c.m, c.d, c.hh, c.nn, 0));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace db

@@ -1,0 +1,249 @@
+#include "platform/net/HttpClient.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QStringDecoder>
+#include <QTimer>
+
+namespace net {
+
+namespace {
+
+bool SameOrigin(const QUrl& a, const QUrl& b) {
+  return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+         a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+         a.port(a.scheme() == QLatin1String("https") ? 443 : 80) ==
+             b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+bool HasHeader(const HeaderList& headers, const QByteArray& name) {
+  for (const auto& h : headers)
+    if (h.first.compare(name, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+HttpError Classify(QNetworkReply::NetworkError e) {
+  switch (e) {
+    case QNetworkReply::NoError:
+      return HttpError::None;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::UnknownNetworkError:
+      return HttpError::Connection;
+    case QNetworkReply::SslHandshakeFailedError:
+      return HttpError::Tls;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+      return HttpError::Timeout;
+    default:
+      return HttpError::Other;
+  }
+}
+
+}  // namespace
+
+QByteArray HttpResponse::header(const QByteArray& name) const {
+  for (const auto& h : headers)
+    if (h.first.compare(name, Qt::CaseInsensitive) == 0) return h.second;
+  return {};
+}
+
+QString HttpResponse::text() const {
+  QByteArray charset;
+  static const QRegularExpression kCharset(QStringLiteral("charset\\s*=\\s*\"?([A-Za-z0-9._:-]+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  if (auto m = kCharset.match(QString::fromLatin1(header("Content-Type"))); m.hasMatch())
+    charset = m.captured(1).toLatin1();
+  if (charset.isEmpty() && body.startsWith("<?xml")) {
+    static const QRegularExpression kEncoding(QStringLiteral("^<\\?xml[^>]*encoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)"));
+    const int end = body.indexOf("?>");
+    if (auto m = kEncoding.match(QString::fromLatin1(body.left(end < 0 ? 200 : end))); m.hasMatch())
+      charset = m.captured(1).toLatin1();
+  }
+  if (!charset.isEmpty()) {
+    QStringDecoder decoder(charset.constData());
+    if (decoder.isValid()) return decoder.decode(body);
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString text = utf8.decode(body);
+  if (utf8.hasError()) return QString::fromLatin1(body);
+  return text;
+}
+
+HttpClient::HttpClient() : manager_(std::make_unique<QNetworkAccessManager>()) {
+  // Cookies set by a server are sent back on later requests of the same client.
+  manager_->setCookieJar(new QNetworkCookieJar(manager_.get()));
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::setBasicAuth(const QString& user, const QString& password) {
+  authorization_ = "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
+}
+
+void HttpClient::setHeader(const QByteArray& name, const QByteArray& value) {
+  for (auto& h : defaultHeaders_)
+    if (h.first.compare(name, Qt::CaseInsensitive) == 0) {
+      h.second = value;
+      return;
+    }
+  defaultHeaders_.append({name, value});
+}
+
+void HttpClient::addTrustedCaCertificates(const QList<QSslCertificate>& certificates) {
+  extraCas_.append(certificates);
+}
+
+bool HttpClient::addTrustedCaCertificatesFromPem(const QByteArray& pem) {
+  const QList<QSslCertificate> certs = QSslCertificate::fromData(pem, QSsl::Pem);
+  if (certs.isEmpty()) return false;
+  addTrustedCaCertificates(certs);
+  return true;
+}
+
+HttpResponse HttpClient::get(const QUrl& url, const HeaderList& headers) {
+  return send({"GET", url, headers, {}});
+}
+
+HttpResponse HttpClient::post(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
+                              const HeaderList& headers) {
+  HeaderList all = headers;
+  if (!contentType.isEmpty() && !HasHeader(all, "Content-Type")) all.prepend({"Content-Type", contentType});
+  return send({"POST", url, all, body});
+}
+
+HttpResponse HttpClient::send(const HttpRequest& request) {
+  HttpRequest current = request;
+  const QUrl origin = request.url;
+  for (int hop = 0;; ++hop) {
+    HttpResponse response = sendOnce(current, SameOrigin(current.url, origin));
+    const bool redirect = response.status == 301 || response.status == 302 || response.status == 303 ||
+                          response.status == 307 || response.status == 308;
+    if (!followRedirects_ || !redirect || response.header("Location").isEmpty()) return response;
+    if (hop >= maxRedirects_) {
+      response.error = HttpError::Other;
+      response.errorText = QStringLiteral("Too many redirects (more than %1)").arg(maxRedirects_);
+      return response;
+    }
+    const QUrl next = current.url.resolved(QUrl::fromEncoded(response.header("Location")));
+    if (!next.isValid() || (next.scheme() != QLatin1String("http") && next.scheme() != QLatin1String("https"))) {
+      response.error = HttpError::Other;
+      response.errorText = QStringLiteral("Redirect to an unusable address");
+      return response;
+    }
+    if (response.status == 303 || ((response.status == 301 || response.status == 302) && current.method == "POST")) {
+      current.method = "GET";
+      current.body.clear();
+      HeaderList kept;
+      for (const auto& h : current.headers)
+        if (h.first.compare("Content-Type", Qt::CaseInsensitive) != 0) kept.append(h);
+      current.headers = kept;
+    }
+    if (!SameOrigin(next, origin)) {
+      // The caller's own Authorization header stays with the origin as well.
+      HeaderList kept;
+      for (const auto& h : current.headers)
+        if (h.first.compare("Authorization", Qt::CaseInsensitive) != 0) kept.append(h);
+      current.headers = kept;
+    }
+    current.url = next;
+  }
+}
+
+HttpResponse HttpClient::sendOnce(const HttpRequest& request, bool withAuthorization) {
+  HttpResponse response;
+  response.url = request.url;
+  if (QCoreApplication::instance() == nullptr) {
+    response.error = HttpError::Other;
+    response.errorText = QStringLiteral("No application object: HTTP requests need a running Qt application");
+    return response;
+  }
+  if (!request.url.isValid() ||
+      (request.url.scheme() != QLatin1String("http") && request.url.scheme() != QLatin1String("https"))) {
+    response.error = HttpError::Other;
+    response.errorText = QStringLiteral("Invalid address: %1").arg(request.url.toDisplayString(QUrl::RemoveUserInfo));
+    return response;
+  }
+
+  QNetworkRequest req(request.url);
+  req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+  tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+  if (!extraCas_.isEmpty()) tls.addCaCertificates(extraCas_);
+  req.setSslConfiguration(tls);
+  for (const auto& h : defaultHeaders_)
+    if (!HasHeader(request.headers, h.first)) req.setRawHeader(h.first, h.second);
+  for (const auto& h : request.headers) req.setRawHeader(h.first, h.second);
+  if (withAuthorization && !authorization_.isEmpty() && !HasHeader(request.headers, "Authorization"))
+    req.setRawHeader("Authorization", authorization_);
+
+  QNetworkReply* reply = manager_->sendCustomRequest(req, request.method, request.body);
+  QEventLoop loop;
+  QTimer idle;
+  idle.setSingleShot(true);
+  bool timedOut = false;
+  QStringList tlsErrors;
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+    timedOut = true;
+    reply->abort();
+  });
+  auto progress = [&] { idle.start(timeoutMs_); };
+  QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, progress);
+  QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, progress);
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, progress);
+  QObject::connect(reply, &QNetworkReply::sslErrors, &loop, [&](const QList<QSslError>& errors) {
+    for (const QSslError& e : errors) tlsErrors.append(e.errorString());
+  });
+  if (!reply->isFinished()) {
+    idle.start(timeoutMs_);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  idle.stop();
+
+  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (status.isValid()) response.status = status.toInt();
+  response.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+  for (const auto& h : reply->rawHeaderPairs()) response.headers.append({h.first, h.second});
+  if (reply->isOpen()) response.body = reply->readAll();
+
+  const QNetworkReply::NetworkError err = reply->error();
+  if (timedOut) {
+    response.error = HttpError::Timeout;
+    response.errorText = QStringLiteral("Read timed out: no data from %1 for %2 ms")
+                             .arg(request.url.host())
+                             .arg(timeoutMs_);
+  } else if (response.status >= 400) {
+    response.error = HttpError::Status;
+    response.errorText = QStringLiteral("HTTP %1 %2").arg(response.status).arg(QString::fromLatin1(response.reason)).trimmed();
+  } else if (err != QNetworkReply::NoError) {
+    response.error = Classify(err);
+    if (response.error == HttpError::None) response.error = HttpError::Other;
+    response.errorText = reply->errorString();
+    if (!tlsErrors.isEmpty()) {
+      response.error = HttpError::Tls;
+      response.errorText = QStringLiteral("TLS handshake failed: %1").arg(tlsErrors.join(QStringLiteral("; ")));
+    }
+  } else if (!status.isValid()) {
+    response.error = HttpError::Other;
+    response.errorText = QStringLiteral("No HTTP answer");
+  }
+  delete reply;
+  return response;
+}
+
+}  // namespace net

@@ -1,0 +1,100 @@
+#pragma once
+// Blocking HTTP(S) client for the user-interface thread. A request runs a local event loop that
+// keeps timers, painting and sockets going but holds back keyboard and mouse input, so the
+// window stays painted and cannot start a second request while the first one waits.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QSslCertificate>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace net {
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+enum class HttpError {
+  None,
+  Timeout,     // no data for the read time-out
+  Connection,  // refused, host unknown, closed before an answer
+  Tls,         // handshake failed, certificate not trusted
+  Status,      // the server answered with a status of 400 or more (body kept)
+  Other,
+};
+
+struct HttpRequest {
+  QByteArray method = "GET";
+  QUrl url;
+  HeaderList headers;
+  QByteArray body;
+};
+
+struct HttpResponse {
+  HttpError error = HttpError::None;
+  QString errorText;  // empty on success
+  int status = 0;     // 0 when no answer arrived
+  QByteArray reason;
+  HeaderList headers;
+  QByteArray body;
+  QUrl url;  // the address that answered (after redirects)
+
+  bool ok() const { return error == HttpError::None; }
+  // First header of that name, compared without case; empty when absent.
+  QByteArray header(const QByteArray& name) const;
+  // The body as text: the charset of Content-Type, else the XML declaration's encoding, else UTF-8
+  // (Latin-1 when the bytes are not UTF-8).
+  QString text() const;
+};
+
+class HttpClient {
+ public:
+  HttpClient();
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Read time-out: the request fails when nothing arrives (or leaves) for this long.
+  void setTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+  int timeout() const { return timeoutMs_; }
+
+  // Redirects are returned to the caller as 3xx answers unless following is switched on.
+  // Credentials are not carried to another scheme, host or port.
+  void setFollowRedirects(bool follow, int maxHops = 10) {
+    followRedirects_ = follow;
+    maxRedirects_ = maxHops;
+  }
+
+  // Basic authentication, sent with the first request (no round trip for a 401 first).
+  void setBasicAuth(const QString& user, const QString& password);
+  void clearBasicAuth() { authorization_.clear(); }
+
+  // Headers sent with every request (a request's own header of the same name wins).
+  void setHeader(const QByteArray& name, const QByteArray& value);
+
+  // Certificate authorities trusted on top of the system's, e.g. a company's own CA or the
+  // self-signed certificate of a test server. Certificates are always verified.
+  void addTrustedCaCertificates(const QList<QSslCertificate>& certificates);
+  bool addTrustedCaCertificatesFromPem(const QByteArray& pem);
+
+  HttpResponse get(const QUrl& url, const HeaderList& headers = {});
+  HttpResponse post(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
+                    const HeaderList& headers = {});
+  HttpResponse send(const HttpRequest& request);
+
+ private:
+  HttpResponse sendOnce(const HttpRequest& request, bool withAuthorization);
+
+  std::unique_ptr<QNetworkAccessManager> manager_;
+  int timeoutMs_ = 30000;
+  bool followRedirects_ = false;
+  int maxRedirects_ = 10;
+  QByteArray authorization_;
+  HeaderList defaultHeaders_;
+  QList<QSslCertificate> extraCas_;
+};
+
+}  // namespace net

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "LocalServer.h"
+#include "platform/net/HttpClient.h"
+
+using nettest::Answer;
+using nettest::LocalServer;
+using nettest::Received;
+
+namespace {
+
+class Http : public ::testing::Test {
+ protected:
+  void SetUp() override { nettest::EnsureApp(); }
+};
+
+Answer Ok(const QByteArray& body, const QByteArray& contentType = "text/plain; charset=utf-8") {
+  Answer a;
+  a.body = body;
+  a.headers = {{"Content-Type", contentType}};
+  return a;
+}
+
+TEST_F(Http, GetAndPostCarryMethodHeadersAndBodies) {
+  LocalServer server([](const Received& r) { return Ok("echo:" + r.method + " " + r.path + " " + r.body); });
+  net::HttpClient client;
+  client.setHeader("Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
+  client.setHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
+
+  const net::HttpResponse get = client.get(server.url("/a/b?x=1&y=2"), {{"grupo", "7"}});
+  ASSERT_TRUE(get.ok()) << get.errorText.toStdString();
+  EXPECT_EQ(get.status, 200);
+  EXPECT_EQ(get.body, "echo:GET /a/b?x=1&y=2 ");
+  EXPECT_EQ(get.text(), QStringLiteral("echo:GET /a/b?x=1&y=2 "));
+  EXPECT_EQ(get.header("content-type"), "text/plain; charset=utf-8");
+
+  const net::HttpResponse post = client.post(server.url("/p"), QByteArray("a\0b\xff" "c", 5), "application/octet-stream",
+                                             {{"User-Agent", "own-agent"}});
+  ASSERT_TRUE(post.ok()) << post.errorText.toStdString();
+  ASSERT_EQ(server.received.size(), 2);
+  const Received& g = server.received[0];
+  EXPECT_EQ(g.header("grupo"), "7");
+  EXPECT_EQ(g.header("Accept"), "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
+  EXPECT_EQ(g.header("User-Agent"), "Mozilla/3.0 (compatible; Indy Library)");
+  EXPECT_FALSE(g.hasHeader("Authorization"));
+  const Received& p = server.received[1];
+  EXPECT_EQ(p.method, "POST");
+  EXPECT_EQ(p.body, QByteArray("a\0b\xff" "c", 5));
+  EXPECT_EQ(p.header("Content-Type"), "application/octet-stream");
+  EXPECT_EQ(p.header("User-Agent"), "own-agent");  // the request's own header wins
+}
+
+TEST_F(Http, ErrorStatusKeepsTheBody) {
+  LocalServer server([](const Received&) {
+    Answer a = Ok("<html>nada</html>", "text/html");
+    a.status = 404;
+    a.reason = "Not Found";
+    return a;
+  });
+  net::HttpClient client;
+  const net::HttpResponse r = client.get(server.url("/x"));
+  EXPECT_EQ(r.error, net::HttpError::Status);
+  EXPECT_EQ(r.status, 404);
+  EXPECT_EQ(r.errorText, QStringLiteral("HTTP 404 Not Found"));
+  EXPECT_EQ(r.body, "<html>nada</html>");
+}
+
+TEST_F(Http, ServerThatNeverAnswersTimesOut) {
+  LocalServer server([](const Received&) {
+    Answer a;
+    a.silent = true;
+    return a;
+  });
+  net::HttpClient client;
+  client.setTimeout(300);
+  QElapsedTimer clock;
+  clock.start();
+  const net::HttpResponse r = client.get(server.url("/slow"));
+  EXPECT_EQ(r.error, net::HttpError::Timeout);
+  EXPECT_TRUE(r.errorText.contains(QStringLiteral("timed out"))) << r.errorText.toStdString();
+  EXPECT_GE(clock.elapsed(), 280);
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_EQ(server.received.size(), 1);
+}
+
+TEST_F(Http, TimeoutCountsSilenceNotTotalTime) {
+  // Six chunks 150 ms apart take longer than the 400 ms time-out, but data keeps coming.
+  LocalServer server([](const Received&) {
+    Answer a = Ok("0123456789ab");
+    a.trickleMs = 150;
+    a.trickleChunks = 6;
+    return a;
+  });
+  net::HttpClient client;
+  client.setTimeout(400);
+  bool timerFired = false;
+  QTimer::singleShot(50, [&] { timerFired = true; });  // the event loop keeps running meanwhile
+  const net::HttpResponse r = client.get(server.url("/trickle"));
+  ASSERT_TRUE(r.ok()) << r.errorText.toStdString();
+  EXPECT_EQ(r.body, "0123456789ab");
+  EXPECT_TRUE(timerFired);
+}
+
+TEST_F(Http, ConnectionRefusedAndBadAddresses) {
+  quint16 port = 0;
+  {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    port = probe.serverPort();
+  }
+  net::HttpClient client;
+  client.setTimeout(3000);
+  const net::HttpResponse refused = client.get(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+  EXPECT_EQ(refused.error, net::HttpError::Connection);
+  EXPECT_FALSE(refused.errorText.isEmpty());
+  EXPECT_EQ(refused.status, 0);
+
+  for (const char* bad : {"ftp://127.0.0.1/x", "", "not a url"}) {
+    const net::HttpResponse r = client.get(QUrl(QString::fromLatin1(bad)));
+    EXPECT_EQ(r.error, net::HttpError::Other) << bad;
+  }
+}
+
+TEST_F(Http, BasicAuthIsSentWithTheFirstRequest) {
+  LocalServer server([](const Received& r) {
+    if (r.header("Authorization").isEmpty()) {
+      Answer a;
+      a.status = 401;
+      a.reason = "Unauthorized";
+      a.headers = {{"WWW-Authenticate", "Basic realm=\"edoc\""}};
+      return a;
+    }
+    return Ok("in");
+  });
+  net::HttpClient client;
+  client.setBasicAuth(QStringLiteral("usuário"), QStringLiteral("s3:cr&t"));
+  const net::HttpResponse r = client.get(server.url("/"));
+  ASSERT_TRUE(r.ok()) << r.errorText.toStdString();
+  ASSERT_EQ(server.received.size(), 1);  // no 401 round trip
+  EXPECT_EQ(server.received[0].header("Authorization"),
+            "Basic " + QStringLiteral("usuário:s3:cr&t").toUtf8().toBase64());
+}
+
+TEST_F(Http, RedirectsAreReturnedUnlessFollowingIsAsked) {
+  LocalServer other([](const Received& r) { return Ok("other:" + r.path); });
+  const QByteArray otherUrl = other.url("/elsewhere").toEncoded();
+  LocalServer server([&](const Received& r) {
+    Answer a;
+    if (r.path == "/start") {
+      a.status = 302;
+      a.reason = "Found";
+      a.headers = {{"Location", "/next"}};
+    } else if (r.path == "/next") {
+      a.status = 307;
+      a.reason = "Temporary Redirect";
+      a.headers = {{"Location", otherUrl}};
+    }
+    return a;
+  });
+  net::HttpClient client;
+  client.setBasicAuth(QStringLiteral("u"), QStringLiteral("secret"));
+
+  const net::HttpResponse stay = client.get(server.url("/start"));
+  EXPECT_TRUE(stay.ok());
+  EXPECT_EQ(stay.status, 302);
+  EXPECT_EQ(stay.header("Location"), "/next");
+  EXPECT_EQ(server.received.size(), 1);
+  EXPECT_EQ(other.received.size(), 0);
+
+  client.setFollowRedirects(true);
+  const net::HttpResponse followed = client.get(server.url("/start"), {{"Authorization", "Bearer own"}});
+  ASSERT_TRUE(followed.ok()) << followed.errorText.toStdString();
+  EXPECT_EQ(followed.body, "other:/elsewhere");
+  EXPECT_EQ(followed.url, other.url("/elsewhere"));
+  ASSERT_EQ(server.received.size(), 3);
+  EXPECT_EQ(server.received[2].header("Authorization"), "Bearer own");  // same origin keeps it
+  ASSERT_EQ(other.received.size(), 1);
+  EXPECT_FALSE(other.received[0].hasHeader("Authorization"));  // credentials stay with their host
+
+  client.setFollowRedirects(true, 1);
+  EXPECT_EQ(client.get(server.url("/start")).error, net::HttpError::Other);
+}
+
+TEST_F(Http, CookiesAreKeptBetweenRequests) {
+  LocalServer server([](const Received& r) {
+    Answer a = Ok("c");
+    if (r.path == "/login") a.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("sessao=abc123; Path=/")));
+    return a;
+  });
+  net::HttpClient client;
+  ASSERT_TRUE(client.get(server.url("/login")).ok());
+  ASSERT_TRUE(client.get(server.url("/again")).ok());
+  ASSERT_EQ(server.received.size(), 2);
+  EXPECT_EQ(server.received[1].header("Cookie"), "sessao=abc123");
+}
+
+TEST(HttpText, CharsetOfTheAnswer) {
+  struct Case {
+    QByteArray contentType;
+    QByteArray body;
+    QString expected;
+  } cases[] = {
+      {"text/plain; charset=ISO-8859-1", "Jo\xe3o", QStringLiteral("João")},
+      {"text/xml; charset=\"utf-8\"", "Jo\xc3\xa3o", QStringLiteral("João")},
+      {"text/xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xe7</a>",
+       QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>ç</a>")},
+      {"text/plain", "Jo\xc3\xa3o", QStringLiteral("João")},
+      {"text/plain", "Jo\xe3o", QStringLiteral("João")},  // not UTF-8: read as Latin-1
+      {"text/plain; charset=no-such-charset", "abc", QStringLiteral("abc")},
+  };
+  for (const Case& c : cases) {
+    net::HttpResponse r;
+    r.headers = {{"Content-Type", c.contentType}};
+    r.body = c.body;
+    EXPECT_EQ(r.text(), c.expected) << c.contentType.constData();
+  }
+}
+
+class HttpTls : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    nettest::EnsureApp();
+    identity_ = nettest::MakeSelfSigned();
+  }
+  void SetUp() override {
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
+    ASSERT_NE(identity_, nullptr) << "openssl could not make a certificate";
+  }
+  static inline std::shared_ptr<nettest::TlsIdentity> identity_;
+};
+
+TEST_F(HttpTls, SelfSignedServerRefusedUnlessTrusted) {
+  LocalServer server([](const Received&) { return Ok("secure"); }, identity_);
+  {
+    net::HttpClient client;
+    client.setTimeout(5000);
+    const net::HttpResponse r = client.get(server.url("/"));
+    EXPECT_EQ(r.error, net::HttpError::Tls) << r.errorText.toStdString();
+    EXPECT_TRUE(r.body.isEmpty());
+  }
+  EXPECT_TRUE(server.received.isEmpty());  // nothing was sent over the refused connection
+  {
+    net::HttpClient client;
+    client.setTimeout(5000);
+    ASSERT_TRUE(client.addTrustedCaCertificatesFromPem(identity_->certificatePem));
+    const net::HttpResponse r = client.get(server.url("/"));
+    ASSERT_TRUE(r.ok()) << r.errorText.toStdString();
+    EXPECT_EQ(r.body, "secure");
+  }
+  {
+    // Trusted certificate, but issued for another name than the one dialled.
+    net::HttpClient client;
+    client.setTimeout(5000);
+    client.addTrustedCaCertificates({identity_->certificate});
+    QUrl byName = server.url("/");
+    byName.setHost(QStringLiteral("localhost"));
+    const net::HttpResponse r = client.get(byName);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.body, "secure");
+  }
+  net::HttpClient client;
+  EXPECT_FALSE(client.addTrustedCaCertificatesFromPem("not a certificate"));
+}
+
+}  // namespace

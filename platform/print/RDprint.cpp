@@ -1,0 +1,303 @@
+#include "platform/print/RDprint.h"
+
+#include "platform/print/Output.h"
+#include "platform/print/Preview.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+
+namespace print {
+
+namespace {
+
+std::function<bool(TRDprint&)>& setupHook() {
+    static std::function<bool(TRDprint&)> h;
+    return h;
+}
+
+std::function<void(TPreview&)>& previewHook() {
+    static std::function<void(TPreview&)> h;
+    return h;
+}
+
+// UTF-8 to UTF-16 code units of the BMP. A byte that does not start a valid sequence is taken as
+// a Latin-1 character (old data); characters beyond the BMP become '?'.
+// Decodes into a buffer kept per thread: Imp is called for every field of every invoice.
+const std::u16string& decodeText(std::string_view s) {
+    thread_local std::u16string out;
+    out.clear();
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out += char16_t(c);
+            ++i;
+            continue;
+        }
+        std::size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        char32_t cp = n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        bool ok = n != 0 && i + n <= s.size();
+        for (std::size_t k = 1; ok && k < n; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc >> 6) != 2) ok = false;
+            else cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) {
+            out += char16_t(c);
+            ++i;
+            continue;
+        }
+        out += cp < 0x10000 ? char16_t(cp) : u'?';
+        i += n;
+    }
+    return out;
+}
+
+void appendUtf8(std::string& out, char16_t c) {
+    if (c < 0x80) out += char(c);
+    else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// Paths written by this process: the first job to a path replaces the file, later ones add.
+// PDF cannot be appended to, so its pages are kept and the whole file is written again.
+struct FileRegistry {
+    std::mutex m;
+    std::set<std::string> seen;
+    std::map<std::string, std::vector<Page>> pdfPages;
+};
+
+FileRegistry& files() {
+    static FileRegistry r;
+    return r;
+}
+
+void writeBytes(const std::string& path, const std::string& bytes, bool textFile) {
+    std::lock_guard lock(files().m);
+    bool first = files().seen.insert(path).second;
+    QFile f(QString::fromStdString(path));
+    bool appendAfterExisting = !first && f.exists() && f.size() > 0;
+    if (!f.open(first ? (QIODevice::WriteOnly | QIODevice::Truncate) : (QIODevice::WriteOnly | QIODevice::Append)))
+        throw PrintError("Não foi possível gravar o arquivo de impressão " + path + ": " +
+                         f.errorString().toStdString());
+    std::string data;
+    if (textFile && appendAfterExisting) data = "\f";  // the new job starts on a new page
+    data += bytes;
+    if (f.write(data.data(), qint64(data.size())) != qint64(data.size()))
+        throw PrintError("Falha ao gravar o arquivo de impressão " + path + ": " + f.errorString().toStdString());
+}
+
+bool guiAvailable() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+bool headlessPlatform() {
+    const QString p = QGuiApplication::platformName();
+    return p == "offscreen" || p == "minimal";
+}
+
+}  // namespace
+
+double cpiOf(TFonteTamanho t) {
+    switch (t) {
+    case S05cpp: return 5;
+    case S10cpp: return 10;
+    case S12cpp: return 12;
+    case S15cpp: return 15;
+    case S17cpp: return 120.0 / 7.0;
+    case S20cpp: return 20;
+    }
+    return 10;
+}
+
+// ---- Page -------------------------------------------------------------------------------------
+
+void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
+    if (row < 1 || row > rows) return;
+    if (grid_.size() < std::size_t(row)) grid_.resize(std::size_t(row));
+    std::vector<Cell>& line = grid_[std::size_t(row - 1)];
+    const long long end = std::min<long long>(cols, (long long)col + (long long)text.size() - 1);
+    if (end >= 1 && line.size() < std::size_t(end)) line.resize(std::size_t(end));
+    int c = col;
+    for (char16_t ch : text) {
+        if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) continue;  // control codes never reach a cell
+        if (c > cols) break;
+        if (c >= 1) {
+            if (line.size() < std::size_t(c)) line.resize(std::size_t(c));
+            line[std::size_t(c - 1)] = Cell{ch, font};
+            ++written_;
+        }
+        ++c;
+    }
+}
+
+Cell Page::at(int row, int col) const {
+    if (row < 1 || col < 1 || std::size_t(row) > grid_.size()) return {};
+    const auto& line = grid_[std::size_t(row - 1)];
+    return std::size_t(col) <= line.size() ? line[std::size_t(col - 1)] : Cell{};
+}
+
+std::string Page::line(int row) const {
+    std::string out;
+    if (row < 1 || std::size_t(row) > grid_.size()) return out;
+    const auto& cells = grid_[std::size_t(row - 1)];
+    std::size_t n = std::min(cells.size(), std::size_t(std::max(cols, 0)));
+    while (n > 0 && (cells[n - 1].ch == 0 || cells[n - 1].ch == u' ')) --n;
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) appendUtf8(out, cells[i].ch ? cells[i].ch : u' ');
+    return out;
+}
+
+bool Job::empty() const {
+    for (const Page& p : pages)
+        if (!p.blank()) return false;
+    return pages.size() <= 1;
+}
+
+Destination Destination::fromFormat(std::string_view format, std::string target) {
+    if (format == "text") return text(std::move(target));
+    if (format == "escp") return escp(std::move(target));
+    if (format == "lp") return escpQueue(std::move(target));
+    if (format == "pdf") return pdf(std::move(target));
+    if (format == "preview") return preview();
+    if (format == "memory") return memory();
+    throw PrintError("Formato de impressão desconhecido: " + std::string(format));
+}
+
+// ---- TRDprint ---------------------------------------------------------------------------------
+
+TRDprint::TRDprint(std::string_view name, QObject* parent) : QObject(parent) { SetName(name); }
+
+TRDprint::~TRDprint() = default;
+
+std::string TRDprint::Name() const { return objectName().toStdString(); }
+
+void TRDprint::SetName(std::string_view name) {
+    setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
+void TRDprint::SetSetupHook(std::function<bool(TRDprint&)> hook) { setupHook() = std::move(hook); }
+
+void TRDprint::SetPreviewHook(std::function<void(TPreview&)> hook) { previewHook() = std::move(hook); }
+
+void TRDprint::requireOpen(const char* member) const {
+    if (!open_)
+        throw PrintError(std::string(member) + ": nenhum trabalho de impressão aberto em " + Name());
+}
+
+void TRDprint::Abrir() {
+    if (open_) Fechar();
+    job_ = Job{};
+    job_.title = Titulo;
+    job_.pages.emplace_back();
+    open_ = true;
+    finishPage();  // the first page takes the current set-up
+}
+
+// A page takes the set-up in force when it is written to and when it ends.
+void TRDprint::finishPage() {
+    if (job_.pages.empty()) return;
+    Page& p = job_.pages.back();
+    // No form is that large; the bound keeps a mistyped set-up from exhausting memory.
+    constexpr int kMaxCells = 10000;
+    p.rows = std::clamp(TamanhoQteLinhas, 0, kMaxCells);
+    p.cols = std::clamp(TamanhoQteColunas, 0, kMaxCells);
+    p.lpp = TamanhoQteLPP;
+    p.pitch = FonteTamanhoPadrao;
+}
+
+bool TRDprint::Setup() {
+    bool ok;
+    if (setupHook()) {
+        ok = setupHook()(*this);
+    } else if (!guiAvailable() || headlessPlatform()) {
+        ok = true;  // nobody to ask: keep the set-up as it is
+    } else {
+        TSetupDialog dlg(*this);
+        ok = dlg.exec() == QDialog::Accepted;
+        if (ok) Destino = dlg.destination();
+    }
+    if (!ok && open_) job_.cancelled = true;
+    return ok;
+}
+
+void TRDprint::Imp(int linha, int coluna, std::string_view texto, TColor cor) {
+    requireOpen("Imp");
+    finishPage();
+    job_.pages.back().put(linha, coluna, decodeText(texto), 0);
+}
+
+void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFonte fonte, TColor cor) {
+    requireOpen("ImpF");
+    finishPage();
+    job_.pages.back().put(linha, coluna, decodeText(texto), fonte.bits);
+}
+
+void TRDprint::Novapagina() {
+    requireOpen("Novapagina");
+    finishPage();
+    job_.pages.emplace_back();
+    finishPage();
+    if (OnNovaPagina) OnNovaPagina(*this, int(job_.pages.size()));
+}
+
+void TRDprint::Fechar() {
+    if (!open_) return;
+    finishPage();
+    open_ = false;
+    if (job_.cancelled || job_.empty()) return;
+    if (OpcoesPreview.Preview || Destino.kind == Destination::Kind::Preview) showPreview();
+    else Send(job_, Destino);
+}
+
+void TRDprint::showPreview() {
+    if (!guiAvailable()) return;  // no window system: the pages stay in LastJob()
+    TPreview preview(job_.pages, OpcoesPreview.BotaoImprimir, QString::fromStdString(job_.title));
+    Job job = job_;
+    Destination dest = Destino;
+    preview.onPrint = [job, dest] { Send(job, dest); };
+    if (previewHook()) previewHook()(preview);
+    else if (!headlessPlatform()) preview.exec();
+}
+
+void TRDprint::Send(const Job& job, const Destination& dest) {
+    if (job.cancelled || job.empty()) return;
+    switch (dest.kind) {
+    case Destination::Kind::Memory:
+    case Destination::Kind::Preview: return;
+    case Destination::Kind::Text:
+        if (dest.path.empty()) throw PrintError("Arquivo de impressão não informado");
+        writeBytes(dest.path, ToText(job.pages), true);
+        return;
+    case Destination::Kind::Escp:
+        if (dest.path.empty()) throw PrintError("Arquivo de impressão não informado");
+        writeBytes(dest.path, ToEscp(job.pages), false);
+        return;
+    case Destination::Kind::EscpQueue: SendToQueue(dest.queue, ToEscp(job.pages)); return;
+    case Destination::Kind::Pdf: {
+        if (dest.path.empty()) throw PrintError("Arquivo de impressão não informado");
+        std::vector<Page> all;
+        {
+            std::lock_guard lock(files().m);
+            bool first = files().seen.insert(dest.path).second;
+            auto& kept = files().pdfPages[dest.path];
+            if (first) kept.clear();
+            kept.insert(kept.end(), job.pages.begin(), job.pages.end());
+            all = kept;
+        }
+        WritePdf(all, dest.path, job.title);
+        return;
+    }
+    }
+}
+
+}  // namespace print

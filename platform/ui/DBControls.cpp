@@ -1,0 +1,359 @@
+#include "platform/ui/DBControls.h"
+
+#include <QPixmap>
+#include <QRegularExpression>
+#include <stdexcept>
+
+#include "platform/db/Value.h"
+
+namespace ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Rewrites an edit's text only when it differs, so a reload while typing keeps the selection.
+void showText(QLineEdit* e, const QString& t) {
+    if (e->text() != t) e->QLineEdit::setText(t);
+}
+
+bool sameValue(const db::Value& a, const db::Value& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    if (a.isNumber() && b.isNumber()) return a.asFloat() == b.asFloat();
+    try {
+        return a.asString() == b.asString();
+    } catch (...) {
+        return false;
+    }
+}
+
+QString dateText(const db::Field& f) {
+    if (f.IsNull()) return {};
+    int y, m, d, hh, mm, ss, ms;
+    db::decodeDateTime(f.AsDateTime().days, y, m, d, hh, mm, ss, ms);
+    return QString("%1/%2/%3").arg(d, 2, 10, QChar('0')).arg(m, 2, 10, QChar('0')).arg(y, 4, 10, QChar('0'));
+}
+
+// Typing refused: the dataset cannot be changed from this control now.
+bool mayWrite(FieldDataLink& link, bool readOnly) {
+    if (readOnly || !link.canModify() || !link.Edit()) {
+        QApplication::beep();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------- text edits
+
+TDBEdit::TDBEdit(QWidget* parent) : TDBTextControl<TEdit>(parent) { init(); }
+
+void TDBEdit::showField(db::Field* f, bool editingText) {
+    showText(this, f ? q(editingText ? f->Text() : f->DisplayText()) : QString());
+}
+
+void TDBEdit::writeField(db::Field& f) { f.setText(text().toStdString()); }
+QString TDBEdit::controlText() const { return text(); }
+
+TDBMemo::TDBMemo(QWidget* parent) : TDBTextControl<TMemo>(parent) { init(); }
+
+void TDBMemo::showField(db::Field* f, bool) {
+    QString t = f ? q(f->AsString()) : QString();
+    if (toPlainText() != t) setPlainText(t);
+}
+void TDBMemo::writeField(db::Field& f) { f.AsString(toPlainText().toStdString()); }
+QString TDBMemo::controlText() const { return toPlainText(); }
+
+TDBDateEdit::TDBDateEdit(QWidget* parent) : TDBTextControl<TEdit>(parent) {
+    setMaxLength(10);
+    init();
+}
+
+std::optional<double> TDBDateEdit::parseDate(const QString& input) {
+    QString t = input.trimmed();
+    if (t.isEmpty() || t == "/  /" || t == "__/__/____") return std::nullopt;
+    static const QRegularExpression slashed(R"(^(\d{1,2})/(\d{1,2})/(\d{2}|\d{4})$)");
+    static const QRegularExpression packed(R"(^(\d{2})(\d{2})(\d{4}|\d{2})$)");
+    auto m = slashed.match(t);
+    if (!m.hasMatch()) m = packed.match(t);
+    auto invalid = [&] { return std::runtime_error("'" + input.toStdString() + "' não é uma data válida"); };
+    if (!m.hasMatch()) throw invalid();
+    int d = m.captured(1).toInt(), mo = m.captured(2).toInt(), y = m.captured(3).toInt();
+    if (m.captured(3).size() == 2) y += y < 50 ? 2000 : 1900;
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (mo < 1 || mo > 12 || d < 1 || d > days[mo - 1] + (mo == 2 && leap ? 1 : 0) || y < 1) throw invalid();
+    return db::encodeDate(y, mo, d);
+}
+
+void TDBDateEdit::showField(db::Field* f, bool) { showText(this, f ? dateText(*f) : QString()); }
+
+void TDBDateEdit::writeField(db::Field& f) {
+    auto days = parseDate(text());
+    if (days)
+        f.AsDateTime(db::DateTime{*days});
+    else
+        f.Clear();
+}
+
+QString TDBDateEdit::controlText() const { return text(); }
+
+TDBNumEdit::TDBNumEdit(QWidget* parent) : TDBTextControl<TNumEdit>(parent) { init(); }
+
+bool TDBNumEdit::exitControl() {
+    if (!InRange()) return TNumEdit::exitControl();  // event or beep; the focus stays
+    return TDBTextControl<TNumEdit>::exitControl();
+}
+
+void TDBNumEdit::showField(db::Field* f, bool) {
+    showText(this, formatNumber(f && !f->IsNull() ? f->AsFloat() : 0.0, Decimals(), false));
+    update();
+}
+
+void TDBNumEdit::writeField(db::Field& f) { f.AsFloat(Value()); }
+QString TDBNumEdit::controlText() const { return text(); }
+
+// ---------------------------------------------------------------------------- label
+
+TDBText::TDBText(QWidget* parent) : QLabel(parent) {
+    link_.setOwner(this);
+    link_.bind([this] { reload(); }, nullptr, nullptr);
+}
+
+void TDBText::setDataField(const std::string& name) {
+    link_.setFieldName(name);
+    reload();
+}
+
+void TDBText::reload() {
+    db::Field* f = link_.field();
+    setText(f ? q(f->DisplayText()) : QString());
+}
+
+// ---------------------------------------------------------------------------- check box
+
+TDBCheckBox::TDBCheckBox(QWidget* parent) : TCheckBox(parent) {
+    link_.setOwner(this);
+    link_.bind([this] { reload(); }, nullptr, nullptr);
+    connect(this, &QCheckBox::toggled, this, [this](bool on) {
+        if (loading_) return;
+        db::Field* f = link_.field();
+        if (!f || !link_.editing()) return;
+        dispatch(
+            [&] {
+                if (f->DataType() == db::FieldType::Boolean) return f->AsBoolean(on);
+                QStringList values = q(on ? ValueChecked : ValueUnchecked).split(';');
+                f->AsString(values.value(0).toStdString());
+            },
+            this);
+    });
+}
+
+void TDBCheckBox::setDataField(const std::string& name) {
+    link_.setFieldName(name);
+    reload();
+}
+
+void TDBCheckBox::nextCheckState() {
+    if (!mayWrite(link_, ReadOnly)) return;
+    TCheckBox::nextCheckState();
+}
+
+void TDBCheckBox::reload() {
+    loading_ = true;
+    bool on = false;
+    if (db::Field* f = link_.field(); f && !f->IsNull()) {
+        if (f->DataType() == db::FieldType::Boolean) {
+            on = f->AsBoolean();
+        } else {
+            QString v = q(f->AsString());
+            for (const QString& c : q(ValueChecked).split(';'))
+                if (v.compare(c, Qt::CaseInsensitive) == 0) on = true;
+        }
+    }
+    setChecked(on);
+    loading_ = false;
+}
+
+// ---------------------------------------------------------------------------- combo
+
+TDBComboBox::TDBComboBox(QWidget* parent) : TComboBox(parent) {
+    link_.setOwner(this);
+    link_.bind([this] { reload(); }, nullptr, nullptr);
+    connect(this, &QComboBox::activated, this, [this](int i) { picked(i); });
+}
+
+void TDBComboBox::setDataField(const std::string& name) {
+    link_.setFieldName(name);
+    reload();
+}
+
+void TDBComboBox::reload() {
+    loading_ = true;
+    db::Field* f = link_.field();
+    QString v = f ? q(f->Text()) : QString();
+    int i = findText(v);
+    setCurrentIndex(i);
+    if (isEditable()) setEditText(v);
+    loading_ = false;
+}
+
+void TDBComboBox::picked(int index) {
+    if (loading_) return;
+    if (!mayWrite(link_, ReadOnly)) return reload();
+    db::Field* f = link_.field();
+    if (!dispatch([&] { f->setText(itemText(index).toStdString()); }, this)) reload();
+}
+
+// ---------------------------------------------------------------------------- radio group
+
+TDBRadioGroup::TDBRadioGroup(QWidget* parent) : TRadioGroup(parent) {
+    link_.setOwner(this);
+    link_.bind([this] { reload(); }, nullptr, nullptr);
+}
+
+void TDBRadioGroup::setDataField(const std::string& name) {
+    link_.setFieldName(name);
+    reload();
+}
+
+void TDBRadioGroup::setValues(const QStringList& v) {
+    values_ = v;
+    reload();
+}
+
+QString TDBRadioGroup::valueAt(int i) const {
+    if (i < 0) return {};
+    return i < values_.size() ? values_[i] : Items().value(i);
+}
+
+std::string TDBRadioGroup::Value() const { return valueAt(ItemIndex()).toStdString(); }
+
+void TDBRadioGroup::reload() {
+    loading_ = true;
+    int index = -1;
+    if (db::Field* f = link_.field(); f && !f->IsNull()) {
+        QString v = q(f->Text());
+        int n = int(Items().size());
+        for (int i = 0; i < n; ++i)
+            if (valueAt(i) == v) index = i;
+    }
+    setItemIndex(index);
+    loading_ = false;
+}
+
+void TDBRadioGroup::itemIndexChanged() {
+    if (loading_) return;
+    if (!link_.field()) return TRadioGroup::itemIndexChanged();
+    if (!mayWrite(link_, ReadOnly)) return reload();
+    db::Field* f = link_.field();
+    if (!dispatch([&] { f->setText(Value()); }, this)) return reload();
+    TRadioGroup::itemIndexChanged();
+}
+
+// ---------------------------------------------------------------------------- lookup combo
+
+TDBLookupComboBox::TDBLookupComboBox(QWidget* parent) : TWinControl<QComboBox>(parent) {
+    link_.setOwner(this);
+    link_.bind([this] { reloadKey(); }, nullptr, nullptr);
+    list_.setOwner(this);
+    list_.onEvent = [this](const db::DataEvent& e) {
+        if (e.kind != db::DataEventKind::DataSetScroll && e.kind != db::DataEventKind::UpdateData) reloadList();
+    };
+    connect(this, &QComboBox::activated, this, [this](int i) { picked(i); });
+}
+
+void TDBLookupComboBox::setDataField(const std::string& name) {
+    link_.setFieldName(name);
+    reloadKey();
+}
+
+void TDBLookupComboBox::setKeyValue(const db::Value& v) {
+    key_ = v;
+    showKey();
+}
+
+void TDBLookupComboBox::reloadList() {
+    loading_ = true;
+    clear();
+    keys_.clear();
+    db::Dataset* d = list_.DataSet();
+    db::Field* kf = d && d->Active() ? d->FindField(KeyField) : nullptr;
+    db::Field* lf = d && d->Active() ? d->FindField(ListField) : nullptr;
+    if (kf && lf) {
+        d->fetchAll();
+        for (int r = 0; r < d->fetchedCount(); ++r) {
+            keys_.push_back(d->cellValue(r, kf->Index()));
+            addItem(q(d->cellText(r, lf->Index())));
+        }
+    }
+    loading_ = false;
+    showKey();
+}
+
+void TDBLookupComboBox::reloadKey() {
+    if (link_.FieldName().empty()) return;
+    db::Field* f = link_.field();
+    key_ = f ? f->AsVariant() : db::Value();
+    showKey();
+}
+
+void TDBLookupComboBox::showKey() {
+    loading_ = true;
+    int index = -1;
+    for (size_t i = 0; i < keys_.size() && index < 0; ++i)
+        if (sameValue(keys_[i], key_)) index = int(i);
+    setCurrentIndex(index);
+    loading_ = false;
+}
+
+void TDBLookupComboBox::picked(int index) {
+    if (loading_ || index < 0 || index >= int(keys_.size())) return;
+    if (!link_.FieldName().empty() && link_.DataSource()) {
+        if (!mayWrite(link_, ReadOnly)) return showKey();
+        db::Field* f = link_.field();
+        if (!dispatch([&] { f->AsVariant(keys_[size_t(index)]); }, this)) return reloadKey();
+        reloadKey();
+    } else {
+        if (ReadOnly) return showKey();
+        key_ = keys_[size_t(index)];
+    }
+    dispatch(OnClick, this);
+}
+
+// ---------------------------------------------------------------------------- image
+
+TDBImage::TDBImage(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+    link_.setOwner(this);
+    link_.bind([this] { reload(); }, nullptr, nullptr);
+}
+
+void TDBImage::setDataField(const std::string& name) {
+    link_.setFieldName(name);
+    reload();
+}
+
+void TDBImage::reload() {
+    db::Field* f = link_.field();
+    QPixmap pm;
+    if (f && !f->IsNull()) {
+        db::Blob b = f->AsBlob();
+        pm.loadFromData(b.data(), uint(b.size()));
+    }
+    setPixmap(pm);
+}
+
+bool TDBImage::hasPicture() const { return !pixmap().isNull(); }
+
+bool TDBImage::LoadPicture(const db::Blob& bytes) {
+    QPixmap pm;
+    if (!pm.loadFromData(bytes.data(), uint(bytes.size()))) return false;
+    if (!mayWrite(link_, ReadOnly)) return false;
+    link_.field()->AsBlob(bytes);
+    reload();
+    return true;
+}
+
+}  // namespace ui

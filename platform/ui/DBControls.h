@@ -1,0 +1,271 @@
+#pragma once
+// Data-aware controls: each shows one field of the current record of a dataset (through a
+// db::DataSource) and writes to it while the dataset is in edit or insert state; typing into a
+// browsing dataset puts it in edit when the source allows AutoEdit, and is refused (with a beep)
+// when the dataset or field cannot be changed. Text edits write their text when the focus leaves
+// them and before a post; choice controls write at once.
+#include <QApplication>
+#include <QLabel>
+#include <optional>
+#include <QStringList>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataLink.h"
+#include "platform/ui/NumEdit.h"
+
+namespace ui {
+
+// Shared data-aware behaviour of the text edits.
+template <class Base>
+class TDBTextControl : public Base {
+public:
+    using Base::Base;
+    void setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
+    db::DataSource* DataSource() const { return link_.DataSource(); }
+    void setDataField(const std::string& name) {
+        link_.setFieldName(name);
+        reload();
+    }
+    const std::string& DataField() const { return link_.FieldName(); }
+    db::Field* Field() const { return link_.field(); }
+    bool ReadOnly = false;
+    // Writes the pending text into the field (the old UpdateRecord); raises what the field raises.
+    void UpdateRecord() {
+        if (!Modified()) return;
+        db::Field* f = link_.field();
+        if (!f || !link_.editing()) return;
+        writeField(*f);
+        shown_ = controlText();
+    }
+    // The text differs from what the field showed.
+    bool Modified() const { return controlText() != shown_; }
+
+protected:
+    void init() {
+        link_.setOwner(this);
+        link_.bind([this] { reload(); }, [this] { reload(); }, [this] { UpdateRecord(); });
+    }
+    virtual void showField(db::Field* f, bool editingText) = 0;
+    virtual void writeField(db::Field& f) = 0;
+    virtual QString controlText() const = 0;
+    void reload() {
+        if (loading_) return;
+        loading_ = true;
+        db::Field* f = link_.field();
+        showField(f, this->hasFocus() && link_.canModify());
+        shown_ = controlText();
+        loading_ = false;
+    }
+    // Before a key that changes the text: true when it may go on.
+    bool allowChange() {
+        if (ReadOnly || !link_.canModify() || !link_.Edit()) {
+            QApplication::beep();
+            return false;
+        }
+        return true;
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        // Back from a refused value the typed text stays for correction.
+        if (!Modified()) reload();
+        Base::focusInEvent(e);
+    }
+    void keyPressed(QKeyEvent* e) override {
+        if (changesText(e) && !allowChange()) return e->accept();
+        Base::keyPressed(e);
+    }
+    bool exitControl() override {
+        try {
+            UpdateRecord();
+        } catch (...) {
+            reportCurrentException(this);
+            return false;
+        }
+        reload();
+        return Base::exitControl();
+    }
+    static bool changesText(QKeyEvent* e) {
+        if (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) return true;
+        if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut)) return true;
+        if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        QString t = e->text();
+        return t.size() == 1 && t[0].isPrint();
+    }
+
+    FieldDataLink link_;
+    QString shown_;
+    bool loading_ = false;
+};
+
+class TDBEdit : public TDBTextControl<TEdit> {
+    Q_OBJECT
+public:
+    explicit TDBEdit(QWidget* parent = nullptr);
+
+protected:
+    void showField(db::Field* f, bool editingText) override;
+    void writeField(db::Field& f) override;
+    QString controlText() const override;
+};
+
+class TDBMemo : public TDBTextControl<TMemo> {
+    Q_OBJECT
+public:
+    explicit TDBMemo(QWidget* parent = nullptr);
+
+protected:
+    void showField(db::Field* f, bool editingText) override;
+    void writeField(db::Field& f) override;
+    QString controlText() const override;
+};
+
+// Dates typed as dd/mm/yyyy (also ddmmyyyy); an empty text is Null.
+class TDBDateEdit : public TDBTextControl<TEdit> {
+    Q_OBJECT
+public:
+    explicit TDBDateEdit(QWidget* parent = nullptr);
+    // Day number of a typed date; nullopt for an empty text; raises for an invalid one.
+    static std::optional<double> parseDate(const QString& text);
+
+protected:
+    void showField(db::Field* f, bool editingText) override;
+    void writeField(db::Field& f) override;
+    QString controlText() const override;
+};
+
+class TDBNumEdit : public TDBTextControl<TNumEdit> {
+    Q_OBJECT
+public:
+    explicit TDBNumEdit(QWidget* parent = nullptr);
+
+protected:
+    bool exitControl() override;
+    void showField(db::Field* f, bool editingText) override;
+    void writeField(db::Field& f) override;
+    QString controlText() const override;
+};
+
+// The field's display text (TDBText).
+class TDBText : public QLabel {
+    Q_OBJECT
+public:
+    explicit TDBText(QWidget* parent = nullptr);
+    void setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
+    void setDataField(const std::string& name);
+    const std::string& DataField() const { return link_.FieldName(); }
+
+private:
+    void reload();
+    FieldDataLink link_;
+};
+
+// Checked when the field's text is one of ValueChecked's ';'-separated values (any letter case),
+// or true for a Boolean field; writes the first of ValueChecked / ValueUnchecked.
+class TDBCheckBox : public TCheckBox {
+    Q_OBJECT
+public:
+    explicit TDBCheckBox(QWidget* parent = nullptr);
+    void setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
+    void setDataField(const std::string& name);
+    const std::string& DataField() const { return link_.FieldName(); }
+    std::string ValueChecked = "True";
+    std::string ValueUnchecked = "False";
+    bool ReadOnly = false;
+
+protected:
+    void nextCheckState() override;
+
+private:
+    void reload();
+    FieldDataLink link_;
+    bool loading_ = false;
+};
+
+// A combo whose text is the field's text.
+class TDBComboBox : public TComboBox {
+    Q_OBJECT
+public:
+    explicit TDBComboBox(QWidget* parent = nullptr);
+    void setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
+    void setDataField(const std::string& name);
+    const std::string& DataField() const { return link_.FieldName(); }
+    bool ReadOnly = false;
+
+private:
+    void reload();
+    void picked(int index);
+    FieldDataLink link_;
+    bool loading_ = false;
+};
+
+// Items chosen by index; the field holds Values[i] (Items[i] when Values is empty).
+class TDBRadioGroup : public TRadioGroup {
+    Q_OBJECT
+public:
+    explicit TDBRadioGroup(QWidget* parent = nullptr);
+    void setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
+    void setDataField(const std::string& name);
+    const std::string& DataField() const { return link_.FieldName(); }
+    void setValues(const QStringList& v);
+    QStringList Values() const { return values_; }
+    std::string Value() const;  // the value of the chosen item, empty when none
+    bool ReadOnly = false;
+
+protected:
+    void itemIndexChanged() override;
+
+private:
+    void reload();
+    QString valueAt(int i) const;
+    FieldDataLink link_;
+    QStringList values_;
+    bool loading_ = false;
+};
+
+// A combo listing ListField of the rows of ListSource; choosing a row writes its KeyField value
+// into DataField (or only sets KeyValue when not bound to a data field).
+class TDBLookupComboBox : public TWinControl<QComboBox> {
+    Q_OBJECT
+public:
+    explicit TDBLookupComboBox(QWidget* parent = nullptr);
+    void setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
+    void setDataField(const std::string& name);
+    void setListSource(db::DataSource* ds) { list_.setDataSource(ds); }
+    std::string KeyField;
+    std::string ListField;
+    db::Value KeyValue() const { return key_; }
+    void setKeyValue(const db::Value& v);
+    std::string Text() const { return currentText().toStdString(); }
+    bool ReadOnly = false;
+    std::function<void()> OnClick;  // after the user chose a row
+
+private:
+    void reloadList();
+    void reloadKey();
+    void showKey();
+    void picked(int index);
+    FieldDataLink link_;
+    DataLink list_;
+    std::vector<db::Value> keys_;
+    db::Value key_;
+    bool loading_ = false;
+};
+
+// A picture kept in a blob field (JPEG or BMP).
+class TDBImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TDBImage(QWidget* parent = nullptr);
+    void setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
+    void setDataField(const std::string& name);
+    // Writes picture bytes into the field (dataset put in edit when allowed); false when refused
+    // or when the bytes are not a picture.
+    bool LoadPicture(const db::Blob& bytes);
+    bool hasPicture() const;
+    bool ReadOnly = false;
+
+private:
+    void reload();
+    FieldDataLink link_;
+};
+
+}  // namespace ui

@@ -1,0 +1,124 @@
+#pragma once
+// A grid over a dataset: a QTableView whose model reads the dataset's rows without moving its
+// current record, fetching rows from the cursor only as the view needs them (a browse over a
+// million rows opens on the first chunk). The grid's current row follows the dataset's current
+// record and the other way round. Columns carry field, caption, width, display format,
+// visibility and read-only; footers show a count or a sum per column; rows take colours from a
+// callback; multi-select gives the selected rows as bookmarks.
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QLabel>
+#include <QTableView>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/DataLink.h"
+
+namespace ui {
+
+enum class FooterKind { None, Count, Sum };
+
+struct TColumn {
+    std::string FieldName;
+    QString Title;              // empty = the field's display label
+    int Width = 0;              // pixels; 0 = default
+    std::string DisplayFormat;  // empty = the field's own
+    bool Visible = true;
+    bool ReadOnly = false;
+    FooterKind Footer = FooterKind::None;
+    std::string FooterFormat;   // FormatFloat mask, "Total:,0"; empty = the column's format
+};
+
+class DBGrid;
+
+class DBGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DBGridModel(DBGrid* grid);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    // Brings the model in line with the dataset after it changed.
+    void resync(bool reset);
+    void rowChanged(int row);
+    int FetchStep = 100;  // rows read per fetchMore of the view
+
+private:
+    DBGrid* grid_;
+    int rows_ = 0;
+};
+
+class DBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DBGrid(QWidget* parent = nullptr);
+    ~DBGrid() override;
+
+    void setDataSource(db::DataSource* ds);
+    db::DataSource* DataSource() const { return link_.DataSource(); }
+    db::Dataset* DataSet() const { return link_.DataSet(); }
+
+    // Columns; with none defined the grid shows every visible field of the dataset.
+    TColumn& addColumn(const std::string& field, const QString& title = {}, int width = 0);
+    std::vector<TColumn>& Columns() { return columns_; }
+    const std::vector<TColumn>& Columns() const { return columns_; }
+    void columnsChanged();  // after changing Columns() directly
+    int columnCount() const;
+    const TColumn& column(int i) const;  // shown columns, defined or automatic
+    db::Field* columnField(int i) const;
+
+    bool ReadOnly = true;
+    void setMultiSelect(bool on);
+    bool MultiSelect() const { return multiSelect_; }
+
+    // The selected rows as bookmarks (multi-select), in row order; empty when none is selected.
+    std::vector<db::Bookmark> SelectedRows() const;
+    void selectRow(int row, bool on = true);
+
+    // Footers: the text under each column (empty when the column has none). Counting or summing
+    // reads every row of the dataset, so only columns that ask for a footer cost that.
+    QString footerText(int column) const;
+    void refreshFooters();
+
+    // Value of a field in a row (0-based) without moving the current record (for colour rules).
+    db::Value rowValue(int row, const std::string& field) const;
+    int rowCountShown() const;
+
+    std::function<void(const TColumn& column)> OnTitleClick;
+    std::function<void()> OnDblClick;
+    // Colours of a row; leave them unchanged for the default.
+    std::function<void(int row, QColor& background, QColor& text)> OnRowColor;
+
+    DBGridModel* gridModel() const { return model_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void updateGeometries() override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    friend class DBGridModel;
+    void onData(const db::DataEvent& e);
+    void rebuildColumns();
+    void followDataset();
+    void layoutFooter();
+    int footerHeight() const;
+
+    DataLink link_;
+    DBGridModel* model_;
+    std::vector<TColumn> columns_;
+    std::vector<TColumn> autoColumns_;
+    bool multiSelect_ = false;
+    bool syncing_ = false;
+    QWidget* footer_ = nullptr;
+    std::vector<QLabel*> footerLabels_;
+};
+
+}  // namespace ui

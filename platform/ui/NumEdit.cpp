@@ -1,0 +1,225 @@
+#include "platform/ui/NumEdit.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/db/DisplayFormat.h"
+
+namespace ui {
+
+namespace {
+QChar decimalSeparator() { return QChar(db::formatSettings().decimalSeparator); }
+QChar thousandSeparator() { return QChar(db::formatSettings().thousandSeparator); }
+}  // namespace
+
+TNumEdit::TNumEdit(QWidget* parent) : TWinControl<QLineEdit>(parent) {
+    QLineEdit::setAlignment(alignment_ | Qt::AlignVCenter);
+    QLineEdit::setText(formatNumber(0, decimals_, false));
+    connect(this, &QLineEdit::textChanged, this, [this] { dispatch(OnChange, this); });
+}
+
+QString TNumEdit::formatNumber(double v, int decimals, bool separators) {
+    if (!std::isfinite(v)) v = 0;
+    QString s = QString::number(v, 'f', decimals < 0 ? 0 : decimals);
+    bool negative = s.startsWith('-');
+    if (negative) s.remove(0, 1);
+    bool zero = true;
+    for (QChar c : s)
+        if (c.isDigit() && c != '0') zero = false;
+    if (zero) negative = false;  // no "-0,00"
+    int dot = s.indexOf('.');
+    QString intPart = dot < 0 ? s : s.left(dot);
+    QString frac = dot < 0 ? QString() : s.mid(dot + 1);
+    if (separators)
+        for (int i = intPart.size() - 3; i > 0; i -= 3) intPart.insert(i, thousandSeparator());
+    QString out = negative ? "-" + intPart : intPart;
+    if (!frac.isEmpty()) out += decimalSeparator() + frac;
+    return out;
+}
+
+double TNumEdit::parseNumber(const QString& text, QChar ds) {
+    std::string acc = "0";
+    bool seen = false;
+    for (QChar c : text) {
+        if (c == ds) {
+            if (!seen) acc += '.';
+            seen = true;
+        } else if (c >= '0' && c <= '9') {
+            acc += char(c.unicode());
+        }
+    }
+    double v = std::strtod(acc.c_str(), nullptr);
+    if (acc != "0" && text.startsWith('-')) v = -v;
+    return v;
+}
+
+double TNumEdit::Value() const {
+    if (!objectName().isEmpty() && text() == objectName()) return 0;
+    return parseNumber(text(), decimalSeparator());
+}
+
+void TNumEdit::applyValueText(double v) {
+    QLineEdit::setText(formatNumber(v, decimals_, false));
+    if (hasFocus()) selectAll();
+    update();
+}
+
+void TNumEdit::setValue(double v) { applyValueText(v); }
+
+void TNumEdit::setDecimals(int d) {
+    double v = Value();
+    decimals_ = d < 0 ? 0 : (d > 255 ? 255 : d);
+    applyValueText(v);
+}
+
+void TNumEdit::setShowSeparator(bool b) {
+    showSeparator_ = b;
+    update();
+}
+
+void TNumEdit::setAlignment(Qt::Alignment a) {
+    alignment_ = a & Qt::AlignHorizontal_Mask;
+    QLineEdit::setAlignment(alignment_ | Qt::AlignVCenter);
+    if (hasFocus()) selectAll();
+    update();
+}
+
+QString TNumEdit::displayText() const { return formatNumber(Value(), decimals_, showSeparator_); }
+
+void TNumEdit::beep() {
+    ++beeps_;
+    QApplication::beep();
+    emit beeped();
+}
+
+bool TNumEdit::InRange() const {
+    if (max_ == 0 && min_ == 0) return true;
+    double v = Value();
+    return min_ <= v && v <= max_;
+}
+
+void TNumEdit::KeyPress(QChar& key) {
+    if (key.isNull()) return;
+    const QChar ds = decimalSeparator();
+    const QChar ctrlC(3), backspace('\b'), ctrlV(22), ctrlX(24);
+    auto reject = [&] {
+        beep();
+        key = QChar();
+    };
+    // 1. Filter.
+    if (key == ',' || key == '.') key = ds;
+    bool allowed = key == ctrlC || key == backspace || key == ctrlV || key == ctrlX || key == ',' ||
+                   key == '-' || key == '.' || key == ds || (key >= '0' && key <= '9');
+    if (!allowed) return reject();
+    const double value = Value();
+    if (value < 0 && cursorPosition() == 0 && !hasSelectedText() && key != '-') return reject();
+    if (key == ds && decimals_ == 0) return reject();
+
+    const bool allSelected = selectedText().size() == text().size();
+    // 2. Sign: flips the sign of the number wherever the caret is.
+    if (key == '-' && !allSelected) {
+        int caret = cursorPosition();
+        QString t = text();
+        if (value > 0) {
+            QLineEdit::setText("-" + t);
+            setCursorPosition(caret + 1);
+        } else if (value < 0) {
+            QLineEdit::setText(t.mid(1));
+            setCursorPosition(caret > 0 ? caret - 1 : 0);
+        }
+        key = QChar();
+        return;
+    }
+    // 3. Decimal separator: only one; typed before the end it keeps `Decimals` places after it.
+    if (key == ds && !allSelected) {
+        QString t = text();
+        int p = t.indexOf(ds);
+        if (p >= 0) {
+            setCursorPosition(p + 1);
+            key = QChar();
+            return;
+        }
+        int caret = cursorPosition();
+        if (t.size() - caret > decimals_) {
+            QLineEdit::setText(t.left(caret + decimals_));
+            setCursorPosition(caret);
+        }
+    }
+    // 4. Decimal places: never more than `Decimals`. Copy never changes the text.
+    if (key != ctrlC) {
+        QString t = text();
+        int p = t.indexOf(ds);
+        int caret = cursorPosition();
+        if (p >= 0 && caret > p && t.size() - p - 1 >= decimals_ && !hasSelectedText()) {
+            if (caret < t.size()) {
+                t.chop(1);
+                QLineEdit::setText(t);
+                setCursorPosition(caret);
+            } else if (key != backspace) {
+                return reject();
+            }
+        }
+    }
+}
+
+void TNumEdit::keyPressed(QKeyEvent* e) {
+    QChar ch = keyChar(e);
+    if (ch.isNull()) return QLineEdit::keyPressEvent(e);  // caret keys, Delete, Tab
+    KeyPress(ch);
+    e->accept();
+    if (ch.isNull()) return;
+    switch (ch.unicode()) {
+    case 3: copy(); break;
+    case 22: paste(); break;
+    case 24: cut(); break;
+    case '\b': backspace(); break;
+    default: insert(QString(ch)); break;
+    }
+}
+
+void TNumEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::setText(formatNumber(Value(), decimals_, false));
+    TWinControl<QLineEdit>::focusInEvent(e);
+    selectAll();
+    if (e->reason() == Qt::MouseFocusReason) setProperty("erp_justFocused", true);
+}
+
+void TNumEdit::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    if (property("erp_justFocused").toBool()) {
+        selectAll();
+        setProperty("erp_justFocused", false);
+    }
+}
+
+bool TNumEdit::exitControl() {
+    if (!InRange()) {
+        if (OnOutOfRange)
+            dispatch(OnOutOfRange, this);
+        else
+            beep();
+        selectAll();
+        return false;  // the focus goes back to the control
+    }
+    update();
+    return dispatch(OnExit, this);
+}
+
+void TNumEdit::paintEvent(QPaintEvent* e) {
+    if (hasFocus()) return QLineEdit::paintEvent(e);
+    QPainter p(this);
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).adjusted(2, 0, -2, 0);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    p.setFont(font());
+    p.setClipRect(r);
+    p.drawText(r, int(alignment_ | Qt::AlignVCenter), displayText());
+}
+
+}  // namespace ui

@@ -1,0 +1,72 @@
+#pragma once
+// TNumEdit: the numeric edit. Focused, it shows the number plainly (no thousands separators) and
+// filters the keyboard so only a number with at most `Decimals` places can be typed; unfocused, it
+// paints the number with thousands separators, aligned as set. Leaving it checks the optional
+// range and keeps the focus until the value is in range.
+#include <QLineEdit>
+#include <functional>
+
+#include "platform/ui/Controls.h"
+
+namespace ui {
+
+class TNumEdit : public TWinControl<QLineEdit> {
+    Q_OBJECT
+public:
+    explicit TNumEdit(QWidget* parent = nullptr);
+
+    double Value() const;
+    void setValue(double v);
+    int Decimals() const { return decimals_; }
+    void setDecimals(int d);
+    double MaxValue() const { return max_; }
+    void setMaxValue(double v) { max_ = v; }
+    double MinValue() const { return min_; }
+    void setMinValue(double v) { min_ = v; }
+    bool ShowSeparator() const { return showSeparator_; }
+    void setShowSeparator(bool b);
+    Qt::Alignment Alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment a);
+
+    std::function<void()> OnOutOfRange;
+    std::function<void()> OnChange;
+
+    // The key-press filter, on one typed character; the character may be changed or nulled
+    // (swallowed). Public so that the typing rules can be driven without a keyboard.
+    void KeyPress(QChar& key);
+
+    // The text shown while the control does not have the focus.
+    QString displayText() const;
+    // Number in fixed format with `decimals` places, with or without thousands separators, in
+    // the application's separators.
+    static QString formatNumber(double v, int decimals, bool separators);
+    // The text read as the control reads it (see Value).
+    static double parseNumber(const QString& text, QChar decimalSeparator);
+
+    int beeps() const { return beeps_; }
+    // The range check of leaving the control (no range when both bounds are 0).
+    bool InRange() const;
+
+signals:
+    void beeped();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressed(QKeyEvent* e) override;
+    bool exitControl() override;
+
+private:
+    void beep();
+    void applyValueText(double v);
+
+    int decimals_ = 2;
+    double max_ = 0;
+    double min_ = 0;
+    bool showSeparator_ = true;
+    Qt::Alignment alignment_ = Qt::AlignRight;
+    int beeps_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,306 @@
+// Data-aware controls over a real dataset: showing the current record, following scrolls,
+// writing the field (on leaving, before a post, at once for choice controls), AutoEdit, refused
+// values, read-only datasets.
+#include <QBuffer>
+#include <QImage>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "UiDbTest.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Form.h"
+
+using namespace ui;
+using uitest::UiDbTest;
+
+namespace {
+
+class TF_Item : public TForm {
+public:
+    explicit TF_Item(db::Query& q) : TForm(nullptr, "F_Item") {
+        auto* lay = new QVBoxLayout(this);
+        DS_Item = new TDataSource("DS_Item", this, &q);
+        E_Nome = component<TDBEdit>(this, "E_Nome");
+        E_Valor = component<TDBNumEdit>(this, "E_Valor");
+        E_Data = component<TDBDateEdit>(this, "E_Data");
+        CB_Ativo = component<TDBCheckBox>(this, "CB_Ativo");
+        RG_Tipo = component<TDBRadioGroup>(this, "RG_Tipo");
+        LC_Classe = component<TDBLookupComboBox>(this, "LC_Classe");
+        L_Nome = component<TDBText>(this, "L_Nome");
+        E_Outro = component<TEdit>(this, "E_Outro");
+        for (QWidget* w : std::initializer_list<QWidget*>{E_Nome, E_Valor, E_Data, CB_Ativo, RG_Tipo, LC_Classe,
+                                                          L_Nome, E_Outro})
+            lay->addWidget(w);
+        E_Nome->setDataSource(DS_Item);
+        E_Nome->setDataField("NOME");
+        E_Valor->setDataSource(DS_Item);
+        E_Valor->setDataField("VALOR");
+        E_Data->setDataSource(DS_Item);
+        E_Data->setDataField("DATA");
+        CB_Ativo->ValueChecked = "S";
+        CB_Ativo->ValueUnchecked = "N";
+        CB_Ativo->setDataSource(DS_Item);
+        CB_Ativo->setDataField("ATIVO");
+        RG_Tipo->setItems({"Física", "Jurídica"});
+        RG_Tipo->setValues({"F", "J"});
+        RG_Tipo->setDataSource(DS_Item);
+        RG_Tipo->setDataField("TIPO");
+        L_Nome->setDataSource(DS_Item);
+        L_Nome->setDataField("NOME");
+    }
+    void bindLookup(db::Query& list) {
+        DS_Classe = new TDataSource("DS_Classe", this, &list);
+        LC_Classe->KeyField = "CODIGO";
+        LC_Classe->ListField = "DESCRICAO";
+        LC_Classe->setListSource(DS_Classe);
+        LC_Classe->setDataSource(DS_Item);
+        LC_Classe->setDataField("CLASSE");
+    }
+    TDataSource* DS_Item;
+    TDataSource* DS_Classe = nullptr;
+    TDBEdit* E_Nome;
+    TDBNumEdit* E_Valor;
+    TDBDateEdit* E_Data;
+    TDBCheckBox* CB_Ativo;
+    TDBRadioGroup* RG_Tipo;
+    TDBLookupComboBox* LC_Classe;
+    TDBText* L_Nome;
+    TEdit* E_Outro;
+};
+
+}  // namespace
+
+TEST_F(UiDbTest, ControlsShowTheCurrentRecordAndFollowScrolls) {
+    auto q = itemQuery();
+    q->Open();
+    auto classes = std::make_unique<db::Query>("Data_Base");
+    classes->SQL.Add("SELECT CODIGO, DESCRICAO FROM MERIX.CLASSE ORDER BY CODIGO");
+    classes->Open();
+    TF_Item f(*q);
+    f.bindLookup(*classes);
+    struct Row {
+        QString nome, valor, data;
+        bool ativo;
+        int tipo;
+        QString classe;
+    };
+    const Row rows[] = {
+        {"Picanha", "1.234,50", "05/03/2024", true, 0, "Bovinos"},
+        {"Costela", "20,00", "", false, 1, "Suínos"},
+        {"Lombo", "7,25", "", true, 0, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.nome.toStdString());
+        EXPECT_EQ(f.E_Nome->text(), r.nome);
+        EXPECT_EQ(f.L_Nome->text(), r.nome);
+        EXPECT_EQ(f.E_Valor->displayText(), r.valor);
+        EXPECT_EQ(f.E_Data->text(), r.data);
+        EXPECT_EQ(f.CB_Ativo->isChecked(), r.ativo);
+        EXPECT_EQ(f.RG_Tipo->ItemIndex(), r.tipo);
+        EXPECT_EQ(f.LC_Classe->currentText(), r.classe);
+        q->Next();
+    }
+    q->Close();
+    EXPECT_EQ(f.E_Nome->text(), "");
+    EXPECT_EQ(f.RG_Tipo->ItemIndex(), -1);
+}
+
+TEST_F(UiDbTest, TypingPutsTheDatasetInEditAndLeavingWritesTheField) {
+    auto q = itemQuery();
+    q->Open();
+    TF_Item f(*q);
+    uitest::activate(&f);
+    f.E_Nome->setFocus();
+    QApplication::processEvents();
+    f.E_Nome->selectAll();
+    uitest::type(f.E_Nome, "Alcatra");
+    EXPECT_EQ(q->State(), db::dsEdit);
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), "Picanha");  // not yet: written on leaving
+    f.E_Outro->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), "Alcatra");
+    EXPECT_EQ(f.L_Nome->text(), "Alcatra");
+
+    // Text typed and never left is written before the post.
+    f.E_Valor->setFocus();
+    QApplication::processEvents();
+    uitest::type(f.E_Valor, "99,5");
+    q->Post();
+    EXPECT_DOUBLE_EQ(q->FieldByName("VALOR").AsFloat(), 99.5);
+    EXPECT_EQ(q->State(), db::dsBrowse);
+}
+
+TEST_F(UiDbTest, TypingIsRefusedWhenTheDatasetCannotChange) {
+    struct Case {
+        const char* name;
+        std::function<void(db::Query&, TF_Item&)> setUp;
+    };
+    const Case cases[] = {
+        {"AutoEdit off", [](db::Query&, TF_Item& f) { f.DS_Item->AutoEdit = false; }},
+        {"read-only dataset", [](db::Query& q, TF_Item&) { q.ReadOnly = true; }},
+        {"read-only field", [](db::Query& q, TF_Item&) { q.FieldByName("NOME").ReadOnly = true; }},
+        {"read-only control", [](db::Query&, TF_Item& f) { f.E_Nome->ReadOnly = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto q = itemQuery();
+        q->Open();
+        TF_Item f(*q);
+        c.setUp(*q, f);
+        uitest::activate(&f);
+        f.E_Nome->setFocus();
+        QApplication::processEvents();
+        uitest::type(f.E_Nome, "x");
+        EXPECT_EQ(f.E_Nome->text(), "Picanha");
+        EXPECT_EQ(q->State(), db::dsBrowse);
+        f.CB_Ativo->click();
+        if (std::string(c.name) != "read-only field" && std::string(c.name) != "read-only control") {
+            EXPECT_TRUE(f.CB_Ativo->isChecked());
+            EXPECT_EQ(q->FieldByName("ATIVO").AsString(), "S");
+        }
+    }
+}
+
+TEST_F(UiDbTest, ChoiceControlsWriteAtOnce) {
+    auto q = itemQuery();
+    q->Open();
+    auto classes = std::make_unique<db::Query>("Data_Base");
+    classes->SQL.Add("SELECT CODIGO, DESCRICAO FROM MERIX.CLASSE ORDER BY CODIGO");
+    classes->Open();
+    TF_Item f(*q);
+    f.bindLookup(*classes);
+    f.CB_Ativo->click();
+    EXPECT_EQ(q->State(), db::dsEdit);
+    EXPECT_EQ(q->FieldByName("ATIVO").AsString(), "N");
+    f.RG_Tipo->button(1)->click();
+    EXPECT_EQ(q->FieldByName("TIPO").AsString(), "J");
+    int clicks = 0;
+    f.LC_Classe->OnClick = [&] { ++clicks; };
+    emit f.LC_Classe->activated(1);
+    EXPECT_EQ(q->FieldByName("CLASSE").AsInteger(), 2);
+    EXPECT_EQ(clicks, 1);
+    TDBComboBox combo;
+    combo.setItems({"F", "J"});
+    combo.setDataSource(f.DS_Item);
+    combo.setDataField("TIPO");
+    EXPECT_EQ(combo.currentText(), "J");
+    emit combo.activated(0);
+    EXPECT_EQ(q->FieldByName("TIPO").AsString(), "F");
+    EXPECT_EQ(f.RG_Tipo->ItemIndex(), 0);  // every control on the field follows
+    q->Cancel();
+    EXPECT_EQ(combo.currentText(), "F");
+    EXPECT_TRUE(f.CB_Ativo->isChecked());
+    EXPECT_EQ(f.RG_Tipo->ItemIndex(), 0);
+    EXPECT_EQ(f.LC_Classe->currentText(), "Bovinos");
+}
+
+TEST_F(UiDbTest, RefusedValueKeepsTheFocusAndTheOldValue) {
+    auto q = itemQuery();
+    q->Open();
+    q->FieldByName("NOME").OnValidate = [](db::Field& fld) {
+        if (fld.AsString().size() < 3) throw std::runtime_error("Nome muito curto");
+    };
+    TF_Item f(*q);
+    std::string reported;
+    Application::instance().setExceptionHandler([&](QObject*, const std::exception& e) { reported = e.what(); });
+    uitest::activate(&f);
+    f.E_Nome->setFocus();
+    QApplication::processEvents();
+    f.E_Nome->selectAll();
+    uitest::type(f.E_Nome, "ab");
+    f.E_Outro->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(reported, "Nome muito curto");
+    EXPECT_EQ(f.ActiveControl(), f.E_Nome);
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), "Picanha");
+    EXPECT_EQ(f.E_Nome->text(), "ab");  // the typed text stays for correction
+}
+
+TEST_F(UiDbTest, DateEditParsesTypedDates) {
+    struct Case {
+        QString text;
+        bool valid;
+        int y, m, d;
+    };
+    const Case cases[] = {
+        {"05/03/2024", true, 2024, 3, 5}, {"5/3/24", true, 2024, 3, 5},  {"05032024", true, 2024, 3, 5},
+        {"29/02/2024", true, 2024, 2, 29}, {"29/02/2023", false, 0, 0, 0}, {"31/04/2024", false, 0, 0, 0},
+        {"ab/cd/efgh", false, 0, 0, 0},    {"1/1/99", true, 1999, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        if (c.valid) {
+            EXPECT_EQ(TDBDateEdit::parseDate(c.text), db::encodeDate(c.y, c.m, c.d));
+        } else {
+            EXPECT_THROW(TDBDateEdit::parseDate(c.text), std::runtime_error);
+        }
+    }
+    EXPECT_EQ(TDBDateEdit::parseDate("  "), std::nullopt);
+
+    auto q = itemQuery();
+    q->Open();
+    TF_Item f(*q);
+    uitest::activate(&f);
+    f.E_Data->setFocus();
+    QApplication::processEvents();
+    f.E_Data->selectAll();
+    uitest::type(f.E_Data, "01/12/2025");
+    f.E_Outro->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(q->FieldByName("DATA").AsDateTime().days, db::encodeDate(2025, 12, 1));
+    f.E_Data->setFocus();
+    QApplication::processEvents();
+    f.E_Data->clear();
+    f.E_Outro->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(q->FieldByName("DATA").IsNull());
+}
+
+TEST_F(UiDbTest, ImageKeepsPicturesInABlobField) {
+    conn->exec("CREATE TABLE MERIX.FOTO (CODIGO NUMBER(5) PRIMARY KEY, IMAGEM BLOB)");
+    conn->exec("INSERT INTO MERIX.FOTO (CODIGO) VALUES (1)");
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT * FROM MERIX.FOTO");
+    q.RequestLive = true;
+    q.CachedUpdates = true;
+    q.Open();
+    db::DataSource ds(&q);
+    TDBImage image;
+    image.setDataSource(&ds);
+    image.setDataField("IMAGEM");
+    EXPECT_FALSE(image.hasPicture());
+
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "BMP"));
+    db::Blob blob(bytes.begin(), bytes.end());
+
+    EXPECT_FALSE(image.LoadPicture(db::Blob{'n', 'o', 't'}));  // not a picture: refused
+    EXPECT_EQ(q.State(), db::dsBrowse);
+    ASSERT_TRUE(image.LoadPicture(blob));
+    EXPECT_EQ(q.State(), db::dsEdit);
+    EXPECT_EQ(q.FieldByName("IMAGEM").AsBlob(), blob);
+    EXPECT_TRUE(image.hasPicture());
+    EXPECT_EQ(image.pixmap().size(), QSize(4, 3));
+    q.Cancel();
+    EXPECT_FALSE(image.hasPicture());
+}
+
+TEST_F(UiDbTest, ControlsLetGoOfADestroyedDataSource) {
+    auto q = itemQuery();
+    q->Open();
+    TDBEdit edit;
+    {
+        db::DataSource ds(q.get());
+        edit.setDataSource(&ds);
+        edit.setDataField("NOME");
+        EXPECT_EQ(edit.text(), "Picanha");
+    }
+    EXPECT_EQ(edit.DataSource(), nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(edit.text(), "");
+    q->Next();  // nothing listens any more; nothing breaks
+}

@@ -1,0 +1,20 @@
+// The library frame of stockpatch: start-up, DBSync, LibExit and the window export. Print exports are
+// in PrintExports.cpp. Every ERP_*EXPORT name of these two files is exported, nothing else.
+#include "framework/Export.h"
+#include "framework/LibraryFrame.h"
+#include "framework/U_DataModule_Library.h"
+
+namespace {
+
+// The main block, run when the host loads the library.
+__attribute__((constructor)) void BlocoPrincipal() {
+    fw::IniciaUnidades(false);
+    fw::globals().create(DataModule_Library, [] { return new TDataModule_Library; });
+    fw::FinalizaBlocoPrincipal();
+}
+
+}  // namespace
+
+ERP_FRAME_EXPORT(DBSync, (void*, void* handle, void*)) { fw::DBSync(handle, {}); }
+
+ERP_FRAME_EXPORT(LibExit, ()) { fw::LibExit(false); }
