@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -44,6 +45,15 @@ const std::vector<Case>& cases() {
          "select c.numero, s.c_value from \"MERIX.CLAUSULA_IN\" c left join \"MERIX.MERIX_SESSION\" s on s.n_value = c.numero where c.chave = ?1",
          {{"chave", 5}}},
         {"sysdate", "SELECT SYSDATE \"Data\" FROM DUAL", "SELECT julianday('now','localtime') - 2415018.5 \"Data\"", {}},
+        // The invoice print's form-number draw and the write-back of the drawn number.
+        {"form_number_draw",
+         "Select Max(sequencia_nota) + 1 proxima_nota \n  from merix_mat.nota_saida_sequencia \n where codigo_empresa = :empresa ",
+         "SELECT max(SEQUENCIA_NOTA) + 1 AS PROXIMA_NOTA FROM \"MERIX_MAT.NOTA_SAIDA_SEQUENCIA\" WHERE CODIGO_EMPRESA = ?1",
+         {{"empresa", 1}}},
+        {"form_number_write",
+         "update merix_mat.nota_saida_sequencia set sequencia_nota = :nota where codigo_empresa = :empresa",
+         "UPDATE \"MERIX_MAT.NOTA_SAIDA_SEQUENCIA\" SET SEQUENCIA_NOTA = ?1 WHERE CODIGO_EMPRESA = ?2",
+         {{"nota", 4711}, {"empresa", 1}}},
     };
     return c;
 }
@@ -68,7 +78,10 @@ void setUp() {
         g_conn->exec("insert into merix.merix_session (name, c_value, n_value) values (:N, :V, :O)", &p);
     }
     g_conn->commit();
-    sqlite3_open_v2(g_path.c_str(), &g_raw, SQLITE_OPEN_READWRITE, nullptr);
+    // The same open mode and LIKE as the adapter's connections: one thread per connection, no
+    // mutexes; LIKE case-sensitive as on Oracle (which also lets SQLite use an index for it).
+    sqlite3_open_v2(g_path.c_str(), &g_raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(g_raw, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
 }
 
 void consume(db::Cursor& c, benchmark::State& st) {
@@ -114,13 +127,17 @@ void runBare(benchmark::State& st, const Case& k) {
     sqlite3_finalize(s);
 }
 
-// Collects the mean time of each run to print the ratio at the end.
+// Keeps the least CPU time per iteration of each benchmark over its repetitions (the run least
+// disturbed by the rest of the machine) to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
+                const double t = r.GetAdjustedCPUTime();
+                auto [it, fresh] = times.emplace(r.run_name.function_name, t);
+                if (!fresh && t < it->second) it->second = t;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
@@ -130,22 +147,30 @@ public:
 
 int main(int argc, char** argv) {
     for (const auto& k : cases()) {
-        benchmark::RegisterBenchmark(("adapter/" + k.name).c_str(), [&k](benchmark::State& st) { runAdapter(st, k); });
-        benchmark::RegisterBenchmark(("bare/" + k.name).c_str(), [&k](benchmark::State& st) { runBare(st, k); });
+        benchmark::RegisterBenchmark(("adapter/" + k.name).c_str(), [&k](benchmark::State& st) { runAdapter(st, k); })
+            ->Repetitions(3);
+        benchmark::RegisterBenchmark(("bare/" + k.name).c_str(), [&k](benchmark::State& st) { runBare(st, k); })
+            ->Repetitions(3);
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    double a = 0, b = 0;
-    std::printf("\n%-16s %12s %12s %8s\n", "statement", "adapter", "bare", "ratio");
+    double a = 0, b = 0, logSum = 0;
+    int n = 0;
+    std::printf("\n%-18s %12s %12s %8s   (ns CPU per run, least of the repetitions)\n", "statement", "adapter", "bare",
+                "ratio");
     for (const auto& k : cases()) {
         auto ia = rep.times.find("adapter/" + k.name), ib = rep.times.find("bare/" + k.name);
         if (ia == rep.times.end() || ib == rep.times.end()) continue;
         a += ia->second;
         b += ib->second;
-        std::printf("%-16s %12.0f %12.0f %8.3f\n", k.name.c_str(), ia->second, ib->second, ia->second / ib->second);
+        logSum += std::log(ia->second / ib->second);
+        ++n;
+        std::printf("%-18s %12.0f %12.0f %8.3f\n", k.name.c_str(), ia->second, ib->second, ia->second / ib->second);
     }
-    if (b > 0) std::printf("adapter overhead ratio (sum of means): %.3f  (goal <= 1.10)\n", a / b);
+    if (b > 0) std::printf("adapter overhead ratio (sum of times): %.3f  (goal <= 1.10)\n", a / b);
+    // The sum is ruled by the longest statements; the geometric mean weighs each statement alike.
+    if (n > 0) std::printf("adapter overhead ratio (geometric mean of the ratios): %.3f\n", std::exp(logSum / n));
     if (g_raw) sqlite3_close(g_raw);
     g_conn.reset();
     std::filesystem::remove(g_path);

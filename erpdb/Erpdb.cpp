@@ -35,6 +35,7 @@ void registerPackages() {
         packages::registerPkgErro(reg);
         packages::registerFunctions(reg);
         packages::registerPkgInconsistenciaContabil(reg);
+        packages::registerFiscal(reg);
     });
 }
 

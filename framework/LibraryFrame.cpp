@@ -1,7 +1,12 @@
 #include "framework/LibraryFrame.h"
 
-#include "framework/Rotinas.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
+#include "framework/C_PesquisaGlobalXE.h"
 #include "framework/UDeDadosParaJSON.h"
+#include "framework/U_Erro.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
 #include "platform/db/Value.h"
@@ -36,6 +41,22 @@ Globals& globals() {
 
 void IniciaUnidades(bool mapasJSON) {
     if (mapasJSON) UDeDadosParaJSON::Inicializa();
+}
+
+void CriaGlobais(QuartaPesquisa quarta) {
+    // The windows need the host's application object; tools and tests may load a library
+    // without one.
+    ui::Application::ensureQt();
+    auto& g = globals();
+    g.createForm(F_PesquisaGlobal, [] { return new TF_PesquisaGlobal; });
+    g.createForm(F_PesquisaGlobal2, [] { return new TF_PesquisaGlobal2; });
+    g.createForm(F_PesquisaGlobal5, [] { return new TF_PesquisaGlobal5; });
+    if (quarta == QuartaPesquisa::Report)
+        g.createForm(F_PesquisaGlobal5Report, [] { return new TF_PesquisaGlobal5Report; });
+    else
+        g.createForm(F_PesquisaGlobalXE, [] { return new TF_PesquisaGlobalXE; });
+    g.createForm(F_Erro, [] { return new TF_Erro; });
+    g.create(DataModule_Library, [] { return new TDataModule_Library; });
 }
 
 void FinalizaBlocoPrincipal() {

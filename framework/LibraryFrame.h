@@ -24,6 +24,17 @@ public:
                             }});
         return global;
     }
+    // A window: freed through Free(), so its destroy handler runs.
+    template <class T, class Make>
+    T* createForm(T*& global, Make make) {
+        global = make();
+        entries_.push_back({typeid(T).name(), [&global] {
+                                T* o = global;
+                                global = nullptr;
+                                if (o) o->Free();
+                            }});
+        return global;
+    }
     void freeAll();  // in the order of creation
     std::vector<std::string> names() const;
 
@@ -41,6 +52,12 @@ Globals& globals();
 void IniciaUnidades(bool mapasJSON);
 // End of the main block: the short date format.
 void FinalizaBlocoPrincipal();
+
+// The main block's globals, in this order: the search windows F_PesquisaGlobal, F_PesquisaGlobal2,
+// F_PesquisaGlobal5, then F_PesquisaGlobal5Report (ledgerpatch, stockpatch) or F_PesquisaGlobalXE
+// (orderpatch), then F_Erro, then DataModule_Library.
+enum class QuartaPesquisa { Report, XE };
+void CriaGlobais(QuartaPesquisa quarta);
 
 // DBSync(_, handle, _): the hand-over, step by step. `tradutorErros` becomes the application's
 // exception handler (the error window's Translate); it may be empty while there is none.

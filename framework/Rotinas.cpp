@@ -12,6 +12,23 @@ namespace Rotinas {
 namespace {
 char g_decimalSeparator = ',';
 
+using MapaCaracteres = std::unordered_map<char32_t, char32_t>;
+
+MapaCaracteres montaMapa(std::initializer_list<std::pair<std::u32string, char32_t>> grupos) {
+    MapaCaracteres m;
+    for (const auto& [de, para] : grupos)
+        for (char32_t c : de) m[c] = para;
+    return m;
+}
+
+std::string aplicaMapa(const MapaCaracteres& mapa, const std::string& texto) {
+    auto s = utf8::decode(texto);
+    for (auto& c : s) {
+        auto it = mapa.find(c);
+        if (it != mapa.end()) c = it->second;
+    }
+    return utf8::encode(s);
+}
 }  // namespace
 
 char DecimalSeparator() { return g_decimalSeparator; }
@@ -86,75 +103,44 @@ TDataHoraDecomposta DecompoeDataHora(double dataHora) {
 }
 
 std::string RemoveAcentosSimbolos(const std::string& texto) {
-    static const std::unordered_map<char32_t, char32_t> mapa = [] {
-        std::unordered_map<char32_t, char32_t> m;
-        auto put = [&](std::u32string from, char32_t to) {
-            for (char32_t c : from) m[c] = to;
-        };
-        put(U"\u0022\u0027\u00A3\u00A4\u00A9\u00AC\u00B1\u00B6\u00BC\u00BD\u00BE\u00BF\u00DE\u00F7\u00FE\u201D\u2020\u2021", U' ');
-        put(U"\u00A1ÌÍÎÏ", U'I');
-        put(U"\u00A2ç", U'c');
-        put(U"\u00A5ýÿ", U'y');
-        put(U"\u00A6\u00AAàáâãäåæ", U'a');
-        put(U"\u00A7\u00B0\u00BAòóôõöø", U'o');
-        put(U"\u00B2", U'2');
-        put(U"\u00B3", U'3');
-        put(U"\u00B5ùúû", U'u');
-        put(U"ÀÁÂÃÄÅÆ", U'A');
-        put(U"Ç", U'C');
-        put(U"ÈÉÊË", U'E');
-        put(U"Ð", U'D');
-        put(U"Ñ", U'N');
-        put(U"ÒÓÔÕÖØ", U'O');
-        put(U"ÙÚÛ", U'U');
-        put(U"Ý\u0178", U'Y');
-        put(U"ß", U'b');
-        put(U"èéêë", U'e');
-        put(U"ìíîï", U'i');
-        put(U"ñ", U'n');
-        put(U"\u0152", U'R');
-        put(U"\u0153\u0160", U'S');
-        put(U"\u017D", U'Z');
-        put(U"\u017E", U'z');
-        put(U"\u0192", U'f');
-        return m;
-    }();
-    auto s = utf8::decode(texto);
-    for (auto& c : s) {
-        auto it = mapa.find(c);
-        if (it != mapa.end()) c = it->second;
-    }
-    return utf8::encode(s);
+    static const MapaCaracteres mapa = montaMapa({
+        {U"\u0022\u0027\u00A3\u00A4\u00A9\u00AC\u00B1\u00B6\u00BC\u00BD\u00BE\u00BF\u00DE\u00F7\u00FE\u201D\u2020\u2021", U' '},
+        {U"\u00A1ÌÍÎÏ", U'I'},
+        {U"\u00A2ç", U'c'},
+        {U"\u00A5ýÿ", U'y'},
+        {U"\u00A6\u00AAàáâãäåæ", U'a'},
+        {U"\u00A7\u00B0\u00BAòóôõöø", U'o'},
+        {U"\u00B2", U'2'},
+        {U"\u00B3", U'3'},
+        {U"\u00B5ùúû", U'u'},
+        {U"ÀÁÂÃÄÅÆ", U'A'},
+        {U"Ç", U'C'},
+        {U"ÈÉÊË", U'E'},
+        {U"Ð", U'D'},
+        {U"Ñ", U'N'},
+        {U"ÒÓÔÕÖØ", U'O'},
+        {U"ÙÚÛ", U'U'},
+        {U"Ý\u0178", U'Y'},
+        {U"ß", U'b'},
+        {U"èéêë", U'e'},
+        {U"ìíîï", U'i'},
+        {U"ñ", U'n'},
+        {U"\u0152", U'R'},
+        {U"\u0153\u0160", U'S'},
+        {U"\u017D", U'Z'},
+        {U"\u017E", U'z'},
+        {U"\u0192", U'f'},
+    });
+    return aplicaMapa(mapa, texto);
 }
 
 std::string RemoveAcentos(const std::string& texto) {
-    static const std::unordered_map<char32_t, char32_t> mapa = [] {
-        std::unordered_map<char32_t, char32_t> m;
-        auto put = [&](std::u32string from, char32_t to) {
-            for (char32_t c : from) m[c] = to;
-        };
-        put(U"ÀÁÂÃÄ", U'A');
-        put(U"Ç", U'C');
-        put(U"ÈÉÊË", U'E');
-        put(U"ÌÍÎÏ", U'I');
-        put(U"Ñ", U'N');
-        put(U"ÒÓÔÕÖ", U'O');
-        put(U"ÙÚÛÜ", U'U');
-        put(U"àáâãä", U'a');
-        put(U"ç", U'c');
-        put(U"èéêë", U'e');
-        put(U"ìíîï", U'i');
-        put(U"ñ", U'n');
-        put(U"òóôõö", U'o');
-        put(U"ùúûü", U'u');
-        return m;
-    }();
-    auto s = utf8::decode(texto);
-    for (auto& c : s) {
-        auto it = mapa.find(c);
-        if (it != mapa.end()) c = it->second;
-    }
-    return utf8::encode(s);
+    static const MapaCaracteres mapa = montaMapa({
+        {U"ÀÁÂÃÄ", U'A'}, {U"Ç", U'C'}, {U"ÈÉÊË", U'E'}, {U"ÌÍÎÏ", U'I'}, {U"Ñ", U'N'}, {U"ÒÓÔÕÖ", U'O'},
+        {U"ÙÚÛÜ", U'U'}, {U"àáâãä", U'a'}, {U"ç", U'c'}, {U"èéêë", U'e'}, {U"ìíîï", U'i'}, {U"ñ", U'n'},
+        {U"òóôõö", U'o'}, {U"ùúûü", U'u'},
+    });
+    return aplicaMapa(mapa, texto);
 }
 
 std::string SubstituiCaracter(const std::string& texto, const std::string& procura, const std::string& troca) {

@@ -59,7 +59,8 @@ public:
     void Cancela1Click();
 
     // The service endpoint: the host of the setting "cep/endpoint" ("http(s)://host[:port]") with
-    // the service's path. Invalid (empty) when the setting is missing.
+    // the service's path. Invalid (empty) when the setting is missing. The read time-out is the
+    // setting "cep/timeout" in milliseconds (15000 when unset).
     static QUrl Endpoint();
 
     // Controls.

@@ -145,15 +145,23 @@ bool UsuarioPossuiRole(const std::string& role) {
     return !c.q.Eof();
 }
 
-db::Value BuscaCampo(const std::string& tabela, const std::string& campo, const std::string& campoChave,
-                     const std::string& condicao, const db::Value& valorChave) {
+namespace {
+// The statement of BuscaCampo and BuscaCampos: names checked, the key bound as :1.
+void preparaBusca(db::Query& q, const std::string& tabela, const std::string& campos, const std::string& campoChave,
+                  const std::string& condicao) {
     ChecaNomeSQL(tabela);
-    ChecaListaCamposSQL(campo);
+    ChecaListaCamposSQL(campos);
     ChecaNomeSQL(campoChave);
-    db::Query q("Data_Base");
-    q.SQL.Add("SELECT " + campo + " FROM " + tabela + " WHERE " + campoChave + " = :1");
+    q.SQL.Add("SELECT " + campos + " FROM " + tabela + " WHERE " + campoChave + " = :1");
     // The extra condition is a constant of the calling code, never user input.
     if (!condicao.empty()) q.SQL.Add("AND (" + condicao + ")");
+}
+}  // namespace
+
+db::Value BuscaCampo(const std::string& tabela, const std::string& campo, const std::string& campoChave,
+                     const std::string& condicao, const db::Value& valorChave) {
+    db::Query q("Data_Base");
+    preparaBusca(q, tabela, campo, campoChave, condicao);
     q.ParamByName("1").AsString(valorChave.asString());
     q.Open();
     if (q.Eof()) return {};
@@ -163,12 +171,8 @@ db::Value BuscaCampo(const std::string& tabela, const std::string& campo, const 
 std::unique_ptr<db::ParamList> BuscaCampos(const std::string& tabela, const std::string& campos,
                                            const std::string& campoChave, const std::string& condicao,
                                            const db::Value& valorChave) {
-    ChecaNomeSQL(tabela);
-    ChecaListaCamposSQL(campos);
-    ChecaNomeSQL(campoChave);
     db::Query q("Data_Base");
-    q.SQL.Add("SELECT " + campos + " FROM " + tabela + " WHERE " + campoChave + " = :1");
-    if (!condicao.empty()) q.SQL.Add("AND (" + condicao + ")");
+    preparaBusca(q, tabela, campos, campoChave, condicao);
     q.ParamByName("1").AsVariant(valorChave);
     q.Open();
     if (q.Eof()) return nullptr;

@@ -2,19 +2,19 @@
 // in PrintExports.cpp. Every ERP_*EXPORT name of these two files is exported, nothing else.
 #include "framework/Export.h"
 #include "framework/LibraryFrame.h"
-#include "framework/U_DataModule_Library.h"
+#include "framework/U_Erro.h"
 
 namespace {
 
 // The main block, run when the host loads the library.
 __attribute__((constructor)) void BlocoPrincipal() {
     fw::IniciaUnidades(false);
-    fw::globals().create(DataModule_Library, [] { return new TDataModule_Library; });
+    fw::CriaGlobais(fw::QuartaPesquisa::XE);
     fw::FinalizaBlocoPrincipal();
 }
 
 }  // namespace
 
-ERP_FRAME_EXPORT(DBSync, (void*, void* handle, void*)) { fw::DBSync(handle, {}); }
+ERP_FRAME_EXPORT(DBSync, (void*, void* handle, void*)) { fw::DBSync(handle, &TF_Erro::TranslateGlobal); }
 
 ERP_FRAME_EXPORT(LibExit, ()) { fw::LibExit(false); }

@@ -154,3 +154,34 @@ TEST_F(FrameTest, AfterConnectOfItsOwnSetsRoleNlsAndCompany) {
     own.Close();
     ::unsetenv("ERP_DATABASE_ROLE_PASSWORD");
 }
+
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
+#include "framework/C_PesquisaGlobalXE.h"
+#include "framework/U_Erro.h"
+
+TEST(FrameGlobals, CreatedInOrderAndAllFreedByLibExit) {
+    ui::Application::ensureQt();
+    for (auto quarta : {fw::QuartaPesquisa::Report, fw::QuartaPesquisa::XE}) {
+        fw::CriaGlobais(quarta);
+        auto names = fw::globals().names();
+        ASSERT_EQ(names.size(), 6u);
+        const char* order[] = {"TF_PesquisaGlobal", "TF_PesquisaGlobal2", "TF_PesquisaGlobal5",
+                               quarta == fw::QuartaPesquisa::Report ? "TF_PesquisaGlobal5Report" : "TF_PesquisaGlobalXE",
+                               "TF_Erro", "TDataModule_Library"};
+        for (size_t i = 0; i < 6; ++i) EXPECT_NE(names[i].find(order[i]), std::string::npos) << names[i];
+        EXPECT_NE(F_Erro, nullptr);
+        EXPECT_NE(DataModule_Library, nullptr);
+        fw::LibExit(false);
+        EXPECT_EQ(F_PesquisaGlobal, nullptr);
+        EXPECT_EQ(F_PesquisaGlobal2, nullptr);
+        EXPECT_EQ(F_PesquisaGlobal5, nullptr);
+        EXPECT_EQ(F_PesquisaGlobal5Report, nullptr);
+        EXPECT_EQ(F_PesquisaGlobalXE, nullptr);
+        EXPECT_EQ(F_Erro, nullptr);
+        EXPECT_EQ(DataModule_Library, nullptr);
+        EXPECT_TRUE(fw::globals().names().empty());
+    }
+}

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/Host.h"
+#include "host/erphost/Print.h"
 #include "platform/db/OraError.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"
@@ -32,6 +33,8 @@ int usage() {
                  "  erphost [--db FILE] [--user NAME --password PW] [--settings INI] [--language N] [--company N]\n"
                  "  erphost call LIBRARY EXPORT [--modal] [login options]\n"
                  "  erphost exports LIBRARY\n"
+                 "  erphost print LIBRARY EXPORT --select KEY[,KEY...] [--first-number N] [--preview]\n"
+                 "                [--format text|escp|pdf] [--out FILE] [login options]\n"
                  "The password may also come from the environment variable ERP_PASSWORD.\n";
     return 2;
 }
@@ -41,6 +44,7 @@ struct Options {
     std::vector<std::string> args;
     std::map<std::string, std::string> values;
     bool modal = false;
+    bool preview = false;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -51,6 +55,8 @@ std::optional<Options> parse(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--modal") {
             o.modal = true;
+        } else if (a == "--preview") {
+            o.preview = true;
         } else if (a.rfind("--", 0) == 0) {
             if (i + 1 >= argc) return std::nullopt;
             o.values[a.substr(2)] = argv[++i];
@@ -160,7 +166,7 @@ int main(int argc, char** argv) {
             for (const auto& n : h.load(o.args[0]).exports) std::cout << n << "\n";
             return 0;
         }
-        if (!o.command.empty() && o.command != "call") return usage();
+        if (!o.command.empty() && o.command != "call" && o.command != "print") return usage();
 
         host::LoginData d = loginData(o);
         if (!askLogin(d)) {
@@ -170,6 +176,15 @@ int main(int argc, char** argv) {
         h.login(d);
         std::cout << "erphost: logged in as " << h.connection()->user() << " on " << d.database << "\n";
         loadAll(h);
+
+        if (o.command == "print") {
+            auto values = o.values;
+            if (o.modal) values["modal"] = "1";
+            if (o.preview) values["preview"] = "1";
+            int rc = runPrintCommand(h, o.args, values);
+            h.unloadAll();
+            return rc;
+        }
 
         if (o.command == "call") {
             if (o.args.size() != 2) return usage();

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -110,6 +112,11 @@ std::string libraryFile(const std::string& name) {
 }  // namespace
 
 TEST(LibraryExports, OnlyTheFrameTablesNames) {
+    // The host owns the application object before it loads a library.
+    static int argc = 1;
+    static char arg0[] = "host_tests";
+    static char* argv[] = {arg0, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
     struct Case {
         const char* library;
         const std::set<std::string>* allowed;
@@ -125,6 +132,8 @@ TEST(LibraryExports, OnlyTheFrameTablesNames) {
         for (const auto& n : got) EXPECT_TRUE(c.allowed->count(n)) << "unexpected export " << n;
         // Every name the library exports is callable by name.
         for (const auto& n : got) EXPECT_NE(dlsym(h, n.c_str()), nullptr) << n;
+        // As the host does: LibExit frees the library's windows before it is unloaded.
+        reinterpret_cast<void (*)()>(dlsym(h, "LibExit"))();
         dlclose(h);
     }
 }

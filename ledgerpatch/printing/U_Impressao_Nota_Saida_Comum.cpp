@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
@@ -36,16 +37,18 @@ void ReabreImpressaoPorChaves(TF_Nota_Faturada& w) {
 void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao) {
     // ListaNotas reaches the statement as text: only a list of whole numbers is accepted.
     const std::string& lista = w.ListaNotas;
-    bool valida = !lista.empty();
+    bool valida = true;
     bool digito = false;
     for (char c : lista) {
         if (c >= '0' && c <= '9') digito = true;
         else if (c == ',' && digito) digito = false;
         else if (c != ' ') valida = false;
     }
-    if (!valida || !digito) throw std::invalid_argument("Lista de notas inválida: \"" + lista + "\"");
-    Reabre(w.Q_Imprime_Nota, selecao + "\n" + " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" + lista + ")\n" +
-                                 " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+    const bool vazia = lista.find_first_not_of(' ') == std::string::npos;
+    if (!vazia && (!valida || !digito)) throw std::invalid_argument("Lista de notas inválida: \"" + lista + "\"");
+    // An empty selection selects nothing (IN () is no statement).
+    Reabre(w.Q_Imprime_Nota, selecao + "\n" + " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" +
+                                 (vazia ? std::string("NULL") : lista) + ")\n" + " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -103,7 +103,9 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
 
     ReabreImpressaoPorLista(W(), SelecaoDulvero(f.novo));
     RD().FonteTamanhoPadrao = print::S17cpp;
-    RD().TamanhoQteColunas = 80;
+    // The form is printed up to column 137 at 17 cpi (8 inches); a set-up of 80 columns would cut
+    // the number, the totals and the footer, since the printer drops text past the last column.
+    RD().TamanhoQteColunas = 137;
     RD().TamanhoQteLinhas = 68;
     RD().TamanhoQteLPP = print::Oito;
     if (f.novo) RD().UsaGerenciadorImpr = true;

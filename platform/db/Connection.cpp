@@ -239,6 +239,17 @@ std::shared_ptr<Connection> Connection::open(const std::string& path, const std:
 void Connection::init() {
     auto& I = *impl_;
     sqlite3_busy_timeout(db_, BusyTimeoutMs);
+    // A double-quoted word is always a name: with SQLite's fallback to a string literal a misspelt
+    // quoted column would be read as text instead of failing with ORA-00904.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_commit_hook(
+        db_,
+        [](void* impl) {
+            ++static_cast<Impl*>(impl)->ownCommits;
+            return 0;
+        },
+        &I);
     I.exec("PRAGMA journal_mode=WAL");
     I.exec("PRAGMA case_sensitive_like=ON");
     registerOracleFunctions(db_, this);
@@ -377,6 +388,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
         auto tr = translate(sql, I.catalog, session_.user);
         for (auto* st : cached->pool) sqlite3_finalize(st);
         cached->pool.clear();
+        cached->columns.reset();
         cached->tr = tr;
         cached->kind = tr->kind;
         cached->catalogVersion = I.catalog.version();
@@ -397,7 +409,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             if (e.usesNextval) I.ensureWritable();
             try {
                 sqlite3_stmt* st = I.acquire(e);
-                auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st, e.tr);
+                auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st);
                 I.bindAll(st, *e.tr, params);
                 if (ownTxn) {
                     c->bufferAll();
@@ -632,8 +644,12 @@ void Connection::Impl::exec(const char* sql) {
 void Connection::Impl::execQuiet(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 void Connection::Impl::refreshCatalog() {
+    // The file's data version also moves with each of our own commits; without them it counts
+    // what other connections committed (as PRAGMA data_version does, but without a transaction).
+    // Our own schema changes reload the catalog where they run.
     unsigned dv = 0;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dv);
+    dv -= ownCommits;
     if (catalogLoaded && dv == dataVersion) return;
     dataVersion = dv;
     if (!schemaStmt && sqlite3_prepare_v3(db, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &schemaStmt,
@@ -651,6 +667,7 @@ void Connection::Impl::reloadCatalog() {
     catalog.load(db);
     catalogLoaded = true;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion);
+    dataVersion -= ownCommits;
 }
 
 sqlite3_stmt* Connection::Impl::acquire(engine::Entry& e) {
@@ -667,6 +684,7 @@ sqlite3_stmt* Connection::Impl::acquire(engine::Entry& e) {
             throw err;
         }
         if (!st) throw OraError(ora::MissingExpression, "missing expression");
+        if (!e.columns && e.kind == StatementKind::Select) e.columns = engine::describeColumns(st, *e.tr);
     }
     ++e.inUse;
     return st;
@@ -674,8 +692,8 @@ sqlite3_stmt* Connection::Impl::acquire(engine::Entry& e) {
 
 void Connection::Impl::release(engine::Entry& e, sqlite3_stmt* st, uint64_t version) {
     --e.inUse;
+    // Bindings stay: every parameter is bound again before the statement's next use.
     sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
     if (version == e.catalogVersion && e.pool.size() < 4) e.pool.push_back(st);
     else sqlite3_finalize(st);
 }
@@ -923,20 +941,26 @@ FieldType typeFromDecl(const char* decl) {
 }
 }  // namespace
 
-RowCursor::RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stmt* st,
-                     std::shared_ptr<const Translation> tr)
-    : conn_(std::move(conn)), entry_(entry), st_(st), version_(entry->catalogVersion), tr_(std::move(tr)) {
-    int n = sqlite3_column_count(st_);
-    names_.resize(size_t(n));
-    types_.resize(size_t(n));
+std::shared_ptr<const Columns> describeColumns(sqlite3_stmt* st, const Translation& tr) {
+    auto c = std::make_shared<Columns>();
+    int n = sqlite3_column_count(st);
+    c->names.resize(size_t(n));
+    c->types.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
         size_t k = size_t(i);
-        if (tr_ && k < tr_->columnNames.size() && !tr_->columnNames[k].empty()) names_[k] = tr_->columnNames[k];
-        else names_[k] = upper(sqlite3_column_name(st_, i) ? sqlite3_column_name(st_, i) : "");
-        FieldType t = tr_ && k < tr_->columnTypes.size() ? tr_->columnTypes[k] : FieldType::Unknown;
-        if (t == FieldType::Unknown) t = typeFromDecl(sqlite3_column_decltype(st_, i));
-        types_[k] = t;
+        if (k < tr.columnNames.size() && !tr.columnNames[k].empty()) c->names[k] = tr.columnNames[k];
+        else c->names[k] = upper(sqlite3_column_name(st, i) ? sqlite3_column_name(st, i) : "");
+        FieldType t = k < tr.columnTypes.size() ? tr.columnTypes[k] : FieldType::Unknown;
+        if (t == FieldType::Unknown) t = typeFromDecl(sqlite3_column_decltype(st, i));
+        c->types[k] = t;
     }
+    return c;
+}
+
+RowCursor::RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stmt* st)
+    : conn_(std::move(conn)), entry_(entry), st_(st), version_(entry->catalogVersion), columns_(entry->columns) {
+    if (!columns_) columns_ = describeColumns(st_, *entry->tr);
+    types_ = &columns_->types;
     conn_->impl().live.push_back(this);
 }
 
@@ -957,8 +981,8 @@ void RowCursor::giveBack() {
     }
 }
 
-const std::string& RowCursor::columnName(int i) const { return names_.at(size_t(i)); }
-FieldType RowCursor::columnType(int i) const { return types_.at(size_t(i)); }
+const std::string& RowCursor::columnName(int i) const { return columns_->names.at(size_t(i)); }
+FieldType RowCursor::columnType(int i) const { return types_->at(size_t(i)); }
 
 bool RowCursor::stepOnce() {
     stepping_ = true;
@@ -1009,21 +1033,21 @@ bool RowCursor::next() {
 }
 
 Value RowCursor::value(int i) const {
-    if (i < 0 || size_t(i) >= types_.size())
+    if (i < 0 || size_t(i) >= types_->size())
         throw OraError(1007, "variable not in select list");
     if (!onRow_) return {};
     if (buffered_) return i < int(cur_.size()) ? cur_[size_t(i)] : Value();
-    return columnValue(st_, i, types_[size_t(i)]);
+    return columnValue(st_, i, (*types_)[size_t(i)]);
 }
 
 void RowCursor::bufferAll() {
     if (buffered_) return;
-    int n = int(types_.size());
+    int n = int(types_->size());
     std::vector<std::vector<Value>> rows;
     auto readRow = [&] {
         std::vector<Value> r;
         r.reserve(size_t(n));
-        for (int i = 0; i < n; ++i) r.push_back(columnValue(st_, i, types_[size_t(i)]));
+        for (int i = 0; i < n; ++i) r.push_back(columnValue(st_, i, (*types_)[size_t(i)]));
         return r;
     };
     // The current row stays current; a prefetched one becomes the first of the buffer.

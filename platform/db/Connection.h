@@ -78,6 +78,8 @@ public:
     Session& session() { return session_; }
     const std::string& user() const { return session_.user; }
     const std::string& path() const { return path_; }
+    // The SQLite handle, for data work of tools and tests; schema changes belong in execute(),
+    // which reloads the catalog (changes made straight on the handle are not seen by it).
     sqlite3* handle() const { return db_; }
     const Catalog& catalog();  // reloaded when the schema changed
 

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,11 +23,19 @@ struct Block;
 
 namespace engine {
 
+// The result columns of a SELECT as its cursors report them, worked out once per translation
+// (cursors share it rather than each building its own).
+struct Columns {
+    std::vector<std::string> names;
+    std::vector<FieldType> types;
+};
+
 // One statement text as the connection knows it: its translation and the prepared SQLite
 // statements that are free to be reused.
 struct Entry {
     StatementKind kind = StatementKind::Select;
     std::shared_ptr<const Translation> tr;
+    std::shared_ptr<const Columns> columns;  // of tr (a SELECT), set when first prepared
     uint64_t catalogVersion = 0;
     std::vector<sqlite3_stmt*> pool;  // free prepared statements of tr->sql[0]
     int inUse = 0;                    // cursors holding one of its statements
@@ -35,6 +44,29 @@ struct Entry {
 };
 
 class RowCursor;
+
+// Hash of a statement text for the translation cache: eight bytes per step, as a statement is
+// looked up on every execution.
+struct TextHash {
+    size_t operator()(const std::string& s) const noexcept {
+        const char* p = s.data();
+        size_t n = s.size();
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ uint64_t(n);
+        for (; n >= 8; p += 8, n -= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+        return size_t(h ^ (h >> 29));
+    }
+};
+
+// Names and types of a prepared SELECT's result columns (the translation's where it knows them).
+std::shared_ptr<const Columns> describeColumns(sqlite3_stmt* st, const Translation& tr);
 
 // SQLite message -> OraError (Oracle code and text).
 OraError mapError(sqlite3* db, int rc, const Catalog* catalog);
@@ -68,8 +100,9 @@ struct Connection::Impl {
     Catalog catalog;
     bool catalogLoaded = false;
     int schemaVersion = -1;
-    unsigned dataVersion = 0;
-    std::unordered_map<std::string, std::unique_ptr<engine::Entry>> cache;
+    unsigned dataVersion = 0;  // of the file, less our own commits
+    unsigned ownCommits = 0;   // write transactions this connection committed (commit hook)
+    std::unordered_map<std::string, std::unique_ptr<engine::Entry>, engine::TextHash> cache;
     uint64_t registryGeneration = ~uint64_t(0);
 
     // Transactions. Our own transaction is the savepoint ora_txn; block levels are ora_b<N>.
@@ -130,10 +163,9 @@ namespace engine {
 // released (a COMMIT or ROLLBACK on the connection while the cursor was open).
 class RowCursor : public Cursor {
 public:
-    RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stmt* st,
-              std::shared_ptr<const Translation> tr);
+    RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stmt* st);
     ~RowCursor() override;
-    int columnCount() const override { return int(names_.size()); }
+    int columnCount() const override { return int(types_->size()); }
     const std::string& columnName(int i) const override;
     FieldType columnType(int i) const override;
     bool next() override;
@@ -152,9 +184,8 @@ private:
     Entry* entry_;
     sqlite3_stmt* st_;
     uint64_t version_;
-    std::shared_ptr<const Translation> tr_;
-    std::vector<std::string> names_;
-    std::vector<FieldType> types_;
+    std::shared_ptr<const Columns> columns_;
+    const std::vector<FieldType>* types_;
     bool prefetched_ = false;  // a row is waiting in the statement / buffer front
     bool done_ = false;
     bool onRow_ = false;

@@ -11,29 +11,37 @@ std::string upper(std::string s) {
     return s;
 }
 
-void bindValue(sqlite3_stmt* st, int idx, const Value& in, FieldType declared) {
-    Value v = in.oracleNormalized();
-    // A declared numeric or date type converts a text value as the old engine did.
-    if (v.isString()) {
-        if (declared == FieldType::Integer || declared == FieldType::Float) v = Value(v.asFloat());
-        else if (declared == FieldType::DateTime) v = Value(v.asDate());
-    } else if (v.isNumber() && declared == FieldType::DateTime) {
-        v = Value::date(v.asFloat());
-    } else if (v.isDate() && declared == FieldType::String) {
-        v = Value(v.asString());
-    }
+void bindValue(sqlite3_stmt* st, int idx, const Value& v, FieldType declared) {
+    // Binds straight from the value (no copy); '' binds as NULL, and a declared numeric or date
+    // type converts a text value as the old engine did.
     int rc = SQLITE_OK;
     const auto& raw = v.raw();
     switch (raw.index()) {
         case 0: rc = sqlite3_bind_null(st, idx); break;
-        case 1: rc = sqlite3_bind_int64(st, idx, std::get<1>(raw)); break;
+        case 1:
+            rc = declared == FieldType::DateTime ? sqlite3_bind_double(st, idx, double(std::get<1>(raw)))
+                                                 : sqlite3_bind_int64(st, idx, std::get<1>(raw));
+            break;
         case 2: rc = sqlite3_bind_double(st, idx, std::get<2>(raw)); break;
         case 3: {
             const auto& s = std::get<3>(raw);
-            rc = sqlite3_bind_text(st, idx, s.data(), int(s.size()), SQLITE_TRANSIENT);
+            if (s.empty()) rc = sqlite3_bind_null(st, idx);
+            else if (declared == FieldType::Integer || declared == FieldType::Float)
+                rc = sqlite3_bind_double(st, idx, v.asFloat());
+            else if (declared == FieldType::DateTime)
+                rc = sqlite3_bind_double(st, idx, v.asDate().days);
+            else
+                rc = sqlite3_bind_text(st, idx, s.data(), int(s.size()), SQLITE_TRANSIENT);
             break;
         }
-        case 4: rc = sqlite3_bind_double(st, idx, std::get<4>(raw).days); break;
+        case 4:
+            if (declared == FieldType::String) {
+                const std::string t = v.asString();
+                rc = sqlite3_bind_text(st, idx, t.data(), int(t.size()), SQLITE_TRANSIENT);
+            } else {
+                rc = sqlite3_bind_double(st, idx, std::get<4>(raw).days);
+            }
+            break;
         case 5: {
             const auto& b = std::get<5>(raw);
             rc = b.empty() ? sqlite3_bind_zeroblob(st, idx, 0)
@@ -45,29 +53,10 @@ void bindValue(sqlite3_stmt* st, int idx, const Value& in, FieldType declared) {
 }
 
 Value columnValue(sqlite3_stmt* st, int i, FieldType type) {
-    switch (sqlite3_column_type(st, i)) {
-        case SQLITE_INTEGER: {
-            int64_t n = sqlite3_column_int64(st, i);
-            if (type == FieldType::DateTime) return Value::date(double(n));
-            return Value((long long)n);
-        }
-        case SQLITE_FLOAT: {
-            double d = sqlite3_column_double(st, i);
-            if (type == FieldType::DateTime) return Value::date(d);
-            return Value(d);
-        }
-        case SQLITE_TEXT: {
-            int n = sqlite3_column_bytes(st, i);
-            if (n == 0) return {};
-            return Value(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), size_t(n)));
-        }
-        case SQLITE_BLOB: {
-            int n = sqlite3_column_bytes(st, i);
-            auto p = static_cast<const unsigned char*>(sqlite3_column_blob(st, i));
-            return Value(Blob(p, p + n));
-        }
-        default: return {};
-    }
+    // One column lookup, then the value's own accessors (each sqlite3_column_* call looks the
+    // column up again). The connection is used by one thread at a time, so the unprotected value
+    // is safe to read.
+    return fromSqlite(sqlite3_column_value(st, i), type);
 }
 
 Value fromSqlite(sqlite3_value* v, FieldType type) {
@@ -83,9 +72,10 @@ Value fromSqlite(sqlite3_value* v, FieldType type) {
             return Value(d);
         }
         case SQLITE_TEXT: {
+            auto p = reinterpret_cast<const char*>(sqlite3_value_text(v));
             int n = sqlite3_value_bytes(v);
-            if (n == 0) return {};
-            return Value(std::string(reinterpret_cast<const char*>(sqlite3_value_text(v)), size_t(n)));
+            if (n == 0 || !p) return {};
+            return Value(std::string(p, size_t(n)));
         }
         case SQLITE_BLOB: {
             int n = sqlite3_value_bytes(v);

@@ -149,7 +149,8 @@ int decimalDigits(double v, char digits[16], int& exp) {
     char tmp[40];
     // The shortest form that reads back is exact when it needs at most 15 digits (the usual
     // case); otherwise the value is cut to 15 significant digits.
-    auto r = std::to_chars(tmp, tmp + sizeof tmp, a, std::chars_format::scientific);
+    auto r = std::to_chars(tmp, tmp + sizeof tmp - 1, a, std::chars_format::scientific);
+    *r.ptr = '\0';  // the exponent is read with atoi below
     std::string_view sci(tmp, size_t(r.ptr - tmp));
     size_t e = sci.find('e');
     int nd = 0;

@@ -50,6 +50,8 @@ private:
             if (list[i] == f) return int(i);
         return -1;
     }
+
+    db::DataSource* source_ = nullptr;
 };
 
 }  // namespace report

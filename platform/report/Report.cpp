@@ -32,6 +32,8 @@ QFont makeFont(const QString& family, double size, bool bold) {
     QFont f(family);
     f.setPointSizeF(size > 0 ? size : 8);
     f.setBold(bold);
+    // Plain glyphs: ligatures would turn "fi" into one character in the PDF text.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

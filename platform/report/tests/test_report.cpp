@@ -113,12 +113,13 @@ TEST_F(ReportTest, PdfCarriesEveryPageWithItsNumberAndTheGrownMemo) {
     ASSERT_GE(pages.size(), 2);
     ASSERT_EQ(pages.size(), r.PageCount());
     static const QRegularExpression pageNo(QStringLiteral("Pag\\.:\\s+(\\d+)"));
+    static const QRegularExpression emitted(QStringLiteral("Emissão:\\s+05/03/2024 14:30:00"));
     for (int p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE(p + 1);
         auto m = pageNo.match(pages[p]);
         ASSERT_TRUE(m.hasMatch());
         EXPECT_EQ(m.captured(1).toInt(), p + 1);
-        EXPECT_TRUE(pages[p].contains(QStringLiteral("Emissão: 05/03/2024 14:30:00"))) << pages[p].toStdString();
+        EXPECT_TRUE(pages[p].contains(emitted)) << pages[p].toStdString();
         EXPECT_TRUE(pages[p].contains(QStringLiteral("Descrição")));  // column titles on every page
         EXPECT_EQ(pages[p].contains(QStringLiteral("Relação de Teste")), p == 0);  // title once
     }

@@ -98,7 +98,7 @@ TEST_F(Erpsql, QueryOutputFormat) {
                 "select 1 A, 'x y' B, NULL C, 2.5 D, -0.125 E,\n"
                 "       TO_DATE('05/03/2024 14:07:09', 'DD/MM/YYYY HH24:MI:SS') F\n"
                 "  from dual;\n"
-                "select codigo_empresa, uf from merix_fis.empresa order by 1;\n");
+                "select codigo_empresa, uf from merix_fis.empresa where codigo_empresa = 1 order by 1;\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "A\tB\tC\tD\tE\tF\n1\tx y\t\t2.5\t-0.125\t2024-03-05 14:07:09\n"

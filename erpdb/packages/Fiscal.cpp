@@ -1,0 +1,96 @@
+// Small functions of the sales and fiscal schemas that the invoice statements call.
+#include "erpdb/packages/Packages.h"
+
+namespace erpdb::packages {
+
+namespace {
+
+db::Routine function(const std::string& name, db::FieldType result, std::vector<db::RoutineParam> params,
+                     std::function<db::Value(db::Connection&, std::vector<db::Value>&)> body) {
+    db::Routine r;
+    r.name = name;
+    r.isFunction = true;
+    r.resultType = result;
+    r.params = std::move(params);
+    r.body = std::move(body);
+    return r;
+}
+
+// One column of the invoice, 0 when Null, Null when there is no such invoice.
+db::Routine invoiceAmount(const std::string& name, const std::string& column) {
+    return function(name, db::FieldType::Float, {in("P_SEQUENCIAL_NOTA_SAIDA", db::FieldType::Float)},
+                    [column](db::Connection& conn, std::vector<db::Value>& a) {
+                        if (a[0].isNull()) return db::Value();
+                        db::ParamList p;
+                        p.add("SEQ", a[0]);
+                        db::Value exists = queryValue(
+                            conn, "select count(*) from merix_mat.nota_saida where sequencial_nota_saida = :SEQ", &p);
+                        if (exists.asInt() == 0) return db::Value();
+                        return queryValue(conn,
+                                          "select nvl(" + column +
+                                              ", 0) from merix_mat.nota_saida where sequencial_nota_saida = :SEQ",
+                                          &p);
+                    });
+}
+
+}  // namespace
+
+void registerFiscal(db::Registry& reg) {
+    // 1-based position of a text inside another (the old Pos argument order), 0 when absent.
+    reg.add(function("MERIX.POS", db::FieldType::Integer,
+                     {in("P_SUBTEXTO", db::FieldType::String), in("P_TEXTO", db::FieldType::String)},
+                     [](db::Connection&, std::vector<db::Value>& a) {
+                         if (a[0].isNull() || a[1].isNull()) return db::Value();
+                         auto at = a[1].asString().find(a[0].asString());
+                         return db::Value(at == std::string::npos ? 0 : int64_t(at) + 1);
+                     }));
+
+    // A state registration as the forms print it: digits only for a person or an exempt company;
+    // São Paulo's twelve digits as 999.999.999.999; other states as stored.
+    reg.add(function("MERIX.FORMATA_RG_INSCRICAO", db::FieldType::String,
+                     {in("P_INSCRICAO", db::FieldType::String), in("P_TIPO_PESSOA", db::FieldType::String),
+                      in("P_UF", db::FieldType::String)},
+                     [](db::Connection&, std::vector<db::Value>& a) {
+                         if (a[0].isNull()) return db::Value();
+                         std::string ie = a[0].asString();
+                         std::string digits;
+                         for (char c : ie)
+                             if (c >= '0' && c <= '9') digits += c;
+                         if (a[1].asString() != "J" || upper(ie) == "ISENTO")
+                             return upper(ie) == "ISENTO" ? db::Value(ie) : (digits.empty() ? db::Value() : db::Value(digits));
+                         if (upper(a[2].asString()) == "SP" && digits.size() == 12)
+                             return db::Value(digits.substr(0, 3) + "." + digits.substr(3, 3) + "." + digits.substr(6, 3) +
+                                              "." + digits.substr(9, 3));
+                         return db::Value(ie);
+                     }));
+
+    reg.add(function("MERIX_VEN.CODIGO_NATUREZA", db::FieldType::String,
+                     {in("P_SEQUENCIAL_NOTA_SAIDA", db::FieldType::Float)},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("SEQ", a[0]);
+                         return queryValue(conn,
+                                           "select codigo_natureza_operacao from merix_mat.nota_saida "
+                                           "where sequencial_nota_saida = :SEQ",
+                                           &p);
+                     }));
+
+    reg.add(function("MERIX_VEN.DESCRICAO_NATUREZA", db::FieldType::String,
+                     {in("P_SEQUENCIAL_NOTA_SAIDA", db::FieldType::Float)},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("SEQ", a[0]);
+                         return queryValue(conn,
+                                           "select n.descricao from merix_mat.nota_saida s, merix_fis.natureza_operacao n "
+                                           "where s.sequencial_nota_saida = :SEQ "
+                                           "and n.codigo_natureza_operacao = s.codigo_natureza_operacao",
+                                           &p);
+                     }));
+
+    reg.add(invoiceAmount("MERIX_FIS.BASE_ICMS", "base_icms"));
+    reg.add(invoiceAmount("MERIX_FIS.VALOR_ICMS", "imposto_icms"));
+    reg.add(invoiceAmount("MERIX_FIS.BASE_ICMS_SUBSTITUICAO", "base_icms_substituicao"));
+    reg.add(invoiceAmount("MERIX_FIS.VALOR_ICMS_SUBSTITUICAO", "imposto_icms_substituicao"));
+}
+
+}  // namespace erpdb::packages

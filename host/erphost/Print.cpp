@@ -1,0 +1,308 @@
+#include "host/erphost/Print.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <set>
+
+#include "host/print/U_Nota_Faturada.h"
+#include "platform/db/OraError.h"
+#include "platform/print/RDprint.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dispatch.h"
+
+namespace {
+
+// A print export receives the address of the host's variable that holds the window.
+using PrintExport = void (*)(TF_Nota_Faturada**);
+
+// The largest form number the window's double field carries exactly and a form can show.
+constexpr long long kMaxFormNumber = 999'999'999'999LL;
+
+std::string option(const std::map<std::string, std::string>& o, const std::string& k) {
+    auto it = o.find(k);
+    return it == o.end() ? std::string() : it->second;
+}
+
+bool headless() {
+    const QString p = QGuiApplication::platformName();
+    return p == "offscreen" || p == "minimal";
+}
+
+std::string trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return std::string(s);
+}
+
+// Digits only (no sign, no blanks inside), within [0, max].
+std::optional<long long> parseCount(const std::string& text, long long max) {
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    long long v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v > max) return std::nullopt;
+    return v;
+}
+
+// "3001,3002" -> {3001, 3002}; every key a positive whole number, each once, in the given order.
+std::optional<std::vector<long long>> parseKeys(const std::string& text, std::string& bad) {
+    std::vector<long long> keys;
+    std::set<long long> seen;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = text.find(',', start);
+        std::string item = trim(std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos
+                                                                                              : comma - start));
+        auto v = parseCount(item, std::numeric_limits<long long>::max());
+        if (!v || *v == 0) {
+            bad = item;
+            return std::nullopt;
+        }
+        if (seen.insert(*v).second) keys.push_back(*v);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return keys;
+}
+
+struct Target {
+    bool none = false;  // no destination: only a preview can run
+    print::Destination dest;
+    std::string where;  // as said to the user
+};
+
+// The command line's --format/--out, else the printer set-up of the settings.
+std::optional<Target> chooseTarget(const std::map<std::string, std::string>& options, std::string& error) {
+    std::string format = option(options, "format");
+    const std::string out = option(options, "out");
+    if (format.empty()) format = settings::value("printer/format");
+    if (format.empty() && !out.empty()) format = "text";
+    Target t;
+    if (format.empty()) {
+        t.none = true;
+        return t;
+    }
+    if (format == "text" || format == "escp" || format == "pdf") {
+        if (out.empty()) {
+            error = "--out FILE is needed for the format " + format;
+            return std::nullopt;
+        }
+        t.dest = print::Destination::fromFormat(format, out);
+        t.where = out;
+        return t;
+    }
+    if (format == "lp") {
+        if (!out.empty()) {
+            error = "--out does not apply to the format lp: the queue is the setting printer/queue";
+            return std::nullopt;
+        }
+        const std::string queue = settings::value("printer/queue");
+        bool ok = !queue.empty() && queue.size() <= 127 && queue[0] != '-';
+        for (char c : queue)
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '@'))
+                ok = false;
+        if (!ok) {
+            error = queue.empty() ? "the format lp needs the setting printer/queue"
+                                  : "printer/queue \"" + queue + "\" is not a printer queue name";
+            return std::nullopt;
+        }
+        t.dest = print::Destination::escpQueue(queue);
+        t.where = "the queue " + queue;
+        return t;
+    }
+    error = "unknown print format \"" + format + "\" (text, escp, pdf or lp)";
+    return std::nullopt;
+}
+
+// Starts the output file empty, so a failing file is known before anything is drawn or written
+// back, and no page of an earlier run is left in it.
+bool startFile(const std::string& path, std::string& error) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = "cannot write " + path + ": " + f.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool isFileKind(print::Destination::Kind k) {
+    using K = print::Destination::Kind;
+    return k == K::Text || k == K::Escp || k == K::Pdf;
+}
+
+// Without a display nobody can answer a message box: each one is written to stderr and
+// answered with its default button, as a clerk pressing Enter would.
+class HeadlessAnswerer {
+public:
+    HeadlessAnswerer() {
+        if (!headless()) return;
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                std::cerr << "erphost: message: " << box->text().toStdString() << "\n";
+                if (QAbstractButton* b = box->defaultButton()) b->click();
+                else if (QAbstractButton* e = box->escapeButton()) e->click();
+                else box->reject();
+            }
+        });
+        timer_.start(20);
+    }
+
+private:
+    QTimer timer_;
+};
+
+// The invoices' stored state after the run, so a script sees what was written back.
+void reportInvoices(db::Connection& c, const std::vector<long long>& keys) {
+    for (long long k : keys) {
+        db::ParamList p;
+        p.add("seq", db::Value(k));
+        auto cur = c.execute(
+            "SELECT CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :seq",
+            &p);
+        if (!cur->next()) continue;
+        std::cout << "erphost: invoice " << k << " (company " << cur->value(0).asString() << "): number "
+                  << cur->value(1).asString() << ", state " << cur->value(2).asString() << "\n";
+    }
+}
+
+std::vector<long long> unknownKeys(db::Connection& c, const std::vector<long long>& keys) {
+    std::vector<long long> missing;
+    for (long long k : keys) {
+        db::ParamList p;
+        p.add("seq", db::Value(k));
+        auto cur = c.execute("SELECT 1 FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :seq", &p);
+        if (!cur->next()) missing.push_back(k);
+    }
+    return missing;
+}
+
+bool isWindowOrFrameExport(const std::string& n) {
+    return n == "DBSync" || n == "LibExit" || n == "ex_entidade2" || n.rfind("Ex_F_", 0) == 0;
+}
+
+}  // namespace
+
+int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
+                    const std::map<std::string, std::string>& options) {
+    auto fail = [](const std::string& what, int rc) {
+        std::cerr << "erphost: " << what << "\n";
+        return rc;
+    };
+    if (args.size() != 2)
+        return fail("usage: erphost print LIBRARY EXPORT --select KEY[,KEY...] [--first-number N] [--preview] "
+                    "[--format text|escp|pdf|lp] [--out FILE]",
+                    2);
+    const std::string& libName = args[0];
+    const std::string& exportName = args[1];
+    if (!h.connection()) return fail("not logged in", 2);
+
+    const std::string selection = option(options, "select");
+    if (selection.empty()) return fail("--select KEY[,KEY...] is needed (the invoices' SEQUENCIAL_NOTA_SAIDA)", 2);
+    std::string bad;
+    auto keys = parseKeys(selection, bad);
+    if (!keys) return fail("--select: \"" + bad + "\" is not an invoice key", 2);
+
+    long long firstNumber = 0;
+    if (options.count("first-number")) {
+        auto n = parseCount(trim(option(options, "first-number")), kMaxFormNumber);
+        if (!n) return fail("--first-number: \"" + option(options, "first-number") + "\" is not a form number", 2);
+        firstNumber = *n;
+    }
+    const bool preview = option(options, "preview") == "1";
+
+    std::string error;
+    auto target = chooseTarget(options, error);
+    if (!target) return fail(error, 2);
+    if (target->none && !preview)
+        return fail("no printer: give --format and --out, or set printer/format (and printer/queue) in the settings", 2);
+
+    host::LoadedLibrary* lib = h.find(libName);
+    if (!lib) {
+        try {
+            lib = &h.load(libName);
+            h.handOver(*lib);
+        } catch (const std::exception& e) {
+            return fail(e.what(), 2);
+        }
+    }
+    auto fn = isWindowOrFrameExport(exportName) ? nullptr
+                                                 : reinterpret_cast<PrintExport>(h.symbol(*lib, exportName));
+    if (!fn) return fail(libName + " has no print export " + exportName, 2);
+
+    db::Connection& conn = *h.connection();
+    if (auto missing = unknownKeys(conn, *keys); !missing.empty()) {
+        std::string list;
+        for (long long k : missing) list += (list.empty() ? "" : ",") + std::to_string(k);
+        return fail("no invoice with the key " + list + " (--select takes SEQUENCIAL_NOTA_SAIDA)", 2);
+    }
+
+    // Under a preview without a display the pages are kept on the printers and written afterwards.
+    const bool previewHere = preview && headless();
+    if (!target->none && isFileKind(target->dest.kind) && !startFile(target->dest.path, error)) return fail(error, 2);
+
+    TF_Nota_Faturada janela(h.connection());
+    for (auto* rd : janela.Impressoras()) {
+        if (!target->none) rd->Destino = target->dest;
+        rd->Titulo = exportName;
+    }
+    host::PreparaNotaFaturada(janela, *keys, double(firstNumber), preview);
+
+    int rc = 0;
+    {
+        HeadlessAnswerer answerer;
+        TF_Nota_Faturada* variavel = &janela;
+        try {
+            fn(&variavel);
+        } catch (const ui::EAbort&) {
+            rc = fail("the print was stopped", 1);
+        } catch (const std::exception& e) {
+            rc = fail(e.what(), 1);
+        } catch (...) {
+            rc = fail("the print failed", 1);
+        }
+    }
+
+    if (previewHere) {
+        if (target->none) {
+            std::cout << "erphost: no display: the preview is not shown (give --out FILE to keep its pages)\n";
+        } else {
+            try {
+                // Pages the routine sent itself (a printer it kept out of the preview) are not doubled.
+                const bool sent = isFileKind(target->dest.kind) && QFile(QString::fromStdString(target->dest.path)).size() > 0;
+                for (auto* rd : janela.Impressoras())
+                    if (!sent && !rd->Aberto()) print::TRDprint::Send(rd->LastJob(), target->dest);
+            } catch (const std::exception& e) {
+                rc = fail(e.what(), 1);
+            }
+        }
+    }
+
+    if (!target->none && isFileKind(target->dest.kind)) {
+        QFile f(QString::fromStdString(target->dest.path));
+        if (f.size() == 0) {
+            f.remove();
+            std::cout << "erphost: nothing was printed\n";
+        } else {
+            std::cout << "erphost: pages " << (preview ? "of the preview " : "") << "written to " << target->where
+                      << "\n";
+        }
+    } else if (!target->none && rc == 0) {
+        std::cout << "erphost: pages sent to " << target->where << "\n";
+    }
+    reportInvoices(conn, *keys);
+    return rc;
+}

@@ -1,0 +1,436 @@
+#include "host/erphost/PrintDialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "host/erphost/Print.h"
+#include "platform/db/Value.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Messages.h"
+
+namespace host {
+
+namespace {
+
+// The largest first form number the print routine takes.
+constexpr long long kMaxFormNumber = 999'999'999'999LL;
+
+QDate toQDate(double days) {
+    int y, m, d, hh, mm, ss, ms;
+    db::decodeDateTime(days, y, m, d, hh, mm, ss, ms);
+    return QDate(y, m, d);
+}
+
+double toDays(const QDate& d) { return db::encodeDate(d.year(), d.month(), d.day()); }
+
+QString money(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+
+// Which column holds what.
+enum Coluna { ColNota, ColEmissao, ColCliente, ColValor, ColImpressa, ColCount };
+
+// Runs `fn` with everything written to std::cout and std::cerr kept, then passes it on to the
+// streams as well, so the terminal still sees it and the dialog can show the last complaint.
+template <class Fn>
+int capturing(Fn&& fn, std::string& errors) {
+    std::ostringstream out, err;
+    std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
+    std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
+    int rc = 2;
+    try {
+        rc = fn();
+    } catch (...) {
+        std::cout.rdbuf(oldOut);
+        std::cerr.rdbuf(oldErr);
+        throw;
+    }
+    std::cout.rdbuf(oldOut);
+    std::cerr.rdbuf(oldErr);
+    std::cout << out.str();
+    std::cerr << err.str();
+    errors = err.str();
+    return rc;
+}
+
+// The last "erphost: ..." line of a complaint, without its prefix.
+std::string lastComplaint(const std::string& text) {
+    std::istringstream in(text);
+    std::string line, last;
+    while (std::getline(in, line))
+        if (!line.empty()) last = line;
+    const std::string prefix = "erphost: ";
+    if (last.rfind(prefix, 0) == 0) last.erase(0, prefix.size());
+    return last;
+}
+
+}  // namespace
+
+std::vector<InvoiceRow> listInvoices(db::Connection& c, const InvoiceFilter& f) {
+    db::ParamList p;
+    p.add("empresa", db::Value(f.company));
+    std::string sql =
+        "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.DATA_EMISSAO, C.RAZAO_SOCIAL, N.VALOR_TOTAL, N.SITUACAO "
+        "FROM MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C "
+        "WHERE C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE AND N.CODIGO_EMPRESA = :empresa";
+    // Issue dates may carry a time of day: the last day is taken whole.
+    if (f.from) {
+        sql += " AND N.DATA_EMISSAO >= :inicio";
+        p.add("inicio", db::Value::date(std::floor(*f.from)));
+    }
+    if (f.to) {
+        sql += " AND N.DATA_EMISSAO < :fim";
+        p.add("fim", db::Value::date(std::floor(*f.to) + 1));
+    }
+    if (f.onlyNotPrinted) sql += " AND NVL(N.SITUACAO, 'A') <> 'I'";
+    sql += " ORDER BY N.DATA_EMISSAO, N.SEQUENCIAL_NOTA_SAIDA";
+
+    std::vector<InvoiceRow> rows;
+    auto cur = c.execute(sql, &p);
+    while (cur->next()) {
+        InvoiceRow r;
+        r.key = cur->value(0).asInt();
+        if (!cur->value(1).isNull()) r.number = cur->value(1).asInt();
+        if (!cur->value(2).isNull()) r.issued = cur->value(2).asDate().days;
+        if (!cur->value(3).isNull()) r.client = cur->value(3).asString();
+        if (!cur->value(4).isNull()) r.total = cur->value(4).asFloat();
+        r.printed = !cur->value(5).isNull() && cur->value(5).asString() == "I";
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+long long currentCompany(db::Connection& c) {
+    auto cur = c.execute("SELECT MERIX.PKG_MERIX.GET_EMPRESA FROM DUAL");
+    if (!cur->next() || cur->value(0).isNull()) return 1;
+    return cur->value(0).asInt();
+}
+
+PrintJobResult runPrintJob(Host& h, const PrintJobRequest& r) {
+    std::map<std::string, std::string> options;
+    std::string keys;
+    for (long long k : r.keys) keys += (keys.empty() ? "" : ",") + std::to_string(k);
+    options["select"] = keys;
+    if (r.firstNumber > 0) options["first-number"] = std::to_string(r.firstNumber);
+    switch (r.target) {
+        case PrintTarget::Preview:
+            // The preview's print button goes to the printer set-up of the settings.
+            options["preview"] = "1";
+            break;
+        case PrintTarget::Queue:
+            options["format"] = "lp";
+            break;
+        case PrintTarget::Pdf:
+            options["format"] = "pdf";
+            options["out"] = r.out;
+            break;
+        case PrintTarget::Text:
+            options["format"] = "text";
+            options["out"] = r.out;
+            break;
+    }
+    PrintJobResult res;
+    std::string errors;
+    res.rc = capturing([&] { return runPrintCommand(h, {r.library, r.exportName}, options); }, errors);
+    if (res.rc != 0) res.message = lastComplaint(errors);
+    return res;
+}
+
+PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, QWidget* parent)
+    : QDialog(parent), host_(h), library_(std::move(library)), export_(std::move(exportName)), runner_(runPrintJob) {
+    setObjectName("PrintDialog");
+    setWindowTitle(QString::fromStdString("Impressão de notas fiscais - " + export_));
+    if (host_.connection()) company_ = currentCompany(*host_.connection());
+
+    auto* layout = new QVBoxLayout(this);
+    auto* empresa = new QLabel(QString("Empresa: %1").arg(company_), this);
+    empresa->setObjectName("LbEmpresa");
+    layout->addWidget(empresa);
+
+    // Filter.
+    auto* filtro = new QHBoxLayout;
+    EdDataInicial = new QDateEdit(this);
+    EdDataFinal = new QDateEdit(this);
+    for (auto [ed, nome] : {std::pair{EdDataInicial, "EdDataInicial"}, std::pair{EdDataFinal, "EdDataFinal"}}) {
+        ed->setObjectName(nome);
+        ed->setCalendarPopup(true);
+        ed->setDisplayFormat("dd/MM/yyyy");
+    }
+    CbSomenteNaoImpressas = new QCheckBox("Somente não impressas", this);
+    CbSomenteNaoImpressas->setObjectName("CbSomenteNaoImpressas");
+    CbSomenteNaoImpressas->setChecked(true);
+    BtAtualizar = new QPushButton("Atualizar", this);
+    BtAtualizar->setObjectName("BtAtualizar");
+    filtro->addWidget(new QLabel("Emissão de:", this));
+    filtro->addWidget(EdDataInicial);
+    filtro->addWidget(new QLabel("até:", this));
+    filtro->addWidget(EdDataFinal);
+    filtro->addWidget(CbSomenteNaoImpressas);
+    filtro->addStretch();
+    filtro->addWidget(BtAtualizar);
+    layout->addLayout(filtro);
+
+    // The list.
+    GridNotas = new QTableWidget(0, ColCount, this);
+    GridNotas->setObjectName("GridNotas");
+    GridNotas->setHorizontalHeaderLabels({"Nota", "Emissão", "Cliente", "Valor", "Impressa"});
+    GridNotas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridNotas->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    GridNotas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridNotas->verticalHeader()->setVisible(false);
+    GridNotas->horizontalHeader()->setSectionResizeMode(ColCliente, QHeaderView::Stretch);
+    layout->addWidget(GridNotas, 1);
+
+    // First form number and destination.
+    auto* opcoes = new QFormLayout;
+    EdPrimeiraNota = new QLineEdit(this);
+    EdPrimeiraNota->setObjectName("EdPrimeiraNota");
+    EdPrimeiraNota->setPlaceholderText("numeração automática");
+    EdPrimeiraNota->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,12}"), EdPrimeiraNota));
+    opcoes->addRow("Primeira nota:", EdPrimeiraNota);
+
+    auto* destino = new QGroupBox("Destino", this);
+    auto* dl = new QVBoxLayout(destino);
+    auto* grupo = new QButtonGroup(destino);
+    RbVisualizar = new QRadioButton("Visualizar", destino);
+    RbFila = new QRadioButton("Impressora", destino);
+    RbPdf = new QRadioButton("Arquivo PDF", destino);
+    RbTexto = new QRadioButton("Arquivo texto", destino);
+    for (auto [rb, nome] : {std::pair{RbVisualizar, "RbVisualizar"}, std::pair{RbFila, "RbFila"},
+                             std::pair{RbPdf, "RbPdf"}, std::pair{RbTexto, "RbTexto"}}) {
+        rb->setObjectName(nome);
+        grupo->addButton(rb);
+    }
+    const std::string fila = settings::value("printer/queue");
+    LbFila = new QLabel(fila.empty() ? "(fila não configurada)" : QString::fromStdString(fila), destino);
+    LbFila->setObjectName("LbFila");
+    auto* linhaFila = new QHBoxLayout;
+    linhaFila->addWidget(RbFila);
+    linhaFila->addWidget(LbFila, 1);
+    EdArquivo = new QLineEdit(destino);
+    EdArquivo->setObjectName("EdArquivo");
+    BtArquivo = new QPushButton("...", destino);
+    BtArquivo->setObjectName("BtArquivo");
+    auto* linhaArquivo = new QHBoxLayout;
+    linhaArquivo->addWidget(new QLabel("Arquivo:", destino));
+    linhaArquivo->addWidget(EdArquivo, 1);
+    linhaArquivo->addWidget(BtArquivo);
+    dl->addWidget(RbVisualizar);
+    dl->addLayout(linhaFila);
+    dl->addWidget(RbPdf);
+    dl->addWidget(RbTexto);
+    dl->addLayout(linhaArquivo);
+    opcoes->addRow(destino);
+    layout->addLayout(opcoes);
+
+    // The printer set-up's format chooses the destination offered first.
+    const std::string formato = settings::value("printer/format");
+    if (formato == "lp") RbFila->setChecked(true);
+    else if (formato == "pdf") RbPdf->setChecked(true);
+    else if (formato == "text") RbTexto->setChecked(true);
+    else RbVisualizar->setChecked(true);
+
+    LbSituacao = new QLabel(this);
+    LbSituacao->setObjectName("LbSituacao");
+    layout->addWidget(LbSituacao);
+
+    auto* botoes = new QHBoxLayout;
+    BtImprimir = new QPushButton("Imprimir", this);
+    BtImprimir->setObjectName("BtImprimir");
+    BtImprimir->setDefault(true);
+    BtFechar = new QPushButton("Fechar", this);
+    BtFechar->setObjectName("BtFechar");
+    botoes->addStretch();
+    botoes->addWidget(BtImprimir);
+    botoes->addWidget(BtFechar);
+    layout->addLayout(botoes);
+
+    connect(BtAtualizar, &QPushButton::clicked, this, [this] { ui::dispatch([this] { Atualizar(); }, this); });
+    connect(CbSomenteNaoImpressas, &QCheckBox::toggled, this,
+            [this] { ui::dispatch([this] { Atualizar(); }, this); });
+    connect(BtImprimir, &QPushButton::clicked, this, [this] { ui::dispatch([this] { Imprimir(); }, this); });
+    connect(BtFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtArquivo, &QPushButton::clicked, this, [this] { ui::dispatch([this] { escolheArquivo(); }, this); });
+    connect(grupo, &QButtonGroup::buttonToggled, this, [this] { destinoMudou(); });
+    destinoMudou();
+
+    // The range starts over every invoice of the company, so nothing is hidden until the clerk
+    // narrows it.
+    QDate inicio = QDate::currentDate(), fim = inicio;
+    if (host_.connection()) {
+        auto todas = listInvoices(*host_.connection(), {company_, std::nullopt, std::nullopt, false});
+        if (!todas.empty()) {
+            inicio = toQDate(todas.front().issued);
+            fim = std::max(toQDate(todas.back().issued), QDate::currentDate());
+        }
+    }
+    EdDataInicial->setDate(inicio);
+    EdDataFinal->setDate(fim);
+    Atualizar();
+    resize(760, 520);
+}
+
+PrintTarget PrintDialog::destino() const {
+    if (RbFila->isChecked()) return PrintTarget::Queue;
+    if (RbPdf->isChecked()) return PrintTarget::Pdf;
+    if (RbTexto->isChecked()) return PrintTarget::Text;
+    return PrintTarget::Preview;
+}
+
+void PrintDialog::destinoMudou() {
+    const bool arquivo = RbPdf->isChecked() || RbTexto->isChecked();
+    EdArquivo->setEnabled(arquivo);
+    BtArquivo->setEnabled(arquivo);
+}
+
+void PrintDialog::escolheArquivo() {
+    const bool pdf = RbPdf->isChecked();
+    auto nome = ui::Messages::SaveFileName("Gravar as páginas em", pdf ? "PDF (*.pdf)|*.pdf" : "Texto (*.txt)|*.txt",
+                                           EdArquivo->text().toStdString());
+    if (nome) EdArquivo->setText(QString::fromStdString(*nome));
+}
+
+void PrintDialog::Atualizar() {
+    GridNotas->clearSelection();
+    GridNotas->setRowCount(0);
+    if (!host_.connection()) return;
+    InvoiceFilter f;
+    f.company = company_;
+    f.from = toDays(EdDataInicial->date());
+    f.to = toDays(EdDataFinal->date());
+    f.onlyNotPrinted = CbSomenteNaoImpressas->isChecked();
+    const auto rows = listInvoices(*host_.connection(), f);
+    GridNotas->setRowCount(int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const InvoiceRow& r = rows[size_t(i)];
+        auto cell = [&](int col, const QString& text, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+            auto* it = new QTableWidgetItem(text);
+            it->setTextAlignment(a);
+            GridNotas->setItem(i, col, it);
+            return it;
+        };
+        auto* nota = cell(ColNota, r.number ? QString::number(*r.number) : QString(), Qt::AlignRight | Qt::AlignVCenter);
+        nota->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.key));
+        cell(ColEmissao, toQDate(r.issued).toString("dd/MM/yyyy"));
+        cell(ColCliente, QString::fromStdString(r.client));
+        cell(ColValor, money(r.total), Qt::AlignRight | Qt::AlignVCenter);
+        cell(ColImpressa, r.printed ? "Sim" : "Não", Qt::AlignCenter);
+    }
+    GridNotas->resizeColumnToContents(ColNota);
+    GridNotas->resizeColumnToContents(ColEmissao);
+    LbSituacao->setText(rows.empty() ? "Nenhuma nota no período." : QString("%1 nota(s) listada(s).").arg(rows.size()));
+}
+
+std::vector<long long> PrintDialog::NotasListadas() const {
+    std::vector<long long> keys;
+    for (int i = 0; i < GridNotas->rowCount(); ++i)
+        keys.push_back(GridNotas->item(i, ColNota)->data(Qt::UserRole).toLongLong());
+    return keys;
+}
+
+std::vector<long long> PrintDialog::NotasSelecionadas() const {
+    std::set<int> linhas;
+    for (const QModelIndex& ix : GridNotas->selectionModel()->selectedRows()) linhas.insert(ix.row());
+    std::vector<long long> keys;
+    for (int i : linhas) keys.push_back(GridNotas->item(i, ColNota)->data(Qt::UserRole).toLongLong());
+    return keys;
+}
+
+void PrintDialog::SelecionaNotas(const std::vector<long long>& keys) {
+    GridNotas->clearSelection();
+    const std::set<long long> wanted(keys.begin(), keys.end());
+    for (int i = 0; i < GridNotas->rowCount(); ++i) {
+        if (!wanted.count(GridNotas->item(i, ColNota)->data(Qt::UserRole).toLongLong())) continue;
+        for (int c = 0; c < ColCount; ++c) GridNotas->item(i, c)->setSelected(true);
+    }
+}
+
+void PrintDialog::Imprimir() {
+    PrintJobRequest r;
+    r.library = library_;
+    r.exportName = export_;
+    r.keys = NotasSelecionadas();
+    if (r.keys.empty()) {
+        ui::Messages::MessageBox("Selecione as notas a imprimir.", "Impressão", ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
+    const std::string primeira = EdPrimeiraNota->text().trimmed().toStdString();
+    if (!primeira.empty()) {
+        long long n = 0;
+        auto [end, ec] = std::from_chars(primeira.data(), primeira.data() + primeira.size(), n);
+        if (ec != std::errc() || end != primeira.data() + primeira.size() || n <= 0 || n > kMaxFormNumber) {
+            ui::Messages::MessageBox("Primeira nota inválida: informe um número de 1 a 999999999999 ou deixe em branco.",
+                                     "Impressão", ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        r.firstNumber = n;
+    }
+    r.target = destino();
+    if (r.target == PrintTarget::Pdf || r.target == PrintTarget::Text) {
+        r.out = EdArquivo->text().trimmed().toStdString();
+        if (r.out.empty()) {
+            ui::Messages::MessageBox("Informe o arquivo de destino.", "Impressão", ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+    }
+    if (r.target == PrintTarget::Queue && settings::value("printer/queue").empty()) {
+        ui::Messages::MessageBox("Nenhuma fila de impressora configurada (printer/queue).", "Impressão",
+                                 ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
+
+    PrintJobResult res;
+    BtImprimir->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        res = runner_(host_, r);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        BtImprimir->setEnabled(true);
+        Atualizar();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    BtImprimir->setEnabled(true);
+
+    QString texto;
+    if (res.rc == 0) {
+        const bool arquivo = r.target == PrintTarget::Pdf || r.target == PrintTarget::Text;
+        if (arquivo && !QFileInfo::exists(QString::fromStdString(r.out)))
+            texto = "Nada foi impresso.";
+        else if (arquivo)
+            texto = QString("%1 nota(s) impressa(s) em %2.").arg(r.keys.size()).arg(QString::fromStdString(r.out));
+        else if (r.target == PrintTarget::Queue)
+            texto = QString("%1 nota(s) enviada(s) à impressora.").arg(r.keys.size());
+        else
+            texto = QString("Visualização de %1 nota(s) concluída.").arg(r.keys.size());
+    } else {
+        texto = "A impressão não foi concluída";
+        texto += res.message.empty() ? "." : QString::fromStdString(": " + res.message);
+    }
+    Atualizar();
+    LbSituacao->setText(texto);
+    if (res.rc != 0) ui::Messages::MessageBox(texto.toStdString(), "Impressão", ui::MB_OK | ui::MB_ICONERROR);
+}
+
+}  // namespace host

@@ -1,0 +1,116 @@
+#pragma once
+// The main window's print dialog: the billing clerk picks billed invoices of the current company,
+// the first form number and where the pages go, and prints them through a library's print export
+// by the same routine as `erphost print`.
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/Host.h"
+#include "platform/db/Connection.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace host {
+
+// One billed invoice as the dialog lists it.
+struct InvoiceRow {
+    long long key = 0;               // SEQUENCIAL_NOTA_SAIDA
+    std::optional<long long> number; // NOTA_SAIDA
+    double issued = 0;               // DATA_EMISSAO, day number
+    std::string client;              // the client's RAZAO_SOCIAL
+    double total = 0;                // VALOR_TOTAL
+    bool printed = false;            // SITUACAO 'I'
+};
+
+struct InvoiceFilter {
+    long long company = 0;
+    std::optional<double> from, to;  // issue dates (day numbers), both ends included
+    bool onlyNotPrinted = false;
+};
+
+// The company's invoices that pass the filter, by issue date and key.
+std::vector<InvoiceRow> listInvoices(db::Connection& c, const InvoiceFilter& f);
+
+// The session's current company (the one the libraries were handed).
+long long currentCompany(db::Connection& c);
+
+// Where the pages of the dialog go.
+enum class PrintTarget { Preview, Queue, Pdf, Text };
+
+// What "Imprimir" asks of the print routine.
+struct PrintJobRequest {
+    std::string library, exportName;
+    std::vector<long long> keys;  // in the order of the list
+    long long firstNumber = 0;    // 0: the routine draws the numbers
+    PrintTarget target = PrintTarget::Preview;
+    std::string out;              // Pdf, Text
+};
+
+struct PrintJobResult {
+    int rc = 0;           // 0 ran to its end, 1 failed or stopped, 2 refused
+    std::string message;  // what to tell the clerk; empty for the default text of rc
+};
+
+// The routine `erphost print` runs, with the request as its options.
+PrintJobResult runPrintJob(Host& h, const PrintJobRequest& r);
+
+class PrintDialog : public QDialog {
+public:
+    using Runner = std::function<PrintJobResult(Host&, const PrintJobRequest&)>;
+
+    PrintDialog(Host& h, std::string library, std::string exportName, QWidget* parent = nullptr);
+
+    // Reads the list again with the filter as it stands.
+    void Atualizar();
+    // The "Imprimir" button: checks the choices, prints the selected invoices, refreshes the list.
+    void Imprimir();
+
+    // The keys of the listed rows, and of the selected ones, in list order.
+    std::vector<long long> NotasListadas() const;
+    std::vector<long long> NotasSelecionadas() const;
+    // Selects the listed rows of these keys (others are deselected).
+    void SelecionaNotas(const std::vector<long long>& keys);
+
+    // The print routine (runPrintJob unless replaced).
+    void setRunner(Runner r) { runner_ = std::move(r); }
+
+    QDateEdit* EdDataInicial = nullptr;
+    QDateEdit* EdDataFinal = nullptr;
+    QCheckBox* CbSomenteNaoImpressas = nullptr;
+    QPushButton* BtAtualizar = nullptr;
+    QTableWidget* GridNotas = nullptr;
+    QLineEdit* EdPrimeiraNota = nullptr;
+    QRadioButton* RbVisualizar = nullptr;
+    QRadioButton* RbFila = nullptr;
+    QRadioButton* RbPdf = nullptr;
+    QRadioButton* RbTexto = nullptr;
+    QLineEdit* EdArquivo = nullptr;
+    QPushButton* BtArquivo = nullptr;
+    QLabel* LbFila = nullptr;
+    QPushButton* BtImprimir = nullptr;
+    QPushButton* BtFechar = nullptr;
+    QLabel* LbSituacao = nullptr;
+
+private:
+    PrintTarget destino() const;
+    void destinoMudou();
+    void escolheArquivo();
+
+    Host& host_;
+    std::string library_, export_;
+    long long company_ = 0;
+    Runner runner_;
+};
+
+}  // namespace host
