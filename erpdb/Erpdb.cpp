@@ -36,6 +36,7 @@ void registerPackages() {
         packages::registerFunctions(reg);
         packages::registerPkgInconsistenciaContabil(reg);
         packages::registerFiscal(reg);
+        db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }
 
@@ -79,6 +80,7 @@ std::shared_ptr<db::Connection> createDatabase(const std::string& path, bool dem
         conn->exec(std::string("CREATE ROLE ") + kUserRole + " IDENTIFIED BY " + rolePassword);
         runFiles(*conn, schemaFiles());
         if (demo) runFiles(*conn, demoFiles());
+        createSessionTables(*conn);
     } catch (...) {
         // A half-built database would only fail later, and block a new attempt on the same path.
         conn.reset();

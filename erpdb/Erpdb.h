@@ -39,4 +39,9 @@ std::shared_ptr<db::Connection> open(const std::string& path, const std::string&
                                      const std::string& password);
 std::shared_ptr<db::Connection> openAsOwner(const std::string& path);
 
+// Tables whose rows are private to each session (Oracle's global temporary tables), and the
+// per-connection copies of them; every connection opened after registerPackages() gets them.
+const std::vector<std::string>& sessionTables();
+void createSessionTables(db::Connection& conn);
+
 }  // namespace erpdb

@@ -21,7 +21,12 @@ namespace {
 
 const char* const kClasse = "TF_FiltroGlobal";
 
-std::string texto(const char* id) { return ui::LangDispatcher::instance().text(kClasse, id); }
+void registraTextos();
+
+std::string texto(const char* id) {
+    registraTextos();
+    return ui::LangDispatcher::instance().text(kClasse, id);
+}
 
 std::string semDesc(const std::string& entrada, bool& desc) {
     static const std::string sufixo = " desc";
@@ -363,6 +368,14 @@ std::vector<ui::Translation> TF_FiltroGlobal::textos() {
 }
 
 namespace {
+void registraTextos() {
+    static const bool registrados = [] {
+        ui::LangDispatcher::instance().registerClass(kClasse, TF_FiltroGlobal::textos());
+        return true;
+    }();
+    (void)registrados;
+}
+
 template <class F>
 void aoClicar(ui::TButton* b, F f) {
     b->OnClick = f;
@@ -371,11 +384,7 @@ void aoClicar(ui::TButton* b, F f) {
 
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget* owner) : TFilter(owner, "F_FiltroGlobal") {
     setWindowTitle("Filtro");
-    static const bool registered = [] {
-        ui::LangDispatcher::instance().registerClass(kClasse, textos());
-        return true;
-    }();
-    (void)registered;
+    registraTextos();
 
     auto* raiz = new QVBoxLayout(ClientArea);
     PageControl1 = ui::component<ui::TPageControl>(ClientArea, "PageControl1");

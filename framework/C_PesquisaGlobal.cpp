@@ -126,6 +126,38 @@ void OrdenaPorColuna(ui::DBGrid& grid, const ui::TColumn& column) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// PesquisaComandos
+
+void PesquisaComandos::criaBarra(ui::TForm* form, QBoxLayout* raiz) {
+    auto* barra = new QHBoxLayout;
+    B_OK = botao(form, "B_OK", "&OK");
+    B_Cancela = botao(form, "B_Cancela", "&Cancela");
+    B_Tabela = botao(form, "B_Tabela", "&Tabela");
+    B_Tabela->setVisible(false);
+    B_OK->ModalResult = ui::mrOk;
+    B_Cancela->ModalResult = ui::mrCancel;
+    barra->addWidget(B_OK);
+    barra->addWidget(B_Cancela);
+    barra->addWidget(B_Tabela);
+    barra->addStretch();
+    raiz->addLayout(barra);
+}
+
+void PesquisaComandos::criaMenus(ui::TForm* form, ui::DBGrid* grade, QWidget* painel, const char* pesquisar,
+                                 std::function<void()> pesquisa, std::function<void()> pesquisaPainel) {
+    using namespace ui;
+    PopupMenu1 = component<TPopupMenu>(form, "PopupMenu1");
+    Pesquisar1 = PopupMenu1->add("Pesquisar1", pesquisar, QKeySequence(Qt::Key_F3), std::move(pesquisa));
+    OK1 = PopupMenu1->add("OK1", "&OK", QKeySequence(Qt::Key_Return), [this] { B_OK->Click(); });
+    Cancela1 = PopupMenu1->add("Cancela1", "&Cancela", QKeySequence(Qt::Key_Escape), [this] { B_Cancela->Click(); });
+    setPopupMenu(form, PopupMenu1);
+    setPopupMenu(grade, PopupMenu1);
+    PopupMenu2 = component<TPopupMenu>(form, "PopupMenu2");
+    Pesquisar2 = PopupMenu2->add("Pesquisar2", pesquisar, QKeySequence(Qt::Key_Return), std::move(pesquisaPainel));
+    setPopupMenu(painel, PopupMenu2);
+}
+
+// ---------------------------------------------------------------------------------------------
 // TF_PesquisaGlobal
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : ui::TForm(parent, "F_PesquisaGlobal") {
@@ -137,18 +169,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : ui::TForm(parent, "F_Pes
     DataSource1 = new TDataSource("DataSource1", this, &Query);
 
     auto* raiz = new QVBoxLayout(this);
-    auto* barra = new QHBoxLayout;
-    B_OK = botao(this, "B_OK", "&OK");
-    B_Cancela = botao(this, "B_Cancela", "&Cancela");
-    B_Tabela = botao(this, "B_Tabela", "&Tabela");
-    B_Tabela->setVisible(false);
-    B_OK->ModalResult = mrOk;
-    B_Cancela->ModalResult = mrCancel;
-    barra->addWidget(B_OK);
-    barra->addWidget(B_Cancela);
-    barra->addWidget(B_Tabela);
-    barra->addStretch();
-    raiz->addLayout(barra);
+    criaBarra(this, raiz);
 
     Panel1 = component<TPanel>(this, "Panel1");
     auto* painel = new QHBoxLayout(Panel1);
@@ -169,18 +190,11 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : ui::TForm(parent, "F_Pes
     DBGrid1->setDataSource(DataSource1);
     raiz->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = component<TPopupMenu>(this, "PopupMenu1");
-    Pesquisar1 = PopupMenu1->add("Pesquisar1", "&Pesquisar", QKeySequence(Qt::Key_F3), [this] { B_PesquisaClick(); });
-    OK1 = PopupMenu1->add("OK1", "&OK", QKeySequence(Qt::Key_Return), [this] { B_OK->Click(); });
-    Cancela1 = PopupMenu1->add("Cancela1", "&Cancela", QKeySequence(Qt::Key_Escape), [this] { B_Cancela->Click(); });
-    setPopupMenu(this, PopupMenu1);
-    setPopupMenu(DBGrid1, PopupMenu1);
-    PopupMenu2 = component<TPopupMenu>(this, "PopupMenu2");
-    Pesquisar2 = PopupMenu2->add("Pesquisar2", "&Pesquisar", QKeySequence(Qt::Key_Return), [this] {
-        B_PesquisaClick();
-        DBGrid1->setFocus();
-    });
-    setPopupMenu(Panel1, PopupMenu2);
+    criaMenus(this, DBGrid1, Panel1, "&Pesquisar", [this] { B_PesquisaClick(); },
+              [this] {
+                  B_PesquisaClick();
+                  DBGrid1->setFocus();
+              });
 
     B_Pesquisa->OnClick = [this] { B_PesquisaClick(); };
     DBGrid1->OnDblClick = [this] { B_OK->Click(); };
@@ -252,18 +266,7 @@ TF_PesquisaGlobalBusca::TF_PesquisaGlobalBusca(QWidget* parent, const char* name
     DataSource1 = new TDataSource("DataSource1", this);
 
     auto* raiz = new QVBoxLayout(this);
-    auto* barra = new QHBoxLayout;
-    B_OK = botao(this, "B_OK", "&OK");
-    B_Cancela = botao(this, "B_Cancela", "&Cancela");
-    B_Tabela = botao(this, "B_Tabela", "&Tabela");
-    B_Tabela->setVisible(false);
-    B_OK->ModalResult = mrOk;
-    B_Cancela->ModalResult = mrCancel;
-    barra->addWidget(B_OK);
-    barra->addWidget(B_Cancela);
-    barra->addWidget(B_Tabela);
-    barra->addStretch();
-    raiz->addLayout(barra);
+    criaBarra(this, raiz);
 
     Panel1 = component<TPanel>(this, "Panel1");
     auto* painel = new QHBoxLayout(Panel1);
@@ -295,19 +298,12 @@ TF_PesquisaGlobalBusca::TF_PesquisaGlobalBusca(QWidget* parent, const char* name
     DBGrid1->setDataSource(DataSource1);
     raiz->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = component<TPopupMenu>(this, "PopupMenu1");
-    Pesquisar1 = PopupMenu1->add("Pesquisar1", g5 ? "&Localizar" : "&Pesquisar", QKeySequence(Qt::Key_F3),
-                                 [this] { ExecutaPesquisa(true); });
-    OK1 = PopupMenu1->add("OK1", "&OK", QKeySequence(Qt::Key_Return), [this] { B_OK->Click(); });
-    Cancela1 = PopupMenu1->add("Cancela1", "&Cancela", QKeySequence(Qt::Key_Escape), [this] { B_Cancela->Click(); });
-    setPopupMenu(this, PopupMenu1);
-    setPopupMenu(DBGrid1, PopupMenu1);
-    PopupMenu2 = component<TPopupMenu>(this, "PopupMenu2");
-    Pesquisar2 = PopupMenu2->add("Pesquisar2", g5 ? "&Localizar" : "&Pesquisar", QKeySequence(Qt::Key_Return), [this] {
-        DBGrid1->setFocus();
-        ExecutaPesquisa(true);
-    });
-    setPopupMenu(g5 ? static_cast<QWidget*>(Word_Search) : Panel1, PopupMenu2);
+    criaMenus(this, DBGrid1, g5 ? static_cast<QWidget*>(Word_Search) : Panel1, g5 ? "&Localizar" : "&Pesquisar",
+              [this] { ExecutaPesquisa(true); },
+              [this] {
+                  DBGrid1->setFocus();
+                  ExecutaPesquisa(true);
+              });
 
     botaoBusca_->OnClick = [this] { ExecutaPesquisa(true); };
     if (g5) Word_Search->OnChange = [this] { botaoBusca_->setEnabled(!Word_Search->text().isEmpty()); };

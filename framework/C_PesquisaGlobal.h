@@ -7,6 +7,7 @@
 // shares (TF_PesquisaGlobalBusca: field and operator word search over the statement layout of
 // C_ClausulaSQL) and OrdenaPorColuna, the title-click sort for any grid over a query.
 #include <QRadioButton>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "platform/ui/DataLink.h"
 #include "platform/ui/Form.h"
 
+class QBoxLayout;
+
 enum pgStyle { pgSingle, pgWordSearch };
 
 // The title-click sort of list windows: rewrites the grid's query to sort by the clicked column,
@@ -26,9 +29,31 @@ enum pgStyle { pgSingle, pgWordSearch };
 // filtro!").
 void OrdenaPorColuna(ui::DBGrid& grid, const ui::TColumn& column);
 
+// The command bar (OK, Cancela and the hidden Tabela) and the two shortcut menus every search
+// window carries: PopupMenu1 on the window and its grid, PopupMenu2 on the search field or panel.
+struct PesquisaComandos {
+    ui::TSpeedButton* B_OK = nullptr;
+    ui::TSpeedButton* B_Cancela = nullptr;
+    ui::TSpeedButton* B_Tabela = nullptr;
+    ui::TPopupMenu* PopupMenu1 = nullptr;
+    ui::TMenuItem* Pesquisar1 = nullptr;
+    ui::TMenuItem* OK1 = nullptr;
+    ui::TMenuItem* Cancela1 = nullptr;
+    ui::TPopupMenu* PopupMenu2 = nullptr;
+    ui::TMenuItem* Pesquisar2 = nullptr;
+
+protected:
+    // The buttons, owned by `form`, in a row added to `raiz`.
+    void criaBarra(ui::TForm* form, QBoxLayout* raiz);
+    // Both menus. `pesquisar` captions the search items; `pesquisa` runs from F3 on the window,
+    // `pesquisaPainel` from Return on `painel`.
+    void criaMenus(ui::TForm* form, ui::DBGrid* grade, QWidget* painel, const char* pesquisar,
+                   std::function<void()> pesquisa, std::function<void()> pesquisaPainel);
+};
+
 // First generation: the caller fills Query's SQL itself (using :WordSearch in a LIKE when a word
 // search is wanted), sets ResultField and WordSearch, then calls Open.
-class TF_PesquisaGlobal : public ui::TForm {
+class TF_PesquisaGlobal : public ui::TForm, public PesquisaComandos {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal(QWidget* parent = nullptr);
@@ -44,15 +69,6 @@ public:
     QRadioButton* RadioButton2;  // "Iniciado por"
     QRadioButton* RadioButton3;  // "Finalizado por"
     ui::TSpeedButton* B_Pesquisa;
-    ui::TSpeedButton* B_OK;
-    ui::TSpeedButton* B_Cancela;
-    ui::TSpeedButton* B_Tabela;
-    ui::TPopupMenu* PopupMenu1;
-    ui::TMenuItem* Pesquisar1;
-    ui::TMenuItem* OK1;
-    ui::TMenuItem* Cancela1;
-    ui::TPopupMenu* PopupMenu2;
-    ui::TMenuItem* Pesquisar2;
 
     int ResultField = 1;      // 1-based field to return
     bool WordSearch = false;  // show the search panel
@@ -74,7 +90,7 @@ private:
 // The form of generations 2 and 5 (and their variants): a combo of the statement's fields, a combo
 // of operators and the letter-case options. The statement is written in the marker layout; a word
 // search replaces what lies between the markers, a title click what follows the ORDER BY marker.
-class TF_PesquisaGlobalBusca : public ui::TForm {
+class TF_PesquisaGlobalBusca : public ui::TForm, public PesquisaComandos {
     Q_OBJECT
 public:
     ~TF_PesquisaGlobalBusca() override;
@@ -88,15 +104,6 @@ public:
     QRadioButton* RadioMaiuscula;
     QRadioButton* RadioMinuscula;
     QRadioButton* RadioIdentico;
-    ui::TSpeedButton* B_OK;
-    ui::TSpeedButton* B_Cancela;
-    ui::TSpeedButton* B_Tabela;
-    ui::TPopupMenu* PopupMenu1;
-    ui::TMenuItem* Pesquisar1;
-    ui::TMenuItem* OK1;
-    ui::TMenuItem* Cancela1;
-    ui::TPopupMenu* PopupMenu2;
-    ui::TMenuItem* Pesquisar2;
 
     // Kept for callers; Open does not use them.
     int ResultField = 1;

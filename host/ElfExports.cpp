@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace host {
@@ -19,8 +18,13 @@ std::string libraryPath(void* dlHandle) {
 }
 
 std::vector<std::string> exportedNames(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string data;
+    if (in) {
+        data.resize(size_t(in.tellg()));
+        in.seekg(0);
+        in.read(data.data(), std::streamsize(data.size()));
+    }
     auto fail = [&](const char* why) { return std::runtime_error(path + ": " + why); };
     if (data.size() < sizeof(Elf64_Ehdr) || std::memcmp(data.data(), ELFMAG, SELFMAG) != 0) throw fail("not an ELF file");
     if (data[EI_CLASS] != ELFCLASS64) throw fail("not a 64-bit ELF file");

@@ -314,6 +314,13 @@ TEST(ReescreveCriterio, AcceptsTheBuilderLanguageAndWritesItAgain) {
             EXPECT_THROW(fw::ReescreveCriterio(c.in, campos), fw::CriterioInvalido);
         }
     }
+    // The reason names what was refused, in the user's words.
+    try {
+        fw::ReescreveCriterio("\"SENHA\" = 'x'", campos);
+        ADD_FAILURE();
+    } catch (const fw::CriterioInvalido& e) {
+        EXPECT_STREQ(e.what(), "Campo desconhecido no critério: SENHA");
+    }
 }
 
 TEST(CommaText, RoundTripsTheSortList) {

@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QTimer>
 
 #include "FrameworkTest.h"
@@ -111,9 +112,11 @@ TEST_F(FrameTest, WindowExportClockRule) {
         fw::setLocalClockForTests([&](double server) { return server + c.localMinusServer; });
         JanelaTeste* global = new JanelaTeste;
         bool shown = false;
-        global->OnShow = [&] {
+        QPointer<JanelaTeste> janela(global);
+        global->OnShow = [&shown, janela, modal = c.modal] {
             shown = true;
-            QTimer::singleShot(0, [&] { if (global) global->Close(); });
+            // A modal window is closed from its own loop; the timer dies with the window.
+            if (modal) QTimer::singleShot(0, janela.data(), [janela] { if (janela) janela->Close(); });
         };
         fw::ExibeJanela(global, c.modal);
         EXPECT_EQ(shown || (global && global->isVisible()), c.shown);

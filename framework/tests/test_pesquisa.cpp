@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "FrameworkTest.h"
+#include "PesquisaHelpers.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -12,26 +13,10 @@
 #include "platform/ui/tests/UiTest.h"
 
 using Lines = std::vector<std::string>;
+using pesquisa_teste::column;
+using pesquisa_teste::duringModal;
 
 namespace {
-
-// Runs `script` once the modal loop of `f` runs; a window the script left open is cancelled so a
-// failing test never waits.
-template <class F>
-void duringModal(ui::TForm& f, F script) {
-    QTimer::singleShot(0, &f, [&f, script] {
-        script();
-        if (f.isVisible()) f.Close();
-    });
-}
-
-std::vector<int64_t> column(db::Dataset& d, const std::string& field) {
-    std::vector<int64_t> out;
-    db::Bookmark b = d.GetBookmark();
-    for (d.First(); !d.Eof(); d.Next()) out.push_back(d.FieldByName(field).AsInteger());
-    if (b) d.GotoBookmark(b);
-    return out;
-}
 
 void clickTitle(ui::DBGrid* g, const std::string& field) {
     for (int i = 0; i < g->columnCount(); ++i)

@@ -3,27 +3,16 @@
 #include <QTimer>
 
 #include "FrameworkTest.h"
+#include "PesquisaHelpers.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/C_PesquisaGlobalXE.h"
 #include "platform/db/Query.h"
 
+using pesquisa_teste::duringModal;
+
 namespace {
 
-template <class F>
-void duringModal(ui::TForm& f, F script) {
-    QTimer::singleShot(0, &f, [&f, script] {
-        script();
-        if (f.isVisible()) f.Close();
-    });
-}
-
-std::vector<int64_t> codes(db::Dataset& d) {
-    std::vector<int64_t> out;
-    db::Bookmark b = d.GetBookmark();
-    for (d.First(); !d.Eof(); d.Next()) out.push_back(d.FieldByName("CODIGO").AsInteger());
-    if (b) d.GotoBookmark(b);
-    return out;
-}
+std::vector<int64_t> codes(db::Dataset& d) { return pesquisa_teste::column(d, "CODIGO"); }
 
 QStringList list(const std::unique_ptr<QStringList>& l) { return l ? *l : QStringList{"<none>"}; }
 

@@ -4,11 +4,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 
 #include <charconv>
-#include <cmath>
 #include <exception>
 #include <iostream>
 #include <limits>
@@ -16,7 +14,6 @@
 #include <set>
 
 #include "host/print/U_Nota_Faturada.h"
-#include "platform/db/OraError.h"
 #include "platform/print/RDprint.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dispatch.h"
@@ -80,13 +77,18 @@ std::optional<std::vector<long long>> parseKeys(const std::string& text, std::st
 struct Target {
     bool none = false;  // no destination: only a preview can run
     print::Destination dest;
+    std::string file;   // the output file of a file format
     std::string where;  // as said to the user
 };
 
-// The command line's --format/--out, else the printer set-up of the settings.
-std::optional<Target> chooseTarget(const std::map<std::string, std::string>& options, std::string& error) {
+// The command line's --format/--out, else the printer set-up of the settings. A preview may run
+// without a destination: a set-up that names none, or a file format without a file, then gives
+// it none.
+std::optional<Target> chooseTarget(const std::map<std::string, std::string>& options, bool preview,
+                                   std::string& error) {
     std::string format = option(options, "format");
     const std::string out = option(options, "out");
+    const bool fromCommandLine = !format.empty() || !out.empty();
     if (format.empty()) format = settings::value("printer/format");
     if (format.empty() && !out.empty()) format = "text";
     Target t;
@@ -96,10 +98,15 @@ std::optional<Target> chooseTarget(const std::map<std::string, std::string>& opt
     }
     if (format == "text" || format == "escp" || format == "pdf") {
         if (out.empty()) {
+            if (preview && !fromCommandLine) {
+                t.none = true;
+                return t;
+            }
             error = "--out FILE is needed for the format " + format;
             return std::nullopt;
         }
         t.dest = print::Destination::fromFormat(format, out);
+        t.file = out;
         t.where = out;
         return t;
     }
@@ -114,6 +121,10 @@ std::optional<Target> chooseTarget(const std::map<std::string, std::string>& opt
             if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '@'))
                 ok = false;
         if (!ok) {
+            if (preview && !fromCommandLine && queue.empty()) {
+                t.none = true;
+                return t;
+            }
             error = queue.empty() ? "the format lp needs the setting printer/queue"
                                   : "printer/queue \"" + queue + "\" is not a printer queue name";
             return std::nullopt;
@@ -126,13 +137,34 @@ std::optional<Target> chooseTarget(const std::map<std::string, std::string>& opt
     return std::nullopt;
 }
 
-// Starts the output file empty, so a failing file is known before anything is drawn or written
-// back, and no page of an earlier run is left in it.
-bool startFile(const std::string& path, std::string& error) {
-    QFile f(QString::fromStdString(path));
+// The pages go first to a file of this run beside the output file, which replaces the output
+// file at the end: the print component keeps, per process, what it already wrote to a path (later
+// jobs to it are added), and one host process may print several times to the same file.
+// Creating it shows, before anything is drawn or written back, that the folder can be written.
+bool startFile(Target& t, std::string& error) {
+    static int run = 0;
+    t.dest.path = t.file + ".part-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++run);
+    QFile f(QString::fromStdString(t.dest.path));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = "cannot write " + path + ": " + f.errorString().toStdString();
+        error = "cannot write " + t.file + ": " + f.errorString().toStdString();
         return false;
+    }
+    return true;
+}
+
+// Puts the run's pages in place of the output file; false when there were none (then no file of
+// an earlier run is left there either, so nobody takes its pages for this run's).
+bool finishFile(const Target& t, std::string& error) {
+    QFile part(QString::fromStdString(t.dest.path));
+    const bool pages = part.size() > 0;
+    QFile::remove(QString::fromStdString(t.file));
+    if (!pages) {
+        part.remove();
+        return false;
+    }
+    if (!part.rename(QString::fromStdString(t.file))) {
+        error = "cannot write " + t.file + ": " + part.errorString().toStdString() + " (the pages are in " +
+                t.dest.path + ")";
     }
     return true;
 }
@@ -225,7 +257,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     const bool preview = option(options, "preview") == "1";
 
     std::string error;
-    auto target = chooseTarget(options, error);
+    auto target = chooseTarget(options, preview, error);
     if (!target) return fail(error, 2);
     if (target->none && !preview)
         return fail("no printer: give --format and --out, or set printer/format (and printer/queue) in the settings", 2);
@@ -252,50 +284,48 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
 
     // Under a preview without a display the pages are kept on the printers and written afterwards.
     const bool previewHere = preview && headless();
-    if (!target->none && isFileKind(target->dest.kind) && !startFile(target->dest.path, error)) return fail(error, 2);
+    if (!target->none && isFileKind(target->dest.kind) && !startFile(*target, error)) return fail(error, 2);
 
-    TF_Nota_Faturada janela(h.connection());
-    for (auto* rd : janela.Impressoras()) {
-        if (!target->none) rd->Destino = target->dest;
-        rd->Titulo = exportName;
-    }
-    host::PreparaNotaFaturada(janela, *keys, double(firstNumber), preview);
-
+    // Whatever happens from here on, the run's file is put in place (or removed) below.
     int rc = 0;
-    {
-        HeadlessAnswerer answerer;
-        TF_Nota_Faturada* variavel = &janela;
-        try {
-            fn(&variavel);
-        } catch (const ui::EAbort&) {
-            rc = fail("the print was stopped", 1);
-        } catch (const std::exception& e) {
-            rc = fail(e.what(), 1);
-        } catch (...) {
-            rc = fail("the print failed", 1);
+    try {
+        TF_Nota_Faturada janela(h.connection());
+        for (auto* rd : janela.Impressoras()) {
+            if (!target->none) rd->Destino = target->dest;
+            rd->Titulo = exportName;
         }
-    }
-
-    if (previewHere) {
-        if (target->none) {
-            std::cout << "erphost: no display: the preview is not shown (give --out FILE to keep its pages)\n";
-        } else {
+        host::PreparaNotaFaturada(janela, *keys, double(firstNumber), preview);
+        {
+            HeadlessAnswerer answerer;
+            TF_Nota_Faturada* variavel = &janela;
             try {
-                // Pages the routine sent itself (a printer it kept out of the preview) are not doubled.
-                const bool sent = isFileKind(target->dest.kind) && QFile(QString::fromStdString(target->dest.path)).size() > 0;
-                for (auto* rd : janela.Impressoras())
-                    if (!sent && !rd->Aberto()) print::TRDprint::Send(rd->LastJob(), target->dest);
-            } catch (const std::exception& e) {
-                rc = fail(e.what(), 1);
+                fn(&variavel);
+            } catch (const ui::EAbort&) {
+                rc = fail("the print was stopped", 1);
             }
         }
+        if (previewHere && (target->none || !isFileKind(target->dest.kind))) {
+            // A preview never reaches a printer unasked.
+            std::cout << "erphost: no display: the preview is not shown (give --out FILE to keep its pages)\n";
+        } else if (previewHere) {
+            // Pages the routine sent itself (a printer it kept out of the preview) are not doubled.
+            const bool sent =
+                isFileKind(target->dest.kind) && QFile(QString::fromStdString(target->dest.path)).size() > 0;
+            for (auto* rd : janela.Impressoras())
+                if (!sent && !rd->Aberto()) print::TRDprint::Send(rd->LastJob(), target->dest);
+        }
+    } catch (const std::exception& e) {
+        rc = fail(e.what(), 1);
+    } catch (...) {
+        rc = fail("the print failed", 1);
     }
 
     if (!target->none && isFileKind(target->dest.kind)) {
-        QFile f(QString::fromStdString(target->dest.path));
-        if (f.size() == 0) {
-            f.remove();
+        error.clear();
+        if (!finishFile(*target, error)) {
             std::cout << "erphost: nothing was printed\n";
+        } else if (!error.empty()) {
+            rc = fail(error, 1);
         } else {
             std::cout << "erphost: pages " << (preview ? "of the preview " : "") << "written to " << target->where
                       << "\n";

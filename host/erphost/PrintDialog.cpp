@@ -120,12 +120,6 @@ std::vector<InvoiceRow> listInvoices(db::Connection& c, const InvoiceFilter& f) 
     return rows;
 }
 
-long long currentCompany(db::Connection& c) {
-    auto cur = c.execute("SELECT MERIX.PKG_MERIX.GET_EMPRESA FROM DUAL");
-    if (!cur->next() || cur->value(0).isNull()) return 1;
-    return cur->value(0).asInt();
-}
-
 PrintJobResult runPrintJob(Host& h, const PrintJobRequest& r) {
     std::map<std::string, std::string> options;
     std::string keys;
@@ -160,7 +154,8 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     : QDialog(parent), host_(h), library_(std::move(library)), export_(std::move(exportName)), runner_(runPrintJob) {
     setObjectName("PrintDialog");
     setWindowTitle(QString::fromStdString("Impressão de notas fiscais - " + export_));
-    if (host_.connection()) company_ = currentCompany(*host_.connection());
+    // The company the host hands the libraries as their default company.
+    company_ = host_.loginData().defaultCompany;
 
     auto* layout = new QVBoxLayout(this);
     auto* empresa = new QLabel(QString("Empresa: %1").arg(company_), this);

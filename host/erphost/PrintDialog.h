@@ -42,9 +42,6 @@ struct InvoiceFilter {
 // The company's invoices that pass the filter, by issue date and key.
 std::vector<InvoiceRow> listInvoices(db::Connection& c, const InvoiceFilter& f);
 
-// The session's current company (the one the libraries were handed).
-long long currentCompany(db::Connection& c);
-
 // Where the pages of the dialog go.
 enum class PrintTarget { Preview, Queue, Pdf, Text };
 

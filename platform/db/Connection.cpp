@@ -699,10 +699,11 @@ void Connection::Impl::release(engine::Entry& e, sqlite3_stmt* st, uint64_t vers
 }
 
 void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamList* params) {
+    static const std::string unnamed;
     const auto& names = tr.paramNames;
     int n = sqlite3_bind_parameter_count(st);
     for (int i = 1; i <= n; ++i) {
-        const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : std::string();
+        const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
         const Param* p = params ? params->find(name) : nullptr;
         if (!p) throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + name + ")");
         engine::bindValue(st, i, p->value, p->type);

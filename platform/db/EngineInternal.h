@@ -113,7 +113,7 @@ struct Connection::Impl {
     std::map<std::string, int64_t> seqJournal;  // NEXTVALs handed out in the open transaction
 
     std::vector<engine::RowCursor*> live;  // open cursors (buffered before a rollback/commit)
-    std::unordered_map<std::string, std::shared_ptr<plsql::Block>> blocks;
+    std::unordered_map<std::string, std::shared_ptr<plsql::Block>, engine::TextHash> blocks;
 
     // Prepared helpers.
     sqlite3_stmt* seqNext = nullptr;

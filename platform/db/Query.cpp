@@ -717,44 +717,26 @@ void Dataset::Edit() {
 void Dataset::Insert() {
     requireActive();
     CheckBrowseMode();
-    if (!CanModify()) throw DatasetError(errPrefix() + "Cannot modify a read-only dataset");
-    if (BeforeInsert) BeforeInsert(*this);
-    if (BeforeScroll) BeforeScroll(*this);
-    auto r = makeRecord();
-    int pos = cur_ < 0 ? 0 : cur_;
-    rows_.insert(rows_.begin() + pos, r);
-    insertedAt_ = pos;
-    cur_ = pos;
-    bof_ = eof_ = false;
-    editBackup_ = r->values;
-    editTouched_.assign(fields_.size(), false);
-    setState(dsInsert);
-    try {
-        if (OnNewRecord) OnNewRecord(*this);
-    } catch (...) {
-        internalCancel();
-        notify(DataEventKind::DataSetChange);
-        throw;
-    }
-    modified_ = false;
-    editTouched_.assign(fields_.size(), false);
-    notify(DataEventKind::DataSetChange);
-    if (AfterInsert) AfterInsert(*this);
-    if (AfterScroll) AfterScroll(*this);
+    beginInsert(false);
 }
 
 void Dataset::Append() {
     requireActive();
     CheckBrowseMode();
     fetchAll();
-    // Insert before "one past the end": put the current row past the last one for Insert.
+    beginInsert(true);
+}
+
+void Dataset::beginInsert(bool atEnd) {
     if (!CanModify()) throw DatasetError(errPrefix() + "Cannot modify a read-only dataset");
     if (BeforeInsert) BeforeInsert(*this);
     if (BeforeScroll) BeforeScroll(*this);
     auto r = makeRecord();
-    rows_.push_back(r);
-    insertedAt_ = int(rows_.size()) - 1;
-    cur_ = insertedAt_;
+    // Append puts the new row past the last one; Insert puts it before the current row.
+    int pos = atEnd ? int(rows_.size()) : (cur_ < 0 ? 0 : cur_);
+    rows_.insert(rows_.begin() + pos, r);
+    insertedAt_ = pos;
+    cur_ = pos;
     bof_ = eof_ = false;
     editBackup_ = r->values;
     editTouched_.assign(fields_.size(), false);

@@ -273,6 +273,8 @@ private:
     void requireRecord() const;
     std::string errPrefix() const;
     void internalCancel();
+    // The common part of Insert and Append once the dataset is in browse mode.
+    void beginInsert(bool atEnd);
     void noteCached(const RecordPtr& r);
     Record* activeRecord() const;
     // A dataset going away closes without running its handlers (their owner may be half gone).

@@ -1,0 +1,356 @@
+// `erphost print` end to end: the built erphost on a fresh demo database made by erpsql, as a
+// script or the demo batch runs it. Checks the pages it leaves, the form numbers and states
+// written back, the printer set-up from the settings, and that a command line it refuses
+// draws and writes nothing.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "erpdb/Erpdb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kUser = "ANA";
+const char* kPassword = "Ana2024demo";
+
+std::string binDir() {
+    const char* b = std::getenv("ERP_BIN_DIR");
+    return b ? b : ".";
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> pagesOf(const std::string& text) {
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t ff = text.find('\f', start);
+        pages.push_back(text.substr(start, ff == std::string::npos ? std::string::npos : ff - start));
+        if (ff == std::string::npos) break;
+        start = ff + 1;
+    }
+    if (!pages.empty() && pages.back().find_first_not_of("\r\n ") == std::string::npos) pages.pop_back();
+    return pages;
+}
+
+struct Outcome {
+    int rc = -1;  // -1: killed after the time limit
+    std::string output;  // stdout and stderr
+};
+
+// Runs a program without a shell, output to a file, with extra environment variables.
+Outcome runProgram(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env,
+               const fs::path& log, int timeoutSeconds = 120) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            dup2(fd, 1);
+            dup2(fd, 2);
+        }
+        // The run reads only the settings file it is given.
+        unsetenv("ERP_SETTINGS");
+        unsetenv("ERP_PRINTER_FORMAT");
+        unsetenv("ERP_PRINTER_QUEUE");
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    Outcome r;
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    while (true) {
+        pid_t w = waitpid(pid, &status, WNOHANG);
+        if (w == pid) {
+            r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    r.output = readFile(log);
+    return r;
+}
+
+class PrintCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* f : {"erphost", "erpsql", "libledgerpatch.so"})
+            ASSERT_TRUE(fs::exists(fs::path(binDir()) / f)) << f << " is not built in " << binDir();
+        freshDatabase();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // A new folder with a new demo database and its settings file.
+    void freshDatabase() {
+        static std::atomic<int> n{0};
+        if (!dir.empty()) fs::remove_all(dir);
+        dir = fs::temp_directory_path() / ("erp_print_cmd_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        db = (dir / "erp.db").string();
+        ini = (dir / "erp.ini").string();
+        Outcome made = runProgram({binDir() + "/erpsql", "--create", db, "--demo", "--settings", ini}, {}, dir / "erpsql.log");
+        ASSERT_EQ(made.rc, 0) << made.output;
+    }
+
+    Outcome print(std::vector<std::string> args, const std::vector<std::pair<std::string, std::string>>& env = {}) {
+        std::vector<std::string> argv = {binDir() + "/erphost", "print"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        for (const char* a : {"--db", db.c_str(), "--user", kUser, "--settings", ini.c_str()}) argv.push_back(a);
+        auto all = env;
+        all.emplace_back("ERP_PASSWORD", kPassword);
+        return runProgram(argv, all, dir / "erphost.log");
+    }
+
+    std::string value(const std::string& sql) {
+        auto c = erpdb::open(db, kUser, kPassword);
+        auto cur = c->execute(sql);
+        if (!cur->next()) return "<no row>";
+        return cur->value(0).isNull() ? "<null>" : cur->value(0).asString();
+    }
+    std::string invoice(long long key) {
+        return value("SELECT NOTA_SAIDA || '/' || SITUACAO FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
+                     std::to_string(key));
+    }
+    std::string sequence(int company) {
+        return value("SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +
+                     std::to_string(company));
+    }
+    std::string out(const char* name) const { return (dir / name).string(); }
+
+    fs::path dir;
+    std::string db;
+    std::string ini;
+};
+
+}  // namespace
+
+// Every layout prints its company's two demo invoices, each on its own page under the number
+// drawn from the company's sequence, and writes both back as printed.
+TEST_F(PrintCommand, EachLayoutPrintsAndWritesBack) {
+    struct Case {
+        const char* exportName;
+        long long first, second;
+        int company;
+        const char* number1;
+        const char* number2;
+    } cases[] = {
+        {"ex_ImpressaoNotaSaidaSormaki", 3001, 3002, 30, "12345", "12346"},
+        {"ex_impressao_nota_saida_murlane", 1001, 1002, 1, "4711", "4712"},
+        {"ex_impressao_nota_saida_murlanenorte", 1001, 1002, 1, "4711", "4712"},
+        {"ex_impressao_nota_saida_dulvero", 4001, 4002, 40, "88001", "88002"},
+        {"ex_ImpressaoNotaSaidaDulveroNovo", 4001, 4002, 40, "88001", "88002"},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exportName);
+        if (!first) freshDatabase();  // each layout on a fresh demo database
+        first = false;
+        const std::string file = out("pages.txt");
+        Outcome r = print({"ledgerpatch", c.exportName, "--select",
+                       std::to_string(c.first) + "," + std::to_string(c.second), "--out", file});
+        EXPECT_EQ(r.rc, 0) << r.output;
+        auto pages = pagesOf(readFile(file));
+        EXPECT_EQ(pages.size(), 2u) << r.output;
+        if (pages.size() != 2) continue;
+        EXPECT_NE(pages[0].find(c.number1), std::string::npos);
+        EXPECT_NE(pages[1].find(c.number2), std::string::npos);
+        EXPECT_NE(pages[0].find("SUPERMERCADO BOA CARNE LTDA"), std::string::npos);
+        EXPECT_NE(pages[1].find("JOAO CARLOS DA SILVA"), std::string::npos);
+        EXPECT_EQ(invoice(c.first), std::string(c.number1) + "/I");
+        EXPECT_EQ(invoice(c.second), std::string(c.number2) + "/I");
+        EXPECT_EQ(sequence(c.company), c.number2);
+        EXPECT_NE(r.output.find("pages written to " + file), std::string::npos) << r.output;
+    }
+}
+
+// A drawn run renumbers the receivables with the form number; a supplied first number is
+// printed and written back in order; a preview writes nothing back.
+TEST_F(PrintCommand, NumbersAndPreviewOnSormaki) {
+    const std::string file = out("s.txt");
+    Outcome r = print({"ledgerpatch", "ex_ImpressaoNotaSaidaSormaki", "--select", "3002, 3001", "--out", file,
+                   "--first-number", "500"});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    auto pages = pagesOf(readFile(file));
+    ASSERT_EQ(pages.size(), 2u);
+    // Printed in the order of their current numbers (501 before 502), not of the selection.
+    EXPECT_NE(pages[0].find("000500"), std::string::npos);
+    EXPECT_NE(pages[0].find("SUPERMERCADO BOA CARNE LTDA"), std::string::npos);
+    EXPECT_NE(pages[0].find("500-1"), std::string::npos);
+    EXPECT_NE(pages[1].find("000501"), std::string::npos);
+    EXPECT_EQ(invoice(3001), "500/I");
+    EXPECT_EQ(invoice(3002), "501/I");
+    EXPECT_EQ(value("SELECT NUMERO_TITULO FROM MERIX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 30012"),
+              "500-2");
+    EXPECT_NE(r.output.find("invoice 3001 (company 30): number 500, state I"), std::string::npos) << r.output;
+
+    freshDatabase();
+    const std::string shown = out("preview.txt");
+    r = print({"ledgerpatch", "ex_ImpressaoNotaSaidaSormaki", "--select", "3001,3002", "--preview", "--out", shown});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    pages = pagesOf(readFile(shown));
+    ASSERT_FALSE(pages.empty()) << r.output;
+    EXPECT_NE(pages.back().find("012345"), std::string::npos);  // drawn, not reserved
+    EXPECT_EQ(invoice(3001), "501/A");
+    EXPECT_EQ(invoice(3002), "502/A");
+    EXPECT_EQ(sequence(30), "12344");
+    EXPECT_EQ(value("SELECT NUMERO_TITULO FROM MERIX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 30011"),
+              "501-1");
+}
+
+// Without --format/--out the settings' printer set-up is the destination; the command line wins
+// over it. The queue route runs a stand-in `lp` found first on PATH that keeps what it is sent.
+TEST_F(PrintCommand, PrinterSetUpFromSettings) {
+    fs::create_directories(dir / "fakebin");
+    const fs::path lp = dir / "fakebin" / "lp";
+    {
+        std::ofstream s(lp);
+        s << "#!/bin/sh\necho \"$@\" > \"$LP_CAPTURE.args\"\ncat >> \"$LP_CAPTURE\"\n";
+    }
+    fs::permissions(lp, fs::perms::owner_all);
+    {
+        std::ofstream s(ini, std::ios::app);
+        s << "\n[printer]\nformat=lp\nqueue=matricial_1\n";
+    }
+    const std::string capture = out("lp.bytes");
+    const std::vector<std::pair<std::string, std::string>> env = {
+        {"PATH", (dir / "fakebin").string() + ":" + std::getenv("PATH")}, {"LP_CAPTURE", capture}};
+
+    Outcome r = print({"ledgerpatch", "ex_ImpressaoNotaSaidaSormaki", "--select", "3001"}, env);
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_EQ(readFile(capture + ".args"), "-d matricial_1 -o raw\n");
+    const std::string bytes = readFile(capture);
+    EXPECT_EQ(bytes.substr(0, 2), "\x1b@");  // ESC/P reset
+    EXPECT_NE(bytes.find("012345"), std::string::npos);
+    EXPECT_EQ(invoice(3001), "12345/I");
+
+    // A preview without a display never goes to the queue, and writes nothing back.
+    fs::remove(capture);
+    r = print({"ledgerpatch", "ex_ImpressaoNotaSaidaSormaki", "--select", "3002", "--preview"}, env);
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find("the preview is not shown"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(capture));
+    EXPECT_EQ(invoice(3002), "502/A");
+
+    // The command line's destination replaces the set-up: nothing more goes to the queue.
+    const std::string file = out("cmd.txt");
+    r = print({"ledgerpatch", "ex_ImpressaoNotaSaidaSormaki", "--select", "3002", "--format", "text", "--out", file},
+              env);
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_FALSE(fs::exists(capture));
+    EXPECT_NE(readFile(file).find("012346"), std::string::npos);
+}
+
+// A command line that cannot run is refused before any number is drawn or any file is written.
+struct Refused {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class RefusedPrint : public PrintCommand {
+protected:
+    void expectRefused(const std::vector<Refused>& cases) {
+        for (const auto& c : cases) {
+            std::string line;
+            for (const auto& a : c.args) line += a + " ";
+            SCOPED_TRACE(line);
+            Outcome r = print(c.args);
+            EXPECT_EQ(r.rc, 2) << r.output;
+            EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+            EXPECT_FALSE(fs::exists(out("a.txt")));
+        }
+        EXPECT_EQ(invoice(3001), "501/A");
+        EXPECT_EQ(sequence(30), "12344");
+    }
+    const std::string sormaki = "ex_ImpressaoNotaSaidaSormaki";
+};
+
+TEST_F(RefusedPrint, SelectionAndFirstNumber) {
+    // A refused run leaves the pages of an earlier run in its output file.
+    const std::string earlier = out("earlier.txt");
+    {
+        std::ofstream s(earlier);
+        s << "pages of an earlier run";
+    }
+    expectRefused({
+        {{"ledgerpatch", sormaki, "--select", "3001,x", "--out", out("a.txt")}, "\"x\" is not an invoice key"},
+        {{"ledgerpatch", sormaki, "--select", "3001,0", "--out", out("a.txt")}, "\"0\" is not an invoice key"},
+        {{"ledgerpatch", sormaki, "--select", "3001,-3", "--out", out("a.txt")}, "\"-3\" is not an invoice key"},
+        {{"ledgerpatch", sormaki, "--select", "3001,99", "--out", earlier}, "no invoice with the key 99"},
+        {{"ledgerpatch", sormaki, "--out", out("a.txt")}, "--select KEY"},
+        {{"ledgerpatch", sormaki, "--select", "3001", "--first-number", "12a", "--out", out("a.txt")},
+         "is not a form number"},
+        {{"ledgerpatch", sormaki, "--select", "3001", "--first-number", "9999999999999", "--out", out("a.txt")},
+         "is not a form number"},
+    });
+    EXPECT_EQ(readFile(earlier), "pages of an earlier run");
+}
+
+TEST_F(RefusedPrint, DestinationAndExport) {
+    expectRefused({
+        {{"ledgerpatch", sormaki, "--select", "3001", "--format", "html", "--out", out("a.txt")},
+         "unknown print format \"html\""},
+        {{"ledgerpatch", sormaki, "--select", "3001", "--format", "pdf"}, "--out FILE is needed for the format pdf"},
+        {{"ledgerpatch", sormaki, "--select", "3001"}, "no printer"},
+        {{"ledgerpatch", sormaki, "--select", "3001", "--format", "lp"}, "needs the setting printer/queue"},
+        {{"ledgerpatch", "DBSync", "--select", "3001", "--out", out("a.txt")}, "has no print export DBSync"},
+        {{"ledgerpatch", "ex_Nothing", "--select", "3001", "--out", out("a.txt")}, "has no print export ex_Nothing"},
+        {{"ledgerpatch", sormaki, "--select", "3001", "--out", (dir / "missing" / "a.txt").string()}, "cannot write"},
+    });
+}
+
+// Nobody can answer a message box without a display: the item-limit message is written out and
+// answered, the print stops with a failure and the invoice is not written back.
+TEST_F(PrintCommand, MessageWithoutDisplayDoesNotHang) {
+    {
+        auto c = erpdb::open(db, kUser, kPassword);
+        for (int i = 0; i < 14; ++i)
+            c->exec("INSERT INTO MERIX_MAT.ITEM_NOTA_SAIDA (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIA, "
+                    "SEQUENCIAL_PRODUTO, CODIGO_SITUACAO_TRIBUTARIA, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, "
+                    "TOTAL_ITEM) VALUES (" +
+                    std::to_string(9000 + i) + ", 3002, " + std::to_string(10 + i) + ", 3, '040', 1, 10, 12, 120)");
+    }
+    const std::string file = out("limit.txt");
+    Outcome r = print({"ledgerpatch", "ex_ImpressaoNotaSaidaSormaki", "--select", "3001,3002", "--out", file});
+    ASSERT_NE(r.rc, -1) << "erphost waited for an answer";
+    EXPECT_EQ(r.rc, 1) << r.output;
+    EXPECT_NE(r.output.find("message: A nota possui mais itens que o permitido!"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("the print was stopped"), std::string::npos) << r.output;
+    // The first invoice was printed and written back before the second stopped the run.
+    EXPECT_EQ(invoice(3001), "12345/I");
+    EXPECT_EQ(invoice(3002), "502/A");
+    EXPECT_EQ(sequence(30), "12345");
+}

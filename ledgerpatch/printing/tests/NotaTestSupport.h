@@ -1,0 +1,159 @@
+#pragma once
+// A fresh demo database (two invoices per layout company), the host's billed-invoice window on
+// it and helpers to print through a layout into a text file and read the pages back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "NotaDbFunctions.h"
+#include "erpdb/Erpdb.h"
+#include "host/print/U_Nota_Faturada.h"
+#include "platform/db/Database.h"
+#include "platform/print/RDprint.h"
+#include "platform/ui/Messages.h"
+
+namespace nota_teste {
+
+using Layout = void (*)(TF_Nota_Faturada*&);
+
+inline void GaranteAplicacao() {
+    if (QCoreApplication::instance()) return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char nome[] = "ledgerpatch_tests";
+    static char* argv[] = {nome, nullptr};
+    new QApplication(argc, argv);
+}
+
+inline std::string LeArquivo(const std::string& caminho) {
+    std::ifstream in(caminho, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The expected pages, beside this file.
+inline std::string PastaGolden() {
+    if (const char* s = std::getenv("ERP_SOURCE_DIR")) return std::string(s) + "/ledgerpatch/printing/tests/golden";
+    return (std::filesystem::path(__FILE__).parent_path() / "golden").string();
+}
+
+// Prepares a database file with the demo invoices; the functions the statements need are
+// registered, and the configuration has the due-date print column the receivables read.
+inline std::shared_ptr<db::Connection> CriaBase(const std::string& caminho) {
+    RegistraFuncoesNotas();
+    auto c = erpdb::createDatabase(caminho, true, "RoleTest2024");
+    bool temColuna = false;
+    auto cur = c->execute("SELECT * FROM MERIX.CONFIG_MERIX");
+    for (int i = 0; i < cur->columnCount(); ++i)
+        if (cur->columnName(i) == "IMPRESSAO_VENCIMENTO_FAT") temColuna = true;
+    cur.reset();
+    if (!temColuna) c->exec("ALTER TABLE MERIX.CONFIG_MERIX ADD (IMPRESSAO_VENCIMENTO_FAT VARCHAR2(1))");
+    return c;
+}
+
+// The server clock set to 10:30 of today, so the printed exit time is known.
+inline void FixaRelogio(db::Connection& c) {
+    c.session().clockOffsetDays = 0;
+    auto cur = c.execute("SELECT SYSDATE FROM DUAL");
+    cur->next();
+    double agora = cur->value(0).asFloat();
+    c.session().clockOffsetDays = std::floor(agora) + 10.5 / 24 - agora;
+}
+
+class NotaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GaranteAplicacao();
+        char tmpl[] = "/tmp/notas-test-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        caminho_ = dir_ + "/erp.db";
+        conn_ = CriaBase(caminho_);
+        FixaRelogio(*conn_);
+        base_ = std::make_unique<db::Database>("Data_Base");
+        base_->attach(conn_);
+        janela_ = new TF_Nota_Faturada(conn_);
+        saida_ = dir_ + "/paginas.txt";
+        for (auto* rd : janela_->Impressoras()) rd->Destino = print::Destination::text(saida_);
+        ui::Messages::script();
+        TPrintDialog::SetExecuteHook(nullptr);
+        print::TRDprint::SetSetupHook(nullptr);
+    }
+    void TearDown() override {
+        delete janela_;
+        janela_ = nullptr;
+        base_.reset();
+        conn_.reset();
+        ui::Messages::unscript();
+        TPrintDialog::SetExecuteHook(nullptr);
+        print::TRDprint::SetSetupHook(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    void Empresa(int codigo) {
+        db::ParamList p;
+        p.add("e", db::Value(codigo));
+        conn_->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(:e); END;", &p);
+    }
+
+    // Prints the invoices through the layout; returns the pages as text ("" when nothing was sent).
+    std::string Imprime(Layout layout, const std::vector<long long>& chaves, double primeiro = 0,
+                        bool preview = false) {
+        std::filesystem::remove(saida_);
+        host::PreparaNotaFaturada(*janela_, chaves, primeiro, preview);
+        layout(janela_);
+        return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+    }
+
+    std::string Valor(const std::string& sql) {
+        auto cur = conn_->execute(sql);
+        if (!cur->next()) return "<none>";
+        db::Value v = cur->value(0);
+        if (v.isNull()) return "<null>";
+        if (v.isFloat()) return db::formatNumber(v.asFloat());
+        return v.asString();
+    }
+    void Executa(const std::string& sql) { conn_->exec(sql); }
+
+    std::string dir_, caminho_, saida_;
+    std::shared_ptr<db::Connection> conn_;
+    std::unique_ptr<db::Database> base_;
+    TF_Nota_Faturada* janela_ = nullptr;
+};
+
+// Lines of one page of a text print (pages separated by form feeds), from 1.
+inline std::vector<std::string> Paginas(const std::string& texto) {
+    std::vector<std::string> p;
+    std::string atual;
+    for (char c : texto) {
+        if (c == '\f') {
+            p.push_back(atual);
+            atual.clear();
+        } else {
+            atual += c;
+        }
+    }
+    if (!atual.empty()) p.push_back(atual);
+    return p;
+}
+
+inline std::string Linha(const std::string& pagina, int linha) {
+    std::istringstream in(pagina);
+    std::string l;
+    for (int i = 1; std::getline(in, l); ++i)
+        if (i == linha) return l;
+    return {};
+}
+
+}  // namespace nota_teste

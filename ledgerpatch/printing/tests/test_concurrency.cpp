@@ -1,0 +1,170 @@
+// Four workstations (processes) print their own invoices of one company at the same time on one
+// database file: every invoice gets its own form number, the numbers follow each other without a
+// gap, and each printed page carries the number its invoice was written back with.
+#include <sys/file.h>
+#include <sys/wait.h>
+
+#include <map>
+#include <set>
+
+#include "NotaTestSupport.h"
+#include "framework/Rotinas.h"
+#include "ledgerpatch/printing/U_ImpressaoNotaSaidaSormaki.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dulvero.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
+
+using namespace nota_teste;
+
+namespace {
+
+struct CasoConcorrencia {
+    const char* nome;
+    Layout layout;
+    int empresa;
+    long long modelo;  // invoice copied for every workstation's batch
+    int linhaNumero, colunaNumero;
+    double primeiro;  // first number drawn
+};
+
+void PrintTo(const CasoConcorrencia& c, std::ostream* os) { *os << c.nome; }
+
+class Concorrencia : public ::testing::TestWithParam<CasoConcorrencia> {};
+
+constexpr int kEstacoes = 4;
+constexpr int kNotasPorEstacao = 6;
+
+// Copies the model invoice with its order, items and titles into `n` new invoices.
+std::vector<long long> CopiaNotas(db::Connection& c, long long modelo, int n, long long base) {
+    std::vector<long long> chaves;
+    for (int i = 0; i < n; ++i) {
+        long long k = base + i;
+        db::ParamList p;
+        p.add("k", db::Value(k));
+        p.add("m", db::Value(modelo));
+        c.exec("INSERT INTO MERIX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, PEDIDO_CLIENTE, "
+               "CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CONDICAO_PAGAMENTO, "
+               "ID_ESPECIE_COBRANCA, SEQUENCIAL_ROMANEIO) SELECT :k, CODIGO_EMPRESA, :k, PEDIDO_CLIENTE, CODIGO_CLIENTE, "
+               "CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA, "
+               "SEQUENCIAL_ROMANEIO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :m",
+               &p);
+        c.exec("INSERT INTO MERIX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO, "
+               "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO, DATA_SAIDA, TOTAL_PRODUTOS, "
+               "VALOR_TOTAL, TIPO_FRETE) SELECT :k, CODIGO_EMPRESA, :k, 'A', :k, CODIGO_CLIENTE, "
+               "CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO, DATA_SAIDA, TOTAL_PRODUTOS, VALOR_TOTAL, TIPO_FRETE "
+               "FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :m",
+               &p);
+        c.exec("INSERT INTO MERIX_MAT.ITEM_NOTA_SAIDA (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIA, "
+               "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS) "
+               "SELECT 100 * :k + SEQUENCIA, :k, SEQUENCIA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, "
+               "VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :m",
+               &p);
+        c.exec("INSERT INTO MERIX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR) "
+               "VALUES (10 * :k + 1, :k || '-1', SYSDATE + 30, 100)",
+               &p);
+        c.exec("INSERT INTO MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
+               "TITULO_ADIANTAMENTO) VALUES (10 * :k + 1, :k, 0)",
+               &p);
+        chaves.push_back(k);
+    }
+    return chaves;
+}
+
+// One workstation: its own connection and window; the shared key table is filled and read under
+// a file lock, released as soon as the print query has read the keys.
+int Estacao(const std::string& caminho, const CasoConcorrencia& c, const std::vector<long long>& chaves,
+            const std::string& saida, const std::string& trava) {
+    try {
+        auto conn = erpdb::openAsOwner(caminho);
+        db::Database base("Data_Base");
+        base.attach(conn);
+        db::ParamList p;
+        p.add("e", db::Value(c.empresa));
+        conn->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(:e); END;", &p);
+        auto* janela = new TF_Nota_Faturada(conn);
+        for (auto* rd : janela->Impressoras()) rd->Destino = print::Destination::text(saida);
+        int fd = ::open(trava.c_str(), O_RDWR | O_CREAT, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 3;
+        janela->Q_Imprime_Nota.AfterOpen = [fd](db::Dataset&) { ::flock(fd, LOCK_UN); };
+        host::PreparaNotaFaturada(*janela, chaves, 0, false);
+        c.layout(janela);
+        ::flock(fd, LOCK_UN);
+        ::close(fd);
+        delete janela;
+        return 0;
+    } catch (const std::exception& e) {
+        fprintf(stderr, "workstation failed: %s\n", e.what());
+        return 1;
+    } catch (...) {
+        return 2;
+    }
+}
+
+TEST_P(Concorrencia, EveryInvoiceGetsItsOwnNumber) {
+    const CasoConcorrencia& c = GetParam();
+    GaranteAplicacao();
+    char tmpl[] = "/tmp/notas-conc-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string dir = tmpl, caminho = dir + "/erp.db";
+    std::vector<std::vector<long long>> lotes;
+    {
+        auto conn = CriaBase(caminho);
+        for (int e = 0; e < kEstacoes; ++e)
+            lotes.push_back(CopiaNotas(*conn, c.modelo, kNotasPorEstacao, 100000 + 1000 * e));
+    }
+
+    std::vector<pid_t> filhos;
+    for (int e = 0; e < kEstacoes; ++e) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+            _exit(Estacao(caminho, c, lotes[e], dir + "/estacao" + std::to_string(e) + ".txt", dir + "/clausula.lock"));
+        filhos.push_back(pid);
+    }
+    for (pid_t pid : filhos) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "workstation status " << status;
+    }
+
+    auto conn = erpdb::openAsOwner(caminho);
+    std::set<long long> numeros;
+    for (int e = 0; e < kEstacoes; ++e) {
+        // The pages of a workstation come in the order of its invoices' current numbers, which
+        // are their keys here.
+        auto paginas = Paginas(LeArquivo(dir + "/estacao" + std::to_string(e) + ".txt"));
+        ASSERT_EQ(paginas.size(), lotes[e].size()) << "workstation " << e;
+        for (size_t i = 0; i < lotes[e].size(); ++i) {
+            auto cur = conn->execute("SELECT SITUACAO, NOTA_SAIDA FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
+                                     std::to_string(lotes[e][i]));
+            ASSERT_TRUE(cur->next());
+            EXPECT_EQ(cur->value(0).asString(), "I");
+            long long nota = cur->value(1).asInt();
+            numeros.insert(nota);
+            std::string impresso = Rotinas::TiraEspacos(
+                Linha(paginas[i], c.linhaNumero).substr(c.colunaNumero - 1, 7));
+            EXPECT_EQ(std::stoll(impresso), nota) << "workstation " << e << " invoice " << lotes[e][i];
+        }
+    }
+    const int total = kEstacoes * kNotasPorEstacao;
+    EXPECT_EQ(numeros.size(), size_t(total)) << "no number printed twice";
+    ASSERT_FALSE(numeros.empty());
+    EXPECT_EQ(*numeros.begin(), (long long)c.primeiro);
+    EXPECT_EQ(*numeros.rbegin(), (long long)c.primeiro + total - 1) << "no number lost";
+    auto cur = conn->execute("SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +
+                             std::to_string(c.empresa));
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).asInt(), (long long)c.primeiro + total - 1);
+    cur.reset();
+    conn.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, Concorrencia,
+    ::testing::Values(CasoConcorrencia{"sormaki", ImprimeNotaSaidaSormaki, 30, 3001, 4, 128, 12345},
+                      CasoConcorrencia{"murlane", ImprimeNotaSaidaMurlane, 1, 1001, 3, 86, 4711},
+                      CasoConcorrencia{"dulvero", ImprimeNotaSaidaDulvero, 40, 4001, 3, 130, 88001}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Statements reused by text: binds converted by their declared type on every execution, cursors
+// of one statement open side by side and across a schema change, and the catalog following what
+// another connection changes in the schema while this one keeps committing its own work.
+#include <sqlite3.h>
+
+#include "TestDb.h"
+
+namespace db::test {
+namespace {
+
+class StatementCache : public TestDb {
+protected:
+    void SetUp() override {
+        TestDb::SetUp();
+        db().exec("CREATE TABLE MERIX.T (ID NUMBER(10), V VARCHAR2(40), D DATE)");
+    }
+    // What SQLite stored in `col` for the row ID = id: its storage class and text.
+    std::pair<std::string, std::string> stored(int id, const std::string& col = "V") {
+        sqlite3_stmt* st = nullptr;
+        const std::string q = "SELECT typeof(" + col + "), quote(" + col + ") FROM \"MERIX.T\" WHERE ID = ?1";
+        sqlite3_prepare_v2(db().handle(), q.c_str(), -1, &st, nullptr);
+        sqlite3_bind_int(st, 1, id);
+        std::pair<std::string, std::string> r{"none", ""};
+        if (sqlite3_step(st) == SQLITE_ROW)
+            r = {reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                 reinterpret_cast<const char*>(sqlite3_column_text(st, 1))};
+        sqlite3_finalize(st);
+        return r;
+    }
+};
+
+TEST_F(StatementCache, BindsConvertByDeclaredTypeOnEveryExecution) {
+    struct Case {
+        const char* what;
+        Value value;
+        FieldType declared;
+        Value bound;  // as the statement sees it
+    };
+    const double day = encodeDate(2024, 3, 5);
+    const Case cases[] = {
+        {"text as text", Value("abc"), FieldType::String, Value("abc")},
+        {"'' is NULL", Value(""), FieldType::String, Value()},
+        {"'' declared numeric is NULL", Value(""), FieldType::Integer, Value()},
+        {"numeric text declared numeric", Value("12.5"), FieldType::Float, Value(12.5)},
+        {"integer text declared integer", Value("12"), FieldType::Integer, Value(12.0)},
+        {"integer untyped", Value(7), FieldType::Unknown, Value(7)},
+        {"integer declared date is a day number", Value(45000), FieldType::DateTime, Value(45000.0)},
+        {"date declared text is its text", Value::date(day), FieldType::String, Value("05/03/2024")},
+        {"date untyped is a day number", Value::date(day), FieldType::Unknown, Value(day)},
+        {"date text declared date", Value("05/03/2024"), FieldType::DateTime, Value(day)},
+        {"null", Value(), FieldType::Integer, Value()},
+    };
+    // One statement text for all cases: its prepared statement is reused, so a value left bound
+    // from a case before must never leak into the next one.
+    for (const auto& c : cases) {
+        ParamList p;
+        p.add("V", c.value, c.declared);
+        EXPECT_EQ(scalar("SELECT :V X FROM DUAL", &p), c.bound) << c.what;
+    }
+}
+
+TEST_F(StatementCache, BadBindsFailWithOracleCodesAndTheStatementStaysUsable) {
+    struct Case {
+        const char* what;
+        Value value;
+        FieldType declared;
+        int code;
+    };
+    const Case cases[] = {
+        {"text that is no number", Value("12a"), FieldType::Integer, ora::InvalidNumber},
+        {"text that is no date", Value("31/02/2024x"), FieldType::DateTime, 1861},
+    };
+    for (const auto& c : cases) {
+        ParamList p;
+        p.add("ID", 1);
+        p.add("V", c.value, c.declared);
+        EXPECT_EQ(oraCode([&] { db().exec("INSERT INTO MERIX.T (ID, V) VALUES (:ID, :V)", &p); }), c.code) << c.what;
+        ParamList good;
+        good.add("ID", 2);
+        good.add("V", "ok");
+        db().exec("INSERT INTO MERIX.T (ID, V) VALUES (:ID, :V)", &good);
+        EXPECT_EQ(stored(2).second, "'ok'") << c.what;
+        db().exec("DELETE MERIX.T");
+    }
+    ParamList missing;
+    missing.add("ID", 3);
+    EXPECT_EQ(oraCode([&] { db().exec("INSERT INTO MERIX.T (ID, V) VALUES (:ID, :V)", &missing); }),
+              ora::NotAllVariablesBound);
+}
+
+TEST_F(StatementCache, CursorsOfOneStatementSideBySideKeepTheirColumnsAcrossSchemaChanges) {
+    db().exec("INSERT INTO MERIX.T (ID, V, D) VALUES (1, 'um', TO_DATE('05/03/2024', 'DD/MM/YYYY'))");
+    db().exec("INSERT INTO MERIX.T (ID, V) VALUES (2, 'dois')");
+    const std::string sql = "SELECT * FROM MERIX.T ORDER BY ID";
+    auto first = db().execute(sql);
+    auto second = db().execute(sql);  // the first still holds its prepared statement
+    ASSERT_TRUE(first->next());
+    ASSERT_TRUE(second->next());
+    ASSERT_TRUE(second->next());
+    EXPECT_EQ(first->value(1), Value("um"));
+    EXPECT_EQ(second->value(1), Value("dois"));
+    ASSERT_EQ(first->columnCount(), 3);
+    EXPECT_EQ(first->columnType(2), FieldType::DateTime);
+    EXPECT_TRUE(first->value(2).isDate());
+
+    // The same text after a column was added: a new translation with four columns, while the
+    // cursors opened before keep their three and their rows.
+    db().exec("ALTER TABLE MERIX.T ADD (OBS VARCHAR2(10) DEFAULT 'x')");
+    auto third = db().execute(sql);
+    ASSERT_EQ(third->columnCount(), 4);
+    EXPECT_EQ(third->columnName(3), "OBS");
+    ASSERT_TRUE(third->next());
+    EXPECT_EQ(third->value(3), Value("x"));
+    ASSERT_EQ(first->columnCount(), 3);
+    EXPECT_EQ(first->columnName(2), "D");
+    ASSERT_TRUE(first->next());
+    EXPECT_EQ(first->value(1), Value("dois"));
+    EXPECT_FALSE(first->next());
+    EXPECT_FALSE(second->next());
+}
+
+// Another connection (another workstation) changes the schema while this one writes: our own
+// commits must not hide that change from the catalog.
+TEST_F(StatementCache, CatalogFollowsAnotherConnectionsSchemaChange) {
+    struct Case {
+        const char* what;
+        bool ownWriteBefore;     // this connection commits before the other one's change
+        bool ownWriteAfter;      // ... and after it, before looking again
+        bool inTransaction;      // the own writes run in an explicit transaction
+    };
+    const Case cases[] = {
+        {"idle", false, false, false},
+        {"own commit before", true, false, false},
+        {"own commits before and after", true, true, false},
+        {"own commit after only", false, true, false},
+        {"own transaction around", true, true, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string table = "MERIX.T" + std::to_string(++n);
+        db().exec("CREATE TABLE " + table + " (ID NUMBER(10))");
+        db().exec("INSERT INTO " + table + " (ID) VALUES (1)");
+        const std::string star = "SELECT * FROM " + table;
+        EXPECT_EQ(db().execute(star)->columnCount(), 1);
+        if (c.inTransaction) db().startTransaction();
+        if (c.ownWriteBefore) db().exec("UPDATE " + table + " SET ID = ID + 1");
+        if (c.inTransaction) db().commit();
+
+        auto other = openAnother();
+        other->exec("ALTER TABLE " + table + " ADD (NOME VARCHAR2(10))");
+        other->exec("CREATE TABLE " + table + "_NOVA (ID NUMBER(10))");
+
+        if (c.inTransaction) db().startTransaction();
+        if (c.ownWriteAfter) db().exec("UPDATE " + table + " SET ID = ID + 1");
+        if (c.inTransaction) db().commit();
+        // One statement of this connection lets SQLite notice the other's commit.
+        scalar("SELECT COUNT(*) FROM " + table);
+        EXPECT_EQ(db().execute(star)->columnCount(), 2);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table + "_NOVA"), Value(0));
+        EXPECT_NE(db().catalog().table(table + "_NOVA"), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace db::test
