@@ -58,16 +58,25 @@ const std::vector<Case>& cases() {
     return c;
 }
 
+// The key list's rows, the same for the adapter's and the bare connection.
+constexpr int KeyRows = 2000;
+struct KeyRow {
+    int chave, numero;
+    std::string caracter;  // empty: NULL
+};
+KeyRow keyRow(int i) { return {i % 10, i, i % 3 ? "texto " + std::to_string(i) : std::string()}; }
+
 void setUp() {
     if (g_conn) return;
     g_path = (std::filesystem::temp_directory_path() / ("erp_bench_" + std::to_string(::getpid()) + ".db")).string();
     g_conn = erpdb::createDatabase(g_path, true, "pw_Bench1");
     g_conn->startTransaction();
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < KeyRows; ++i) {
+        const KeyRow r = keyRow(i);
         db::ParamList p;
-        p.add("K", i % 10);
-        p.add("N", i);
-        p.add("C", i % 3 ? db::Value("texto " + std::to_string(i)) : db::Value());
+        p.add("K", r.chave);
+        p.add("N", r.numero);
+        p.add("C", r.caracter);  // '' is NULL
         g_conn->exec("insert into merix.clausula_in (chave, numero, caracter) values (:K, :N, :C)", &p);
     }
     for (int i = 0; i < 20; ++i) {
@@ -82,6 +91,37 @@ void setUp() {
     // mutexes; LIKE case-sensitive as on Oracle (which also lets SQLite use an index for it).
     sqlite3_open_v2(g_path.c_str(), &g_raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_exec(g_raw, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
+    // MERIX.CLAUSULA_IN holds each session's own rows (a temporary copy per connection), so the
+    // bare connection gets its copy, with the same definition and rows, too.
+    std::vector<std::string> ddl;
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(g_raw,
+                       "SELECT type, sql FROM main.sqlite_master WHERE tbl_name = 'MERIX.CLAUSULA_IN' "
+                       "AND sql IS NOT NULL ORDER BY type = 'index'",
+                       -1, &q, nullptr);
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        std::string type = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+        std::string sql = reinterpret_cast<const char*>(sqlite3_column_text(q, 1));
+        const std::string from = type == "table" ? "CREATE TABLE " : "CREATE INDEX ";
+        if (sql.compare(0, from.size(), from) == 0)
+            ddl.push_back((type == "table" ? "CREATE TEMP TABLE " : "CREATE INDEX temp.") + sql.substr(from.size()));
+    }
+    sqlite3_finalize(q);
+    for (const auto& d : ddl) sqlite3_exec(g_raw, d.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(g_raw, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(g_raw, "INSERT INTO \"MERIX.CLAUSULA_IN\" (CHAVE, NUMERO, CARACTER) VALUES (?1, ?2, ?3)", -1, &q,
+                       nullptr);
+    for (int i = 0; i < KeyRows; ++i) {
+        const KeyRow r = keyRow(i);
+        sqlite3_bind_int(q, 1, r.chave);
+        sqlite3_bind_int(q, 2, r.numero);
+        if (r.caracter.empty()) sqlite3_bind_null(q, 3);
+        else sqlite3_bind_text(q, 3, r.caracter.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(q);
+        sqlite3_reset(q);
+    }
+    sqlite3_finalize(q);
+    sqlite3_exec(g_raw, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 void consume(db::Cursor& c, benchmark::State& st) {

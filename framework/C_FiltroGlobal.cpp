@@ -355,16 +355,7 @@ std::vector<ui::Translation> TF_FiltroGlobal::textos() {
         {"IDS_DATA_CRITERIO", "",
          {"Data inválida no critério:", "Fecha inválida en el criterio:", "Invalid date in the criterion:"}},
     };
-    for (auto& o : own) {
-        bool replaced = false;
-        for (auto& b : t)
-            if (b.component == o.component && b.property == o.property) {
-                b = o;
-                replaced = true;
-            }
-        if (!replaced) t.push_back(o);
-    }
-    return t;
+    return ui::mergeTranslations(std::move(t), own);
 }
 
 namespace {

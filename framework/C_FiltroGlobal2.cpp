@@ -90,16 +90,7 @@ std::vector<ui::Translation> TF_FiltroGlobal2::textos() {
          {"Data Inválida!\n\rFormato válido : DD/MM/AAAA", "¡Fecha Inválida!\n\rFormato válido : DD/MM/AAAA",
           "Invalid Date!\n\rValid format : DD/MM/YYYY"}},
     };
-    for (auto& o : own) {
-        bool replaced = false;
-        for (auto& b : t)
-            if (b.component == o.component && b.property == o.property) {
-                b = o;
-                replaced = true;
-            }
-        if (!replaced) t.push_back(o);
-    }
-    return t;
+    return ui::mergeTranslations(std::move(t), own);
 }
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner) : TFilter5(owner, "F_FiltroGlobal2") {

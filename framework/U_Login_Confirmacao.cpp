@@ -29,16 +29,7 @@ std::vector<ui::Translation> TF_Login_Confirmacao::textos() {
          {"Senha e usuário não combinam !", "¡Contraseña y usuario no coinciden!",
           "User name and password do not match!"}},
     };
-    for (auto& o : own) {
-        bool replaced = false;
-        for (auto& b : t)
-            if (b.component == o.component && b.property == o.property) {
-                b = o;
-                replaced = true;
-            }
-        if (!replaced) t.push_back(o);
-    }
-    return t;
+    return ui::mergeTranslations(std::move(t), own);
 }
 
 TF_Login_Confirmacao::TF_Login_Confirmacao(QWidget* owner) : TFilter(owner, "F_Login_Confirmacao") {

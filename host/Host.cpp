@@ -29,6 +29,10 @@ Host::~Host() {
 void Host::login(const LoginData& data) {
     conn_ = erpdb::open(data.database, data.user, data.password);
     login_ = data;
+    // The host's own session works in the company it hands to the libraries.
+    db::ParamList p;
+    p.add("empresa", data.defaultCompany);
+    conn_->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(:empresa); END;", &p);
 }
 
 LoadedLibrary* Host::find(const std::string& name) {

@@ -19,6 +19,7 @@
 
 #include "host/Host.h"
 #include "host/erphost/Print.h"
+#include "host/erphost/PrintDialog.h"
 #include "platform/db/OraError.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"
@@ -132,7 +133,10 @@ public:
                         ui::dispatch([&] { host_.callWindow(*l, e, false); });
                     });
                 } else {
-                    prints->addAction(QString::fromStdString(e))->setEnabled(false);
+                    host::LoadedLibrary* l = lib.get();
+                    connect(prints->addAction(QString::fromStdString(e)), &QAction::triggered, this, [this, l, e] {
+                        ui::dispatch([&] { host::PrintDialog(host_, l->name, e, this).exec(); });
+                    });
                 }
             }
             windows->setEnabled(!windows->isEmpty());

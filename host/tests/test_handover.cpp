@@ -70,3 +70,15 @@ TEST_F(HostTest, HandOverToEachLibrary) {
     h.unloadAll();
     EXPECT_TRUE(h.libraries().empty());
 }
+
+TEST_F(HostTest, LibraryLoadsAgainAfterLibExit) {
+    host::Host h;
+    h.setLibraryFolder(std::getenv("ERP_BIN_DIR"));
+    h.login({path, "FATURISTA", "fat_123"});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto& lib = h.load("ledgerpatch");
+        EXPECT_NO_THROW(h.handOver(lib));
+        h.unloadAll();
+    }
+}

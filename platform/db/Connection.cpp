@@ -243,10 +243,12 @@ void Connection::init() {
     // quoted column would be read as text instead of failing with ORA-00904.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // Counts our commits that wrote the database file (not those of temporary tables only).
     sqlite3_commit_hook(
         db_,
         [](void* impl) {
-            ++static_cast<Impl*>(impl)->ownCommits;
+            auto* self = static_cast<Impl*>(impl);
+            if (sqlite3_txn_state(self->db, "main") == SQLITE_TXN_WRITE) ++self->ownCommits;
             return 0;
         },
         &I);

@@ -101,7 +101,7 @@ struct Connection::Impl {
     bool catalogLoaded = false;
     int schemaVersion = -1;
     unsigned dataVersion = 0;  // of the file, less our own commits
-    unsigned ownCommits = 0;   // write transactions this connection committed (commit hook)
+    unsigned ownCommits = 0;   // our committed writes to the file (commit hook)
     std::unordered_map<std::string, std::unique_ptr<engine::Entry>, engine::TextHash> cache;
     uint64_t registryGeneration = ~uint64_t(0);
 

@@ -124,4 +124,17 @@ void LangDispatcher::apply(QWidget* window, const std::string& windowClass) cons
     }
 }
 
+std::vector<Translation> mergeTranslations(std::vector<Translation> base, const std::vector<Translation>& own) {
+    for (const auto& o : own) {
+        bool replaced = false;
+        for (auto& b : base)
+            if (b.component == o.component && b.property == o.property) {
+                b = o;
+                replaced = true;
+            }
+        if (!replaced) base.push_back(o);
+    }
+    return base;
+}
+
 }  // namespace ui

@@ -22,6 +22,10 @@ struct Translation {
     std::array<std::string, 3> texts;  // Portuguese, Spanish, English
 };
 
+// `base` with each of `own` replacing the entry of the same component and property (or added):
+// a window's texts on top of its base window's.
+std::vector<Translation> mergeTranslations(std::vector<Translation> base, const std::vector<Translation>& own);
+
 class LangDispatcher {
 public:
     static LangDispatcher& instance();
