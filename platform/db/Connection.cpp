@@ -1,6 +1,7 @@
 // The session on the stand-in database: opening, the statement caches, statement execution and
 // Oracle's transaction behaviour over SQLite.
 #include "platform/db/Connection.h"
+#include "platform/db/Script.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -543,93 +544,13 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
 }
 
 void Connection::runScript(const std::string& script) {
-    // Statements end with ";" at the end of a line; blocks (DECLARE/BEGIN) end with a "/" line.
-    std::string current;
-    bool inBlock = false;
-    size_t pos = 0;
-    auto trimmed = [](const std::string& s) {
-        size_t b = 0, e = s.size();
-        while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-        while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-        return s.substr(b, e - b);
-    };
-    auto firstWord = [](const std::string& s) {
-        std::string w;
-        for (char ch : s) {
-            if (std::isalpha(static_cast<unsigned char>(ch)) || ch == '_') w += char(std::toupper(static_cast<unsigned char>(ch)));
-            else if (!w.empty() || !std::isspace(static_cast<unsigned char>(ch))) break;
-        }
-        return w;
-    };
-    auto isBlockStart = [&](const std::string& s) {
-        std::string t = trimmed(s);
-        // skip leading comments
-        while (t.rfind("--", 0) == 0) {
-            auto nl = t.find('\n');
-            t = nl == std::string::npos ? std::string() : trimmed(t.substr(nl + 1));
-        }
-        std::string w = firstWord(t);
-        if (w == "BEGIN" || w == "DECLARE") return true;
-        if (w == "CREATE") {
-            // CREATE [OR REPLACE] PACKAGE / PROCEDURE / FUNCTION / TRIGGER / TYPE: stored code is C++ here
-            std::vector<std::string> words;
-            std::string cur;
-            for (char ch : t.substr(0, 200)) {
-                if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') {
-                    cur += char(std::toupper(static_cast<unsigned char>(ch)));
-                } else if (!cur.empty()) {
-                    words.push_back(cur);
-                    cur.clear();
-                    if (words.size() == 4) break;
-                }
-            }
-            size_t k = 1;
-            if (words.size() > 2 && words[1] == "OR" && words[2] == "REPLACE") k = 3;
-            static const char* const code[] = {"PACKAGE", "PROCEDURE", "FUNCTION", "TRIGGER", "TYPE"};
-            for (const char* c : code)
-                if (k < words.size() && words[k] == c)
-                    throw OraError(ora::Unsupported, std::string("CREATE ") + c + " is not supported by the stand-in database");
-        }
-        return false;
-    };
-    while (pos < script.size()) {
-        size_t nl = script.find('\n', pos);
-        std::string line = script.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-        pos = nl == std::string::npos ? script.size() : nl + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string t = trimmed(line);
-        if (!inBlock && trimmed(current).empty()) {
-            if (t.empty()) continue;
-            if (t.rfind("--", 0) == 0 && current.empty()) continue;
-            if (isBlockStart(line)) inBlock = true;
-        }
-        if (inBlock) {
-            if (t == "/") {
-                execute(current);
-                current.clear();
-                inBlock = false;
-            } else {
-                current += line;
-                current += '\n';
-            }
-            continue;
-        }
-        if (t == "/") {  // a lone "/" after a statement re-runs nothing
-            continue;
-        }
-        current += line;
-        current += '\n';
-        if (!t.empty() && t.back() == ';' && t.rfind("--", 0) != 0) {
-            std::string stmt = trimmed(current);
-            stmt.pop_back();
-            execute(stmt);
-            current.clear();
-        }
-    }
-    if (!trimmed(current).empty()) {
-        std::string stmt = trimmed(current);
-        if (inBlock) throw OraError(ora::PlsqlCompile, "PLS-00103: the block at the end of the script has no closing \"/\" line");
-        execute(stmt);
+    // One splitter for every script reader: statements end with ";" at the end of a line, blocks
+    // (DECLARE/BEGIN, and stored code, which execute() refuses) with a "/" line.
+    for (const auto& statement : splitScript(script)) {
+        // The ERP's stored code is C++ in the package registry here.
+        if (auto kind = storedCodeKind(statement); !kind.empty())
+            throw OraError(ora::Unsupported, "CREATE " + kind + " is not supported by the stand-in database");
+        execute(statement);
     }
 }
 

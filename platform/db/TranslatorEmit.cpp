@@ -60,6 +60,7 @@ struct Source {
     bool known = false;          // the column list is known
     int top = 0;                 // index of the FROM-list item it belongs to
     std::string sql;             // a sub-query's translated text
+    const TableInfo* table = nullptr;  // a stored table (not a view, sub-query or table function)
 };
 
 struct Scope {
@@ -142,6 +143,14 @@ private:
     bool hasRownum(Node* n);
     void collectColumns(Node* n, std::vector<Node*>& out);
     bool rownumLimit(Node* conj, std::string& limit, Scope* s);
+    const ColumnInfo* tableColumn(Node* n, Scope* s);
+    bool neverEmpty(Node* n, Scope* s);
+    std::string inlineNvl(Node* n, Scope* s);
+    std::string decodeCase(Node* n, Scope* s);
+    bool readsDual(Node* n);
+    bool readsDual(Query* q);
+    bool readsDual(FromItem* f);
+    bool dualOnly(Core* c, const Scope& scope, const std::vector<OrderItem>* orderBy);
 
     const Catalog& cat_;
     std::string schema_;
@@ -149,6 +158,7 @@ private:
     std::unordered_map<std::string, int> binds_;
     std::map<std::string, Cols> ctes_;
     bool inSelectList_ = false;
+    int inOrderBy_ = 0;  // ORDER BY may name select-list aliases, which hide table columns
     // columns of a core rewritten over a numbered derived table (ROWNUM before grouping)
     Scope* remapScope_ = nullptr;
     std::map<std::string, std::string> remap_;
@@ -292,6 +302,14 @@ std::string Emitter::exprList(const std::vector<Node*>& v, Scope* s, size_t from
 std::string Emitter::func(Node* n, Scope* s) {
     const auto& p = n->parts;
     std::string fname;
+    if (p.size() == 1 && !n->quoted[0] && !n->over && !n->distinct) {
+        const std::string& u = p[0];
+        if (u == "NVL" || u == "COALESCE") {
+            if (std::string inl = inlineNvl(n, s); !inl.empty()) return inl;
+        } else if (u == "DECODE") {
+            if (std::string inl = decodeCase(n, s); !inl.empty()) return inl;
+        }
+    }
     if (p.size() == 1 && !n->quoted[0]) {
         const std::string& u = p[0];
         static const std::unordered_set<std::string> direct = {
@@ -709,6 +727,159 @@ bool Emitter::rownumLimit(Node* c, std::string& limit, Scope* s) {
     return true;
 }
 
+// ---- inline forms of NVL / DECODE / FROM DUAL ----
+
+// The stored table column `n` names, or nullptr (a pseudo column, a sub-query's or view's column,
+// an alias of the select list ...).
+const ColumnInfo* Emitter::tableColumn(Node* n, Scope* s) {
+    if (n->kind != NK::Name || inOrderBy_ || remapScope_) return nullptr;
+    const auto& p = n->parts;
+    const size_t k = p.size();
+    if (k == 0 || k > 3) return nullptr;
+    const std::string& last = p.back();
+    if (!n->quoted.back() && (last == "ROWID" || last == "NEXTVAL" || last == "CURRVAL")) return nullptr;
+    if (k == 1 && !n->quoted[0]) {
+        static const std::unordered_set<std::string> pseudo = {"ROWNUM", "SYSDATE", "CURRENT_DATE", "SYSTIMESTAMP",
+                                                               "CURRENT_TIMESTAMP", "LOCALTIMESTAMP", "USER", "LEVEL"};
+        if (pseudo.count(last)) return nullptr;
+    }
+    for (Scope* sc = s; sc; sc = sc->parent) {
+        const Source* src = k == 1 ? sc->byColumn(last) : sc->byAlias(p[k - 2]);
+        if (!src) continue;
+        if (!src->table || (k == 3 && src->tableName != p[0] + "." + p[1])) return nullptr;
+        return src->table->column(last);
+    }
+    return nullptr;
+}
+
+// Values that are never '' here: literals ('' is written as NULL), binds ('' is bound as NULL)
+// and stored columns (they were written through those). Functions and || could give ''.
+bool Emitter::neverEmpty(Node* n, Scope* s) {
+    switch (n->kind) {
+        case NK::Num:
+        case NK::Str:
+        case NK::Null:
+        case NK::Bind: return true;
+        case NK::Unary: return (n->op == "-" || n->op == "+") && n->kids[0]->kind == NK::Num;
+        case NK::Name: return tableColumn(n, s) != nullptr;
+        default: return false;
+    }
+}
+
+// NVL(a, b) / COALESCE(a, ...) as SQLite's inline ifnull when a is a column or a bind: ifnull
+// differs from nvl() only for '', which such values never hold.
+std::string Emitter::inlineNvl(Node* n, Scope* s) {
+    const auto& k = n->kids;
+    const bool nvl = n->parts[0] == "NVL";
+    if (k.size() < 2 || (nvl && k.size() != 2)) return {};
+    if (k[0]->kind != NK::Bind && !tableColumn(k[0], s)) return {};
+    if (k.size() == 2) {
+        // nvl() also turns a '' second value into NULL
+        if (!neverEmpty(k[1], s)) return {};
+        return "ifnull(" + expr(k[0], s) + ", " + expr(k[1], s) + ")";
+    }
+    std::string a = expr(k[0], s);
+    return "ifnull(" + a + ", coalesce(" + exprList(k, s, 1) + "))";
+}
+
+// DECODE(x, s1, r1, ... [, d]) as CASE x WHEN s1 THEN r1 ... END when x is a stored column and
+// every s a literal of its kind: the column's affinity then compares as Oracle does. NULL search
+// values (NULL matches NULL in DECODE) and number/text mixes (compared as numbers under the
+// session's NLS) stay with decode().
+std::string Emitter::decodeCase(Node* n, Scope* s) {
+    const auto& k = n->kids;
+    if (k.size() < 3) return {};
+    const ColumnInfo* col = tableColumn(k[0], s);
+    if (!col) return {};
+    // SQLite's affinity rules on the declared type
+    std::string d = upperAscii(col->declType);
+    auto has = [&](const char* w) { return d.find(w) != std::string::npos; };
+    enum { None, Number, Text } kind = None;
+    if (has("INT")) kind = Number;
+    else if (has("CHAR") || has("CLOB") || has("TEXT")) kind = Text;
+    else if (d.empty() || has("BLOB")) kind = None;
+    else kind = Number;  // REAL or NUMERIC
+    if (kind == Number && col->type != FieldType::Integer && col->type != FieldType::Float) kind = None;
+    if (kind == Text && col->type != FieldType::String) kind = None;
+    if (kind == None) return {};
+    auto literalKind = [](Node* v) {
+        if (v->kind == NK::Num) return Number;
+        if (v->kind == NK::Unary && (v->op == "-" || v->op == "+") && v->kids[0]->kind == NK::Num) return Number;
+        if (v->kind == NK::Str && !v->text.empty()) return Text;
+        return None;
+    };
+    const size_t pairsEnd = k.size() - (k.size() % 2 == 0 ? 1 : 0);
+    for (size_t i = 1; i + 1 < k.size(); i += 2) {
+        if (literalKind(k[i]) != kind) return {};
+        if (!neverEmpty(k[i + 1], s)) return {};  // decode() turns a '' result into NULL
+    }
+    if (pairsEnd < k.size() && !neverEmpty(k.back(), s)) return {};
+    std::string out = "CASE " + expr(k[0], s);
+    for (size_t i = 1; i + 1 < k.size(); i += 2) out += " WHEN " + expr(k[i], s) + " THEN " + expr(k[i + 1], s);
+    if (pairsEnd < k.size()) out += " ELSE " + expr(k.back(), s);
+    return out + " END";
+}
+
+// Whether anything may read DUAL's row: its column, ROWID or ROWNUM (checked through
+// sub-queries too, which may refer to it).
+bool Emitter::readsDual(Node* n) {
+    if (!n) return false;
+    if (n->kind == NK::Name && !n->parts.empty()) {
+        const std::string& last = n->parts.back();
+        if (last == "DUMMY" || last == "ROWID" || last == "ROWNUM") return true;
+    }
+    for (Node* k : n->kids)
+        if (readsDual(k)) return true;
+    for (Node* k : n->partition)
+        if (readsDual(k)) return true;
+    if (n->windowOrder)
+        for (auto& o : *n->windowOrder)
+            if (readsDual(o.e)) return true;
+    return n->sub && readsDual(n->sub);
+}
+
+bool Emitter::readsDual(FromItem* f) {
+    if (!f) return false;
+    if (f->kind == FromItem::Sub) return readsDual(f->sub);
+    if (f->kind == FromItem::TableFunc) return readsDual(f->func);
+    if (f->kind == FromItem::Join) return readsDual(f->left) || readsDual(f->right) || readsDual(f->on);
+    return false;
+}
+
+bool Emitter::readsDual(Query* q) {
+    if (!q) return false;
+    for (auto& w : q->with)
+        if (readsDual(w.second)) return true;
+    for (auto& o : q->orderBy)
+        if (readsDual(o.e)) return true;
+    if (readsDual(q->left) || readsDual(q->right)) return true;
+    if (Core* c = q->core) {
+        for (auto& it : c->items)
+            if (readsDual(it.e)) return true;
+        for (FromItem* f : c->from)
+            if (readsDual(f)) return true;
+        for (Node* g : c->groupBy)
+            if (readsDual(g)) return true;
+        if (readsDual(c->where) || readsDual(c->having)) return true;
+    }
+    return false;
+}
+
+// DUAL alone in the FROM list, its row read by nothing: the same as SQLite's SELECT without FROM.
+bool Emitter::dualOnly(Core* c, const Scope& scope, const std::vector<OrderItem>* orderBy) {
+    if (c->from.size() != 1 || c->from[0]->kind != FromItem::Table || scope.sources.size() != 1) return false;
+    const Source& src = scope.sources[0];
+    if (!src.table || src.tableName != "DUAL") return false;
+    if (!c->groupBy.empty() || c->having) return false;
+    for (auto& it : c->items)
+        if (it.e->kind == NK::Star || readsDual(it.e)) return false;
+    if (readsDual(c->where)) return false;
+    if (orderBy)
+        for (auto& o : *orderBy)
+            if (readsDual(o.e)) return false;
+    return true;
+}
+
 // ---- FROM ----
 
 void Emitter::registerSources(FromItem* f, Scope& scope, int top) {
@@ -734,8 +905,11 @@ void Emitter::registerSources(FromItem* f, Scope& scope, int top) {
                     t = cat_.table(p[0] + "." + p[1]);
                 else
                     throw OraError(ora::Unsupported, "database links are not supported by the stand-in database");
+                // a qualified X.DUAL the file does not hold is the one-row DUAL
+                if (!t && p.size() == 2 && p[1] == "DUAL") t = cat_.table("DUAL");
                 if (t) {
                     src.tableName = t->name;
+                    if (!t->isView) src.table = t;
                     for (const auto& c : t->columns) src.cols.emplace_back(c.name, c.type);
                     src.known = true;
                 } else if (p.size() == 2) {
@@ -806,6 +980,7 @@ std::string Emitter::tableSql(FromItem* f, Source* src) {
 
 std::string Emitter::orderSql(const std::vector<OrderItem>& items, Scope* s) {
     std::string out;
+    ++inOrderBy_;
     for (size_t i = 0; i < items.size(); ++i) {
         if (i) out += ", ";
         out += expr(items[i].e, s);
@@ -813,6 +988,7 @@ std::string Emitter::orderSql(const std::vector<OrderItem>& items, Scope* s) {
         int nulls = items[i].nulls ? items[i].nulls : (items[i].desc ? 1 : 2);
         out += nulls == 1 ? " NULLS FIRST" : " NULLS LAST";
     }
+    --inOrderBy_;
     return out;
 }
 
@@ -981,6 +1157,8 @@ std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, 
             order.push_back(i);
         }
     if (from.empty() && n > 0) throw OraError(1416, "two tables cannot be outer-joined to each other");
+    // DUAL's one row read for nothing costs a read transaction: SQLite selects without FROM
+    if (dualOnly(c, scope, orderBy)) from.clear();
     for (;;) {
         bool progress = false, pending = false;
         for (size_t i = 0; i < n; ++i) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/db/Connection.h"
@@ -12,8 +13,12 @@
 namespace {
 std::shared_ptr<db::Connection> database() {
     static std::shared_ptr<db::Connection> c = [] {
-        std::string path = "/tmp/fuzz_block_" + std::to_string(getpid()) + ".db";
+        static const std::string path = "/tmp/fuzz_block_" + std::to_string(getpid()) + ".db";
         std::remove(path.c_str());
+        // libFuzzer ends the process with exit(): the database file goes with it.
+        std::atexit([] {
+            for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
+        });
         auto conn = db::Connection::create(path);
         conn->exec("CREATE TABLE MERIX.T (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(20))");
         conn->exec("INSERT INTO MERIX.T (ID, NOME) VALUES (1, 'um')");

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "erpdb/Erpdb.h"
-#include "erpdb/Script.h"
+#include "platform/db/Script.h"
 #include "platform/db/OraError.h"
 #include "platform/db/Value.h"
 
@@ -97,7 +97,7 @@ bool runStatement(db::Connection& conn, const std::string& sql) {
 
 int runShell(db::Connection& conn) {
     bool interactive = isatty(STDIN_FILENO);
-    erpdb::ScriptSplitter splitter;
+    db::ScriptSplitter splitter;
     bool failed = false;
     std::string line;
     for (;;) {

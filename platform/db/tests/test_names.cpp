@@ -140,6 +140,92 @@ TEST_F(Names, StatementsReturnOracleResults) {
     }
 }
 
+// NVL, COALESCE, DECODE and FROM DUAL run as SQLite's inline forms where that cannot change the
+// result; where it could ('' from a function, NULL search values, a number against a text, DUAL's
+// row read or joined) the Oracle-exact form stays. Each case: the rows, and a text the translation
+// must hold and one it must not.
+TEST_F(Names, InlineFormsKeepOracleResults) {
+    db().exec("CREATE TABLE MERIX.CODIGOS (COD VARCHAR2(10), NUM NUMBER(4), PRECO NUMBER(8,2))");
+    db().exec("INSERT INTO MERIX.CODIGOS VALUES ('01', 1, 1.5)");
+    db().exec("INSERT INTO MERIX.CODIGOS VALUES ('2', 2, 2)");
+    db().exec("INSERT INTO MERIX.CODIGOS VALUES ('', NULL, NULL)");
+    struct Case {
+        const char* sql;
+        Rows expected;
+        const char* has;
+        const char* lacks;
+    } cases[] = {
+        // NVL / COALESCE of a column or a bind
+        {"SELECT NVL(OBS, 'x') FROM MERIX_VEN.PEDIDO ORDER BY SEQUENCIAL_PEDIDO", {"A", "x", "C"}, "ifnull(", "nvl("},
+        {"SELECT NVL(P.VALOR, -1) FROM MERIX_VEN.PEDIDO P ORDER BY 1", {"-1", "50", "100"}, "ifnull(", "nvl("},
+        {"SELECT NVL(OBS, '') FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 11", {"<null>"}, "ifnull(", "nvl("},
+        {"SELECT COALESCE(OBS, NULL, 'z') FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 11", {"z"}, "ifnull(", ""},
+        {"SELECT NVL(:vazio, 'b') FROM DUAL", {"b"}, "ifnull(", "nvl("},
+        // NVL of anything that might give '' stays nvl(), which reads '' as NULL
+        {"SELECT NVL(OBS || '', 'x') FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 11", {"x"}, "nvl(", "ifnull("},
+        {"SELECT NVL(SUBSTR(OBS, 5), 'x') FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 10", {"x"}, "nvl(", "ifnull("},
+        {"SELECT NVL(OBS, SUBSTR('abc', 5)) FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 11", {"<null>"}, "nvl(",
+         "ifnull("},
+        {"SELECT NVL(X.O, 'x') FROM (SELECT OBS || '' O FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 11) X", {"x"},
+         "nvl(", "ifnull("},
+        // DECODE of a column against literals of its kind
+        {"SELECT DECODE(CODIGO_EMPRESA, 1, 'um', 2, 'dois') FROM MERIX_VEN.PEDIDO ORDER BY SEQUENCIAL_PEDIDO",
+         {"um", "um", "dois"}, "CASE ", "decode("},
+        {"SELECT DECODE(PRECO, 1.5, 'a', 2, 'b', 'c') FROM MERIX.CODIGOS ORDER BY NUM", {"a", "b", "c"}, "CASE ",
+         "decode("},
+        {"SELECT DECODE(COD, '2', 'dois', 'outro') FROM MERIX.CODIGOS ORDER BY NUM", {"outro", "dois", "outro"},
+         "CASE ", "decode("},
+        // a NULL (or '') search value matches NULL: decode()
+        {"SELECT DECODE(OBS, NULL, 'sem', 'com') FROM MERIX_VEN.PEDIDO ORDER BY SEQUENCIAL_PEDIDO",
+         {"com", "sem", "com"}, "decode(", "CASE "},
+        {"SELECT DECODE(OBS, 'A', 'a', '', 'vazio', 'outro') FROM MERIX_VEN.PEDIDO ORDER BY SEQUENCIAL_PEDIDO",
+         {"a", "vazio", "outro"}, "decode(", "CASE "},
+        // a number against a text compares as numbers: decode()
+        {"SELECT DECODE(COD, 1, 'um', 'outro') FROM MERIX.CODIGOS ORDER BY NUM", {"um", "outro", "outro"}, "decode(",
+         "CASE "},
+        {"SELECT DECODE(NUM, '01', 'um', 'outro') FROM MERIX.CODIGOS ORDER BY NUM", {"um", "outro", "outro"},
+         "decode(", "CASE "},
+        // a result that might be '' stays with decode(), which gives NULL for it
+        {"SELECT NVL(DECODE(NUM, 1, SUBSTR(COD, 5), 'x'), 'nulo') FROM MERIX.CODIGOS WHERE NUM = 1", {"nulo"},
+         "decode(", "CASE "},
+        // a sub-query's column has no column affinity: decode()
+        {"SELECT DECODE(X.C, 1, 'um', 'outro') FROM (SELECT COD || '' C FROM MERIX.CODIGOS WHERE NUM = 1) X",
+         {"um"}, "decode(", "CASE "},
+        // DUAL alone and unread: no FROM at all
+        {"SELECT 'a' FROM DUAL", {"a"}, "", "DUAL"},
+        {"SELECT 'a' FROM MERIX.DUAL WHERE 1 = 0", {}, "", "DUAL"},
+        {"SELECT COUNT(*) FROM SYS.DUAL WHERE :v IS NOT NULL", {"0"}, "", "DUAL"},
+        {"SELECT 1 FROM DUAL WHERE EXISTS (SELECT * FROM MERIX_VEN.PEDIDO WHERE VALOR > 60)", {"1"}, "", "DUAL"},
+        // DUAL's row read, or DUAL joined: DUAL stays
+        {"SELECT DUMMY FROM DUAL", {"X"}, "DUAL", ""},
+        {"SELECT D.DUMMY || 'Y' FROM MERIX.DUAL D", {"XY"}, "DUAL", ""},
+        {"SELECT * FROM DUAL", {"X"}, "DUAL", ""},
+        {"SELECT ROWNUM, 'a' FROM DUAL", {"1|a"}, "DUAL", ""},
+        {"SELECT (SELECT COUNT(*) FROM MERIX_VEN.PEDIDO P WHERE P.OBS < DUMMY) FROM DUAL", {"2"}, "DUAL", ""},
+        {"SELECT E.CODIGO_EMPRESA FROM MERIX_FIS.EMPRESA E, DUAL ORDER BY 1", {"1", "2"}, "DUAL", ""},
+        {"SELECT E.CODIGO_EMPRESA FROM DUAL, MERIX_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = 3", {}, "DUAL", ""},
+        {"SELECT COUNT(*) FROM DUAL A, DUAL B", {"1"}, "DUAL", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            ParamList p;
+            p.set("vazio", "");
+            p.set("v", Value());
+            EXPECT_EQ(rows(c.sql, &p), c.expected);
+            const std::string sql = translate(c.sql, db().catalog())->sql.at(0);
+            if (*c.has) {
+                EXPECT_NE(sql.find(c.has), std::string::npos) << sql;
+            }
+            if (*c.lacks) {
+                EXPECT_EQ(sql.find(c.lacks), std::string::npos) << sql;
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
 TEST_F(Names, DeleteWithoutFromAndUpdateWithAlias) {
     EXPECT_EQ(db().exec("delete merix.merix_session where name like '*BDE*%'"), 3);
     EXPECT_EQ(db().exec("UPDATE MERIX_VEN.PEDIDO P SET P.OBS = 'Z', VALOR = VALOR * 2 WHERE P.SEQUENCIAL_PEDIDO = 10"), 1);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace erpdb {
+namespace db {
 
 class ScriptSplitter {
 public:
@@ -35,4 +35,8 @@ private:
 
 std::vector<std::string> splitScript(const std::string& script);
 
-}  // namespace erpdb
+// "PACKAGE", "PROCEDURE", "FUNCTION", "TRIGGER" or "TYPE" when the text creates stored code
+// (CREATE [OR REPLACE] ...), else empty.
+std::string storedCodeKind(const std::string& text);
+
+}  // namespace db

@@ -1,8 +1,8 @@
-#include "erpdb/Script.h"
+#include "platform/db/Script.h"
 
 #include <cctype>
 
-namespace erpdb {
+namespace db {
 
 namespace {
 
@@ -41,19 +41,25 @@ std::vector<std::string> leadingWords(const std::string& text, size_t count) {
 }
 
 bool startsBlock(const std::string& text) {
-    auto w = leadingWords(text, 4);
+    auto w = leadingWords(text, 2);
     if (w.empty()) return false;
     if (w[0] == "DECLARE" || w[0] == "BEGIN") return true;
-    if (w[0] != "CREATE") return false;
-    size_t k = 1;
-    if (k + 1 < w.size() && w[k] == "OR" && w[k + 1] == "REPLACE") k += 2;
-    if (k >= w.size()) return false;
-    // Stored code ends with "/" as in SQL*Plus; the engine refuses it as one statement.
-    return w[k] == "PROCEDURE" || w[k] == "FUNCTION" || w[k] == "PACKAGE" || w[k] == "TRIGGER" ||
-           w[k] == "TYPE";
+    // Stored code ends with "/" as in SQL*Plus.
+    return !storedCodeKind(text).empty();
 }
 
 }  // namespace
+
+std::string storedCodeKind(const std::string& text) {
+    auto w = leadingWords(text, 4);
+    if (w.empty() || w[0] != "CREATE") return {};
+    size_t k = 1;
+    if (k + 1 < w.size() && w[k] == "OR" && w[k + 1] == "REPLACE") k += 2;
+    if (k >= w.size()) return {};
+    for (const char* kind : {"PROCEDURE", "FUNCTION", "PACKAGE", "TRIGGER", "TYPE"})
+        if (w[k] == kind) return kind;
+    return {};
+}
 
 void ScriptSplitter::scan(const std::string& line, size_t offset) {
     endsWithSemicolon_ = false;
@@ -154,4 +160,4 @@ std::vector<std::string> splitScript(const std::string& script) {
     return out;
 }
 
-}  // namespace erpdb
+}  // namespace db

@@ -1,7 +1,7 @@
 // Splitting scripts into statements and blocks as the shell and the set-up read them.
 #include <gtest/gtest.h>
 
-#include "erpdb/Script.h"
+#include "platform/db/Script.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ struct SplitCase {
 class SplitScript : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitScript, Statements) {
-    EXPECT_EQ(erpdb::splitScript(GetParam().script), GetParam().expected);
+    EXPECT_EQ(db::splitScript(GetParam().script), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptSplitter, ReportsPendingStatementLineByLine) {
-    erpdb::ScriptSplitter sp;
+    db::ScriptSplitter sp;
     EXPECT_FALSE(sp.addLine("select 1"));
     EXPECT_TRUE(sp.pending());
     EXPECT_FALSE(sp.inBlock());
