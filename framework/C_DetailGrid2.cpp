@@ -155,19 +155,7 @@ void TDetalheBase::Altera() {
 void TDetalheBase::Grava() {
     if (!MainTable) return;
     if (Geracao == 2) ExecutaOnExit();
-    db::Database& banco = MainTable->database();
-    if (!banco.InTransaction()) banco.StartTransaction();
-    try {
-        MainTable->Post();
-        MainTable->ApplyUpdates();
-        OnCommit(false);
-        if (banco.InTransaction()) banco.Commit();
-    } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
-        Altera();
-        throw;
-    }
-    MainTable->CommitUpdates();
+    GravaEmTransacao([this] { MainTable->Post(); }, false, [this] { Altera(); });
 }
 
 void TDetalheBase::Cancela() {
@@ -177,16 +165,21 @@ void TDetalheBase::Cancela() {
 void TDetalheBase::Exclui(db::Query& MTable, int resposta) {
     if (resposta != ui::IDYES) return;
     MainTable = &MTable;
+    GravaEmTransacao([this] { MainTable->Delete(); }, true, [this] { Cancela(); });
+}
+
+void TDetalheBase::GravaEmTransacao(const std::function<void()>& muda, bool exclusao,
+                                    const std::function<void()>& aoFalhar) {
     db::Database& banco = MainTable->database();
     if (!banco.InTransaction()) banco.StartTransaction();
     try {
-        MainTable->Delete();
+        muda();
         MainTable->ApplyUpdates();
-        OnCommit(true);
+        OnCommit(exclusao);
         if (banco.InTransaction()) banco.Commit();
     } catch (...) {
         if (banco.InTransaction()) banco.Rollback();
-        Cancela();
+        aoFalhar();
         throw;
     }
     MainTable->CommitUpdates();

@@ -74,6 +74,10 @@ protected:
     void LeDireitosJanela();
     void AplicaConsulta();
     void FormCloseQuery(bool& canClose);
+    // `muda` (post or delete) and the cached updates of MainTable in one database transaction,
+    // started unless one is open and committed at the end; on an error it is rolled back,
+    // `aoFalhar` runs and the error goes on.
+    void GravaEmTransacao(const std::function<void()>& muda, bool exclusao, const std::function<void()>& aoFalhar);
 
     int Geracao;
     std::string classe_;

@@ -27,24 +27,7 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent, const char* name) : ui::TForm(pare
     B_Print = fw::BotaoBarra(ToolBar1, "B_Print", QStringLiteral("&Imprime"), QStringLiteral("Imprime relatório de conferência"));
     B_Print->setEnabled(false);
     B_Sair = fw::BotaoBarra(ToolBar1, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
-    B_Novo->OnClick = [this] { B_NovoClick(); };
-    B_Altera->OnClick = [this] { B_AlteraClick(); };
-    B_Exclui->OnClick = [this] { B_ExcluiClick(); };
-    B_Filtro->OnClick = [this] { B_FiltroClick(); };
-    B_Print->OnClick = [this] { B_PrintClick(); };
-    B_Sair->OnClick = [this] { B_SairClick(); };
-
-    PopupMenu1 = ui::component<ui::TPopupMenu>(this, "PopupMenu1");
-    Novo1 = PopupMenu1->add("Novo1", QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), [this] { B_Novo->Click(); });
-    Altera1 = PopupMenu1->add("Altera1", QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Return),
-                              [this] { B_Altera->Click(); });
-    Exclui1 = PopupMenu1->add("Exclui1", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                              [this] { B_Exclui->Click(); });
-    Filtro1 = PopupMenu1->add("Filtro1", QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                              [this] { B_Filtro->Click(); });
-    Imprime1 = PopupMenu1->add("Imprime1", QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                               [this] { B_Print->Click(); });
-    Sair1 = PopupMenu1->add("Sair1", QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4), [this] { B_Sair->Click(); });
+    fw::LigaAcoesCadastro(this);
     Permisses1 = PopupMenu1->add("Permisses1", QStringLiteral("Permissões"));
     ui::setPopupMenu(this, PopupMenu1);
 
@@ -86,8 +69,8 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string& condicaoExtra) {
     const std::string antigo = MainTableFiltro->SQL.Text();
     std::string resultado, criterio, ordem;
     std::vector<TParametroFiltro> parametros;
-    F_FiltroGlobal = new TF_FiltroGlobal();
-    try {
+    {
+        fw::JanelaTemporaria<TF_FiltroGlobal> janela(F_FiltroGlobal, new TF_FiltroGlobal());
         F_FiltroGlobal->SQL_MAINTABLE = SQL_INICIAL_Filtro;
         F_FiltroGlobal->MemoWhere->setText(ULTIMO_CRITERIO_Filtro);
         F_FiltroGlobal->CONDICAO_EXTRA = condicaoExtra;
@@ -96,13 +79,7 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string& condicaoExtra) {
         parametros = F_FiltroGlobal->ParametersValues;
         criterio = F_FiltroGlobal->MemoWhere->Text();
         ordem = F_FiltroGlobal->Ordenacao();
-    } catch (...) {
-        delete F_FiltroGlobal;
-        F_FiltroGlobal = nullptr;
-        throw;
     }
-    delete F_FiltroGlobal;
-    F_FiltroGlobal = nullptr;
 
     auto semFimDeLinha = [](std::string s) {
         while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
@@ -199,32 +176,16 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
 void TF_EntryGrid2::B_PrintClick() {
     const QString titulo = QStringLiteral("Listagem ") + Caption();
     if (Grid) {
-        F_Listagem = new TF_Listagem();
-        try {
-            F_Listagem->CriaRelatorio(*Grid);
-            F_Listagem->setTitulo(titulo);
-            F_Listagem->Preview();
-        } catch (...) {
-            delete F_Listagem;
-            F_Listagem = nullptr;
-            throw;
-        }
-        delete F_Listagem;
-        F_Listagem = nullptr;
+        fw::JanelaTemporaria<TF_Listagem> janela(F_Listagem, new TF_Listagem());
+        F_Listagem->CriaRelatorio(*Grid);
+        F_Listagem->setTitulo(titulo);
+        F_Listagem->Preview();
         return;
     }
     ui::DBGrid* vista = cxGridTV ? cxGridTV : cxGridBandTV;
     if (!vista) return;
-    F_Listagem5 = new TF_Listagem5();
-    try {
-        F_Listagem5->CriaRelatorio(*vista, cxGridTV ? TF_Listagem5::Vista::TableView : TF_Listagem5::Vista::BandedTableView);
-        F_Listagem5->setTitulo(titulo);
-        F_Listagem5->Preview();
-    } catch (...) {
-        delete F_Listagem5;
-        F_Listagem5 = nullptr;
-        throw;
-    }
-    delete F_Listagem5;
-    F_Listagem5 = nullptr;
+    fw::JanelaTemporaria<TF_Listagem5> janela(F_Listagem5, new TF_Listagem5());
+    F_Listagem5->CriaRelatorio(*vista, cxGridTV ? TF_Listagem5::Vista::TableView : TF_Listagem5::Vista::BandedTableView);
+    F_Listagem5->setTitulo(titulo);
+    F_Listagem5->Preview();
 }

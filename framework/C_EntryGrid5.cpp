@@ -64,25 +64,8 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent, const char* name) : ui::TForm(pare
     B_Filtro = fw::BotaoBarra(ToolBar1, "B_Filtro", QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"));
     B_Print = fw::BotaoBarra(ToolBar1, "B_Print", QStringLiteral("&Imprime"), QStringLiteral("Imprime relatório de conferência"));
     B_Sair = fw::BotaoBarra(ToolBar1, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-    B_Novo->OnClick = [this] { B_NovoClick(); };
-    B_Altera->OnClick = [this] { B_AlteraClick(); };
-    B_Exclui->OnClick = [this] { B_ExcluiClick(); };
+    fw::LigaAcoesCadastro(this);
     B_Localiza->OnClick = [this] { B_LocalizaClick(); };
-    B_Filtro->OnClick = [this] { B_FiltroClick(); };
-    B_Print->OnClick = [this] { B_PrintClick(); };
-    B_Sair->OnClick = [this] { B_SairClick(); };
-
-    PopupMenu1 = ui::component<ui::TPopupMenu>(this, "PopupMenu1");
-    Novo1 = PopupMenu1->add("Novo1", QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), [this] { B_Novo->Click(); });
-    Altera1 = PopupMenu1->add("Altera1", QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Return),
-                              [this] { B_Altera->Click(); });
-    Exclui1 = PopupMenu1->add("Exclui1", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                              [this] { B_Exclui->Click(); });
-    Filtro1 = PopupMenu1->add("Filtro1", QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                              [this] { B_Filtro->Click(); });
-    Imprime1 = PopupMenu1->add("Imprime1", QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                               [this] { B_Print->Click(); });
-    Sair1 = PopupMenu1->add("Sair1", QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4), [this] { B_Sair->Click(); });
     ui::setPopupMenu(this, PopupMenu1);
 
     MainTable.Name = "MainTable";
@@ -195,18 +178,10 @@ void TF_EntryGrid5::CopiaCriterios(db::Dataset& origem, db::Dataset& destino) {
 }
 
 void TF_EntryGrid5::B_FiltroClick() {
-    F_FiltroGlobal2 = new TF_FiltroGlobal2(this);
-    try {
-        CopiaCriterios(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
-        F_FiltroGlobal2->Filtro(MainTable);
-        if (F_FiltroGlobal2->OK) CopiaCriterios(F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
-    } catch (...) {
-        delete F_FiltroGlobal2;
-        F_FiltroGlobal2 = nullptr;
-        throw;
-    }
-    delete F_FiltroGlobal2;
-    F_FiltroGlobal2 = nullptr;
+    fw::JanelaTemporaria<TF_FiltroGlobal2> janela(F_FiltroGlobal2, new TF_FiltroGlobal2(this));
+    CopiaCriterios(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
+    F_FiltroGlobal2->Filtro(MainTable);
+    if (F_FiltroGlobal2->OK) CopiaCriterios(F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
 }
 
 void TF_EntryGrid5::B_PrintClick() {
@@ -214,16 +189,8 @@ void TF_EntryGrid5::B_PrintClick() {
     if (!g) return;
     auto vista = Grid ? TF_Listagem5::Vista::DBGrid
                       : cxGridTV ? TF_Listagem5::Vista::TableView : TF_Listagem5::Vista::BandedTableView;
-    F_Listagem5 = new TF_Listagem5();
-    try {
-        F_Listagem5->CriaRelatorio(*g, vista);
-        F_Listagem5->setTitulo(QString::fromStdString(ui::LangDispatcher::instance().text(kClasse, "IDS_0")) + Caption());
-        F_Listagem5->Preview();
-    } catch (...) {
-        delete F_Listagem5;
-        F_Listagem5 = nullptr;
-        throw;
-    }
-    delete F_Listagem5;
-    F_Listagem5 = nullptr;
+    fw::JanelaTemporaria<TF_Listagem5> janela(F_Listagem5, new TF_Listagem5());
+    F_Listagem5->CriaRelatorio(*g, vista);
+    F_Listagem5->setTitulo(QString::fromStdString(ui::LangDispatcher::instance().text(kClasse, "IDS_0")) + Caption());
+    F_Listagem5->Preview();
 }

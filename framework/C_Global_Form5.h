@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
 namespace fw {
@@ -37,6 +38,54 @@ struct Direitos {
 // (`form`, its component name) to the rights package first; a detail window passes an empty name
 // and so gets the rights of the browse window that opened it.
 Direitos LeDireitos(const std::string& form);
+
+// A window kept in its global pointer only while one action uses it: the pointer is set on
+// construction and the window released and the pointer cleared when the action ends, also when
+// it throws. `Free` releases through the window's Free (its OnDestroy runs), otherwise delete.
+enum class Liberacao { Delete, Free };
+template <class T, Liberacao L = Liberacao::Delete>
+class JanelaTemporaria {
+public:
+    JanelaTemporaria(T*& global, T* janela) : global_(global) { global_ = janela; }
+    ~JanelaTemporaria() {
+        if constexpr (L == Liberacao::Free)
+            global_->Free();
+        else
+            delete global_;
+        global_ = nullptr;
+    }
+    JanelaTemporaria(const JanelaTemporaria&) = delete;
+    JanelaTemporaria& operator=(const JanelaTemporaria&) = delete;
+
+private:
+    T*& global_;
+};
+
+// The buttons and the popup menu a browse window of either generation shares: B_Novo, B_Altera,
+// B_Exclui, B_Filtro, B_Print and B_Sair call their Click handlers, and PopupMenu1 gets the six
+// items that click those buttons. The window attaches the menu itself (after any items of its own).
+template <class W>
+void LigaAcoesCadastro(W* w) {
+    w->B_Novo->OnClick = [w] { w->B_NovoClick(); };
+    w->B_Altera->OnClick = [w] { w->B_AlteraClick(); };
+    w->B_Exclui->OnClick = [w] { w->B_ExcluiClick(); };
+    w->B_Filtro->OnClick = [w] { w->B_FiltroClick(); };
+    w->B_Print->OnClick = [w] { w->B_PrintClick(); };
+    w->B_Sair->OnClick = [w] { w->B_SairClick(); };
+
+    w->PopupMenu1 = ui::component<ui::TPopupMenu>(w, "PopupMenu1");
+    ui::TPopupMenu* m = w->PopupMenu1;
+    w->Novo1 = m->add("Novo1", QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), [w] { w->B_Novo->Click(); });
+    w->Altera1 = m->add("Altera1", QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Return),
+                        [w] { w->B_Altera->Click(); });
+    w->Exclui1 = m->add("Exclui1", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                        [w] { w->B_Exclui->Click(); });
+    w->Filtro1 = m->add("Filtro1", QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                        [w] { w->B_Filtro->Click(); });
+    w->Imprime1 = m->add("Imprime1", QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                         [w] { w->B_Print->Click(); });
+    w->Sair1 = m->add("Sair1", QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4), [w] { w->B_Sair->Click(); });
+}
 
 // The fifth generation's title-click sort: everything from the last ORDER BY marker on is
 // replaced by an ascending ORDER BY of the field; the WHERE marker is written when missing.

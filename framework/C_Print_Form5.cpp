@@ -61,16 +61,8 @@ void TF_Print_Form5::VisualizaProtegido() { protegido(EventoVisualizaFilho); }
 void TF_Print_Form5::ImprimeProtegido() { protegido(EventoImprimeFilho); }
 
 void TF_Print_Form5::Preview(QObject*, report::TReport* Report) {
-    F_Preview = new TF_Preview();
-    try {
-        F_Preview->Execute(Report);
-    } catch (...) {
-        F_Preview->Free();
-        F_Preview = nullptr;
-        throw;
-    }
-    F_Preview->Free();
-    F_Preview = nullptr;
+    fw::JanelaTemporaria<TF_Preview, fw::Liberacao::Free> janela(F_Preview, new TF_Preview());
+    F_Preview->Execute(Report);
 }
 
 bool TF_Print_Form5::podeGravar(const std::string& arquivo) {
@@ -159,17 +151,9 @@ void TF_Print_Form5::exportar_pdf(report::TReport& relatorio, const std::string&
 }
 
 void TF_Print_Form5::exportar_relatorio(db::Query& Q_Registro, report::TReport* relatorio, int NumeroTotalColunas) {
-    F_RelatorioExportar = new TF_RelatorioExportar();
-    try {
-        F_RelatorioExportar->Q_Registro = &Q_Registro;
-        F_RelatorioExportar->ppRelatorio = relatorio;
-        F_RelatorioExportar->NumeroTotalColunas = NumeroTotalColunas;
-        F_RelatorioExportar->ShowModal();
-    } catch (...) {
-        F_RelatorioExportar->Free();
-        F_RelatorioExportar = nullptr;
-        throw;
-    }
-    F_RelatorioExportar->Free();
-    F_RelatorioExportar = nullptr;
+    fw::JanelaTemporaria<TF_RelatorioExportar, fw::Liberacao::Free> janela(F_RelatorioExportar, new TF_RelatorioExportar());
+    F_RelatorioExportar->Q_Registro = &Q_Registro;
+    F_RelatorioExportar->ppRelatorio = relatorio;
+    F_RelatorioExportar->NumeroTotalColunas = NumeroTotalColunas;
+    F_RelatorioExportar->ShowModal();
 }

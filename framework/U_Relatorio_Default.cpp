@@ -2,6 +2,21 @@
 
 #include "framework/U_MERIX.h"
 
+namespace {
+
+// A thin line across the printable width of the page, `top` down its band.
+report::Item linhaDaPagina(const char* nome, double top) {
+    report::Item i;
+    i.name = nome;
+    i.kind = report::ItemKind::Line;
+    i.top = top;
+    i.width = 190;
+    i.height = 0.5;
+    return i;
+}
+
+}  // namespace
+
 TF_Relatorio_Default::TF_Relatorio_Default() : QRBand2(QuickRep1.PageHeader), QRBand4(QuickRep1.PageFooter) {
     QuickRep1.Name = "QuickRep1";
     QuickRep1.Page.paper = QPageSize::A4;
@@ -20,13 +35,7 @@ TF_Relatorio_Default::TF_Relatorio_Default() : QRBand2(QuickRep1.PageHeader), QR
     titulo.width = 140;
     titulo.height = 7;
     QRBand2.add(titulo);
-    report::Item linha;
-    linha.name = "QRShape2";
-    linha.kind = report::ItemKind::Line;
-    linha.top = 20;
-    linha.width = 190;
-    linha.height = 0.5;
-    QRBand2.add(linha);
+    QRBand2.add(linhaDaPagina("QRShape2", 20));
 
     QRBand4.height = 8;
     auto rotulo = [this](const char* nome, report::ItemKind k, const QString& texto, double left, double width) {
@@ -40,13 +49,7 @@ TF_Relatorio_Default::TF_Relatorio_Default() : QRBand2(QuickRep1.PageHeader), QR
         i.fontSize = 7;
         QRBand4.add(i);
     };
-    report::Item rodape;
-    rodape.name = "ShapeRodape";
-    rodape.kind = report::ItemKind::Line;
-    rodape.top = 0.5;
-    rodape.width = 190;
-    rodape.height = 0.5;
-    QRBand4.add(rodape);
+    QRBand4.add(linhaDaPagina("ShapeRodape", 0.5));
     rotulo("QRLabel4", report::ItemKind::Label, QStringLiteral(" MERIX - Sistemas Corporativos"), 0, 60);
     rotulo("QRLabel5", report::ItemKind::Label, QStringLiteral("Emissão:"), 95, 13);
     rotulo("QRSysData1", report::ItemKind::PrintDate, {}, 108, 30);

@@ -184,6 +184,17 @@ std::string TF_SEFAZ::cidadeDe(const std::string& bloco, const std::string& uf) 
     return cidade;
 }
 
+void TF_SEFAZ::leCadastro(const std::string& bloco, TXMLCadastro& d) {
+    d.SituacaoCadastro = GetValueTag("cSit", bloco);
+    d.Nome = Decodifica(GetValueTag("xNome", bloco));
+    d.Fantasia = Decodifica(GetValueTag("xFant", bloco));
+    d.CNPJ = GetValueTag("CNPJ", bloco);
+    d.IE = GetValueTag("IE", bloco);
+    d.UF = GetValueTag("UF", bloco);
+    d.RegimeApuracao = GetValueTag("xRegApur", bloco);
+    d.CNAE = GetValueTag("CNAE", bloco);
+}
+
 void TF_SEFAZ::leEndereco(const std::string& bloco, TXMLCadastro& d) {
     d.Endereco = Decodifica(GetValueTag("xLgr", bloco));
     const std::string complemento = Decodifica(GetValueTag("xCpl", bloco));
@@ -199,14 +210,7 @@ TXMLCadastro TF_SEFAZ::leRetorno(const std::string& xml) {
     r.SituacaoRetorno = GetValueTag("cStat", xml);
     r.MotivoRetorno = GetValueTag("xMotivo", xml);
     const std::string cad = GetValueTag("infCad", xml);
-    r.SituacaoCadastro = GetValueTag("cSit", cad);
-    r.Nome = Decodifica(GetValueTag("xNome", cad));
-    r.Fantasia = Decodifica(GetValueTag("xFant", cad));
-    r.CNPJ = GetValueTag("CNPJ", cad);
-    r.IE = GetValueTag("IE", cad);
-    r.UF = GetValueTag("UF", cad);
-    r.RegimeApuracao = GetValueTag("xRegApur", cad);
-    r.CNAE = GetValueTag("CNAE", cad);
+    leCadastro(cad, r);
     leEndereco(cad, r);
     r.CEP = Rotinas::SoNumeros(GetValueTag("CEP", cad));
     return r;
@@ -308,14 +312,7 @@ int TF_SEFAZ::escolheInscricao(const std::string& documento) {
         if (fim == std::string::npos) break;
         const std::string bloco = xml.substr(ini + abre.size(), fim - ini - abre.size());
         TXMLCadastro& x = XMLCadastro;
-        x.SituacaoCadastro = GetValueTag("cSit", bloco);
-        x.Nome = Decodifica(GetValueTag("xNome", bloco));
-        x.Fantasia = Decodifica(GetValueTag("xFant", bloco));
-        x.CNPJ = GetValueTag("CNPJ", bloco);
-        x.IE = GetValueTag("IE", bloco);
-        x.RegimeApuracao = GetValueTag("xRegApur", bloco);
-        x.CNAE = GetValueTag("CNAE", bloco);
-        x.UF = GetValueTag("UF", bloco);
+        leCadastro(bloco, x);
         if (FindString("<ender>", bloco)) {
             leEndereco(bloco, x);
             const std::string cep = GetValueTag("CEP", bloco);

@@ -81,6 +81,8 @@ private:
     // The registry's answer for one document and state, parsed (step of ConsultaCNPJ).
     TXMLCadastro obtemRetorno(const std::string& documento, const std::string& uf);
     TXMLCadastro leRetorno(const std::string& xml);
+    // The registration fields of one <infCad> block, address aside.
+    void leCadastro(const std::string& bloco, TXMLCadastro& destino);
     void leEndereco(const std::string& bloco, TXMLCadastro& destino);
     std::string cidadeDe(const std::string& bloco, const std::string& uf);
     int escolheInscricao(const std::string& documento);

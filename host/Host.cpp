@@ -96,7 +96,11 @@ void Host::handOver(LoadedLibrary& lib) {
     lib.synced = true;
 }
 
+bool isWindowExport(const std::string& name) { return name == "ex_entidade2" || name.rfind("Ex_F_", 0) == 0; }
+
 void Host::callWindow(LoadedLibrary& lib, const std::string& exportName, bool modal) {
+    // Only window exports take (ignored, Modal); calling a print export so would hand it no window.
+    if (!isWindowExport(exportName)) throw std::runtime_error(exportName + " is not a window export of " + lib.name);
     auto fn = reinterpret_cast<void (*)(void*, bool)>(symbol(lib, exportName));
     if (!fn) throw std::runtime_error(lib.name + " has no export " + exportName);
     fn(nullptr, modal);

@@ -68,6 +68,9 @@ private:
     std::vector<std::unique_ptr<LoadedLibrary>> libs_;
 };
 
+// The window exports (ex_entidade2, Ex_F_...): (ignored, Modal).
+bool isWindowExport(const std::string& name);
+
 // Folder of the running executable.
 std::string executableFolder();
 

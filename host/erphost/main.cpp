@@ -113,7 +113,6 @@ void loadAll(host::Host& h) {
     }
 }
 
-bool isWindowExport(const std::string& n) { return n == "ex_entidade2" || n.rfind("Ex_F_", 0) == 0; }
 bool isFrameExport(const std::string& n) { return n == "DBSync" || n == "LibExit"; }
 
 class MainWindow : public QMainWindow {
@@ -126,7 +125,7 @@ public:
             QMenu* prints = m->addMenu("Impressões");
             for (const auto& e : lib->exports) {
                 if (isFrameExport(e)) continue;
-                if (isWindowExport(e)) {
+                if (host::isWindowExport(e)) {
                     auto* a = windows->addAction(QString::fromStdString(e));
                     host::LoadedLibrary* l = lib.get();
                     connect(a, &QAction::triggered, this, [this, l, e] {

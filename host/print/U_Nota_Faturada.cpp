@@ -31,6 +31,41 @@ void Comando(db::Query& q, std::initializer_list<const char*> linhas) {
         CONDICAO_ADIANTAMENTO,                                                                       \
         "            AND (R.SEQUENCIAL_NOTA_SAIDA IS NULL OR R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)); "
 
+// The fiscal observations of the invoice's products for the client's state, cut at TAMANHO
+// characters.
+#define OBSERVACAO_POR_UF(TAMANHO)                                                                  \
+    "SELECT DISTINCT SUBSTR(REPLACE(G.OBSERVACAO, CHR(13), ''), 1, " #TAMANHO ") OBSERVACAO",       \
+        "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_FIS.ITEM_GRUPO_ICMS G,",     \
+        "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E", \
+        " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",                                  \
+        "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",                                 \
+        "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",                                       \
+        "   AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS",                                         \
+        "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",                                        \
+        "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",                    \
+        "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",             \
+        "   AND G.UF = E.UF AND G.OBSERVACAO IS NOT NULL"
+
+// The invoice's items in their order; the caller gives the quantity, weight, value, total and
+// rate columns.
+#define ITENS_DA_NOTA(...)                                                                          \
+    "SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA,", \
+        __VA_ARGS__,                                                                                \
+        "       DECODE(N.TIPO_FRETE, 'C', 1, 2) TIPO_FRETE",                                         \
+        "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",           \
+        " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",                                  \
+        "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",                                 \
+        "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",                                       \
+        " ORDER BY I.SEQUENCIA"
+
+// How many orders of the shipment have a client whose client type has the flag COLUNA set.
+#define PEDIDOS_DO_TIPO_CLIENTE(COLUNA)                                                             \
+    "SELECT COUNT(*) QUANTIDADE",                                                                    \
+        "  FROM MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_FIN.TIPO_CLIENTE T",                \
+        " WHERE PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",                                     \
+        "   AND C.CODIGO_CLIENTE = PE.CODIGO_CLIENTE",                                              \
+        "   AND T.CODIGO_TIPO_CLIENTE = C.CODIGO_TIPO_CLIENTE AND T." #COLUNA " = 1"
+
 }  // namespace
 
 bool TPrintDialog::Execute() {
@@ -123,26 +158,12 @@ void TF_Nota_Faturada::MontaComandos() {
              " ORDER BY NOTA_SAIDA.NOTA_SAIDA"});
 
     Comando(Q_Item_Nota,
-            {"SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA,",
-             "       I.QUANTIDADE, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM, I.ALIQUOTA_ICMS,",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2) TIPO_FRETE",
-             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",
-             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
-             " ORDER BY I.SEQUENCIA"});
+            {ITENS_DA_NOTA("       I.QUANTIDADE, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM, I.ALIQUOTA_ICMS,")});
 
     // Billing by units: the item total is quantity times unit value.
     Comando(Q_Item_Nota_MetodoC,
-            {"SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA,",
-             "       I.QUANTIDADE, I.PESO_LIQUIDO, I.VALOR_UNITARIO,",
-             "       ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2) TOTAL_ITEM, I.ALIQUOTA_ICMS,",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2) TIPO_FRETE",
-             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",
-             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
-             " ORDER BY I.SEQUENCIA"});
+            {ITENS_DA_NOTA("       I.QUANTIDADE, I.PESO_LIQUIDO, I.VALOR_UNITARIO,",
+                           "       ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2) TOTAL_ITEM, I.ALIQUOTA_ICMS,")});
 
     // Products (kind 1), then the invoice's other rows by kind: discounts, seal, body observation,
     // delivery place, SUFRAMA discounts.
@@ -271,45 +292,12 @@ void TF_Nota_Faturada::MontaComandos() {
 
     Q_Observacao.SQL.Clear();
 
-    Comando(Q_Observacao_MetodoC,
-            {"SELECT DISTINCT SUBSTR(REPLACE(G.OBSERVACAO, CHR(13), ''), 1, 450) OBSERVACAO",
-             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_FIS.ITEM_GRUPO_ICMS G,",
-             "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",
-             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
-             "   AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS",
-             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
-             "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
-             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
-             "   AND G.UF = E.UF AND G.OBSERVACAO IS NOT NULL"});
-
-    Comando(Q_ObservacaoMarchant,
-            {"SELECT DISTINCT SUBSTR(REPLACE(G.OBSERVACAO, CHR(13), ''), 1, 145) OBSERVACAO",
-             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_FIS.ITEM_GRUPO_ICMS G,",
-             "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",
-             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
-             "   AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS",
-             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
-             "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
-             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
-             "   AND G.UF = E.UF AND G.OBSERVACAO IS NOT NULL"});
+    Comando(Q_Observacao_MetodoC, {OBSERVACAO_POR_UF(450)});
+    Comando(Q_ObservacaoMarchant, {OBSERVACAO_POR_UF(145)});
 
     // Orders of the shipment whose client is a cattle dealer / a distributor.
-    Comando(Q_VerificaMarchant,
-            {"SELECT COUNT(*) QUANTIDADE",
-             "  FROM MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_FIN.TIPO_CLIENTE T",
-             " WHERE PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-             "   AND C.CODIGO_CLIENTE = PE.CODIGO_CLIENTE",
-             "   AND T.CODIGO_TIPO_CLIENTE = C.CODIGO_TIPO_CLIENTE AND T.MARCHANT = 1"});
-    Comando(Q_VerificaDistribuicao,
-            {"SELECT COUNT(*) QUANTIDADE",
-             "  FROM MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_FIN.TIPO_CLIENTE T",
-             " WHERE PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-             "   AND C.CODIGO_CLIENTE = PE.CODIGO_CLIENTE",
-             "   AND T.CODIGO_TIPO_CLIENTE = C.CODIGO_TIPO_CLIENTE AND T.DISTRIBUIDOR = 1"});
+    Comando(Q_VerificaMarchant, {PEDIDOS_DO_TIPO_CLIENTE(MARCHANT)});
+    Comando(Q_VerificaDistribuicao, {PEDIDOS_DO_TIPO_CLIENTE(DISTRIBUIDOR)});
 
     Comando(Q_Frete,
             {"SELECT N.FRETE, N.ALIQUOTA_FRETE ALIQUOTA_ICMS, F.TIPO_FRETE",

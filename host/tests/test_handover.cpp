@@ -82,3 +82,15 @@ TEST_F(HostTest, LibraryLoadsAgainAfterLibExit) {
         h.unloadAll();
     }
 }
+
+TEST_F(HostTest, OnlyWindowExportsAreCalledAsWindows) {
+    host::Host h;
+    h.setLibraryFolder(std::getenv("ERP_BIN_DIR"));
+    h.login({path, "FATURISTA", "fat_123"});
+    auto& lib = h.load("ledgerpatch");
+    h.handOver(lib);
+    for (const char* name : {"DBSync", "LibExit", "ex_ImpressaoNotaSaidaSormaki", "no_such_export"})
+        EXPECT_THROW(h.callWindow(lib, name, true), std::runtime_error) << name;
+    EXPECT_TRUE(host::isWindowExport("ex_entidade2"));
+    EXPECT_TRUE(host::isWindowExport("Ex_F_DigitacaoPedido"));
+}

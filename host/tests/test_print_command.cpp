@@ -7,49 +7,31 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "erpdb/Erpdb.h"
+#include "host/tests/HostPrintFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* kUser = "ANA";
-const char* kPassword = "Ana2024demo";
+using hostprint::expectRawJob;
+using hostprint::kPassword;
+using hostprint::kUser;
+using hostprint::pagesOf;
+using hostprint::readFile;
 
 std::string binDir() {
     const char* b = std::getenv("ERP_BIN_DIR");
     return b ? b : ".";
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::vector<std::string> pagesOf(const std::string& text) {
-    std::vector<std::string> pages;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t ff = text.find('\f', start);
-        pages.push_back(text.substr(start, ff == std::string::npos ? std::string::npos : ff - start));
-        if (ff == std::string::npos) break;
-        start = ff + 1;
-    }
-    if (!pages.empty() && pages.back().find_first_not_of("\r\n ") == std::string::npos) pages.pop_back();
-    return pages;
 }
 
 struct Outcome {
@@ -115,11 +97,8 @@ protected:
 
     // A new folder with a new demo database and its settings file.
     void freshDatabase() {
-        static std::atomic<int> n{0};
         if (!dir.empty()) fs::remove_all(dir);
-        dir = fs::temp_directory_path() / ("erp_print_cmd_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = hostprint::newTestFolder("erp_print_cmd_");
         db = (dir / "erp.db").string();
         ini = (dir / "erp.ini").string();
         Outcome made = runProgram({binDir() + "/erpsql", "--create", db, "--demo", "--settings", ini}, {}, dir / "erpsql.log");
@@ -234,27 +213,18 @@ TEST_F(PrintCommand, NumbersAndPreviewOnSormaki) {
 // Without --format/--out the settings' printer set-up is the destination; the command line wins
 // over it. The queue route runs a stand-in `lp` found first on PATH that keeps what it is sent.
 TEST_F(PrintCommand, PrinterSetUpFromSettings) {
-    fs::create_directories(dir / "fakebin");
-    const fs::path lp = dir / "fakebin" / "lp";
-    {
-        std::ofstream s(lp);
-        s << "#!/bin/sh\necho \"$@\" > \"$LP_CAPTURE.args\"\ncat >> \"$LP_CAPTURE\"\n";
-    }
-    fs::permissions(lp, fs::perms::owner_all);
+    const fs::path fakebin = hostprint::installFakeLp(dir);
     {
         std::ofstream s(ini, std::ios::app);
         s << "\n[printer]\nformat=lp\nqueue=matricial_1\n";
     }
     const std::string capture = out("lp.bytes");
     const std::vector<std::pair<std::string, std::string>> env = {
-        {"PATH", (dir / "fakebin").string() + ":" + std::getenv("PATH")}, {"LP_CAPTURE", capture}};
+        {"PATH", fakebin.string() + ":" + std::getenv("PATH")}, {"LP_CAPTURE", capture}};
 
     Outcome r = print({"ledgerpatch", "ex_ImpressaoNotaSaidaSormaki", "--select", "3001"}, env);
     ASSERT_EQ(r.rc, 0) << r.output;
-    EXPECT_EQ(readFile(capture + ".args"), "-d matricial_1 -o raw\n");
-    const std::string bytes = readFile(capture);
-    EXPECT_EQ(bytes.substr(0, 2), "\x1b@");  // ESC/P reset
-    EXPECT_NE(bytes.find("012345"), std::string::npos);
+    expectRawJob(capture, "matricial_1", "012345");
     EXPECT_EQ(invoice(3001), "12345/I");
 
     // A preview without a display never goes to the queue, and writes nothing back.

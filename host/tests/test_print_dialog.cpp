@@ -13,15 +13,14 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "erpdb/Erpdb.h"
 #include "host/Host.h"
 #include "host/erphost/PrintDialog.h"
+#include "host/tests/HostPrintFixture.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Messages.h"
 
@@ -29,30 +28,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kUser = "ANA";
-const char* kPassword = "Ana2024demo";
 const char* kMurlane = "ex_impressao_nota_saida_murlane";
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Pages of a text print: form feed between pages, a blank tail is no page.
-std::vector<std::string> pagesOf(const std::string& text) {
-    std::vector<std::string> pages;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t ff = text.find('\f', start);
-        pages.push_back(text.substr(start, ff == std::string::npos ? std::string::npos : ff - start));
-        if (ff == std::string::npos) break;
-        start = ff + 1;
-    }
-    if (!pages.empty() && pages.back().find_first_not_of("\r\n ") == std::string::npos) pages.pop_back();
-    return pages;
-}
+using hostprint::expectRawJob;
+using hostprint::kPassword;
+using hostprint::kUser;
+using hostprint::pagesOf;
+using hostprint::readFile;
 
 double day(int y, int m, int d) { return db::encodeDate(y, m, d); }
 
@@ -68,10 +50,7 @@ protected:
         binDir = bin;
         ASSERT_TRUE(fs::exists(fs::path(binDir) / "libledgerpatch.so"));
 
-        static std::atomic<int> n{0};
-        dir = fs::temp_directory_path() / ("erp_print_dialog_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = hostprint::newTestFolder("erp_print_dialog_");
         path = (dir / "erp.db").string();
         const std::string role = erpdb::generatePassword();
         erpdb::createDatabase(path, true, role);
@@ -320,16 +299,10 @@ TEST_F(PrintDialogTest, RequestPerDestination) {
 // The printer queue: ESC/P bytes sent raw with `lp` to the queue of the printer set-up (a stand-in
 // `lp` first on PATH keeps them).
 TEST_F(PrintDialogTest, PrintsToThePrinterQueue) {
-    fs::create_directories(dir / "fakebin");
-    const fs::path lp = dir / "fakebin" / "lp";
-    {
-        std::ofstream s(lp);
-        s << "#!/bin/sh\necho \"$@\" > \"$LP_CAPTURE.args\"\ncat >> \"$LP_CAPTURE\"\n";
-    }
-    fs::permissions(lp, fs::perms::owner_all);
+    const fs::path fakebin = hostprint::installFakeLp(dir);
     const std::string capture = (dir / "lp.bytes").string();
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", ((dir / "fakebin").string() + ":" + oldPath).c_str(), 1);
+    ::setenv("PATH", (fakebin.string() + ":" + oldPath).c_str(), 1);
     ::setenv("LP_CAPTURE", capture.c_str(), 1);
     ::setenv("ERP_PRINTER_QUEUE", "matricial_1", 1);
 
@@ -340,10 +313,7 @@ TEST_F(PrintDialogTest, PrintsToThePrinterQueue) {
     d.BtImprimir->click();
     ::setenv("PATH", oldPath.c_str(), 1);
 
-    EXPECT_EQ(readFile(capture + ".args"), "-d matricial_1 -o raw\n");
-    const std::string bytes = readFile(capture);
-    EXPECT_EQ(bytes.substr(0, 2), "\x1b@");
-    EXPECT_NE(bytes.find("4711"), std::string::npos);
+    expectRawJob(capture, "matricial_1", "4711");
     EXPECT_EQ(invoice(1001), "4711/I");
     EXPECT_EQ(d.LbSituacao->text(), "1 nota(s) enviada(s) à impressora.");
 }

@@ -143,15 +143,9 @@ void ImprimeNotaSaidaSormaki(TF_Nota_Faturada*& Janela) {
             }
             VerificaLimiteItens(contagem, kLimiteItens);
 
+            AbreParametrosEFrete(W(), tipoFrete);
             db::Query& parametros = W().Q_Parametros;
-            parametros.Close();
-            parametros.ParamByName("CODIGO_EMPRESA").AsInteger(U_MERIX::EmpresaAtual());
-            parametros.Open();
             db::Query& frete = W().Q_Frete;
-            frete.Close();
-            frete.ParamByName("sequencial_nota_saida").AsVariant(Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
-            frete.ParamByName("TIPO_FRETE").AsVariant(tipoFrete);
-            frete.Open();
 
             rd.Imp(41, 19, Formata(kValor, Campo("BASE_ICMS")), clNone);
             rd.Imp(41, 50, Formata(kValor, Campo("IMPOSTO_ICMS")), clNone);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "framework/Rotinas.h"
@@ -24,6 +25,25 @@ void Reabre(db::Query& q, const std::string& texto) {
 
 // Binds a form number as the whole number it is, so TO_CHAR(:nota) gives "4711".
 void BindNota(db::Query& q, double nota) { q.ParamByName("nota").AsInteger(std::llround(nota)); }
+
+// A write-back parameter and the invoice-row field it takes its value from.
+struct Chave {
+    const char* parametro;
+    const char* campo;
+};
+constexpr Chave kEmpresa{"empresa", "codigo_empresa"};
+constexpr Chave kPedido{"sequencial_pedido", "sequencial_pedido"};
+constexpr Chave kNotaSaida{"sequencial_nota_saida", "sequencial_nota_saida"};
+constexpr Chave kSerie{"serie", "serie_categoria"};
+constexpr Chave kEspecie{"especie", "especie_categoria"};
+
+// Runs one write-back statement for the invoice on Q_Imprime_Nota's current row.
+void Grava(db::Query& q, db::Query& n, double nota, std::initializer_list<Chave> chaves) {
+    q.Close();
+    BindNota(q, nota);
+    for (const Chave& c : chaves) q.ParamByName(c.parametro).AsVariant(n.FieldByName(c.campo).AsVariant());
+    q.ExecSQL();
+}
 
 }  // namespace
 
@@ -126,40 +146,31 @@ std::string TituloNaNota(const std::string& numeroTitulo, double nota) {
 // Write-back.
 
 void GravaNota(TF_Nota_Faturada& w, double nota) {
-    db::Query& n = w.Q_Imprime_Nota;
-    db::Query& q = w.Q_Atualiza_Nota;
-    q.Close();
-    BindNota(q, nota);
-    q.ParamByName("empresa").AsVariant(n.FieldByName("codigo_empresa").AsVariant());
-    q.ParamByName("sequencial_pedido").AsVariant(n.FieldByName("sequencial_pedido").AsVariant());
-    q.ParamByName("sequencial_nota_saida").AsVariant(n.FieldByName("sequencial_nota_saida").AsVariant());
-    q.ExecSQL();
+    Grava(w.Q_Atualiza_Nota, w.Q_Imprime_Nota, nota, {kEmpresa, kPedido, kNotaSaida});
 }
 
 void GravaNotaC(TF_Nota_Faturada& w, double nota) {
-    db::Query& n = w.Q_Imprime_Nota;
-    db::Query& q = w.Q_Atualiza_NotaC;
-    q.Close();
-    BindNota(q, nota);
-    q.ParamByName("empresa").AsVariant(n.FieldByName("codigo_empresa").AsVariant());
-    q.ParamByName("sequencial_pedido").AsVariant(n.FieldByName("sequencial_pedido").AsVariant());
-    q.ParamByName("sequencial_nota_saida").AsVariant(n.FieldByName("sequencial_nota_saida").AsVariant());
-    q.ParamByName("serie").AsVariant(n.FieldByName("serie_categoria").AsVariant());
-    q.ParamByName("especie").AsVariant(n.FieldByName("especie_categoria").AsVariant());
-    q.ExecSQL();
+    Grava(w.Q_Atualiza_NotaC, w.Q_Imprime_Nota, nota, {kEmpresa, kPedido, kNotaSaida, kSerie, kEspecie});
 }
 
 void RenumeraTitulos(TF_Nota_Faturada& w, double nota) {
-    db::Query& n = w.Q_Imprime_Nota;
-    db::Query& q = w.Q_Atualiza_Titulo;
-    q.Close();
-    BindNota(q, nota);
-    q.ParamByName("sequencial_pedido").AsVariant(n.FieldByName("sequencial_pedido").AsVariant());
-    q.ParamByName("sequencial_nota_saida").AsVariant(n.FieldByName("sequencial_nota_saida").AsVariant());
-    q.ExecSQL();
+    Grava(w.Q_Atualiza_Titulo, w.Q_Imprime_Nota, nota, {kPedido, kNotaSaida});
 }
 
 // ---------------------------------------------------------------------------------------------
+
+void AbreParametrosEFrete(TF_Nota_Faturada& w, const db::Value& tipoFrete) {
+    db::Query& parametros = w.Q_Parametros;
+    parametros.Close();
+    parametros.ParamByName("CODIGO_EMPRESA").AsInteger(U_MERIX::EmpresaAtual());
+    parametros.Open();
+    db::Query& frete = w.Q_Frete;
+    frete.Close();
+    const db::Field& notaSaida = w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida");
+    frete.ParamByName("sequencial_nota_saida").AsVariant(notaSaida.AsVariant());
+    frete.ParamByName("TIPO_FRETE").AsVariant(tipoFrete);
+    frete.Open();
+}
 
 void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida) {
     db::Query& q = w.Q_Observacao;

@@ -68,6 +68,10 @@ void RenumeraTitulos(TF_Nota_Faturada& w, double nota);
 // above 0, the short one otherwise, and is opened for the invoice.
 void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida);
 
+// The company's parameters (Q_Parametros) and the freight of type `tipoFrete` of the invoice on
+// the print query (Q_Frete), re-opened for that invoice.
+void AbreParametrosEFrete(TF_Nota_Faturada& w, const db::Value& tipoFrete);
+
 // Step G: more item rows than the layout's limit shows the message and aborts silently.
 void VerificaLimiteItens(int contagem, int limite);
 inline constexpr const char* kMensagemLimiteItens = "A nota possui mais itens que o permitido!";

@@ -152,14 +152,8 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
                 }
             }
 
-            parametros.Close();
-            parametros.ParamByName("CODIGO_EMPRESA").AsInteger(U_MERIX::EmpresaAtual());
-            parametros.Open();
+            AbreParametrosEFrete(W(), tipoFrete);
             db::Query& frete = W().Q_Frete;
-            frete.Close();
-            frete.ParamByName("sequencial_nota_saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
-            frete.ParamByName("TIPO_FRETE").AsVariant(tipoFrete);
-            frete.Open();
             db::Query& peso = W().Q_PesoNota;
             peso.Close();
             peso.ParamByName("sequencial_nota_saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());

@@ -17,6 +17,11 @@
 #include "NotaDbFunctions.h"
 #include "erpdb/Erpdb.h"
 #include "host/print/U_Nota_Faturada.h"
+#include "ledgerpatch/printing/U_ImpressaoNotaSaidaDulveroNovo.h"
+#include "ledgerpatch/printing/U_ImpressaoNotaSaidaSormaki.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dulvero.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
 #include "platform/db/Database.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Messages.h"
@@ -24,6 +29,20 @@
 namespace nota_teste {
 
 using Layout = void (*)(TF_Nota_Faturada*&);
+
+// A layout with its company and that company's two demo invoices.
+struct LayoutEmpresa {
+    const char* nome;
+    Layout layout;
+    int empresa;
+    std::vector<long long> chaves;
+};
+
+inline const LayoutEmpresa kSormaki{"sormaki", ImprimeNotaSaidaSormaki, 30, {3001, 3002}};
+inline const LayoutEmpresa kMurlane{"murlane", ImprimeNotaSaidaMurlane, 1, {1001, 1002}};
+inline const LayoutEmpresa kNorte{"murlanenorte", ImprimeNotaSaidaMurlaneNorte, 1, {1001, 1002}};
+inline const LayoutEmpresa kDulvero{"dulvero", ImprimeNotaSaidaDulvero, 40, {4001, 4002}};
+inline const LayoutEmpresa kDulveroNovo{"dulveronovo", ImprimeNotaSaidaDulveroNovo, 40, {4001, 4002}};
 
 inline void GaranteAplicacao() {
     if (QCoreApplication::instance()) return;
@@ -125,6 +144,16 @@ protected:
         return v.asString();
     }
     void Executa(const std::string& sql) { conn_->exec(sql); }
+
+    // "SITUACAO NOTA_SAIDA;" of each invoice, in key order.
+    std::string Estado(const std::vector<long long>& chaves) {
+        std::string r;
+        for (long long k : chaves)
+            r += Valor("SELECT SITUACAO || ' ' || NOTA_SAIDA FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
+                       std::to_string(k)) +
+                 ";";
+        return r;
+    }
 
     std::string dir_, caminho_, saida_;
     std::shared_ptr<db::Connection> conn_;

@@ -9,24 +9,18 @@
 
 #include "NotaTestSupport.h"
 #include "framework/Rotinas.h"
-#include "ledgerpatch/printing/U_ImpressaoNotaSaidaSormaki.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dulvero.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
 
 using namespace nota_teste;
 
 namespace {
 
 struct CasoConcorrencia {
-    const char* nome;
-    Layout layout;
-    int empresa;
-    long long modelo;  // invoice copied for every workstation's batch
+    LayoutEmpresa e;  // its first invoice is copied for every workstation's batch
     int linhaNumero, colunaNumero;
     double primeiro;  // first number drawn
 };
 
-void PrintTo(const CasoConcorrencia& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoConcorrencia& c, std::ostream* os) { *os << c.e.nome; }
 
 class Concorrencia : public ::testing::TestWithParam<CasoConcorrencia> {};
 
@@ -78,7 +72,7 @@ int Estacao(const std::string& caminho, const CasoConcorrencia& c, const std::ve
         db::Database base("Data_Base");
         base.attach(conn);
         db::ParamList p;
-        p.add("e", db::Value(c.empresa));
+        p.add("e", db::Value(c.e.empresa));
         conn->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(:e); END;", &p);
         auto* janela = new TF_Nota_Faturada(conn);
         for (auto* rd : janela->Impressoras()) rd->Destino = print::Destination::text(saida);
@@ -86,7 +80,7 @@ int Estacao(const std::string& caminho, const CasoConcorrencia& c, const std::ve
         if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 3;
         janela->Q_Imprime_Nota.AfterOpen = [fd](db::Dataset&) { ::flock(fd, LOCK_UN); };
         host::PreparaNotaFaturada(*janela, chaves, 0, false);
-        c.layout(janela);
+        c.e.layout(janela);
         ::flock(fd, LOCK_UN);
         ::close(fd);
         delete janela;
@@ -109,7 +103,7 @@ TEST_P(Concorrencia, EveryInvoiceGetsItsOwnNumber) {
     {
         auto conn = CriaBase(caminho);
         for (int e = 0; e < kEstacoes; ++e)
-            lotes.push_back(CopiaNotas(*conn, c.modelo, kNotasPorEstacao, 100000 + 1000 * e));
+            lotes.push_back(CopiaNotas(*conn, c.e.chaves.front(), kNotasPorEstacao, 100000 + 1000 * e));
     }
 
     std::vector<pid_t> filhos;
@@ -151,7 +145,7 @@ TEST_P(Concorrencia, EveryInvoiceGetsItsOwnNumber) {
     EXPECT_EQ(*numeros.begin(), (long long)c.primeiro);
     EXPECT_EQ(*numeros.rbegin(), (long long)c.primeiro + total - 1) << "no number lost";
     auto cur = conn->execute("SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +
-                             std::to_string(c.empresa));
+                             std::to_string(c.e.empresa));
     ASSERT_TRUE(cur->next());
     EXPECT_EQ(cur->value(0).asInt(), (long long)c.primeiro + total - 1);
     cur.reset();
@@ -162,9 +156,9 @@ TEST_P(Concorrencia, EveryInvoiceGetsItsOwnNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, Concorrencia,
-    ::testing::Values(CasoConcorrencia{"sormaki", ImprimeNotaSaidaSormaki, 30, 3001, 4, 128, 12345},
-                      CasoConcorrencia{"murlane", ImprimeNotaSaidaMurlane, 1, 1001, 3, 86, 4711},
-                      CasoConcorrencia{"dulvero", ImprimeNotaSaidaDulvero, 40, 4001, 3, 130, 88001}),
-    [](const auto& i) { return std::string(i.param.nome); });
+    ::testing::Values(CasoConcorrencia{kSormaki, 4, 128, 12345},
+                      CasoConcorrencia{kMurlane, 3, 86, 4711},
+                      CasoConcorrencia{kDulvero, 3, 130, 88001}),
+    [](const auto& i) { return std::string(i.param.e.nome); });
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Dulvero invoices run over pages of 20 item rows: a full page ends with the carried amount and
 // starred totals, the next starts with the amount carried over.
 #include "NotaTestSupport.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dulvero.h"
 
 using namespace nota_teste;
 

@@ -2,9 +2,6 @@
 // starts after the items, the receivables wrapping on the Sormaki form, and the observation area
 // of the Murlane form.
 #include "NotaTestSupport.h"
-#include "ledgerpatch/printing/U_ImpressaoNotaSaidaSormaki.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
 
 using namespace nota_teste;
 

@@ -4,12 +4,7 @@
 
 #include "NotaTestSupport.h"
 #include "framework/Rotinas.h"
-#include "ledgerpatch/printing/U_ImpressaoNotaSaidaDulveroNovo.h"
-#include "ledgerpatch/printing/U_ImpressaoNotaSaidaSormaki.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dulvero.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
 #include "platform/print/Preview.h"
 #include "platform/ui/Dispatch.h"
 
@@ -17,29 +12,8 @@ using namespace nota_teste;
 
 namespace {
 
-struct Empresa3 {
-    const char* nome;
-    Layout layout;
-    int empresa;
-    std::vector<long long> chaves;
-};
-
-const Empresa3 kSormaki{"sormaki", ImprimeNotaSaidaSormaki, 30, {3001, 3002}};
-const Empresa3 kMurlane{"murlane", ImprimeNotaSaidaMurlane, 1, {1001, 1002}};
-const Empresa3 kNorte{"murlanenorte", ImprimeNotaSaidaMurlaneNorte, 1, {1001, 1002}};
-const Empresa3 kDulvero{"dulvero", ImprimeNotaSaidaDulvero, 40, {4001, 4002}};
-const Empresa3 kDulveroNovo{"dulveronovo", ImprimeNotaSaidaDulveroNovo, 40, {4001, 4002}};
-
 class Numeracao : public NotaTest {
 protected:
-    std::string Estado(const std::vector<long long>& chaves) {
-        std::string r;
-        for (long long k : chaves)
-            r += Valor("SELECT SITUACAO || ' ' || NOTA_SAIDA FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
-                       std::to_string(k)) +
-                 ";";
-        return r;
-    }
     std::string Sequencia(int empresa) {
         return Valor("SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +
                      std::to_string(empresa));
@@ -50,7 +24,7 @@ protected:
 // Supplied first number: E1 and E2 raise it per written invoice, E3 prints it on every invoice
 // and writes nothing.
 struct CasoInicial {
-    Empresa3 e;
+    LayoutEmpresa e;
     const char* estado;
     double proximaDepois;
 };
@@ -95,7 +69,7 @@ TEST_F(Numeracao, DulveroPrintsTheSuppliedNumberOnEveryInvoice) {
 // ---------------------------------------------------------------------------------------------
 // Reprint: an invoice already in state 'I' with NotaInicial = 0.
 struct CasoReimpressao {
-    Empresa3 e;
+    LayoutEmpresa e;
     const char* estado;  // after the print; both invoices start as 'I 77' and 'I 78'
     int linhaNumero, colunaNumero;
     const char* numeroImpresso;  // on the first invoice's page
@@ -226,7 +200,7 @@ TEST(NumeroFormulario, SixDigitRuleAndMasks) {
 }
 
 struct CasoSeis {
-    Empresa3 e;
+    LayoutEmpresa e;
     int linha, coluna;
     const char* impresso;
     const char* gravado;

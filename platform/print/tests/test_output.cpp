@@ -205,19 +205,17 @@ TEST_F(Queue, QueueNamesThatAreNotPlainNamesAreRefused) {
     EXPECT_FALSE(printtest::exists(s_.path("args")));
 }
 
-std::string pdftotext(const std::string& pdf) {
+// What a poppler tool prints for the file.
+std::string Saida(const char* programa, const QStringList& argumentos) {
     QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    p.start(programa, argumentos);
     p.waitForFinished(30000);
     return p.readAllStandardOutput().toStdString();
 }
 
-std::string pdfinfo(const std::string& pdf) {
-    QProcess p;
-    p.start("pdfinfo", {QString::fromStdString(pdf)});
-    p.waitForFinished(30000);
-    return p.readAllStandardOutput().toStdString();
-}
+std::string pdftotext(const std::string& pdf) { return Saida("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}); }
+
+std::string pdfinfo(const std::string& pdf) { return Saida("pdfinfo", {QString::fromStdString(pdf)}); }
 
 TEST(Pdf, OnePagePerFormPageWithItsText) {
     printtest::app();

@@ -68,14 +68,20 @@ public:
     TEdit* E_Outro;
 };
 
+// The lookup list of LC_Classe, open.
+std::unique_ptr<db::Query> openClasses() {
+    auto classes = std::make_unique<db::Query>("Data_Base");
+    classes->SQL.Add("SELECT CODIGO, DESCRICAO FROM MERIX.CLASSE ORDER BY CODIGO");
+    classes->Open();
+    return classes;
+}
+
 }  // namespace
 
 TEST_F(UiDbTest, ControlsShowTheCurrentRecordAndFollowScrolls) {
     auto q = itemQuery();
     q->Open();
-    auto classes = std::make_unique<db::Query>("Data_Base");
-    classes->SQL.Add("SELECT CODIGO, DESCRICAO FROM MERIX.CLASSE ORDER BY CODIGO");
-    classes->Open();
+    auto classes = openClasses();
     TF_Item f(*q);
     f.bindLookup(*classes);
     struct Row {
@@ -164,9 +170,7 @@ TEST_F(UiDbTest, TypingIsRefusedWhenTheDatasetCannotChange) {
 TEST_F(UiDbTest, ChoiceControlsWriteAtOnce) {
     auto q = itemQuery();
     q->Open();
-    auto classes = std::make_unique<db::Query>("Data_Base");
-    classes->SQL.Add("SELECT CODIGO, DESCRICAO FROM MERIX.CLASSE ORDER BY CODIGO");
-    classes->Open();
+    auto classes = openClasses();
     TF_Item f(*q);
     f.bindLookup(*classes);
     f.CB_Ativo->click();

@@ -1,0 +1,74 @@
+// What the host's print tests share: the demo login, a fresh folder per test, reading the pages a
+// print left and a stand-in `lp` that keeps what it is sent to a queue.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace hostprint {
+
+inline const char* const kUser = "ANA";
+inline const char* const kPassword = "Ana2024demo";
+
+inline std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Pages of a text print: form feed between pages, a blank tail is no page.
+inline std::vector<std::string> pagesOf(const std::string& text) {
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t ff = text.find('\f', start);
+        pages.push_back(text.substr(start, ff == std::string::npos ? std::string::npos : ff - start));
+        if (ff == std::string::npos) break;
+        start = ff + 1;
+    }
+    if (!pages.empty() && pages.back().find_first_not_of("\r\n ") == std::string::npos) pages.pop_back();
+    return pages;
+}
+
+// An empty folder of its own under the temp folder, named after the process so parallel runs
+// never share one.
+inline std::filesystem::path newTestFolder(const std::string& prefix) {
+    static std::atomic<int> n{0};
+    const auto dir =
+        std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + "_" + std::to_string(n++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Writes dir/fakebin/lp, an `lp` that keeps its arguments in $LP_CAPTURE.args and the bytes it is
+// sent in $LP_CAPTURE; returns the folder to put first on PATH.
+inline std::filesystem::path installFakeLp(const std::filesystem::path& dir) {
+    const auto bin = dir / "fakebin";
+    std::filesystem::create_directories(bin);
+    const auto lp = bin / "lp";
+    {
+        std::ofstream s(lp);
+        s << "#!/bin/sh\necho \"$@\" > \"$LP_CAPTURE.args\"\ncat >> \"$LP_CAPTURE\"\n";
+    }
+    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    return bin;
+}
+
+// What the stand-in `lp` kept: one raw job to `queue`, ESC/P from its reset on, showing `text`.
+inline void expectRawJob(const std::string& capture, const std::string& queue, const std::string& text) {
+    EXPECT_EQ(readFile(capture + ".args"), "-d " + queue + " -o raw\n");
+    const std::string bytes = readFile(capture);
+    EXPECT_EQ(bytes.substr(0, 2), "\x1b@");  // ESC/P reset
+    EXPECT_NE(bytes.find(text), std::string::npos);
+}
+
+}  // namespace hostprint
