@@ -110,21 +110,12 @@ TEST_F(UMerixDb, ConfigAndSequences) {
 TEST_F(UMerixDb, RoleOfTheConnectedUser) {
     conn->exec("CREATE USER CONFERENTE IDENTIFIED BY conf_1");
     conn->exec("GRANT MERIX_USER TO CONFERENTE");
-    auto other = erpdb::open(path(), "CONFERENTE", "conf_1");
-    db::Database d("Data_Base_Role");
-    d.attach(other);
-    db::Query q("Data_Base_Role");
-    q.SQL.setText(
-        "SELECT name USERNAME, user# USER_ID\n    FROM sys.user$\n    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role\n"
-        "                          where privs.grantee# = user$.user#\n                            and privs.privilege# = role.user#\n"
-        "                            and role.name = :ROLE)\n      AND name = USER");
-    q.ParamByName("ROLE").AsString("MERIX_USER");
-    q.Open();
-    EXPECT_FALSE(q.Eof());
-    q.Close();
-    q.ParamByName("ROLE").AsString("DBA");
-    q.Open();
-    EXPECT_TRUE(q.Eof());
+    // "Data_Base" now works on CONFERENTE's own session.
+    dm->Database1.attach(erpdb::open(path(), "CONFERENTE", "conf_1"));
+    EXPECT_EQ(UsuarioAtual(), "CONFERENTE");
+    EXPECT_TRUE(UsuarioPossuiRole("MERIX_USER"));
+    EXPECT_FALSE(UsuarioPossuiRole("DBA"));
+    EXPECT_FALSE(UsuarioPossuiRole("' OR 1=1 --"));
 }
 
 TEST_F(UMerixDb, KeyListWriters) {

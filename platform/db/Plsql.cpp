@@ -431,13 +431,7 @@ private:
                 s.kind = Stmt::CursorFor;
                 ++p_;
                 size_t from = p_;
-                int depth = 0;
-                while (!atEnd() && !(depth == 0 && isOp(p_, ")"))) {
-                    if (isOp(p_, "(")) ++depth;
-                    if (isOp(p_, ")")) --depth;
-                    ++p_;
-                }
-                if (atEnd()) unexpected(")");
+                skipBalancedTo(")");
                 s.sql = compileSql(from, p_, false);
                 ++p_;
                 expectWord("LOOP");
@@ -633,15 +627,18 @@ private:
         return false;
     }
 
-    void skipToSemicolon() {
+    // Moves to the next `stop` operator outside parentheses; its absence is a syntax error.
+    void skipBalancedTo(const char* stop) {
         int depth = 0;
-        while (!atEnd() && !(depth == 0 && isOp(p_, ";"))) {
+        while (!atEnd() && !(depth == 0 && isOp(p_, stop))) {
             if (isOp(p_, "(")) ++depth;
             if (isOp(p_, ")")) --depth;
             ++p_;
         }
-        if (atEnd()) unexpected(";");
+        if (atEnd()) unexpected(stop);
     }
+
+    void skipToSemicolon() { skipBalancedTo(";"); }
 
     Stmt parseSelectInto() {
         Stmt s;

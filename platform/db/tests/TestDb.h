@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/OraError.h"
@@ -53,6 +54,31 @@ protected:
         auto cur = c.execute(sql, p);
         if (cur->columnCount() == 0 || !cur->next()) return {};
         return cur->value(0);
+    }
+    // Every row of a statement, values as text ("<null>" for NULL), columns separated by "|".
+    std::vector<std::string> rows(const std::string& sql, ParamList* p = nullptr) {
+        auto cur = db().execute(sql, p);
+        std::vector<std::string> out;
+        while (cur->next()) {
+            std::string line;
+            for (int i = 0; i < cur->columnCount(); ++i) {
+                Value v = cur->value(i);
+                line += (i ? "|" : "") + (v.isNull() ? std::string("<null>") : v.asString());
+            }
+            out.push_back(line);
+        }
+        return out;
+    }
+    // `sql` fails with Oracle code `code` and a text that contains `part`.
+    void expectOraError(const std::string& sql, int code, const std::string& part) {
+        SCOPED_TRACE(sql);
+        try {
+            db().exec(sql);
+            ADD_FAILURE() << "no error";
+        } catch (const OraError& e) {
+            EXPECT_EQ(e.code(), code) << e.what();
+            EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        }
     }
     // The Oracle code of the error `f` raises (0 when it raises none).
     template <class F>

@@ -15,6 +15,18 @@ namespace {
 using oracle_sql::runCases;
 using oracle_sql::Sql;
 
+// Each expression's result; day numbers ("R:...") compare within a nanosecond-sized tolerance.
+void expectAll(const std::vector<std::pair<std::string, std::string>>& cases) {
+    Sql sql;
+    for (auto& [expr, expected] : cases) {
+        std::string got = sql.eval(expr);
+        if (expected.rfind("R:", 0) == 0 && got.rfind("R:", 0) == 0)
+            EXPECT_NEAR(std::stod(got.substr(2)), std::stod(expected.substr(2)), 1e-9) << expr;
+        else
+            EXPECT_EQ(got, expected) << expr;
+    }
+}
+
 TEST(DayNumbers, KnownDatesOfTheCalendar) {
     struct C {
         int y, m, d;
@@ -130,14 +142,7 @@ TEST(OracleDates, ArithmeticOfMonthsAndDays) {
         {"ora_extract('MINUTE', " + Wed + ")", "I:45"},
         {"ora_extract('WEEK', 45427)", "E:ORA-30076: invalid extract field for extract source"},
     };
-    Sql sql;
-    for (auto& [expr, expected] : cases) {
-        std::string got = sql.eval(expr);
-        if (expected.rfind("R:", 0) == 0 && got.rfind("R:", 0) == 0)
-            EXPECT_NEAR(std::stod(got.substr(2)), std::stod(expected.substr(2)), 1e-9) << expr;
-        else
-            EXPECT_EQ(got, expected) << expr;
-    }
+    expectAll(cases);
 }
 
 TEST(OracleDates, TruncAndRoundByUnit) {
@@ -176,14 +181,7 @@ TEST(OracleDates, TruncAndRoundByUnit) {
         {"ora_round_date(" + t + ", 'MI')", day(2024, 5, 15, 13, 45)},
         {"ora_round_date(45427.9999, 'HH')", day(2024, 5, 16)},
     };
-    Sql sql;
-    for (auto& [expr, expected] : cases) {
-        std::string got = sql.eval(expr);
-        if (expected.rfind("R:", 0) == 0 && got.rfind("R:", 0) == 0)
-            EXPECT_NEAR(std::stod(got.substr(2)), std::stod(expected.substr(2)), 1e-9) << expr;
-        else
-            EXPECT_EQ(got, expected) << expr;
-    }
+    expectAll(cases);
 }
 
 TEST(OracleDates, ToCharWithDateMasks) {
@@ -270,14 +268,7 @@ TEST(OracleDates, ToDateReadsMasksLikeOracle) {
         {"to_date('15/05/2024', 'DD/MM/YYYY/Q')", "E:ORA-01820: format code cannot appear in date input format"},
         {"to_date('15/05/2024', 'DD/ZZ')", "E:ORA-01821: date format not recognized"},
     };
-    Sql sql;
-    for (auto& [expr, expected] : cases) {
-        std::string got = sql.eval(expr);
-        if (expected.rfind("R:", 0) == 0 && got.rfind("R:", 0) == 0)
-            EXPECT_NEAR(std::stod(got.substr(2)), std::stod(expected.substr(2)), 1e-9) << expr;
-        else
-            EXPECT_EQ(got, expected) << expr;
-    }
+    expectAll(cases);
     EXPECT_NEAR(db::oraToDate("15/05/2024 13:45:10", "DD/MM/YYYY HH24:MI:SS", 0), t, 1e-9);
     EXPECT_EQ(db::oraDateToChar(t, "DD/MM/YYYY HH24:MI:SS"), "15/05/2024 13:45:10");
 }

@@ -78,16 +78,7 @@ TEST_F(Ddl, ConstraintsRaiseOracleErrorsNamingThem) {
         {"UPDATE MERIX_FIN.CLIENTE SET CODIGO_CLIENTE = 5", 2292, "MERIX_VEN.FK_PEDIDO_CLIENTE"},
         {"INSERT INTO MERIX_VEN.ITEM_PEDIDO VALUES (77, 1)", 2291, "MERIX_VEN.FK_ITEM_PEDIDO"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.sql);
-        try {
-            db().exec(c.sql);
-            ADD_FAILURE() << "no error";
-        } catch (const OraError& e) {
-            EXPECT_EQ(e.code(), c.code) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
-        }
-    }
+    for (const auto& c : cases) expectOraError(c.sql, c.code, c.name);
     // NULL keys are not checked; the cascade takes the items with their order
     EXPECT_EQ(db().exec("INSERT INTO MERIX_VEN.PEDIDO VALUES (12, NULL)"), 1);
     EXPECT_EQ(db().exec("DELETE MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 10"), 1);

@@ -44,16 +44,7 @@ TEST_F(Errors, MapsToOracleCodesAndTexts) {
         {"SELECT NAO_EXISTE FROM MERIX_VEN.PAI", 904, "NAO_EXISTE"},
         {"BEGIN RAISE_APPLICATION_ERROR(-20001, 'Pedido bloqueado'); END;", 20001, "ORA-20001: Pedido bloqueado"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.sql);
-        try {
-            db().exec(c.sql);
-            ADD_FAILURE() << "no error";
-        } catch (const OraError& e) {
-            EXPECT_EQ(e.code(), c.code) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
-        }
-    }
+    for (const auto& c : cases) expectOraError(c.sql, c.code, c.text);
     // None of the failures changed anything.
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.PAI").asInt(), 1);
     EXPECT_EQ(scalar("SELECT QTD FROM MERIX_VEN.FILHO").asInt(), 5);

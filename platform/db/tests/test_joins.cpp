@@ -38,19 +38,6 @@ protected:
         };
         for (const char* s : data) db().exec(s);
     }
-    std::vector<std::string> rows(const std::string& sql) {
-        auto cur = db().execute(sql);
-        std::vector<std::string> out;
-        while (cur->next()) {
-            std::string line;
-            for (int i = 0; i < cur->columnCount(); ++i) {
-                Value v = cur->value(i);
-                line += (i ? "|" : "") + (v.isNull() ? std::string("<null>") : v.asString());
-            }
-            out.push_back(line);
-        }
-        return out;
-    }
 };
 
 using Rows = std::vector<std::string>;

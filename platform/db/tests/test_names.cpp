@@ -36,20 +36,6 @@ protected:
             db().exec("INSERT INTO merix.merix_session (name, c_value, n_value) VALUES (:n, :v, :o)", &p);
         }
     }
-    // every row of a statement, values as text ("<null>" for NULL), columns separated by |
-    std::vector<std::string> rows(const std::string& sql, ParamList* p = nullptr) {
-        auto cur = db().execute(sql, p);
-        std::vector<std::string> out;
-        while (cur->next()) {
-            std::string line;
-            for (int i = 0; i < cur->columnCount(); ++i) {
-                Value v = cur->value(i);
-                line += (i ? "|" : "") + (v.isNull() ? std::string("<null>") : v.asString());
-            }
-            out.push_back(line);
-        }
-        return out;
-    }
 };
 
 using Rows = std::vector<std::string>;
