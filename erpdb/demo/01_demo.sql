@@ -1,14 +1,14 @@
 -- Demo installation: one meat-packing company, three users with their staff rows and rights.
 --
 -- Demo users (demo data only; change them in a real installation):
---   ANA    password Ana2024demo     manager: every right, every window
---   BRUNO  password Bruno2024demo   sales: orders, no deletes
---   CARLA  password Carla2024demo   billing: read-only entity list, no staff row
+--   ANA    password ana2024demo     manager: every right, every window
+--   BRUNO  password bruno2024demo   sales: orders, no deletes
+--   CARLA  password carla2024demo   billing: read-only entity list, no staff row
 -- All three are granted the role MERIX_USER, whose password is a deployment setting.
 
-CREATE USER ANA IDENTIFIED BY Ana2024demo;
-CREATE USER BRUNO IDENTIFIED BY Bruno2024demo;
-CREATE USER CARLA IDENTIFIED BY Carla2024demo;
+CREATE USER ANA IDENTIFIED BY ana2024demo;
+CREATE USER BRUNO IDENTIFIED BY bruno2024demo;
+CREATE USER CARLA IDENTIFIED BY carla2024demo;
 GRANT MERIX_USER TO ANA;
 GRANT MERIX_USER TO BRUNO;
 GRANT MERIX_USER TO CARLA;

@@ -36,8 +36,8 @@ TEST_F(Packages, CompanyDefaultsToTheStaffRowThenToOne) {
         const char* password;
         const char* expected;
     };
-    for (const Case& c : {Case{"DIEGO", "Diego123", "3"}, Case{"BRUNO", "Bruno2024demo", "1"},
-                          Case{"CARLA", "Carla2024demo", "1"}}) {
+    for (const Case& c : {Case{"DIEGO", "Diego123", "3"}, Case{"BRUNO", "bruno2024demo", "1"},
+                          Case{"CARLA", "carla2024demo", "1"}}) {
         auto conn = erpdb::open(path_, c.user, c.password);
         EXPECT_EQ(scalar(*conn, "select MERIX.PKG_MERIX.Get_Empresa EMPRESA from dual"), c.expected) << c.user;
     }
@@ -72,18 +72,18 @@ TEST_P(Rights, ByUserAndForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Demo, Rights,
-    ::testing::Values(RightsCase{"all", "ANA", "Ana2024demo", "f_entidade2", "0 0 0"},
-                      RightsCase{"no_delete", "BRUNO", "Bruno2024demo", "f_entidade2", "0 0 1"},
-                      RightsCase{"form_in_any_case", "BRUNO", "Bruno2024demo", "F_ENTIDADE2", "0 0 1"},
-                      RightsCase{"load_and_filter_only", "BRUNO", "Bruno2024demo", "F_ConsultaEstoqueVendas", "1 1 1"},
-                      RightsCase{"read_only", "CARLA", "Carla2024demo", "f_entidade2", "1 1 1"},
-                      RightsCase{"no_row_for_user", "CARLA", "Carla2024demo", "F_DigitacaoPedido", "1 1 1"},
-                      RightsCase{"form_not_in_menu", "CARLA", "Carla2024demo", "F_SemControle", "0 0 0"},
-                      RightsCase{"no_window_set", "CARLA", "Carla2024demo", nullptr, "0 0 0"}),
+    ::testing::Values(RightsCase{"all", "ANA", "ana2024demo", "f_entidade2", "0 0 0"},
+                      RightsCase{"no_delete", "BRUNO", "bruno2024demo", "f_entidade2", "0 0 1"},
+                      RightsCase{"form_in_any_case", "BRUNO", "bruno2024demo", "F_ENTIDADE2", "0 0 1"},
+                      RightsCase{"load_and_filter_only", "BRUNO", "bruno2024demo", "F_ConsultaEstoqueVendas", "1 1 1"},
+                      RightsCase{"read_only", "CARLA", "carla2024demo", "f_entidade2", "1 1 1"},
+                      RightsCase{"no_row_for_user", "CARLA", "carla2024demo", "F_DigitacaoPedido", "1 1 1"},
+                      RightsCase{"form_not_in_menu", "CARLA", "carla2024demo", "F_SemControle", "0 0 0"},
+                      RightsCase{"no_window_set", "CARLA", "carla2024demo", nullptr, "0 0 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Packages, RightsForAFormGivenAsArgument) {
-    auto bruno = erpdb::open(path_, "BRUNO", "Bruno2024demo");
+    auto bruno = erpdb::open(path_, "BRUNO", "bruno2024demo");
     EXPECT_EQ(scalar(*bruno, "select merix.pkg_merix.get_NO_DELETE('f_entidade2') from dual"), "1");
     EXPECT_EQ(scalar(*bruno, "select merix.pkg_merix.get_NO_INSERT('f_entidade2') from dual"), "0");
     // Clearing the window gives Null again (callers take it as allowed).

@@ -30,9 +30,9 @@ TEST_F(Schema, UserHasRoleStatement) {
         const char* role;
         int rows;
     };
-    for (const Case& c : {Case{"ANA", "Ana2024demo", "MERIX_USER", 1}, Case{"ANA", "Ana2024demo", "MERIX_CONSULTA", 0},
-                          Case{"BRUNO", "Bruno2024demo", "MERIX_CONSULTA", 1},
-                          Case{"CARLA", "Carla2024demo", "NAO_EXISTE", 0}}) {
+    for (const Case& c : {Case{"ANA", "ana2024demo", "MERIX_USER", 1}, Case{"ANA", "ana2024demo", "MERIX_CONSULTA", 0},
+                          Case{"BRUNO", "bruno2024demo", "MERIX_CONSULTA", 1},
+                          Case{"CARLA", "carla2024demo", "NAO_EXISTE", 0}}) {
         auto conn = erpdb::open(path_, c.user, c.password);
         ParamList p;
         p.add("ROLE", Value(c.role));
@@ -41,7 +41,7 @@ TEST_F(Schema, UserHasRoleStatement) {
 }
 
 TEST_F(Schema, LoginAndRolePassword) {
-    auto ana = erpdb::open(path_, "ANA", "Ana2024demo");
+    auto ana = erpdb::open(path_, "ANA", "ana2024demo");
     EXPECT_EQ(scalar(*ana, "select user \"USER\" from dual"), "ANA");
     EXPECT_EQ(errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY " + kRolePassword), "");
     EXPECT_EQ(errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY Errada1").substr(0, 9), "ORA-01979");
@@ -52,7 +52,7 @@ TEST_F(Schema, LoginAndRolePassword) {
         EXPECT_EQ(e.code(), db::ora::InvalidLogon);
     }
     // Passwords are kept hashed, never in clear.
-    EXPECT_EQ(rows(*owner_, "select 1 from sys.user$ where password like '%Ana2024demo%' or "
+    EXPECT_EQ(rows(*owner_, "select 1 from sys.user$ where password like '%ana2024demo%' or "
                             "password like '%" + kRolePassword + "%'"),
               0);
 }
@@ -157,7 +157,7 @@ TEST_F(Schema, CoreHelperStatementsOnTheDemo) {
 
 TEST_F(Schema, AllowedCompaniesFollowTheConnectedUser) {
     owner_->exec("CREATE USER EDU IDENTIFIED BY Edu12345");
-    auto ana = erpdb::open(path_, "ANA", "Ana2024demo");
+    auto ana = erpdb::open(path_, "ANA", "ana2024demo");
     auto edu = erpdb::open(path_, "EDU", "Edu12345");
     EXPECT_EQ(rows(*ana, "select codigo_empresa from merix.empresas_permitidas"), 1);
     EXPECT_EQ(rows(*edu, "select codigo_empresa from merix.empresas_permitidas"), 0);
@@ -188,7 +188,7 @@ TEST_F(Schema, SavePreferenceBlockInsertsThenUpdates) {
         "   INSERT INTO MERIX.PREFERENCIA_USUARIO ( \n     ID_PREFERENCIA_USUARIO, \n     USERNAME, \n"
         "     FORM, \n     PREFERENCIA) \n   VALUES ( \n     MERIX.SQ_PREFERENCIA_USUARIO.NEXTVAL, \n"
         "     USER, \n     :FORM, \n     :PREFERENCIA \n   ); \n END IF; \nEND; ";
-    auto ana = erpdb::open(path_, "ANA", "Ana2024demo");
+    auto ana = erpdb::open(path_, "ANA", "ana2024demo");
     for (const char* ini : {"[CheckBox1]\r\nChecked=True\r\n\r\n", "[CheckBox1]\r\nChecked=False\r\n\r\n"}) {
         ParamList p;
         std::string s = ini;

@@ -151,9 +151,9 @@ struct Usuario {
     const char* nome;
     const char* senha;
 };
-inline constexpr Usuario kAna{"ANA", "Ana2024demo"};      // every right
-inline constexpr Usuario kBruno{"BRUNO", "Bruno2024demo"};  // no delete
-inline constexpr Usuario kCarla{"CARLA", "Carla2024demo"};  // look only
+inline constexpr Usuario kAna{"ANA", "ana2024demo"};      // every right
+inline constexpr Usuario kBruno{"BRUNO", "bruno2024demo"};  // no delete
+inline constexpr Usuario kCarla{"CARLA", "carla2024demo"};  // look only
 
 class BasesTest : public FrameworkTest {
 protected:

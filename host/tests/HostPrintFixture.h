@@ -15,7 +15,7 @@
 namespace hostprint {
 
 inline const char* const kUser = "ANA";
-inline const char* const kPassword = "Ana2024demo";
+inline const char* const kPassword = "ana2024demo";
 
 inline std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -73,7 +73,7 @@ TEST_F(Erpsql, CreateWritesTheRolePasswordToTheSettings) {
     EXPECT_EQ(st.st_mode & 077, 0u) << "the settings file holds a secret";
 
     // The generated password enables the role.
-    Result ok = run(db() + " --user ANA --password Ana2024demo", "SET ROLE MERIX_USER IDENTIFIED BY " + pw + ";\n");
+    Result ok = run(db() + " --user ANA --password ana2024demo", "SET ROLE MERIX_USER IDENTIFIED BY " + pw + ";\n");
     EXPECT_EQ(ok.status, 0) << ok.err;
     EXPECT_EQ(ok.out, "");
     // A second creation on the same file fails and leaves it alone.
@@ -133,7 +133,7 @@ TEST_F(Erpsql, StatementsBlocksAndErrors) {
 
 TEST_F(Erpsql, LoginChecksThePasswordAndNeverShowsIt) {
     createDemo();
-    Result ok = run(db() + " --user ana --password Ana2024demo", "select user from dual;\n");
+    Result ok = run(db() + " --user ana --password ana2024demo", "select user from dual;\n");
     EXPECT_EQ(ok.status, 0) << ok.err;
     EXPECT_EQ(ok.out, "USER\nANA\n");
 
