@@ -30,7 +30,8 @@ public:
     Host();
     ~Host();  // LibExit of every library still loaded, then unload
 
-    // Opens the database as the user (ORA-01017 when the login is refused).
+    // Opens the database as the user (ORA-01017 when the login is refused) and enables the ERP
+    // users' role with the deployment's `database/role_password` (ORA-01979 when it is wrong).
     void login(const LoginData& data);
     const std::shared_ptr<db::Connection>& connection() const { return conn_; }
     const LoginData& loginData() const { return login_; }
