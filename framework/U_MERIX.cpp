@@ -1,12 +1,16 @@
 #include "framework/U_MERIX.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QImage>
 #include <QString>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "framework/Rotinas.h"
@@ -256,6 +260,18 @@ std::string DiretorioTemporario() {
     std::string t = QDir::tempPath().toStdString();
     if (t.empty() || t.back() != '/') t += '/';
     return t;
+}
+
+std::string PastaPrivadaUsuario() {
+    const std::string pasta = DiretorioTemporario() + "merix-" + std::to_string(::geteuid());
+    if (::mkdir(pasta.c_str(), 0700) != 0 && errno != EEXIST)
+        throw std::runtime_error("Não foi possível criar a pasta " + pasta + ": " + std::strerror(errno));
+    struct stat st {};
+    if (::lstat(pasta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        throw std::runtime_error("A pasta " + pasta + " não pertence ao usuário (ou é um atalho) e não será usada.");
+    if ((st.st_mode & 077) != 0 && ::chmod(pasta.c_str(), 0700) != 0)
+        throw std::runtime_error("Não foi possível proteger a pasta " + pasta + ": " + std::strerror(errno));
+    return pasta + "/";
 }
 
 std::string NomeMes(int mes) { return Rotinas::NomeMes(mes); }

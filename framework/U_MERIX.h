@@ -44,6 +44,10 @@ void CarregaImagemCampo(db::Dataset& ds, const std::string& coluna, const std::s
 void SalvaPreferenciaUsuario(const std::string& form, QGroupBox* grupo);
 void CarregaPreferenciaUsuario(const std::string& form, QGroupBox* grupo);
 std::string DiretorioTemporario();  // with its closing "/"
+// The user's own folder under the temporary folder (with its closing "/"), for files a window
+// writes there: made with mode 0700; an existing one is used only when it is a folder, not a
+// link, and owned by the user (its mode is then narrowed to 0700). Raises otherwise.
+std::string PastaPrivadaUsuario();
 
 // Text, formats and checks.
 std::string NomeMes(int mes);

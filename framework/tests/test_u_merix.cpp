@@ -1,6 +1,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "FrameworkTest.h"
 #include "framework/U_MERIX.h"
@@ -161,6 +166,60 @@ TEST_F(UMerixDb, CheckBoxPreferencesRoundTrip) {
     // Nothing saved for another window: the boxes keep their state.
     CarregaPreferenciaUsuario("F_Outra", &grupo);
     EXPECT_FALSE(direto->isChecked());
+}
+
+// The preference file lives in a folder of the user's own; a link in place of the folder or of
+// the file never takes the write elsewhere.
+TEST_F(UMerixDb, PreferenceFileStaysInTheUsersOwnFolder) {
+    namespace fs = std::filesystem;
+    const fs::path tmp = fs::path(path()).parent_path() / "tmp";
+    const fs::path alvo = fs::path(path()).parent_path() / "alvo";
+    fs::create_directories(tmp);
+    fs::create_directories(alvo);
+    struct TmpDir {
+        QByteArray antes = qgetenv("TMPDIR");
+        explicit TmpDir(const fs::path& p) { qputenv("TMPDIR", QByteArray::fromStdString(p.string())); }
+        ~TmpDir() { antes.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", antes); }
+    } tmpDir(tmp);
+    const fs::path pasta = tmp / ("merix-" + std::to_string(::geteuid()));
+    const fs::path vitima = alvo / "F_TESTE.INI";
+    ui::TGroupBox grupo;
+    auto* cb = new ui::TCheckBox(&grupo);
+    cb->setObjectName("CB_Direto");
+    cb->setChecked(true);
+    SalvaPreferenciaUsuario("F_TESTE", &grupo);
+
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        bool aceita;
+    } casos[] = {
+        {"no folder yet", [] {}, true},
+        {"folder open to others", [&] { fs::create_directory(pasta); fs::permissions(pasta, fs::perms::all); }, true},
+        {"folder is a link", [&] { fs::create_directory_symlink(alvo, pasta); }, false},
+        {"file is a link", [&] { fs::create_directory(pasta, tmp); fs::permissions(pasta, fs::perms::owner_all);
+                                 fs::create_symlink(vitima, pasta / "F_TESTE.INI"); }, false},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fs::remove_all(pasta);
+        std::ofstream(vitima) << "[CB_DIRETO]\nChecked=False\n";
+        c.prepara();
+        cb->setChecked(false);
+        if (c.aceita) {
+            ASSERT_NO_THROW(CarregaPreferenciaUsuario("F_TESTE", &grupo));
+            EXPECT_TRUE(cb->isChecked());
+            EXPECT_EQ(fs::status(pasta).permissions() & fs::perms::all, fs::perms::owner_all);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pasta / "F_TESTE.INI")));
+        } else {
+            EXPECT_THROW(CarregaPreferenciaUsuario("F_TESTE", &grupo), std::runtime_error);
+            EXPECT_FALSE(cb->isChecked());
+        }
+        std::ifstream in(vitima);
+        std::string primeira;
+        std::getline(in, primeira);
+        EXPECT_EQ(primeira, "[CB_DIRETO]") << "the file behind a link is never written";
+    }
 }
 
 TEST_F(UMerixDb, HabilitaControlesLocksEditsDisablesTheRest) {
