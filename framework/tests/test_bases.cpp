@@ -613,3 +613,32 @@ TEST_F(BasesTest, RightsOfTheWindowLeaveTheSessionsWindowAndBindTheDetail) {
         w.Hide();
     }
 }
+
+// Criteria with the database's functions, arithmetic and concatenation run on the database.
+TEST_F(BasesTest, Generation2FilterRunsFunctionsAndArithmetic) {
+    struct Caso {
+        const char* criterio;
+        int linhas;
+    } casos[] = {
+        {"UPPER(descricao) LIKE 'Q%'", 1},
+        {"LOWER(SUBSTR(DESCRICAO, 1, 2)) = 'ca'", 1},
+        {"CODIGO * 2 > 3", 2},
+        {"MOD(CODIGO + 1, 2) = 0 AND NVL(DESCRICAO, 'x') || '!' <> 'x!'", 2},
+        {"TRUNC(CODIGO / 2) = 1", 2},
+    };
+    TF_CadUnidade2 w;
+    w.Show();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.criterio);
+        quandoModal([&](QWidget* top) {
+            auto* f = static_cast<TF_FiltroGlobal*>(top);
+            f->MemoWhere->setText(c.criterio);
+            f->B_OKClick();
+        });
+        w.B_Filtro->Click();
+        EXPECT_TRUE(ui::Messages::log().empty()) << ui::Messages::log().back().text;
+        EXPECT_EQ(w.Q.RecordCount(), c.linhas);
+        ui::Messages::clearLog();
+    }
+    w.Hide();
+}

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "FrameworkTest.h"
+#include "framework/ExpressaoSQL.h"
 #include "framework/U_MERIX.h"
 #include "platform/db/Query.h"
 #include "platform/db/Value.h"
@@ -50,9 +51,39 @@ TEST(UMerixText, SqlNamesFromCodeAreChecked) {
     for (const char* ok : {"MERIX_VEN.PEDIDO", "pedido", "SYS.USER$", "A.B.C"}) EXPECT_NO_THROW(ChecaNomeSQL(ok)) << ok;
     for (const char* bad : {"", "PEDIDO; DROP TABLE X", "1ABC", "A..B", "A B", "A'--"})
         EXPECT_THROW(ChecaNomeSQL(bad), std::invalid_argument) << bad;
-    for (const char* ok : {"A", "A, B", "A AS X, T.B Y", " A ,B "}) EXPECT_NO_THROW(ChecaListaCamposSQL(ok)) << ok;
-    for (const char* bad : {"A,", ",A", "A B C", "A; B", "(SELECT 1)"})
-        EXPECT_THROW(ChecaListaCamposSQL(bad), std::invalid_argument) << bad;
+}
+
+// The columns of a lookup are written again in the checked expression language.
+TEST(UMerixText, LookupColumnsAreCheckedExpressions) {
+    struct Case {
+        const char* in;
+        const char* out;  // nullptr: refused
+    } cases[] = {
+        {"A", "A"},
+        {" A ,B ", "A, B"},
+        {"A AS X, T.B Y", "A X, T.B Y"},
+        {"NVL(RAZAO_SOCIAL, 'x')", "NVL(RAZAO_SOCIAL, 'x')"},
+        {"nvl(razao_social, 'D''AVILA') nome, valor * 2 \"Dobro\"", "NVL(razao_social, 'D''AVILA') nome, valor * 2 \"Dobro\""},
+        {"codigo || '-' || descricao", "codigo || '-' || descricao"},
+        {"A,", nullptr},
+        {",A", nullptr},
+        {"A B C", nullptr},
+        {"A; B", nullptr},
+        {"(SELECT 1)", nullptr},
+        {"MERIX.SQ_PEDIDO.NEXTVAL", nullptr},
+        {"MERIX.PKG_MERIX.GET_EMPRESA()", nullptr},
+        {"ORA_CALL('MERIX.PKG_MERIX.SET_FORM', 'X')", nullptr},
+        {"A = 1", nullptr},
+        {"A /* x */", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        if (c.out)
+            EXPECT_EQ(fw::ReescreveColunas(c.in), c.out);
+        else
+            EXPECT_THROW(fw::ReescreveColunas(c.in), std::invalid_argument);
+    }
 }
 
 using UMerixDb = FrameworkTest;
@@ -86,6 +117,12 @@ TEST_F(UMerixDb, LookupsBindTheirValues) {
     EXPECT_EQ((*campos)[0].value.asString(), "D'AVILA");
     EXPECT_EQ((*campos)[1].value.asString(), "0");
     EXPECT_FALSE(BuscaCampos("merix_ven.categoria_pedido", "descricao", "sequencial_categoria_pedido", "", 50));
+    auto expressoes = BuscaCampos("merix_ven.categoria_pedido", "NVL(descricao, 'x') || '!' TEXTO, ativa + 1",
+                                  "sequencial_categoria_pedido", "", 101);
+    ASSERT_TRUE(expressoes);
+    EXPECT_EQ((*expressoes)[0].name, "TEXTO");
+    EXPECT_EQ((*expressoes)[0].value.asString(), "Normal!");
+    EXPECT_EQ((*expressoes)[1].value.asString(), "2");
 
     EXPECT_TRUE(CategoriaPedidoAtiva(0));
     EXPECT_TRUE(ui::Messages::log().empty());
