@@ -46,7 +46,7 @@ TEST_F(Schema, LoginAndRolePassword) {
     EXPECT_EQ(errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY " + kRolePassword), "");
     EXPECT_EQ(errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY Errada1").substr(0, 9), "ORA-01979");
     try {
-        erpdb::open(path_, "ANA", "ana2024demo");
+        erpdb::open(path_, "ANA", "ana2024errada");
         ADD_FAILURE() << "a wrong password logged in";
     } catch (const db::OraError& e) {
         EXPECT_EQ(e.code(), db::ora::InvalidLogon);
