@@ -94,6 +94,15 @@ size_t utf8Chars(const std::string& t) {
     return n;
 }
 
+// SYSDATE, TO_DATE(...) and TRUNC of them are whole seconds already
+bool wholeSeconds(Node* n) {
+    if (n->kind == NK::Name) return n->parts.size() == 1 && !n->quoted[0] && n->parts[0] == "SYSDATE";
+    if (n->kind != NK::Func || n->parts.size() != 1 || n->quoted[0]) return false;
+    const std::string& f = n->parts[0];
+    if (f == "TO_DATE") return true;
+    return f == "TRUNC" && !n->kids.empty() && wholeSeconds(n->kids[0]);
+}
+
 bool isAggregateName(const std::string& n) {
     static const std::unordered_set<std::string> a = {"COUNT", "SUM", "AVG", "MIN", "MAX", "STDDEV", "VARIANCE",
                                                       "LISTAGG", "MEDIAN"};
@@ -1444,6 +1453,11 @@ std::string Emitter::store(const ColumnInfo& c, const std::string& table, Node* 
     using St = ColumnInfo::Store;
     if (c.store == St::None) return v;
     Node* lit = n->kind == NK::Unary && n->op == "-" && n->kids[0]->kind == NK::Num ? n->kids[0] : n;
+    if (c.store == St::Number && c.precision <= 0 && n->kind == NK::Bind) {
+        markNumericBind(n);  // nothing to round: a bound text is read as a number when bound
+        return v;
+    }
+    if ((c.store == St::Date || c.store == St::Timestamp) && wholeSeconds(n)) return v;
     if (c.store == St::Number && lit->kind == NK::Num) {
         if (c.precision <= 0) return v;
         const std::string& t = lit->text;
