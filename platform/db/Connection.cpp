@@ -197,6 +197,7 @@ Connection::Impl::~Impl() {
     sqlite3_finalize(seqNext);
     sqlite3_finalize(seqFix);
     sqlite3_finalize(schemaStmt);
+    sqlite3_finalize(lockStmt);
     for (auto& r : readers) sqlite3_close_v2(r->db);
 }
 
@@ -933,11 +934,14 @@ void Connection::Impl::lockTable(const std::string& table, bool nowait) {
         if (started) rollbackTxn();
         throw;
     }
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db,
+    // Prepared once: the print takes this lock for every form number it draws.
+    int rc = SQLITE_OK;
+    if (!lockStmt)
+        rc = sqlite3_prepare_v3(db,
                                 "INSERT INTO \"SYS.LOCKS\"(NAME, N) VALUES(?1, 1) "
                                 "ON CONFLICT(NAME) DO UPDATE SET N = N + 1",
-                                -1, &st, nullptr);
+                                -1, SQLITE_PREPARE_PERSISTENT, &lockStmt, nullptr);
+    sqlite3_stmt* st = lockStmt;
     if (rc == SQLITE_OK) {
         sqlite3_bind_text(st, 1, t->name.c_str(), -1, SQLITE_TRANSIENT);
         if (nowait) sqlite3_busy_timeout(db, 0);
@@ -947,13 +951,13 @@ void Connection::Impl::lockTable(const std::string& table, bool nowait) {
     if (rc != SQLITE_DONE) {
         int ext = sqlite3_extended_errcode(db);
         OraError err = engine::mapError(db, rc, &catalog);
-        sqlite3_finalize(st);
+        if (st) sqlite3_reset(st);
         if (started) rollbackTxn();
         if ((ext & 0xff) == SQLITE_BUSY && nowait)
             throw OraError(ora::ResourceBusy, "resource busy and acquire with NOWAIT specified or timeout expired");
         throw err;
     }
-    sqlite3_finalize(st);
+    sqlite3_reset(st);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -146,6 +146,7 @@ struct Connection::Impl {
     sqlite3_stmt* seqNext = nullptr;
     sqlite3_stmt* seqFix = nullptr;
     sqlite3_stmt* schemaStmt = nullptr;
+    sqlite3_stmt* lockStmt = nullptr;
 
     ~Impl();
 
