@@ -46,8 +46,8 @@ TEST_F(Schema, LoginAndRolePassword) {
     EXPECT_EQ(errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY " + kRolePassword), "");
     EXPECT_EQ(errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY Errada1").substr(0, 9), "ORA-01979");
     try {
-        erpdb::open(path_, "ANA", "ana2024demo");
-        ADD_FAILURE() << "a wrong password logged in";
+        erpdb::open(path_, "ANA", "Ana2024demo");
+        ADD_FAILURE() << "a password differing only in case logged in";
     } catch (const db::OraError& e) {
         EXPECT_EQ(e.code(), db::ora::InvalidLogon);
     }
