@@ -42,12 +42,13 @@ constexpr Chave kEspecie{"especie", "especie_categoria"};
 Gravacao Grava(db::Query& q, db::Query& n, double nota, std::initializer_list<Chave> chaves) {
     std::vector<std::pair<const char*, db::Value>> valores;
     for (const Chave& c : chaves) valores.emplace_back(c.parametro, n.FieldByName(c.campo).AsVariant());
-    return [&q, nota, valores = std::move(valores)] {
-        q.Close();
-        BindNota(q, nota);
-        for (const auto& [parametro, valor] : valores) q.ParamByName(parametro).AsVariant(valor);
-        q.ExecSQL();
-    };
+    return {[&q, nota, valores = std::move(valores)] {
+                q.Close();
+                BindNota(q, nota);
+                for (const auto& [parametro, valor] : valores) q.ParamByName(parametro).AsVariant(valor);
+                q.ExecSQL();
+            },
+            nota};
 }
 
 }  // namespace
@@ -207,9 +208,9 @@ double TrabalhoNotas::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
 
 void TrabalhoNotas::NotaConcluida(Gravacao gravacao) {
     const bool sorteado = std::exchange(sorteado_, false);
-    if (rd_.LastJob().cancelled) gravacao = nullptr;  // nothing reaches paper: nothing is recorded
+    if (rd_.LastJob().cancelled) gravacao = {};  // nothing reaches paper: nothing is recorded
     if (rd_.Previsualiza()) {
-        const bool guardaNumero = gravacao != nullptr;
+        const bool guardaNumero = bool(gravacao);
         pendentes_.push_back({std::move(gravacao), rd_.PaginaAtual(), sorteado && guardaNumero, empresa_, numero_,
                               seisDigitos_});
         // A number nothing will be written with is not kept from other workstations, unless the
@@ -233,7 +234,18 @@ void TrabalhoNotas::NotaConcluida(Gravacao gravacao) {
         }
         reserva_.Gravada();
     }
-    rd_.EnviaAte(rd_.PaginaAtual());
+    Envia(rd_.PaginaAtual(), gravacao);
+}
+
+void TrabalhoNotas::Envia(int paginas, const Gravacao& gravada) {
+    try {
+        rd_.EnviaAte(paginas);
+    } catch (const print::PrintError& e) {
+        if (!gravada) throw;
+        // The number is recorded and stays the invoice's: the clerk reprints it.
+        throw print::PrintError(std::string(e.what()) + "\nA nota número " + TextoNumero(gravada.nota) +
+                                " foi gravada como impressa, mas suas páginas não foram: reimprima-a.");
+    }
 }
 
 void TrabalhoNotas::GravaPendentes() {
@@ -255,7 +267,7 @@ void TrabalhoNotas::GravaPendentes() {
             }
             reserva_.Gravada();
         }
-        rd_.EnviaAte(p.paginas);
+        Envia(p.paginas, p.gravacao);
     }
     pendentes_.clear();
 }

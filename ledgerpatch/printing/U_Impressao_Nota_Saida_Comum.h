@@ -65,7 +65,12 @@ void GravaNota(TF_Nota_Faturada& w, double nota);
 void GravaNotaC(TF_Nota_Faturada& w, double nota);
 void RenumeraTitulos(TF_Nota_Faturada& w, double nota);
 // The same write-backs made later: the invoice's keys are taken from the current row now.
-using Gravacao = std::function<void()>;
+struct Gravacao {
+    std::function<void()> executa;
+    double nota = 0;  // the form number it writes
+    explicit operator bool() const { return bool(executa); }
+    void operator()() const { executa(); }
+};
 Gravacao GravacaoNota(TF_Nota_Faturada& w, double nota);
 Gravacao GravacaoNotaC(TF_Nota_Faturada& w, double nota);
 
@@ -110,6 +115,7 @@ private:
         bool seisDigitos;
     };
     void GravaPendentes();
+    void Envia(int paginas, const Gravacao& gravada);
     void Libera();
 
     print::TRDprint& rd_;

@@ -11,6 +11,7 @@
 #include <QBuffer>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <iconv.h>
 #include <unistd.h>
 
@@ -402,6 +403,12 @@ void WriteFile(const std::string& path, const std::string& bytes, bool append) {
     };
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
     if (fd < 0) fail("Não foi possível abrir", errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw PrintError("O destino de impressão " + path + " não é um arquivo comum");
+    }
+    const off_t before = st.st_size;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const long n = calls.write ? calls.write(fd, bytes.data() + done, bytes.size() - done)
@@ -409,6 +416,9 @@ void WriteFile(const std::string& path, const std::string& bytes, bool append) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             const int err = n < 0 ? errno : ENOSPC;
+            // The file keeps whole parts only: what this part got of it is taken back.
+            const bool retomado = ::ftruncate(fd, before) == 0;
+            static_cast<void>(retomado);  // the failed write's reason is the one reported
             ::close(fd);
             fail("Falha ao gravar", err);
         }
