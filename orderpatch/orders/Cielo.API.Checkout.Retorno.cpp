@@ -6,6 +6,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "framework/C_ClausulaSQL.h"
 #include "orderpatch/orders/Cielo.API.Checkout.h"
 
 namespace {
@@ -69,7 +70,7 @@ db::Value DataIso(const std::string& texto) {
 db::Value Agora() { return db::Value(db::DateTime{db::nowDays()}); }
 db::Value Texto(const std::string& s) { return s.empty() ? db::Value() : db::Value(s); }
 
-void Executa(db::Database& conexao, const std::vector<std::string>& linhas,
+void ExecutaBloco(db::Database& conexao, const std::vector<std::string>& linhas,
              const std::vector<std::pair<std::string, db::Value>>& valores) {
     db::Query q;
     q.DatabaseObject = &conexao;
@@ -91,16 +92,6 @@ std::vector<std::string> Bloco(std::initializer_list<std::vector<std::string>> p
     for (const auto& p : partes) out.insert(out.end(), p.begin(), p.end());
     out.push_back("END;");
     return out;
-}
-
-long long Chave(const std::string& texto) {
-    try {
-        size_t usado = 0;
-        const long long v = std::stoll(texto, &usado);
-        return usado == texto.size() ? v : 0;
-    } catch (...) {
-        return 0;
-    }
 }
 
 }  // namespace
@@ -141,12 +132,12 @@ void TCieloCheckout::GravaRetornoLink(const std::string& idPedido, const std::st
     };
     std::vector<std::string> notificacao;
     if (!exclusao) notificacao = {"  MERIX_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO(:SEQUENCIAL_PEDIDO);"};
-    Executa(conexao, Bloco({update, kInsereHistorico, notificacao}),
+    ExecutaBloco(conexao, Bloco({update, kInsereHistorico, notificacao}),
             {{"ID_LINK", Texto(id)},
              {"URL_LINK", Texto(url)},
              {"SITUACAO", exclusao ? db::Value() : db::Value("E")},
              {"CARTAO_SITUACAO", db::Value(exclusao ? "C" : "P")},
-             {"SEQUENCIAL_PEDIDO", db::Value(Chave(idPedido))},
+             {"SEQUENCIAL_PEDIDO", db::Value(ChavePedido(idPedido))},
              {"OPERACAO", db::Value(exclusao ? "C" : "A")},
              {"DATA", Agora()},
              {"DATA_EVENTO", Agora()},
@@ -192,11 +183,11 @@ void TCieloCheckout::GravaRetornoPagamentoLink(const std::string& idPedido, cons
     };
     const std::vector<std::string> fim = {"  COMMIT;", "  MERIX.PKG_RPL.DISABLE_REPLICATION_MODE;"};
     try {
-        Executa(conexao, Bloco({corpo, kInsereHistorico, fim}),
+        ExecutaBloco(conexao, Bloco({corpo, kInsereHistorico, fim}),
                 {{"ORDER_NUMBER_LINK", Texto(orderNumber)},
                  {"SITUACAO", db::Value(situacao)},
                  {"CARTAO_SITUACAO", db::Value(cartao)},
-                 {"SEQUENCIAL_PEDIDO", db::Value(Chave(idPedido))},
+                 {"SEQUENCIAL_PEDIDO", db::Value(ChavePedido(idPedido))},
                  {"OPERACAO", db::Value(operacao)},
                  {"DATA", Agora()},
                  {"DATA_EVENTO", evento},
@@ -208,7 +199,7 @@ void TCieloCheckout::GravaRetornoPagamentoLink(const std::string& idPedido, cons
                  {"LINK_PREAUTORIZACAO", db::Value()}});
     } catch (...) {
         // The replication mode must not stay on after a failed block.
-        Executa(conexao, {"BEGIN MERIX.PKG_RPL.DISABLE_REPLICATION_MODE; END;"}, {});
+        ExecutaBloco(conexao, {"BEGIN MERIX.PKG_RPL.DISABLE_REPLICATION_MODE; END;"}, {});
         throw;
     }
 }
@@ -255,9 +246,9 @@ void TCieloCheckout::GravaRetornoPagamentoPedido(const std::string& idPedido, co
         "  UPDATE MERIX_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO_SITUACAO",
         "   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NVL(CARTAO_SITUACAO, ' ') <> :CARTAO_SITUACAO;",
     };
-    Executa(conexao, Bloco({update, kInsereHistorico}),
+    ExecutaBloco(conexao, Bloco({update, kInsereHistorico}),
             {{"CARTAO_SITUACAO", db::Value(cartao)},
-             {"SEQUENCIAL_PEDIDO", db::Value(Chave(idPedido))},
+             {"SEQUENCIAL_PEDIDO", db::Value(ChavePedido(idPedido))},
              {"OPERACAO", db::Value(operacao)},
              {"DATA", Agora()},
              {"DATA_EVENTO", evento},
@@ -298,9 +289,9 @@ void TCieloCheckout::GravaRetornoTransacao(const std::string& idPedido, const st
     const std::vector<std::string> update = {
         "  UPDATE MERIX_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO_SITUACAO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;",
     };
-    Executa(conexao, Bloco({update, kInsereHistorico}),
+    ExecutaBloco(conexao, Bloco({update, kInsereHistorico}),
             {{"CARTAO_SITUACAO", db::Value(captura ? "A" : "C")},
-             {"SEQUENCIAL_PEDIDO", db::Value(Chave(idPedido))},
+             {"SEQUENCIAL_PEDIDO", db::Value(ChavePedido(idPedido))},
              {"OPERACAO", db::Value(captura ? "V" : "C")},
              {"DATA", Agora()},
              {"DATA_EVENTO", Agora()},
@@ -327,11 +318,7 @@ void BuscaCampoJson(const net::Json& objeto, const std::string& nome, std::strin
             BuscaCampoJson(valor.elements().front(), nome, resultado);
             if (!resultado.empty()) return;
         } else {
-            std::string m = membro;
-            const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-            m.erase(m.begin(), std::find_if(m.begin(), m.end(), notSpace));
-            m.erase(std::find_if(m.rbegin(), m.rend(), notSpace).base(), m.end());
-            if (AsciiMaiusculas(m) == AsciiMaiusculas(nome)) {
+            if (AsciiMaiusculas(ClausulaSQL::Trim(membro)) == AsciiMaiusculas(nome)) {
                 resultado = valor.isNull() ? std::string() : valor.text();
                 return;
             }

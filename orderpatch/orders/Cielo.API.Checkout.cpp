@@ -1,5 +1,7 @@
 #include "orderpatch/orders/Cielo.API.Checkout.h"
 
+#include "framework/C_ClausulaSQL.h"
+
 #include <QDateTime>
 
 #include <cctype>
@@ -28,13 +30,6 @@ OperacaoInfo Info(int op) {
     return t[op];
 }
 
-std::string Trim(std::string s) {
-    const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
-    s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
-    return s;
-}
-
 // Cents texts are digits only (the database formatted and stripped them).
 long long Centavos(const std::string& texto) {
     if (texto.empty()) return 0;
@@ -44,8 +39,9 @@ long long Centavos(const std::string& texto) {
     return v;
 }
 
-// The order key as a number; a text that is not one looks up order 0.
-long long ChavePedido(const std::string& texto) {
+}  // namespace
+
+long long TCieloCheckout::ChavePedido(const std::string& texto) {
     try {
         size_t usado = 0;
         const long long v = std::stoll(texto, &usado);
@@ -54,8 +50,6 @@ long long ChavePedido(const std::string& texto) {
         return 0;
     }
 }
-
-}  // namespace
 
 TCieloCheckout::TCieloCheckout() {
     TPedido.Name = "TPedido";
@@ -285,7 +279,7 @@ std::string TCieloCheckout::Executa(Operacao op, const std::string& AIdPedido, s
             case Operacao::ConsultarLink:
             case Operacao::ExcluirLink:
             case Operacao::PagamentoIDLink:
-                if (Trim(idLink).empty()) throw std::runtime_error("ID Link Checkout Cielo não localizado, Verifique.");
+                if (ClausulaSQL::Trim(idLink).empty()) throw std::runtime_error("ID Link Checkout Cielo não localizado, Verifique.");
                 sufixo = op == Operacao::PagamentoIDLink ? idLink + "/payments" : idLink;
                 break;
             case Operacao::PagamentoOrderNumber:

@@ -41,6 +41,9 @@ public:
     // cut to 512 characters, "|," turned into "|".
     static std::string JuntaDescricaoProdutos(const std::vector<std::string>& entradas);
 
+    // The order key text as a number; a text that is not one looks up order 0.
+    static long long ChavePedido(const std::string& texto);
+
 private:
     enum class Operacao {
         CriarLink,

@@ -9,18 +9,12 @@
 #include <cctype>
 
 #include "erpdb/Erpdb.h"
+#include "framework/C_ClausulaSQL.h"
 #include "framework/U_CEP.h"
 #include "framework/U_DataModule_Library.h"
 #include "platform/settings/Settings.h"
 
 namespace {
-
-std::string Trim(std::string s) {
-    const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
-    s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
-    return s;
-}
 
 // A call that reached no answer is logged under this status when the port refused it.
 constexpr int kConexaoRecusada = 10061;
@@ -197,7 +191,7 @@ TKorvantiCheckoutConn::Situacao TKorvantiCheckoutConn::SituacaoPorStatus(int sta
 }
 
 double TKorvantiCheckoutConn::ProximoValorSequencia(const std::string& sequencia) {
-    const std::string nome = Trim(sequencia);
+    const std::string nome = ClausulaSQL::Trim(sequencia);
     try {
         // The name stands in the statement text: only a plain (schema-qualified) SQL name may.
         if (nome.empty() || !std::all_of(nome.begin(), nome.end(), [](unsigned char c) {
@@ -326,8 +320,9 @@ std::string TKorvantiCheckoutConn::RequestJson(const std::string& AIdAPI, const 
             RESTClient.setBasicAuth(QString::fromStdString(TDadosAPI.FieldByName("USUARIO").AsString()),
                                     QString::fromStdString(TDadosAPI.FieldByName("SENHA").AsString()));
         else
-            req.headers.append({"Authorization", "Bearer " + QByteArray::fromStdString(TDadosAPI.FieldByName("TOKEN").AsString())});
-        req.headers.append({"Content-Type", "application/json"});
+            req.headers.append(qMakePair(QByteArray("Authorization"),
+                                          "Bearer " + QByteArray::fromStdString(TDadosAPI.FieldByName("TOKEN").AsString())));
+        req.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
         req.body = QByteArray::fromStdString(envio);
         const std::string recurso = AParametro.empty() ? AServico : AServico + "/" + AParametro;
         std::string endereco = url;
