@@ -396,6 +396,7 @@ void registerOracleFunctions(sqlite3* db, Connection* conn) {
     registerTextFunctions(db, user);
     registerNumberFunctions(db, user);
     registerDateFunctions(db, user);
+    registerStoreFunctions(db, user);
 }
 
 }  // namespace db
