@@ -172,6 +172,8 @@ private:
     std::string storeSql(const ColumnInfo& c, const std::string& table, const std::string& value);
     char kindOf(Node* n, Scope* s);  // 'N' number, 'S' text, 'D' date, 0 unknown
     std::string asNumber(Node* n, Scope* s, std::string sql);
+    std::string numericOperand(Node* n, size_t i, Scope* s);
+    std::string paddedLiteral(Node* column, Node* literal, Scope* s);
     void markNumericBind(Node* n);
     bool singleValued(Query* q);
     struct Wrap {
@@ -471,6 +473,10 @@ std::string Emitter::expr(Node* n, Scope* s) {
                     r = "to_date(" + r + ")";
                 else if (n->kids[0]->kind == NK::Str && !n->kids[0]->text.empty() && isDateExpr(n->kids[1], s))
                     l = "to_date(" + l + ")";
+                else if (std::string pl = paddedLiteral(n->kids[0], n->kids[1], s); !pl.empty())
+                    r = pl;
+                else if (std::string pr = paddedLiteral(n->kids[1], n->kids[0], s); !pr.empty())
+                    l = pr;
                 else {
                     // a number against a text compares as numbers: the text is converted (ORA-01722)
                     char kl = kindOf(n->kids[0], s), kr = kindOf(n->kids[1], s);
@@ -494,14 +500,15 @@ std::string Emitter::expr(Node* n, Scope* s) {
             return "(" + out + ")";
         }
         case NK::Between:
-            return "(" + expr(n->kids[0], s) + (n->neg ? " NOT BETWEEN " : " BETWEEN ") + expr(n->kids[1], s) +
-                   " AND " + expr(n->kids[2], s) + ")";
+            return "(" + numericOperand(n, 0, s) + (n->neg ? " NOT BETWEEN " : " BETWEEN ") +
+                   numericOperand(n, 1, s) + " AND " + numericOperand(n, 2, s) + ")";
         case NK::In: {
-            std::string out = expr(n->kids[0], s) + (n->neg ? " NOT IN (" : " IN (");
-            if (n->sub)
+            std::string out = numericOperand(n, 0, s) + (n->neg ? " NOT IN (" : " IN (");
+            if (n->sub) {
                 out += query(n->sub, s, nullptr);
-            else
-                out += exprList(n->kids, s, 1);
+            } else {
+                for (size_t i = 1; i < n->kids.size(); ++i) out += (i > 1 ? ", " : "") + numericOperand(n, i, s);
+            }
             return "(" + out + "))";
         }
         case NK::IsNull: return "(" + expr(n->kids[0], s) + (n->neg ? " IS NOT NULL)" : " IS NULL)");
@@ -1548,6 +1555,31 @@ char Emitter::kindOf(Node* n, Scope* s) {
 // An operand of arithmetic: a text operand is read as a number (ORA-01722 when it is none).
 std::string Emitter::asNumber(Node* n, Scope* s, std::string sql) {
     return kindOf(n, s) == 'S' ? "to_number(" + sql + ")" : sql;
+}
+
+// Operand i of BETWEEN / IN (list): when the operands mix numbers and texts, the texts are read
+// as numbers, as Oracle compares them.
+std::string Emitter::numericOperand(Node* n, size_t i, Scope* s) {
+    std::string sql = expr(n->kids[i], s);
+    bool number = false, text = false;
+    for (Node* k : n->kids) {
+        char kind = kindOf(k, s);
+        number |= kind == 'N';
+        text |= kind == 'S';
+    }
+    if (number) markNumericBind(n->kids[i]);
+    return number && text && kindOf(n->kids[i], s) == 'S' ? "to_number(" + sql + ")" : sql;
+}
+
+// A CHAR(n) column against a shorter text literal: Oracle compares blank-padded, so the literal
+// is padded to the column's length.
+std::string Emitter::paddedLiteral(Node* column, Node* literal, Scope* s) {
+    if (literal->kind != NK::Str || literal->text.empty()) return {};
+    const ColumnInfo* c = tableColumn(column, s);
+    if (!c || c->store != ColumnInfo::Store::Padded) return {};
+    size_t chars = utf8Chars(literal->text);
+    if (chars >= size_t(c->precision)) return {};
+    return stringSql(literal->text + std::string(size_t(c->precision) - chars, ' '));
 }
 
 // A bind used as a number: a text bound to it is read as one when the statement runs.

@@ -62,6 +62,10 @@ TEST_F(Types, NumbersRoundHalfAwayFromZeroToTheScale) {
         ASSERT_EQ(stored.size(), 2u);
         for (const auto& v : stored) EXPECT_EQ(v.asFloat(), c.stored);
     }
+    // (a, b) = (SELECT ...) fits each column too
+    db().exec("UPDATE MERIX.TIPOS SET (N2, N0) = (SELECT 1.005, 2.5 FROM DUAL)");
+    EXPECT_EQ(rows("SELECT N2 || '/' || N0 FROM MERIX.TIPOS"), (std::vector<std::string>{"1.01/3", "1.01/3"}));
+    EXPECT_EQ(codeOf("UPDATE MERIX.TIPOS SET (N2, V) = (SELECT 1, 'abcd' FROM DUAL)"), 12899);
     // Stored amounts add up as Oracle's do: two 0.005 are 0.02, not 0.01.
     db().exec("DELETE FROM MERIX.TIPOS");
     db().exec("INSERT INTO MERIX.TIPOS (N2) VALUES (0.005)");
@@ -171,6 +175,10 @@ TEST_F(Types, ImplicitConversionsFollowTheSessionsNls) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX.TIPOS WHERE D = TO_DATE('10/01/2024 10:00', 'DD/MM/YYYY HH24:MI')")
                   .asInt(),
               2);
+    // a CHAR column compares blank-padded with a text literal, as it is stored padded
+    db().exec("INSERT INTO MERIX.TIPOS (ID, C) VALUES (3, 'ab')");
+    EXPECT_EQ(rows("SELECT ID FROM MERIX.TIPOS WHERE C = 'ab' AND 'ab' = C AND C <> 'ab  x'"),
+              (std::vector<std::string>{"3"}));
 }
 
 TEST_F(Types, TextMeetingANumberIsConvertedOrRefused) {
@@ -194,6 +202,9 @@ TEST_F(Types, TextMeetingANumberIsConvertedOrRefused) {
         {"SELECT :T + 1 FROM DUAL", "2,5", "3.5"},
         {"SELECT :T + 1 FROM DUAL", "x", "1722"},
         {"SELECT N0 / 'x' FROM MERIX.TIPOS", nullptr, "1722"},
+        {"SELECT ID FROM MERIX.TIPOS WHERE N0 IN ('43', 44)", nullptr, "2"},
+        {"SELECT ID FROM MERIX.TIPOS WHERE N0 IN ('x', 44)", nullptr, "1722"},
+        {"SELECT ID FROM MERIX.TIPOS WHERE N0 BETWEEN '41' AND :T ORDER BY ID", "42,5", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
