@@ -301,6 +301,33 @@ TEST_F(Types, RuntimeErrorsInBlocksReachTheirHandlers) {
     }
 }
 
+TEST_F(Types, BlockVariablesKeepTheirDeclaredSize) {
+    struct Case {
+        const char* decl;
+        const char* value;
+        const char* stored;  // V written from the variable, or nullptr: ORA-06502
+    };
+    const Case cases[] = {
+        {"NUMBER(5,2)", "1.005", "1.01"},  {"NUMBER(3)", "2.5", "3"},       {"NUMBER(3)", "999.5", nullptr},
+        {"NUMBER(3,-1)", "1234", "1230"},  {"MERIX.TIPOS.N2%TYPE", "0.125", "0.13"},
+        {"MERIX.TIPOS.V%TYPE", "'ção'", "ção"}, {"MERIX.TIPOS.V%TYPE", "'ação'", nullptr},
+        {"MERIX.TIPOS.C%TYPE", "'é'", "é   "}, {"NUMBER", "1.23456", "1.23456"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.decl) + " := " + c.value);
+        ParamList p;
+        p.add("R", Value(), FieldType::Unknown, ParamDir::Output);
+        const std::string block = std::string("DECLARE x ") + c.decl + "; BEGIN x := " + c.value + "; :R := x; END;";
+        int code = codeOf(block, &p);
+        if (!c.stored) {
+            EXPECT_EQ(code, 6502);
+            continue;
+        }
+        ASSERT_EQ(code, 0);
+        EXPECT_EQ(p.find("R")->value.asString(), c.stored);
+    }
+}
+
 TEST_F(Types, ARefusedStatementIsUndoneAndTheTransactionGoesOn) {
     db().exec("INSERT INTO MERIX.TIPOS (ID, V) VALUES (1, 'a')");
     db().exec("INSERT INTO MERIX.TIPOS (ID, V) VALUES (2, 'abc')");
