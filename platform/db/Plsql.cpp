@@ -1113,9 +1113,15 @@ private:
         }
         ParamList pl;
         bindRefs(e.sql, pl);
-        auto cur = c_.execute(e.sql.text, &pl);
-        if (!cur->next()) return {};
-        return cur->value(0);
+        try {
+            auto cur = c_.execute(e.sql.text, &pl);
+            if (!cur->next()) return {};
+            return cur->value(0);
+        } catch (const OraError& err) {
+            // a procedural expression's conversion fails as VALUE_ERROR, not as SQL's INVALID_NUMBER
+            if (err.code() == ora::InvalidNumber) valueError("character to number conversion error");
+            throw;
+        }
     }
 
     bool cond(const Expr& e) {

@@ -175,7 +175,7 @@ private:
     std::string numericOperand(Node* n, size_t i, Scope* s);
     std::string paddedLiteral(Node* column, Node* literal, Scope* s);
     void markNumericBind(Node* n);
-    bool singleValued(Query* q);
+    int scalarForm(Query* q);
     struct Wrap {
         const ColumnInfo* col = nullptr;  // a written column's value
         std::string table;
@@ -513,10 +513,19 @@ std::string Emitter::expr(Node* n, Scope* s) {
         }
         case NK::IsNull: return "(" + expr(n->kids[0], s) + (n->neg ? " IS NOT NULL)" : " IS NULL)");
         case NK::Exists: return "EXISTS (" + query(n->sub, s, nullptr) + ")";
-        case NK::Subq:
-            // a second row is ORA-01427: the column goes through an aggregate that counts rows
-            if (!singleValued(n->sub)) wraps_[n->sub->core->items[0].e].scalar = true;
-            return "(" + query(n->sub, s, nullptr) + ")";
+        case NK::Subq: {
+            // a second row is ORA-01427: the column goes through an aggregate that counts rows,
+            // in the sub-query itself or, where that would change its rows, around it
+            int form = scalarForm(n->sub);
+            if (form == 1) wraps_[n->sub->core->items[0].e].scalar = true;
+            std::string sub = query(n->sub, s, nullptr);
+            if (form != 2) return "(" + sub + ")";
+            Query* first = n->sub;
+            while (!first->core && first->left) first = first->left;
+            const SelectItem& it = first->core->items[0];
+            std::string col = !it.alias.empty() ? it.alias : it.e->kind == NK::Name ? it.e->parts.back() : it.heading;
+            return "(SELECT ora_scalar(" + quotedSql(col) + ") FROM (" + sub + "))";
+        }
         case NK::Tuple: return "(" + exprList(n->kids, s) + ")";
         case NK::Case: {
             std::string out = "CASE";
@@ -1592,14 +1601,21 @@ void Emitter::markNumericBind(Node* n) {
     tr_.numericParams[i] = true;
 }
 
-// A scalar sub-query that cannot give two rows needs no check: an aggregate without GROUP BY,
-// a ROWNUM limit, or a form the row-counting aggregate cannot wrap (kept as SQLite runs it).
-bool Emitter::singleValued(Query* q) {
-    if (!q || !q->core || !q->with.empty() || q->forUpdate) return true;
+// How a scalar sub-query is checked for a second row: 0 it cannot give one (an aggregate
+// without GROUP BY, a ROWNUM limit, FOR UPDATE) or its form is not one column; 1 its one
+// column is wrapped in the counting aggregate; 2 the whole query is read through it (GROUP BY,
+// DISTINCT, set operations, WITH, analytic functions).
+int Emitter::scalarForm(Query* q) {
+    if (!q || q->forUpdate) return 0;
+    Query* first = q;
+    while (!first->core && first->left) first = first->left;
+    if (!first->core || first->core->items.size() != 1 || first->core->items[0].e->kind == NK::Star) return 0;
+    if (!q->core || !q->with.empty()) return 2;
     Core* c = q->core;
-    if (c->distinct || c->items.size() != 1 || !c->groupBy.empty() || c->having) return true;
     Node* e = c->items[0].e;
-    if (e->kind == NK::Star || hasAggregate(e) || hasRownum(e) || hasRownum(c->where)) return true;
+    if (hasRownum(e) || hasRownum(c->where)) return 0;
+    if (c->distinct || !c->groupBy.empty() || c->having) return 2;
+    if (hasAggregate(e)) return 0;
     std::function<bool(Node*)> analytic = [&](Node* x) {
         if (!x) return false;
         if (x->over) return true;
@@ -1607,7 +1623,7 @@ bool Emitter::singleValued(Query* q) {
             if (analytic(k)) return true;
         return false;
     };
-    return analytic(e);
+    return analytic(e) ? 2 : 1;
 }
 
 }  // namespace
