@@ -134,6 +134,10 @@ public:
         Scope empty;
         return expr(n, &empty);
     }
+    std::string storedExpr(const ColumnInfo& c, const std::string& table, Node* n) {
+        Scope empty;
+        return store(c, table, n, &empty);
+    }
 
 private:
     std::string core(Core* c, Scope& scope, Cols* out, std::string& limit, std::vector<OrderItem>* orderBy,
@@ -1632,6 +1636,15 @@ std::string translateExpression(Node* n, const Catalog& catalog, const std::stri
     Translation t;
     Emitter e(catalog, defaultSchema, t);
     std::string out = e.plainExpr(n);
+    if (!t.paramNames.empty()) throw OraError(1027, "bind variables not allowed for data definition operations");
+    return out;
+}
+
+std::string translateStoredExpression(Node* n, const ColumnInfo& column, const std::string& table,
+                                      const Catalog& catalog, const std::string& defaultSchema) {
+    Translation t;
+    Emitter e(catalog, defaultSchema, t);
+    std::string out = e.storedExpr(column, table, n);
     if (!t.paramNames.empty()) throw OraError(1027, "bind variables not allowed for data definition operations");
     return out;
 }

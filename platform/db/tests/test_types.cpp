@@ -337,6 +337,15 @@ TEST_F(Types, BlockVariablesKeepTheirDeclaredSize) {
     }
 }
 
+TEST_F(Types, DefaultsFitTheirColumn) {
+    db().exec("CREATE TABLE MERIX.PADROES (ID NUMBER(3), N NUMBER(5,2) DEFAULT 1.005, Z NUMBER(1) DEFAULT 0, "
+              "C CHAR(3) DEFAULT 'a', L VARCHAR2(2) DEFAULT 'abc', D DATE DEFAULT SYSDATE)");
+    db().exec("INSERT INTO MERIX.PADROES (ID, L) VALUES (1, 'x')");
+    EXPECT_EQ(rows("SELECT N || '|' || Z || '|' || C || '|' || L FROM MERIX.PADROES"),
+              (std::vector<std::string>{"1.01|0|a  |x"}));
+    EXPECT_EQ(codeOf("INSERT INTO MERIX.PADROES (ID) VALUES (2)"), 12899);  // the default does not fit
+}
+
 TEST_F(Types, ARefusedStatementIsUndoneAndTheTransactionGoesOn) {
     db().exec("INSERT INTO MERIX.TIPOS (ID, V) VALUES (1, 'a')");
     db().exec("INSERT INTO MERIX.TIPOS (ID, V) VALUES (2, 'abc')");
