@@ -134,6 +134,10 @@ public:
         Scope empty;
         return expr(n, &empty);
     }
+    std::string storedExpr(const ColumnInfo& c, const std::string& table, Node* n) {
+        Scope empty;
+        return store(c, table, n, &empty);
+    }
 
 private:
     std::string core(Core* c, Scope& scope, Cols* out, std::string& limit, std::vector<OrderItem>* orderBy,
@@ -172,8 +176,10 @@ private:
     std::string storeSql(const ColumnInfo& c, const std::string& table, const std::string& value);
     char kindOf(Node* n, Scope* s);  // 'N' number, 'S' text, 'D' date, 0 unknown
     std::string asNumber(Node* n, Scope* s, std::string sql);
+    std::string numericOperand(Node* n, size_t i, Scope* s);
+    std::string paddedLiteral(Node* column, Node* literal, Scope* s);
     void markNumericBind(Node* n);
-    bool singleValued(Query* q);
+    int scalarForm(Query* q);
     struct Wrap {
         const ColumnInfo* col = nullptr;  // a written column's value
         std::string table;
@@ -474,6 +480,10 @@ std::string Emitter::expr(Node* n, Scope* s) {
                     r = "to_date(" + r + ")";
                 else if (n->kids[0]->kind == NK::Str && !n->kids[0]->text.empty() && isDateExpr(n->kids[1], s))
                     l = "to_date(" + l + ")";
+                else if (std::string pl = paddedLiteral(n->kids[0], n->kids[1], s); !pl.empty())
+                    r = pl;
+                else if (std::string pr = paddedLiteral(n->kids[1], n->kids[0], s); !pr.empty())
+                    l = pr;
                 else {
                     // a number against a text compares as numbers: the text is converted (ORA-01722)
                     char kl = kindOf(n->kids[0], s), kr = kindOf(n->kids[1], s);
@@ -497,22 +507,32 @@ std::string Emitter::expr(Node* n, Scope* s) {
             return "(" + out + ")";
         }
         case NK::Between:
-            return "(" + expr(n->kids[0], s) + (n->neg ? " NOT BETWEEN " : " BETWEEN ") + expr(n->kids[1], s) +
-                   " AND " + expr(n->kids[2], s) + ")";
+            return "(" + numericOperand(n, 0, s) + (n->neg ? " NOT BETWEEN " : " BETWEEN ") +
+                   numericOperand(n, 1, s) + " AND " + numericOperand(n, 2, s) + ")";
         case NK::In: {
-            std::string out = expr(n->kids[0], s) + (n->neg ? " NOT IN (" : " IN (");
-            if (n->sub)
+            std::string out = numericOperand(n, 0, s) + (n->neg ? " NOT IN (" : " IN (");
+            if (n->sub) {
                 out += query(n->sub, s, nullptr);
-            else
-                out += exprList(n->kids, s, 1);
+            } else {
+                for (size_t i = 1; i < n->kids.size(); ++i) out += (i > 1 ? ", " : "") + numericOperand(n, i, s);
+            }
             return "(" + out + "))";
         }
         case NK::IsNull: return "(" + expr(n->kids[0], s) + (n->neg ? " IS NOT NULL)" : " IS NULL)");
         case NK::Exists: return "EXISTS (" + query(n->sub, s, nullptr) + ")";
-        case NK::Subq:
-            // a second row is ORA-01427: the column goes through an aggregate that counts rows
-            if (!singleValued(n->sub)) wraps_[n->sub->core->items[0].e].scalar = true;
-            return "(" + query(n->sub, s, nullptr) + ")";
+        case NK::Subq: {
+            // a second row is ORA-01427: the column goes through an aggregate that counts rows,
+            // in the sub-query itself or, where that would change its rows, around it
+            int form = scalarForm(n->sub);
+            if (form == 1) wraps_[n->sub->core->items[0].e].scalar = true;
+            std::string sub = query(n->sub, s, nullptr);
+            if (form != 2) return "(" + sub + ")";
+            Query* first = n->sub;
+            while (!first->core && first->left) first = first->left;
+            const SelectItem& it = first->core->items[0];
+            std::string col = !it.alias.empty() ? it.alias : it.e->kind == NK::Name ? it.e->parts.back() : it.heading;
+            return "(SELECT ora_scalar(" + quotedSql(col) + ") FROM (" + sub + "))";
+        }
         case NK::Tuple: return "(" + exprList(n->kids, s) + ")";
         case NK::Case: {
             std::string out = "CASE";
@@ -1567,6 +1587,31 @@ std::string Emitter::asNumber(Node* n, Scope* s, std::string sql) {
     return kindOf(n, s) == 'S' ? "to_number(" + sql + ")" : sql;
 }
 
+// Operand i of BETWEEN / IN (list): when the operands mix numbers and texts, the texts are read
+// as numbers, as Oracle compares them.
+std::string Emitter::numericOperand(Node* n, size_t i, Scope* s) {
+    std::string sql = expr(n->kids[i], s);
+    bool number = false, text = false;
+    for (Node* k : n->kids) {
+        char kind = kindOf(k, s);
+        number |= kind == 'N';
+        text |= kind == 'S';
+    }
+    if (number) markNumericBind(n->kids[i]);
+    return number && text && kindOf(n->kids[i], s) == 'S' ? "to_number(" + sql + ")" : sql;
+}
+
+// A CHAR(n) column against a shorter text literal: Oracle compares blank-padded, so the literal
+// is padded to the column's length.
+std::string Emitter::paddedLiteral(Node* column, Node* literal, Scope* s) {
+    if (literal->kind != NK::Str || literal->text.empty()) return {};
+    const ColumnInfo* c = tableColumn(column, s);
+    if (!c || c->store != ColumnInfo::Store::Padded) return {};
+    size_t chars = utf8Chars(literal->text);
+    if (chars >= size_t(c->precision)) return {};
+    return stringSql(literal->text + std::string(size_t(c->precision) - chars, ' '));
+}
+
 // A bind used as a number: a text bound to it is read as one when the statement runs.
 void Emitter::markNumericBind(Node* n) {
     if (n->kind != NK::Bind) return;
@@ -1577,14 +1622,21 @@ void Emitter::markNumericBind(Node* n) {
     tr_.numericParams[i] = true;
 }
 
-// A scalar sub-query that cannot give two rows needs no check: an aggregate without GROUP BY,
-// a ROWNUM limit, or a form the row-counting aggregate cannot wrap (kept as SQLite runs it).
-bool Emitter::singleValued(Query* q) {
-    if (!q || !q->core || !q->with.empty() || q->forUpdate) return true;
+// How a scalar sub-query is checked for a second row: 0 it cannot give one (an aggregate
+// without GROUP BY, a ROWNUM limit, FOR UPDATE) or its form is not one column; 1 its one
+// column is wrapped in the counting aggregate; 2 the whole query is read through it (GROUP BY,
+// DISTINCT, set operations, WITH, analytic functions).
+int Emitter::scalarForm(Query* q) {
+    if (!q || q->forUpdate) return 0;
+    Query* first = q;
+    while (!first->core && first->left) first = first->left;
+    if (!first->core || first->core->items.size() != 1 || first->core->items[0].e->kind == NK::Star) return 0;
+    if (!q->core || !q->with.empty()) return 2;
     Core* c = q->core;
-    if (c->distinct || c->items.size() != 1 || !c->groupBy.empty() || c->having) return true;
     Node* e = c->items[0].e;
-    if (e->kind == NK::Star || hasAggregate(e) || hasRownum(e) || hasRownum(c->where)) return true;
+    if (hasRownum(e) || hasRownum(c->where)) return 0;
+    if (c->distinct || !c->groupBy.empty() || c->having) return 2;
+    if (hasAggregate(e)) return 0;
     std::function<bool(Node*)> analytic = [&](Node* x) {
         if (!x) return false;
         if (x->over) return true;
@@ -1592,7 +1644,7 @@ bool Emitter::singleValued(Query* q) {
             if (analytic(k)) return true;
         return false;
     };
-    return analytic(e);
+    return analytic(e) ? 2 : 1;
 }
 
 }  // namespace
@@ -1601,6 +1653,15 @@ std::string translateExpression(Node* n, const Catalog& catalog, const std::stri
     Translation t;
     Emitter e(catalog, defaultSchema, t);
     std::string out = e.plainExpr(n);
+    if (!t.paramNames.empty()) throw OraError(1027, "bind variables not allowed for data definition operations");
+    return out;
+}
+
+std::string translateStoredExpression(Node* n, const ColumnInfo& column, const std::string& table,
+                                      const Catalog& catalog, const std::string& defaultSchema) {
+    Translation t;
+    Emitter e(catalog, defaultSchema, t);
+    std::string out = e.storedExpr(column, table, n);
     if (!t.paramNames.empty()) throw OraError(1027, "bind variables not allowed for data definition operations");
     return out;
 }
