@@ -749,6 +749,12 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
         const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
         const Param* p = params ? params->find(name) : nullptr;
         if (!p) throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + name + ")");
+        if (p->value.isString() && size_t(i) <= tr.numericParams.size() && tr.numericParams[size_t(i) - 1] &&
+            !std::get<std::string>(p->value.raw()).empty()) {
+            const std::string& nls = self->session().nlsNumericChars;
+            engine::bindNumberText(st, i, std::get<std::string>(p->value.raw()), nls.empty() ? '.' : nls[0]);
+            continue;
+        }
         engine::bindValue(st, i, p->value, p->type);
     }
 }
