@@ -252,6 +252,7 @@ void TRDprint::Abrir() {
     job_.pages.emplace_back();
     open_ = true;
     printed_ = false;
+    outputFailed_ = false;
     sent_ = 0;
     escp_ = EscpState{};
     pdfPending_.clear();
@@ -332,7 +333,12 @@ void TRDprint::Abandona() {
         part.title = job_.title;
         part.pages = std::move(pdfPending_);
         pdfPending_.clear();
-        Send(part, Destino);
+        try {
+            Send(part, Destino);
+        } catch (const PrintError&) {
+            outputFailed_ = true;
+            throw;
+        }
     }
 }
 
@@ -344,41 +350,51 @@ void TRDprint::EnviaAte(int paginas) {
     bool blank = true;
     for (int i = sent_; i < last; ++i)
         if (!job_.pages[std::size_t(i)].blank()) blank = false;
-    const auto first = job_.pages.begin() + sent_;
-    const auto end = job_.pages.begin() + last;
     if (!blank) {
-        switch (Destino.kind) {
-        case Destination::Kind::Memory:
-        case Destination::Kind::Preview: break;
-        case Destination::Kind::Text:
-            if (Destino.path.empty()) throw PrintError("Arquivo de impressão não informado");
-            writeBytes(Destino.path, ToText(job_.pages, std::size_t(sent_), std::size_t(last)), true);
-            break;
-        case Destination::Kind::Escp:
-            if (Destino.path.empty()) throw PrintError("Arquivo de impressão não informado");
-            writeBytes(Destino.path, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, escp_),
-                       false);
-            break;
-        case Destination::Kind::EscpQueue: {
-            // Each part is a job of its own on the queue, from the printer's reset.
-            EscpState fresh;
-            SendToQueue(Destino.queue, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, fresh));
-            break;
-        }
-        case Destination::Kind::Pdf:
-            // A PDF cannot be added to: its pages are written when the job ends.
-            pdfPending_.insert(pdfPending_.end(), first, end);
-            if (!open_) {
-                Job part;
-                part.title = job_.title;
-                part.pages = std::move(pdfPending_);
-                pdfPending_.clear();
-                Send(part, Destino);
-            }
-            break;
+        try {
+            sendPart(last);
+        } catch (const PrintError&) {
+            outputFailed_ = true;
+            throw;
         }
     }
     sent_ = last;
+}
+
+// Pages [sent_, last) of the job to the destination.
+void TRDprint::sendPart(int last) {
+    const auto first = job_.pages.begin() + sent_;
+    const auto end = job_.pages.begin() + last;
+    switch (Destino.kind) {
+    case Destination::Kind::Memory:
+    case Destination::Kind::Preview: break;
+    case Destination::Kind::Text:
+        if (Destino.path.empty()) throw PrintError("Arquivo de impressão não informado");
+        writeBytes(Destino.path, ToText(job_.pages, std::size_t(sent_), std::size_t(last)), true);
+        break;
+    case Destination::Kind::Escp:
+        if (Destino.path.empty()) throw PrintError("Arquivo de impressão não informado");
+        writeBytes(Destino.path, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, escp_),
+                   false);
+        break;
+    case Destination::Kind::EscpQueue: {
+        // Each part is a job of its own on the queue, from the printer's reset.
+        EscpState fresh;
+        SendToQueue(Destino.queue, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, fresh));
+        break;
+    }
+    case Destination::Kind::Pdf:
+        // A PDF cannot be added to: its pages are written when the job ends.
+        pdfPending_.insert(pdfPending_.end(), first, end);
+        if (!open_) {
+            Job part;
+            part.title = job_.title;
+            part.pages = std::move(pdfPending_);
+            pdfPending_.clear();
+            Send(part, Destino);
+        }
+        break;
+    }
 }
 
 void TRDprint::showPreview() {
@@ -397,7 +413,8 @@ void TRDprint::showPreview() {
         preview.printButton()->setEnabled(false);
         preview.accept();
     };
-    if (previewHook()) previewHook()(preview);
+    if (OnPreview) OnPreview(preview);
+    else if (previewHook()) previewHook()(preview);
     else if (!headlessPlatform()) preview.exec();
     if (erro) std::rethrow_exception(erro);
 }
