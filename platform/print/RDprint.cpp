@@ -320,6 +320,7 @@ void TRDprint::Fechar() {
         return;
     }
     EnviaAte(int(job_.pages.size()));
+    writePdfPending();
     printed_ = true;
 }
 
@@ -328,17 +329,21 @@ void TRDprint::Abandona() {
     open_ = false;
     printed_ = false;
     // The pages already sent stay sent; a PDF holding them is written now.
-    if (!pdfPending_.empty()) {
-        Job part;
-        part.title = job_.title;
-        part.pages = std::move(pdfPending_);
-        pdfPending_.clear();
-        try {
-            Send(part, Destino);
-        } catch (const PrintError&) {
-            outputFailed_ = true;
-            throw;
-        }
+    writePdfPending();
+}
+
+// A PDF cannot be added to: the pages sent while the job was open are written when it ends.
+void TRDprint::writePdfPending() {
+    if (pdfPending_.empty()) return;
+    Job part;
+    part.title = job_.title;
+    part.pages = std::move(pdfPending_);
+    pdfPending_.clear();
+    try {
+        Send(part, Destino);
+    } catch (const PrintError&) {
+        outputFailed_ = true;
+        throw;
     }
 }
 
@@ -384,15 +389,8 @@ void TRDprint::sendPart(int last) {
         break;
     }
     case Destination::Kind::Pdf:
-        // A PDF cannot be added to: its pages are written when the job ends.
         pdfPending_.insert(pdfPending_.end(), first, end);
-        if (!open_) {
-            Job part;
-            part.title = job_.title;
-            part.pages = std::move(pdfPending_);
-            pdfPending_.clear();
-            Send(part, Destino);
-        }
+        if (!open_) writePdfPending();
         break;
     }
 }

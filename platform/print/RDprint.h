@@ -240,6 +240,7 @@ private:
     void finishPage();
     void showPreview();
     void sendPart(int last);
+    void writePdfPending();
 
     Job job_;
     bool open_ = false;
