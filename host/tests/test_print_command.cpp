@@ -357,3 +357,28 @@ TEST_F(PrintCommand, AFailedHandOverIsReported) {
     EXPECT_EQ(bytes.find("004712"), std::string::npos);
     EXPECT_EQ(invoice(1001), "4711/I");
 }
+
+// erphost dies while it hands the second invoice to the queue (the stand-in lp kills it): the
+// queue holds the first invoice, written back with the number on its page, and the second is the
+// only one recorded without paper.
+TEST_F(PrintCommand, AKilledBatchLosesAtMostTheInvoiceInProgress) {
+    const fs::path fakebin = hostprint::installFakeLp(dir);
+    {
+        std::ofstream s(fakebin / "lp");
+        s << "#!/bin/sh\nif [ -e \"$LP_CAPTURE\" ]; then kill -9 $PPID; exit 1; fi\ncat > \"$LP_CAPTURE\"\n";
+    }
+    {
+        std::ofstream s(ini, std::ios::app);
+        s << "\n[printer]\nformat=lp\nqueue=matricial_1\n";
+    }
+    const std::string capture = out("lp.bytes");
+    Outcome r = print({"ledgerpatch", "ex_impressao_nota_saida_dulvero", "--select", "4001,4002"},
+                      {{"PATH", fakebin.string() + ":" + std::getenv("PATH")}, {"LP_CAPTURE", capture}});
+    EXPECT_EQ(r.rc, 128 + SIGKILL) << r.output;
+    const std::string bytes = readFile(capture);
+    EXPECT_NE(bytes.find("88001"), std::string::npos);
+    EXPECT_EQ(bytes.find("88002"), std::string::npos);
+    EXPECT_EQ(invoice(4001), "88001/I");
+    EXPECT_EQ(invoice(4002), "88002/I");
+    EXPECT_EQ(sequence(40), "88002");
+}
