@@ -155,7 +155,8 @@ bool startFile(Target& t, std::string& error) {
     }
     t.dest.path = t.file + ".part-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++run);
     QFile f(QString::fromStdString(t.dest.path));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // A new file of our own: a name planted there (a link to somewhere else) is not written through.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         error = "cannot write " + t.file + ": " + f.errorString().toStdString();
         return false;
     }
