@@ -37,6 +37,7 @@ void registerPackages() {
         packages::registerPkgInconsistenciaContabil(reg);
         packages::registerFiscal(reg);
         packages::registerPkgVendas(reg);
+        packages::registerPkgPedido(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }
