@@ -141,53 +141,10 @@ std::optional<Target> chooseTarget(const std::map<std::string, std::string>& opt
     return std::nullopt;
 }
 
-// The pages go first to a file of this run beside the output file, which replaces the output
-// file at the end: the print component keeps, per process, what it already wrote to a path (later
-// jobs to it are added), and one host process may print several times to the same file.
-// Creating it shows, before anything is drawn or written back, that the folder can be written.
-bool startFile(Target& t, std::string& error) {
-    static int run = 0;
-    // A folder, a device or anything but a plain file (or a new name in a folder) is no output.
-    const QFileInfo target(QString::fromStdString(t.file));
-    if (target.exists() && !target.isFile()) {
-        error = "cannot write " + t.file + ": " + (target.isDir() ? "it is a folder" : "it is not a plain file");
-        return false;
-    }
-    t.dest.path = t.file + ".part-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++run);
-    QFile f(QString::fromStdString(t.dest.path));
-    // A new file of our own: a name planted there (a link to somewhere else) is not written through.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        error = "cannot write " + t.file + ": " + f.errorString().toStdString();
-        return false;
-    }
-    return true;
-}
+bool startFile(Target& t, std::string& error) { return startPrintFile(t.file, t.dest.path, error); }
 
-// Puts the run's pages in place of the output file; false when there were none (then no file of
-// an earlier run is left there either, so nobody takes its pages for this run's). After a failed
-// output the pages stay where they were written and are not put in place.
 bool finishFile(const Target& t, bool outputFailed, std::string& error) {
-    QFile part(QString::fromStdString(t.dest.path));
-    const bool pages = part.size() > 0;
-    if (outputFailed) {
-        if (!pages) {
-            part.remove();
-            return false;
-        }
-        error = "the output failed: " + t.file + " was not written; the pages of the invoices written back before "
-                "the failure are in " + t.dest.path;
-        return true;
-    }
-    QFile::remove(QString::fromStdString(t.file));
-    if (!pages) {
-        part.remove();
-        return false;
-    }
-    if (!part.rename(QString::fromStdString(t.file))) {
-        error = "cannot write " + t.file + ": " + part.errorString().toStdString() + " (the pages are in " +
-                t.dest.path + ")";
-    }
-    return true;
+    return finishPrintFile(t.file, t.dest.path, outputFailed, error);
 }
 
 bool isFileKind(print::Destination::Kind k) {
@@ -248,6 +205,45 @@ bool isWindowOrFrameExport(const std::string& n) {
 }
 
 }  // namespace
+
+bool startPrintFile(const std::string& file, std::string& part, std::string& error) {
+    static int run = 0;
+    // A folder, a device or anything but a plain file (or a new name in a folder) is no output.
+    const QFileInfo target(QString::fromStdString(file));
+    if (target.exists() && !target.isFile()) {
+        error = "cannot write " + file + ": " + (target.isDir() ? "it is a folder" : "it is not a plain file");
+        return false;
+    }
+    part = file + ".part-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++run);
+    QFile f(QString::fromStdString(part));
+    // A new file of our own: a name planted there (a link to somewhere else) is not written through.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        error = "cannot write " + file + ": " + f.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool finishPrintFile(const std::string& file, const std::string& partPath, bool outputFailed, std::string& error) {
+    QFile part(QString::fromStdString(partPath));
+    const bool pages = part.size() > 0;
+    // No file of an earlier run is left there, so nobody takes its pages for this run's.
+    QFile::remove(QString::fromStdString(file));
+    if (!pages) {
+        part.remove();
+        return false;
+    }
+    if (outputFailed) {
+        error = "the output failed: " + file + " was not written; the pages of the invoices written back before "
+                "the failure are in " + partPath;
+        return true;
+    }
+    if (!part.rename(QString::fromStdString(file))) {
+        error = "cannot write " + file + ": " + part.errorString().toStdString() + " (the pages are in " + partPath +
+                ")";
+    }
+    return true;
+}
 
 int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& options) {
