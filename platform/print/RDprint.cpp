@@ -397,7 +397,11 @@ void TRDprint::sendPart(int last) {
 
 void TRDprint::showPreview() {
     if (!guiAvailable()) return;  // no window system: the pages stay in LastJob()
-    TPreview preview(job_.pages, OpcoesPreview.BotaoImprimir, QString::fromStdString(job_.title));
+    // A preview that is itself the destination has no printer to print to: printing from it would
+    // record what reaches no paper.
+    TBotaoImprimir botao = OpcoesPreview.BotaoImprimir;
+    if (Destino.kind == Destination::Kind::Preview && botao == Ativo) botao = Inativo;
+    TPreview preview(job_.pages, botao, QString::fromStdString(job_.title));
     std::exception_ptr erro;
     preview.onPrint = [this, &preview, &erro] {
         if (printed_) return;  // a job is printed once
