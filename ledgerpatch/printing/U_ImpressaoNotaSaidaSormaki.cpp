@@ -187,6 +187,7 @@ void ImprimeNotaSaidaSormaki(TF_Nota_Faturada*& Janela) {
             W().RDprint.Fechar();
             throw;
         }
+        if (!ContinuaLote(W())) break;
     }
     W().Q_Imprime_Nota.Close();
 }

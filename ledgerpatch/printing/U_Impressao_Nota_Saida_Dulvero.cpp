@@ -316,7 +316,8 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
         }
 
         W().Q_Imprime_Nota.Next();
-        if (!W().Q_Imprime_Nota.Eof()) RD().Novapagina();
+        if (W().Q_Imprime_Nota.Eof() || !ContinuaLote(W())) break;
+        RD().Novapagina();
     }
     W().Q_Imprime_Nota.Close();
     RD().Fechar();
