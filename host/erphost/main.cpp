@@ -90,20 +90,13 @@ host::LoginData loginData(const Options& o) {
     return d;
 }
 
-// Loads and hands the connection to every library; one that cannot start is reported and the
-// others go on. Returns the complaints.
+// Loads and hands the connection to every library; one that cannot start is left out and the
+// others go on. Returns the complaints ("could not start NAME: reason").
 std::vector<std::string> loadAll(host::Host& h) {
-    std::vector<std::string> failed;
-    for (const auto& name : kLibraries) {
-        try {
-            auto& lib = h.load(name);
-            h.handOver(lib);
-            std::cout << "erphost: " << name << " loaded (" << lib.exports.size() << " exports), connection handed over\n";
-        } catch (const std::exception& e) {
-            failed.push_back("could not start " + name + ": " + e.what());
-            std::cerr << "erphost: " << failed.back() << "\n";
-        }
-    }
+    const auto failed = h.start(kLibraries);
+    for (const auto& failure : failed) std::cerr << "erphost: " << failure << "\n";
+    for (auto& lib : h.libraries())
+        std::cout << "erphost: " << lib->name << " loaded (" << lib->exports.size() << " exports), connection handed over\n";
     return failed;
 }
 
