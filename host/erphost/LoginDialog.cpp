@@ -31,7 +31,9 @@ LoginDialog::LoginDialog(Host& h, const LoginData& preset, QWidget* parent)
     auto* banco = new QHBoxLayout;
     banco->addWidget(EdBanco, 1);
     banco->addWidget(BtBanco);
-    form->addRow("&Banco de dados:", banco);
+    auto* rotuloBanco = new QLabel("&Banco de dados:", this);
+    rotuloBanco->setBuddy(EdBanco);
+    form->addRow(rotuloBanco, banco);
 
     EdUsuario = new QLineEdit(QString::fromStdString(preset.user), this);
     EdUsuario->setObjectName("EdUsuario");

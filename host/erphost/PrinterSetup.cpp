@@ -20,9 +20,6 @@ bool headless() {
     return p == "offscreen" || p == "minimal";
 }
 
-// A wide-carriage matrix printer prints 13.6 inches of a line.
-constexpr double kCarriageInches = 13.6;
-
 constexpr print::TFonteTamanho kPitches[] = {print::S05cpp, print::S10cpp, print::S12cpp,
                                              print::S15cpp, print::S17cpp, print::S20cpp};
 
@@ -33,7 +30,7 @@ std::vector<print::TFonteTamanho> pitchesThatFit(int columns, print::TFonteTaman
     // fit the carriage at it.
     std::vector<print::TFonteTamanho> fit;
     for (print::TFonteTamanho p : kPitches)
-        if (p == formPitch || columns / print::cpiOf(p) <= kCarriageInches) fit.push_back(p);
+        if (p == formPitch || columns / print::cpiOf(p) <= print::kCarroLargo) fit.push_back(p);
     return fit;
 }
 
@@ -107,6 +104,8 @@ SetupSession::~SetupSession() { TPrintDialog::SetExecuteHook({}); }
 void SetupSession::prepara(TF_Nota_Faturada& janela) {
     for (print::TRDprint* rd : janela.Impressoras()) {
         rd->OnSetup = [this](print::TRDprint& p) { return answer(&p); };
+        // The preview's "Imprimir" sends to the host's printer; with none known it is off.
+        if (usesQueue_ && !choice_.queue.empty()) rd->Destino = print::Destination::escpQueue(choice_.queue);
         if (usesQueue_ && choice_.queue.empty()) rd->OpcoesPreview.BotaoImprimir = print::Inativo;
     }
 }

@@ -30,7 +30,7 @@ struct PrinterChoice {
 };
 
 // The pitches at which a form of `columns` columns (counted at `formPitch`) still fits a wide
-// carriage, densest last; always holds `formPitch`.
+// carriage (print::kCarroLargo), densest last; always holds `formPitch`.
 std::vector<print::TFonteTamanho> pitchesThatFit(int columns, print::TFonteTamanho formPitch);
 // "12 cpp" / "17 cpp (condensado)".
 std::string pitchCaption(print::TFonteTamanho p);

@@ -3,9 +3,6 @@
 // line for scripts.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "host/Host.h"
+#include "host/erphost/Idioma.h"
 #include "host/erphost/Keyboard.h"
 #include "host/erphost/LoginDialog.h"
 #include "host/erphost/MainWindow.h"
@@ -105,16 +103,6 @@ bool nonEmptyEnv(const char* name) {
     return v && *v;
 }
 
-// Qt's own texts (standard buttons, file dialogs) in Portuguese, and the Brazilian number and
-// date conventions.
-void loadPortuguese(QApplication& app) {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    static QTranslator qt;
-    if (qt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qt);
-}
-
 // Without a display: what the main window's menus offer, by area.
 void printMenus(host::Host& h) {
     std::cout << "erphost: no display; the main window's menus offer:\n";
@@ -141,7 +129,7 @@ int main(int argc, char** argv) {
     if (!nonEmptyEnv("DISPLAY") && !nonEmptyEnv("WAYLAND_DISPLAY") && !nonEmptyEnv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    loadPortuguese(app);
+    if (!host::carregaPortugues(app)) std::cerr << "erphost: Qt's pt_BR translations are not installed (qt6-translations-l10n)\n";
     host::installErpKeys();
     host::Host h;
     try {

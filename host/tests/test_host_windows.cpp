@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QLabel>
@@ -25,6 +26,7 @@
 
 #include "erpdb/Erpdb.h"
 #include "host/Host.h"
+#include "host/erphost/Idioma.h"
 #include "host/erphost/LoginDialog.h"
 #include "host/erphost/MainWindow.h"
 #include "host/erphost/MenuTable.h"
@@ -84,6 +86,15 @@ protected:
     }
 
 };
+
+// Qt's own buttons speak Portuguese once the host loaded its translations.
+TEST_F(HostWindowsTest, QtTextsInPortuguese) {
+    ASSERT_TRUE(host::carregaPortugues(*qApp));
+    QDialogButtonBox b(QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    EXPECT_EQ(b.button(QDialogButtonBox::Cancel)->text().remove('&').toStdString(), "Cancelar");
+    EXPECT_EQ(b.button(QDialogButtonBox::Yes)->text().remove('&').toStdString(), "Sim");
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 2).toStdString(), "1.234,50");
+}
 
 // ---- login ------------------------------------------------------------------------------------
 
