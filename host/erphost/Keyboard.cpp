@@ -16,6 +16,7 @@ namespace host {
 namespace {
 
 constexpr const char* kSearchProperty = "erpSearchButton";
+constexpr const char* kWindowProperty = "erpHostKeys";
 
 // A field, for Enter: the edits, spin and date boxes, closed combo boxes and check boxes.
 bool isField(QWidget* w) {
@@ -48,6 +49,7 @@ protected:
         QWidget* field = fieldOf(o);
         if (!field || (field != QApplication::focusWidget() && fieldOf(QApplication::focusWidget()) != field))
             return false;
+        if (!field->window()->property(kWindowProperty).toBool()) return false;
         const bool plain = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (plain && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && isField(field)) {
             // As Tab does: the field's own Tab handling (and a combo box's completer) still runs.
@@ -68,7 +70,8 @@ protected:
 
 }  // namespace
 
-void installErpKeys() {
+void installErpKeys(QWidget* window) {
+    window->setProperty(kWindowProperty, true);
     static QPointer<ErpKeys> keys;
     if (keys || !QApplication::instance()) return;
     keys = new ErpKeys(QApplication::instance());

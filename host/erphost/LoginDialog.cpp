@@ -17,7 +17,7 @@ namespace host {
 LoginDialog::LoginDialog(Host& h, const LoginData& preset, QWidget* parent)
     : QDialog(parent), host_(h), dados_(preset) {
     setObjectName("LoginDialog");
-    installErpKeys();
+    installErpKeys(this);
     setWindowTitle("Merix - Entrar no sistema");
 
     auto* form = new QFormLayout;

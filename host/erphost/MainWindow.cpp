@@ -34,7 +34,7 @@ QString sem(const char* caption) { return QString::fromUtf8(caption).remove('&')
 
 MainWindow::MainWindow(Host& h, QWidget* parent) : QMainWindow(parent), host_(h) {
     setObjectName("MainWindow");
-    installErpKeys();
+    installErpKeys(this);
 
     // The start page.
     auto* pagina = new QWidget(this);

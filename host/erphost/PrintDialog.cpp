@@ -161,7 +161,7 @@ PrintJobResult runPrintJob(Host& h, const PrintJobRequest& r) {
 PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, QWidget* parent)
     : QDialog(parent), host_(h), library_(std::move(library)), export_(std::move(exportName)), runner_(runPrintJob) {
     setObjectName("PrintDialog");
-    installErpKeys();
+    installErpKeys(this);
     setWindowTitle(QString::fromStdString("Impressão de notas fiscais - " + export_));
     // The session's company, as the host hands it to the libraries.
     company_ = host_.company();

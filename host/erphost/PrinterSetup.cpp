@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "host/erphost/Keyboard.h"
 #include "host/print/U_Nota_Faturada.h"
 #include "platform/ui/Dispatch.h"
 
@@ -46,6 +47,7 @@ PrinterSetupDialog::PrinterSetupDialog(const print::TRDprint* printer, const std
                                        bool usesQueue, const std::string& queue, QWidget* parent)
     : QDialog(parent) {
     setObjectName("PrinterSetupDialog");
+    installErpKeys(this);
     setWindowTitle("Configurar impressora");
     auto* form = new QFormLayout;
     LbDestino = new QLabel(QString::fromStdString(destination), this);

@@ -130,7 +130,6 @@ int main(int argc, char** argv) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     if (!host::carregaPortugues(app)) std::cerr << "erphost: Qt's pt_BR translations are not installed (qt6-translations-l10n)\n";
-    host::installErpKeys();
     host::Host h;
     try {
         if (o.command == "exports") {

@@ -382,6 +382,7 @@ TEST_F(HostWindowsTest, FieldsBehaveAsInTheErp) {
     EXPECT_EQ(runs, 0);
     EXPECT_NE(QApplication::focusWidget(), d.EdArquivo);
 
+
     ui::Messages::file(std::optional<std::string>((dir / "escolhido.txt").string()));
     d.EdArquivo->setFocus();
     QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
@@ -401,6 +402,22 @@ TEST_F(HostWindowsTest, FieldsBehaveAsInTheErp) {
     EXPECT_EQ(host::verificaGravacao((dir / "nao" / "ha.txt").string()).value_or(""),
               "Não foi possível gravar o arquivo " + (dir / "nao" / "ha.txt").string() + ": arquivo ou pasta inexistente");
     fs::permissions(dir / "fechada", fs::perms::owner_all);
+
+    // A window that is not the host's (a library's) keeps its own Enter: its default button.
+    QDialog outra;
+    auto* campo = new QLineEdit(&outra);
+    auto* ok = new QPushButton("OK", &outra);
+    ok->setDefault(true);
+    int cliques = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++cliques; });
+    outra.show();
+    campo->setFocus();
+    QApplication::processEvents();
+    {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(campo, &enter);
+    }
+    EXPECT_EQ(cliques, 1);
 }
 
 }  // namespace
