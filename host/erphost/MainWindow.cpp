@@ -2,6 +2,7 @@
 
 #include "host/erphost/Keyboard.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QFont>
@@ -145,9 +146,16 @@ void MainWindow::mostraSessao() {
                                  .arg(QString::fromStdString(host_.loginData().user)));
 }
 
-void MainWindow::TrocaEmpresa(int code) {
+bool MainWindow::TrocaEmpresa(int code) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+        ui::Messages::MessageBox("Feche as janelas abertas antes de trocar de empresa.", "Trocar empresa",
+                                 ui::MB_OK | ui::MB_ICONWARNING);
+        return false;
+    }
     host_.changeCompany(code);
     mostraSessao();
+    return true;
 }
 
 void MainWindow::escolheEmpresa() {

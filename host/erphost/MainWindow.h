@@ -21,7 +21,9 @@ public:
     explicit MainWindow(Host& h, QWidget* parent = nullptr);
 
     // Makes `code` the session's company (the libraries are told through DBSync) and shows it.
-    void TrocaEmpresa(int code);
+    // Refused (false, with a message) while another window is open: the new hand-over re-attaches
+    // the libraries' database under the windows' open queries.
+    bool TrocaEmpresa(int code);
     // Opens an entry: a window export non-modally, a print export in its print dialog.
     void Abre(const MenuEntry& e);
 

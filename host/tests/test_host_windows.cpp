@@ -219,7 +219,15 @@ TEST_F(HostWindowsTest, CompanyChangeReachesTheLibraries) {
     std::map<std::string, int> before;
     for (const auto& lib : h.libraries()) before[lib->name] = lib->handOvers;
 
-    w.TrocaEmpresa(30);
+    // Not while another window is open (a library's window keeps queries on the connection).
+    {
+        QDialog aberta;
+        aberta.show();
+        EXPECT_FALSE(w.TrocaEmpresa(30));
+        EXPECT_EQ(h.company(), 1);
+        EXPECT_EQ(ui::Messages::log().back().text, "Feche as janelas abertas antes de trocar de empresa.");
+    }
+    ASSERT_TRUE(w.TrocaEmpresa(30));
     for (const auto& lib : h.libraries()) EXPECT_EQ(lib->handOvers, before[lib->name] + 1) << lib->name;
     // What the libraries' own queries on the shared connection read as the current company.
     auto cur = h.connection()->execute("select MERIX.PKG_MERIX.Get_Empresa EMPRESA from dual");
@@ -240,6 +248,7 @@ TEST_F(HostWindowsTest, CompanyChangeReachesTheLibraries) {
     screenshot(d, "print-dialog");
 
     // A company the user may not work with is refused and changes nothing.
+    d.hide();
     EXPECT_THROW(w.TrocaEmpresa(99), std::runtime_error);
     EXPECT_EQ(h.company(), 30);
 }
