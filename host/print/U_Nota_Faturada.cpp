@@ -73,6 +73,17 @@ bool TPrintDialog::Execute() {
 
 void TPrintDialog::SetExecuteHook(std::function<bool()> hook) { executeHook() = std::move(hook); }
 
+namespace {
+std::function<void(TF_Nota_Faturada&)>& preparoHost() {
+    static std::function<void(TF_Nota_Faturada&)> preparo;
+    return preparo;
+}
+}  // namespace
+
+void TF_Nota_Faturada::SetPreparoHost(std::function<void(TF_Nota_Faturada&)> preparo) {
+    preparoHost() = std::move(preparo);
+}
+
 TF_Nota_Faturada::TF_Nota_Faturada(std::shared_ptr<db::Connection> conexao, QWidget* parent)
     : ui::TForm(parent, "F_Nota_Faturada") {
     setCaption("Notas Faturadas");
@@ -99,6 +110,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(std::shared_ptr<db::Connection> conexao, QWid
     for (auto* rd : Impressoras()) rd->setParent(this);
     MontaComandos();
     DoCreate();
+    if (preparoHost()) preparoHost()(*this);
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada() {

@@ -382,3 +382,20 @@ TEST_F(PrintCommand, AKilledBatchLosesAtMostTheInvoiceInProgress) {
     EXPECT_EQ(invoice(4002), "88002/I");
     EXPECT_EQ(sequence(40), "88002");
 }
+
+// An empty DISPLAY is no display: erphost runs offscreen (Qt would abort on it) and its menus are
+// listed by business area. A missing database file is refused and never created.
+TEST_F(PrintCommand, EmptyDisplayRunsOffscreen) {
+    const std::vector<std::pair<std::string, std::string>> env = {
+        {"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}, {"ERP_PASSWORD", kPassword}};
+    Outcome r = runProgram({binDir() + "/erphost", "--db", db, "--user", kUser, "--settings", ini}, env,
+                           dir / "menus.log");
+    EXPECT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find("Impressão > Notas fiscais de saída > Murlane Norte"), std::string::npos) << r.output;
+
+    const std::string missing = (dir / "nao-existe.db").string();
+    r = runProgram({binDir() + "/erphost", "--db", missing, "--user", kUser, "--settings", ini}, env, dir / "missing.log");
+    EXPECT_EQ(r.rc, 1) << r.output;
+    EXPECT_NE(r.output.find("ORA-12154"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(missing));
+}

@@ -274,7 +274,9 @@ void TRDprint::finishPage() {
 
 bool TRDprint::Setup() {
     bool ok;
-    if (setupHook()) {
+    if (OnSetup) {
+        ok = OnSetup(*this);
+    } else if (setupHook()) {
         ok = setupHook()(*this);
     } else if (!guiAvailable() || headlessPlatform()) {
         ok = true;  // nobody to ask: keep the set-up as it is

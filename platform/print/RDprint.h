@@ -186,6 +186,8 @@ public:
     Destination Destino;
     // Called after Novapagina has started a new page (the window's own page handler).
     std::function<void(TRDprint&, int pagina)> OnNovaPagina;
+    // The owner's own printer set-up: when set, Setup asks it instead of the dialog and the hook.
+    std::function<bool(TRDprint&)> OnSetup;
 
     // Opens a job with its first page. A job still open is closed (sent) first.
     void Abrir();
