@@ -37,6 +37,8 @@ void registerPackages() {
         packages::registerPkgInconsistenciaContabil(reg);
         packages::registerFiscal(reg);
         packages::registerEntidades(reg);
+        packages::registerPkgVendas(reg);
+        packages::registerPkgPedido(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

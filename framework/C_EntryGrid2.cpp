@@ -39,12 +39,14 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent, const char* name) : ui::TForm(pare
     OnDestroy = [this] { FormDestroy(); };
 }
 
-TF_EntryGrid2::~TF_EntryGrid2() = default;
+TF_EntryGrid2::~TF_EntryGrid2() { fw::DesligaDireitosTabela(this); }
 
 void TF_EntryGrid2::FormShow() {
     if (!MainTableFiltro) MainTableFiltro = MainTable;
     if (MainTableFiltro) SQL_INICIAL_Filtro = MainTableFiltro->SQL.Text();
     ui::Application::instance().ProcessMessages();
+    fw::LigaDireitosTabela(MainTable, this, objectName().toStdString());
+    if (MainTableFiltro != MainTable) fw::LigaDireitosTabela(MainTableFiltro, this, objectName().toStdString());
     AplicaDireitos(objectName().toStdString());
     if (MainTable) MainTable->Open();
 }

@@ -96,6 +96,22 @@ void Host::handOver(LoadedLibrary& lib) {
     lib.synced = true;
 }
 
+std::vector<std::string> Host::start(const std::vector<std::string>& names) {
+    std::vector<std::string> failures;
+    for (const auto& name : names) {
+        try {
+            handOver(load(name));
+        } catch (const std::exception& e) {
+            failures.push_back("could not start " + name + ": " + e.what());
+            if (auto* lib = find(name)) {
+                unload(*lib);
+                std::erase_if(libs_, [lib](const auto& l) { return l.get() == lib; });
+            }
+        }
+    }
+    return failures;
+}
+
 bool isWindowExport(const std::string& name) { return name == "ex_entidade2" || name.rfind("Ex_F_", 0) == 0; }
 
 void Host::callWindow(LoadedLibrary& lib, const std::string& exportName, bool modal) {

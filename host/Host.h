@@ -54,6 +54,11 @@ public:
     // The address of an export, or nullptr.
     void* symbol(LoadedLibrary& lib, const std::string& exportName);
 
+    // Loads each library and hands the connection over. A library that cannot be loaded or whose
+    // start-up failed is unloaded and left out; the others go on. Returns one message per
+    // library left out: "could not start NAME: reason".
+    std::vector<std::string> start(const std::vector<std::string>& names);
+
     // LibExit, then dlclose.
     void unload(LoadedLibrary& lib);
     void unloadAll();

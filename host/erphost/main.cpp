@@ -106,11 +106,12 @@ bool askLogin(host::LoginData& d) {
 }
 
 void loadAll(host::Host& h) {
-    for (const auto& name : kLibraries) {
-        auto& lib = h.load(name);
-        h.handOver(lib);
-        std::cout << "erphost: " << name << " loaded (" << lib.exports.size() << " exports), connection handed over\n";
+    for (const auto& failure : h.start(kLibraries)) {
+        std::cerr << "erphost: " << failure << "\n";
+        if (hasDisplay()) QMessageBox::warning(nullptr, "Merix", QString::fromStdString(failure));
     }
+    for (auto& lib : h.libraries())
+        std::cout << "erphost: " << lib->name << " loaded (" << lib->exports.size() << " exports), connection handed over\n";
 }
 
 bool isFrameExport(const std::string& n) { return n == "DBSync" || n == "LibExit"; }

@@ -66,17 +66,20 @@ void ParamRef::AsVariant(const Value& v) {
 void ParamRef::Clear() { p_->value = Value(); }
 
 ParamRef QueryParams::operator[](size_t i) {
+    sync();
     if (i >= list_.size()) throw DatasetError("Parameter index out of range (" + std::to_string(i) + ")");
     return ParamRef(&list_[i]);
 }
 
 ParamRef QueryParams::ParamByName(const std::string& name) {
+    sync();
     Param* p = list_.find(name);
     if (!p) throw DatasetError("Parameter '" + name + "' not found", ora::InvalidIdentifier);
     return ParamRef(p);
 }
 
 ParamRef QueryParams::CreateParam(const std::string& name, FieldType t, ParamDir d) {
+    sync();
     if (Param* p = list_.find(name)) {
         p->type = t;
         p->dir = d;
@@ -247,8 +250,10 @@ const Value& Dataset::fieldValue(int index) const {
 
 const Value& Dataset::oldFieldValue(int index) const {
     Record* r = activeRecord();
-    if (!r || index < 0 || index >= int(r->original.size())) return nullValue();
-    return r->original[size_t(index)];
+    if (!r) return nullValue();
+    const auto& original = originalOf(*r);
+    if (index < 0 || index >= int(original.size())) return nullValue();
+    return original[size_t(index)];
 }
 
 bool Dataset::fieldModified(int index) const {
@@ -338,10 +343,22 @@ void Dataset::calcFields(Record& r) {
 
 // ---------------------------------------------------------------- open / close / fetch
 
+bool Dataset::dataChanged(const Record& r) const {
+    if (r.original.empty()) return false;
+    for (size_t i = 0; i < r.values.size() && i < r.original.size(); ++i)
+        if (fields_[i]->Kind() != FieldKind::Calculated && r.values[i] != r.original[i]) return true;
+    return false;
+}
+
+void Dataset::restoreOriginal(Record& r) {
+    if (r.original.empty()) return;
+    r.values = std::move(r.original);
+    r.original.clear();
+}
+
 Dataset::RecordPtr Dataset::makeRecord() {
     auto r = std::make_shared<Record>();
     r->values.resize(fields_.size());
-    r->original.resize(fields_.size());
     r->id = nextId_++;
     return r;
 }
@@ -364,7 +381,6 @@ void Dataset::fetchRow() {
         int c = colOfField_[i];
         if (c >= 0) r->values[i] = cursor_->value(c);
     }
-    r->original = r->values;
     calcFields(*r);
     rows_.push_back(std::move(r));
 }
@@ -708,6 +724,7 @@ void Dataset::Edit() {
     if (BeforeEdit) BeforeEdit(*this);
     Record& r = *rows_[size_t(cur_)];
     editBackup_ = r.values;
+    if (r.original.empty()) r.original = r.values;  // the row's values as read, while it is edited
     editTouched_.assign(fields_.size(), false);
     modified_ = false;
     setState(dsEdit);
@@ -739,6 +756,7 @@ void Dataset::beginInsert(bool atEnd) {
     cur_ = pos;
     bof_ = eof_ = false;
     editBackup_ = r->values;
+    r->original.assign(fields_.size(), Value());  // a new row had no values before
     editTouched_.assign(fields_.size(), false);
     setState(dsInsert);
     try {
@@ -763,7 +781,9 @@ void Dataset::internalCancel() {
         bof_ = cur_ <= 0;
         eof_ = rows_.empty();
     } else if (state_ == dsEdit && cur_ >= 0 && cur_ < int(rows_.size())) {
-        rows_[size_t(cur_)]->values = editBackup_;
+        Record& r = *rows_[size_t(cur_)];
+        r.values = editBackup_;
+        if (r.status == usUnmodified) r.original.clear();
     }
     insertedAt_ = -1;
     modified_ = false;
@@ -799,19 +819,20 @@ void Dataset::Post() {
             r->status = usInserted;
             noteCached(r);
         } else if (r->status != usInserted) {
-            bool changed = r->values != r->original;
-            if (changed) {
+            if (dataChanged(*r)) {
                 r->status = usModified;
                 noteCached(r);
-            } else if (r->status == usModified) {
+            } else {
+                if (r->status == usModified)
+                    pending_.erase(std::remove(pending_.begin(), pending_.end(), r), pending_.end());
                 r->status = usUnmodified;
-                pending_.erase(std::remove(pending_.begin(), pending_.end(), r), pending_.end());
+                r->original.clear();
             }
         }
     } else {
-        bool changed = inserting || r->values != r->original;
+        bool changed = inserting || dataChanged(*r);
         if (changed) writeRecord(*r, inserting ? ukInsert : ukModify);  // raises: still editing
-        r->original = r->values;
+        r->original.clear();  // what was written is what the database now holds
         r->status = usUnmodified;
     }
     insertedAt_ = -1;
@@ -943,7 +964,7 @@ void Dataset::ApplyUpdates() {
 
 void Dataset::CommitUpdates() {
     for (auto& r : pending_) {
-        if (r->status != usDeleted) r->original = r->values;
+        r->original.clear();
         r->status = usUnmodified;
         r->deletedAt = -1;
     }
@@ -957,7 +978,7 @@ void Dataset::CancelUpdates() {
         RecordPtr r = *it;
         switch (r->status) {
         case usModified:
-            r->values = r->original;
+            restoreOriginal(*r);
             break;
         case usInserted: {
             auto pos = std::find(rows_.begin(), rows_.end(), r);
@@ -965,7 +986,7 @@ void Dataset::CancelUpdates() {
             break;
         }
         case usDeleted: {
-            r->values = r->original;
+            restoreOriginal(*r);
             int at = std::clamp(r->deletedAt, 0, int(rows_.size()));
             rows_.insert(rows_.begin() + at, r);
             break;
@@ -996,7 +1017,7 @@ void Dataset::RevertRecord() {
     if (cur_ < 0) return;
     RecordPtr r = rows_[size_t(cur_)];
     if (r->status == usModified) {
-        r->values = r->original;
+        restoreOriginal(*r);
         r->status = usUnmodified;
     } else if (r->status == usInserted) {
         rows_.erase(rows_.begin() + cur_);
@@ -1165,7 +1186,7 @@ void Dataset::writeRecord(Record& r, UpdateKind kind) {
         std::string w;
         for (int k : live_.key) {
             if (!w.empty()) w += " AND ";
-            const Value& old = r.original[size_t(k)];
+            const Value& old = originalOf(r)[size_t(k)];
             if (old.isNull()) w += columnName(k) + " IS NULL";
             else w += columnName(k) + " = " + bind(old);
         }
@@ -1177,7 +1198,7 @@ void Dataset::writeRecord(Record& r, UpdateKind kind) {
         for (size_t k = 0; k < live_.columns.size(); ++k) {
             int fi = live_.columns[k];
             if (live_.keyIsRowid && fi == live_.key[0]) continue;
-            if (r.values[size_t(fi)] == r.original[size_t(fi)]) continue;
+            if (r.values[size_t(fi)] == originalOf(r)[size_t(fi)]) continue;
             if (!set.empty()) set += ", ";
             set += quoteIdent(live_.names[k]) + " = " + bind(r.values[size_t(fi)]);
         }
@@ -1208,13 +1229,19 @@ void Dataset::writeRecord(Record& r, UpdateKind kind) {
 // ---------------------------------------------------------------- Query
 
 Query::Query() {
+    // A text is built line by line (SQL.Add): its binds are read once, when they are next needed,
+    // not on every line.
     SQL.OnChange = [this] {
         if (Active()) Close();
         paramsDirty_ = true;
+        if (SQL.Count() == 0) Params.list_.clear();  // a cleared text starts with fresh parameters
+    };
+    Params.onAccess = [this] {
+        if (!paramsDirty_) return;
         try {
             reparseParams();
         } catch (const OraError&) {
-            // a half-written text (a quote opened on one line, closed on the next) parses later
+            // a half-written text (a quote opened on one line, closed on the next): Open reports it
         }
     };
 }
@@ -1232,15 +1259,16 @@ void Query::reparseParams() {
     if (!paramsDirty_) return;
     auto toks = sql::lex(SQL.Text());
     ParamList fresh;
+    ParamList& current = Params.list_;
     for (auto& t : toks) {
         if (t.kind != sql::Tok::Bind) continue;
         if (fresh.find(t.text)) continue;
-        if (const Param* old = Params.list().find(t.text))
+        if (const Param* old = current.find(t.text))
             fresh.add(t.text, old->value, old->type, old->dir);
         else
             fresh.add(t.text);
     }
-    Params.list() = std::move(fresh);
+    current = std::move(fresh);
     paramsDirty_ = false;
 }
 

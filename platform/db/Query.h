@@ -111,20 +111,40 @@ class QueryParams {
 public:
     ParamRef operator[](size_t i);  // raises DatasetError past the end
     ParamRef ParamByName(const std::string& name);  // raises DatasetError "Parameter 'X' not found"
-    Param* FindParam(const std::string& name) { return list_.find(name); }
-    size_t Count() const { return list_.size(); }
+    Param* FindParam(const std::string& name) {
+        sync();
+        return list_.find(name);
+    }
+    size_t Count() {
+        sync();
+        return list_.size();
+    }
     ParamRef CreateParam(const std::string& name, FieldType t = FieldType::Unknown,
                          ParamDir d = ParamDir::Input);
-    void Clear() { list_.clear(); }
-    ParamList& list() { return list_; }
-    const ParamList& list() const { return list_; }
+    void Clear() {
+        sync();
+        list_.clear();
+    }
+    ParamList& list() {
+        sync();
+        return list_;
+    }
+    const ParamList& list() const {
+        sync();
+        return list_;
+    }
+
+    // Run before every access: the owning query reads the names from its text when it changed.
+    std::function<void()> onAccess;
 
 private:
+    void sync() const {
+        if (onAccess) onAccess();
+    }
     ParamList list_;
+    friend class Query;
 };
 
-// The common dataset: records, fields, navigation, editing, cached updates, events, controls.
-// Query fills it from a statement.
 class Dataset {
 public:
     Dataset();
@@ -258,7 +278,9 @@ protected:
 private:
     struct Record {
         std::vector<Value> values;
-        std::vector<Value> original;  // as read, or as last written to the database
+        // Kept only while the row is edited or holds a cached change: the values as read, or as
+        // last written to the database. Empty: the same as `values`.
+        std::vector<Value> original;
         UpdateStatus status = usUnmodified;
         Bookmark id = 0;
         int deletedAt = -1;  // row position when deleted (cached), to put it back on cancel
@@ -267,6 +289,9 @@ private:
 
     void fetchRow();
     RecordPtr makeRecord();
+    static const std::vector<Value>& originalOf(const Record& r) { return r.original.empty() ? r.values : r.original; }
+    bool dataChanged(const Record& r) const;  // a data field differs from the original
+    static void restoreOriginal(Record& r);
     void buildFields();
     void notify(DataEventKind k, Field* f = nullptr);
     void setState(DataSetState s);

@@ -58,8 +58,9 @@ TEST_F(Entidades, ListFiltersByKindAndState) {
     // The cooperative member kind is deactivated: no box, but "Todas" includes it.
     EXPECT_FALSE(w.CheckBox8->isVisibleTo(&w));
     EXPECT_TRUE(w.CheckBox2->isVisibleTo(&w));
+    const size_t ativas = std::stoul(valor("SELECT COUNT(*) FROM MERIX_VEN.ENTIDADE WHERE ATIVA = 1"));
     std::set<int64_t> todas = ids(w.qryEntidades);
-    EXPECT_EQ(todas.size(), 18u);
+    EXPECT_EQ(todas.size(), ativas);
     EXPECT_TRUE(todas.count(1012));  // cooperative member
     EXPECT_TRUE(todas.count(1019));  // no kind at all
     EXPECT_FALSE(todas.count(1014));  // inactive
@@ -74,7 +75,7 @@ TEST_F(Entidades, ListFiltersByKindAndState) {
 
     w.CheckBox2->setChecked(false);  // the last kind unticked: "Todas" again
     EXPECT_TRUE(w.ckTodas->isChecked());
-    EXPECT_EQ(ids(w.qryEntidades).size(), 18u);
+    EXPECT_EQ(ids(w.qryEntidades).size(), ativas);
 
     w.cxRGAtivas->setItemIndex(1);
     EXPECT_EQ(ids(w.qryEntidades), (std::set<int64_t>{1014, 1015}));
@@ -110,24 +111,27 @@ TEST_F(Entidades, ListSearchBindsTheValueAndKeepsFieldAndOperatorToTheLists) {
     }
     w.Word_Search->setText("");
     w.B_PesquisaClick();
-    EXPECT_EQ(ids(w.qryEntidades).size(), 18u);
+    EXPECT_EQ(ids(w.qryEntidades).size(), std::stoul(valor("SELECT COUNT(*) FROM MERIX_VEN.ENTIDADE WHERE ATIVA = 1")));
 }
 
 TEST_F(Entidades, ListOrderingIsKeptByARefreshAndDroppedByASearch) {
     Lista l;
     TF_Entidade2& w = *l.w;
-    auto primeiro = [&] {
-        w.qryEntidades.First();
-        return w.qryEntidades.FieldByName("NOME").AsString();
+    auto emOrdem = [&] {
+        std::vector<std::string> nomes;
+        for (w.qryEntidades.First(); !w.qryEntidades.Eof(); w.qryEntidades.Next())
+            nomes.push_back(w.qryEntidades.FieldByName("NOME").AsString());
+        return nomes.size() > 2 && std::is_sorted(nomes.begin(), nomes.end());
     };
+    EXPECT_FALSE(emOrdem());  // the demo's entities are not stored by name
     w.OrdenaPor("NOME");
-    EXPECT_EQ(primeiro(), "ACOUGUE BOI DOURADO LTDA");
+    EXPECT_TRUE(emOrdem());
     w.CheckBox2->setChecked(true);  // a refresh
-    EXPECT_EQ(primeiro(), "ACOUGUE BOI DOURADO LTDA");
-    EXPECT_NE(w.qryEntidades.SQL.Text().find("ORDER BY \"NOME\""), std::string::npos);
+    EXPECT_TRUE(emOrdem());
     w.Word_Search->setText("LTDA");
     w.B_PesquisaClick();
     EXPECT_EQ(w.qryEntidades.SQL.Text().find("ORDER BY \""), std::string::npos);
+    EXPECT_FALSE(emOrdem());
 }
 
 TEST_F(Entidades, ListRightsFollowTheUsersActions) {
