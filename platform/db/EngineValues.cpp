@@ -1,5 +1,6 @@
 // Values between the engine and SQLite, and SQLite errors as Oracle errors.
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/db/EngineInternal.h"
@@ -182,6 +183,13 @@ OraError mapError(sqlite3* db, int rc, const Catalog* catalog) {
             if (const ConstraintInfo* ci = catalog->constraint(name))
                 return OraError(ora::CheckViolated, "check constraint (" + ci->owner + "." + ci->name + ") violated");
         return OraError(ora::CheckViolated, "check constraint (" + name + ") violated");
+    }
+    if (size_t at = msg.find(" values for "); at != std::string::npos && msg.find(" columns", at) != std::string::npos) {
+        // "N values for M columns": an INSERT's values against its column list
+        size_t from = msg.rfind(' ', at - 1);
+        long given = std::atol(msg.c_str() + (from == std::string::npos ? 0 : from + 1));
+        long wanted = std::atol(msg.c_str() + at + 12);
+        return given < wanted ? OraError(947, "not enough values") : OraError(913, "too many values");
     }
     if (startsWith(msg, "no such table: ")) return OraError(ora::TableNotExists, "table or view does not exist");
     if (startsWith(msg, "no such column: "))

@@ -13,6 +13,11 @@ namespace ui {
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+std::function<QString(const QString&)>& captionTexts() {
+    static std::function<QString(const QString&)> texts;
+    return texts;
+}
+
 QString formatted(const db::Value& v, const std::string& format) {
     if (v.isNull()) return {};
     try {
@@ -29,21 +34,39 @@ QString formatted(const db::Value& v, const std::string& format) {
 
 DBGridModel::DBGridModel(DBGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
 
-int DBGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int DBGridModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    int n = rows_;
+    for (const auto& e : grid_->expanded_)
+        if (e.first < rows_) n += int(e.second.size());
+    return n;
+}
 
 int DBGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_->columnCount(); }
 
 QVariant DBGridModel::data(const QModelIndex& index, int role) const {
     db::Dataset* ds = grid_->DataSet();
-    if (!index.isValid() || !ds || !ds->Active() || index.row() >= rows_ || index.row() >= ds->fetchedCount())
+    if (!index.isValid() || !ds || !ds->Active()) return {};
+    int detail = -1;
+    const int row = grid_->datasetRowOf(index.row(), &detail);
+    if (row < 0 || row >= rows_ || row >= ds->fetchedCount()) return {};
+    if (detail >= 0) {
+        if (role == Qt::DisplayRole) return grid_->detailText(detail, index.column());
+        if (role == Qt::BackgroundRole) return QColor(0xF2, 0xF2, 0xF2);
         return {};
-    const int row = index.row();
+    }
     db::Field* f = grid_->columnField(index.column());
     if (!f) return {};
     try {
+        const TColumn& col = grid_->column(index.column());
+        if (col.CheckBox) {
+            if (role == Qt::CheckStateRole)
+                return ds->cellText(row, f->Index()) == col.CheckedValue ? Qt::Checked : Qt::Unchecked;
+            if (role == Qt::DisplayRole || role == Qt::EditRole) return {};
+        }
         switch (role) {
         case Qt::DisplayRole: {
-            const TColumn& c = grid_->column(index.column());
+            const TColumn& c = col;
             if (!c.DisplayFormat.empty() && f->Kind() == db::FieldKind::Data)
                 return formatted(ds->cellValue(row, f->Index()), c.DisplayFormat);
             return q(ds->cellText(row, f->Index()));
@@ -75,14 +98,17 @@ QVariant DBGridModel::headerData(int section, Qt::Orientation o, int role) const
     if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= grid_->columnCount())
         return QAbstractTableModel::headerData(section, o, role);
     const TColumn& c = grid_->column(section);
-    if (!c.Title.isEmpty()) return c.Title;
-    if (db::Field* f = grid_->columnField(section)) return q(f->displayLabel());
-    return q(c.FieldName);
+    const QString title = grid_->columnCaption(section);
+    if (c.Band >= 0 && c.Band < int(grid_->bands_.size())) return grid_->bands_[size_t(c.Band)].Caption + "\n" + title;
+    return title;
 }
 
 Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!index.isValid() || grid_->ReadOnly || grid_->column(index.column()).ReadOnly) return fl;
+    int detail = -1;
+    if (!index.isValid() || grid_->datasetRowOf(index.row(), &detail) < 0 || detail >= 0) return fl;
+    if (grid_->column(index.column()).CheckBox) return fl | Qt::ItemIsUserCheckable;
+    if (grid_->ReadOnly || grid_->column(index.column()).ReadOnly) return fl;
     db::Field* f = grid_->columnField(index.column());
     db::Dataset* ds = grid_->DataSet();
     if (f && ds && !f->ReadOnly && f->Kind() == db::FieldKind::Data && ds->CanModify()) fl |= Qt::ItemIsEditable;
@@ -90,12 +116,31 @@ Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
 }
 
 bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     db::Dataset* ds = grid_->DataSet();
     db::DataSource* src = grid_->DataSource();
+    const int row = grid_->datasetRowOf(index.row());
+    if (role == Qt::CheckStateRole && (flags(index) & Qt::ItemIsUserCheckable)) {
+        const TColumn col = grid_->column(index.column());  // a copy: the handler may rebuild the columns
+        const bool checked = value.toInt() == Qt::Checked;
+        bool ok = dispatch(
+            [&] {
+                if (grid_->OnCheckClick) {
+                    grid_->OnCheckClick(row, col, checked);
+                    return;
+                }
+                if (ds->currentRow() != row) ds->setRecNo(row + 1);
+                if (ds->State() == db::dsBrowse) ds->Edit();
+                ds->FieldByName(col.FieldName).setText(checked ? col.CheckedValue : col.UncheckedValue);
+                ds->Post();
+            },
+            grid_);
+        emit dataChanged(index, index);
+        return ok;
+    }
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     bool ok = dispatch(
         [&] {
-            if (ds->currentRow() != index.row()) ds->setRecNo(index.row() + 1);
+            if (ds->currentRow() != row) ds->setRecNo(row + 1);
             if (ds->State() == db::dsBrowse) {
                 if (!src->AutoEdit) Abort();
                 ds->Edit();
@@ -126,10 +171,12 @@ void DBGridModel::resync(bool reset) {
     int n = ds && ds->Active() ? ds->fetchedCount() : 0;
     if (reset || n < rows_) {
         beginResetModel();
+        if (reset) grid_->expanded_.clear();
         rows_ = n;
         endResetModel();
     } else if (n > rows_) {
-        beginInsertRows(QModelIndex(), rows_, n - 1);
+        const int shown = rowCount();  // new rows come after every expanded one
+        beginInsertRows(QModelIndex(), shown, shown + (n - rows_) - 1);
         rows_ = n;
         endInsertRows();
     }
@@ -137,7 +184,8 @@ void DBGridModel::resync(bool reset) {
 
 void DBGridModel::rowChanged(int row) {
     if (row < 0 || row >= rows_ || columnCount() == 0) return;
-    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    const int v = grid_->viewRowOf(row);
+    emit dataChanged(index(v, 0), index(v, columnCount() - 1));
 }
 
 // ---------------------------------------------------------------------------- grid
@@ -163,7 +211,127 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(thi
     link_.onEvent = [this](const db::DataEvent& e) { onData(e); };
 }
 
-DBGrid::~DBGrid() { link_.onEvent = nullptr; }
+DBGrid::~DBGrid() {
+    link_.onEvent = nullptr;
+    if (detailSource_) detailSource_->unsubscribe(detailSub_);
+}
+
+int DBGrid::addBand(const QString& caption, bool visible) {
+    bands_.push_back({caption, visible});
+    return int(bands_.size()) - 1;
+}
+
+void DBGrid::setDetailLevel(db::DataSource* ds, const std::string& masterKey, const std::string& detailKey) {
+    if (detailSource_) detailSource_->unsubscribe(detailSub_);
+    detailSource_ = ds;
+    masterKey_ = masterKey;
+    detailKey_ = detailKey;
+    detailIndexed_ = false;
+    expanded_.clear();
+    if (ds)
+        detailSub_ = ds->subscribe([this](const db::DataEvent& e) {
+            if (e.kind != db::DataEventKind::DataSetChange && e.kind != db::DataEventKind::StateChange) return;
+            // The detail rows were re-read: expanded rows read theirs again.
+            detailIndexed_ = false;
+            if (expanded_.empty()) return;
+            model_->beginReset();
+            for (auto& x : expanded_) x.second = detailRowsOf(x.first);
+            model_->endReset();
+            followDataset();
+        });
+    model_->resync(true);
+}
+
+void DBGrid::indexDetail() const {
+    if (detailIndexed_) return;
+    detailIndex_.clear();
+    detailIndexed_ = true;
+    db::Dataset* d = detailSource_ ? detailSource_->DataSet() : nullptr;
+    if (!d || !d->Active()) return;
+    db::Field* k = d->FindField(detailKey_);
+    if (!k) return;
+    d->fetchAll();
+    for (int r = 0; r < d->fetchedCount(); ++r) {
+        const db::Value& v = d->cellValue(r, k->Index());
+        if (!v.isNull()) detailIndex_[v.asString()].push_back(r);
+    }
+}
+
+std::vector<int> DBGrid::detailRowsOf(int row) const {
+    db::Value key = rowValue(row, masterKey_);
+    if (!detailSource_ || key.isNull()) return {};
+    indexDetail();
+    auto it = detailIndex_.find(key.asString());
+    return it == detailIndex_.end() ? std::vector<int>{} : it->second;
+}
+
+void DBGrid::expandRow(int row, bool expand) {
+    if (!detailSource_ || row < 0 || row >= model_->datasetRows()) return;
+    auto it = std::lower_bound(expanded_.begin(), expanded_.end(), row,
+                               [](const auto& e, int r) { return e.first < r; });
+    const bool is = it != expanded_.end() && it->first == row;
+    if (is == expand) return;
+    model_->beginReset();
+    if (expand) expanded_.insert(it, {row, detailRowsOf(row)});
+    else expanded_.erase(it);
+    model_->endReset();
+    followDataset();
+}
+
+void DBGrid::expandAll(bool expand) {
+    if (!detailSource_) return;
+    db::Dataset* ds = DataSet();
+    if (expand && ds && ds->Active()) {
+        ds->fetchAll();
+        model_->resync(false);
+    }
+    model_->beginReset();
+    expanded_.clear();
+    if (expand)
+        for (int r = 0; r < model_->datasetRows(); ++r) expanded_.push_back({r, detailRowsOf(r)});
+    model_->endReset();
+    followDataset();
+}
+
+bool DBGrid::rowExpanded(int row) const {
+    return std::any_of(expanded_.begin(), expanded_.end(), [row](const auto& e) { return e.first == row; });
+}
+
+int DBGrid::datasetRowOf(int viewRow, int* detail) const {
+    if (detail) *detail = -1;
+    int offset = 0;  // detail rows shown above the current master
+    for (const auto& e : expanded_) {
+        const int masterView = e.first + offset;
+        if (viewRow <= masterView) break;
+        const int n = int(e.second.size());
+        if (viewRow <= masterView + n) {
+            if (detail) *detail = e.second[size_t(viewRow - masterView - 1)];
+            return e.first;
+        }
+        offset += n;
+    }
+    const int row = viewRow - offset;
+    return row < model_->datasetRows() ? row : -1;
+}
+
+int DBGrid::viewRowOf(int row) const {
+    int offset = 0;
+    for (const auto& e : expanded_) {
+        if (e.first >= row) break;
+        offset += int(e.second.size());
+    }
+    return row + offset;
+}
+
+QString DBGrid::detailText(int detailRow, int column) const {
+    db::Dataset* d = detailSource_ ? detailSource_->DataSet() : nullptr;
+    if (!d || !d->Active() || column < 0 || column >= int(detailColumns_.size()) || !d->fetchTo(detailRow)) return {};
+    const TColumn& c = detailColumns_[size_t(column)];
+    db::Field* f = d->FindField(c.FieldName);
+    if (!f) return {};
+    if (!c.DisplayFormat.empty()) return formatted(d->cellValue(detailRow, f->Index()), c.DisplayFormat);
+    return q(d->cellText(detailRow, f->Index()));
+}
 
 void DBGrid::setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
 
@@ -180,6 +348,18 @@ TColumn& DBGrid::addColumn(const std::string& field, const QString& title, int w
 void DBGrid::columnsChanged() { rebuildColumns(); }
 
 int DBGrid::columnCount() const { return int(columns_.empty() ? autoColumns_.size() : columns_.size()); }
+
+void setGridCaptionTexts(std::function<QString(const QString&)> texts) { captionTexts() = std::move(texts); }
+
+QString DBGrid::columnCaption(int i) const {
+    const TColumn& c = column(i);
+    QString caption = c.Title;
+    if (caption.isEmpty()) {
+        db::Field* f = columnField(i);
+        caption = q(f ? f->displayLabel() : c.FieldName);
+    }
+    return captionTexts() ? captionTexts()(caption) : caption;
+}
 
 const TColumn& DBGrid::column(int i) const {
     const auto& list = columns_.empty() ? autoColumns_ : columns_;
@@ -211,7 +391,8 @@ void DBGrid::rebuildColumns() {
     for (int i = 0; i < columnCount(); ++i) {
         const TColumn& c = column(i);
         db::Field* f = columnField(i);
-        setColumnHidden(i, !c.Visible || (f && !f->Visible));
+        const bool bandHidden = c.Band >= 0 && c.Band < int(bands_.size()) && !bands_[size_t(c.Band)].Visible;
+        setColumnHidden(i, !c.Visible || bandHidden || (f && !f->Visible));
         if (c.Width > 0) setColumnWidth(i, c.Width);
     }
     refreshFooters();
@@ -256,8 +437,9 @@ void DBGrid::followDataset() {
     db::Dataset* ds = DataSet();
     if (!ds || !ds->Active()) return;
     int r = ds->currentRow();
-    if (r >= model_->rowCount()) model_->resync(false);
-    if (r < 0 || r >= model_->rowCount() || columnCount() == 0) return;
+    if (r >= model_->datasetRows()) model_->resync(false);
+    if (r < 0 || r >= model_->datasetRows() || columnCount() == 0) return;
+    r = viewRowOf(r);
     syncing_ = true;
     int col = currentIndex().isValid() ? currentIndex().column() : 0;
     while (col < columnCount() - 1 && isColumnHidden(col)) ++col;
@@ -272,8 +454,9 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     QTableView::currentChanged(current, previous);
     if (syncing_ || !current.isValid() || current.row() == previous.row()) return;
     db::Dataset* ds = DataSet();
-    if (!ds || !ds->Active() || ds->currentRow() == current.row()) return;
-    if (!dispatch([&] { ds->setRecNo(current.row() + 1); }, this)) {
+    const int row = datasetRowOf(current.row());  // a detail row stands for its master
+    if (!ds || !ds->Active() || row < 0 || ds->currentRow() == row) return;
+    if (!dispatch([&] { ds->setRecNo(row + 1); }, this)) {
         // The dataset refused to move (a failed post): the grid goes back to its record.
         QMetaObject::invokeMethod(this, [this] { followDataset(); }, Qt::QueuedConnection);
     }
@@ -284,7 +467,11 @@ std::vector<db::Bookmark> DBGrid::SelectedRows() const {
     db::Dataset* ds = DataSet();
     if (!ds || !ds->Active()) return out;
     std::vector<int> rows;
-    for (const QModelIndex& i : selectionModel()->selectedRows()) rows.push_back(i.row());
+    for (const QModelIndex& i : selectionModel()->selectedRows()) {
+        int detail = -1;
+        const int r = datasetRowOf(i.row(), &detail);
+        if (r >= 0 && detail < 0) rows.push_back(r);
+    }
     std::sort(rows.begin(), rows.end());
     for (int r : rows)
         if (r < ds->fetchedCount()) out.push_back(ds->rowBookmark(r));
@@ -292,8 +479,8 @@ std::vector<db::Bookmark> DBGrid::SelectedRows() const {
 }
 
 void DBGrid::selectRow(int row, bool on) {
-    if (row < 0 || row >= model_->rowCount() || columnCount() == 0) return;
-    selectionModel()->select(model_->index(row, 0), (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+    if (row < 0 || row >= model_->datasetRows() || columnCount() == 0) return;
+    selectionModel()->select(model_->index(viewRowOf(row), 0), (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
                                                         QItemSelectionModel::Rows);
 }
 
@@ -304,7 +491,7 @@ db::Value DBGrid::rowValue(int row, const std::string& field) const {
     return f ? ds->cellValue(row, f->Index()) : db::Value();
 }
 
-int DBGrid::rowCountShown() const { return model_->rowCount(); }
+int DBGrid::rowCountShown() const { return model_->datasetRows(); }
 
 QString DBGrid::footerText(int i) const {
     if (i < 0 || i >= columnCount()) return {};
@@ -315,16 +502,18 @@ QString DBGrid::footerText(int i) const {
         ds->fetchAll();
         int n = ds->fetchedCount();
         if (c.Footer == FooterKind::Count) {
+            if (c.FooterText) return c.FooterText(double(n));
             std::string fmt = c.FooterFormat.empty() ? "0" : c.FooterFormat;
             return q(db::formatFloat(fmt, double(n)));
         }
-        db::Field* f = columnField(i);
+        db::Field* f = c.FooterField.empty() ? columnField(i) : ds->FindField(c.FooterField);
         if (!f) return {};
         double sum = 0;
         for (int r = 0; r < n; ++r) {
             const db::Value& v = ds->cellValue(r, f->Index());
             if (v.isNumber()) sum += v.asFloat();
         }
+        if (c.FooterText) return c.FooterText(sum);
         std::string fmt = !c.FooterFormat.empty() ? c.FooterFormat
                           : !c.DisplayFormat.empty() ? c.DisplayFormat
                                                      : f->DisplayFormat;

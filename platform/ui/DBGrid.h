@@ -4,12 +4,16 @@
 // million rows opens on the first chunk). The grid's current row follows the dataset's current
 // record and the other way round. Columns carry field, caption, width, display format,
 // visibility and read-only; footers show a count or a sum per column; rows take colours from a
-// callback; multi-select gives the selected rows as bookmarks.
+// callback; multi-select gives the selected rows as bookmarks. Columns may sit in bands (a band
+// caption over its columns; a hidden band hides them), a column may be a check box (the one
+// editable column of a read-only grid), and a detail level shows, under each expanded row, the
+// rows of a second dataset whose key equals the row's (read when the row is first expanded).
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QLabel>
 #include <QTableView>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,10 @@
 namespace ui {
 
 enum class FooterKind { None, Count, Sum };
+
+// The texts of this module's column captions (the grid localizer of a library): a caption is shown
+// as the function returns it. Empty: captions as they are.
+void setGridCaptionTexts(std::function<QString(const QString&)> texts);
 
 struct TColumn {
     std::string FieldName;
@@ -28,6 +36,17 @@ struct TColumn {
     bool ReadOnly = false;
     FooterKind Footer = FooterKind::None;
     std::string FooterFormat;   // FormatFloat mask, "Total:,0"; empty = the column's format
+    std::string FooterField;    // the field the footer sums; empty = the column's field
+    std::function<QString(double total)> FooterText;  // the footer's text from its count or sum
+    int Band = -1;              // index into DBGrid::Bands(); -1 = no band
+    bool CheckBox = false;      // shown as a check box: ticked when the field's text is CheckedValue
+    std::string CheckedValue = "1";
+    std::string UncheckedValue = "0";
+};
+
+struct TBand {
+    QString Caption;
+    bool Visible = true;
 };
 
 class DBGrid;
@@ -49,6 +68,9 @@ public:
     void resync(bool reset);
     void rowChanged(int row);
     int FetchStep = 100;  // rows read per fetchMore of the view
+    int datasetRows() const { return rows_; }
+    void beginReset() { beginResetModel(); }
+    void endReset() { endResetModel(); }
 
 private:
     DBGrid* grid_;
@@ -72,6 +94,9 @@ public:
     void columnsChanged();  // after changing Columns() directly
     int columnCount() const;
     const TColumn& column(int i) const;  // shown columns, defined or automatic
+    // The caption the header shows: the title, else the field's label, else the field name,
+    // through the module's caption texts.
+    QString columnCaption(int i) const;
     db::Field* columnField(int i) const;
 
     bool ReadOnly = true;
@@ -95,6 +120,27 @@ public:
     std::function<void()> OnDblClick;
     // Colours of a row; leave them unchanged for the default.
     std::function<void(int row, QColor& background, QColor& text)> OnRowColor;
+    // A click on a check box column; without it the grid writes the value and posts the row.
+    std::function<void(int row, const TColumn& column, bool checked)> OnCheckClick;
+
+    // Bands (captions over the columns that name them).
+    std::vector<TBand>& Bands() { return bands_; }
+    int addBand(const QString& caption, bool visible = true);
+
+    // The detail level: rows of `ds` whose `detailKey` equals the master row's `masterKey`.
+    void setDetailLevel(db::DataSource* ds, const std::string& masterKey, const std::string& detailKey);
+    std::vector<TColumn>& DetailColumns() { return detailColumns_; }
+    void expandRow(int row, bool expand = true);  // row: 0-based row of the dataset
+    void expandAll(bool expand);
+    bool rowExpanded(int row) const;
+    // The detail dataset's rows (0-based) under a dataset row; empty when there is no detail level.
+    std::vector<int> detailRowsOf(int row) const;
+    // The dataset row a view row shows (-1 past the end); `detail` gets the detail row (0-based)
+    // when the view row is a detail row, else -1.
+    int datasetRowOf(int viewRow, int* detail = nullptr) const;
+    int viewRowOf(int row) const;
+    // A detail cell as shown (column of DetailColumns()).
+    QString detailText(int detailRow, int column) const;
 
     DBGridModel* gridModel() const { return model_; }
 
@@ -112,9 +158,18 @@ private:
     int footerHeight() const;
 
     DataLink link_;
+    int detailSub_ = 0;
     DBGridModel* model_;
     std::vector<TColumn> columns_;
     std::vector<TColumn> autoColumns_;
+    void indexDetail() const;
+    std::vector<TBand> bands_;
+    db::DataSource* detailSource_ = nullptr;
+    std::string masterKey_, detailKey_;
+    std::vector<TColumn> detailColumns_;
+    std::vector<std::pair<int, std::vector<int>>> expanded_;  // by dataset row, ascending
+    mutable std::map<std::string, std::vector<int>> detailIndex_;  // key text -> detail rows
+    mutable bool detailIndexed_ = false;
     bool multiSelect_ = false;
     bool syncing_ = false;
     QWidget* footer_ = nullptr;

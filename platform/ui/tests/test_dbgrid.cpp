@@ -137,3 +137,76 @@ TEST_F(UiDbTest, GridEditsTheFieldWhenNotReadOnly) {
     EXPECT_EQ(q->RecNo(), 2);
     EXPECT_EQ(q->FieldByName("NOME").AsString(), "Fraldinha");
 }
+
+// Bands, a detail level by key and a check column on one grid: items (master) over classes is
+// turned around here, classes as master and their items as the detail rows.
+TEST_F(UiDbTest, GridBandsDetailLevelAndCheckColumn) {
+    db::Query classes("Data_Base");
+    classes.SQL.Add("select codigo, descricao, 0 marca from merix.classe order by codigo");
+    classes.CachedUpdates = true;
+    classes.Open();
+    db::DataSource master(&classes);
+    auto items = itemQuery();
+    items->Open();
+    db::DataSource detail(items.get());
+
+    DBGrid grid;
+    const int shown = grid.addBand("Classe");
+    const int hidden = grid.addBand("Oculta", false);
+    grid.addColumn("CODIGO").Band = shown;
+    grid.addColumn("DESCRICAO").Band = hidden;
+    TColumn& marca = grid.addColumn("MARCA", "Imprime");
+    marca.CheckBox = true;
+    grid.setDataSource(&master);
+    grid.DetailColumns().push_back({"CODIGO"});
+    grid.DetailColumns().push_back({"NOME"});
+    grid.setDetailLevel(&detail, "CODIGO", "CLASSE");
+
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), "Classe\nCODIGO");
+    EXPECT_TRUE(grid.isColumnHidden(1));
+    EXPECT_EQ(grid.model()->rowCount(), 2);
+
+    // Expanding class 2 shows its one item under it; class 1's item stays folded.
+    grid.expandRow(1);
+    ASSERT_EQ(grid.model()->rowCount(), 3);
+    int d = -1;
+    EXPECT_EQ(grid.datasetRowOf(2, &d), 1);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(2, 1)).toString(), "Costela");
+    grid.expandAll(true);
+    ASSERT_EQ(grid.model()->rowCount(), 4);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(1, 1)).toString(), "Picanha");
+    EXPECT_EQ(grid.datasetRowOf(2), 1);  // class 2 comes after class 1's item
+    EXPECT_EQ(grid.viewRowOf(1), 2);
+    // A detail row is not editable; selecting it moves the master to its class.
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(3, 2)) & Qt::ItemIsUserCheckable);
+    grid.setCurrentIndex(grid.model()->index(3, 0));
+    EXPECT_EQ(classes.FieldByName("CODIGO").AsInteger(), 2);
+
+    // The check column of a read-only grid writes its value and posts the row at once.
+    QModelIndex box = grid.model()->index(0, 2);
+    ASSERT_TRUE(grid.model()->flags(box) & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(grid.model()->data(box, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    ASSERT_TRUE(grid.model()->setData(box, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(classes.State(), db::dsBrowse);
+    EXPECT_EQ(classes.FieldByName("CODIGO").AsInteger(), 1);
+    EXPECT_EQ(classes.FieldByName("MARCA").AsString(), "1");
+    EXPECT_EQ(grid.model()->data(box, Qt::CheckStateRole).toInt(), Qt::Checked);
+    grid.expandAll(false);
+    EXPECT_EQ(grid.model()->rowCount(), 2);
+}
+
+// A footer over another field, with its own text: an order listed twice is counted once.
+TEST_F(UiDbTest, GridFooterOverAnotherFieldWithItsText) {
+    db::Query q("Data_Base");
+    q.SQL.Add("select codigo, valor, case when codigo = 2 then 0 else 1 end conta from merix.item order by codigo");
+    q.Open();
+    db::DataSource ds(&q);
+    DBGrid grid;
+    grid.setDataSource(&ds);
+    TColumn& c = grid.addColumn("CODIGO");
+    c.Footer = FooterKind::Sum;
+    c.FooterField = "CONTA";
+    c.FooterText = [](double n) { return n == 0 ? QString() : QString::number(n) + " Pedidos"; };
+    grid.columnsChanged();
+    EXPECT_EQ(grid.footerText(0), "2 Pedidos");
+}

@@ -131,6 +131,23 @@ TEST_F(Erpsql, StatementsBlocksAndErrors) {
     EXPECT_FALSE(std::getline(err, extra)) << r.err;
 }
 
+TEST_F(Erpsql, ColumnTypesAndRuntimeErrorsRefuseWithOraclesText) {
+    createDemo();
+    Result r = run(db(),
+                "create table merix.tipos (v varchar2(3), n number(5,2));\n"
+                "insert into merix.tipos (v, n) values ('abc', 1.005);\n"
+                "insert into merix.tipos (v, n) values ('abcd', 1);\n"
+                "insert into merix.tipos (v, n) values ('x', 1000);\n"
+                "select 1 / 0 from dual;\n"
+                "select v, n from merix.tipos;\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "V\tN\nabc\t1.01\n");
+    EXPECT_EQ(r.err,
+              "ORA-12899: value too large for column \"MERIX\".\"TIPOS\".\"V\" (actual: 4, maximum: 3)\n"
+              "ORA-01438: value larger than specified precision allowed for this column\n"
+              "ORA-01476: divisor is equal to zero\n");
+}
+
 TEST_F(Erpsql, LoginChecksThePasswordAndNeverShowsIt) {
     createDemo();
     Result ok = run(db() + " --user ana --password ana2024demo", "select user from dual;\n");

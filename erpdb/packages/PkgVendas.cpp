@@ -1,0 +1,95 @@
+// The sales and client packages the order entry calls: MERIX_FIN.PKG_CLIENTE (client names),
+// MERIX_FIN.PKG_ESPECIE_COBRANCA, MERIX_FIN.PKG_FINANCEIRO (due dates) and MERIX_VEN.PKG_ITEM_PEDIDO
+// (items waiting for a price release).
+#include "erpdb/packages/Packages.h"
+
+namespace erpdb::packages {
+
+namespace {
+
+db::Routine function(const std::string& name, db::FieldType result, std::vector<db::RoutineParam> params,
+                     std::function<db::Value(db::Connection&, std::vector<db::Value>&)> body) {
+    db::Routine r;
+    r.name = name;
+    r.isFunction = true;
+    r.resultType = result;
+    r.params = std::move(params);
+    r.body = std::move(body);
+    return r;
+}
+
+}  // namespace
+
+void registerPkgVendas(db::Registry& reg) {
+    // The client's name as the company shows it: the legal name when its TIPO_NOME_CLIENTE is
+    // 'R', else the fantasy name (the legal name when the client has none).
+    reg.add(function("MERIX_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE", db::FieldType::String,
+                     {in("P_CODIGO_CLIENTE", db::FieldType::Float), in("P_CODIGO_EMPRESA", db::FieldType::Float)},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         if (a[0].isNull()) return db::Value();
+                         db::ParamList p;
+                         p.add("CLIENTE", a[0]);
+                         p.add("EMPRESA", a[1]);
+                         return queryValue(conn,
+                                           "select case when (select tipo_nome_cliente from merix_ven.parametros"
+                                           " where codigo_empresa = :EMPRESA) = 'R' then c.razao_social"
+                                           " else nvl(c.nome_fantazia, c.razao_social) end"
+                                           " from merix_fin.cliente c where c.codigo_cliente = :CLIENTE",
+                                           &p);
+                     }));
+
+    // A charging kind is allowed for a payment condition when both exist; a card kind takes only
+    // conditions of one instalment.
+    reg.add(function("MERIX_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA", db::FieldType::Integer,
+                     {in("P_ID_ESPECIE_COBRANCA", db::FieldType::Float),
+                      in("P_SEQUENCIAL_CONDICAO_PAGAMENTO", db::FieldType::Float)},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("ESPECIE", a[0]);
+                         p.add("CONDICAO", a[1]);
+                         db::Value ok = queryValue(
+                             conn,
+                             "select case when e.tipo = 'CT' and (select count(*) from merix_ven.condicao_pagamento_parcela pc"
+                             " where pc.codigo_condicao_pagamento = c.codigo_condicao_pagamento) > 1 then 0 else 1 end"
+                             " from merix_fin.especie_cobranca e, merix_ven.condicao_pagamento c"
+                             " where e.id_especie_cobranca = :ESPECIE and c.sequencial_condicao_pagamento = :CONDICAO",
+                             &p);
+                         return db::Value(ok.isNull() ? int64_t(0) : ok.asInt());
+                     }));
+
+    // A due date moved past a weekend to the next Monday.
+    reg.add(function("MERIX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", db::FieldType::DateTime,
+                     {in("P_CODIGO_EMPRESA", db::FieldType::Float), in("P_DATA", db::FieldType::DateTime)},
+                     [](db::Connection&, std::vector<db::Value>& a) {
+                         if (a[1].isNull()) return db::Value();
+                         double d = a[1].asDate().days;
+                         // Day 0 (1899-12-30) was a Saturday.
+                         const int64_t dia = int64_t(d) % 7;
+                         if (dia == 0) d += 2;
+                         else if (dia == 1) d += 1;
+                         return db::Value(db::DateTime{d});
+                     }));
+
+    // Items of an order priced below their table price without a released price.
+    reg.add(function("MERIX_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO", db::FieldType::Integer,
+                     {in("P_SEQUENCIAL_PEDIDO", db::FieldType::Float), inOptional("P_SEQUENCIAL_TABELA_PRECO"),
+                      inOptional("P_CODIGO_EMPRESA"), inOptional("P_CODIGO_CLIENTE"),
+                      inOptional("P_SEQUENCIAL_CONDICAO_PAGAMENTO"), inOptional("P_DATA_EMISSAO"),
+                      inOptional("P_SEQUENCIAL_REGIAO_VENDA"), inOptional("P_CODIGO_REPRESENTANTE"),
+                      inOptional("P_ID_ESPECIE_COBRANCA"), inOptional("P_ID_SECAO_COMERCIAL"),
+                      inOptional("P_QUANTIDADE_PREVISTA")},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("PEDIDO", a[0]);
+                         db::Value n = queryValue(
+                             conn,
+                             "select count(*) from merix_ven.item_pedido it where it.sequencial_pedido = :PEDIDO"
+                             " and it.valor_unitario < it.valor_unitario_tabela"
+                             " and not exists (select 1 from merix_ven.item_pedido_log l"
+                             " where l.sequencial_item_pedido = it.sequencial_item_pedido and l.liberacao = 1)",
+                             &p);
+                         return db::Value(n.isNull() ? int64_t(0) : n.asInt());
+                     }));
+}
+
+}  // namespace erpdb::packages

@@ -1,0 +1,57 @@
+#pragma once
+// The order vocabulary every order window shares: the derived values of an order (item value and
+// weight, item counts, minimum order, mix table), the two shown-state rules (the list's and the
+// detail window's), the state colours and the order numbering. The SQL is written here once and
+// the list's order query, the detail window's state query and the item query are built from it.
+#include <QColor>
+#include <string>
+
+namespace pedido {
+
+// One item's value (aliases IT = MERIX_VEN.ITEM_PEDIDO, PR = MERIX_VEN.PRODUTO). The list's team
+// branch computes it without rounding and with the product's net weight in place of the average
+// stock weight.
+std::string SqlValorItem(bool arredonda = true, bool pesoMedioEstoque = true);
+// One item's weight (same aliases).
+std::string SqlPesoItem();
+// Per order (column SEQUENCIAL_PEDIDO): QUANTIA_ITENS, COUNT_EXPEDIDO, QUANTIDADE_PESO,
+// QUANTIDADE_EXPEDIDO, MODO_EMBARQUE, VALOR_TOTAL, PESO; a sub-select to outer-join by order.
+std::string SqlTotaisItens(bool arredonda = true, bool pesoMedioEstoque = true);
+
+// Derived columns over an order row P (MERIX_VEN.PEDIDO), its price table TP and its company
+// parameters PAR: PEDIDO_MINIMO, ESPCOB_CLIENTE, CORTE_AUTOMATICO_PEDIDO, PEDIDO_MIX, NOTA_SAIDA,
+// V_PEDIDO_PLATAFORMA, TOTAL_DESCONTOS (each followed by a comma).
+std::string SqlDerivados();
+
+// The shown state, over columns named as the derived values (SITUACAO, FECHADO, QUANTIA_ITENS, ...).
+std::string SqlSituacaoLista();    // the list's rule
+std::string SqlSituacaoDetalhe();  // the detail window's rule (Q_BuscaSituacao)
+std::string SqlSituacaoPedido();   // "CA" / "C" / "E"
+std::string SqlCondicaoPedido();   // "CANCELADO" / "FATURADO" / "ABERTO" / "EXPEDIDO"
+
+// The order list's query (MainTable), in three layers: the two branches (orders without a sales
+// team by region rights, orders of the user's sales teams), per-row states, then the print mark,
+// the per-order totals (QTD_PEDIDOS, VALOR_TOTAL_GRID, PESO_GRID and TOTAL_DESCONTOS_GRID count an
+// order listed once per invoice only on its first row) and the echoed parameters. Markers:
+// /*FILTRO_DATA*/, /*FILTRO_PEDIDO*/, /*FILTRO_ROMANEIO*/ in both branches, /*FILTRO*/ and
+// /*FILTRO_SITUACAO*/ outside.
+std::string SqlListaPedidos();
+// The detail window's state query for :SEQUENCIAL_PEDIDO.
+std::string SqlBuscaSituacao();
+// The items of the listed orders (marker /*FILTRO*/).
+std::string SqlItemPedido();
+
+// The shown state's text colour in the list (invalid for no state) and in the detail window.
+QColor CorSituacaoLista(const std::string& situacaoPed);
+QColor CorSituacaoDetalhe(const std::string& situacaoPed);
+// A window colour value (blue in the high byte) as a colour.
+QColor CorJanela(unsigned valor);
+
+// The next order key of a company: its PARAMETROS.SQ_PEDIDO, else "Merix_Ven.SQ_Pedido".
+double ProximoNumeroPedido(double codigoEmpresa);
+
+// The eight shown states, in the order the list's state boxes count them.
+inline constexpr const char* kSituacoes[8] = {"Incompleto", "Pendente",  "Expedido",  "Em Expedição",
+                                              "Aprovado",   "Cancelado", "Faturado", "Reprovado"};
+
+}  // namespace pedido
