@@ -231,6 +231,12 @@ TEST_F(HostWindowsTest, MenuTableCoversEveryExport) {
     EXPECT_EQ(unknown.documento, host::Documento::Outro);
     EXPECT_NE(unknown.caption.find("ex_impressao_nota_saida_nova"), std::string::npos);
 
+    // What the clerk sees under "Impressão > Notas fiscais de saída".
+    QMenu* impressao = w.Menu(host::Area::Impressao);
+    ASSERT_NE(impressao, nullptr);
+    for (QAction* a : impressao->actions())
+        if (a->menu() && a->text() == "Notas fiscais de &saída") screenshot(*a->menu(), "menu-notas-fiscais-de-saida");
+
     // Every menu of the bar opens with Alt and a letter of its own.
     std::set<QChar> letters;
     for (QAction* a : w.menuBar()->actions()) {
