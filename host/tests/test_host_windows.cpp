@@ -315,6 +315,7 @@ TEST_F(HostWindowsTest, CancelledSetupPrintsAndWritesNothing) {
         int asked = 0;
         d.setSetupAnswer([&](host::PrinterSetupDialog& s) {
             ++asked;
+            EXPECT_TRUE(s.windowTitle().contains(QString::fromStdString(h.companyName())));
             if (asked == 1) screenshot(s, "printer-setup");
             return false;
         });
