@@ -461,10 +461,38 @@ std::string Emitter::expr(Node* n, Scope* s) {
                         parts.push_back(x);
                     }
                 }
-                return "ora_concat(" + exprList(parts, s) + ")";
+                // SQLite takes at most 127 arguments per call: a longer run is split into calls
+                // of 100, concatenated the same way
+                constexpr size_t kArgs = 100;
+                if (parts.size() <= kArgs) return "ora_concat(" + exprList(parts, s) + ")";
+                std::string out = "ora_concat(";
+                for (size_t from = 0; from < parts.size(); from += kArgs) {
+                    std::vector<Node*> chunk(parts.begin() + from, parts.begin() + std::min(parts.size(), from + kArgs));
+                    out += (from ? ", ora_concat(" : "ora_concat(") + exprList(chunk, s) + ")";
+                }
+                return out + ")";
+            }
+            if (op == "+" || op == "-" || op == "AND" || op == "OR") {
+                // a + b - c, a AND b AND c: one flat run down the left-hand side, so that SQLite's
+                // parser does not nest a level per term (its stack holds about 90)
+                const bool logical = op == "AND" || op == "OR";
+                std::vector<Node*> spine;
+                Node* x = n;
+                while (x->kind == NK::Binary && (logical ? x->op == op : (x->op == "+" || x->op == "-"))) {
+                    spine.push_back(x);
+                    x = x->kids[0];
+                }
+                auto operandSql = [&](Node* o) {
+                    std::string e = expr(o, s);
+                    if (logical) return e;
+                    markNumericBind(o);
+                    return asNumber(o, s, e);
+                };
+                std::string out = "(" + operandSql(x);
+                for (auto it = spine.rbegin(); it != spine.rend(); ++it) out += " " + (*it)->op + " " + operandSql((*it)->kids[1]);
+                return out + ")";
             }
             std::string l = expr(n->kids[0], s), r = expr(n->kids[1], s);
-            if (op == "AND" || op == "OR") return "(" + l + " " + op + " " + r + ")";
             if (op == "/") {
                 // Oracle divides exactly and refuses a zero divisor; a non-zero literal stays inline
                 markNumericBind(n->kids[0]);
@@ -1129,7 +1157,11 @@ std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
         return sql;
     }
     if (!q->setOp.empty()) {
-        std::string l = operand(q->left, parent, cols);
+        // A set operation on the left stays unwrapped: set operators bind alike and from the left
+        // in Oracle and in SQLite, and a sub-select per branch would nest SQLite's parser deeper
+        Query* lq = q->left;
+        const bool flatLeft = !lq->core && !lq->setOp.empty() && lq->orderBy.empty() && lq->with.empty();
+        std::string l = flatLeft ? query(lq, parent, cols) : operand(lq, parent, cols);
         Cols rc;
         std::string r = operand(q->right, parent, &rc);
         // a column is a date when either side is (NULL in the first branch, dates in the second)
@@ -1541,6 +1573,7 @@ std::string Emitter::storeSql(const ColumnInfo& c, const std::string& table, con
 }
 
 char Emitter::kindOf(Node* n, Scope* s) {
+    sql::NestingGuard g(depth_);
     switch (n->kind) {
         case NK::Num: return 'N';
         case NK::Str: return n->text.empty() ? 0 : 'S';
@@ -1638,6 +1671,7 @@ int Emitter::scalarForm(Query* q) {
     if (c->distinct || !c->groupBy.empty() || c->having) return 2;
     if (hasAggregate(e)) return 0;
     std::function<bool(Node*)> analytic = [&](Node* x) {
+        sql::NestingGuard g(depth_);
         if (!x) return false;
         if (x->over) return true;
         for (Node* k : x->kids)
