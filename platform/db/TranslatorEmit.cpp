@@ -87,6 +87,13 @@ struct Scope {
     }
 };
 
+// "SCHEMA"."TABLE"."COLUMN" as Oracle's messages name a column
+std::string columnPath(const std::string& table, const std::string& column) {
+    size_t dot = table.find('.');
+    if (dot == std::string::npos) return "\"" + table + "\".\"" + column + "\"";
+    return "\"" + table.substr(0, dot) + "\".\"" + table.substr(dot + 1) + "\".\"" + column + "\"";
+}
+
 // characters of a UTF-8 text (continuation bytes do not count)
 size_t utf8Chars(const std::string& t) {
     size_t n = 0;
@@ -1425,6 +1432,19 @@ std::string Emitter::dml(Dml* d) {
                 for (size_t i = 0; i < row.size(); ++i) {
                     if (i) sql += ", ";
                     const ColumnInfo* c = i < targets.size() ? targets[i] : nullptr;
+                    if (c && c->store != ColumnInfo::Store::None && row[i]->kind == NK::Bind) {
+                        // the row is always written: the rule applies as the value is bound, to
+                        // a parameter of its own (the same name may be used elsewhere)
+                        tr_.paramNames.push_back(row[i]->text);
+                        tr_.bindRules.resize(tr_.paramNames.size());
+                        BindRule& rule = tr_.bindRules.back();
+                        rule.store = c->store;
+                        rule.precision = c->precision;
+                        rule.scale = c->scale;
+                        rule.column = columnPath(info->name, c->name);
+                        sql += "?" + std::to_string(tr_.paramNames.size());
+                        continue;
+                    }
                     sql += c ? store(*c, info->name, row[i], &empty) : expr(row[i], &empty);
                 }
                 sql += ")";
@@ -1501,12 +1521,7 @@ std::string Emitter::store(const ColumnInfo& c, const std::string& table, Node* 
 
 std::string Emitter::storeSql(const ColumnInfo& c, const std::string& table, const std::string& v) {
     using St = ColumnInfo::Store;
-    std::string name;
-    size_t dot = table.find('.');
-    if (dot == std::string::npos)
-        name = "\"" + table + "\".\"" + c.name + "\"";
-    else
-        name = "\"" + table.substr(0, dot) + "\".\"" + table.substr(dot + 1) + "\".\"" + c.name + "\"";
+    const std::string name = columnPath(table, c.name);
     switch (c.store) {
         case St::None: return v;
         case St::Number:
