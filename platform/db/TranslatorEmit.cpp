@@ -448,7 +448,9 @@ std::string Emitter::expr(Node* n, Scope* s) {
         case NK::Func: return func(n, s);
         case NK::Unary:
             if (n->op == "NOT") return "NOT " + expr(n->kids[0], s);
-            return n->op + expr(n->kids[0], s);
+            if (n->op != "-" && n->op != "+") return n->op + expr(n->kids[0], s);
+            markNumericBind(n->kids[0]);
+            return n->op + asNumber(n->kids[0], s, expr(n->kids[0], s));
         case NK::Binary: {
             const std::string& op = n->op;
             if (op == "||") {

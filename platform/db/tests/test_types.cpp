@@ -220,6 +220,8 @@ TEST_F(Types, TextMeetingANumberIsConvertedOrRefused) {
         {"SELECT '2' + 1 FROM DUAL", nullptr, "3"},
         {"SELECT '2,5' * 2 FROM DUAL", nullptr, "5"},
         {"SELECT 'x' + 1 FROM DUAL", nullptr, "1722"},
+        {"SELECT -'x' FROM DUAL", nullptr, "1722"},
+        {"SELECT -'2,5' FROM DUAL", nullptr, "-2.5"},
         {"SELECT :T + 1 FROM DUAL", "2,5", "3.5"},
         {"SELECT :T + 1 FROM DUAL", "x", "1722"},
         {"SELECT N0 / 'x' FROM MERIX.TIPOS", nullptr, "1722"},
