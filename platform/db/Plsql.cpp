@@ -139,6 +139,23 @@ private:
     std::vector<size_t> sig_;
     size_t p_ = 0;
     int loopDepth_ = 0;
+    int nesting_ = 0;
+    // One level of block or statement nesting while it lives; deeper text is refused where it
+    // stands, before the recursion can exhaust the stack.
+    class Level {
+    public:
+        explicit Level(Parser& p) : p_(p) {
+            if (++p_.nesting_ > sql::kMaxNesting) {
+                --p_.nesting_;
+                p_.fail("PLS-00123: program too large (nesting deeper than " + std::to_string(sql::kMaxNesting) +
+                        " levels)");
+            }
+        }
+        ~Level() { --p_.nesting_; }
+
+    private:
+        Parser& p_;
+    };
     struct Scope {
         std::map<std::string, bool> vars;  // name -> is BOOLEAN
         std::set<std::string> records, exceptions;
@@ -396,6 +413,7 @@ private:
     }
 
     Stmt parseStmt() {
+        Level level(*this);
         Stmt s;
         s.pos = int(p_);
         if (tok(p_).kind == Tok::Op && tok(p_).text == "<<") fail("PLS-00999: labels are not supported by the stand-in database");

@@ -205,6 +205,8 @@ private:
     // columns of a core rewritten over a numbered derived table (ROWNUM before grouping)
     Scope* remapScope_ = nullptr;
     std::map<std::string, std::string> remap_;
+    int depth_ = 0;  // every recursive walk of the tree counts its levels here
+    std::unordered_map<Node*, FieldType> subqueryTypes_;
 };
 
 std::string Emitter::bind(const std::string& n) {
@@ -425,6 +427,7 @@ std::string Emitter::func(Node* n, Scope* s) {
 // ---- expressions ----
 
 std::string Emitter::expr(Node* n, Scope* s) {
+    sql::NestingGuard g(depth_);
     if (!wraps_.empty() && n != wrapping_) {
         auto it = wraps_.find(n);
         if (it != wraps_.end()) {
@@ -620,6 +623,7 @@ FieldType Emitter::columnType(Node* n, Scope* s) {
 }
 
 FieldType Emitter::typeOf(Node* n, Scope* s) {
+    sql::NestingGuard g(depth_);
     switch (n->kind) {
         case NK::Name: {
             const auto& p = n->parts;
@@ -698,7 +702,9 @@ FieldType Emitter::typeOf(Node* n, Scope* s) {
         case NK::Tuple: return n->kids.size() == 1 ? typeOf(n->kids[0], s) : FieldType::Unknown;
         case NK::Unary: return n->op == "NOT" ? FieldType::Unknown : typeOf(n->kids[0], s);
         case NK::Subq: {
-            // the sub-query's single column; translated aside (binds are shared by name)
+            // the sub-query's single column; translated aside (binds are shared by name), once:
+            // nested sub-queries would otherwise be translated twice per level
+            if (auto known = subqueryTypes_.find(n); known != subqueryTypes_.end()) return known->second;
             Cols cols;
             size_t saved = tr_.paramNames.size();
             auto savedBinds = binds_;
@@ -707,7 +713,7 @@ FieldType Emitter::typeOf(Node* n, Scope* s) {
             tr_.paramNames.resize(saved);
             tr_.numericParams = std::move(savedNumeric);
             binds_ = std::move(savedBinds);
-            return cols.size() == 1 ? cols[0].second : FieldType::Unknown;
+            return subqueryTypes_[n] = cols.size() == 1 ? cols[0].second : FieldType::Unknown;
         }
         default: return FieldType::Unknown;
     }
@@ -716,6 +722,7 @@ FieldType Emitter::typeOf(Node* n, Scope* s) {
 // ---- analysis helpers ----
 
 bool Emitter::hasAggregate(Node* n) {
+    sql::NestingGuard g(depth_);
     if (!n) return false;
     if (n->kind == NK::Func && n->parts.size() == 1 && isAggregateName(n->parts[0]) && !n->over) return true;
     for (Node* k : n->kids)
@@ -724,6 +731,7 @@ bool Emitter::hasAggregate(Node* n) {
 }
 
 bool Emitter::hasRownum(Node* n) {
+    sql::NestingGuard g(depth_);
     if (!n) return false;
     if (n->kind == NK::Name && n->parts.size() == 1 && !n->quoted[0] && n->parts[0] == "ROWNUM") return true;
     for (Node* k : n->kids)
@@ -737,6 +745,7 @@ bool Emitter::hasRownum(Node* n) {
 }
 
 void Emitter::collectColumns(Node* n, std::vector<Node*>& out) {
+    sql::NestingGuard g(depth_);
     if (!n) return;
     if (n->kind == NK::Name) {
         const auto& p = n->parts;
@@ -769,6 +778,7 @@ int Emitter::topOf(Node* n, Scope& s) {
 }
 
 void Emitter::collectRefs(Node* n, Scope& s, std::vector<int>& marked, std::vector<int>& others, int& rownums) {
+    sql::NestingGuard g(depth_);
     if (!n) return;
     if (n->kind == NK::Name) {
         if (n->parts.size() == 1 && !n->quoted[0] && n->parts[0] == "ROWNUM") {
@@ -919,6 +929,7 @@ std::string Emitter::decodeCase(Node* n, Scope* s) {
 // Whether anything may read DUAL's row: its column, ROWID or ROWNUM (checked through
 // sub-queries too, which may refer to it).
 bool Emitter::readsDual(Node* n) {
+    sql::NestingGuard g(depth_);
     if (!n) return false;
     if (n->kind == NK::Name && !n->parts.empty()) {
         const std::string& last = n->parts.back();
@@ -935,6 +946,7 @@ bool Emitter::readsDual(Node* n) {
 }
 
 bool Emitter::readsDual(FromItem* f) {
+    sql::NestingGuard g(depth_);
     if (!f) return false;
     if (f->kind == FromItem::Sub) return readsDual(f->sub);
     if (f->kind == FromItem::TableFunc) return readsDual(f->func);
@@ -943,6 +955,7 @@ bool Emitter::readsDual(FromItem* f) {
 }
 
 bool Emitter::readsDual(Query* q) {
+    sql::NestingGuard g(depth_);
     if (!q) return false;
     for (auto& w : q->with)
         if (readsDual(w.second)) return true;
@@ -979,6 +992,7 @@ bool Emitter::dualOnly(Core* c, const Scope& scope, const std::vector<OrderItem>
 // ---- FROM ----
 
 void Emitter::registerSources(FromItem* f, Scope& scope, int top) {
+    sql::NestingGuard g(depth_);
     switch (f->kind) {
         case FromItem::Join:
             registerSources(f->left, scope, top);
@@ -1099,6 +1113,7 @@ std::string Emitter::operand(Query* q, Scope* parent, Cols* out) {
 }
 
 std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
+    sql::NestingGuard g(depth_);
     std::string sql;
     if (!q->with.empty()) {
         sql = "WITH ";
@@ -1193,6 +1208,7 @@ std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, 
         marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
         if (marked.size() > 1) throw OraError(1468, "a predicate may reference only one outer-joined table");
         std::function<bool(Node*, bool)> underOr = [&](Node* y, bool inOr) -> bool {
+            sql::NestingGuard g(depth_);
             if (y->kind == NK::Name) return inOr && y->outer;
             bool o = inOr || (y->kind == NK::Binary && y->op == "OR");
             for (Node* k : y->kids)
@@ -1214,6 +1230,7 @@ std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, 
         for (size_t i = 0; i < n; ++i) {
             // sources of item i are contiguous from k
             std::function<std::string(FromItem*)> build = [&](FromItem* f) -> std::string {
+                sql::NestingGuard g(depth_);
                 if (f->kind == FromItem::Join) {
                     std::string l = build(f->left);
                     std::string r = build(f->right);

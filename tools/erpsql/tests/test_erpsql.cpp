@@ -187,4 +187,20 @@ TEST_F(Erpsql, UnterminatedInputIsStillRun) {
     EXPECT_EQ(block.err.substr(0, 4), "ORA-") << block.err;
 }
 
+// An unclosed comment is refused, and the lines after it are read as statements of their own.
+TEST_F(Erpsql, UnclosedCommentIsRefusedAndSwallowsNothing) {
+    createDemo();
+    Result before = run(db(), "select count(*) N from merix.mensagem_erro;\n");
+    ASSERT_EQ(before.status, 0) << before.err;
+    ASSERT_NE(before.out, "N\n0\n");
+    Result r = run(db(),
+                   "DELETE FROM MERIX.MENSAGEM_ERRO /* WHERE ID_MENSAGEM_ERRO = 999;\n"
+                   "select count(*) N from merix.mensagem_erro;\n"
+                   "select 1 X /* left open\n"
+                   "from dual;\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, before.out);
+    EXPECT_EQ(r.err, "ORA-01742: comment not properly terminated\nORA-01742: comment not properly terminated\n");
+}
+
 }  // namespace
