@@ -1661,7 +1661,43 @@ int Emitter::scalarForm(Query* q) {
             if (analytic(k)) return true;
         return false;
     };
-    return analytic(e) ? 2 : 1;
+    if (analytic(e)) return 2;
+    // An aggregate whose argument reads only the outer query's columns (or none) would belong
+    // to the outer query: the column must read one of the sub-query's own sources.
+    std::vector<std::string> aliases;
+    std::vector<const TableInfo*> tables;
+    bool unknownSource = false;
+    std::function<void(FromItem*)> sources = [&](FromItem* f) {
+        if (f->kind == FromItem::Join) {
+            sources(f->left);
+            sources(f->right);
+            return;
+        }
+        if (!f->alias.empty()) aliases.push_back(f->alias);
+        if (f->kind != FromItem::Table) {
+            unknownSource = true;
+            return;
+        }
+        if (f->alias.empty() && !f->name.empty()) aliases.push_back(f->name.back());
+        std::string full;
+        for (size_t i = 0; i < f->name.size(); ++i) full += (i ? "." : "") + f->name[i];
+        if (const TableInfo* t = cat_.resolve(full, schema_)) tables.push_back(t);
+        else unknownSource = true;
+    };
+    for (FromItem* f : c->from) sources(f);
+    std::vector<Node*> cols;
+    collectColumns(e, cols);
+    for (Node* col : cols) {
+        const auto& p = col->parts;
+        if (p.size() >= 2) {
+            if (std::find(aliases.begin(), aliases.end(), p[p.size() - 2]) != aliases.end()) return 1;
+            continue;
+        }
+        if (unknownSource) return 2;  // cannot tell whose column it is
+        for (const TableInfo* t : tables)
+            if (t->column(p[0])) return 1;
+    }
+    return 2;
 }
 
 }  // namespace
