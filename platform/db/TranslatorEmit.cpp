@@ -1651,7 +1651,28 @@ int Emitter::scalarForm(Query* q) {
     if (!q->core || !q->with.empty()) return 2;
     Core* c = q->core;
     Node* e = c->items[0].e;
-    if (hasRownum(e) || hasRownum(c->where)) return 0;
+    if (hasRownum(e)) return 0;
+    if (hasRownum(c->where)) {
+        // ROWNUM = 1, ROWNUM <= 1, ROWNUM < 2 give one row at most; other limits are counted
+        std::function<bool(Node*)> limitsToOne = [&](Node* x) {
+            if (x->kind == NK::Binary && x->op == "AND") return limitsToOne(x->kids[0]) || limitsToOne(x->kids[1]);
+            if (x->kind != NK::Binary || x->kids.size() != 2) return false;
+            auto isRownum = [](Node* y) {
+                return y->kind == NK::Name && y->parts.size() == 1 && !y->quoted[0] && y->parts[0] == "ROWNUM";
+            };
+            Node* l = x->kids[0];
+            Node* r = x->kids[1];
+            std::string op = x->op;
+            if (isRownum(r) && !isRownum(l)) {
+                std::swap(l, r);
+                op = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
+            }
+            if (!isRownum(l) || r->kind != NK::Num) return false;
+            double v = std::strtod(r->text.c_str(), nullptr);
+            return (op == "=" && v == 1) || (op == "<=" && v < 2) || (op == "<" && v <= 2);
+        };
+        return limitsToOne(c->where) ? 0 : 2;
+    }
     if (c->distinct || !c->groupBy.empty() || c->having) return 2;
     if (hasAggregate(e)) return 0;
     std::function<bool(Node*)> analytic = [&](Node* x) {

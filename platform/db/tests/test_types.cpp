@@ -263,6 +263,8 @@ TEST_F(Types, RuntimeErrorsInStatements) {
         {"SELECT (SELECT ID FROM MERIX.TIPOS WHERE N0 = 10) FROM DUAL", "1"},
         {"SELECT (SELECT ID FROM MERIX.TIPOS WHERE N0 = 99) FROM DUAL", "<null>"},
         {"SELECT (SELECT MAX(ID) FROM MERIX.TIPOS) FROM DUAL", "2"},
+        {"SELECT (SELECT ID FROM MERIX.TIPOS WHERE ROWNUM = 1) FROM DUAL", "1"},
+        {"SELECT (SELECT ID FROM MERIX.TIPOS WHERE ROWNUM <= 2) FROM DUAL", "1427"},
         // a sub-query reading only the outer row's columns is evaluated per outer row
         {"SELECT COUNT(*) FROM (SELECT (SELECT T.ID FROM DUAL) X FROM MERIX.TIPOS T)", "2"},
         {"SELECT MAX((SELECT T.ID FROM MERIX.TIPOS U WHERE U.ID = 1)) FROM MERIX.TIPOS T", "2"},
