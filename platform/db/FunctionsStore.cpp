@@ -1,7 +1,8 @@
 // Values made to fit their column as Oracle stores them, and the runtime errors Oracle raises
 // where SQLite would go on quietly. The translator wraps every value an INSERT or UPDATE writes
 // in one of the ora_num / ora_chr / ora_dat calls (with the column's rule as constant arguments),
-// divisions in ora_div and the column of a scalar sub-query in the aggregate ora_scalar.
+// divisions in ora_div and the column of a scalar sub-query in the aggregate ora_scalar. A bind
+// an INSERT ... VALUES writes gets the same rule as it is bound (engine::bindStored).
 #include <charconv>
 #include <cmath>
 #include <cstdio>
