@@ -758,6 +758,10 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
         const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
         const Param* p = params ? params->find(name) : nullptr;
         if (!p) throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + name + ")");
+        if (size_t(i) <= tr.bindRules.size() && tr.bindRules[size_t(i) - 1].store != ColumnInfo::Store::None) {
+            engine::bindStored(st, i, p->value, p->type, tr.bindRules[size_t(i) - 1], self->session());
+            continue;
+        }
         if (p->value.isString() && size_t(i) <= tr.numericParams.size() && tr.numericParams[size_t(i) - 1] &&
             !std::get<std::string>(p->value.raw()).empty()) {
             const std::string& nls = self->session().nlsNumericChars;
