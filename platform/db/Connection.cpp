@@ -310,6 +310,8 @@ void Connection::init() {
     for (auto& h : hs) h(*this);
 }
 
+void Connection::traceStatements(StatementTrace hook) { impl_->trace = std::move(hook); }
+
 void Connection::onOpen(std::function<void(Connection&)> hook) {
     std::lock_guard<std::mutex> lock(hooksMutex());
     hooks().push_back(std::move(hook));
@@ -481,7 +483,9 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
                 int rc = SQLITE_OK;
                 try {
                     I.bindAll(st, tr, params);
+                    ++I.stepping;
                     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+                    --I.stepping;
                     changes = sqlite3_changes64(I.db);
                 } catch (...) {
                     I.release(e, st, e.catalogVersion);
@@ -515,7 +519,9 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
                         sqlite3_finalize(st);
                         throw;
                     }
+                    ++I.stepping;
                     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+                    --I.stepping;
                     if (rc != SQLITE_DONE) {
                         OraError err = engine::mapError(I.db, rc, &I.catalog);
                         sqlite3_finalize(st);
@@ -615,6 +621,7 @@ int Connection::Impl::runControl(const char* sql) {
         }
         control.emplace(sql, st);
     }
+    traced(sql);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
     sqlite3_reset(st);
@@ -757,6 +764,14 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
         }
         engine::bindValue(st, i, p->value, p->type);
     }
+    if (trace && stepping == 0) {
+        std::vector<Value> binds;
+        for (int i = 1; i <= n; ++i) {
+            const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
+            binds.push_back(params->find(name)->value.oracleNormalized());
+        }
+        traced(sqlite3_sql(st), std::move(binds));
+    }
 }
 
 void Connection::Impl::materialize() {
@@ -820,6 +835,7 @@ void Connection::Impl::ensureWritable(bool nowait) {
     execQuiet("RELEASE ora_txn");
     if (!sqlite3_get_autocommit(db)) return;  // a statement in progress holds the snapshot
     if (nowait) sqlite3_busy_timeout(db, 0);
+    traced("BEGIN IMMEDIATE");
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (nowait) sqlite3_busy_timeout(db, BusyTimeoutMs);
     if (rc != SQLITE_OK) {
@@ -957,6 +973,7 @@ void Connection::Impl::lockTable(const std::string& table, bool nowait) {
     sqlite3_stmt* st = lockStmt;
     if (rc == SQLITE_OK) {
         sqlite3_bind_text(st, 1, t->name.c_str(), -1, SQLITE_TRANSIENT);
+        traced(sqlite3_sql(st), {Value(t->name)});
         if (nowait) sqlite3_busy_timeout(db, 0);
         rc = sqlite3_step(st);
         if (nowait) sqlite3_busy_timeout(db, BusyTimeoutMs);
@@ -1048,7 +1065,9 @@ FieldType RowCursor::columnType(int i) const { return types_->at(size_t(i)); }
 
 bool RowCursor::stepOnce() {
     stepping_ = true;
+    ++conn_->impl().stepping;
     int rc = sqlite3_step(st_);
+    --conn_->impl().stepping;
     stepping_ = false;
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) {

@@ -83,6 +83,12 @@ public:
     sqlite3* handle() const { return db_; }
     const Catalog& catalog();  // reloaded when the schema changed
 
+    // Measurement: `hook` gets every SQLite statement the session runs (not those run from inside
+    // another statement's functions), as SQLite text with its bound values in order, transaction
+    // control included; benchmarks replay them bare. An empty hook stops it.
+    using StatementTrace = std::function<void(const std::string& sql, const std::vector<Value>& binds)>;
+    void traceStatements(StatementTrace hook);
+
     // Called for every new connection (erpdb registers its package state initialisation here).
     static void onOpen(std::function<void(Connection&)> hook);
 

@@ -141,6 +141,14 @@ struct Connection::Impl {
     std::vector<engine::RowCursor*> live;  // open cursors on db (buffered before a rollback/commit)
     std::unordered_map<std::string, std::shared_ptr<plsql::Block>, engine::TextHash> blocks;
 
+    // Statement trace (Connection::traceStatements); `stepping` counts statements being stepped,
+    // so statements run from inside another one's functions are not traced.
+    Connection::StatementTrace trace;
+    int stepping = 0;
+    void traced(const char* sql, std::vector<Value> binds = {}) {
+        if (trace && stepping == 0) trace(sql, binds);
+    }
+
     // Prepared helpers. Transaction control (savepoints, commit) is prepared once per text.
     std::unordered_map<std::string, sqlite3_stmt*> control;
     int runControl(const char* sql);  // SQLite result code
