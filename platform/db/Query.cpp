@@ -467,8 +467,10 @@ void Dataset::RowList::pushPacked(Bookmark id, const std::vector<Value>& values)
     size_t n = varintSize(id);
     for (const auto& v : values) n += packedSize(v);
     if (chunks_.empty() || chunkUsed_ + n > chunkSize_) {
-        chunkSize_ = std::max(PackChunk, n);
-        chunks_.push_back(std::make_unique<unsigned char[]>(chunkSize_));
+        // Small results (most queries read a row or a few) take a small first chunk; chunks
+        // double up to PackChunk.
+        chunkSize_ = std::max(n, chunks_.empty() ? size_t(256) : std::min(PackChunk, chunkSize_ * 2));
+        chunks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(chunkSize_));
         chunkUsed_ = 0;
     }
     unsigned char* start = chunks_.back().get() + chunkUsed_;
