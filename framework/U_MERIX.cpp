@@ -16,6 +16,7 @@
 #include "framework/ExpressaoSQL.h"
 #include "framework/Rotinas.h"
 #include "platform/db/OraError.h"
+#include "platform/report/Report.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Messages.h"
 
@@ -70,8 +71,9 @@ std::unique_ptr<QImage> LogotipoEmpresa() {
         c.q.Open();
         if (c.q.Eof() || c.q.FieldByName("LOGOTIPO").IsNull()) return nullptr;
         db::Blob b = c.q.FieldByName("LOGOTIPO").AsBlob();
-        auto img = std::make_unique<QImage>();
-        if (!img->loadFromData(b.data(), int(b.size()))) return nullptr;
+        auto img = std::make_unique<QImage>(
+            report::imageFromBlob(QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()))));
+        if (img->isNull()) return nullptr;
         return img;
     } catch (...) {
         return nullptr;

@@ -1097,6 +1097,16 @@ UpdateStatus Dataset::updateStatus() const {
 void Dataset::applyOne(Record& r, UpdateKind kind) {
     for (;;) {
         try {
+            if (OnUpdateRecord) {
+                UpdateAction action = uaFail;
+                {
+                    ScopedSet<Record> guard(applyRecord_, &r);
+                    OnUpdateRecord(*this, kind, action);
+                }
+                if (action == uaAbort) throw EAbort();
+                if (action == uaFail) throw DatasetError(errPrefix() + "Update failed");
+                return;
+            }
             writeRecord(r, kind);
             return;
         } catch (const OraError& e) {

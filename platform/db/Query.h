@@ -250,6 +250,12 @@ public:
     // (silent end: raises db::EAbort), uaSkip (leave this record in the cache, go on), uaRetry,
     // uaApplied (count it as written).
     std::function<void(Dataset&, const OraError&, UpdateKind, UpdateAction&)> OnUpdateError;
+    // Writes a cached record in place of the update object (the old engine's OnUpdateRecord):
+    // while it runs the record being applied is the current one for field reads and for
+    // UpdateSQL::Apply. `action` comes in as uaFail; the handler sets uaApplied (written) or
+    // uaSkip (left in the cache); uaAbort ends silently; uaFail raises "Update failed". An error
+    // the handler raises goes to OnUpdateError like a failed statement.
+    std::function<void(Dataset&, UpdateKind, UpdateAction&)> OnUpdateRecord;
 
     // The database that statements of this dataset run on (Query: by DatabaseName).
     virtual Database& database() = 0;

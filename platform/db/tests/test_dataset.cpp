@@ -418,6 +418,55 @@ TEST_F(Dataset_, UpdateErrorHandlerDecides) {
     }
 }
 
+// The update-record event writes in place of the update object: it sees the record being
+// applied, its action decides, and what it raises reaches the update-error handler and undoes the
+// whole apply.
+TEST_F(Dataset_, UpdateRecordEventWritesInPlaceOfTheUpdateObject) {
+    struct Case {
+        const char* name;
+        UpdateAction action;
+        bool raise;
+        bool applied;  // the apply ended without an error
+        int64_t rows;  // rows named 'NOVO' afterwards
+    };
+    for (Case c : {Case{"applied", uaApplied, false, true, 2}, Case{"left as fail", uaFail, false, false, 0},
+                   Case{"raised", uaApplied, true, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        UpdateSQL upd;
+        upd.ModifySQL.Add("UPDATE MERIX_VEN.CLIENTE SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO");
+        Query q;
+        q.CachedUpdates = true;
+        q.UpdateObject = &upd;
+        openClients(q, "WHERE CODIGO = 1");
+        q.Edit();
+        q.FieldByName("NOME").AsString("NOVO");
+        q.Post();
+        std::vector<std::string> seen;
+        q.OnUpdateRecord = [&](Dataset& ds, UpdateKind k, UpdateAction& a) {
+            seen.push_back(ds.FieldByName("NOME").AsString());
+            EXPECT_EQ(k, ukModify);
+            upd.Apply(ds, k);
+            // a second write of the same record's save, as a copy into another table
+            db().exec("UPDATE MERIX_VEN.CLIENTE SET NOME = 'NOVO' WHERE CODIGO = 2");
+            if (c.raise) db().exec("INSERT INTO MERIX_VEN.CLIENTE (CODIGO, NOME) VALUES (1, 'DUPLICADO')");
+            a = c.action;
+        };
+        bool ok = true;
+        try {
+            q.ApplyUpdates();
+        } catch (const OraError&) {
+            ok = false;
+        }
+        EXPECT_EQ(ok, c.applied);
+        EXPECT_EQ(seen, std::vector<std::string>{"NOVO"});
+        EXPECT_EQ(count("NOME = 'NOVO'"), c.rows);
+        if (c.applied) {
+            q.CommitUpdates();
+            db().exec("UPDATE MERIX_VEN.CLIENTE SET NOME = 'ORIGINAL' WHERE CODIGO IN (1, 2)");
+        }
+    }
+}
+
 TEST_F(Dataset_, EventsRunInOrder) {
     UpdateSQL upd;
     upd.ModifySQL.Add("UPDATE MERIX_VEN.CLIENTE SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO");
