@@ -310,6 +310,11 @@ void Connection::init() {
     for (auto& h : hs) h(*this);
 }
 
+sqlite3* Connection::handle() const {
+    impl_->writerTouched = true;  // the caller may run anything on it
+    return db_;
+}
+
 void Connection::traceStatements(StatementTrace hook) { impl_->trace = std::move(hook); }
 
 void Connection::onOpen(std::function<void(Connection&)> hook) {
@@ -353,6 +358,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
     if (!cached) {
         EngineStatement es = classifyEngine(sql);
         if (es.handled) {
+            I.writerTouched = true;
             switch (es.kind) {
                 case StatementKind::Block: break;  // cached below
                 case StatementKind::Commit: commit(); return std::make_unique<CountCursor>(0);
@@ -445,6 +451,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
         I.touch(*cached);
     }
     Entry& e = *cached;
+    if (e.kind != StatementKind::Select) I.writerTouched = true;
 
     switch (e.kind) {
         case StatementKind::Block:
@@ -457,6 +464,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             if (e.usesNextval) I.ensureWritable();
             try {
                 engine::Reader* reader = ownTxn || e.usesNextval ? nullptr : I.readerFor(e);
+                if (!reader) I.writerTouched = true;
                 sqlite3_stmt* st = I.acquire(e, reader ? reader->db : I.db);
                 auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st, reader);
                 I.bindAll(st, *e.tr, params);
@@ -659,6 +667,7 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
         if (r->cursors == 0) {
             if (r->registryGeneration != Registry::instance().generation())
                 engine::registerTableFunctions(*self, r->db, r->registryGeneration);
+            r->checked = false;
             return r.get();
         }
     if (readers.size() >= MaxReaders) return nullptr;
@@ -677,6 +686,7 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
     r->db = rdb;
     registerOracleFunctions(rdb, self);
     engine::registerEngineFunctions(*self, rdb, r->registryGeneration);
+    r->checked = false;
     readers.push_back(std::move(r));
     return readers.back().get();
 }
@@ -687,24 +697,33 @@ void Connection::Impl::refreshCatalog() {
     // Our own schema changes reload the catalog where they run.
     // Reads mostly run on the snapshot readers, so their data versions tell too that the file
     // changed (they also move with our own commits; then the schema version below answers).
-    unsigned dv = 0;
-    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dv);
-    dv -= ownCommits;
-    unsigned rv = 0;
+    // The writer's data version moves only when something ran on it; only readers handed out
+    // since the last look can have seen a change.
+    bool changed = !catalogLoaded;
+    if (writerTouched) {
+        writerTouched = false;
+        unsigned dv = 0;
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dv);
+        dv -= ownCommits;
+        if (dv != dataVersion) changed = true;
+        dataVersion = dv;
+    }
     for (auto& r : readers) {
+        if (r->checked) continue;
+        r->checked = true;
         unsigned v = 0;
         sqlite3_file_control(r->db, "main", SQLITE_FCNTL_DATA_VERSION, &v);
-        rv += v;
+        if (v != r->seenVersion) changed = true;
+        r->seenVersion = v;
     }
-    if (catalogLoaded && dv == dataVersion && rv == readerVersions) return;
-    dataVersion = dv;
-    readerVersions = rv;
+    if (!changed) return;
     if (!schemaStmt && sqlite3_prepare_v3(db, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &schemaStmt,
                                           nullptr) != SQLITE_OK)
         engine::raise(db, sqlite3_errcode(db), nullptr);
     int sv = -1;
     if (sqlite3_step(schemaStmt) == SQLITE_ROW) sv = sqlite3_column_int(schemaStmt, 0);
     sqlite3_reset(schemaStmt);
+    writerTouched = true;  // that read may have moved the writer's data version: resync next time
     if (catalogLoaded && sv == schemaVersion) return;
     schemaVersion = sv;
     reloadCatalog();

@@ -80,7 +80,7 @@ public:
     const std::string& path() const { return path_; }
     // The SQLite handle, for data work of tools and tests; schema changes belong in execute(),
     // which reloads the catalog (changes made straight on the handle are not seen by it).
-    sqlite3* handle() const { return db_; }
+    sqlite3* handle() const;
     const Catalog& catalog();  // reloaded when the schema changed
 
     // Measurement: `hook` gets every SQLite statement the session runs (not those run from inside

@@ -101,6 +101,8 @@ struct Reader {
     sqlite3* db = nullptr;
     int cursors = 0;  // open cursors stepping on it; 0: no snapshot held
     uint64_t registryGeneration = ~uint64_t(0);
+    unsigned seenVersion = 0;  // its data version when the catalog last looked
+    bool checked = true;       // false once handed out, until the catalog looks again
 };
 
 }  // namespace engine
@@ -116,7 +118,7 @@ struct Connection::Impl {
     int schemaVersion = -1;
     unsigned dataVersion = 0;  // of the file, less our own commits
     unsigned ownCommits = 0;   // our committed writes to the file (commit hook)
-    unsigned readerVersions = 0;  // sum of the snapshot readers' data versions when last checked
+    bool writerTouched = true; // something may have run on db since the catalog last looked
     std::unordered_map<std::string, std::unique_ptr<engine::Entry>, engine::TextHash> cache;
     std::list<std::string> cacheOrder;  // statement texts, most recently used first
     uint64_t registryGeneration = ~uint64_t(0);
