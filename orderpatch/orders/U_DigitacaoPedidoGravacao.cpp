@@ -104,7 +104,9 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                            "Cidade: " + q.Fields(0).AsString() + " - " + q.Fields(1).AsString());
              };
              db::Query e("Data_Base");
-             e.SQL.setText("SELECT CEP FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = :CLIENTE");
+             // The client's own entity (the stand-in's clients do not share their entity's code).
+             e.SQL.setText("SELECT E.CEP FROM MERIX_VEN.ENTIDADE E, MERIX_FIN.CLIENTE C"
+                           " WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = :CLIENTE");
              e.ParamByName("CLIENTE").AsVariant(cliente);
              e.Open();
              if (!e.Eof())
@@ -193,13 +195,12 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                  Q_Parametros.Active() && !Q_Parametros.IsEmpty() &&
                  Q_Parametros.FieldByName("TABELA_PRECO_DESCENTRALIZADA").AsInteger() == 1;
              const db::Value empresa = Q_Empresa.IsEmpty() ? db::Value() : Q_Empresa.FieldByName("CODIGO_EMPRESA").AsVariant();
+             const std::string sql = "SELECT SEQUENCIAL_TABELA_PRECO FROM MERIX_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :NUMERO";
+             const std::string ordem = " ORDER BY SEQUENCIAL_TABELA_PRECO";
              f("SEQUENCIAL_TABELA_PRECO")
-                 .AsVariant(valor(std::string("SELECT SEQUENCIAL_TABELA_PRECO FROM MERIX_VEN.TABELA_PRECO"
-                                              " WHERE NUMERO_TABELA = :NUMERO") +
-                                      (descentralizada ? " AND CODIGO_EMPRESA = :EMPRESA" : " AND :EMPRESA IS NOT NULL OR "
-                                                                                           "NUMERO_TABELA = :NUMERO AND :EMPRESA IS NULL") +
-                                      " ORDER BY SEQUENCIAL_TABELA_PRECO",
-                                  {{"NUMERO", v("NUMERO_TABELA")}, {"EMPRESA", empresa}}));
+                 .AsVariant(descentralizada ? valor(sql + " AND CODIGO_EMPRESA = :EMPRESA" + ordem,
+                                                    {{"NUMERO", v("NUMERO_TABELA")}, {"EMPRESA", empresa}})
+                                            : valor(sql + ordem, {{"NUMERO", v("NUMERO_TABELA")}}));
          }},
         {"tabela bloqueada",
          [&] {

@@ -1,0 +1,161 @@
+// The order header's save rules on one fixture: a valid new order of company 2, and a row per
+// rule that fails exactly that rule (its message, the post refused, nothing written).
+#include <QApplication>
+#include <functional>
+
+#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/tests/OrdersTest.h"
+#include "platform/ui/Dispatch.h"
+
+class GravacaoPedidoTest : public OrdersTest {
+protected:
+    void SetUp() override {
+        OrdersTest::SetUp();
+        // The client's postal code and town, as the registry keeps them.
+        owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
+                    " VALUES (3534401, 3534401, 'OSASCO', 'SP', 3534401)");
+        owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('06010-000', 3534401)");
+        lista = new TF_DigitacaoPedido();
+        F_DigitacaoPedido = lista;
+        lista->Show();
+        QApplication::processEvents();
+        lista->ComboEmpresa->setKeyValue(db::Value(int64_t(2)));
+        lista->ComboEmpresaCloseUp();
+    }
+    void TearDown() override {
+        if (F_DigitacaoPedido) F_DigitacaoPedido->Free();
+        F_DigitacaoPedido = nullptr;
+        OrdersTest::TearDown();
+    }
+    // A new order that passes every rule: client 503 of agent 7, table 100, condition 1, kind 1.
+    void novoPedido() {
+        db::Query& m = lista->MainTable;
+        m.Insert();
+        auto set = [&](const char* c, const db::Value& v) { m.FieldByName(c).AsVariant(v); };
+        set("CODIGO_CLIENTE", db::Value(503.0));
+        set("CODIGO_ENTIDADE_CLIENTE", db::Value(1503.0));
+        set("CODIGO_REPRESENTANTE", db::Value(7.0));
+        set("CODIGO_ENTIDADE_REPRESENTANTE", db::Value(1107.0));
+        set("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(1.0));
+        set("NUMERO_TABELA", db::Value(std::string("100")));
+        set("CODIGO_CONDICAO_PAGAMENTO", db::Value(1.0));
+        set("ID_ESPECIE_COBRANCA", db::Value(1.0));
+        set("SEQUENCIAL_REGIAO_VENDA", db::Value(1.0));
+    }
+    // Posts and returns the text of the last message shown; empty when the post passed.
+    std::string posta() {
+        ui::Messages::clearLog();
+        try {
+            lista->MainTable.Post();
+        } catch (const ui::EAbort&) {
+            const auto& log = ui::Messages::log();
+            return log.empty() ? std::string("(silent)") : log.back().text;
+        }
+        return {};
+    }
+    TF_DigitacaoPedido* lista = nullptr;
+};
+
+TEST_F(GravacaoPedidoTest, AValidNewOrderPassesAndTakesItsDerivedKeys) {
+    novoPedido();
+    db::Query& m = lista->MainTable;
+    const double chave = m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+    EXPECT_GE(chave, 60000);
+    EXPECT_EQ(m.FieldByName("NUMERO_PEDIDO").AsFloat(), chave);
+    EXPECT_EQ(m.FieldByName("SITUACAO_PED").AsString(), "Incompleto");
+    ASSERT_EQ(posta(), "");
+    EXPECT_EQ(m.FieldByName("SEQUENCIAL_TABELA_PRECO").AsFloat(), 1);
+    EXPECT_EQ(m.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat(), 1);
+    EXPECT_EQ(m.FieldByName("SEQUENCIAL_SETOR_VENDA").AsFloat(), 1);
+    EXPECT_EQ(m.FieldByName("SITUACAO_SINTEGRA").AsString(), "H");
+    EXPECT_EQ(m.FieldByName("TIPO_FRETE").AsString(), "C");
+    // The post only caches the row; applying it writes the order.
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = " + std::to_string(int64_t(chave))).asInt(), 0);
+    m.ApplyUpdates();
+    m.CommitUpdates();
+    EXPECT_EQ(scalar("SELECT SITUACAO || FECHADO || PEDIDO_CLIENTE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = " +
+                     std::to_string(int64_t(chave)))
+                  .asString(),
+              "A0S/N");
+}
+
+TEST_F(GravacaoPedidoTest, EachRuleRefusesWithItsMessageAndTheRowStaysAsTyped) {
+    struct Caso {
+        const char* regra;
+        std::function<void(db::Query&, db::Connection&)> muda;
+        const char* mensagem;
+    };
+    auto campo = [](const char* c, db::Value v) {
+        return [c, v](db::Query& m, db::Connection&) { m.FieldByName(c).AsVariant(v); };
+    };
+    auto sql = [](const char* s) { return [s](db::Query&, db::Connection& o) { o.exec(s); }; };
+    const Caso casos[] = {
+        {"categoria ativa", campo("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(3.0)), "Atenção! Esta categoria está desativada!"},
+        {"cep da entidade", sql("UPDATE MERIX_VEN.ENTIDADE SET CEP = NULL WHERE ID_ENTIDADE = 1503"),
+         "Verifique o cadastro de entidade!\rCEP da entidade do cliente não informado!"},
+        {"cidade do cep", sql("UPDATE MERIX_FIN.CIDADE SET CODIGO_MUNICIPIO_IBGE = NULL"),
+         "Verifique o cadastro de cidade!\rCódigo do município no IBGE não informado!\rCidade: 3534401 - OSASCO"},
+        {"região do cliente",
+         [](db::Query& m, db::Connection& o) {
+             m.FieldByName("SEQUENCIAL_REGIAO_VENDA").AsFloat(0);
+             o.exec("UPDATE MERIX_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = NULL WHERE CODIGO_CLIENTE = 503");
+         },
+         " Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma "
+         "região \r na tela de seleção de pedidos."},
+        {"região inexistente", campo("SEQUENCIAL_REGIAO_VENDA", db::Value(99.0)), "Região de Venda não permitida para o usuário! "},
+        {"cliente bloqueado",
+         sql("INSERT INTO MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO)"
+             " VALUES (900, 503, SYSDATE, 'B')"),
+         "Não é possível realizar esta operação com um Cliente Bloqueado!"},
+        {"cliente de outro agente", campo("CODIGO_REPRESENTANTE", db::Value(8.0)), "Esse Cliente não é deste Representante!"},
+        {"tabela bloqueada",
+         sql("INSERT INTO MERIX_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, SEQUENCIAL_TABELA_PRECO, DATA,"
+             " SITUACAO) VALUES (900, 1, SYSDATE, 'B')"),
+         "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+        {"condição da situação do cliente",
+         sql("UPDATE MERIX_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 2 WHERE CODIGO_CLIENTE = 503"),
+         "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+        {"condição da tabela",
+         [](db::Query& m, db::Connection&) {
+             m.FieldByName("NUMERO_TABELA").AsString("200");
+             m.FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsFloat(2);
+         },
+         "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"},
+        {"espécie do agente", campo("ID_ESPECIE_COBRANCA", db::Value(3.0)),
+         "Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!"},
+        {"agente da região", campo("SEQUENCIAL_REGIAO_VENDA", db::Value(3.0)),
+         "Este agente não é permitido para a região do cliente!"},
+        {"categoria do agente", campo("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(14.0)),
+         "Categoria de Pedido inválida para o Agente/Cliente! ou não permitida para a empresa do  Pedido!"},
+        {"seção do cliente",
+         [](db::Query& m, db::Connection& o) {
+             o.exec("INSERT INTO MERIX_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL, CODIGO_CLIENTE) VALUES (1, 503)");
+             m.FieldByName("ID_SECAO_COMERCIAL").AsFloat(2);
+         },
+         "Seção inválida para o cliente informado !"},
+        {"frete cobrado",
+         [](db::Query& m, db::Connection&) {
+             m.FieldByName("CODIGO_MODALIDADE_FRETE").AsFloat(9);
+             m.FieldByName("COBRAR_FRETE_VENDA").AsFloat(1);
+         },
+         "Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.regra);
+        ana->exec("SAVEPOINT caso");
+        novoPedido();
+        c.muda(lista->MainTable, *ana);
+        EXPECT_EQ(posta(), c.mensagem);
+        EXPECT_EQ(lista->MainTable.State(), db::dsInsert);
+        EXPECT_FALSE(lista->MainTable.UpdatesPending());
+        lista->MainTable.Cancel();
+        lista->MainTable.CancelUpdates();
+        ana->exec("ROLLBACK TO caso");
+    }
+    // Modality 3 with freight charged is accepted.
+    novoPedido();
+    lista->MainTable.FieldByName("CODIGO_MODALIDADE_FRETE").AsFloat(3);
+    lista->MainTable.FieldByName("COBRAR_FRETE_VENDA").AsFloat(1);
+    EXPECT_EQ(posta(), "");
+    EXPECT_EQ(lista->MainTable.FieldByName("TIPO_FRETE").AsString(), "C");
+}
