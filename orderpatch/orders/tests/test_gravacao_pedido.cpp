@@ -5,6 +5,7 @@
 
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/tests/OrdersTest.h"
+#include "platform/net/tests/LocalServer.h"
 #include "platform/ui/Dispatch.h"
 
 class GravacaoPedidoTest : public OrdersTest {
@@ -158,4 +159,61 @@ TEST_F(GravacaoPedidoTest, EachRuleRefusesWithItsMessageAndTheRowStaysAsTyped) {
     lista->MainTable.FieldByName("COBRAR_FRETE_VENDA").AsFloat(1);
     EXPECT_EQ(posta(), "");
     EXPECT_EQ(lista->MainTable.FieldByName("TIPO_FRETE").AsString(), "C");
+}
+
+// The client's registry situation through a loopback registry: enabled, not enabled, not found,
+// no answer give H, B, H, N; the occurrence and the block are recorded at once.
+TEST_F(GravacaoPedidoTest, RegistrySituationOfTheClient) {
+    std::string resposta;
+    int status = 200;
+    nettest::LocalServer registro([&](const nettest::Received&) {
+        nettest::Answer a;
+        a.status = status;
+        a.reason = status == 200 ? "OK" : "Internal Server Error";
+        a.body = QByteArray::fromStdString(resposta);
+        return a;
+    });
+    // The service settings of the session's company.
+    owner->exec("UPDATE MERIX_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = " +
+                std::to_string(registro.serverPort()) +
+                ", EDOC_GRUPO = 'FRIGO', EDOC_USUARIO = 'edoc', EDOC_SENHA = 'pw' WHERE CODIGO_EMPRESA = 1");
+    auto cadastro = [](const char* cStat, const char* cSit) {
+        return std::string("<retConsCad><infCons><cStat>") + cStat + "</cStat><xMotivo>ok</xMotivo>" +
+               (cSit ? std::string("<infCad><IE>1</IE><CNPJ>22333444000181</CNPJ><UF>SP</UF><cSit>") + cSit +
+                           "</cSit><xNome>REDE</xNome></infCad>"
+                     : std::string()) +
+               "</infCons></retConsCad>";
+    };
+    struct Caso {
+        const char* nome;
+        std::string resposta;
+        int status;
+        const char* situacao;
+        int ocorrencias, bloqueios;
+    };
+    const Caso casos[] = {
+        {"habilitado", cadastro("111", "1"), 200, "H", 1, 0},
+        {"não habilitado", cadastro("111", "0"), 200, "B", 1, 1},
+        {"não cadastrado", cadastro("259", nullptr), 200, "H", 1, 0},
+        {"sem resposta", "<html>manutencao</html>", 500, "N", 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        owner->exec("DELETE FROM MERIX.CACHE_CADASTRO");
+        owner->exec("DELETE FROM MERIX_FIN.OCORRENCIA_CLIENTE");
+        owner->exec("DELETE FROM MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = 503");
+        resposta = c.resposta;
+        status = c.status;
+        EXPECT_EQ(lista->ConsultaSituacaoSefazCliente(503, 2), c.situacao);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 503"
+                         " AND TIPO_CONSULTA = 'Z' AND HISTORICO = 'Consulta Automática Sefaz'")
+                      .asInt(),
+                  c.ocorrencias);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = 503"
+                         " AND TIPO = 'B' AND TIPO_MOTIVO = 7")
+                      .asInt(),
+                  c.bloqueios);
+    }
+    // A person is enabled without a lookup.
+    EXPECT_EQ(lista->ConsultaSituacaoSefazCliente(502, 2), "H");
 }
