@@ -1,11 +1,15 @@
 // The Oracle-dialect adapter's overhead: statements of the libraries run through db::Connection
-// (translation cached, statements prepared once) against the same work written by hand for
-// SQLite on the same file, in one run. Prints the ratio adapter / bare at the end.
-#include <benchmark/benchmark.h>
+// (translation cached, statements prepared once) and through the query model the libraries call
+// (db::Query), against the same work written by hand for SQLite on the same file. The two sides
+// run interleaved (A B B A) and the median ratio per case is reported, with the geometric mean of
+// the ratios as the headline.
+//
+//     bench_adapter [--rounds N] [--filter TEXT]
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -14,8 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "BenchCommon.h"
 #include "erpdb/Erpdb.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
 
 namespace {
 
@@ -27,6 +34,7 @@ struct Case {
 };
 
 std::string g_path;
+std::map<std::string, db::Value> g_sessionVars = {{"EMPRESA", db::Value(1)}};
 std::shared_ptr<db::Connection> g_conn;
 sqlite3* g_raw = nullptr;
 
@@ -44,7 +52,11 @@ const std::vector<Case>& cases() {
          "select c.numero, s.c_value from merix.clausula_in c, merix.merix_session s where s.n_value(+) = c.numero and c.chave = :chave",
          "select c.numero, s.c_value from \"MERIX.CLAUSULA_IN\" c left join \"MERIX.MERIX_SESSION\" s on s.n_value = c.numero where c.chave = ?1",
          {{"chave", 5}}},
-        {"sysdate", "SELECT SYSDATE \"Data\" FROM DUAL", "SELECT julianday('now','localtime') - 2415018.5 \"Data\"", {}},
+        // The bare side calls the same clock through a function of its own (the adapter's SYSDATE
+        // is one registered function too).
+        {"sysdate", "SELECT SYSDATE \"Data\" FROM DUAL", "SELECT bare_sysdate() \"Data\"", {}},
+        // A package function: the session's current company, kept by the package in the session.
+        {"package_call", "SELECT MERIX.PKG_MERIX.GET_EMPRESA EMPRESA FROM DUAL", "SELECT bare_session_var('EMPRESA') EMPRESA", {}},
         // The invoice print's form-number draw and the write-back of the drawn number.
         {"form_number_draw",
          "Select Max(sequencia_nota) + 1 proxima_nota \n  from merix_mat.nota_saida_sequencia \n where codigo_empresa = :empresa ",
@@ -91,6 +103,19 @@ void setUp() {
     // mutexes; LIKE case-sensitive as on Oracle (which also lets SQLite use an index for it).
     sqlite3_open_v2(g_path.c_str(), &g_raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_exec(g_raw, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(
+        g_raw, "bare_sysdate", 0, SQLITE_UTF8, nullptr,
+        [](sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_double(ctx, db::nowDays()); }, nullptr, nullptr,
+        nullptr);
+    sqlite3_create_function_v2(
+        g_raw, "bare_session_var", 1, SQLITE_UTF8, &g_sessionVars,
+        [](sqlite3_context* ctx, int, sqlite3_value** argv) {
+            auto* vars = static_cast<std::map<std::string, db::Value>*>(sqlite3_user_data(ctx));
+            auto it = vars->find(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+            if (it == vars->end() || it->second.isNull()) sqlite3_result_null(ctx);
+            else sqlite3_result_int64(ctx, it->second.asInt());
+        },
+        nullptr, nullptr, nullptr);
     // MERIX.CLAUSULA_IN holds each session's own rows (a temporary copy per connection), so the
     // bare connection gets its copy, with the same definition and rows, too.
     std::vector<std::string> ddl;
@@ -124,93 +149,188 @@ void setUp() {
     sqlite3_exec(g_raw, "COMMIT", nullptr, nullptr, nullptr);
 }
 
-void consume(db::Cursor& c, benchmark::State& st) {
+
+// Reads every column of every row, as a caller of the cursor does.
+void consume(db::Cursor& c) {
     while (c.next())
-        for (int i = 0; i < c.columnCount(); ++i) benchmark::DoNotOptimize(c.value(i));
+        for (int i = 0; i < c.columnCount(); ++i) {
+            db::Value v = c.value(i);
+            asm volatile("" : : "r"(&v) : "memory");
+        }
 }
 
-void runAdapter(benchmark::State& st, const Case& k) {
-    setUp();
-    for (auto _ : st) {
-        db::ParamList p;
-        for (auto& [n, v] : k.binds) p.add(n, v);
-        auto cur = g_conn->execute(k.oracle, &p);
-        consume(*cur, st);
+// Steps a prepared statement bare: up to `limit` rows, every column read into its C++ value.
+void stepBare(sqlite3_stmt* s, const std::vector<std::pair<std::string, db::Value>>& binds, long limit) {
+    int i = 1;
+    for (auto& [n, v] : binds) sqlite3_bind_int64(s, i++, v.asInt());
+    long rows = 0;
+    while (rows < limit && sqlite3_step(s) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < sqlite3_column_count(s); ++c) {
+            switch (sqlite3_column_type(s, c)) {
+            case SQLITE_INTEGER: {
+                volatile int64_t x = sqlite3_column_int64(s, c);
+                (void)x;
+                break;
+            }
+            case SQLITE_FLOAT: {
+                volatile double x = sqlite3_column_double(s, c);
+                (void)x;
+                break;
+            }
+            case SQLITE_TEXT: {
+                std::string t(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), size_t(sqlite3_column_bytes(s, c)));
+                asm volatile("" : : "r"(t.data()) : "memory");
+                break;
+            }
+            default: break;
+            }
+        }
     }
+    sqlite3_reset(s);
 }
 
-void runBare(benchmark::State& st, const Case& k) {
-    setUp();
+sqlite3_stmt* prepareBare(const std::string& sql) {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v3(g_raw, k.sqlite.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
-        st.SkipWithError(sqlite3_errmsg(g_raw));
-        return;
+    if (sqlite3_prepare_v3(g_raw, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "bare statement failed: %s\n  %s\n", sqlite3_errmsg(g_raw), sql.c_str());
+        std::exit(1);
     }
-    for (auto _ : st) {
-        int i = 1;
-        for (auto& [n, v] : k.binds) sqlite3_bind_int64(s, i++, v.asInt());
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(s); ++c) {
-                switch (sqlite3_column_type(s, c)) {
-                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, c)); break;
-                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, c)); break;
-                case SQLITE_TEXT: {
-                    std::string t(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), size_t(sqlite3_column_bytes(s, c)));
-                    benchmark::DoNotOptimize(t);
-                    break;
-                }
-                default: break;
-                }
-            }
-        sqlite3_reset(s);
-    }
-    sqlite3_finalize(s);
+    return s;
 }
 
-// Keeps the least CPU time per iteration of each benchmark over its repetitions (the run least
-// disturbed by the rest of the machine) to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                const double t = r.GetAdjustedCPUTime();
-                auto [it, fresh] = times.emplace(r.run_name.function_name, t);
-                if (!fresh && t < it->second) it->second = t;
-            }
-        ConsoleReporter::ReportRuns(runs);
+void bareExec(const char* sql) {
+    if (sqlite3_exec(g_raw, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "bare %s failed: %s\n", sql, sqlite3_errmsg(g_raw));
+        std::exit(1);
     }
-    std::map<std::string, double> times;
+}
+
+struct Line {
+    std::string group, name;
+    bench::Result r;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int rounds = int(bench::option(argc, argv, "--rounds", 15));
+    std::string filter;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--filter") filter = argv[i + 1];
+    setUp();
+    g_conn->session().vars["PKG_MERIX.EMPRESA"] = db::Value(1);
+    g_conn->session().vars["MERIX.PKG_MERIX.EMPRESA"] = db::Value(1);
+    db::Database database("Data_Base");
+    database.attach(g_conn);
+    std::vector<Line> lines;
+    auto run = [&](const std::string& group, const std::string& name, const std::function<void()>& a,
+                   const std::function<void()>& b, const std::function<void()>& setup = {}) {
+        if (!filter.empty() && (group + "/" + name).find(filter) == std::string::npos) return;
+        int calls = std::max(1, std::min(bench::callsFor(a), bench::callsFor(b)));
+        lines.push_back({group, name, bench::abba(a, b, rounds, calls, true, setup)});
+        std::fprintf(stderr, ".");
+    };
+
+    // The connection: execute and read every row.
     for (const auto& k : cases()) {
-        benchmark::RegisterBenchmark(("adapter/" + k.name).c_str(), [&k](benchmark::State& st) { runAdapter(st, k); })
-            ->Repetitions(3);
-        benchmark::RegisterBenchmark(("bare/" + k.name).c_str(), [&k](benchmark::State& st) { runBare(st, k); })
-            ->Repetitions(3);
+        sqlite3_stmt* s = prepareBare(k.sqlite);
+        run("connection", k.name,
+            [&] {
+                db::ParamList p;
+                for (auto& [n, v] : k.binds) p.add(n, v);
+                auto cur = g_conn->execute(k.oracle, &p);
+                consume(*cur);
+            },
+            [&] { stepBare(s, k.binds, LONG_MAX); });
+        sqlite3_finalize(s);
     }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter rep;
-    benchmark::RunSpecifiedBenchmarks(&rep);
-    double a = 0, b = 0, logSum = 0;
-    int n = 0;
-    std::printf("\n%-18s %12s %12s %8s   (ns CPU per run, least of the repetitions)\n", "statement", "adapter", "bare",
-                "ratio");
+    // The query model: open, read the first row's fields, close (FetchChunk 1, so the query reads
+    // the one row the bare side steps).
     for (const auto& k : cases()) {
-        auto ia = rep.times.find("adapter/" + k.name), ib = rep.times.find("bare/" + k.name);
-        if (ia == rep.times.end() || ib == rep.times.end()) continue;
-        a += ia->second;
-        b += ib->second;
-        logSum += std::log(ia->second / ib->second);
-        ++n;
-        std::printf("%-18s %12.0f %12.0f %8.3f\n", k.name.c_str(), ia->second, ib->second, ia->second / ib->second);
+        if (k.name == "form_number_write") continue;  // not a SELECT
+        sqlite3_stmt* s = prepareBare(k.sqlite);
+        db::Query q;
+        q.FetchChunk = 1;
+        q.SQL.Add(k.oracle);
+        run("db::Query", k.name,
+            [&] {
+                for (auto& [n, v] : k.binds) q.ParamByName(n).AsVariant(v);
+                q.Open();
+                for (int i = 0; i < q.FieldCount(); ++i) {
+                    db::Value v = q.Fields(i).AsVariant();
+                    asm volatile("" : : "r"(&v) : "memory");
+                }
+                q.Close();
+            },
+            [&] { stepBare(s, k.binds, 1); });
+        sqlite3_finalize(s);
     }
-    if (b > 0) std::printf("adapter overhead ratio (sum of times): %.3f  (goal <= 1.10)\n", a / b);
-    // The sum is ruled by the longest statements; the geometric mean weighs each statement alike.
-    if (n > 0) std::printf("adapter overhead ratio (geometric mean of the ratios): %.3f\n", std::exp(logSum / n));
+    // A PL/SQL block: a unit of its own (the bare side marks it with a savepoint too).
+    {
+        sqlite3_stmt* s = prepareBare("SELECT COUNT(*) FROM \"MERIX.MERIX_SESSION\" WHERE N_VALUE >= ?1");
+        run("engine", "plsql_block",
+            [&] {
+                db::ParamList p;
+                p.add("x", 5);
+                p.add("n", db::Value(), db::FieldType::Integer, db::ParamDir::Output);
+                g_conn->execute("BEGIN\n  SELECT COUNT(*) INTO :n FROM MERIX.MERIX_SESSION WHERE N_VALUE >= :x;\nEND;", &p);
+            },
+            [&] {
+                bareExec("SAVEPOINT b");
+                stepBare(s, {{"x", 5}}, LONG_MAX);
+                bareExec("RELEASE b");
+            });
+        sqlite3_finalize(s);
+    }
+    // The form-number draw as the print does it: table lock, draw, write-back of a new number,
+    // commit (each side writes a number of its own, so each commit really writes a page).
+    {
+        int64_t nota = 5000;
+        sqlite3_stmt* draw = prepareBare(
+            "SELECT max(SEQUENCIA_NOTA) + 1 FROM \"MERIX_MAT.NOTA_SAIDA_SEQUENCIA\" WHERE CODIGO_EMPRESA = ?1");
+        sqlite3_stmt* write = prepareBare("UPDATE \"MERIX_MAT.NOTA_SAIDA_SEQUENCIA\" SET SEQUENCIA_NOTA = ?1 WHERE CODIGO_EMPRESA = ?2");
+        run("engine", "lock_table_draw",
+            [&] {
+                g_conn->exec("LOCK TABLE MERIX_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE");
+                db::ParamList p;
+                p.add("empresa", 1);
+                auto c = g_conn->execute("select max(sequencia_nota) + 1 from merix_mat.nota_saida_sequencia where codigo_empresa = :empresa", &p);
+                consume(*c);
+                db::ParamList w;
+                w.add("nota", ++nota);
+                w.add("empresa", 1);
+                g_conn->exec("update merix_mat.nota_saida_sequencia set sequencia_nota = :nota where codigo_empresa = :empresa", &w);
+                g_conn->exec("COMMIT");
+            },
+            [&] {
+                bareExec("BEGIN IMMEDIATE");
+                stepBare(draw, {{"e", 1}}, LONG_MAX);
+                stepBare(write, {{"n", ++nota}, {"e", 1}}, LONG_MAX);
+                bareExec("COMMIT");
+            });
+        sqlite3_finalize(draw);
+        sqlite3_finalize(write);
+    }
+
+    std::fprintf(stderr, "\n");
+    std::printf("%-11s %-18s %12s %12s %8s   (ns CPU per call, medians of %d A-B-B-A rounds)\n", "path", "case",
+                "adapter", "bare", "ratio", rounds);
+    std::map<std::string, std::vector<double>> byGroup;
+    double worstQuery = 0;
+    for (const auto& l : lines) {
+        std::printf("%-11s %-18s %12.0f %12.0f %8.3f\n", l.group.c_str(), l.name.c_str(), l.r.a, l.r.b, l.r.ratio);
+        byGroup[l.group].push_back(l.r.ratio);
+        if (l.group == "db::Query") worstQuery = std::max(worstQuery, l.r.ratio);
+    }
+    for (const auto& [g, rs] : byGroup) std::printf("geometric mean, %-11s %8.3f\n", g.c_str(), bench::geomean(rs));
+    if (byGroup.count("db::Query")) {
+        double gm = bench::geomean(byGroup["db::Query"]);
+        bench::goalLine("db::Query open + read of one row: worst case / bare", worstQuery, "x", "<= 1.15 each",
+                        worstQuery <= 1.15);
+        bench::goalLine("db::Query open + read of one row: geometric mean / bare", gm, "x", "<= 1.10", gm <= 1.10);
+    }
+    database.detach();
     if (g_raw) sqlite3_close(g_raw);
     g_conn.reset();
     std::filesystem::remove(g_path);

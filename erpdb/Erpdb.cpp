@@ -36,7 +36,9 @@ void registerPackages() {
         packages::registerFunctions(reg);
         packages::registerPkgInconsistenciaContabil(reg);
         packages::registerFiscal(reg);
+        packages::registerEntidades(reg);
         packages::registerPkgVendas(reg);
+        packages::registerPkgPedido(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

@@ -92,8 +92,8 @@ std::string TDetalheBase::Texto(const char* id) const {
     return "Dados alterados. Deseja gravar o registro?";
 }
 
-void TDetalheBase::LeDireitosJanela() {
-    Direitos d = LeDireitos({});
+void TDetalheBase::LeDireitosJanela(const db::Query& tabela) {
+    Direitos d = LeDireitosDetalhe(objectName().toStdString(), &tabela);
     NO_Insert = d.NO_Insert;
     NO_Update = d.NO_Update;
     NO_Delete = d.NO_Delete;
@@ -101,7 +101,7 @@ void TDetalheBase::LeDireitosJanela() {
 
 void TDetalheBase::NovoRegistro(db::Query& MTable) {
     if (Geracao == 5) MainTable = &MTable;
-    LeDireitosJanela();
+    LeDireitosJanela(MTable);
     if (SavedObjectsCount > 0) RestauraControles(*this, SavedObjects, SavedObjectsCount);
     SaveObjectsNow = false;
     if (Geracao == 2) MainTable = &MTable;
@@ -112,7 +112,7 @@ void TDetalheBase::NovoRegistro(db::Query& MTable) {
 
 void TDetalheBase::AlteraRegistro(db::Query& MTable) {
     MainTable = &MTable;
-    LeDireitosJanela();
+    LeDireitosJanela(MTable);
     if (!OnShow && SavedObjects[0].OnShow) OnShow = SavedObjects[0].OnShow;
     SaveObjectsNow = NO_Update;
     Altera();

@@ -71,7 +71,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void Exclui(db::Query& MTable, int resposta);
     std::string Texto(const char* id) const;
-    void LeDireitosJanela();
+    void LeDireitosJanela(const db::Query& tabela);
     void AplicaConsulta();
     void FormCloseQuery(bool& canClose);
     // `muda` (post or delete) and the cached updates of MainTable in one database transaction,

@@ -105,6 +105,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent, const char* name) : ui::TForm(pare
 }
 
 TF_EntryGrid5::~TF_EntryGrid5() {
+    fw::DesligaDireitosTabela(this);
     ui::LangDispatcher::instance().detach(this);
     DS_MainTable->unsubscribe(dsSub_);
     MainTable.Close();
@@ -115,6 +116,7 @@ void TF_EntryGrid5::FormShow() {
     Q_Criterio_Filtro2.Open();
     ui::Application::instance().ProcessMessages();
     fw::Direitos d = fw::LeDireitos(objectName().toStdString());
+    fw::LigaDireitosTabela(&MainTable, this, objectName().toStdString());
     NO_Insert = d.NO_Insert;
     NO_Update = d.NO_Update;
     NO_Delete = d.NO_Delete;

@@ -35,186 +35,23 @@ std::string semDesc(const std::string& entrada, bool& desc) {
     return desc ? entrada.substr(0, entrada.size() - sufixo.size()) : entrada;
 }
 
-// Reads a criterion and writes it again from what it read.
-class Leitor {
-public:
-    Leitor(const std::string& criterio, const std::vector<std::string>& campos) : campos_(campos) {
-        std::vector<db::sql::Token> todos;
-        try {
-            todos = db::sql::lex(criterio);
-        } catch (const db::OraError&) {
-            throw fw::CriterioInvalido(texto("IDS_TEXTO_INVALIDO") + " " + criterio);
-        }
-        for (auto& t : todos)
-            if (t.kind != db::sql::Tok::Space && t.kind != db::sql::Tok::Comment && t.kind != db::sql::Tok::End)
-                toks_.push_back(t);
-    }
-
-    std::string le() {
-        std::string r = expressao();
-        if (i_ < toks_.size()) recusa();
-        return r;
-    }
-
-private:
-    bool fim() const { return i_ >= toks_.size(); }
-    const db::sql::Token& atual() const {
-        if (fim()) throw fw::CriterioInvalido(texto("IDS_INCOMPLETO"));
-        return toks_[i_];
-    }
-    bool palavra(const char* p) const {
-        return !fim() && toks_[i_].kind == db::sql::Tok::Ident && toks_[i_].upper == p;
-    }
-    bool sinal(const char* s) const { return !fim() && toks_[i_].kind == db::sql::Tok::Op && toks_[i_].text == s; }
-    void espera(const char* s) {
-        if (!sinal(s) && !palavra(s)) recusa();
-        ++i_;
-    }
-    [[noreturn]] void recusa() const {
-        if (fim()) throw fw::CriterioInvalido(texto("IDS_INCOMPLETO"));
-        throw fw::CriterioInvalido(texto("IDS_TEXTO_INVALIDO") + " " + toks_[i_].text);
-    }
-
-    std::string expressao() {
-        std::string r = termo();
-        while (palavra("OR")) {
-            ++i_;
-            r += " OR " + termo();
-        }
-        return r;
-    }
-    std::string termo() {
-        std::string r = fator();
-        while (palavra("AND")) {
-            ++i_;
-            r += " AND " + fator();
-        }
-        return r;
-    }
-    std::string fator() {
-        if (palavra("NOT")) {
-            ++i_;
-            return "NOT " + fator();
-        }
-        if (sinal("(")) {
-            ++i_;
-            std::string r = "( " + expressao() + " )";
-            espera(")");
-            return r;
-        }
-        return predicado();
-    }
-    std::string predicado() {
-        std::string esq = operando();
-        static const char* const comparacoes[] = {"=", "<>", "!=", "<", ">", "<=", ">="};
-        for (const char* c : comparacoes)
-            if (sinal(c)) {
-                ++i_;
-                return esq + " " + (std::string(c) == "!=" ? "<>" : c) + " " + operando();
-            }
-        if (palavra("IS")) {
-            ++i_;
-            bool nao = palavra("NOT");
-            if (nao) ++i_;
-            espera("NULL");
-            return esq + (nao ? " IS NOT NULL" : " IS NULL");
-        }
-        std::string nao;
-        if (palavra("NOT")) {
-            ++i_;
-            nao = "NOT ";
-        }
-        if (palavra("LIKE")) {
-            ++i_;
-            return esq + " " + nao + "LIKE " + operando();
-        }
-        if (palavra("BETWEEN")) {
-            ++i_;
-            std::string a = operando();
-            espera("AND");
-            return esq + " " + nao + "BETWEEN " + a + " AND " + operando();
-        }
-        if (palavra("IN")) {
-            ++i_;
-            espera("(");
-            std::string lista = operando();
-            while (sinal(",")) {
-                ++i_;
-                lista += ", " + operando();
-            }
-            espera(")");
-            return esq + " " + nao + "IN (" + lista + ")";
-        }
-        recusa();
-    }
-    std::string operando() {
-        const db::sql::Token& t = atual();
-        switch (t.kind) {
-            case db::sql::Tok::String:
-                ++i_;
-                return ClausulaSQL::Literal(t.text);
-            case db::sql::Tok::Number:
-                ++i_;
-                return t.text;
-            case db::sql::Tok::QuotedIdent:
-                ++i_;
-                return campo(t.text, t.text);
-            case db::sql::Tok::Ident:
-                if (t.upper == "TO_DATE") return data();
-                ++i_;
-                return campo(t.upper, t.text);
-            case db::sql::Tok::Op:
-                if (t.text == "-" && i_ + 1 < toks_.size() && toks_[i_ + 1].kind == db::sql::Tok::Number) {
-                    i_ += 2;
-                    return "-" + toks_[i_ - 1].text;
-                }
-                break;
-            default:
-                break;
-        }
-        recusa();
-    }
-    std::string campo(const std::string& nome, const std::string& comoEscrito) {
-        std::string chave = ClausulaSQL::Maiusculas(nome);
-        for (const auto& c : campos_)
-            if (ClausulaSQL::Maiusculas(c) == chave) return ClausulaSQL::Identificador(c);
-        throw fw::CriterioInvalido(texto("IDS_CAMPO_DESCONHECIDO") + " " + comoEscrito);
-    }
-    std::string data() {
-        ++i_;  // TO_DATE
-        espera("(");
-        const db::sql::Token& t = atual();
-        if (t.kind != db::sql::Tok::String) recusa();
-        std::string valor = t.text;
-        ++i_;
-        if (sinal(",")) {
-            ++i_;
-            const db::sql::Token& m = atual();
-            std::string mascara = ClausulaSQL::Maiusculas(m.text);
-            if (m.kind != db::sql::Tok::String || (mascara != "DD-MM-YYYY" && mascara != "DD/MM/YYYY")) recusa();
-            ++i_;
-        }
-        espera(")");
-        std::string sql;
-        std::string barras = valor;
-        for (char& c : barras)
-            if (c == '-') c = '/';
-        if (!fw::DataSQL(barras, sql)) throw fw::CriterioInvalido(texto("IDS_DATA_CRITERIO") + " " + valor);
-        return sql;
-    }
-
-    const std::vector<std::string>& campos_;
-    std::vector<db::sql::Token> toks_;
-    size_t i_ = 0;
-};
-
 }  // namespace
 
 namespace fw {
 
 std::string ReescreveCriterio(const std::string& criterio, const std::vector<std::string>& campos) {
-    if (ClausulaSQL::Trim(criterio).empty()) return {};
-    return Leitor(criterio, campos).le();
+    try {
+        return ReescreveCondicao(criterio, &campos);
+    } catch (const ExpressaoInvalida& e) {
+        switch (e.motivo) {
+            case ExpressaoInvalida::Motivo::Incompleto: throw CriterioInvalido(texto("IDS_INCOMPLETO"));
+            case ExpressaoInvalida::Motivo::CampoDesconhecido:
+                throw CriterioInvalido(texto("IDS_CAMPO_DESCONHECIDO") + " " + e.trecho);
+            case ExpressaoInvalida::Motivo::DataInvalida: throw CriterioInvalido(texto("IDS_DATA_CRITERIO") + " " + e.trecho);
+            case ExpressaoInvalida::Motivo::TextoInvalido: break;
+        }
+        throw CriterioInvalido(texto("IDS_TEXTO_INVALIDO") + " " + e.trecho);
+    }
 }
 
 bool NumeroSQL(const std::string& texto, std::string& sql) {
@@ -231,14 +68,6 @@ bool NumeroSQL(const std::string& texto, std::string& sql) {
     if (r.ec != std::errc()) return false;
     sql.assign(buf, r.ptr);
     if (sql.find_first_of("eE") != std::string::npos) return false;  // SQL text keeps plain digits
-    return true;
-}
-
-bool DataSQL(const std::string& texto, std::string& sql) {
-    double dias = 0;
-    std::string t = ClausulaSQL::Trim(texto);
-    if (t.empty() || !db::parseDateTimeLocale(t, dias)) return false;
-    sql = "TO_DATE('" + db::formatDateTime("dd/mm/yyyy", dias) + "', 'DD-MM-YYYY')";
     return true;
 }
 

@@ -3,11 +3,9 @@
 // text in a memo, and a sort list. The resulting statement wraps the base statement as a
 // subquery with the criterion and the sort.
 //
-// The criterion never reaches the statement as typed: it is read as a small expression language
-// (fields of the filtered query, literals, comparisons, LIKE, BETWEEN, IN, IS [NOT] NULL, NOT,
-// AND, OR, parentheses) and written again from what was read, fields double-quoted and checked
-// against the query's fields, texts as literals with their quotes doubled. Anything else (function
-// calls, subqueries, other SQL) is refused with the filter's error message.
+// The criterion never reaches the statement as typed: it is read in the checked expression language
+// (framework/ExpressaoSQL.h) over the fields of the filtered query and written again from what was
+// read; what the language refuses gets the filter's error message.
 #include <QListWidget>
 
 #include <stdexcept>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "framework/C_Filter.h"
+#include "framework/ExpressaoSQL.h"
 #include "platform/db/Query.h"
 
 // One parameter of the filtered query, as the dialog hands it back to the caller.
@@ -39,9 +38,6 @@ std::string ReescreveCriterio(const std::string& criterio, const std::vector<std
 // A number in SQL notation ("12", "-3.5") from text in SQL notation or in the locale's ("3,5");
 // false when the text is not a number.
 bool NumeroSQL(const std::string& texto, std::string& sql);
-
-// "TO_DATE('dd/mm/yyyy', 'DD-MM-YYYY')" for a date typed as dd/mm/yyyy; false when invalid.
-bool DataSQL(const std::string& texto, std::string& sql);
 
 // The old run time's comma text of a list: entries joined by commas, an entry holding a blank,
 // a comma or a double quote written between double quotes (inner quotes doubled).

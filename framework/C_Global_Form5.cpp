@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 
+#include <map>
+
 #include "framework/C_ClausulaSQL.h"
 
 namespace fw {
@@ -53,16 +55,11 @@ ui::TSpeedButton* BotaoBarra(QToolBar* bar, const char* name, const QString& cap
 }
 
 Direitos LeDireitos(const std::string& form) {
-    if (!form.empty()) {
-        db::Query janela("Data_Base");
-        janela.SQL.Add("BEGIN MERIX.PKG_MERIX.SET_FORM(:FORM); END;");
-        janela.ParamByName("FORM").AsString(form);
-        janela.ExecSQL();
-    }
     db::Query q("Data_Base");
-    q.SQL.Add(
-        "SELECT NVL(merix.pkg_merix.get_NO_INSERT,0) NO_INSERT, NVL(merix.pkg_merix.get_NO_UPDATE,0) NO_UPDATE, "
-        "NVL(merix.pkg_merix.get_NO_DELETE,0) NO_DELETE from DUAL");
+    const std::string arg = form.empty() ? "" : "(:FORM)";
+    q.SQL.Add("SELECT NVL(merix.pkg_merix.get_NO_INSERT" + arg + ",0) NO_INSERT, NVL(merix.pkg_merix.get_NO_UPDATE" +
+              arg + ",0) NO_UPDATE, NVL(merix.pkg_merix.get_NO_DELETE" + arg + ",0) NO_DELETE from DUAL");
+    if (!form.empty()) q.ParamByName("FORM").AsString(form);
     q.Open();
     auto flag = [&q](const char* n) {
         db::Field& f = q.FieldByName(n);
@@ -71,6 +68,33 @@ Direitos LeDireitos(const std::string& form) {
     Direitos d{flag("NO_INSERT"), flag("NO_UPDATE"), flag("NO_DELETE")};
     q.Close();
     return d;
+}
+
+namespace {
+struct LigacaoDireitos {
+    const void* janela;
+    std::string form;
+};
+std::map<const void*, LigacaoDireitos>& ligacoesDireitos() {
+    static std::map<const void*, LigacaoDireitos> m;
+    return m;
+}
+}  // namespace
+
+void LigaDireitosTabela(const void* tabela, const void* janela, const std::string& form) {
+    if (tabela) ligacoesDireitos()[tabela] = {janela, form};
+}
+
+void DesligaDireitosTabela(const void* janela) {
+    std::erase_if(ligacoesDireitos(), [janela](const auto& l) { return l.second.janela == janela; });
+}
+
+Direitos LeDireitosDetalhe(const std::string& form, const void* tabela) {
+    Direitos d = LeDireitos(form);
+    auto it = ligacoesDireitos().find(tabela);
+    if (it == ligacoesDireitos().end() || it->second.form == form) return d;
+    Direitos b = LeDireitos(it->second.form);
+    return {d.NO_Insert || b.NO_Insert, d.NO_Update || b.NO_Update, d.NO_Delete || b.NO_Delete};
 }
 
 void OrdenaQueryPorCampo(db::Query& query, const std::string& campo) {

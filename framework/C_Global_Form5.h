@@ -34,10 +34,18 @@ struct Direitos {
     bool NO_Update = false;
     bool NO_Delete = false;
 };
-// Reads the three rights of the connected user for a window. A browse window names itself
-// (`form`, its component name) to the rights package first; a detail window passes an empty name
-// and so gets the rights of the browse window that opened it.
+// Reads the three rights of the connected user for the window named `form` (its component name),
+// passed to the rights package as an argument: the session's current window is never changed.
+// An empty name reads the rights of the window the session names (the host's choice).
 Direitos LeDireitos(const std::string& form);
+
+// The browse window whose rights bind the detail windows opened on its main query: a browse
+// window links its query to its name when it reads its rights, and unlinks when it goes away.
+void LigaDireitosTabela(const void* tabela, const void* janela, const std::string& form);
+void DesligaDireitosTabela(const void* janela);
+// The rights of a detail window: what its own name forbids, and everything the browse window
+// linked to `tabela` forbids, so a detail window never allows what its browse window does not.
+Direitos LeDireitosDetalhe(const std::string& form, const void* tabela);
 
 // A window kept in its global pointer only while one action uses it: the pointer is set on
 // construction and the window released and the pointer cleared when the action ends, also when

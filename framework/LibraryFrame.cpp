@@ -18,7 +18,26 @@ const char* const kAvisoRelogio = "Data/hora do servidor é muito diferente do c
 
 namespace {
 std::function<double(double)> g_localClock;
+// Set from the load-time constructor, possibly before this file's globals are initialised: a
+// function-local object is made on first use.
+std::string& falhaInicio() {
+    static std::string falha;
+    return falha;
 }
+}  // namespace
+
+void ExecutaBlocoPrincipal(const std::function<void()>& bloco) {
+    falhaInicio().clear();
+    try {
+        bloco();
+    } catch (const std::exception& e) {
+        falhaInicio() = *e.what() ? e.what() : "unknown error";
+    } catch (...) {
+        falhaInicio() = "unknown error";
+    }
+}
+
+const std::string& FalhaInicio() { return falhaInicio(); }
 
 void setLocalClockForTests(std::function<double(double)> clock) { g_localClock = std::move(clock); }
 
@@ -64,6 +83,7 @@ void FinalizaBlocoPrincipal() {
 }
 
 void DBSync(void* handle, ui::ExceptionHandler tradutorErros) {
+    if (!falhaInicio().empty()) throw std::runtime_error(falhaInicio());
     // 1. The application object's window handle.
     ui::Application::ensureQt();
     // 2. The error window becomes the application's exception handler.

@@ -48,6 +48,13 @@ private:
 
 Globals& globals();
 
+// Runs the library's main block from its load-time constructor. Nothing may leave a constructor
+// run by the loader (the host would abort), so a failure is kept with its reason and DBSync
+// reports it instead.
+void ExecutaBlocoPrincipal(const std::function<void()>& bloco);
+// The reason the main block failed; empty when the start-up succeeded.
+const std::string& FalhaInicio();
+
 // Start-up of a library: the units' initialisation (the JSON field maps, when `mapasJSON`).
 void IniciaUnidades(bool mapasJSON);
 // End of the main block: the short date format.
@@ -59,7 +66,8 @@ void FinalizaBlocoPrincipal();
 enum class QuartaPesquisa { Report, XE };
 void CriaGlobais(QuartaPesquisa quarta);
 
-// DBSync(_, handle, _): the hand-over, step by step. `tradutorErros` becomes the application's
+// DBSync(_, handle, _): the hand-over, step by step; raises the start-up's failure when the main
+// block failed. `tradutorErros` becomes the application's
 // exception handler (the error window's Translate); it may be empty while there is none.
 void DBSync(void* handle, ui::ExceptionHandler tradutorErros);
 

@@ -1,39 +1,51 @@
 #include "framework/U_DataModule_Library.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "erpdb/Erpdb.h"
 #include "platform/db/Query.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/DBGrid.h"
 
 TDataModule_Library* DataModule_Library = nullptr;
 
 namespace fw {
 
 void TcxLocalizer::LoadFromFile(const std::string& path, int index) {
+    // The sections are read in the file's order: the index counts languages as the file lists
+    // them (a settings reader would sort them by name).
     QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("Cannot open file \"" + path + "\"");
-    f.close();
-    QSettings ini(QString::fromStdString(path), QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError) throw std::runtime_error("Cannot read file \"" + path + "\"");
-    QStringList langs = ini.childGroups();
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("Cannot open file \"" + path + "\": " + f.errorString().toStdString());
+    std::vector<std::pair<std::string, std::map<std::string, std::string>>> secoes;
+    QByteArray dados = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw std::runtime_error("Cannot read file \"" + path + "\": " + f.errorString().toStdString());
+    if (dados.startsWith("\xEF\xBB\xBF")) dados.remove(0, 3);
+    for (const QByteArray& bruta : dados.split('\n')) {
+        QString linha = QString::fromUtf8(bruta).trimmed();
+        if (linha.isEmpty() || linha.startsWith(';') || linha.startsWith('#')) continue;
+        if (linha.startsWith('[') && linha.endsWith(']')) {
+            secoes.push_back({linha.mid(1, linha.size() - 2).trimmed().toStdString(), {}});
+            continue;
+        }
+        qsizetype igual = linha.indexOf('=');
+        if (igual <= 0 || secoes.empty()) continue;
+        secoes.back().second[linha.left(igual).trimmed().toStdString()] = linha.mid(igual + 1).trimmed().toStdString();
+    }
     texts_.clear();
     Language.clear();
-    if (langs.isEmpty()) {
-        LanguageIndex = 0;
-        return;
-    }
-    if (index >= langs.size()) index = int(langs.size()) - 1;
-    if (index < 0) index = 0;
+    LanguageIndex = 0;
+    if (secoes.empty()) return;
+    index = std::clamp(index, 0, int(secoes.size()) - 1);
     LanguageIndex = index;
-    Language = langs[index].toStdString();
-    ini.beginGroup(langs[index]);
-    for (const QString& k : ini.childKeys()) texts_[k.toStdString()] = ini.value(k).toString().toStdString();
-    ini.endGroup();
+    Language = secoes[size_t(index)].first;
+    texts_ = std::move(secoes[size_t(index)].second);
 }
 
 std::string TcxLocalizer::text(const std::string& key, const std::string& fallback) const {
@@ -49,7 +61,10 @@ TDataModule_Library::TDataModule_Library() : siLangDispatcher_Main(ui::LangDispa
     DataModuleCreate();
 }
 
-TDataModule_Library::~TDataModule_Library() { Database1.Close(); }
+TDataModule_Library::~TDataModule_Library() {
+    if (cxLocalizer.Active) ui::setGridCaptionTexts({});
+    Database1.Close();
+}
 
 std::string TDataModule_Library::PastaExecutavel() {
     std::error_code ec;
@@ -59,9 +74,20 @@ std::string TDataModule_Library::PastaExecutavel() {
 
 void TDataModule_Library::DataModuleCreate() {
     std::string arquivo = PastaExecutavel() + "/traducaodevexpress.ini";
-    if (!std::filesystem::exists(arquivo)) return;
+    std::error_code ec;
+    // Anything by that name that is there but cannot be read (a folder, no permission) fails the
+    // start-up with the reason; only a missing file is no error.
+    if (std::filesystem::symlink_status(arquivo, ec).type() == std::filesystem::file_type::not_found) return;
+    AtivaLocalizador(arquivo);
+}
+
+void TDataModule_Library::AtivaLocalizador(const std::string& arquivo) {
     cxLocalizer.LoadFromFile(arquivo, 1);
     cxLocalizer.Active = true;
+    // The grids of this library show their column captions through the localizer.
+    ui::setGridCaptionTexts([this](const QString& caption) {
+        return QString::fromStdString(cxLocalizer.text(caption.toStdString(), caption.toStdString()));
+    });
 }
 
 void TDataModule_Library::Database1AfterConnect(db::Database& sender) {

@@ -36,6 +36,9 @@ public:
     fw::TcxLocalizer cxLocalizer;
 
     void DataModuleCreate();
+    // Loads the grid translation file (language index 1 of the file), activates the localizer
+    // and shows the library's grid column captions through it; raises when the file cannot be read.
+    void AtivaLocalizador(const std::string& arquivo);
     // Runs only when Database1 connects by itself (never for the host's attached handle).
     void Database1AfterConnect(db::Database& sender);
     void SetEmpresa(double codigo_empresa);

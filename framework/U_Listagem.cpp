@@ -73,12 +73,7 @@ int LarguraColuna(const ui::DBGrid& grid, int coluna) {
     return w > 0 ? w : 64;
 }
 
-QString TituloColuna(const ui::DBGrid& grid, int coluna) {
-    const ui::TColumn& c = grid.column(coluna);
-    if (!c.Title.isEmpty()) return c.Title;
-    if (db::Field* f = grid.columnField(coluna)) return QString::fromStdString(f->displayLabel());
-    return QString::fromStdString(c.FieldName);
-}
+QString TituloColuna(const ui::DBGrid& grid, int coluna) { return grid.columnCaption(coluna); }
 
 }  // namespace fw
 

@@ -9,6 +9,10 @@ TF_Listagem5::TF_Listagem5() : ColumnHeaderBand1(QuickRep1.ColumnHeader), Detail
     DetailBand1.height = 5;
     QRBand2.height = 30;
     if (report::Item* t = QRLabel1()) t->top = 14;
+    if (report::Item* logo = QRBand2.find("QRImage1")) {  // larger in this generation
+        logo->width = 50;
+        logo->height = 27;
+    }
     for (auto* b : {&QRBand2, &QRBand4})
         b->items.erase(std::remove_if(b->items.begin(), b->items.end(),
                                       [](const report::Item& i) { return i.name == "QRShape2" || i.name == "ShapeRodape"; }),

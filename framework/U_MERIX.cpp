@@ -1,16 +1,22 @@
 #include "framework/U_MERIX.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QImage>
 #include <QString>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
+#include "framework/ExpressaoSQL.h"
 #include "framework/Rotinas.h"
 #include "platform/db/OraError.h"
+#include "platform/report/Report.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Messages.h"
 
@@ -25,11 +31,6 @@ struct Consulta {
         for (const auto& l : linhas) q.SQL.Add(l);
     }
 };
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 bool identificador(const std::string& s, size_t& i) {
     if (i >= s.size() || !(std::isalpha(static_cast<unsigned char>(s[i])) || s[i] == '_')) return false;
@@ -47,41 +48,12 @@ bool nomeQualificado(const std::string& s, size_t& i) {
     return true;
 }
 
-void pulaEspacos(const std::string& s, size_t& i) {
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-}
-
 }  // namespace
 
 void ChecaNomeSQL(const std::string& nome) {
     std::string t = Rotinas::TiraEspacos(nome);
     size_t i = 0;
     if (!nomeQualificado(t, i) || i != t.size()) throw std::invalid_argument("Nome SQL inválido: " + nome);
-}
-
-void ChecaListaCamposSQL(const std::string& campos) {
-    const std::string& s = campos;
-    size_t i = 0;
-    for (;;) {
-        pulaEspacos(s, i);
-        if (!nomeQualificado(s, i)) throw std::invalid_argument("Lista de campos inválida: " + campos);
-        pulaEspacos(s, i);
-        // optional alias, with or without AS
-        size_t j = i;
-        if (j < s.size() && s[j] != ',') {
-            size_t k = j;
-            if (identificador(s, k) && upper(s.substr(j, k - j)) == "AS") {
-                pulaEspacos(s, k);
-                j = k;
-            }
-            if (!identificador(s, j)) throw std::invalid_argument("Lista de campos inválida: " + campos);
-            i = j;
-            pulaEspacos(s, i);
-        }
-        if (i == s.size()) return;
-        if (s[i] != ',') throw std::invalid_argument("Lista de campos inválida: " + campos);
-        ++i;
-    }
 }
 
 std::string NomeEmpresa(double codigoEmpresa) {
@@ -99,8 +71,9 @@ std::unique_ptr<QImage> LogotipoEmpresa() {
         c.q.Open();
         if (c.q.Eof() || c.q.FieldByName("LOGOTIPO").IsNull()) return nullptr;
         db::Blob b = c.q.FieldByName("LOGOTIPO").AsBlob();
-        auto img = std::make_unique<QImage>();
-        if (!img->loadFromData(b.data(), int(b.size()))) return nullptr;
+        auto img = std::make_unique<QImage>(
+            report::imageFromBlob(QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()))));
+        if (img->isNull()) return nullptr;
         return img;
     } catch (...) {
         return nullptr;
@@ -146,13 +119,13 @@ bool UsuarioPossuiRole(const std::string& role) {
 }
 
 namespace {
-// The statement of BuscaCampo and BuscaCampos: names checked, the key bound as :1.
+// The statement of BuscaCampo and BuscaCampos: names checked, the columns written again in the
+// checked expression language, the key bound as :1.
 void preparaBusca(db::Query& q, const std::string& tabela, const std::string& campos, const std::string& campoChave,
                   const std::string& condicao) {
     ChecaNomeSQL(tabela);
-    ChecaListaCamposSQL(campos);
     ChecaNomeSQL(campoChave);
-    q.SQL.Add("SELECT " + campos + " FROM " + tabela + " WHERE " + campoChave + " = :1");
+    q.SQL.Add("SELECT " + fw::ReescreveColunas(campos) + " FROM " + tabela + " WHERE " + campoChave + " = :1");
     // The extra condition is a constant of the calling code, never user input.
     if (!condicao.empty()) q.SQL.Add("AND (" + condicao + ")");
 }
@@ -256,6 +229,18 @@ std::string DiretorioTemporario() {
     std::string t = QDir::tempPath().toStdString();
     if (t.empty() || t.back() != '/') t += '/';
     return t;
+}
+
+std::string PastaPrivadaUsuario() {
+    const std::string pasta = DiretorioTemporario() + "merix-" + std::to_string(::geteuid());
+    if (::mkdir(pasta.c_str(), 0700) != 0 && errno != EEXIST)
+        throw std::runtime_error("Não foi possível criar a pasta " + pasta + ": " + std::strerror(errno));
+    struct stat st {};
+    if (::lstat(pasta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        throw std::runtime_error("A pasta " + pasta + " não pertence ao usuário (ou é um atalho) e não será usada.");
+    if ((st.st_mode & 077) != 0 && ::chmod(pasta.c_str(), 0700) != 0)
+        throw std::runtime_error("Não foi possível proteger a pasta " + pasta + ": " + std::strerror(errno));
+    return pasta + "/";
 }
 
 std::string NomeMes(int mes) { return Rotinas::NomeMes(mes); }

@@ -24,8 +24,10 @@ std::string RamoAtividadeEmpresa(double codigoEmpresa);
 double DataHoraServidor();
 bool UsuarioPossuiRole(const std::string& role);
 
-// Lookups, configuration and sequences. Table and column names come from the code; they are
-// checked as SQL names (an invalid one raises) and every value is bound.
+// Lookups, configuration and sequences. Table and key names come from the code; they are checked
+// as SQL names (an invalid one raises). The columns of a lookup are column expressions in the
+// checked expression language (framework/ExpressaoSQL.h: "NVL(RAZAO_SOCIAL, 'x') NOME"); what it
+// refuses raises std::invalid_argument. Every value is bound.
 db::Value BuscaCampo(const std::string& tabela, const std::string& campo, const std::string& campoChave,
                      const std::string& condicao, const db::Value& valorChave);
 std::unique_ptr<db::ParamList> BuscaCampos(const std::string& tabela, const std::string& campos,
@@ -44,6 +46,10 @@ void CarregaImagemCampo(db::Dataset& ds, const std::string& coluna, const std::s
 void SalvaPreferenciaUsuario(const std::string& form, QGroupBox* grupo);
 void CarregaPreferenciaUsuario(const std::string& form, QGroupBox* grupo);
 std::string DiretorioTemporario();  // with its closing "/"
+// The user's own folder under the temporary folder (with its closing "/"), for files a window
+// writes there: made with mode 0700; an existing one is used only when it is a folder, not a
+// link, and owned by the user (its mode is then narrowed to 0700). Raises otherwise.
+std::string PastaPrivadaUsuario();
 
 // Text, formats and checks.
 std::string NomeMes(int mes);
@@ -75,7 +81,5 @@ int EntidadeAtiva(double idEntidade);
 // Checks a name that code puts into a statement: an identifier, optionally qualified
 // ("MERIX_VEN.PEDIDO"); raises std::invalid_argument otherwise.
 void ChecaNomeSQL(const std::string& nome);
-// A comma-separated list of such names (each may carry an alias).
-void ChecaListaCamposSQL(const std::string& campos);
 
 }  // namespace U_MERIX

@@ -12,7 +12,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -118,15 +122,52 @@ void CarregaPreferenciaUsuario(const std::string& form, QGroupBox* grupo) {
         q.Open();
         if (!q.Eof()) conteudo = q.Fields(0).AsBlob();
     }
-    // The choices go through a file in the temporary folder, which is left there.
-    std::string caminho = DiretorioTemporario() + nomeArquivoSeguro(form) + ".INI";
+    // The choices go through a file in the user's private folder, which is left there. The file is
+    // opened without following a link, so a link put in its place never redirects the write.
+    const std::string caminho = PastaPrivadaUsuario() + nomeArquivoSeguro(form) + ".INI";
+    auto falha = [&caminho](const char* acao) {
+        return std::runtime_error(std::string("Não foi possível ") + acao + " o arquivo " + caminho + ": " +
+                                  std::strerror(errno));
+    };
     {
-        std::ofstream out(caminho, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(conteudo.data()), std::streamsize(conteudo.size()));
+        int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) throw falha("gravar");
+        const auto* p = reinterpret_cast<const char*>(conteudo.data());
+        size_t resta = conteudo.size();
+        while (resta > 0) {
+            ssize_t n = ::write(fd, p, resta);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                auto e = falha("gravar");
+                ::close(fd);
+                throw e;
+            }
+            p += n;
+            resta -= size_t(n);
+        }
+        ::close(fd);
+    }
+    std::string lido;
+    {
+        int fd = ::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) throw falha("ler");
+        char buf[4096];
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                auto e = falha("ler");
+                ::close(fd);
+                throw e;
+            }
+            if (n == 0) break;
+            lido.append(buf, size_t(n));
+        }
+        ::close(fd);
     }
     std::map<std::string, std::string> checked;  // section -> value of "Checked"
     {
-        std::ifstream in(caminho, std::ios::binary);
+        std::istringstream in(lido);
         std::string linha, secao;
         while (std::getline(in, linha)) {
             if (!linha.empty() && linha.back() == '\r') linha.pop_back();

@@ -36,6 +36,14 @@ TF_Relatorio_Default::TF_Relatorio_Default() : QRBand2(QuickRep1.PageHeader), QR
     titulo.height = 7;
     QRBand2.add(titulo);
     QRBand2.add(linhaDaPagina("QRShape2", 20));
+    report::Item logo;  // the company logo, stretched to its box at the top left
+    logo.name = "QRImage1";
+    logo.kind = report::ItemKind::Image;
+    logo.left = 0;
+    logo.top = 1;
+    logo.width = 36;
+    logo.height = 18;
+    QRBand2.add(logo);
 
     QRBand4.height = 8;
     auto rotulo = [this](const char* nome, report::ItemKind k, const QString& texto, double left, double width) {
@@ -82,6 +90,7 @@ void TF_Relatorio_Default::antesDeImprimir() {
 
 void TF_Relatorio_Default::CarregaLogotipo() {
     if (auto img = U_MERIX::LogotipoEmpresa()) QRImage1 = *img;
+    if (report::Item* i = QRBand2.find("QRImage1")) i->picture = QRImage1;
 }
 
 bool TF_Relatorio_Default::TemPaginas() { return imprimeVazio_ || Pipeline.rowCount() > 0; }

@@ -24,7 +24,8 @@ public:
     report::Band& QRBand4;  // page footer
     report::DatasetPipeline Pipeline;
 
-    // The company logo of the header; loaded once, before the first print.
+    // The company logo of the header (the page header's item "QRImage1" prints it); loaded once,
+    // before the first print.
     QImage QRImage1;
     bool QRImage1Enabled = true;
     int QRImage1Tag = 0;

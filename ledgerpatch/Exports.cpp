@@ -3,18 +3,32 @@
 #include "framework/Export.h"
 #include "framework/LibraryFrame.h"
 #include "framework/U_Erro.h"
+#include "ledgerpatch/entities/U_Entidade2.h"
 
 namespace {
 
 // The main block, run when the host loads the library.
 __attribute__((constructor)) void BlocoPrincipal() {
-    fw::IniciaUnidades(true);
-    fw::CriaGlobais(fw::QuartaPesquisa::Report);
-    fw::FinalizaBlocoPrincipal();
+    fw::ExecutaBlocoPrincipal([] {
+        fw::IniciaUnidades(true);
+        fw::CriaGlobais(fw::QuartaPesquisa::Report);
+        fw::FinalizaBlocoPrincipal();
+    });
 }
 
 }  // namespace
 
 ERP_FRAME_EXPORT(DBSync, (void*, void* handle, void*)) { fw::DBSync(handle, &TF_Erro::TranslateGlobal); }
 
-ERP_FRAME_EXPORT(LibExit, ()) { fw::LibExit(true); }
+ERP_FRAME_EXPORT(LibExit, ()) {
+    // A list left open by a non-modal call goes first, while the database it saves to is there.
+    if (F_Entidade2) F_Entidade2->Free();
+    fw::LibExit(true);
+}
+
+// ex_entidade2(_, Modal): the entity list.
+ERP_FRAME_EXPORT(ex_entidade2, (void*, bool Modal)) {
+    if (F_Entidade2) F_Entidade2->Free();  // a list still open from an earlier non-modal call
+    F_Entidade2 = new TF_Entidade2();
+    fw::ExibeJanela(F_Entidade2, Modal);
+}

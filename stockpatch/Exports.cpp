@@ -8,9 +8,11 @@ namespace {
 
 // The main block, run when the host loads the library.
 __attribute__((constructor)) void BlocoPrincipal() {
-    fw::IniciaUnidades(false);
-    fw::CriaGlobais(fw::QuartaPesquisa::Report);
-    fw::FinalizaBlocoPrincipal();
+    fw::ExecutaBlocoPrincipal([] {
+        fw::IniciaUnidades(false);
+        fw::CriaGlobais(fw::QuartaPesquisa::Report);
+        fw::FinalizaBlocoPrincipal();
+    });
 }
 
 }  // namespace

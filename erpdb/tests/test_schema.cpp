@@ -46,8 +46,8 @@ TEST_F(Schema, LoginAndRolePassword) {
     EXPECT_EQ(errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY " + kRolePassword), "");
     EXPECT_EQ(errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY Errada1").substr(0, 9), "ORA-01979");
     try {
-        erpdb::open(path_, "ANA", "ana2024demo");
-        ADD_FAILURE() << "a wrong password logged in";
+        erpdb::open(path_, "ANA", "Ana2024demo");
+        ADD_FAILURE() << "a password differing only in case logged in";
     } catch (const db::OraError& e) {
         EXPECT_EQ(e.code(), db::ora::InvalidLogon);
     }
@@ -159,7 +159,7 @@ TEST_F(Schema, AllowedCompaniesFollowTheConnectedUser) {
     owner_->exec("CREATE USER EDU IDENTIFIED BY Edu12345");
     auto ana = erpdb::open(path_, "ANA", "ana2024demo");
     auto edu = erpdb::open(path_, "EDU", "Edu12345");
-    EXPECT_EQ(rows(*ana, "select codigo_empresa from merix.empresas_permitidas"), 2);
+    EXPECT_EQ(rows(*ana, "select codigo_empresa from merix.empresas_permitidas"), 4);  // 1, 2, 30, 40
     EXPECT_EQ(rows(*edu, "select codigo_empresa from merix.empresas_permitidas"), 0);
 }
 

@@ -571,3 +571,74 @@ TEST_F(BasesTest, Generation2DetailDeletesAfterTheFixedQuestionAndSavesInATransa
 }
 
 }  // namespace
+
+// Reading the rights names the window to the package as an argument: the session's current window
+// stays what it was, and a detail window opened on a browse's query is held to that browse's rights.
+TEST_F(BasesTest, RightsOfTheWindowLeaveTheSessionsWindowAndBindTheDetail) {
+    struct Caso {
+        Usuario u;
+        const char* janelaDaSessao;  // set before the browse opens; nullptr = none
+        bool noInsert, noUpdate, noDelete;
+    } casos[] = {
+        {kAna, nullptr, false, false, false},
+        {kBruno, "F_OUTRA", false, false, true},
+        {kCarla, nullptr, true, true, true},
+        {kCarla, "f_cadunidade", true, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.u.nome) + " " + (c.janelaDaSessao ? c.janelaDaSessao : "-"));
+        entra(c.u);
+        if (c.janelaDaSessao) {
+            db::ParamList p;
+            p.add("F", std::string(c.janelaDaSessao));
+            user->exec("BEGIN MERIX.PKG_MERIX.SET_FORM(:F); END;", &p);
+        }
+        auto janelaDaSessao = [&] {
+            auto cur = user->execute("SELECT MERIX.PKG_MERIX.GET_FORM FROM DUAL");
+            cur->next();
+            return cur->value(0).isNull() ? std::string("-") : cur->value(0).asString();
+        };
+        TF_CadUnidade5 w;
+        w.Show();
+        EXPECT_EQ(janelaDaSessao(), c.janelaDaSessao ? c.janelaDaSessao : "-");
+        EXPECT_EQ(w.B_Novo->isEnabled(), !c.noInsert);
+        TF_DetUnidade5 d;
+        quandoModal([&](QWidget*) { d.B_Sair->Click(); });
+        ASSERT_TRUE(w.MainTable.Locate("CODIGO", db::Value(1)));
+        d.AlteraRegistro(w.MainTable);
+        EXPECT_EQ(d.NO_Insert, c.noInsert);
+        EXPECT_EQ(d.NO_Update, c.noUpdate);
+        EXPECT_EQ(d.NO_Delete, c.noDelete);
+        EXPECT_EQ(janelaDaSessao(), c.janelaDaSessao ? c.janelaDaSessao : "-");
+        w.Hide();
+    }
+}
+
+// Criteria with the database's functions, arithmetic and concatenation run on the database.
+TEST_F(BasesTest, Generation2FilterRunsFunctionsAndArithmetic) {
+    struct Caso {
+        const char* criterio;
+        int linhas;
+    } casos[] = {
+        {"UPPER(descricao) LIKE 'Q%'", 1},
+        {"LOWER(SUBSTR(DESCRICAO, 1, 2)) = 'ca'", 1},
+        {"CODIGO * 2 > 3", 2},
+        {"MOD(CODIGO + 1, 2) = 0 AND NVL(DESCRICAO, 'x') || '!' <> 'x!'", 2},
+        {"TRUNC(CODIGO / 2) = 1", 2},
+    };
+    TF_CadUnidade2 w;
+    w.Show();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.criterio);
+        quandoModal([&](QWidget* top) {
+            auto* f = static_cast<TF_FiltroGlobal*>(top);
+            f->MemoWhere->setText(c.criterio);
+            f->B_OKClick();
+        });
+        w.B_Filtro->Click();
+        EXPECT_TRUE(ui::Messages::log().empty()) << ui::Messages::log().back().text;
+        EXPECT_EQ(w.Q.RecordCount(), c.linhas);
+        ui::Messages::clearLog();
+    }
+    w.Hide();
+}

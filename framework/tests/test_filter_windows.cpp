@@ -279,7 +279,7 @@ TEST_F(FiltroGlobal2, EditorsOfACriterionRow) {
 // ============================================================================ generation 2
 
 TEST(ReescreveCriterio, AcceptsTheBuilderLanguageAndWritesItAgain) {
-    const std::vector<std::string> campos = {"CODIGO", "NOME", "NASCIMENTO", "Valor Total"};
+    const std::vector<std::string> campos = {"CODIGO", "NOME", "NASCIMENTO", "Valor Total", "VALOR"};
     struct Case {
         const char* in;
         const char* out;  // nullptr: refused
@@ -291,20 +291,38 @@ TEST(ReescreveCriterio, AcceptsTheBuilderLanguageAndWritesItAgain) {
         {"\"NASCIMENTO\" BETWEEN TO_DATE('1/2/1980', 'DD-MM-YYYY') AND TO_DATE('31-12-2000', 'dd/mm/yyyy')",
          "\"NASCIMENTO\" BETWEEN TO_DATE('01/02/1980', 'DD-MM-YYYY') AND TO_DATE('31/12/2000', 'DD-MM-YYYY')"},
         {"\"CODIGO\" not in (1, 2,3)", "\"CODIGO\" NOT IN (1, 2, 3)"},
-        {"\"valor total\" is not null /* comentário */", "\"Valor Total\" IS NOT NULL"},
         {"   ", ""},
+        // functions the database registers, arithmetic and concatenation
+        {"UPPER(NOME) LIKE 'A%'", "UPPER(\"NOME\") LIKE 'A%'"},
+        {"trunc(nascimento) = TO_DATE('31/01/2000')", "TRUNC(\"NASCIMENTO\") = TO_DATE('31/01/2000', 'DD-MM-YYYY')"},
+        {"VALOR * 2 > 100", "\"VALOR\" * 2 > 100"},
+        {"(valor + codigo) / 2 <= -codigo", "( \"VALOR\" + \"CODIGO\" ) / 2 <= -\"CODIGO\""},
+        {"\"NOME\" = 'a' || 'b'", "\"NOME\" = 'a' || 'b'"},
+        {"NVL(nome, 'x') <> SUBSTR(nome, 1, 3) || '-'", "NVL(\"NOME\", 'x') <> SUBSTR(\"NOME\", 1, 3) || '-'"},
+        {"(codigo = 1) or not (valor between 1 and 2)", "( \"CODIGO\" = 1 ) OR NOT ( \"VALOR\" BETWEEN 1 AND 2 )"},
+        // refused
         {"\"SENHA\" = 'x'", nullptr},
+        {"UPPER(SENHA) = 'X'", nullptr},
         {"\"NOME\" = 'a'; DELETE MERIX.FILTRO_TESTE", nullptr},
         {"\"NOME\" = (SELECT MAX(NOME) FROM MERIX.FILTRO_TESTE)", nullptr},
-        {"UPPER(\"NOME\") = 'X'", nullptr},
-        {"\"NOME\" = 'a' || 'b'", nullptr},
+        {"\"CODIGO\" IN (SELECT CODIGO FROM MERIX.FILTRO_TESTE)", nullptr},
+        {"MAX(\"CODIGO\") = 1", nullptr},
+        {"NO_SUCH_FUNCTION(NOME) = 1", nullptr},
+        {"UPPER(NOME, NOME) = 'X'", nullptr},
+        {"ORA_CALL('MERIX.PKG_MERIX.SET_FORM', 'X') IS NULL", nullptr},
+        {"MERIX.PKG_MERIX.GET_FORM(NOME) = 'X'", nullptr},
+        {"\"valor total\" is not null /* comentário */", nullptr},
+        {"\"CODIGO\" = 1 -- OR 1 = 1", nullptr},
         {"\"NOME\" = :SENHA", nullptr},
         {"\"NOME\" = 'aberto", nullptr},
         {"\"NOME\" =", nullptr},
         {"( \"CODIGO\" = 1", nullptr},
+        {"VALOR * 2", nullptr},
+        {"(CODIGO = 1) + 2 > 1", nullptr},
+        {"UPPER(CODIGO = 1) = 'X'", nullptr},
+        {"NOT VALOR", nullptr},
         {"\"NASCIMENTO\" = TO_DATE('2000-01-31', 'YYYY-MM-DD')", nullptr},
         {"\"NASCIMENTO\" = TO_DATE('31/02/2000', 'DD-MM-YYYY')", nullptr},
-        {"\"CODIGO\" = 1 -- OR 1 = 1", "\"CODIGO\" = 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);

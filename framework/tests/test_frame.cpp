@@ -188,3 +188,58 @@ TEST(FrameGlobals, CreatedInOrderAndAllFreedByLibExit) {
         EXPECT_TRUE(fw::globals().names().empty());
     }
 }
+
+#include <fstream>
+
+#include "platform/ui/DBGrid.h"
+
+// The grid translation file: language index 1 counted in the file's order (clamped to the last
+// language), its texts shown as the grids' column captions.
+TEST_F(FrameTest, GridTranslationFileChoosesLanguageInFileOrderAndTranslatesCaptions) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* language;  // chosen section
+        const char* caption;   // what the "Nome" column shows
+    } cases[] = {
+        {"second of three, not sorted by name", "[Portuguese]\nNome=Nome\n[English]\nNome=Name\n[Spanish]\nNome=Nombre\n",
+         "English", "Name"},
+        {"one language is clamped to", "\xEF\xBB\xBF[Spanish]\r\nNome = Nombre\r\n", "Spanish", "Nombre"},
+        {"no text for the caption", "[Portuguese]\n[English]\nCodigo=Code\n", "English", "Nome"},
+    };
+    conn->exec("CREATE TABLE MERIX_VEN.TESTE_GRADE (NOME VARCHAR2(10))");
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT NOME FROM MERIX_VEN.TESTE_GRADE");
+    q.Open();
+    db::DataSource ds;
+    ds.setDataSet(&q);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string arquivo = path() + ".ini";
+        std::ofstream(arquivo, std::ios::binary) << c.file;
+        {
+            TDataModule_Library m;
+            m.AtivaLocalizador(arquivo);
+            EXPECT_EQ(m.cxLocalizer.Language, c.language);
+            ui::DBGrid grid;
+            grid.setDataSource(&ds);
+            grid.addColumn("NOME", QStringLiteral("Nome"));
+            EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(), c.caption);
+        }
+        ui::DBGrid depois;  // the module gone, captions are as they were
+        depois.setDataSource(&ds);
+        depois.addColumn("NOME", QStringLiteral("Nome"));
+        EXPECT_EQ(depois.columnCaption(0).toStdString(), "Nome");
+    }
+    // Something by that name that cannot be read raises with the reason.
+    const std::string pasta = path() + ".dir";
+    std::filesystem::create_directory(pasta);
+    TDataModule_Library m;
+    try {
+        m.AtivaLocalizador(pasta);
+        ADD_FAILURE() << "a folder was read as the translation file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Cannot open file \"" + pasta + "\""), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(m.cxLocalizer.Active);
+}

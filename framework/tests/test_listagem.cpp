@@ -1,6 +1,8 @@
 // The run-time listing of a grid: columns, landscape switch, empty data, the browse's Print button.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
 
 #include <filesystem>
@@ -27,6 +29,17 @@ protected:
         grid_->addColumn("PESO", QStringLiteral("Peso oculto"), 60).Visible = false;
         grid_->columnsChanged();
     }
+    // The listing of the grid, of either generation.
+    std::unique_ptr<TF_Relatorio_Default> listagem(bool geracao5) {
+        if (geracao5) {
+            auto l = std::make_unique<TF_Listagem5>();
+            l->CriaRelatorio(*grid_);
+            return l;
+        }
+        auto l = std::make_unique<TF_Listagem>();
+        l->CriaRelatorio(*grid_);
+        return l;
+    }
     // The text of the PDF file.
     std::string textoPdf(TF_Relatorio_Default& r) {
         const std::string pdf = (std::filesystem::path(path()).parent_path() / "listagem.pdf").string();
@@ -49,16 +62,7 @@ TEST_F(ListagemTest, HiddenColumnIsPrintedByTheFifthGenerationOnly) {
         bool comOculta;
     };
     for (Caso c : {Caso{false, false}, Caso{true, true}}) {
-        std::unique_ptr<TF_Relatorio_Default> r;
-        if (c.geracao5) {
-            auto l = std::make_unique<TF_Listagem5>();
-            l->CriaRelatorio(*grid_);
-            r = std::move(l);
-        } else {
-            auto l = std::make_unique<TF_Listagem>();
-            l->CriaRelatorio(*grid_);
-            r = std::move(l);
-        }
+        std::unique_ptr<TF_Relatorio_Default> r = listagem(c.geracao5);
         r->setTitulo(QStringLiteral("Listagem Unidades"));
         const std::string t = textoPdf(*r);
         EXPECT_NE(t.find("Listagem Unidades"), std::string::npos) << t;
@@ -126,3 +130,53 @@ TEST_F(ListagemTest, PrintButtonOfTheBrowsePreviewsTheTitledListing) {
 }
 
 }  // namespace
+
+namespace {
+QByteArray pngVermelho() {
+    QImage red(6, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    red.save(&buf, "PNG");
+    return out;
+}
+}  // namespace
+
+// The listing's header prints the current company's logo in its box at the top left; a company
+// without a readable logo prints the listing without it.
+TEST_F(ListagemTest, HeaderPrintsTheCompanyLogo) {
+    struct Caso {
+        const char* nome;
+        QByteArray logo;  // empty: none
+        bool geracao5;
+        QRectF caixa;     // empty: no image
+    } casos[] = {
+        {"png, generation 2", pngVermelho(), false, QRectF(0, 1, 36, 18)},
+        {"png, generation 5", pngVermelho(), true, QRectF(0, 1, 50, 27)},
+        {"no logo", {}, true, {}},
+        {"not a picture", QByteArray("not an image"), false, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db::Query upd("Data_Base");
+        upd.SQL.Add("UPDATE MERIX_FIS.EMPRESA SET LOGOTIPO = :LOGO WHERE CODIGO_EMPRESA = MERIX.PKG_MERIX.GET_EMPRESA");
+        if (c.logo.isEmpty())
+            upd.ParamByName("LOGO").Clear();
+        else
+            upd.ParamByName("LOGO").AsBlob(db::Blob(c.logo.begin(), c.logo.end()));
+        upd.ExecSQL();
+        std::unique_ptr<TF_Relatorio_Default> r = listagem(c.geracao5);
+        const report::RenderedPage& p = r->QuickRep1.page(0);
+        std::vector<QRectF> imagens;
+        for (const auto& d : p.items)
+            if (d.kind == report::Drawn::Kind::Image)
+                imagens.push_back(d.rect.translated(-r->QuickRep1.Page.marginLeft, -r->QuickRep1.Page.marginTop));
+        if (c.caixa.isEmpty()) {
+            EXPECT_TRUE(imagens.empty());
+        } else {
+            ASSERT_EQ(imagens.size(), 1u);
+            EXPECT_EQ(imagens[0], c.caixa);
+        }
+    }
+}

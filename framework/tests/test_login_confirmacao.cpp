@@ -97,6 +97,31 @@ TEST_F(LoginConfirmacao, TypedCredentialsOpenASecondLoginOrAreRefused) {
     }
 }
 
+// The demo users confirm with their documented passwords typed into the lower-case password edit.
+TEST_F(LoginConfirmacao, DemoUsersConfirmWithTheirPasswords) {
+    struct Case {
+        const char* user;
+        const char* password;
+    } cases[] = {{"ANA", "ana2024demo"}, {"BRUNO", "bruno2024demo"}, {"CARLA", "carla2024demo"}};
+    for (const auto& [user, password] : cases) {
+        SCOPED_TRACE(user);
+        ui::Messages::clearLog();
+        TF_Login_Confirmacao f;
+        std::string typed;
+        run(f, {[&] {
+            f.Usuario->setText(user);
+            f.Senha->setFocus();
+            uitest::type(f.Senha, password);
+            typed = f.Senha->Text();
+            f.B_OK->Click();
+        }});
+        EXPECT_EQ(typed, password);
+        EXPECT_TRUE(f.conectou);
+        EXPECT_EQ(f.current_user, user);
+        EXPECT_TRUE(ui::Messages::log().empty());
+    }
+}
+
 TEST_F(LoginConfirmacao, WrongThenRightPasswordClosesConnected) {
     TF_Login_Confirmacao f;
     bool openAfterFirst = false;

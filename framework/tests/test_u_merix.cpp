@@ -1,8 +1,14 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "FrameworkTest.h"
+#include "framework/ExpressaoSQL.h"
 #include "framework/U_MERIX.h"
 #include "platform/db/Query.h"
 #include "platform/db/Value.h"
@@ -45,9 +51,39 @@ TEST(UMerixText, SqlNamesFromCodeAreChecked) {
     for (const char* ok : {"MERIX_VEN.PEDIDO", "pedido", "SYS.USER$", "A.B.C"}) EXPECT_NO_THROW(ChecaNomeSQL(ok)) << ok;
     for (const char* bad : {"", "PEDIDO; DROP TABLE X", "1ABC", "A..B", "A B", "A'--"})
         EXPECT_THROW(ChecaNomeSQL(bad), std::invalid_argument) << bad;
-    for (const char* ok : {"A", "A, B", "A AS X, T.B Y", " A ,B "}) EXPECT_NO_THROW(ChecaListaCamposSQL(ok)) << ok;
-    for (const char* bad : {"A,", ",A", "A B C", "A; B", "(SELECT 1)"})
-        EXPECT_THROW(ChecaListaCamposSQL(bad), std::invalid_argument) << bad;
+}
+
+// The columns of a lookup are written again in the checked expression language.
+TEST(UMerixText, LookupColumnsAreCheckedExpressions) {
+    struct Case {
+        const char* in;
+        const char* out;  // nullptr: refused
+    } cases[] = {
+        {"A", "A"},
+        {" A ,B ", "A, B"},
+        {"A AS X, T.B Y", "A X, T.B Y"},
+        {"NVL(RAZAO_SOCIAL, 'x')", "NVL(RAZAO_SOCIAL, 'x')"},
+        {"nvl(razao_social, 'D''AVILA') nome, valor * 2 \"Dobro\"", "NVL(razao_social, 'D''AVILA') nome, valor * 2 \"Dobro\""},
+        {"codigo || '-' || descricao", "codigo || '-' || descricao"},
+        {"A,", nullptr},
+        {",A", nullptr},
+        {"A B C", nullptr},
+        {"A; B", nullptr},
+        {"(SELECT 1)", nullptr},
+        {"MERIX.SQ_PEDIDO.NEXTVAL", nullptr},
+        {"MERIX.PKG_MERIX.GET_EMPRESA()", nullptr},
+        {"ORA_CALL('MERIX.PKG_MERIX.SET_FORM', 'X')", nullptr},
+        {"A = 1", nullptr},
+        {"A /* x */", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        if (c.out)
+            EXPECT_EQ(fw::ReescreveColunas(c.in), c.out);
+        else
+            EXPECT_THROW(fw::ReescreveColunas(c.in), std::invalid_argument);
+    }
 }
 
 using UMerixDb = FrameworkTest;
@@ -81,6 +117,12 @@ TEST_F(UMerixDb, LookupsBindTheirValues) {
     EXPECT_EQ((*campos)[0].value.asString(), "D'AVILA");
     EXPECT_EQ((*campos)[1].value.asString(), "0");
     EXPECT_FALSE(BuscaCampos("merix_ven.categoria_pedido", "descricao", "sequencial_categoria_pedido", "", 50));
+    auto expressoes = BuscaCampos("merix_ven.categoria_pedido", "NVL(descricao, 'x') || '!' TEXTO, ativa + 1",
+                                  "sequencial_categoria_pedido", "", 101);
+    ASSERT_TRUE(expressoes);
+    EXPECT_EQ((*expressoes)[0].name, "TEXTO");
+    EXPECT_EQ((*expressoes)[0].value.asString(), "Normal!");
+    EXPECT_EQ((*expressoes)[1].value.asString(), "2");
 
     EXPECT_TRUE(CategoriaPedidoAtiva(0));
     EXPECT_TRUE(ui::Messages::log().empty());
@@ -161,6 +203,60 @@ TEST_F(UMerixDb, CheckBoxPreferencesRoundTrip) {
     // Nothing saved for another window: the boxes keep their state.
     CarregaPreferenciaUsuario("F_Outra", &grupo);
     EXPECT_FALSE(direto->isChecked());
+}
+
+// The preference file lives in a folder of the user's own; a link in place of the folder or of
+// the file never takes the write elsewhere.
+TEST_F(UMerixDb, PreferenceFileStaysInTheUsersOwnFolder) {
+    namespace fs = std::filesystem;
+    const fs::path tmp = fs::path(path()).parent_path() / "tmp";
+    const fs::path alvo = fs::path(path()).parent_path() / "alvo";
+    fs::create_directories(tmp);
+    fs::create_directories(alvo);
+    struct TmpDir {
+        QByteArray antes = qgetenv("TMPDIR");
+        explicit TmpDir(const fs::path& p) { qputenv("TMPDIR", QByteArray::fromStdString(p.string())); }
+        ~TmpDir() { antes.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", antes); }
+    } tmpDir(tmp);
+    const fs::path pasta = tmp / ("merix-" + std::to_string(::geteuid()));
+    const fs::path vitima = alvo / "F_TESTE.INI";
+    ui::TGroupBox grupo;
+    auto* cb = new ui::TCheckBox(&grupo);
+    cb->setObjectName("CB_Direto");
+    cb->setChecked(true);
+    SalvaPreferenciaUsuario("F_TESTE", &grupo);
+
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        bool aceita;
+    } casos[] = {
+        {"no folder yet", [] {}, true},
+        {"folder open to others", [&] { fs::create_directory(pasta); fs::permissions(pasta, fs::perms::all); }, true},
+        {"folder is a link", [&] { fs::create_directory_symlink(alvo, pasta); }, false},
+        {"file is a link", [&] { fs::create_directory(pasta, tmp); fs::permissions(pasta, fs::perms::owner_all);
+                                 fs::create_symlink(vitima, pasta / "F_TESTE.INI"); }, false},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fs::remove_all(pasta);
+        std::ofstream(vitima) << "[CB_DIRETO]\nChecked=False\n";
+        c.prepara();
+        cb->setChecked(false);
+        if (c.aceita) {
+            ASSERT_NO_THROW(CarregaPreferenciaUsuario("F_TESTE", &grupo));
+            EXPECT_TRUE(cb->isChecked());
+            EXPECT_EQ(fs::status(pasta).permissions() & fs::perms::all, fs::perms::owner_all);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pasta / "F_TESTE.INI")));
+        } else {
+            EXPECT_THROW(CarregaPreferenciaUsuario("F_TESTE", &grupo), std::runtime_error);
+            EXPECT_FALSE(cb->isChecked());
+        }
+        std::ifstream in(vitima);
+        std::string primeira;
+        std::getline(in, primeira);
+        EXPECT_EQ(primeira, "[CB_DIRETO]") << "the file behind a link is never written";
+    }
 }
 
 TEST_F(UMerixDb, HabilitaControlesLocksEditsDisablesTheRest) {

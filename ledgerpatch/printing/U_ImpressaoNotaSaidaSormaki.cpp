@@ -27,18 +27,15 @@ void ImprimeNotaSaidaSormaki(TF_Nota_Faturada*& Janela) {
     ReabreImpressaoPorChaves(W());
 
     while (!W().Q_Imprime_Nota.Eof()) {
-        ReservaNumero reserva;
+        // One job per invoice.
+        TrabalhoNotas trabalho(W().RDprint);
         W().RDprint.Abrir();
         W().RDprint.Setup();
         W().RDprint.OpcoesPreview.BotaoImprimir = W().RDprint.OpcoesPreview.Preview ? print::Inativo : print::Ativo;
-        try {
+        {
             print::TRDprint& rd = W().RDprint;
             const bool grava = !rd.OpcoesPreview.Preview && Campo("SITUACAO").AsString() != "I";
-            if (W().NotaInicial == 0) {
-                W().ProximaNota = reserva.Sorteia(Campo("Codigo_Empresa").AsFloat(), false);
-                // A number this run does not write back is not kept from other workstations.
-                if (!grava) reserva.Libera();
-            }
+            if (W().NotaInicial == 0) W().ProximaNota = trabalho.Sorteia(Campo("Codigo_Empresa").AsFloat(), false);
 
             rd.Imp(4, 96, "XX", clNone);
             rd.ImpF(4, 128, NumeroFormulario(W().ProximaNota), print::expandido, clNone);
@@ -176,17 +173,12 @@ void ImprimeNotaSaidaSormaki(TF_Nota_Faturada*& Janela) {
             rd.Imp(50, 138, Formata("###.00", Campo("peso_liquido")), clNone);
             rd.Imp(51, 23, "Pedido No. - " + Campo("Numero_Pedido").AsString(), clNone);
 
-            if (grava) {
-                GravaNotaC(W(), W().ProximaNota);
-                reserva.Gravada();
-                if (W().NotaInicial > 0) W().ProximaNota = W().ProximaNota + 1;
-            }
+            trabalho.NotaConcluida(grava ? GravacaoNotaC(W(), W().ProximaNota) : Gravacao{});
+            if (grava && W().NotaInicial > 0) W().ProximaNota = W().ProximaNota + 1;
             W().Q_Imprime_Nota.Next();
-            W().RDprint.Fechar();
-        } catch (...) {
-            W().RDprint.Fechar();
-            throw;
+            trabalho.Fecha();
         }
+        if (!ContinuaLote(W())) break;
     }
     W().Q_Imprime_Nota.Close();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
@@ -37,12 +38,17 @@ constexpr Chave kNotaSaida{"sequencial_nota_saida", "sequencial_nota_saida"};
 constexpr Chave kSerie{"serie", "serie_categoria"};
 constexpr Chave kEspecie{"especie", "especie_categoria"};
 
-// Runs one write-back statement for the invoice on Q_Imprime_Nota's current row.
-void Grava(db::Query& q, db::Query& n, double nota, std::initializer_list<Chave> chaves) {
-    q.Close();
-    BindNota(q, nota);
-    for (const Chave& c : chaves) q.ParamByName(c.parametro).AsVariant(n.FieldByName(c.campo).AsVariant());
-    q.ExecSQL();
+// One write-back statement for the invoice on Q_Imprime_Nota's current row, run when called.
+Gravacao Grava(db::Query& q, db::Query& n, double nota, std::initializer_list<Chave> chaves) {
+    std::vector<std::pair<const char*, db::Value>> valores;
+    for (const Chave& c : chaves) valores.emplace_back(c.parametro, n.FieldByName(c.campo).AsVariant());
+    return {[&q, nota, valores = std::move(valores)] {
+                q.Close();
+                BindNota(q, nota);
+                for (const auto& [parametro, valor] : valores) q.ParamByName(parametro).AsVariant(valor);
+                q.ExecSQL();
+            },
+            nota};
 }
 
 }  // namespace
@@ -70,6 +76,8 @@ void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao) {
     Reabre(w.Q_Imprime_Nota, selecao + "\n" + " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" +
                                  (vazia ? std::string("NULL") : lista) + ")\n" + " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
 }
+
+bool ContinuaLote(TF_Nota_Faturada& w) { return !w.AoTerminarNota || w.AoTerminarNota(); }
 
 // ---------------------------------------------------------------------------------------------
 // Form numbers.
@@ -145,16 +153,147 @@ std::string TituloNaNota(const std::string& numeroTitulo, double nota) {
 // ---------------------------------------------------------------------------------------------
 // Write-back.
 
-void GravaNota(TF_Nota_Faturada& w, double nota) {
-    Grava(w.Q_Atualiza_Nota, w.Q_Imprime_Nota, nota, {kEmpresa, kPedido, kNotaSaida});
+Gravacao GravacaoNota(TF_Nota_Faturada& w, double nota) {
+    return Grava(w.Q_Atualiza_Nota, w.Q_Imprime_Nota, nota, {kEmpresa, kPedido, kNotaSaida});
 }
 
-void GravaNotaC(TF_Nota_Faturada& w, double nota) {
-    Grava(w.Q_Atualiza_NotaC, w.Q_Imprime_Nota, nota, {kEmpresa, kPedido, kNotaSaida, kSerie, kEspecie});
+Gravacao GravacaoNotaC(TF_Nota_Faturada& w, double nota) {
+    return Grava(w.Q_Atualiza_NotaC, w.Q_Imprime_Nota, nota, {kEmpresa, kPedido, kNotaSaida, kSerie, kEspecie});
 }
+
+void GravaNota(TF_Nota_Faturada& w, double nota) { GravacaoNota(w, nota)(); }
+
+void GravaNotaC(TF_Nota_Faturada& w, double nota) { GravacaoNotaC(w, nota)(); }
 
 void RenumeraTitulos(TF_Nota_Faturada& w, double nota) {
-    Grava(w.Q_Atualiza_Titulo, w.Q_Imprime_Nota, nota, {kPedido, kNotaSaida});
+    Grava(w.Q_Atualiza_Titulo, w.Q_Imprime_Nota, nota, {kPedido, kNotaSaida})();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The print job of a batch of invoices.
+
+TrabalhoNotas::TrabalhoNotas(print::TRDprint& rd) : rd_(rd) {}
+
+TrabalhoNotas::~TrabalhoNotas() {
+    if (fechado_) return;
+    // Left by an error: the invoice in progress and any waiting for a preview leave no page and
+    // no number; what was already sent stays sent.
+    try {
+        rd_.Abandona();
+    } catch (...) {
+        // Unwinding already; the error that got us here is the one reported.
+    }
+    pendentes_.clear();
+    try {
+        Libera();
+    } catch (...) {
+    }
+}
+
+void TrabalhoNotas::Libera() {
+    sorteado_ = false;
+    reserva_.Libera();
+}
+
+double TrabalhoNotas::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
+    double nota = reserva_.Sorteia(codigoEmpresa, regraSeisDigitos);
+    // Numbers held for invoices of this job that are not written yet are not free.
+    for (const Pendente& p : pendentes_)
+        if (p.sorteado && p.empresa == codigoEmpresa && nota <= p.numero)
+            nota = regraSeisDigitos ? RegraSeisDigitos(p.numero + 1) : p.numero + 1;
+    sorteado_ = true;
+    empresa_ = codigoEmpresa;
+    numero_ = nota;
+    seisDigitos_ = regraSeisDigitos;
+    return nota;
+}
+
+void TrabalhoNotas::NotaConcluida(Gravacao gravacao) {
+    const bool sorteado = std::exchange(sorteado_, false);
+    if (rd_.LastJob().cancelled) gravacao = {};  // nothing reaches paper: nothing is recorded
+    if (rd_.Previsualiza()) {
+        const bool guardaNumero = bool(gravacao);
+        pendentes_.push_back({std::move(gravacao), rd_.PaginaAtual(), sorteado && guardaNumero, empresa_, numero_,
+                              seisDigitos_});
+        // A number nothing will be written with is not kept from other workstations, unless the
+        // job's lock still holds numbers of invoices waiting to be written.
+        bool algumGuardado = false;
+        for (const Pendente& p : pendentes_)
+            if (p.gravacao) algumGuardado = true;
+        if (!algumGuardado) Libera();
+        return;
+    }
+    if (!gravacao) {
+        Libera();
+    } else {
+        try {
+            gravacao();
+        } catch (...) {
+            // The write-back did not commit: the invoice's pages are dropped and its number given back.
+            rd_.Abandona();
+            Libera();
+            throw;
+        }
+        reserva_.Gravada();
+    }
+    Envia(rd_.PaginaAtual(), gravacao);
+}
+
+void TrabalhoNotas::Envia(int paginas, const Gravacao& gravada) {
+    try {
+        rd_.EnviaAte(paginas);
+    } catch (const print::PrintError& e) {
+        if (!gravada) throw;
+        // The number is recorded and stays the invoice's: the clerk reprints it.
+        throw print::PrintError(std::string(e.what()) + "\nA nota número " + TextoNumero(gravada.nota) +
+                                " foi gravada como impressa, mas suas páginas não foram: reimprima-a.");
+    }
+}
+
+void TrabalhoNotas::GravaPendentes() {
+    for (std::size_t i = 0; i < pendentes_.size(); ++i) {
+        Pendente& p = pendentes_[i];
+        if (p.gravacao) {
+            // The first invoice's number is still under the draw's lock; after a write-back has
+            // committed, the next number is checked to be still free before it is written.
+            if (p.sorteado && i > 0 && reserva_.Sorteia(p.empresa, p.seisDigitos) != p.numero) {
+                Libera();
+                throw print::PrintError("O número de formulário " + TextoNumero(p.numero) +
+                                        " foi usado por outra estação: a impressão parou antes dessa nota.");
+            }
+            try {
+                p.gravacao();
+            } catch (...) {
+                Libera();
+                throw;
+            }
+            reserva_.Gravada();
+        }
+        Envia(p.paginas, p.gravacao);
+    }
+    pendentes_.clear();
+}
+
+void TrabalhoNotas::Fecha() {
+    if (fechado_) return;
+    if (!rd_.Previsualiza()) {
+        fechado_ = true;
+        Libera();
+        rd_.Fechar();
+        return;
+    }
+    rd_.AoImprimirPreview = [this](print::TRDprint&) { GravaPendentes(); };
+    try {
+        rd_.Fechar();
+    } catch (...) {
+        rd_.AoImprimirPreview = nullptr;
+        throw;  // the destructor gives back what was not written
+    }
+    rd_.AoImprimirPreview = nullptr;
+    fechado_ = true;
+    // Closed unprinted: nothing was written, every number drawn for the preview is free again.
+    pendentes_.clear();
+    Libera();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // next pre-printed form number and its reservation, the write-back blocks, the observation choice,
 // the item-row limit, the number masks and the observation routines. Each layout is one routine
 // over the host's window (TF_Nota_Faturada) with its own coordinates.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace impressao {
 void ReabreImpressaoPorChaves(TF_Nota_Faturada& w);
 // A2: a layout's own statement restricted to the window's ListaNotas, same order.
 void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao);
+
+// After an invoice of a batch is printed and written back: the host's progress; false when the
+// host stopped the batch before the next invoice.
+bool ContinuaLote(TF_Nota_Faturada& w);
 
 // The next free form number of a company, reserved from its draw until its write-back commits.
 // The draw takes the exclusive lock of MERIX_MAT.NOTA_SAIDA_SEQUENCIA, which holds until the
@@ -63,6 +68,68 @@ std::string TituloNaNota(const std::string& numeroTitulo, double nota);
 void GravaNota(TF_Nota_Faturada& w, double nota);
 void GravaNotaC(TF_Nota_Faturada& w, double nota);
 void RenumeraTitulos(TF_Nota_Faturada& w, double nota);
+// The same write-backs made later: the invoice's keys are taken from the current row now.
+struct Gravacao {
+    std::function<void()> executa;
+    double nota = 0;  // the form number it writes
+    explicit operator bool() const { return bool(executa); }
+    void operator()() const { executa(); }
+};
+Gravacao GravacaoNota(TF_Nota_Faturada& w, double nota);
+Gravacao GravacaoNotaC(TF_Nota_Faturada& w, double nota);
+
+// One print job of invoices on one of the window's printers, and the rules every layout keeps
+// through it:
+// - no record without a page: an invoice is written back only when it is printed, and its pages
+//   go out (a file gets them appended and written through, a queue gets them as a job of their
+//   own) as soon as its write-back has committed, so a crash loses at most the invoice in
+//   progress;
+// - no page without a record: an invoice whose write-back (or anything before it) fails leaves
+//   no page, and its drawn number is given back;
+// - a preview writes back exactly what is printed from its "Imprimir": the invoices wait with
+//   their numbers reserved and are written back and sent one by one when it is pressed; closed
+//   unprinted it writes nothing and gives the numbers back. A cancelled printer set-up prints
+//   and writes nothing.
+// The layout opens the printer's job (Abrir), makes each invoice's pages and ends each invoice
+// with NotaConcluida; Fecha ends the job. Leaving the scope otherwise (an error) abandons the
+// unfinished invoice.
+class TrabalhoNotas {
+public:
+    explicit TrabalhoNotas(print::TRDprint& rd);
+    TrabalhoNotas(const TrabalhoNotas&) = delete;
+    TrabalhoNotas& operator=(const TrabalhoNotas&) = delete;
+    ~TrabalhoNotas();
+
+    // The company's next free form number (ReservaNumero::Sorteia), past the numbers this job
+    // holds for invoices not yet written back.
+    double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
+    // The invoice whose pages were just made is done; `gravacao` writes it back (empty: nothing is
+    // written, and a number drawn for it is given back).
+    void NotaConcluida(Gravacao gravacao);
+    // Ends the job: closes the printer's job (showing a preview) and, for a printed preview,
+    // writes back and sends its invoices.
+    void Fecha();
+
+private:
+    struct Pendente {
+        Gravacao gravacao;
+        int paginas;  // the job's pages up to and including this invoice's
+        bool sorteado;
+        double empresa, numero;
+        bool seisDigitos;
+    };
+    void GravaPendentes();
+    void Envia(int paginas, const Gravacao& gravada);
+    void Libera();
+
+    print::TRDprint& rd_;
+    ReservaNumero reserva_;
+    std::vector<Pendente> pendentes_;
+    bool sorteado_ = false;  // a number was drawn for the invoice in progress
+    double empresa_ = 0, numero_ = 0;
+    bool seisDigitos_ = false;
+    bool fechado_ = false;
+};
 
 // Step F: Q_Observacao takes the long observation statement when neither shipment count is
 // above 0, the short one otherwise, and is opened for the invoice.

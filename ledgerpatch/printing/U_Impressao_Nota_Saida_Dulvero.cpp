@@ -103,32 +103,25 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
 
     ReabreImpressaoPorLista(W(), SelecaoDulvero(f.novo));
     RD().FonteTamanhoPadrao = print::S17cpp;
-    // The form is printed up to column 137 at 17 cpi (8 inches); a set-up of 80 columns would cut
-    // the number, the totals and the footer, since the printer drops text past the last column.
-    RD().TamanhoQteColunas = 137;
+    // Columns are counted at 17 cpi: the form reaches column 137 (8 inches), past the set-up's 80,
+    // as a matrix printer prints to the width of its carriage.
+    RD().TamanhoQteColunas = 80;
     RD().TamanhoQteLinhas = 68;
     RD().TamanhoQteLPP = print::Oito;
     if (f.novo) RD().UsaGerenciadorImpr = true;
+    TrabalhoNotas trabalho(RD());
     RD().Abrir();
 
     const std::string postoFiscal = settings::value("notas/posto_fiscal_dulvero");
 
     while (!W().Q_Imprime_Nota.Eof()) {
-        // Numbering and write-back before anything of the invoice is printed.
+        // An invoice not printed yet is numbered before anything of it is printed, and written
+        // back with that number once its pages are made.
+        Gravacao gravacao;
         if (W().NotaInicial == 0) {
             if (Campo("situacao").AsString() != "I") {
-                db::Database& base = W().Q_Imprime_Nota.database();
-                ReservaNumero reserva;
-                try {
-                    if (!base.InTransaction()) base.StartTransaction();
-                    W().ProximaNota = reserva.Sorteia(Campo("codigo_empresa").AsFloat(), true);
-                    GravaNota(W(), W().ProximaNota);
-                    reserva.Gravada();
-                    if (base.InTransaction()) base.Commit();
-                } catch (...) {
-                    if (base.InTransaction()) base.Rollback();
-                    throw;
-                }
+                W().ProximaNota = trabalho.Sorteia(Campo("codigo_empresa").AsFloat(), true);
+                gravacao = GravacaoNota(W(), W().ProximaNota);
             } else {
                 W().ProximaNota = Campo("nota_saida").AsFloat();
             }
@@ -315,11 +308,13 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             Imp(59, 24, " grafica.");
         }
 
+        trabalho.NotaConcluida(std::move(gravacao));
         W().Q_Imprime_Nota.Next();
-        if (!W().Q_Imprime_Nota.Eof()) RD().Novapagina();
+        if (W().Q_Imprime_Nota.Eof() || !ContinuaLote(W())) break;
+        RD().Novapagina();
     }
     W().Q_Imprime_Nota.Close();
-    RD().Fechar();
+    trabalho.Fecha();
 }
 
 }  // namespace dulvero

@@ -60,19 +60,19 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
     RD().TamanhoQteLinhas = 66;
     RD().TamanhoQteColunas = f.norte ? 166 : 96;
     RD().FonteTamanhoPadrao = print::S12cpp;
+    TrabalhoNotas trabalho(RD());
     RD().Abrir();
     if (f.norte && !RD().Setup()) {
-        RD().Fechar();
+        RD().Abandona();
         ui::Abort();
     }
     ReabreImpressaoPorChaves(W());
 
-    try {
+    {
         while (!W().Q_Imprime_Nota.Eof()) {
-            ReservaNumero reserva;
             print::TRDprint& rd = RD();
             if (W().NotaInicial == 0)
-                W().ProximaNota = reserva.Sorteia(Campo("Codigo_Empresa").AsFloat(), !f.norte);
+                W().ProximaNota = trabalho.Sorteia(Campo("Codigo_Empresa").AsFloat(), !f.norte);
             const std::string numero =
                 f.norte ? NumeroFormulario(W().ProximaNota) : NumeroSeisDigitos(W().ProximaNota, true);
 
@@ -238,19 +238,16 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             Canhoto(64 - d, 20, Campo("NOME_CLIENTE").AsString());
             Canhoto(64 - d, 75, "R$ " + Formata(kValor, Campo("valor_total")));
 
-            GravaNota(W(), W().ProximaNota);
-            reserva.Gravada();
+            trabalho.NotaConcluida(GravacaoNota(W(), W().ProximaNota));
             if (W().NotaInicial > 0) W().ProximaNota = W().ProximaNota + 1;
 
             W().Q_Imprime_Nota.Next();
-            if (!W().Q_Imprime_Nota.Eof()) rd.Novapagina();
+            if (W().Q_Imprime_Nota.Eof() || !ContinuaLote(W())) break;
+            rd.Novapagina();
         }
-    } catch (...) {
-        RD().Fechar();
-        throw;
     }
     W().Q_Imprime_Nota.Close();
-    RD().Fechar();
+    trabalho.Fecha();
 }
 
 }  // namespace murlane

@@ -44,7 +44,10 @@ std::optional<Filtro> FiltroCampo(int campo, int operador, const std::string& te
         v = digitos;
     }
     if (v.empty()) return std::nullopt;
-    const bool numerico = campo != cpNumeroPedido && campo != cpCnpjCpf;
+    const bool semelhanca = operador == opContendo || operador == opIniciado || operador == opFinalizado;
+    // The order number is a number column: compared, it takes a number (Oracle refuses a text
+    // that is not one); matched with LIKE, its text form is searched.
+    const bool numerico = campo != cpCnpjCpf && !(campo == cpNumeroPedido && semelhanca);
     static const char* const ops[] = {"", "", "", "=", "<", "<=", ">", ">=", "<>"};
     std::string condicao;
     if (numerico && !soDigitos(v)) {

@@ -75,6 +75,53 @@ FieldType fieldTypeOfDeclared(const std::string& declared) {
     return FieldType::Unknown;
 }
 
+// Only the type names the DDL translator writes get a rule: the stand-in's own tables (declared
+// TEXT, REAL ...) keep SQLite's typing.
+void storeRuleOfDeclared(const std::string& declared, ColumnInfo& c) {
+    std::string t = upper(declared);
+    c.store = ColumnInfo::Store::None;
+    c.precision = c.scale = 0;
+    size_t open = t.find('(');
+    std::string base = t.substr(0, open);
+    while (!base.empty() && base.back() == ' ') base.pop_back();
+    std::vector<int> args;
+    if (open != std::string::npos) {
+        size_t i = open + 1;
+        while (i < t.size() && t[i] != ')') {
+            while (i < t.size() && t[i] == ' ') ++i;
+            bool neg = i < t.size() && t[i] == '-';
+            if (neg) ++i;
+            int v = 0;
+            while (i < t.size() && t[i] >= '0' && t[i] <= '9') v = v * 10 + (t[i++] - '0');
+            args.push_back(neg ? -v : v);
+            while (i < t.size() && t[i] != ',' && t[i] != ')') ++i;
+            if (i < t.size() && t[i] == ',') ++i;
+        }
+    }
+    if (base == "NUMBER") {
+        c.store = ColumnInfo::Store::Number;
+        if (!args.empty()) {
+            c.precision = args[0];
+            c.scale = args.size() > 1 ? args[1] : 0;
+        }
+    } else if (base == "INTEGER") {
+        c.store = ColumnInfo::Store::Number;  // Oracle's INTEGER is NUMBER(38)
+        c.precision = 38;
+    } else if (base == "FLOAT") {
+        c.store = ColumnInfo::Store::Number;
+    } else if (base == "VARCHAR2") {
+        c.store = ColumnInfo::Store::Text;
+        c.precision = args.empty() ? 0 : args[0];
+    } else if (base == "CHAR") {
+        c.store = ColumnInfo::Store::Padded;
+        c.precision = args.empty() ? 1 : args[0];
+    } else if (base == "DATE") {
+        c.store = ColumnInfo::Store::Date;
+    } else if (base == "TIMESTAMP") {
+        c.store = ColumnInfo::Store::Timestamp;
+    }
+}
+
 const ColumnInfo* TableInfo::column(const std::string& n) const {
     std::string u = upper(n);
     for (const auto& c : columns)
@@ -112,6 +159,7 @@ void Catalog::load(sqlite3* db) {
                 c.name = upper(text(st, 1));
                 c.declType = text(st, 2);
                 c.type = fieldTypeOfDeclared(c.declType);
+                storeRuleOfDeclared(c.declType, c);
                 c.notNull = sqlite3_column_int(st, 3) != 0;
                 info.columns.push_back(std::move(c));
             }

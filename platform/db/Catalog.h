@@ -18,7 +18,22 @@ struct ColumnInfo {
     FieldType type = FieldType::Unknown;  // DATE columns are DateTime
     bool notNull = false;
     std::string declType;  // as declared in the file: "NUMBER(10,2)", "VARCHAR2(40)", "DATE" ...
+    // How a stored value is made to fit the column (worked out once per catalog load).
+    enum class Store : char {
+        None,     // kept as given (SQLite's own types, BLOB, CLOB)
+        Number,   // NUMBER / INTEGER / FLOAT: text converted; precision > 0 rounds to scale
+        Text,     // VARCHAR2(n): length checked (length 0: no limit)
+        Padded,   // CHAR(n): length checked, blank-padded
+        Date,     // DATE: text converted, fractions of a second dropped
+        Timestamp,// TIMESTAMP: text converted
+    };
+    Store store = Store::None;
+    int precision = 0;  // Number: 0 = no limit (NUMBER, FLOAT); Text/Padded: the length
+    int scale = 0;      // Number with precision: digits after the point (negative: rounds left of it)
 };
+
+// The storage rule of a declared column type ("NUMBER(15,2)", "VARCHAR2(40)", "DATE" ...).
+void storeRuleOfDeclared(const std::string& declared, ColumnInfo& column);
 
 // The field type a declared column type gives: NUMBER(p) / NUMBER(p,0) / INTEGER are integers,
 // other numbers floats, DATE and TIMESTAMP date-times, character types strings.

@@ -24,7 +24,9 @@ using engine::RowCursor;
 namespace {
 
 constexpr int BusyTimeoutMs = 10000;
-constexpr size_t CacheLimit = 2000;  // dynamic statement texts are evicted beyond this
+constexpr size_t CacheLimit = 2000;  // the least recently used statement texts go beyond this
+constexpr size_t MaxReaders = 8;     // snapshot readers; beyond them cursors run on the writer
+constexpr size_t PoolLimit = 6;      // free prepared statements kept per statement text
 
 std::mutex& hooksMutex() {
     static std::mutex m;
@@ -150,6 +152,29 @@ sqlite3* openFile(const std::string& path, int flags) {
     return db;
 }
 
+// Whether a statement must run on the session's own handle: it draws sequence numbers, or it
+// names one of the session's own tables (the temporary schema a snapshot reader does not have;
+// there it would read the shared table of the same name instead).
+bool writerOnly(const Entry& e, sqlite3* db) {
+    if (e.usesNextval) return true;
+    if (!e.tr) return false;
+    std::vector<std::string> names;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT upper(name) FROM temp.sqlite_master WHERE type IN ('table', 'view')", -1, &st,
+                           nullptr) != SQLITE_OK)
+        return true;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        if (const unsigned char* n = sqlite3_column_text(st, 0)) names.emplace_back(reinterpret_cast<const char*>(n));
+    sqlite3_finalize(st);
+    if (names.empty()) return false;
+    for (const auto& text : e.tr->sql) {
+        std::string up = engine::upper(text);
+        for (const auto& n : names)
+            if (up.find(n) != std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -168,9 +193,12 @@ Connection::Impl::~Impl() {
         for (auto* st : e->pool) sqlite3_finalize(st);
         e->pool.clear();
     }
+    for (auto& [text, st] : control) sqlite3_finalize(st);
     sqlite3_finalize(seqNext);
     sqlite3_finalize(seqFix);
     sqlite3_finalize(schemaStmt);
+    sqlite3_finalize(lockStmt);
+    for (auto& r : readers) sqlite3_close_v2(r->db);
 }
 
 std::shared_ptr<Connection> Connection::create(const std::string& path) {
@@ -256,8 +284,24 @@ void Connection::init() {
     I.exec("PRAGMA journal_mode=WAL");
     I.exec("PRAGMA case_sensitive_like=ON");
     registerOracleFunctions(db_, this);
-    engine::registerEngineFunctions(*this);
+    engine::registerEngineFunctions(*this, db_, I.registryGeneration);
     I.refreshCatalog();
+    {
+        // Snapshot readers need WAL: with a rollback journal a reader would hold the writer back.
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+            const unsigned char* mode = sqlite3_column_text(st, 0);
+            I.readersAllowed = mode && sqlite3_stricmp(reinterpret_cast<const char*>(mode), "wal") == 0;
+        }
+        sqlite3_finalize(st);
+    }
+    // The first reader opens with the session, its schema read, so a window's first query does
+    // not pay for it.
+    if (I.readersAllowed && I.readers.empty()) {
+        static const engine::Entry none;
+        if (engine::Reader* r = I.readerFor(none))
+            sqlite3_exec(r->db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+    }
     std::vector<std::function<void(Connection&)>> hs;
     {
         std::lock_guard<std::mutex> lock(hooksMutex());
@@ -299,7 +343,8 @@ int64_t Connection::exec(const std::string& sql, ParamList* params) {
 std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* params) {
     auto& I = *impl_;
     I.refreshCatalog();
-    if (I.registryGeneration != Registry::instance().generation()) engine::registerTableFunctions(*this);
+    if (I.registryGeneration != Registry::instance().generation())
+        engine::registerTableFunctions(*this, db_, I.registryGeneration);
     Entry* cached = nullptr;
     auto it = I.cache.find(sql);
     if (it != I.cache.end()) cached = it->second.get();
@@ -365,16 +410,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
                 default: break;
             }
         }
-        if (I.cache.size() >= CacheLimit) {
-            for (auto e = I.cache.begin(); e != I.cache.end();) {
-                if (e->second->inUse == 0) {
-                    for (auto* st : e->second->pool) sqlite3_finalize(st);
-                    e = I.cache.erase(e);
-                } else {
-                    ++e;
-                }
-            }
-        }
+        I.evictUnused();
         auto entry = std::make_unique<Entry>();
         if (es.handled && es.kind == StatementKind::Block) {
             entry->kind = StatementKind::Block;
@@ -384,9 +420,12 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             entry->catalogVersion = I.catalog.version();
             for (const auto& s : entry->tr->sql)
                 if (s.find("ora_nextval") != std::string::npos) entry->usesNextval = true;
+            entry->writerOnly = writerOnly(*entry, I.db);
         }
         cached = entry.get();
-        I.cache.emplace(sql, std::move(entry));
+        auto slot = I.cache.emplace(sql, std::move(entry)).first;
+        I.cacheOrder.push_front(slot->first);
+        cached->lru = I.cacheOrder.begin();
     } else if (cached->kind != StatementKind::Block && cached->catalogVersion != I.catalog.version()) {
         auto tr = translate(sql, I.catalog, session_.user);
         for (auto* st : cached->pool) sqlite3_finalize(st);
@@ -398,6 +437,10 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
         cached->usesNextval = false;
         for (const auto& s : tr->sql)
             if (s.find("ora_nextval") != std::string::npos) cached->usesNextval = true;
+        cached->writerOnly = writerOnly(*cached, I.db);
+        I.touch(*cached);
+    } else {
+        I.touch(*cached);
     }
     Entry& e = *cached;
 
@@ -411,8 +454,9 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             if (ownTxn) I.openTxn();
             if (e.usesNextval) I.ensureWritable();
             try {
-                sqlite3_stmt* st = I.acquire(e);
-                auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st);
+                engine::Reader* reader = ownTxn || e.usesNextval ? nullptr : I.readerFor(e);
+                sqlite3_stmt* st = I.acquire(e, reader ? reader->db : I.db);
+                auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st, reader);
                 I.bindAll(st, *e.tr, params);
                 if (ownTxn) {
                     c->bufferAll();
@@ -432,7 +476,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             if (tr.sql.size() == 1 && !(e.usesNextval && !I.txnOpen)) {
                 if (!I.txnOpen) I.materialize();  // an open read would hold the automatic commit back
                 else I.ensureWritable();
-                sqlite3_stmt* st = I.acquire(e);
+                sqlite3_stmt* st = I.acquire(e, I.db);
                 int64_t changes = 0;
                 int rc = SQLITE_OK;
                 try {
@@ -557,24 +601,97 @@ void Connection::runScript(const std::string& script) {
 // ---------------------------------------------------------------------------------------------
 // Impl
 
+int Connection::Impl::runControl(const char* sql) {
+    // Savepoints, commits and pragmas run around every statement: each text is parsed once. A
+    // user's savepoint names are the only texts that vary; past the bound they run unprepared.
+    auto it = control.find(sql);
+    sqlite3_stmt* st = it != control.end() ? it->second : nullptr;
+    if (!st) {
+        const char* tail = nullptr;
+        int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, &tail);
+        if (rc != SQLITE_OK || !st || (tail && *tail) || control.size() >= 64) {
+            sqlite3_finalize(st);
+            return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        }
+        control.emplace(sql, st);
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 void Connection::Impl::exec(const char* sql) {
-    char* err = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-    sqlite3_free(err);
+    int rc = runControl(sql);
     if (rc != SQLITE_OK) engine::raise(db, rc, &catalog);
 }
 
-void Connection::Impl::execQuiet(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+void Connection::Impl::execQuiet(const char* sql) { runControl(sql); }
+
+void Connection::Impl::touch(engine::Entry& e) {
+    if (e.lru != cacheOrder.begin()) cacheOrder.splice(cacheOrder.begin(), cacheOrder, e.lru);
+}
+
+void Connection::Impl::evictUnused() {
+    // From the least recently used end; entries with open cursors stay (their cursors point at them).
+    auto it = cacheOrder.end();
+    while (cache.size() >= CacheLimit && it != cacheOrder.begin()) {
+        --it;
+        auto found = cache.find(*it);
+        if (found == cache.end() || found->second->inUse > 0) continue;
+        for (auto* st : found->second->pool) sqlite3_finalize(st);
+        cache.erase(found);  // *it (the text) is still needed until here
+        it = cacheOrder.erase(it);
+    }
+}
+
+engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
+    // Own uncommitted writes are seen only on this handle; so are the session's own tables.
+    if (!readersAllowed || e.writerOnly || sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE) return nullptr;
+    for (auto& r : readers)
+        if (r->cursors == 0) {
+            if (r->registryGeneration != Registry::instance().generation())
+                engine::registerTableFunctions(*self, r->db, r->registryGeneration);
+            return r.get();
+        }
+    if (readers.size() >= MaxReaders) return nullptr;
+    sqlite3* rdb = nullptr;
+    try {
+        rdb = openFile(self->path(), SQLITE_OPEN_READWRITE);
+    } catch (const OraError&) {
+        return nullptr;  // the writer's own handle still works
+    }
+    sqlite3_busy_timeout(rdb, BusyTimeoutMs);
+    sqlite3_db_config(rdb, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(rdb, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_exec(rdb, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
+    sqlite3_exec(rdb, "PRAGMA query_only=ON", nullptr, nullptr, nullptr);  // reads, never writes
+    auto r = std::make_unique<engine::Reader>();
+    r->db = rdb;
+    registerOracleFunctions(rdb, self);
+    engine::registerEngineFunctions(*self, rdb, r->registryGeneration);
+    readers.push_back(std::move(r));
+    return readers.back().get();
+}
 
 void Connection::Impl::refreshCatalog() {
     // The file's data version also moves with each of our own commits; without them it counts
     // what other connections committed (as PRAGMA data_version does, but without a transaction).
     // Our own schema changes reload the catalog where they run.
+    // Reads mostly run on the snapshot readers, so their data versions tell too that the file
+    // changed (they also move with our own commits; then the schema version below answers).
     unsigned dv = 0;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dv);
     dv -= ownCommits;
-    if (catalogLoaded && dv == dataVersion) return;
+    unsigned rv = 0;
+    for (auto& r : readers) {
+        unsigned v = 0;
+        sqlite3_file_control(r->db, "main", SQLITE_FCNTL_DATA_VERSION, &v);
+        rv += v;
+    }
+    if (catalogLoaded && dv == dataVersion && rv == readerVersions) return;
     dataVersion = dv;
+    readerVersions = rv;
     if (!schemaStmt && sqlite3_prepare_v3(db, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &schemaStmt,
                                           nullptr) != SQLITE_OK)
         engine::raise(db, sqlite3_errcode(db), nullptr);
@@ -593,16 +710,19 @@ void Connection::Impl::reloadCatalog() {
     dataVersion -= ownCommits;
 }
 
-sqlite3_stmt* Connection::Impl::acquire(engine::Entry& e) {
+sqlite3_stmt* Connection::Impl::acquire(engine::Entry& e, sqlite3* on) {
     sqlite3_stmt* st = nullptr;
-    if (!e.pool.empty()) {
-        st = e.pool.back();
-        e.pool.pop_back();
-    } else {
+    for (size_t i = e.pool.size(); i-- > 0;)
+        if (sqlite3_db_handle(e.pool[i]) == on) {
+            st = e.pool[i];
+            e.pool.erase(e.pool.begin() + long(i));
+            break;
+        }
+    if (!st) {
         const std::string& text = e.tr->sql.at(0);
-        int rc = sqlite3_prepare_v3(db, text.c_str(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        int rc = sqlite3_prepare_v3(on, text.c_str(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
         if (rc != SQLITE_OK) {
-            OraError err = engine::mapError(db, rc, &catalog);
+            OraError err = engine::mapError(on, rc, &catalog);
             sqlite3_finalize(st);
             throw err;
         }
@@ -617,7 +737,7 @@ void Connection::Impl::release(engine::Entry& e, sqlite3_stmt* st, uint64_t vers
     --e.inUse;
     // Bindings stay: every parameter is bound again before the statement's next use.
     sqlite3_reset(st);
-    if (version == e.catalogVersion && e.pool.size() < 4) e.pool.push_back(st);
+    if (version == e.catalogVersion && e.pool.size() < PoolLimit) e.pool.push_back(st);
     else sqlite3_finalize(st);
 }
 
@@ -629,6 +749,12 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
         const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
         const Param* p = params ? params->find(name) : nullptr;
         if (!p) throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + name + ")");
+        if (p->value.isString() && size_t(i) <= tr.numericParams.size() && tr.numericParams[size_t(i) - 1] &&
+            !std::get<std::string>(p->value.raw()).empty()) {
+            const std::string& nls = self->session().nlsNumericChars;
+            engine::bindNumberText(st, i, std::get<std::string>(p->value.raw()), nls.empty() ? '.' : nls[0]);
+            continue;
+        }
         engine::bindValue(st, i, p->value, p->type);
     }
 }
@@ -821,11 +947,14 @@ void Connection::Impl::lockTable(const std::string& table, bool nowait) {
         if (started) rollbackTxn();
         throw;
     }
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db,
+    // Prepared once: the print takes this lock for every form number it draws.
+    int rc = SQLITE_OK;
+    if (!lockStmt)
+        rc = sqlite3_prepare_v3(db,
                                 "INSERT INTO \"SYS.LOCKS\"(NAME, N) VALUES(?1, 1) "
                                 "ON CONFLICT(NAME) DO UPDATE SET N = N + 1",
-                                -1, &st, nullptr);
+                                -1, SQLITE_PREPARE_PERSISTENT, &lockStmt, nullptr);
+    sqlite3_stmt* st = lockStmt;
     if (rc == SQLITE_OK) {
         sqlite3_bind_text(st, 1, t->name.c_str(), -1, SQLITE_TRANSIENT);
         if (nowait) sqlite3_busy_timeout(db, 0);
@@ -835,13 +964,13 @@ void Connection::Impl::lockTable(const std::string& table, bool nowait) {
     if (rc != SQLITE_DONE) {
         int ext = sqlite3_extended_errcode(db);
         OraError err = engine::mapError(db, rc, &catalog);
-        sqlite3_finalize(st);
+        if (st) sqlite3_reset(st);
         if (started) rollbackTxn();
         if ((ext & 0xff) == SQLITE_BUSY && nowait)
             throw OraError(ora::ResourceBusy, "resource busy and acquire with NOWAIT specified or timeout expired");
         throw err;
     }
-    sqlite3_finalize(st);
+    sqlite3_reset(st);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -881,20 +1010,28 @@ std::shared_ptr<const Columns> describeColumns(sqlite3_stmt* st, const Translati
     return c;
 }
 
-RowCursor::RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stmt* st)
-    : conn_(std::move(conn)), entry_(entry), st_(st), version_(entry->catalogVersion), columns_(entry->columns) {
+RowCursor::RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stmt* st, Reader* reader)
+    : conn_(std::move(conn)),
+      entry_(entry),
+      st_(st),
+      reader_(reader),
+      version_(entry->catalogVersion),
+      columns_(entry->columns) {
     if (!columns_) columns_ = describeColumns(st_, *entry->tr);
     types_ = &columns_->types;
-    conn_->impl().live.push_back(this);
+    if (reader_) ++reader_->cursors;
+    else conn_->impl().live.push_back(this);
 }
 
 RowCursor::~RowCursor() {
-    auto& live = conn_->impl().live;
-    for (size_t i = 0; i < live.size(); ++i)
-        if (live[i] == this) {
-            live.erase(live.begin() + long(i));
-            break;
-        }
+    if (!reader_) {
+        auto& live = conn_->impl().live;
+        for (size_t i = 0; i < live.size(); ++i)
+            if (live[i] == this) {
+                live.erase(live.begin() + long(i));
+                break;
+            }
+    }
     giveBack();
 }
 
@@ -902,6 +1039,7 @@ void RowCursor::giveBack() {
     if (st_) {
         conn_->impl().release(*entry_, st_, version_);
         st_ = nullptr;
+        if (reader_) --reader_->cursors;  // reset: the reader's snapshot is free for the next cursor
     }
 }
 
@@ -919,10 +1057,10 @@ bool RowCursor::stepOnce() {
         return false;
     }
     auto& I = conn_->impl();
-    OraError err = mapError(I.db, rc, &I.catalog);
+    OraError err = mapError(reader_ ? reader_->db : I.db, rc, &I.catalog);
     done_ = true;
     giveBack();
-    I.syncAfterError();
+    if (!reader_) I.syncAfterError();
     throw err;
 }
 

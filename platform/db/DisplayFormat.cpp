@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/Value.h"
@@ -170,10 +171,11 @@ std::string group(const std::string& intDigits, char sep) {
     return out;
 }
 
-std::string applySection(const Section& sec, double absValue, const FormatSettings& fs) {
+// `digits`: those of the value's magnitude (digitsOf), worked out once per value.
+std::string applySection(const Section& sec, const Digits& digits, const FormatSettings& fs) {
     std::string body;
     if (sec.exponent) {
-        Digits d = digitsOf(absValue);
+        Digits d = digits;
         int intDigits = sec.intMin > 0 ? sec.intMin : 1;
         int exp = 0;
         if (!d.d.empty()) {
@@ -201,7 +203,7 @@ std::string applySection(const Section& sec, double absValue, const FormatSettin
             body += "+";
         body += es;
     } else {
-        Digits d = roundDigits(digitsOf(absValue), sec.decMax);
+        Digits d = roundDigits(digits, sec.decMax);
         std::string ip, fp;
         if (!d.d.empty()) {
             if (d.point > 0) {
@@ -220,9 +222,29 @@ std::string applySection(const Section& sec, double absValue, const FormatSettin
     return sec.prefix + body + sec.suffix;
 }
 
-bool roundsToZero(const Section& sec, double v) {
-    if (sec.exponent) return v == 0;
-    return roundDigits(digitsOf(v), sec.decMax).d.empty();
+bool roundsToZero(const Section& sec, const Digits& d) {
+    if (sec.exponent) return d.d.empty();
+    return roundDigits(d, sec.decMax).d.empty();
+}
+
+// A mask parsed into its sections; an empty negative or zero section counts as absent.
+struct Mask {
+    std::vector<Section> secs;
+    bool negativeSection = false, zeroSection = false;
+};
+
+// Masks are few and used for every value of a column, page after page: each is parsed once.
+const Mask& parsedMask(const std::string& format) {
+    thread_local std::unordered_map<std::string, Mask> masks;
+    auto it = masks.find(format);
+    if (it != masks.end()) return it->second;
+    if (masks.size() >= 512) masks.clear();  // masks built from data: keep the table bounded
+    Mask m;
+    auto texts = splitSections(format);
+    for (auto& t : texts) m.secs.push_back(parseSection(t));
+    m.negativeSection = texts.size() >= 2 && !texts[1].empty();
+    m.zeroSection = texts.size() >= 3 && !texts[2].empty();
+    return masks.emplace(format, std::move(m)).first->second;
 }
 
 }  // namespace
@@ -231,18 +253,17 @@ std::string formatFloat(const std::string& format, double value, const FormatSet
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     if (format.empty()) return formatNumberLocale(value, fs);
-    auto texts = splitSections(format);
-    std::vector<Section> secs;
-    for (auto& t : texts) secs.push_back(parseSection(t));
-    const Section& pos = secs[0];
-    bool negative = value < 0 && !roundsToZero(pos, value);
-    bool zero = value == 0 || roundsToZero(pos, value);
-    if (zero && secs.size() >= 3 && !texts[2].empty()) return applySection(secs[2], 0, fs);
+    const Mask& mask = parsedMask(format);
+    const Section& pos = mask.secs[0];
+    const Digits digits = digitsOf(value);
+    bool toZero = value == 0 || roundsToZero(pos, digits);
+    bool negative = value < 0 && !toZero;
+    if (toZero && mask.zeroSection) return applySection(mask.secs[2], Digits{}, fs);
     if (negative) {
-        if (secs.size() >= 2 && !texts[1].empty()) return applySection(secs[1], -value, fs);
-        return "-" + applySection(pos, -value, fs);
+        if (mask.negativeSection) return applySection(mask.secs[1], digits, fs);
+        return "-" + applySection(pos, digits, fs);
     }
-    return applySection(pos, std::fabs(value), fs);
+    return applySection(pos, digits, fs);
 }
 
 std::string formatNumberLocale(double value, const FormatSettings& fs) {

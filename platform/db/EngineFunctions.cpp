@@ -237,28 +237,26 @@ const sqlite3_module& module() {
 
 }  // namespace
 
-void registerEngineFunctions(Connection& conn) {
-    sqlite3* db = conn.handle();
+void registerEngineFunctions(Connection& conn, sqlite3* db, uint64_t& generation) {
     const int flags = SQLITE_UTF8;
     sqlite3_create_function_v2(db, "ora_user", 0, flags | SQLITE_DETERMINISTIC, &conn, oraUser, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "ora_nextval", 1, flags, &conn, oraNextval, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "ora_currval", 1, flags, &conn, oraCurrval, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "ora_call", -1, flags, &conn, oraCall, nullptr, nullptr, nullptr);
-    registerTableFunctions(conn);
+    registerTableFunctions(conn, db, generation);
 }
 
-void registerTableFunctions(Connection& conn) {
+void registerTableFunctions(Connection& conn, sqlite3* db, uint64_t& generation) {
     auto& reg = Registry::instance();
-    auto& I = conn.impl();
     uint64_t gen = reg.generation();
-    if (gen == I.registryGeneration) return;
-    I.registryGeneration = gen;
+    if (gen == generation) return;
+    generation = gen;
     for (const auto& name : reg.tableFunctionNames()) {
         const TableFunction* f = reg.tableFunction(name);
         if (!f) continue;
         auto* aux = new std::pair<Connection*, const TableFunction*>(&conn, f);
         // Re-creating a module replaces the earlier one (and frees its aux).
-        sqlite3_create_module_v2(conn.handle(), f->name.c_str(), &module(), aux,
+        sqlite3_create_module_v2(db, f->name.c_str(), &module(), aux,
                                  [](void* p) { delete static_cast<std::pair<Connection*, const TableFunction*>*>(p); });
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,9 +38,11 @@ struct Entry {
     std::shared_ptr<const Translation> tr;
     std::shared_ptr<const Columns> columns;  // of tr (a SELECT), set when first prepared
     uint64_t catalogVersion = 0;
-    std::vector<sqlite3_stmt*> pool;  // free prepared statements of tr->sql[0]
+    std::vector<sqlite3_stmt*> pool;  // free prepared statements of tr->sql[0] (on any of the handles)
     int inUse = 0;                    // cursors holding one of its statements
     bool usesNextval = false;
+    bool writerOnly = false;  // reads the session's own tables or draws sequence numbers
+    std::list<std::string>::iterator lru;  // its place in the connection's use order
     std::shared_ptr<plsql::Block> block;  // parsed once, for blocks
 };
 
@@ -74,6 +77,7 @@ OraError mapError(sqlite3* db, int rc, const Catalog* catalog);
 
 // Value <-> SQLite.
 void bindValue(sqlite3_stmt* st, int idx, const Value& v, FieldType declared);
+void bindNumberText(sqlite3_stmt* st, int idx, const std::string& text, char decimalChar);
 Value columnValue(sqlite3_stmt* st, int i, FieldType type);
 Value fromSqlite(sqlite3_value* v, FieldType type);
 void resultValue(sqlite3_context* ctx, const Value& v);
@@ -86,8 +90,18 @@ bool verifyPassword(const std::string& password, const std::string& stored);
 
 // Functions that need the connection: ora_user, ora_nextval, ora_currval, ora_call and the
 // table functions of the registry.
-void registerEngineFunctions(Connection& conn);
-void registerTableFunctions(Connection& conn);
+// `db`: the connection's own handle or one of its snapshot readers; `generation`: that handle's
+// registry generation, so table functions are registered again when the registry changed.
+void registerEngineFunctions(Connection& conn, sqlite3* db, uint64_t& generation);
+void registerTableFunctions(Connection& conn, sqlite3* db, uint64_t& generation);
+
+// A second handle on the session's file that reads from a snapshot of its own (see
+// Connection::Impl::readerFor).
+struct Reader {
+    sqlite3* db = nullptr;
+    int cursors = 0;  // open cursors stepping on it; 0: no snapshot held
+    uint64_t registryGeneration = ~uint64_t(0);
+};
 
 }  // namespace engine
 
@@ -102,8 +116,20 @@ struct Connection::Impl {
     int schemaVersion = -1;
     unsigned dataVersion = 0;  // of the file, less our own commits
     unsigned ownCommits = 0;   // our committed writes to the file (commit hook)
+    unsigned readerVersions = 0;  // sum of the snapshot readers' data versions when last checked
     std::unordered_map<std::string, std::unique_ptr<engine::Entry>, engine::TextHash> cache;
+    std::list<std::string> cacheOrder;  // statement texts, most recently used first
     uint64_t registryGeneration = ~uint64_t(0);
+    void touch(engine::Entry& e);       // e was used: to the front of cacheOrder
+    void evictUnused();                 // drops least recently used entries beyond the limit
+
+    // Read consistency without reading open cursors to their end: a SELECT of a session with no
+    // uncommitted writes of its own steps on a reader handle whose WAL snapshot stays as of the
+    // cursor's open while this handle writes and commits. A reader is shared only while no cursor
+    // holds its snapshot, so every cursor sees what was committed when it opened.
+    bool readersAllowed = false;  // WAL file: readers never block the writer
+    std::vector<std::unique_ptr<engine::Reader>> readers;
+    engine::Reader* readerFor(const engine::Entry& e);  // nullptr: the cursor runs on db
 
     // Transactions. Our own transaction is the savepoint ora_txn; block levels are ora_b<N>.
     bool txnOpen = false;   // ora_txn is open
@@ -112,13 +138,16 @@ struct Connection::Impl {
     int lockDepth = -1;     // block depth at which a LOCK TABLE began userTxn (-1: none)
     std::map<std::string, int64_t> seqJournal;  // NEXTVALs handed out in the open transaction
 
-    std::vector<engine::RowCursor*> live;  // open cursors (buffered before a rollback/commit)
+    std::vector<engine::RowCursor*> live;  // open cursors on db (buffered before a rollback/commit)
     std::unordered_map<std::string, std::shared_ptr<plsql::Block>, engine::TextHash> blocks;
 
-    // Prepared helpers.
+    // Prepared helpers. Transaction control (savepoints, commit) is prepared once per text.
+    std::unordered_map<std::string, sqlite3_stmt*> control;
+    int runControl(const char* sql);  // SQLite result code
     sqlite3_stmt* seqNext = nullptr;
     sqlite3_stmt* seqFix = nullptr;
     sqlite3_stmt* schemaStmt = nullptr;
+    sqlite3_stmt* lockStmt = nullptr;
 
     ~Impl();
 
@@ -127,10 +156,10 @@ struct Connection::Impl {
     void refreshCatalog();
     void reloadCatalog();
     engine::Entry& entry(const std::string& sql);
-    sqlite3_stmt* acquire(engine::Entry& e);
+    sqlite3_stmt* acquire(engine::Entry& e, sqlite3* on);
     void release(engine::Entry& e, sqlite3_stmt* st, uint64_t version);
     void bindAll(sqlite3_stmt* st, const Translation& tr, ParamList* params);
-    void materialize();  // buffer every open cursor so its statement can be reset
+    void materialize();  // buffer every open cursor on db so its statement can be reset
 
     void openTxn();
     void commitTxn();
@@ -163,7 +192,8 @@ namespace engine {
 // released (a COMMIT or ROLLBACK on the connection while the cursor was open).
 class RowCursor : public Cursor {
 public:
-    RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stmt* st);
+    // `reader`: the snapshot reader the statement steps on, nullptr for the connection's own handle.
+    RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stmt* st, Reader* reader);
     ~RowCursor() override;
     int columnCount() const override { return int(types_->size()); }
     const std::string& columnName(int i) const override;
@@ -183,6 +213,7 @@ private:
     std::shared_ptr<Connection> conn_;
     Entry* entry_;
     sqlite3_stmt* st_;
+    Reader* reader_;
     uint64_t version_;
     std::shared_ptr<const Columns> columns_;
     const std::vector<FieldType>* types_;

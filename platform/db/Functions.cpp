@@ -359,11 +359,32 @@ void fDecode(sqlite3_context* ctx, int argc, sqlite3_value** a) {
 
 }  // namespace
 
+namespace {
+// Set while registeredFunctions() lists the registrations.
+thread_local std::vector<RegisteredFunction>* t_listed = nullptr;
+}  // namespace
+
 void reg(sqlite3* db, const char* name, int nArg, SqlFn f, void* user, bool deterministic) {
+    if (t_listed) t_listed->push_back({name, nArg});
     sqlite3_create_function_v2(db, name, nArg, SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0), user, f,
                                nullptr, nullptr, nullptr);
 }
 }  // namespace fn
+
+const std::vector<RegisteredFunction>& registeredFunctions() {
+    static const std::vector<RegisteredFunction> listed = [] {
+        std::vector<RegisteredFunction> v;
+        sqlite3* mem = nullptr;
+        if (sqlite3_open(":memory:", &mem) == SQLITE_OK) {
+            fn::t_listed = &v;
+            registerOracleFunctions(mem, nullptr);
+            fn::t_listed = nullptr;
+        }
+        sqlite3_close(mem);
+        return v;
+    }();
+    return listed;
+}
 
 void registerOracleFunctions(sqlite3* db, Connection* conn) {
     using namespace fn;
@@ -375,6 +396,7 @@ void registerOracleFunctions(sqlite3* db, Connection* conn) {
     registerTextFunctions(db, user);
     registerNumberFunctions(db, user);
     registerDateFunctions(db, user);
+    registerStoreFunctions(db, user);
 }
 
 }  // namespace db

@@ -3,12 +3,21 @@
 // ROUND, dates, UPPER/LOWER with accents, the concatenation that ignores NULL, and ora_call() into
 // the package registry. Registered on every connection.
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
 namespace db {
 class Connection;
 void registerOracleFunctions(sqlite3* db, Connection* conn);
+
+// What registerOracleFunctions gives every connection, as SQL calls it: the name (lower case) and
+// the argument count (-1: any). Names beginning "ora_" are the translator's own targets.
+struct RegisteredFunction {
+    std::string name;
+    int args = 0;
+};
+const std::vector<RegisteredFunction>& registeredFunctions();
 
 // The same conversions for C++ callers (the block runner, packages). They raise OraError as Oracle
 // does (1722 invalid number, 1861 and friends for dates, 1481 / 1821 for a bad format mask).

@@ -125,6 +125,7 @@ void reg(sqlite3* db, const char* name, int nArg, SqlFn f, void* user, bool dete
 void registerTextFunctions(sqlite3* db, void* user);
 void registerNumberFunctions(sqlite3* db, void* user);
 void registerDateFunctions(sqlite3* db, void* user);
+void registerStoreFunctions(sqlite3* db, void* user);  // column rules and runtime errors
 
 // Number and date formatting shared by TO_CHAR with and without a known type.
 bool isNumberMask(std::string_view fmt);
@@ -134,6 +135,7 @@ double toNumber(std::string_view text, std::string_view fmt, const Nls& nls);
 std::string dateToChar(double days, std::string_view fmt);
 double toDate(std::string_view text, std::string_view fmt, double nowDays);
 double roundDec(double v, int scale);
+double pow10(int n);  // 10^n, exact for 0..22
 double truncDec(double v, int scale);
 
 // Day-number arithmetic with the old platform's convention (negative days: the time counts

@@ -14,14 +14,14 @@
 namespace db {
 namespace fn {
 
-namespace {
-
 double pow10(int n) {
     static const double t[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (n >= 0 && n <= 22) return t[n];
     return std::pow(10.0, n);
 }
+
+namespace {
 
 // Rounds (or truncates) |v|'s 15-digit decimal form at 10^-scale.
 double decimalRound(double v, int scale, bool round) {

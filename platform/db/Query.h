@@ -111,20 +111,40 @@ class QueryParams {
 public:
     ParamRef operator[](size_t i);  // raises DatasetError past the end
     ParamRef ParamByName(const std::string& name);  // raises DatasetError "Parameter 'X' not found"
-    Param* FindParam(const std::string& name) { return list_.find(name); }
-    size_t Count() const { return list_.size(); }
+    Param* FindParam(const std::string& name) {
+        sync();
+        return list_.find(name);
+    }
+    size_t Count() {
+        sync();
+        return list_.size();
+    }
     ParamRef CreateParam(const std::string& name, FieldType t = FieldType::Unknown,
                          ParamDir d = ParamDir::Input);
-    void Clear() { list_.clear(); }
-    ParamList& list() { return list_; }
-    const ParamList& list() const { return list_; }
+    void Clear() {
+        sync();
+        list_.clear();
+    }
+    ParamList& list() {
+        sync();
+        return list_;
+    }
+    const ParamList& list() const {
+        sync();
+        return list_;
+    }
+
+    // Run before every access: the owning query reads the names from its text when it changed.
+    std::function<void()> onAccess;
 
 private:
+    void sync() const {
+        if (onAccess) onAccess();
+    }
     ParamList list_;
+    friend class Query;
 };
 
-// The common dataset: records, fields, navigation, editing, cached updates, events, controls.
-// Query fills it from a statement.
 class Dataset {
 public:
     Dataset();
@@ -230,6 +250,12 @@ public:
     // (silent end: raises db::EAbort), uaSkip (leave this record in the cache, go on), uaRetry,
     // uaApplied (count it as written).
     std::function<void(Dataset&, const OraError&, UpdateKind, UpdateAction&)> OnUpdateError;
+    // Writes a cached record in place of the update object (the old engine's OnUpdateRecord):
+    // while it runs the record being applied is the current one for field reads and for
+    // UpdateSQL::Apply. `action` comes in as uaFail; the handler sets uaApplied (written) or
+    // uaSkip (left in the cache); uaAbort ends silently; uaFail raises "Update failed". An error
+    // the handler raises goes to OnUpdateError like a failed statement.
+    std::function<void(Dataset&, UpdateKind, UpdateAction&)> OnUpdateRecord;
 
     // The database that statements of this dataset run on (Query: by DatabaseName).
     virtual Database& database() = 0;
@@ -252,15 +278,53 @@ protected:
 private:
     struct Record {
         std::vector<Value> values;
-        std::vector<Value> original;  // as read, or as last written to the database
+        // Kept only while the row is edited or holds a cached change: the values as read, or as
+        // last written to the database. Empty: the same as `values`.
+        std::vector<Value> original;
         UpdateStatus status = usUnmodified;
         Bookmark id = 0;
         int deletedAt = -1;  // row position when deleted (cached), to put it back on cancel
+        bool packedValid = false;  // values are still those of the row's packed form
     };
     using RecordPtr = std::shared_ptr<Record>;
 
+    // The fetched rows. A row as read is kept packed (its bookmark and values in a few bytes each,
+    // in chunks of the dataset's own); it becomes a Record when it is shown, navigated to or
+    // edited, and a Record nobody else holds that still equals its packed form goes back to
+    // being only packed once many have been made, so going through a large result costs its
+    // packed size, not a Record per row.
+    class RowList {
+    public:
+        explicit RowList(const Dataset& owner) : owner_(owner) {}
+        size_t size() const { return recs_.size(); }
+        bool empty() const { return recs_.empty(); }
+        void clear();
+        RecordPtr& operator[](size_t i) const;  // made from the packed form when needed
+        RecordPtr& at(size_t i) const;
+        void push_back(RecordPtr r);
+        void pushPacked(Bookmark id, const std::vector<Value>& values);
+        void insert(size_t pos, RecordPtr r);
+        void erase(size_t pos);
+        int indexOf(const RecordPtr& r) const;  // -1 when absent
+        Bookmark idOf(size_t i) const;
+        bool isPacked(size_t i) const { return packed_[i] != nullptr; }
+
+    private:
+        RecordPtr& materialize(size_t i) const;
+        void shed(size_t keep) const;
+        const Dataset& owner_;
+        mutable std::vector<RecordPtr> recs_;
+        std::vector<const unsigned char*> packed_;
+        std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+        size_t chunkUsed_ = 0, chunkSize_ = 0;
+        mutable size_t made_ = 0;  // records made from packed rows since the last shedding
+    };
+
     void fetchRow();
     RecordPtr makeRecord();
+    static const std::vector<Value>& originalOf(const Record& r) { return r.original.empty() ? r.values : r.original; }
+    bool dataChanged(const Record& r) const;  // a data field differs from the original
+    static void restoreOriginal(Record& r);
     void buildFields();
     void notify(DataEventKind k, Field* f = nullptr);
     void setState(DataSetState s);
@@ -304,7 +368,8 @@ private:
     std::vector<int> colOfField_;  // cursor column of each field, -1 for calculated
     bool persistent_ = false;
     std::unique_ptr<Cursor> cursor_;
-    std::vector<RecordPtr> rows_;
+    RowList rows_{*this};
+    std::vector<Value> fetchValues_;  // the row being read, before it is packed
     std::vector<RecordPtr> pending_;  // cached changes in the order they were made
     int cur_ = -1;
     bool eof_ = true, bof_ = true;

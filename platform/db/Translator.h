@@ -33,6 +33,10 @@ struct Translation {
     // For each SQLite parameter, in SQLite's numbering (?1, ?2 ...), the Oracle bind name in upper
     // case without the colon; the same name may appear several times.
     std::vector<std::string> paramNames;
+    // Parameters used as numbers (compared with a number, in arithmetic, written to a NUMBER
+    // column): a text bound to one is read as a number under the session's NLS (ORA-01722).
+    // Indexed as paramNames; may be shorter.
+    std::vector<bool> numericParams;
     // Inferred type of each select-list column (DateTime for SYSDATE, TRUNC(SYSDATE)-90, DATE
     // columns ...); Unknown = take the stored value's type.
     std::vector<FieldType> columnTypes;

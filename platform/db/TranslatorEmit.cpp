@@ -87,6 +87,22 @@ struct Scope {
     }
 };
 
+// characters of a UTF-8 text (continuation bytes do not count)
+size_t utf8Chars(const std::string& t) {
+    size_t n = 0;
+    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// SYSDATE, TO_DATE(...) and TRUNC of them are whole seconds already
+bool wholeSeconds(Node* n) {
+    if (n->kind == NK::Name) return n->parts.size() == 1 && !n->quoted[0] && n->parts[0] == "SYSDATE";
+    if (n->kind != NK::Func || n->parts.size() != 1 || n->quoted[0]) return false;
+    const std::string& f = n->parts[0];
+    if (f == "TO_DATE") return true;
+    return f == "TRUNC" && !n->kids.empty() && wholeSeconds(n->kids[0]);
+}
+
 bool isAggregateName(const std::string& n) {
     static const std::unordered_set<std::string> a = {"COUNT", "SUM", "AVG", "MIN", "MAX", "STDDEV", "VARIANCE",
                                                       "LISTAGG", "MEDIAN"};
@@ -117,6 +133,10 @@ public:
     std::string plainExpr(Node* n) {
         Scope empty;
         return expr(n, &empty);
+    }
+    std::string storedExpr(const ColumnInfo& c, const std::string& table, Node* n) {
+        Scope empty;
+        return store(c, table, n, &empty);
     }
 
 private:
@@ -151,6 +171,22 @@ private:
     bool readsDual(Query* q);
     bool readsDual(FromItem* f);
     bool dualOnly(Core* c, const Scope& scope, const std::vector<OrderItem>* orderBy);
+    // Column rules on written values, and the checks Oracle makes at run time.
+    std::string store(const ColumnInfo& c, const std::string& table, Node* n, Scope* s);
+    std::string storeSql(const ColumnInfo& c, const std::string& table, const std::string& value);
+    char kindOf(Node* n, Scope* s);  // 'N' number, 'S' text, 'D' date, 0 unknown
+    std::string asNumber(Node* n, Scope* s, std::string sql);
+    std::string numericOperand(Node* n, size_t i, Scope* s);
+    std::string paddedLiteral(Node* column, Node* literal, Scope* s);
+    void markNumericBind(Node* n);
+    int scalarForm(Query* q);
+    struct Wrap {
+        const ColumnInfo* col = nullptr;  // a written column's value
+        std::string table;
+        bool scalar = false;  // the column of a scalar sub-query
+    };
+    std::unordered_map<const Node*, Wrap> wraps_;
+    const Node* wrapping_ = nullptr;
 
     const Catalog& cat_;
     std::string schema_;
@@ -162,6 +198,8 @@ private:
     // columns of a core rewritten over a numbered derived table (ROWNUM before grouping)
     Scope* remapScope_ = nullptr;
     std::map<std::string, std::string> remap_;
+    int depth_ = 0;  // every recursive walk of the tree counts its levels here
+    std::unordered_map<Node*, FieldType> subqueryTypes_;
 };
 
 std::string Emitter::bind(const std::string& n) {
@@ -382,6 +420,18 @@ std::string Emitter::func(Node* n, Scope* s) {
 // ---- expressions ----
 
 std::string Emitter::expr(Node* n, Scope* s) {
+    sql::NestingGuard g(depth_);
+    if (!wraps_.empty() && n != wrapping_) {
+        auto it = wraps_.find(n);
+        if (it != wraps_.end()) {
+            const Node* outer = wrapping_;
+            wrapping_ = n;
+            const Wrap w = it->second;
+            std::string out = w.col ? store(*w.col, w.table, n, s) : "ora_scalar(" + expr(n, s) + ")";
+            wrapping_ = outer;
+            return out;
+        }
+    }
     switch (n->kind) {
         case NK::Num: return n->text;
         case NK::Str: return stringSql(n->text);
@@ -415,14 +465,39 @@ std::string Emitter::expr(Node* n, Scope* s) {
             }
             std::string l = expr(n->kids[0], s), r = expr(n->kids[1], s);
             if (op == "AND" || op == "OR") return "(" + l + " " + op + " " + r + ")";
-            if (op == "/") return "((" + l + ") * 1.0 / (" + r + "))";  // Oracle divides exactly
+            if (op == "/") {
+                // Oracle divides exactly and refuses a zero divisor; a non-zero literal stays inline
+                markNumericBind(n->kids[0]);
+                markNumericBind(n->kids[1]);
+                Node* d = n->kids[1];
+                if (d->kind == NK::Num && std::strtod(d->text.c_str(), nullptr) != 0)
+                    return "((" + asNumber(n->kids[0], s, l) + ") * 1.0 / (" + r + "))";
+                return "ora_div(" + l + ", " + r + ")";
+            }
             if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
                 // a date against a text literal compares as a date, as Oracle converts it
                 if (n->kids[1]->kind == NK::Str && !n->kids[1]->text.empty() && isDateExpr(n->kids[0], s))
                     r = "to_date(" + r + ")";
                 else if (n->kids[0]->kind == NK::Str && !n->kids[0]->text.empty() && isDateExpr(n->kids[1], s))
                     l = "to_date(" + l + ")";
+                else if (std::string pl = paddedLiteral(n->kids[0], n->kids[1], s); !pl.empty())
+                    r = pl;
+                else if (std::string pr = paddedLiteral(n->kids[1], n->kids[0], s); !pr.empty())
+                    l = pr;
+                else {
+                    // a number against a text compares as numbers: the text is converted (ORA-01722)
+                    char kl = kindOf(n->kids[0], s), kr = kindOf(n->kids[1], s);
+                    if (kl == 'N' && kr == 'S') r = "to_number(" + r + ")";
+                    else if (kl == 'S' && kr == 'N') l = "to_number(" + l + ")";
+                    if (kl == 'N') markNumericBind(n->kids[1]);
+                    if (kr == 'N') markNumericBind(n->kids[0]);
+                }
                 return l + " " + op + " " + r;
+            }
+            if (op == "+" || op == "-" || op == "*") {
+                markNumericBind(n->kids[0]);
+                markNumericBind(n->kids[1]);
+                return "(" + asNumber(n->kids[0], s, l) + " " + op + " " + asNumber(n->kids[1], s, r) + ")";
             }
             return "(" + l + " " + op + " " + r + ")";
         }
@@ -432,19 +507,32 @@ std::string Emitter::expr(Node* n, Scope* s) {
             return "(" + out + ")";
         }
         case NK::Between:
-            return "(" + expr(n->kids[0], s) + (n->neg ? " NOT BETWEEN " : " BETWEEN ") + expr(n->kids[1], s) +
-                   " AND " + expr(n->kids[2], s) + ")";
+            return "(" + numericOperand(n, 0, s) + (n->neg ? " NOT BETWEEN " : " BETWEEN ") +
+                   numericOperand(n, 1, s) + " AND " + numericOperand(n, 2, s) + ")";
         case NK::In: {
-            std::string out = expr(n->kids[0], s) + (n->neg ? " NOT IN (" : " IN (");
-            if (n->sub)
+            std::string out = numericOperand(n, 0, s) + (n->neg ? " NOT IN (" : " IN (");
+            if (n->sub) {
                 out += query(n->sub, s, nullptr);
-            else
-                out += exprList(n->kids, s, 1);
+            } else {
+                for (size_t i = 1; i < n->kids.size(); ++i) out += (i > 1 ? ", " : "") + numericOperand(n, i, s);
+            }
             return "(" + out + "))";
         }
         case NK::IsNull: return "(" + expr(n->kids[0], s) + (n->neg ? " IS NOT NULL)" : " IS NULL)");
         case NK::Exists: return "EXISTS (" + query(n->sub, s, nullptr) + ")";
-        case NK::Subq: return "(" + query(n->sub, s, nullptr) + ")";
+        case NK::Subq: {
+            // a second row is ORA-01427: the column goes through an aggregate that counts rows,
+            // in the sub-query itself or, where that would change its rows, around it
+            int form = scalarForm(n->sub);
+            if (form == 1) wraps_[n->sub->core->items[0].e].scalar = true;
+            std::string sub = query(n->sub, s, nullptr);
+            if (form != 2) return "(" + sub + ")";
+            Query* first = n->sub;
+            while (!first->core && first->left) first = first->left;
+            const SelectItem& it = first->core->items[0];
+            std::string col = !it.alias.empty() ? it.alias : it.e->kind == NK::Name ? it.e->parts.back() : it.heading;
+            return "(SELECT ora_scalar(" + quotedSql(col) + ") FROM (" + sub + "))";
+        }
         case NK::Tuple: return "(" + exprList(n->kids, s) + ")";
         case NK::Case: {
             std::string out = "CASE";
@@ -526,6 +614,7 @@ FieldType Emitter::columnType(Node* n, Scope* s) {
 }
 
 FieldType Emitter::typeOf(Node* n, Scope* s) {
+    sql::NestingGuard g(depth_);
     switch (n->kind) {
         case NK::Name: {
             const auto& p = n->parts;
@@ -604,14 +693,18 @@ FieldType Emitter::typeOf(Node* n, Scope* s) {
         case NK::Tuple: return n->kids.size() == 1 ? typeOf(n->kids[0], s) : FieldType::Unknown;
         case NK::Unary: return n->op == "NOT" ? FieldType::Unknown : typeOf(n->kids[0], s);
         case NK::Subq: {
-            // the sub-query's single column; translated aside (binds are shared by name)
+            // the sub-query's single column; translated aside (binds are shared by name), once:
+            // nested sub-queries would otherwise be translated twice per level
+            if (auto known = subqueryTypes_.find(n); known != subqueryTypes_.end()) return known->second;
             Cols cols;
             size_t saved = tr_.paramNames.size();
             auto savedBinds = binds_;
+            auto savedNumeric = tr_.numericParams;
             query(n->sub, s, &cols);
             tr_.paramNames.resize(saved);
+            tr_.numericParams = std::move(savedNumeric);
             binds_ = std::move(savedBinds);
-            return cols.size() == 1 ? cols[0].second : FieldType::Unknown;
+            return subqueryTypes_[n] = cols.size() == 1 ? cols[0].second : FieldType::Unknown;
         }
         default: return FieldType::Unknown;
     }
@@ -620,6 +713,7 @@ FieldType Emitter::typeOf(Node* n, Scope* s) {
 // ---- analysis helpers ----
 
 bool Emitter::hasAggregate(Node* n) {
+    sql::NestingGuard g(depth_);
     if (!n) return false;
     if (n->kind == NK::Func && n->parts.size() == 1 && isAggregateName(n->parts[0]) && !n->over) return true;
     for (Node* k : n->kids)
@@ -628,6 +722,7 @@ bool Emitter::hasAggregate(Node* n) {
 }
 
 bool Emitter::hasRownum(Node* n) {
+    sql::NestingGuard g(depth_);
     if (!n) return false;
     if (n->kind == NK::Name && n->parts.size() == 1 && !n->quoted[0] && n->parts[0] == "ROWNUM") return true;
     for (Node* k : n->kids)
@@ -641,6 +736,7 @@ bool Emitter::hasRownum(Node* n) {
 }
 
 void Emitter::collectColumns(Node* n, std::vector<Node*>& out) {
+    sql::NestingGuard g(depth_);
     if (!n) return;
     if (n->kind == NK::Name) {
         const auto& p = n->parts;
@@ -673,6 +769,7 @@ int Emitter::topOf(Node* n, Scope& s) {
 }
 
 void Emitter::collectRefs(Node* n, Scope& s, std::vector<int>& marked, std::vector<int>& others, int& rownums) {
+    sql::NestingGuard g(depth_);
     if (!n) return;
     if (n->kind == NK::Name) {
         if (n->parts.size() == 1 && !n->quoted[0] && n->parts[0] == "ROWNUM") {
@@ -823,6 +920,7 @@ std::string Emitter::decodeCase(Node* n, Scope* s) {
 // Whether anything may read DUAL's row: its column, ROWID or ROWNUM (checked through
 // sub-queries too, which may refer to it).
 bool Emitter::readsDual(Node* n) {
+    sql::NestingGuard g(depth_);
     if (!n) return false;
     if (n->kind == NK::Name && !n->parts.empty()) {
         const std::string& last = n->parts.back();
@@ -839,6 +937,7 @@ bool Emitter::readsDual(Node* n) {
 }
 
 bool Emitter::readsDual(FromItem* f) {
+    sql::NestingGuard g(depth_);
     if (!f) return false;
     if (f->kind == FromItem::Sub) return readsDual(f->sub);
     if (f->kind == FromItem::TableFunc) return readsDual(f->func);
@@ -847,6 +946,7 @@ bool Emitter::readsDual(FromItem* f) {
 }
 
 bool Emitter::readsDual(Query* q) {
+    sql::NestingGuard g(depth_);
     if (!q) return false;
     for (auto& w : q->with)
         if (readsDual(w.second)) return true;
@@ -883,6 +983,7 @@ bool Emitter::dualOnly(Core* c, const Scope& scope, const std::vector<OrderItem>
 // ---- FROM ----
 
 void Emitter::registerSources(FromItem* f, Scope& scope, int top) {
+    sql::NestingGuard g(depth_);
     switch (f->kind) {
         case FromItem::Join:
             registerSources(f->left, scope, top);
@@ -1003,6 +1104,7 @@ std::string Emitter::operand(Query* q, Scope* parent, Cols* out) {
 }
 
 std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
+    sql::NestingGuard g(depth_);
     std::string sql;
     if (!q->with.empty()) {
         sql = "WITH ";
@@ -1097,6 +1199,7 @@ std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, 
         marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
         if (marked.size() > 1) throw OraError(1468, "a predicate may reference only one outer-joined table");
         std::function<bool(Node*, bool)> underOr = [&](Node* y, bool inOr) -> bool {
+            sql::NestingGuard g(depth_);
             if (y->kind == NK::Name) return inOr && y->outer;
             bool o = inOr || (y->kind == NK::Binary && y->op == "OR");
             for (Node* k : y->kids)
@@ -1118,6 +1221,7 @@ std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, 
         for (size_t i = 0; i < n; ++i) {
             // sources of item i are contiguous from k
             std::function<std::string(FromItem*)> build = [&](FromItem* f) -> std::string {
+                sql::NestingGuard g(depth_);
                 if (f->kind == FromItem::Join) {
                     std::string l = build(f->left);
                     std::string r = build(f->right);
@@ -1301,32 +1405,71 @@ std::string Emitter::dml(Dml* d) {
         std::string table = src && !src->tableName.empty() ? quotedSql(src->tableName)
                                                             : identSql(d->target->name[0], d->target->nameQuoted[0]);
         std::string sql = "INSERT INTO " + table;
-        if (!d->cols.empty()) {
+        // the written columns with their rules (none for a table the catalog does not know)
+        const TableInfo* info = src ? src->table : nullptr;
+        std::vector<const ColumnInfo*> targets;
+        if (info) {
+            if (d->cols.empty())
+                for (const auto& c : info->columns) targets.push_back(&c);
+            else
+                for (const auto& c : d->cols) targets.push_back(info->column(c));
+        }
+        std::vector<std::string> names = d->cols;
+        if (names.empty() && info)
+            for (const auto& c : info->columns) names.push_back(c.name);
+        if (!names.empty()) {
             sql += " (";
-            for (size_t i = 0; i < d->cols.size(); ++i) sql += (i ? ", " : "") + identSql(d->cols[i]);
+            for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + identSql(names[i]);
             sql += ")";
         }
         if (d->select) {
-            sql += " " + query(d->select, nullptr, nullptr);
+            std::string select = query(d->select, nullptr, nullptr);
+            if (!info) return sql + " " + select;
+            // the query's columns by position, each made to fit its target column
+            std::string list, values;
+            for (size_t i = 0; i < targets.size(); ++i) {
+                std::string c = "ORA_C" + std::to_string(i + 1);
+                list += (i ? ", " : "") + c;
+                values += (i ? ", " : "") + (targets[i] ? storeSql(*targets[i], info->name, c) : c);
+            }
+            return sql + " WITH ORA_INS(" + list + ") AS (" + select + ") SELECT " + values + " FROM ORA_INS";
         } else {
             Scope empty;
             sql += " VALUES ";
-            for (size_t r = 0; r < d->values.size(); ++r) sql += (r ? ", (" : "(") + exprList(d->values[r], &empty) + ")";
+            for (size_t r = 0; r < d->values.size(); ++r) {
+                sql += r ? ", (" : "(";
+                const auto& row = d->values[r];
+                for (size_t i = 0; i < row.size(); ++i) {
+                    if (i) sql += ", ";
+                    const ColumnInfo* c = i < targets.size() ? targets[i] : nullptr;
+                    sql += c ? store(*c, info->name, row[i], &empty) : expr(row[i], &empty);
+                }
+                sql += ")";
+            }
         }
         return sql;
     }
     if (d->verb == "UPDATE") {
         std::string sql = "UPDATE " + target + " SET ";
+        const TableInfo* info = src ? src->table : nullptr;
         for (size_t i = 0; i < d->sets.size(); ++i) {
             const auto& a = d->sets[i];
             if (i) sql += ", ";
             if (a.cols.size() == 1) {
                 sql += identSql(a.cols[0]);
-            } else {
-                sql += "(";
-                for (size_t j = 0; j < a.cols.size(); ++j) sql += (j ? ", " : "") + identSql(a.cols[j]);
-                sql += ")";
+                const ColumnInfo* c = info ? info->column(a.cols[0]) : nullptr;
+                sql += " = " + (c ? store(*c, info->name, a.value, &scope) : expr(a.value, &scope));
+                continue;
             }
+            sql += "(";
+            for (size_t j = 0; j < a.cols.size(); ++j) sql += (j ? ", " : "") + identSql(a.cols[j]);
+            sql += ")";
+            // (a, b) = (SELECT x, y ...): each column of the sub-query fits its target
+            Query* q = a.value->kind == NK::Subq ? a.value->sub : nullptr;
+            if (info && q && q->core && q->core->items.size() == a.cols.size())
+                for (size_t j = 0; j < a.cols.size(); ++j)
+                    if (const ColumnInfo* c = info->column(a.cols[j]); c && q->core->items[j].e->kind != NK::Star)
+                        wraps_[q->core->items[j].e] = Wrap{c, info->name, false};
             sql += " = " + expr(a.value, &scope);
         }
         if (d->where) sql += " WHERE " + expr(d->where, &scope);
@@ -1337,12 +1480,188 @@ std::string Emitter::dml(Dml* d) {
     return sql;
 }
 
+// ---- column rules and runtime checks ----
+
+// The value written to a column, made to fit it. Literals that already fit are written as they
+// are (decided once, at translation); everything else goes through the column's function.
+std::string Emitter::store(const ColumnInfo& c, const std::string& table, Node* n, Scope* s) {
+    if (n->kind == NK::Null || (n->kind == NK::Str && n->text.empty())) return "NULL";
+    std::string v = expr(n, s);
+    using St = ColumnInfo::Store;
+    if (c.store == St::None) return v;
+    Node* lit = n->kind == NK::Unary && n->op == "-" && n->kids[0]->kind == NK::Num ? n->kids[0] : n;
+    if (c.store == St::Number && c.precision <= 0 && n->kind == NK::Bind) {
+        markNumericBind(n);  // nothing to round: a bound text is read as a number when bound
+        return v;
+    }
+    if ((c.store == St::Date || c.store == St::Timestamp) && wholeSeconds(n)) return v;
+    if (c.store == St::Number && lit->kind == NK::Num) {
+        if (c.precision <= 0) return v;
+        const std::string& t = lit->text;
+        if (c.scale >= 0 && t.find_first_of("eE") == std::string::npos) {
+            size_t dot = t.find('.');
+            std::string whole = t.substr(0, dot), frac = dot == std::string::npos ? "" : t.substr(dot + 1);
+            while (!frac.empty() && frac.back() == '0') frac.pop_back();
+            whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+            if (int(frac.size()) <= c.scale && int(whole.size()) <= c.precision - c.scale) return v;
+        }
+    } else if ((c.store == St::Text || c.store == St::Padded) && n->kind == NK::Str) {
+        size_t chars = c.precision > 0 ? utf8Chars(n->text) : 0;
+        if (c.precision <= 0 || (chars <= size_t(c.precision) && (c.store == St::Text || chars == size_t(c.precision))))
+            return v;
+    }
+    // a date written to a text column is written in the session's date format
+    if ((c.store == St::Text || c.store == St::Padded) && isDateExpr(n, s)) v = "ora_to_char_date(" + v + ")";
+    if (c.store == St::Number) markNumericBind(n);
+    return storeSql(c, table, v);
+}
+
+std::string Emitter::storeSql(const ColumnInfo& c, const std::string& table, const std::string& v) {
+    using St = ColumnInfo::Store;
+    std::string name;
+    size_t dot = table.find('.');
+    if (dot == std::string::npos)
+        name = "\"" + table + "\".\"" + c.name + "\"";
+    else
+        name = "\"" + table.substr(0, dot) + "\".\"" + table.substr(dot + 1) + "\".\"" + c.name + "\"";
+    switch (c.store) {
+        case St::None: return v;
+        case St::Number:
+            return "ora_num(" + v + ", " + std::to_string(c.precision) + ", " + std::to_string(c.scale) + ", " +
+                   stringSql(name) + ")";
+        case St::Text:
+        case St::Padded:
+            return "ora_chr(" + v + ", " + std::to_string(c.precision) + ", " + (c.store == St::Padded ? "1" : "0") +
+                   ", " + stringSql(name) + ")";
+        case St::Date:
+        case St::Timestamp:
+            return "ora_dat(" + v + ", " + (c.store == St::Timestamp ? "1" : "0") + ", " + stringSql(name) + ")";
+    }
+    return v;
+}
+
+char Emitter::kindOf(Node* n, Scope* s) {
+    switch (n->kind) {
+        case NK::Num: return 'N';
+        case NK::Str: return n->text.empty() ? 0 : 'S';
+        case NK::Binary:
+            if (n->op == "||") return 'S';
+            if (n->op == "+" || n->op == "-" || n->op == "*" || n->op == "/")
+                return isDateExpr(n, s) ? 'D' : 'N';
+            return 0;
+        case NK::Unary:
+            if (n->op == "-" || n->op == "+") return kindOf(n->kids[0], s) == 'D' ? 'D' : 'N';
+            return 0;
+        case NK::Tuple: return n->kids.size() == 1 ? kindOf(n->kids[0], s) : 0;
+        case NK::Func:
+            if (n->parts.size() == 1 && !n->over) {
+                static const std::unordered_set<std::string> text = {
+                    "TO_CHAR", "SUBSTR", "UPPER", "LOWER", "INITCAP", "LPAD", "RPAD", "LTRIM", "RTRIM",
+                    "REPLACE", "TRANSLATE", "CHR"};
+                static const std::unordered_set<std::string> number = {
+                    "TO_NUMBER", "LENGTH", "INSTR", "COUNT", "MOD", "ABS", "SIGN", "FLOOR", "CEIL", "POWER",
+                    "SQRT", "BITAND", "SUM", "AVG"};
+                const std::string& u = n->parts[0];
+                if (text.count(u)) return 'S';
+                if (number.count(u)) return 'N';
+                if (u == "ROUND" || u == "TRUNC") return isDateExpr(n, s) ? 'D' : 'N';
+            }
+            break;
+        case NK::Name:
+        case NK::Subq:
+        case NK::Case:
+            break;
+        default: return 0;
+    }
+    switch (typeOf(n, s)) {
+        case FieldType::Integer:
+        case FieldType::Float: return 'N';
+        case FieldType::String: return 'S';
+        case FieldType::DateTime: return 'D';
+        default: return 0;
+    }
+}
+
+// An operand of arithmetic: a text operand is read as a number (ORA-01722 when it is none).
+std::string Emitter::asNumber(Node* n, Scope* s, std::string sql) {
+    return kindOf(n, s) == 'S' ? "to_number(" + sql + ")" : sql;
+}
+
+// Operand i of BETWEEN / IN (list): when the operands mix numbers and texts, the texts are read
+// as numbers, as Oracle compares them.
+std::string Emitter::numericOperand(Node* n, size_t i, Scope* s) {
+    std::string sql = expr(n->kids[i], s);
+    bool number = false, text = false;
+    for (Node* k : n->kids) {
+        char kind = kindOf(k, s);
+        number |= kind == 'N';
+        text |= kind == 'S';
+    }
+    if (number) markNumericBind(n->kids[i]);
+    return number && text && kindOf(n->kids[i], s) == 'S' ? "to_number(" + sql + ")" : sql;
+}
+
+// A CHAR(n) column against a shorter text literal: Oracle compares blank-padded, so the literal
+// is padded to the column's length.
+std::string Emitter::paddedLiteral(Node* column, Node* literal, Scope* s) {
+    if (literal->kind != NK::Str || literal->text.empty()) return {};
+    const ColumnInfo* c = tableColumn(column, s);
+    if (!c || c->store != ColumnInfo::Store::Padded) return {};
+    size_t chars = utf8Chars(literal->text);
+    if (chars >= size_t(c->precision)) return {};
+    return stringSql(literal->text + std::string(size_t(c->precision) - chars, ' '));
+}
+
+// A bind used as a number: a text bound to it is read as one when the statement runs.
+void Emitter::markNumericBind(Node* n) {
+    if (n->kind != NK::Bind) return;
+    auto it = binds_.find(n->text);
+    if (it == binds_.end()) return;
+    size_t i = size_t(it->second - 1);
+    if (tr_.numericParams.size() <= i) tr_.numericParams.resize(tr_.paramNames.size());
+    tr_.numericParams[i] = true;
+}
+
+// How a scalar sub-query is checked for a second row: 0 it cannot give one (an aggregate
+// without GROUP BY, a ROWNUM limit, FOR UPDATE) or its form is not one column; 1 its one
+// column is wrapped in the counting aggregate; 2 the whole query is read through it (GROUP BY,
+// DISTINCT, set operations, WITH, analytic functions).
+int Emitter::scalarForm(Query* q) {
+    if (!q || q->forUpdate) return 0;
+    Query* first = q;
+    while (!first->core && first->left) first = first->left;
+    if (!first->core || first->core->items.size() != 1 || first->core->items[0].e->kind == NK::Star) return 0;
+    if (!q->core || !q->with.empty()) return 2;
+    Core* c = q->core;
+    Node* e = c->items[0].e;
+    if (hasRownum(e) || hasRownum(c->where)) return 0;
+    if (c->distinct || !c->groupBy.empty() || c->having) return 2;
+    if (hasAggregate(e)) return 0;
+    std::function<bool(Node*)> analytic = [&](Node* x) {
+        if (!x) return false;
+        if (x->over) return true;
+        for (Node* k : x->kids)
+            if (analytic(k)) return true;
+        return false;
+    };
+    return analytic(e) ? 2 : 1;
+}
+
 }  // namespace
 
 std::string translateExpression(Node* n, const Catalog& catalog, const std::string& defaultSchema) {
     Translation t;
     Emitter e(catalog, defaultSchema, t);
     std::string out = e.plainExpr(n);
+    if (!t.paramNames.empty()) throw OraError(1027, "bind variables not allowed for data definition operations");
+    return out;
+}
+
+std::string translateStoredExpression(Node* n, const ColumnInfo& column, const std::string& table,
+                                      const Catalog& catalog, const std::string& defaultSchema) {
+    Translation t;
+    Emitter e(catalog, defaultSchema, t);
+    std::string out = e.storedExpr(column, table, n);
     if (!t.paramNames.empty()) throw OraError(1027, "bind variables not allowed for data definition operations");
     return out;
 }

@@ -251,6 +251,7 @@ HttpResponse HttpClient::sendOnce(const HttpRequest& request, bool withAuthoriza
     response.errorText = QStringLiteral("HTTP %1 %2").arg(response.status).arg(QString::fromLatin1(response.reason)).trimmed();
   } else if (err != QNetworkReply::NoError) {
     response.error = Classify(err);
+    response.refused = err == QNetworkReply::ConnectionRefusedError;
     if (response.error == HttpError::None) response.error = HttpError::Other;
     response.errorText = reply->errorString();
     if (!tlsErrors.isEmpty()) {

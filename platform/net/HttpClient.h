@@ -41,6 +41,7 @@ struct HttpResponse {
   HeaderList headers;
   QByteArray body;
   QUrl url;  // the address that answered (after redirects)
+  bool refused = false;  // the server's port refused the connection (nothing listens there)
 
   bool ok() const { return error == HttpError::None; }
   // First header of that name, compared without case; empty when absent.

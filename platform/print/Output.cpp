@@ -8,8 +8,20 @@
 #include <QProcess>
 #include <QGuiApplication>
 
+#include <QBuffer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <iconv.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
 
 namespace print {
 
@@ -17,17 +29,6 @@ namespace {
 
 constexpr char ESC = '\x1B';
 
-// Code page 850 for U+00A0..U+00FF (every Latin-1 letter has a place in it).
-constexpr unsigned char kCp850Latin1[96] = {
-    0xFF, 0xAD, 0xBD, 0x9C, 0xCF, 0xBE, 0xDD, 0xF5, 0xF9, 0xB8, 0xA6, 0xAE,
-    0xAA, 0xF0, 0xA9, 0xEE, 0xF8, 0xF1, 0xFD, 0xFC, 0xEF, 0xE6, 0xF4, 0xFA,
-    0xF7, 0xFB, 0xA7, 0xAF, 0xAC, 0xAB, 0xF3, 0xA8, 0xB7, 0xB5, 0xB6, 0xC7,
-    0x8E, 0x8F, 0x92, 0x80, 0xD4, 0x90, 0xD2, 0xD3, 0xDE, 0xD6, 0xD7, 0xD8,
-    0xD1, 0xA5, 0xE3, 0xE0, 0xE2, 0xE5, 0x99, 0x9E, 0x9D, 0xEB, 0xE9, 0xEA,
-    0x9A, 0xED, 0xE8, 0xE1, 0x85, 0xA0, 0x83, 0xC6, 0x84, 0x86, 0x91, 0x87,
-    0x8A, 0x82, 0x88, 0x89, 0x8D, 0xA1, 0x8C, 0x8B, 0xD0, 0xA4, 0x95, 0xA2,
-    0x93, 0xE4, 0x94, 0xF6, 0x9B, 0x97, 0xA3, 0x96, 0x81, 0xEC, 0xE7, 0x98,
-};
 
 // A run: consecutive written cells of one font on a row.
 struct Run {
@@ -36,9 +37,9 @@ struct Run {
     std::u16string text;
 };
 
-std::vector<Run> runsOf(const std::vector<Cell>& cells, int cols) {
+std::vector<Run> runsOf(const std::vector<Cell>& cells) {
     std::vector<Run> runs;
-    std::size_t n = std::min(cells.size(), std::size_t(std::max(cols, 0)));
+    const std::size_t n = cells.size();
     for (std::size_t i = 0; i < n;) {
         if (cells[i].ch == 0) {
             ++i;
@@ -54,7 +55,7 @@ std::vector<Run> runsOf(const std::vector<Cell>& cells, int cols) {
 int lastRowWithText(const Page& page) {
     const auto& grid = page.cells();
     int last = std::min(int(grid.size()), page.rows);
-    while (last > 0 && runsOf(grid[std::size_t(last - 1)], page.cols).empty()) --last;
+    while (last > 0 && runsOf(grid[std::size_t(last - 1)]).empty()) --last;
     return last;
 }
 
@@ -128,16 +129,78 @@ Pitch pitchOf(std::uint16_t font, TFonteTamanho pageDefault) {
     return p;
 }
 
-unsigned char ToCp850(char16_t ch) {
+namespace {
+
+const char* iconvName(TTabelaCaracteres t) {
+    switch (t) {
+    case TTabelaCaracteres::PC437: return "CP437";
+    case TTabelaCaracteres::PC850: return "CP850";
+    case TTabelaCaracteres::PC858: return "CP858";
+    case TTabelaCaracteres::PC860: return "CP860";
+    case TTabelaCaracteres::ISO8859_1: return "ISO-8859-1";
+    case TTabelaCaracteres::ISO8859_15: return "ISO-8859-15";
+    }
+    return "CP850";
+}
+
+// A table's upper half read back from the system's converter once: the byte of each character
+// of the Basic Multilingual Plane the table holds (0 where it holds none).
+struct TabelaBytes {
+    std::vector<unsigned char> byteOf = std::vector<unsigned char>(0x10000, 0);
+};
+
+const TabelaBytes& tabelaBytes(TTabelaCaracteres t) {
+    static std::mutex m;
+    static std::array<std::unique_ptr<TabelaBytes>, 6> tables;
+    std::lock_guard lock(m);
+    auto& slot = tables[std::size_t(t)];
+    if (slot) return *slot;
+    slot = std::make_unique<TabelaBytes>();
+    iconv_t cd = iconv_open("UTF-16LE", iconvName(t));
+    if (cd == iconv_t(-1)) {
+        // No converter for the table: its Latin-1 letters stand where the Latin-1 tables have them.
+        for (int b = 0xA0; b <= 0xFF; ++b) slot->byteOf[std::size_t(b)] = static_cast<unsigned char>(b);
+        return *slot;
+    }
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        char in = char(b);
+        char outBuf[8];
+        char* ip = &in;
+        char* op = outBuf;
+        std::size_t il = 1, ol = sizeof outBuf;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &ip, &il, &op, &ol) == std::size_t(-1) || ol != sizeof outBuf - 2) continue;
+        const char16_t u = char16_t(static_cast<unsigned char>(outBuf[0]) | (static_cast<unsigned char>(outBuf[1]) << 8));
+        if (u >= 0x80 && slot->byteOf[u] == 0) slot->byteOf[u] = static_cast<unsigned char>(b);
+    }
+    iconv_close(cd);
+    return *slot;
+}
+
+// The character's byte in the table; a letter the table lacks as its base letter, else '?'.
+unsigned char encodeIn(char16_t ch, const TabelaBytes& t) {
     if (ch >= 0x20 && ch < 0x7F) return static_cast<unsigned char>(ch);
-    if (ch >= 0xA0 && ch <= 0xFF) return kCp850Latin1[ch - 0xA0];
+    if (ch < 0x80) return '?';
+    if (unsigned char b = t.byteOf[ch]) return b;
+    // A letter the table lacks prints as its base letter ("Ã" as "A" on a table without it).
+    const QString d = QChar(ch).decomposition();
+    if (!d.isEmpty() && d[0].unicode() >= 0x20 && d[0].unicode() < 0x7F) return static_cast<unsigned char>(d[0].unicode());
     return '?';
 }
 
-std::string ToText(const std::vector<Page>& pages) {
+}  // namespace
+
+unsigned char ToTabela(char16_t ch, TTabelaCaracteres tabela) { return encodeIn(ch, tabelaBytes(tabela)); }
+
+unsigned char ToCp850(char16_t ch) { return ToTabela(ch, TTabelaCaracteres::PC850); }
+
+std::string ToText(const std::vector<Page>& pages) { return ToText(pages, 0, pages.size()); }
+
+std::string ToText(const std::vector<Page>& pages, std::size_t first, std::size_t last) {
     std::string out;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) out += '\f';
+    last = std::min(last, pages.size());
+    for (std::size_t i = first; i < last; ++i) {
+        if (i > first) out += '\f';
         for (int r = 1; r <= pages[i].rows; ++r) {
             out += pages[i].line(r);
             out += '\n';
@@ -146,21 +209,53 @@ std::string ToText(const std::vector<Page>& pages) {
     return out;
 }
 
-std::string ToEscp(const std::vector<Page>& pages) {
+namespace {
+
+// ESC ( t: the table's two-byte identifier.
+std::pair<char, char> tabelaId(TTabelaCaracteres t) {
+    switch (t) {
+    case TTabelaCaracteres::PC437: return {1, 0};
+    case TTabelaCaracteres::PC850: return {3, 0};
+    case TTabelaCaracteres::PC858: return {44, 0};
+    case TTabelaCaracteres::PC860: return {7, 0};
+    case TTabelaCaracteres::ISO8859_1: return {29, 16};
+    case TTabelaCaracteres::ISO8859_15: return {29, 15};
+    }
+    return {3, 0};
+}
+
+}  // namespace
+
+std::string ToEscp(const std::vector<Page>& pages, TTabelaCaracteres tabela) {
+    EscpState state;
+    return ToEscp(pages, 0, pages.size(), tabela, state);
+}
+
+std::string ToEscp(const std::vector<Page>& pages, std::size_t first, std::size_t last, TTabelaCaracteres tabela,
+                   EscpState& state) {
     std::string out;
-    out += ESC;
-    out += '@';
-    // Character table 1 := code page 850, then select it.
-    out += std::string("\x1B(t\x03\x00\x01\x03\x00", 8);
-    out += std::string("\x1Bt\x01", 3);
-    Pitch cur;  // the printer's state after the reset: 10 cpi, no attributes
-    int curLpp = -1, curRows = -1;
-    for (const Page& page : pages) {
-        if (int(page.lpp) != curLpp) {
+    if (!state.started) {
+        out += ESC;
+        out += '@';
+        // Character table 1 := the printer's table, then select it.
+        auto [d2, d3] = tabelaId(tabela);
+        out += std::string("\x1B(t\x03\x00\x01", 6);
+        out += d2;
+        out += d3;
+        out += std::string("\x1Bt\x01", 3);
+        state = EscpState{};  // the printer's state after the reset: 10 cpi, no attributes
+        state.started = true;
+    }
+    Pitch& cur = state.pitch;
+    const TabelaBytes& bytes = tabelaBytes(tabela);
+    last = std::min(last, pages.size());
+    for (std::size_t i = first; i < last; ++i) {
+        const Page& page = pages[i];
+        if (int(page.lpp) != state.lpp) {
             out += ESC;
             out += page.lpp == Oito ? '0' : '2';
         }
-        if (int(page.lpp) != curLpp || page.rows != curRows) {
+        if (int(page.lpp) != state.lpp || page.rows != state.rows) {
             out += ESC;
             out += 'C';
             if (page.rows >= 1 && page.rows <= 127) {
@@ -171,13 +266,13 @@ std::string ToEscp(const std::vector<Page>& pages) {
                 out += char(inches);
             }
         }
-        curLpp = int(page.lpp);
-        curRows = page.rows;
+        state.lpp = int(page.lpp);
+        state.rows = page.rows;
         const int cellW = pitchOf(0, page.pitch).width120();
-        const int last = lastRowWithText(page);
-        for (int r = 1; r <= last; ++r) {
+        const int lastRow = lastRowWithText(page);
+        for (int r = 1; r <= lastRow; ++r) {
             int head = 0;  // 1/120 inch from the left margin
-            for (const Run& run : runsOf(page.cells()[std::size_t(r - 1)], page.cols)) {
+            for (const Run& run : runsOf(page.cells()[std::size_t(r - 1)])) {
                 const int target = (run.col - 1) * cellW;
                 const int curW = cur.width120();
                 if (target > head && (target - head) % curW == 0 && !cur.underline) {
@@ -191,7 +286,7 @@ std::string ToEscp(const std::vector<Page>& pages) {
                 }
                 head = target;
                 emitPitch(out, cur, pitchOf(run.font, page.pitch));
-                for (char16_t ch : run.text) out += char(ToCp850(ch));
+                for (char16_t ch : run.text) out += char(encodeIn(ch, bytes));
                 head += int(run.text.size()) * cur.width120();
             }
             out += "\r\n";
@@ -202,7 +297,8 @@ std::string ToEscp(const std::vector<Page>& pages) {
 }
 
 double PageWidthInches(const Page& page) {
-    double w = std::max(page.cols, 1) * pitchOf(0, page.pitch).width120() / 120.0;
+    // The set-up's columns, or as far as text reaches past them.
+    double w = std::max(std::max(page.cols, 1) * pitchOf(0, page.pitch).width120(), page.extent120()) / 120.0;
     return std::clamp(w, 1.0, 200.0);
 }
 
@@ -221,7 +317,7 @@ void PaintPage(QPainter& painter, const Page& page, double dpiX, double dpiY) {
     const auto& grid = page.cells();
     const int rows = std::min(int(grid.size()), page.rows);
     for (int r = 1; r <= rows; ++r) {
-        for (const Run& run : runsOf(grid[std::size_t(r - 1)], page.cols)) {
+        for (const Run& run : runsOf(grid[std::size_t(r - 1)])) {
             const Pitch p = pitchOf(run.font, page.pitch);
             QFont f = font;
             f.setBold(p.bold);
@@ -242,30 +338,99 @@ void PaintPage(QPainter& painter, const Page& page, double dpiX, double dpiY) {
     painter.restore();
 }
 
-void WritePdf(const std::vector<Page>& pages, const std::string& path, const std::string& title) {
+std::string PdfBytes(const std::vector<Page>& pages, const std::string& title) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw PrintError("A saída em PDF precisa da aplicação gráfica em execução");
-    if (pages.empty()) return;
-    QPdfWriter writer(QString::fromStdString(path));
-    writer.setResolution(720);
-    writer.setTitle(QString::fromStdString(title));
-    writer.setCreator("matrix printer");
-    auto sizeOf = [](const Page& p) {
-        return QPageSize(QSizeF(PageWidthInches(p), PageHeightInches(p)), QPageSize::Inch, QString(),
-                         QPageSize::ExactMatch);
-    };
-    writer.setPageSize(sizeOf(pages.front()));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&writer)) throw PrintError("Não foi possível gravar o PDF " + path);
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            writer.setPageSize(sizeOf(pages[i]));
-            writer.newPage();
+    if (pages.empty()) return {};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(720);
+        writer.setTitle(QString::fromStdString(title));
+        writer.setCreator("matrix printer");
+        auto sizeOf = [](const Page& p) {
+            return QPageSize(QSizeF(PageWidthInches(p), PageHeightInches(p)), QPageSize::Inch, QString(),
+                             QPageSize::ExactMatch);
+        };
+        writer.setPageSize(sizeOf(pages.front()));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw PrintError("Não foi possível gerar o PDF");
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                writer.setPageSize(sizeOf(pages[i]));
+                writer.newPage();
+            }
+            PaintPage(painter, pages[i], writer.resolution(), writer.resolution());
         }
-        PaintPage(painter, pages[i], writer.resolution(), writer.resolution());
+        if (!painter.end()) throw PrintError("Falha ao gerar o PDF");
     }
-    if (!painter.end()) throw PrintError("Falha ao gravar o PDF " + path);
+    return buffer.data().toStdString();
+}
+
+void WritePdf(const std::vector<Page>& pages, const std::string& path, const std::string& title) {
+    if (pages.empty()) return;
+    WriteFile(path, PdfBytes(pages, title), false);
+}
+
+namespace {
+
+std::mutex& fileCallsMutex() {
+    static std::mutex m;
+    return m;
+}
+
+FileCalls& fileCalls() {
+    static FileCalls c;
+    return c;
+}
+
+long systemWrite(int fd, const char* data, std::size_t n) { return long(::write(fd, data, n)); }
+
+}  // namespace
+
+void SetFileCalls(FileCalls calls) {
+    std::lock_guard lock(fileCallsMutex());
+    fileCalls() = std::move(calls);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes, bool append) {
+    FileCalls calls;
+    {
+        std::lock_guard lock(fileCallsMutex());
+        calls = fileCalls();
+    }
+    auto fail = [&](const char* what, int err) {
+        throw PrintError(std::string(what) + " o arquivo de impressão " + path + ": " + std::strerror(err));
+    };
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+    if (fd < 0) fail("Não foi possível abrir", errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw PrintError("O destino de impressão " + path + " não é um arquivo comum");
+    }
+    const off_t before = st.st_size;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const long n = calls.write ? calls.write(fd, bytes.data() + done, bytes.size() - done)
+                                   : systemWrite(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : ENOSPC;
+            // The file keeps whole parts only: what this part got of it is taken back.
+            const bool retomado = ::ftruncate(fd, before) == 0;
+            static_cast<void>(retomado);  // the failed write's reason is the one reported
+            ::close(fd);
+            fail("Falha ao gravar", err);
+        }
+        done += std::size_t(n);
+    }
+    // The bytes went to the system with write(2), nothing is left in a buffer of ours; a close
+    // that fails (a file system that reports a full disk late) is a failed output too.
+    const int rc = calls.close ? calls.close(fd) : ::close(fd);
+    if (rc != 0) fail("Falha ao fechar", errno);
 }
 
 void SendToQueue(const std::string& queue, const std::string& bytes) {
@@ -277,7 +442,11 @@ void SendToQueue(const std::string& queue, const std::string& bytes) {
     QProcess lp;
     lp.start("lp", {"-d", QString::fromStdString(queue), "-o", "raw"});
     if (!lp.waitForStarted(10000)) throw PrintError("Não foi possível iniciar o lp: " + lp.errorString().toStdString());
-    lp.write(bytes.data(), qint64(bytes.size()));
+    if (lp.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        lp.kill();
+        lp.waitForFinished(1000);
+        throw PrintError("Falha ao enviar para a fila " + queue + ": " + lp.errorString().toStdString());
+    }
     lp.closeWriteChannel();
     if (!lp.waitForFinished(60000)) {
         lp.kill();

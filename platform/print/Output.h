@@ -3,6 +3,7 @@
 // (shared by the PDF writer and the preview).
 #include "platform/print/RDprint.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,37 +11,42 @@ class QPainter;
 
 namespace print {
 
-// How a run of cells is printed: base pitch 10/12/15 cpi, optionally condensed (10 -> 17.14,
-// 12 -> 20) and expanded (double width), plus the style attributes.
-struct Pitch {
-    int base = 10;
-    bool condensed = false;
-    bool expanded = false;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool operator==(const Pitch&) const = default;
-    // Width of one character in 1/120 inch.
-    int width120() const;
-};
-
-// The pitch of a cell with these font bits on a page with this default pitch.
-Pitch pitchOf(std::uint16_t font, TFonteTamanho pageDefault);
-
 // Each page as its rows (all of the page's rows, trailing blanks trimmed, "\n" after each),
 // a form feed between pages. UTF-8.
 std::string ToText(const std::vector<Page>& pages);
+std::string ToText(const std::vector<Page>& pages, std::size_t first, std::size_t last);
 
-// ESC/P bytes for 9/24-pin printers: reset, code page 850, per page line spacing and form
-// length, text runs at their columns with pitch and attribute codes, a form feed after each page.
-std::string ToEscp(const std::vector<Page>& pages);
+// ESC/P bytes for 9/24-pin printers: reset and the character table, per page line spacing and
+// form length, text runs at their columns with pitch and attribute codes, a form feed after each
+// page. With a state, pages [first, last) continue from where earlier parts of the job left.
+std::string ToEscp(const std::vector<Page>& pages, TTabelaCaracteres tabela = TTabelaCaracteres::PC850);
+std::string ToEscp(const std::vector<Page>& pages, std::size_t first, std::size_t last, TTabelaCaracteres tabela,
+                   EscpState& state);
 
 // The text's character in code page 850, '?' where it has none.
 unsigned char ToCp850(char16_t ch);
+// The character in the table; a letter the table lacks prints as its unaccented letter, anything
+// else it lacks as '?'.
+unsigned char ToTabela(char16_t ch, TTabelaCaracteres tabela);
 
 // One PDF page per form page, sized from the form's columns and rows at its pitch and spacing.
 // Needs a running QGuiApplication (fonts). Throws PrintError when the file cannot be written.
 void WritePdf(const std::vector<Page>& pages, const std::string& path, const std::string& title = {});
+// The PDF's bytes.
+std::string PdfBytes(const std::vector<Page>& pages, const std::string& title = {});
+
+// Writes bytes to a file through the system calls below, every write and the close checked;
+// `append` adds to the file, else it is replaced. Throws PrintError naming the file and the
+// system's reason.
+void WriteFile(const std::string& path, const std::string& bytes, bool append);
+
+// The system calls file outputs are made with. Tests put failing ones in place (a full disk on
+// the Nth write); an empty member is the system's own.
+struct FileCalls {
+    std::function<long(int fd, const char* data, std::size_t n)> write;
+    std::function<int(int fd)> close;
+};
+void SetFileCalls(FileCalls calls);
 
 // Draws the page at the painter's origin with the given resolution (dots per inch).
 void PaintPage(QPainter& painter, const Page& page, double dpiX, double dpiY);

@@ -2,12 +2,16 @@
 
 #include "platform/print/Output.h"
 #include "platform/print/Preview.h"
+#include "platform/settings/Settings.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPushButton>
 
 #include <algorithm>
+#include <cctype>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <set>
@@ -85,17 +89,12 @@ FileRegistry& files() {
 
 void writeBytes(const std::string& path, const std::string& bytes, bool textFile) {
     std::lock_guard lock(files().m);
-    bool first = files().seen.insert(path).second;
-    QFile f(QString::fromStdString(path));
-    bool appendAfterExisting = !first && f.exists() && f.size() > 0;
-    if (!f.open(first ? (QIODevice::WriteOnly | QIODevice::Truncate) : (QIODevice::WriteOnly | QIODevice::Append)))
-        throw PrintError("Não foi possível gravar o arquivo de impressão " + path + ": " +
-                         f.errorString().toStdString());
+    const bool first = files().seen.insert(path).second;
     std::string data;
-    if (textFile && appendAfterExisting) data = "\f";  // the new job starts on a new page
+    // A job added to a text file starts on a new page.
+    if (textFile && !first && QFile(QString::fromStdString(path)).size() > 0) data = "\f";
     data += bytes;
-    if (f.write(data.data(), qint64(data.size())) != qint64(data.size()))
-        throw PrintError("Falha ao gravar o arquivo de impressão " + path + ": " + f.errorString().toStdString());
+    WriteFile(path, data, !first);
 }
 
 bool guiAvailable() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
@@ -123,19 +122,28 @@ double cpiOf(TFonteTamanho t) {
 
 void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
     if (row < 1 || row > rows) return;
-    if (grid_.size() < std::size_t(row)) grid_.resize(std::size_t(row));
-    std::vector<Cell>& line = grid_[std::size_t(row - 1)];
-    const long long end = std::min<long long>(cols, (long long)col + (long long)text.size() - 1);
-    if (end >= 1 && line.size() < std::size_t(end)) line.resize(std::size_t(end));
-    int c = col;
+    const int cellW = pitchOf(0, pitch).width120();
+    const int charW = pitchOf(font, pitch).width120();
+    // Where the text starts on the carriage; columns far outside it cannot print anything.
+    const long long start = ((long long)col - 1) * cellW;
+    if (start >= carriage120) return;
+    std::vector<Cell>* line = nullptr;
+    long long x = start;
+    long long c = col;
     for (char16_t ch : text) {
         if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) continue;  // control codes never reach a cell
-        if (c > cols) break;
+        if (x + charW > carriage120) break;
         if (c >= 1) {
-            if (line.size() < std::size_t(c)) line.resize(std::size_t(c));
-            line[std::size_t(c - 1)] = Cell{ch, font};
+            if (!line) {
+                if (grid_.size() < std::size_t(row)) grid_.resize(std::size_t(row));
+                line = &grid_[std::size_t(row - 1)];
+            }
+            if (line->size() < std::size_t(c)) line->resize(std::size_t(c));
+            (*line)[std::size_t(c - 1)] = Cell{ch, font};
             ++written_;
+            extent120_ = std::max(extent120_, int(x + charW));
         }
+        x += charW;
         ++c;
     }
 }
@@ -150,7 +158,7 @@ std::string Page::line(int row) const {
     std::string out;
     if (row < 1 || std::size_t(row) > grid_.size()) return out;
     const auto& cells = grid_[std::size_t(row - 1)];
-    std::size_t n = std::min(cells.size(), std::size_t(std::max(cols, 0)));
+    std::size_t n = cells.size();
     while (n > 0 && (cells[n - 1].ch == 0 || cells[n - 1].ch == u' ')) --n;
     out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) appendUtf8(out, cells[i].ch ? cells[i].ch : u' ');
@@ -161,6 +169,28 @@ bool Job::empty() const {
     for (const Page& p : pages)
         if (!p.blank()) return false;
     return pages.size() <= 1;
+}
+
+TTabelaCaracteres TabelaDeNome(std::string_view nome) {
+    std::string n;
+    for (char c : nome)
+        if (c != '-' && c != '_' && c != ' ') n += char(std::tolower(static_cast<unsigned char>(c)));
+    struct Nome {
+        const char* nome;
+        TTabelaCaracteres tabela;
+    };
+    static constexpr Nome kNomes[] = {
+        {"pc437", TTabelaCaracteres::PC437},        {"cp437", TTabelaCaracteres::PC437},
+        {"pc850", TTabelaCaracteres::PC850},        {"cp850", TTabelaCaracteres::PC850},
+        {"pc858", TTabelaCaracteres::PC858},        {"cp858", TTabelaCaracteres::PC858},
+        {"pc860", TTabelaCaracteres::PC860},        {"cp860", TTabelaCaracteres::PC860},
+        {"iso88591", TTabelaCaracteres::ISO8859_1}, {"latin1", TTabelaCaracteres::ISO8859_1},
+        {"iso885915", TTabelaCaracteres::ISO8859_15},
+    };
+    for (const Nome& k : kNomes)
+        if (n == k.nome) return k.tabela;
+    throw PrintError("Tabela de caracteres da impressora desconhecida: \"" + std::string(nome) +
+                     "\" (pc437, pc850, pc858, pc860, iso8859-1 ou iso8859-15)");
 }
 
 Destination Destination::fromFormat(std::string_view format, std::string target) {
@@ -175,7 +205,26 @@ Destination Destination::fromFormat(std::string_view format, std::string target)
 
 // ---- TRDprint ---------------------------------------------------------------------------------
 
-TRDprint::TRDprint(std::string_view name, QObject* parent) : QObject(parent) { SetName(name); }
+TRDprint::TRDprint(std::string_view name, QObject* parent) : QObject(parent) {
+    SetName(name);
+    // The installation's printer; a setting that cannot be read keeps the default and says so
+    // when the job is printed, not when a window is built.
+    const std::string largura = settings::value("printer/carriage_width");
+    if (!largura.empty()) {
+        bool ok = false;
+        const double v = QString::fromStdString(largura).toDouble(&ok);
+        if (ok && v > 0 && v <= 100) LarguraCarro = v;
+        else erroConfiguracao_ = "printer/carriage_width \"" + largura + "\" não é uma largura em polegadas";
+    }
+    const std::string tabela = settings::value("printer/charset");
+    if (!tabela.empty()) {
+        try {
+            TabelaCaracteres = TabelaDeNome(tabela);
+        } catch (const PrintError& e) {
+            erroConfiguracao_ = e.what();
+        }
+    }
+}
 
 TRDprint::~TRDprint() = default;
 
@@ -196,10 +245,17 @@ void TRDprint::requireOpen(const char* member) const {
 
 void TRDprint::Abrir() {
     if (open_) Fechar();
+    if (!erroConfiguracao_.empty()) throw PrintError(erroConfiguracao_);
     job_ = Job{};
     job_.title = Titulo;
+    job_.tabela = TabelaCaracteres;
     job_.pages.emplace_back();
     open_ = true;
+    printed_ = false;
+    outputFailed_ = false;
+    sent_ = 0;
+    escp_ = EscpState{};
+    pdfPending_.clear();
     finishPage();  // the first page takes the current set-up
 }
 
@@ -213,11 +269,14 @@ void TRDprint::finishPage() {
     p.cols = std::clamp(TamanhoQteColunas, 0, kMaxCells);
     p.lpp = TamanhoQteLPP;
     p.pitch = FonteTamanhoPadrao;
+    p.carriage120 = int(std::clamp(LarguraCarro, 0.0, 100.0) * 120);
 }
 
 bool TRDprint::Setup() {
     bool ok;
-    if (setupHook()) {
+    if (OnSetup) {
+        ok = OnSetup(*this);
+    } else if (setupHook()) {
         ok = setupHook()(*this);
     } else if (!guiAvailable() || headlessPlatform()) {
         ok = true;  // nobody to ask: keep the set-up as it is
@@ -250,23 +309,118 @@ void TRDprint::Novapagina() {
     if (OnNovaPagina) OnNovaPagina(*this, int(job_.pages.size()));
 }
 
+bool TRDprint::Previsualiza() const { return OpcoesPreview.Preview || Destino.kind == Destination::Kind::Preview; }
+
 void TRDprint::Fechar() {
     if (!open_) return;
     finishPage();
     open_ = false;
-    if (job_.cancelled || job_.empty()) return;
-    if (OpcoesPreview.Preview || Destino.kind == Destination::Kind::Preview) showPreview();
-    else Send(job_, Destino);
+    printed_ = false;
+    if (job_.cancelled) return;
+    if (Previsualiza()) {
+        if (!job_.empty()) showPreview();
+        return;
+    }
+    EnviaAte(int(job_.pages.size()));
+    writePdfPending();
+    printed_ = true;
+}
+
+void TRDprint::Abandona() {
+    if (!open_) return;
+    open_ = false;
+    printed_ = false;
+    // The pages already sent stay sent; a PDF holding them is written now.
+    writePdfPending();
+}
+
+// A PDF cannot be added to: the pages sent while the job was open are written when it ends.
+void TRDprint::writePdfPending() {
+    if (pdfPending_.empty()) return;
+    Job part;
+    part.title = job_.title;
+    part.pages = std::move(pdfPending_);
+    pdfPending_.clear();
+    try {
+        Send(part, Destino);
+    } catch (const PrintError&) {
+        outputFailed_ = true;
+        throw;
+    }
+}
+
+void TRDprint::EnviaAte(int paginas) {
+    const int last = std::clamp(paginas, 0, int(job_.pages.size()));
+    if (job_.cancelled || last <= sent_) return;
+    if (open_ && Previsualiza()) return;  // the preview shows the whole job at its end
+    if (open_) finishPage();
+    bool blank = true;
+    for (int i = sent_; i < last; ++i)
+        if (!job_.pages[std::size_t(i)].blank()) blank = false;
+    if (!blank) {
+        try {
+            sendPart(last);
+        } catch (const PrintError&) {
+            outputFailed_ = true;
+            throw;
+        }
+    }
+    sent_ = last;
+}
+
+// Pages [sent_, last) of the job to the destination.
+void TRDprint::sendPart(int last) {
+    const auto first = job_.pages.begin() + sent_;
+    const auto end = job_.pages.begin() + last;
+    switch (Destino.kind) {
+    case Destination::Kind::Memory:
+    case Destination::Kind::Preview: break;
+    case Destination::Kind::Text:
+        if (Destino.path.empty()) throw PrintError("Arquivo de impressão não informado");
+        writeBytes(Destino.path, ToText(job_.pages, std::size_t(sent_), std::size_t(last)), true);
+        break;
+    case Destination::Kind::Escp:
+        if (Destino.path.empty()) throw PrintError("Arquivo de impressão não informado");
+        writeBytes(Destino.path, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, escp_),
+                   false);
+        break;
+    case Destination::Kind::EscpQueue: {
+        // Each part is a job of its own on the queue, from the printer's reset.
+        EscpState fresh;
+        SendToQueue(Destino.queue, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, fresh));
+        break;
+    }
+    case Destination::Kind::Pdf:
+        pdfPending_.insert(pdfPending_.end(), first, end);
+        if (!open_) writePdfPending();
+        break;
+    }
 }
 
 void TRDprint::showPreview() {
     if (!guiAvailable()) return;  // no window system: the pages stay in LastJob()
-    TPreview preview(job_.pages, OpcoesPreview.BotaoImprimir, QString::fromStdString(job_.title));
-    Job job = job_;
-    Destination dest = Destino;
-    preview.onPrint = [job, dest] { Send(job, dest); };
-    if (previewHook()) previewHook()(preview);
+    // A preview that is itself the destination has no printer to print to: printing from it would
+    // record what reaches no paper.
+    TBotaoImprimir botao = OpcoesPreview.BotaoImprimir;
+    if (Destino.kind == Destination::Kind::Preview && botao == Ativo) botao = Inativo;
+    TPreview preview(job_.pages, botao, QString::fromStdString(job_.title));
+    std::exception_ptr erro;
+    preview.onPrint = [this, &preview, &erro] {
+        if (printed_) return;  // a job is printed once
+        try {
+            if (AoImprimirPreview) AoImprimirPreview(*this);
+            else EnviaAte(int(job_.pages.size()));
+            printed_ = true;
+        } catch (...) {
+            erro = std::current_exception();
+        }
+        preview.printButton()->setEnabled(false);
+        preview.accept();
+    };
+    if (OnPreview) OnPreview(preview);
+    else if (previewHook()) previewHook()(preview);
     else if (!headlessPlatform()) preview.exec();
+    if (erro) std::rethrow_exception(erro);
 }
 
 void TRDprint::Send(const Job& job, const Destination& dest) {
@@ -280,9 +434,9 @@ void TRDprint::Send(const Job& job, const Destination& dest) {
         return;
     case Destination::Kind::Escp:
         if (dest.path.empty()) throw PrintError("Arquivo de impressão não informado");
-        writeBytes(dest.path, ToEscp(job.pages), false);
+        writeBytes(dest.path, ToEscp(job.pages, job.tabela), false);
         return;
-    case Destination::Kind::EscpQueue: SendToQueue(dest.queue, ToEscp(job.pages)); return;
+    case Destination::Kind::EscpQueue: SendToQueue(dest.queue, ToEscp(job.pages, job.tabela)); return;
     case Destination::Kind::Pdf: {
         if (dest.path.empty()) throw PrintError("Arquivo de impressão não informado");
         std::vector<Page> all;

@@ -24,6 +24,14 @@ enum TFonteTamanho { S05cpp, S10cpp, S12cpp, S15cpp, S17cpp, S20cpp };
 // State of the preview's print button.
 enum TBotaoImprimir { Ativo, Inativo, Invisivel };
 
+// The printer's character table (ESC ( t): the bytes ESC/P text is encoded in.
+enum class TTabelaCaracteres { PC437, PC850, PC858, PC860, ISO8859_1, ISO8859_15 };
+// From a setting's text ("pc850", "PC437", "iso8859-1", ...); throws PrintError on another.
+TTabelaCaracteres TabelaDeNome(std::string_view nome);
+
+// A wide-carriage printer's line, in inches (136 columns at 10 characters per inch).
+inline constexpr double kCarroLargo = 13.6;
+
 // Colour argument of Imp/ImpF; a matrix printer prints in one colour, so it is accepted and ignored.
 using TColor = std::int32_t;
 inline constexpr TColor clNone = 0x1FFFFFFF;
@@ -88,33 +96,66 @@ struct Cell {
 // Characters per inch of a pitch.
 double cpiOf(TFonteTamanho t);
 
+// How a run of cells is printed: base pitch 10/12/15 cpi, optionally condensed (10 -> 17.14,
+// 12 -> 20) and expanded (double width), plus the style attributes.
+struct Pitch {
+    int base = 10;
+    bool condensed = false;
+    bool expanded = false;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Pitch&) const = default;
+    // Width of one character in 1/120 inch.
+    int width120() const;
+};
+
+// The pitch of a cell with these font bits on a page with this default pitch.
+Pitch pitchOf(std::uint16_t font, TFonteTamanho pageDefault);
+
+// Where the ESC/P bytes sent so far left the printer, so a job sent in parts makes the bytes of
+// the whole job; a fresh state starts with the reset and the character table.
+struct EscpState {
+    bool started = false;
+    int lpp = -1, rows = -1;
+    Pitch pitch;
+};
+
 class Page {
 public:
     int rows = 66;
-    int cols = 80;
+    int cols = 80;  // the set-up's columns, counted at the default pitch: where columns are placed
     TLinhasPorPolegada lpp = Seis;
     TFonteTamanho pitch = S10cpp;
+    // The carriage's printable width in 1/120 inch: a character that would end past it is lost.
+    int carriage120 = int(kCarroLargo * 120);
 
-    // Writes the text from (row, col); characters outside the grid are dropped, control
-    // characters are skipped, and written cells replace what was there.
+    // Writes the text from (row, col). Column col starts (col - 1) default-pitch characters from
+    // the left margin and each character advances by its own font's width, so condensed text fits
+    // more; a character ending past the carriage, rows outside the form and control characters
+    // are dropped, and written cells replace what was there.
     void put(int row, int col, std::u16string_view text, std::uint16_t font);
 
     Cell at(int row, int col) const;
     // The row's text, unwritten cells as blanks, trailing blanks trimmed (UTF-8).
     std::string line(int row) const;
     bool blank() const { return written_ == 0; }
-    // Rows actually holding cells (row index from 0); a row shorter than cols ends early.
+    // Rows actually holding cells (row index from 0); a row ends at its last written cell.
     const std::vector<std::vector<Cell>>& cells() const { return grid_; }
+    // How far right the written text reaches, in 1/120 inch from the left margin.
+    int extent120() const { return extent120_; }
 
 private:
     std::vector<std::vector<Cell>> grid_;
     std::size_t written_ = 0;
+    int extent120_ = 0;
 };
 
 struct Job {
     std::vector<Page> pages;
     bool cancelled = false;  // the set-up dialog was cancelled: nothing is sent
     std::string title;
+    TTabelaCaracteres tabela = TTabelaCaracteres::PC850;  // of the ESC/P bytes
     // Nothing was ever written: closing it sends nothing anywhere.
     bool empty() const;
 };
@@ -133,6 +174,11 @@ public:
     int TamanhoQteColunas = 80;
     TLinhasPorPolegada TamanhoQteLPP = Seis;
     TFonteTamanho FonteTamanhoPadrao = S10cpp;
+    // The printer itself, from the settings "printer/carriage_width" (inches the head prints
+    // across; a wide carriage when unset) and "printer/charset" (the ESC/P character table,
+    // pc850 when unset).
+    double LarguraCarro = kCarroLargo;
+    TTabelaCaracteres TabelaCaracteres = TTabelaCaracteres::PC850;
     bool UsaGerenciadorImpr = true;
     std::string PortaComunicacao = "LPT1";
     std::string Titulo;
@@ -140,6 +186,8 @@ public:
     Destination Destino;
     // Called after Novapagina has started a new page (the window's own page handler).
     std::function<void(TRDprint&, int pagina)> OnNovaPagina;
+    // The owner's own printer set-up: when set, Setup asks it instead of the dialog and the hook.
+    std::function<bool(TRDprint&)> OnSetup;
 
     // Opens a job with its first page. A job still open is closed (sent) first.
     void Abrir();
@@ -148,9 +196,33 @@ public:
     void Imp(int linha, int coluna, std::string_view texto, TColor cor = clNone);
     void ImpF(int linha, int coluna, std::string_view texto, TFonte fonte, TColor cor = clNone);
     void Novapagina();
-    // Ends the job and sends it to the preview (OpcoesPreview.Preview) or the destination.
-    // Without an open job it does nothing.
+    // Ends the job. Outside a preview the pages not sent yet go to the destination; in a preview
+    // (OpcoesPreview.Preview, or the preview destination) the preview is shown, and its
+    // "Imprimir" runs AoImprimirPreview when set (which sends the pages with EnviaAte), else sends
+    // the whole job. Without an open job it does nothing.
     void Fechar();
+    // Ends the job without sending what was not sent yet (a failed document's pages).
+    void Abandona();
+    // Sends pages [PaginasEnviadas(), paginas) of the open or last closed job to the destination
+    // at once (a file gets them appended and written through; a queue gets them as one job), so
+    // finished documents are out before the rest of the job is made. Throws PrintError when the
+    // output fails; the pages then count as not sent. Does nothing for a cancelled job, and a
+    // preview's pages wait for its "Imprimir".
+    void EnviaAte(int paginas);
+    int PaginasEnviadas() const { return sent_; }
+    // Closing the job shows the preview instead of sending it.
+    bool Previsualiza() const;
+    // The last closed job was printed: sent to its destination, or printed from its preview.
+    bool Impresso() const { return printed_; }
+    // Run by the preview's "Imprimir" in place of sending the whole job: whoever must record what
+    // is printed before the paper comes out does so here, sending the pages with EnviaAte.
+    std::function<void(TRDprint&)> AoImprimirPreview;
+    // Receives this printer's previews instead of them being shown (before the process-wide
+    // preview hook); a member, so it holds whichever module's code shows the preview.
+    std::function<void(TPreview&)> OnPreview;
+    // An output of this printer failed (a write, its close or the queue's hand-over) since its
+    // last Abrir; the pages it did not take count as not sent.
+    bool SaidaFalhou() const { return outputFailed_; }
 
     bool Aberto() const { return open_; }
     int PaginaAtual() const { return open_ ? int(job_.pages.size()) : 0; }
@@ -169,9 +241,17 @@ private:
     void requireOpen(const char* member) const;
     void finishPage();
     void showPreview();
+    void sendPart(int last);
+    void writePdfPending();
 
     Job job_;
     bool open_ = false;
+    bool printed_ = false;
+    bool outputFailed_ = false;
+    int sent_ = 0;
+    std::string erroConfiguracao_;  // a printer setting that could not be read           // pages of job_ already sent
+    EscpState escp_;                // where the job's ESC/P bytes so far left the printer
+    std::vector<Page> pdfPending_;  // PDF pages sent but not yet written (a PDF is written whole)
 };
 
 }  // namespace print

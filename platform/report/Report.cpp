@@ -97,6 +97,19 @@ bool isGuiApp() { return qobject_cast<QGuiApplication*>(QCoreApplication::instan
 
 // ---------------------------------------------------------------------------------------------
 
+QImage imageFromBlob(const QByteArray& data) {
+    const char* format = nullptr;
+    if (data.startsWith("\x89PNG\r\n\x1a\n"))
+        format = "PNG";
+    else if (data.startsWith("\xFF\xD8\xFF"))
+        format = "JPEG";
+    else if (data.startsWith("BM"))
+        format = "BMP";
+    QImage image;
+    if (format) image.loadFromData(data, format);
+    return image;
+}
+
 Item& Band::add(Item item) {
     items.push_back(std::move(item));
     return items.back();
@@ -286,6 +299,7 @@ struct TReport::Layout {
             if (i.field.empty()) return i.text;
             return p && row >= 0 ? p->text(row, i.field) : QString();
         case ItemKind::Line:
+        case ItemKind::Image:
             return {};
         case ItemKind::PrintDate:
             return when.toString(i.format.isEmpty() ? QStringLiteral("dd/MM/yyyy hh:mm:ss") : i.format);
@@ -325,6 +339,15 @@ struct TReport::Layout {
                 d.kind = Drawn::Kind::Line;
                 d.rect = QRectF(left + i.left, top + i.top, i.width, 0);
                 cur.items.push_back(d);
+                continue;
+            }
+            if (i.kind == ItemKind::Image) {
+                if (i.picture.isNull()) continue;
+                Drawn d;
+                d.kind = Drawn::Kind::Image;
+                d.rect = QRectF(left + i.left, top + i.top, i.width, i.height);
+                d.image = i.picture;  // shared, not copied
+                cur.items.push_back(std::move(d));
                 continue;
             }
             QString text = itemText(i, row, scope);
@@ -490,6 +513,10 @@ void TReport::paintPage(QPainter& painter, int index, double dpiX, double dpiY, 
     for (const auto& d : pg.items) {
         if (d.kind == Drawn::Kind::Line) {
             painter.drawLine(QPointF(d.rect.left() * sx, d.rect.top() * sy), QPointF(d.rect.right() * sx, d.rect.top() * sy));
+            continue;
+        }
+        if (d.kind == Drawn::Kind::Image) {
+            painter.drawImage(QRectF(d.rect.left() * sx, d.rect.top() * sy, d.rect.width() * sx, d.rect.height() * sy), d.image);
             continue;
         }
         QFont f = makeFont(d.fontFamily, d.fontSize * fontScale, d.bold);

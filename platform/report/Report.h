@@ -4,7 +4,9 @@
 // summary and the page footer with print date and page number. Pages are laid out on demand, so
 // a preview shows its first page before the rest is generated; the same pages go to the screen,
 // to PDF and to a printer. Positions and sizes are millimetres from the band's top-left corner.
+#include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
@@ -39,7 +41,12 @@ enum class ItemKind {
     PageNumber,  // the page number, from 1
     Count,       // rows of the band's scope (its group, or the whole report in the summary)
     Sum,         // sum of `field` over the band's scope
+    Image,       // `picture`, scaled to the item's box; nothing when it has none
 };
+
+// A picture stored in a blob: PNG, JPEG or BMP (recognised by their signatures). A null image for
+// anything else, or for data that does not decode.
+QImage imageFromBlob(const QByteArray& data);
 
 struct Item {
     std::string name;  // component name, to find the item from code (`findItem`)
@@ -53,6 +60,7 @@ struct Item {
     bool bold = false;
     bool stretch = false;
     QString format;  // PrintDate: date-time format (default "dd/MM/yyyy hh:mm:ss")
+    QImage picture;  // Image
     // Count/Sum: how the number is shown (default: no decimals for counts, two for sums).
     std::function<QString(double)> numberFormat;
 };
@@ -108,13 +116,14 @@ struct PageSetup {
 
 // One thing drawn on a generated page; `rect` in millimetres from the paper's top-left corner.
 struct Drawn {
-    enum class Kind { Text, Line } kind = Kind::Text;
+    enum class Kind { Text, Line, Image } kind = Kind::Text;
     QRectF rect;
     QString text;
     Align align = Align::Left;
     QString fontFamily;
     double fontSize = 8;
     bool bold = false;
+    QImage image;  // Image
 };
 
 struct RenderedPage {

@@ -13,6 +13,11 @@ namespace ui {
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+std::function<QString(const QString&)>& captionTexts() {
+    static std::function<QString(const QString&)> texts;
+    return texts;
+}
+
 QString formatted(const db::Value& v, const std::string& format) {
     if (v.isNull()) return {};
     try {
@@ -93,11 +98,7 @@ QVariant DBGridModel::headerData(int section, Qt::Orientation o, int role) const
     if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= grid_->columnCount())
         return QAbstractTableModel::headerData(section, o, role);
     const TColumn& c = grid_->column(section);
-    QString title = c.Title;
-    if (title.isEmpty()) {
-        if (db::Field* f = grid_->columnField(section)) title = q(f->displayLabel());
-        else title = q(c.FieldName);
-    }
+    const QString title = grid_->columnCaption(section);
     if (c.Band >= 0 && c.Band < int(grid_->bands_.size())) return grid_->bands_[size_t(c.Band)].Caption + "\n" + title;
     return title;
 }
@@ -347,6 +348,18 @@ TColumn& DBGrid::addColumn(const std::string& field, const QString& title, int w
 void DBGrid::columnsChanged() { rebuildColumns(); }
 
 int DBGrid::columnCount() const { return int(columns_.empty() ? autoColumns_.size() : columns_.size()); }
+
+void setGridCaptionTexts(std::function<QString(const QString&)> texts) { captionTexts() = std::move(texts); }
+
+QString DBGrid::columnCaption(int i) const {
+    const TColumn& c = column(i);
+    QString caption = c.Title;
+    if (caption.isEmpty()) {
+        db::Field* f = columnField(i);
+        caption = q(f ? f->displayLabel() : c.FieldName);
+    }
+    return captionTexts() ? captionTexts()(caption) : caption;
+}
 
 const TColumn& DBGrid::column(int i) const {
     const auto& list = columns_.empty() ? autoColumns_ : columns_;

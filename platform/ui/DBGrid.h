@@ -23,6 +23,10 @@ namespace ui {
 
 enum class FooterKind { None, Count, Sum };
 
+// The texts of this module's column captions (the grid localizer of a library): a caption is shown
+// as the function returns it. Empty: captions as they are.
+void setGridCaptionTexts(std::function<QString(const QString&)> texts);
+
 struct TColumn {
     std::string FieldName;
     QString Title;              // empty = the field's display label
@@ -90,6 +94,9 @@ public:
     void columnsChanged();  // after changing Columns() directly
     int columnCount() const;
     const TColumn& column(int i) const;  // shown columns, defined or automatic
+    // The caption the header shows: the title, else the field's label, else the field name,
+    // through the module's caption texts.
+    QString columnCaption(int i) const;
     db::Field* columnField(int i) const;
 
     bool ReadOnly = true;

@@ -161,6 +161,42 @@ protected:
     TF_Nota_Faturada* janela_ = nullptr;
 };
 
+// Copies the model invoice with its order, items and titles into `n` new invoices.
+inline std::vector<long long> CopiaNotas(db::Connection& c, long long modelo, int n, long long base) {
+    std::vector<long long> chaves;
+    for (int i = 0; i < n; ++i) {
+        long long k = base + i;
+        db::ParamList p;
+        p.add("k", db::Value(k));
+        p.add("m", db::Value(modelo));
+        c.exec("INSERT INTO MERIX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, PEDIDO_CLIENTE, "
+               "CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CONDICAO_PAGAMENTO, "
+               "ID_ESPECIE_COBRANCA, SEQUENCIAL_ROMANEIO) SELECT :k, CODIGO_EMPRESA, :k, PEDIDO_CLIENTE, CODIGO_CLIENTE, "
+               "CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA, "
+               "SEQUENCIAL_ROMANEIO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :m",
+               &p);
+        c.exec("INSERT INTO MERIX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO, "
+               "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO, DATA_SAIDA, TOTAL_PRODUTOS, "
+               "VALOR_TOTAL, TIPO_FRETE) SELECT :k, CODIGO_EMPRESA, :k, 'A', :k, CODIGO_CLIENTE, "
+               "CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO, DATA_SAIDA, TOTAL_PRODUTOS, VALOR_TOTAL, TIPO_FRETE "
+               "FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :m",
+               &p);
+        c.exec("INSERT INTO MERIX_MAT.ITEM_NOTA_SAIDA (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIA, "
+               "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS) "
+               "SELECT 100 * :k + SEQUENCIA, :k, SEQUENCIA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, "
+               "VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :m",
+               &p);
+        c.exec("INSERT INTO MERIX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR) "
+               "VALUES (10 * :k + 1, :k || '-1', SYSDATE + 30, 100)",
+               &p);
+        c.exec("INSERT INTO MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
+               "TITULO_ADIANTAMENTO) VALUES (10 * :k + 1, :k, 0)",
+               &p);
+        chaves.push_back(k);
+    }
+    return chaves;
+}
+
 // Lines of one page of a text print (pages separated by form feeds), from 1.
 inline std::vector<std::string> Paginas(const std::string& texto) {
     std::vector<std::string> p;

@@ -1,6 +1,7 @@
 // Four workstations (processes) print their own invoices of one company at the same time on one
 // database file: every invoice gets its own form number, the numbers follow each other without a
 // gap, and each printed page carries the number its invoice was written back with.
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 
@@ -9,6 +10,7 @@
 
 #include "NotaTestSupport.h"
 #include "framework/Rotinas.h"
+#include "platform/print/Output.h"
 
 using namespace nota_teste;
 
@@ -26,42 +28,6 @@ class Concorrencia : public ::testing::TestWithParam<CasoConcorrencia> {};
 
 constexpr int kEstacoes = 4;
 constexpr int kNotasPorEstacao = 6;
-
-// Copies the model invoice with its order, items and titles into `n` new invoices.
-std::vector<long long> CopiaNotas(db::Connection& c, long long modelo, int n, long long base) {
-    std::vector<long long> chaves;
-    for (int i = 0; i < n; ++i) {
-        long long k = base + i;
-        db::ParamList p;
-        p.add("k", db::Value(k));
-        p.add("m", db::Value(modelo));
-        c.exec("INSERT INTO MERIX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, PEDIDO_CLIENTE, "
-               "CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CONDICAO_PAGAMENTO, "
-               "ID_ESPECIE_COBRANCA, SEQUENCIAL_ROMANEIO) SELECT :k, CODIGO_EMPRESA, :k, PEDIDO_CLIENTE, CODIGO_CLIENTE, "
-               "CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA, "
-               "SEQUENCIAL_ROMANEIO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :m",
-               &p);
-        c.exec("INSERT INTO MERIX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO, "
-               "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO, DATA_SAIDA, TOTAL_PRODUTOS, "
-               "VALOR_TOTAL, TIPO_FRETE) SELECT :k, CODIGO_EMPRESA, :k, 'A', :k, CODIGO_CLIENTE, "
-               "CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO, DATA_SAIDA, TOTAL_PRODUTOS, VALOR_TOTAL, TIPO_FRETE "
-               "FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :m",
-               &p);
-        c.exec("INSERT INTO MERIX_MAT.ITEM_NOTA_SAIDA (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIA, "
-               "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS) "
-               "SELECT 100 * :k + SEQUENCIA, :k, SEQUENCIA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, "
-               "VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :m",
-               &p);
-        c.exec("INSERT INTO MERIX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR) "
-               "VALUES (10 * :k + 1, :k || '-1', SYSDATE + 30, 100)",
-               &p);
-        c.exec("INSERT INTO MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
-               "TITULO_ADIANTAMENTO) VALUES (10 * :k + 1, :k, 0)",
-               &p);
-        chaves.push_back(k);
-    }
-    return chaves;
-}
 
 // One workstation: its own connection and window; the shared key table is filled and read under
 // a file lock, released as soon as the print query has read the keys.
@@ -158,6 +124,66 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, Concorrencia,
     ::testing::Values(CasoConcorrencia{kSormaki, 4, 128, 12345},
                       CasoConcorrencia{kMurlane, 3, 86, 4711},
+                      CasoConcorrencia{kDulvero, 3, 130, 88001}),
+    [](const auto& i) { return std::string(i.param.e.nome); });
+
+// A workstation that dies while it prints a batch (killed as the third invoice's pages are being
+// written, its write-back committed): the output holds the pages of every invoice written back
+// before, each with its recorded number, and at most the invoice in progress is recorded without
+// its page.
+class LoteInterrompido : public ::testing::TestWithParam<CasoConcorrencia> {};
+
+TEST_P(LoteInterrompido, TheOutputHoldsEveryInvoiceWrittenBackBefore) {
+    const CasoConcorrencia& c = GetParam();
+    GaranteAplicacao();
+    char tmpl[] = "/tmp/notas-kill-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl, caminho = dir + "/erp.db", saida = dir + "/lote.txt";
+    std::vector<long long> chaves;
+    {
+        auto conn = CriaBase(caminho);
+        chaves = CopiaNotas(*conn, c.e.chaves.front(), 6, 200000);
+    }
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int escritas = 0;
+        print::FileCalls morre;
+        morre.write = [&](int fd, const char* data, std::size_t n) -> long {
+            if (++escritas == 3) ::raise(SIGKILL);
+            return long(::write(fd, data, n));
+        };
+        print::SetFileCalls(morre);
+        _exit(Estacao(caminho, c, chaves, saida, dir + "/clausula.lock"));
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+    auto conn = erpdb::openAsOwner(caminho);
+    auto paginas = Paginas(LeArquivo(saida));
+    int gravadas = 0;
+    for (std::size_t i = 0; i < chaves.size(); ++i) {
+        auto cur = conn->execute("SELECT SITUACAO, NOTA_SAIDA FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
+                                 std::to_string(chaves[i]));
+        ASSERT_TRUE(cur->next());
+        if (cur->value(0).asString() != "I") continue;
+        ++gravadas;
+        if (i < paginas.size()) {
+            std::string impresso = Rotinas::TiraEspacos(Linha(paginas[i], c.linhaNumero).substr(c.colunaNumero - 1, 7));
+            EXPECT_EQ(std::stoll(impresso), cur->value(1).asInt()) << "invoice " << chaves[i];
+        }
+    }
+    EXPECT_EQ(paginas.size(), 2u) << "the two invoices finished before the crash";
+    EXPECT_EQ(gravadas, 3) << "the invoice in progress is the only one recorded without a page";
+    conn.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LoteInterrompido,
+    ::testing::Values(CasoConcorrencia{kSormaki, 4, 128, 12345}, CasoConcorrencia{kMurlane, 3, 86, 4711},
                       CasoConcorrencia{kDulvero, 3, 130, 88001}),
     [](const auto& i) { return std::string(i.param.e.nome); });
 

@@ -17,9 +17,10 @@ TEST(DigitacaoFiltro, ConditionByFieldOperatorAndText) {
     };
     const Caso casos[] = {
         {cpNumeroPedido, opContendo, " 12 ", "/*FILTRO_PEDIDO*/", " AND PEDIDO.NUMERO_PEDIDO  LIKE '%12%'"},
-        {cpNumeroPedido, opIgual, "51001", "/*FILTRO_PEDIDO*/", " AND PEDIDO.NUMERO_PEDIDO = '51001'"},
-        {cpNumeroPedido, opIgual, "1' OR '1'='1", "/*FILTRO_PEDIDO*/",
-         " AND PEDIDO.NUMERO_PEDIDO = '1'' OR ''1''=''1'"},
+        {cpNumeroPedido, opIgual, "51001", "/*FILTRO_PEDIDO*/", " AND PEDIDO.NUMERO_PEDIDO = 51001"},
+        {cpNumeroPedido, opIgual, "1' OR '1'='1", "/*FILTRO_PEDIDO*/", " AND 1 = 0"},
+        {cpNumeroPedido, opContendo, "1' OR '1'='1", "/*FILTRO_PEDIDO*/",
+         " AND PEDIDO.NUMERO_PEDIDO  LIKE '%1'' OR ''1''=''1%'"},
         {cpCnpjCpf, opIniciado, "12%", "/*FILTRO*/", " AND CGC_CLIENTE  LIKE '12%%'"},
         {cpCnpjCpf, opFinalizado, "O'BRIEN", "/*FILTRO*/", " AND CGC_CLIENTE  LIKE '%O''BRIEN'"},
         {cpCliente, opIgual, "501", "/*FILTRO*/", " AND CODIGO_CLIENTE= 501"},

@@ -86,6 +86,53 @@ inline std::shared_ptr<TlsIdentity> MakeSelfSigned(const QString& commonName = Q
   return id;
 }
 
+// A certificate authority made at test time and a server certificate for 127.0.0.1 that it
+// signed: the client trusts the authority (as a company's own CA), never the server itself.
+struct TestCa {
+  QByteArray caPem;                       // the authority's certificate, to trust
+  std::shared_ptr<TlsIdentity> server;    // what the server presents
+};
+
+inline std::shared_ptr<TestCa> MakeCaSigned(const QString& commonName = QStringLiteral("127.0.0.1")) {
+  QTemporaryDir dir;
+  if (!dir.isValid()) return nullptr;
+  const auto f = [&](const char* n) { return dir.filePath(QString::fromLatin1(n)); };
+  const auto run = [](const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("openssl"), args);
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  };
+  {
+    QFile ext(f("ext.cnf"));
+    if (!ext.open(QIODevice::WriteOnly)) return nullptr;
+    ext.write("subjectAltName=IP:" + commonName.toLatin1() + "\n");
+  }
+  const QStringList ec = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                          QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+  if (!run(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
+           QStringList{QStringLiteral("-keyout"), f("ca.key"), QStringLiteral("-out"), f("ca.pem"),
+                       QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=Test CA")}))
+    return nullptr;
+  if (!run(QStringList{QStringLiteral("req")} + ec +
+           QStringList{QStringLiteral("-keyout"), f("srv.key"), QStringLiteral("-out"), f("srv.csr"),
+                       QStringLiteral("-subj"), QStringLiteral("/CN=") + commonName}))
+    return nullptr;
+  if (!run({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), f("srv.csr"), QStringLiteral("-CA"),
+            f("ca.pem"), QStringLiteral("-CAkey"), f("ca.key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
+            f("srv.pem"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"), f("ext.cnf")}))
+    return nullptr;
+  QFile ca(f("ca.pem")), cert(f("srv.pem")), key(f("srv.key"));
+  if (!ca.open(QIODevice::ReadOnly) || !cert.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly)) return nullptr;
+  auto out = std::make_shared<TestCa>();
+  out->caPem = ca.readAll();
+  out->server = std::make_shared<TlsIdentity>();
+  out->server->certificatePem = cert.readAll();
+  out->server->certificate = QSslCertificate(out->server->certificatePem, QSsl::Pem);
+  out->server->key = QSslKey(key.readAll(), QSsl::Ec, QSsl::Pem);
+  if (out->server->certificate.isNull() || out->server->key.isNull()) return nullptr;
+  return out;
+}
+
 class LocalServer : public QTcpServer {
  public:
   using Handler = std::function<Answer(const Received&)>;

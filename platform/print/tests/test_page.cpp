@@ -12,10 +12,11 @@ using printtest::readFile;
 
 namespace {
 
-// A 5 x 10 form at the default pitch.
+// A 5 x 10 form at the default pitch, on a printer whose carriage prints those 10 columns.
 TRDprint& small(TRDprint& p) {
     p.TamanhoQteLinhas = 5;
     p.TamanhoQteColunas = 10;
+    p.LarguraCarro = 1.0;
     return p;
 }
 
@@ -55,6 +56,45 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"accents take one cell each", 4, 1, "Impressão", 4, "Impressão"},
                       ClipCase{"control characters take no cell", 2, 1, "a\r\nb\tc\x1B", 2, "abc"},
                       ClipCase{"invalid UTF-8 byte read as Latin-1", 1, 1, "S\xE3o", 1, "São"}));
+
+// A matrix printer counts columns at the form's default pitch and prints each character at its
+// own font's width: text is lost only past the carriage, whatever the set-up's column count.
+struct CarriageCase {
+    const char* what;
+    TFonteTamanho pitch;
+    TFonte font;
+    double carriage;  // inches
+    int col;
+    const char* expectLine;
+};
+
+class Carriage : public ::testing::TestWithParam<CarriageCase> {};
+
+TEST_P(Carriage, ClipsAtThePhysicalWidth) {
+    const CarriageCase& c = GetParam();
+    TRDprint p;
+    p.TamanhoQteLinhas = 3;
+    p.TamanhoQteColunas = 40;
+    p.FonteTamanhoPadrao = c.pitch;
+    p.LarguraCarro = c.carriage;
+    p.Abrir();
+    p.ImpF(1, c.col, "abcdefghij", c.font);
+    const std::string kept = c.expectLine;
+    EXPECT_EQ(p.LastJob().pages[0].line(1), kept.empty() ? kept : std::string(std::size_t(c.col - 1), ' ') + kept)
+        << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, Carriage,
+    ::testing::Values(
+        // Column 75 starts 7.4 inches in: 6 characters of 1/10 inch reach an 8-inch carriage's end.
+        CarriageCase{"default pitch past the set-up's 40 columns", S10cpp, TFonte{}, 8.0, 75, "abcdef"},
+        CarriageCase{"condensed fits more", S10cpp, comp17, 8.0, 75, "abcdefghij"},
+        CarriageCase{"expanded fits less", S10cpp, expandido, 8.0, 75, "abc"},
+        CarriageCase{"a wide carriage keeps it all", S10cpp, TFonte{}, kCarroLargo, 75, "abcdefghij"},
+        // A form of 80 columns at 17 cpi printed to column 137 still fits an 8-inch line.
+        CarriageCase{"17 cpi forms to column 137", S17cpp, TFonte{}, 8.0, 130, "abcdefgh"},
+        CarriageCase{"past the carriage nothing", S10cpp, TFonte{}, 8.0, 81, ""}));
 
 TEST(Page, WritingOverCellsReplacesThemWithTheirFont) {
     TRDprint p;
@@ -122,7 +162,7 @@ TEST(Job, EachPageTakesTheSetUpInForceWhenItIsWritten) {
     p.Imp(1, 1, "1234567");
     p.Fechar();
     const auto& pages = p.LastJob().pages;
-    EXPECT_EQ(pages[0].line(1), "12345");
+    EXPECT_EQ(pages[0].line(1), "1234567") << "the set-up's columns place text, the carriage clips it";
     EXPECT_EQ(pages[0].cols, 5);
     EXPECT_EQ(pages[0].pitch, S17cpp);
     EXPECT_EQ(pages[0].lpp, Oito);
@@ -164,6 +204,7 @@ TEST(Job, MisuseIsReportedNotCrashed) {
     // A negative set-up clips everything instead of failing.
     p.TamanhoQteLinhas = -3;
     p.TamanhoQteColunas = -1;
+    p.LarguraCarro = -1;
     p.Abrir();
     p.Imp(1, 1, "x");
     EXPECT_TRUE(p.LastJob().pages[0].blank());

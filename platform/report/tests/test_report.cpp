@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPainter>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -322,4 +324,71 @@ TEST_F(ReportTest, ViewerNavigatesClampsAndReportsItsStatus) {
     EXPECT_LE(v.pagePixels().width() + 2 * v.DeadSpace, v.viewport()->width());
     v.setZoomSetting(ZoomSetting::zsWholePage);
     EXPECT_LE(v.pagePixels().height() + 2 * v.DeadSpace, v.viewport()->height());
+}
+
+namespace {
+QByteArray encoded(const QImage& img, const char* format) {
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, format);
+    return out;
+}
+}  // namespace
+
+// A picture from a blob fills its box on the page; data that is no PNG, JPEG or BMP draws nothing.
+TEST_F(ReportTest, ImageFromABlobIsScaledToItsBox) {
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    struct Case {
+        const char* name;
+        QByteArray blob;
+        bool drawn;
+    } cases[] = {
+        {"png", encoded(red, "PNG"), true},
+        {"jpeg", encoded(red, "JPEG"), true},
+        {"bmp", encoded(red, "BMP"), true},
+        {"gif signature", QByteArray("GIF89a\x01\x00\x01\x00", 10), false},
+        {"png cut short", encoded(red, "PNG").left(20), false},
+        {"xpm text", encoded(red, "XPM"), false},
+        {"empty", QByteArray(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TReport r;
+        r.PageHeader.height = 30;
+        Item logo;
+        logo.name = "QRImage1";
+        logo.kind = ItemKind::Image;
+        logo.left = 5;
+        logo.top = 2;
+        logo.width = 40;
+        logo.height = 20;
+        logo.picture = imageFromBlob(c.blob);
+        r.PageHeader.add(logo);
+        const RenderedPage& p = r.page(0);
+        int images = 0;
+        for (const auto& d : p.items)
+            if (d.kind == Drawn::Kind::Image) {
+                ++images;
+                EXPECT_EQ(d.rect, QRectF(r.Page.marginLeft + 5, r.Page.marginTop + 2, 40, 20));
+            }
+        EXPECT_EQ(images, c.drawn ? 1 : 0);
+
+        // Drawn at 1 pixel per millimetre: the whole box is red, just outside it is not.
+        QImage page(210, 297, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        r.paintPage(painter, 0, 25.4, 25.4);
+        painter.end();
+        auto reddish = [&](int x, int y) {
+            QColor px = page.pixelColor(x, y);
+            return px.red() > 200 && px.green() < 60 && px.blue() < 60;
+        };
+        const int x0 = int(r.Page.marginLeft) + 5, y0 = int(r.Page.marginTop) + 2;
+        EXPECT_EQ(reddish(x0 + 1, y0 + 1), c.drawn);
+        EXPECT_EQ(reddish(x0 + 38, y0 + 18), c.drawn);
+        EXPECT_FALSE(reddish(x0 + 42, y0 + 10));
+        EXPECT_FALSE(reddish(x0 + 10, y0 + 22));
+    }
 }

@@ -23,5 +23,12 @@ TEST(Settings, FileThenEnvironment) {
 
     settings::setValue("printer/queue", "matrix1");
     EXPECT_EQ(settings::value("printer/queue"), "matrix1");
+
+    // The file is read once and again when it changes: an edit by hand is seen by the next read.
+    std::ofstream(ini, std::ios::trunc) << "[database]\nrole_password=edited by hand\n";
+    EXPECT_EQ(settings::value("database/role_password"), "edited by hand");
+    EXPECT_EQ(settings::value("printer/queue", "none"), "none");
+    std::filesystem::remove(ini);
+    EXPECT_EQ(settings::value("database/role_password", "dflt"), "dflt");
     std::filesystem::remove_all(dir);
 }

@@ -1,0 +1,109 @@
+#pragma once
+// What every benchmark shares: interleaved timing of a measured side against its floor (A B B A
+// per round, so a load that comes and goes falls on both sides alike), medians over the rounds,
+// the geometric mean of the ratios as the headline, and the process's memory readings.
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Nanoseconds of wall time, or of this thread's CPU time.
+inline double nowNs(bool cpu) {
+    if (!cpu) return double(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::steady_clock::now().time_since_epoch())
+                                .count());
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e9 + double(ts.tv_nsec);
+}
+
+inline double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Result {
+    double a = 0, b = 0;  // median time of one call of each side (ns)
+    double ratio = 0;     // median over the rounds of (a1 + a2) / (b1 + b2)
+};
+
+// `a` and `b` each run `calls` times per timing; `setup` (untimed) runs before every timing.
+// Rounds: A B B A. Wall time unless `cpu`.
+inline Result abba(const std::function<void()>& a, const std::function<void()>& b, int rounds, int calls, bool cpu,
+                   const std::function<void()>& setup = {}) {
+    auto time = [&](const std::function<void()>& f) {
+        if (setup) setup();
+        double t0 = nowNs(cpu);
+        for (int i = 0; i < calls; ++i) f();
+        return (nowNs(cpu) - t0) / calls;
+    };
+    time(a);  // warm both sides: caches, prepared statements, pages
+    time(b);
+    std::vector<double> as, bs, ratios;
+    for (int r = 0; r < rounds; ++r) {
+        double a1 = time(a), b1 = time(b), b2 = time(b), a2 = time(a);
+        as.push_back(a1);
+        as.push_back(a2);
+        bs.push_back(b1);
+        bs.push_back(b2);
+        ratios.push_back((a1 + a2) / (b1 + b2));
+    }
+    return {median(as), median(bs), median(ratios)};
+}
+
+// Calls per timing so that one timing takes about `targetNs` (at least 1).
+inline int callsFor(const std::function<void()>& f, double targetNs = 2e6) {
+    double t0 = nowNs(false);
+    f();
+    double one = std::max(1.0, nowNs(false) - t0);
+    return std::max(1, int(targetNs / one));
+}
+
+inline double geomean(const std::vector<double>& ratios) {
+    if (ratios.empty()) return 0;
+    double s = 0;
+    for (double r : ratios) s += std::log(r);
+    return std::exp(s / double(ratios.size()));
+}
+
+// One line of a goal table: "measure  value  goal  verdict".
+inline void goalLine(const std::string& measure, double value, const char* unit, const std::string& goal, bool met) {
+    std::printf("GOAL  %-58s %10.3f%-3s %-22s %s\n", measure.c_str(), value, unit, goal.c_str(), met ? "met" : "NOT MET");
+}
+
+inline long procStatusKb(const char* key) {
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
+    return -1;
+}
+
+// Resets the peak resident size so the next VmHWM reading covers only what follows.
+inline void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// "--name value" from the command line, or `fallback`.
+inline long option(int argc, char** argv, const char* name, long fallback) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0) return std::atol(argv[i + 1]);
+    return fallback;
+}
+inline bool flag(int argc, char** argv, const char* name) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0) return true;
+    return false;
+}
+
+}  // namespace bench

@@ -1,0 +1,64 @@
+// Start-up of the libraries beside a grid translation file: the built erphost runs from a folder of
+// its own (hard links to the build), so what lies beside it is the test's choice.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "erpdb/Erpdb.h"
+#include "host/tests/HostPrintFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Links (or copies, across file systems) the host and the libraries into `dir`.
+void placeHost(const fs::path& dir) {
+    const fs::path bin = std::getenv("ERP_BIN_DIR");
+    for (const char* f : {"erphost", "libledgerpatch.so", "liborderpatch.so", "libstockpatch.so"}) {
+        std::error_code ec;
+        fs::create_hard_link(bin / f, dir / f, ec);
+        if (ec) fs::copy_file(bin / f, dir / f);
+    }
+}
+
+TEST(HostStartup, ATranslationFileThatCannotBeReadStopsOnlyTheLibraries) {
+    struct Case {
+        const char* name;
+        void (*besideHost)(const fs::path& ini);
+        bool started;
+    } cases[] = {
+        {"no file", [](const fs::path&) {}, true},
+        {"a readable file", [](const fs::path& ini) { std::ofstream(ini) << "[Portuguese]\nA=B\n[English]\nA=C\n"; }, true},
+        {"a folder of that name", [](const fs::path& ini) { fs::create_directory(ini); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = hostprint::newTestFolder("erp_startup_");
+        placeHost(dir);
+        c.besideHost(dir / "traducaodevexpress.ini");
+        const std::string db = (dir / "erp.db").string();
+        erpdb::createDatabase(db, true, "pw_Test1");
+        const fs::path log = dir / "erphost.log";
+        const std::string cmd = "env -u ERP_SETTINGS -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen ERP_PASSWORD=" +
+                                std::string(hostprint::kPassword) + " " + (dir / "erphost").string() + " --db " + db +
+                                " --user " + hostprint::kUser + " > " + log.string() + " 2>&1";
+        const int rc = std::system(cmd.c_str());
+        const std::string out = hostprint::readFile(log);
+        EXPECT_EQ(rc, 0) << out;
+        for (const char* lib : {"ledgerpatch", "orderpatch", "stockpatch"}) {
+            const std::string failed = std::string("could not start ") + lib + ": Cannot open file \"" +
+                                       (dir / "traducaodevexpress.ini").string() + "\"";
+            const std::string loaded = std::string("erphost: ") + lib + " loaded";
+            EXPECT_EQ(out.find(failed) != std::string::npos, !c.started) << lib << "\n" << out;
+            EXPECT_EQ(out.find(loaded) != std::string::npos, c.started) << lib << "\n" << out;
+        }
+        EXPECT_NE(out.find("LibExit called, libraries unloaded"), std::string::npos) << out;
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Oracle's read consistency: a cursor sees the data as of its open, whatever this session or
+// another one writes, commits or rolls back while it is open; a cursor opened later sees what was
+// committed by then, plus this session's own uncommitted writes.
+#include <functional>
+
+#include "TestDb.h"
+
+namespace db::test {
+namespace {
+
+class ReadConsistency : public TestDb {
+protected:
+    void SetUp() override {
+        TestDb::SetUp();
+        db().exec("CREATE TABLE MERIX.T (ID NUMBER(10) PRIMARY KEY, V NUMBER(10))");
+        for (int i = 1; i <= 3; ++i) db().exec("INSERT INTO MERIX.T (ID, V) VALUES (" + std::to_string(i) + ", " +
+                                               std::to_string(i * 10) + ")");
+        other_ = openAnother();
+    }
+    void TearDown() override {
+        held_.reset();
+        other_.reset();
+        TestDb::TearDown();
+    }
+    // The values a cursor reads: the first row at once, the rest after `meanwhile`.
+    static std::string readAround(Cursor& c, const std::function<void()>& meanwhile) {
+        std::string out;
+        if (c.next()) out = c.value(0).asString();
+        meanwhile();
+        while (c.next()) out += "," + c.value(0).asString();
+        return out;
+    }
+    std::string now(Connection& c) {
+        auto cur = c.execute(kSelect);
+        return readAround(*cur, [] {});
+    }
+    static constexpr const char* kSelect = "SELECT V FROM MERIX.T ORDER BY ID";
+    std::shared_ptr<Connection> other_;
+    std::unique_ptr<Cursor> held_;  // a cursor left open on purpose
+};
+
+TEST_F(ReadConsistency, CursorSeesTheDataAsOfItsOpen) {
+    const std::string before = "10,20,30", after = "11,21,31";
+    auto own = [&] { db().exec("UPDATE MERIX.T SET V = V + 1"); };
+    struct Case {
+        const char* what;
+        std::function<void()> beforeOpen;  // runs before the cursor opens
+        std::function<void()> whileOpen;   // runs between its first row and the rest
+        std::string cursor;                // what the cursor reads
+        std::string session;               // what this session reads afterwards
+        std::string others;                // what another session reads afterwards
+    };
+    const Case cases[] = {
+        {"own automatic commit while open", [] {}, own, before, after, after},
+        {"own write and commit while open", [] {},
+         [&] {
+             db().startTransaction();
+             own();
+             db().commit();
+         },
+         before, after, after},
+        {"own write while open, left uncommitted", [] {},
+         [&] {
+             db().startTransaction();
+             own();
+         },
+         before, after, before},
+        {"own write and rollback while open", [] {},
+         [&] {
+             db().startTransaction();
+             own();
+             db().rollback();
+         },
+         before, before, before},
+        {"opened after an own uncommitted write, then commit",
+         [&] {
+             db().startTransaction();
+             own();
+         },
+         [&] { db().commit(); }, after, after, after},
+        {"opened after an own uncommitted write, then rollback",
+         [&] {
+             db().startTransaction();
+             own();
+         },
+         [&] { db().rollback(); }, after, before, before},
+        {"another session commits while open", [] {}, [&] { other_->exec("UPDATE MERIX.T SET V = V + 1"); }, before,
+         after, after},
+        {"opened after another session's commit", [&] { other_->exec("UPDATE MERIX.T SET V = V + 1"); }, [] {}, after,
+         after, after},
+        {"opened after an own commit while an older cursor holds its snapshot",
+         [&] {
+             held_ = db().execute(kSelect);
+             ASSERT_TRUE(held_->next());
+             own();
+         },
+         [] {}, after, after, after},
+        {"an older cursor still reads its own snapshot",
+         [&] {
+             held_ = db().execute(kSelect);
+             ASSERT_TRUE(held_->next());
+             own();
+         },
+         [&] {
+             std::string rest;
+             while (held_->next()) rest += "," + held_->value(0).asString();
+             EXPECT_EQ(rest, ",20,30");
+         },
+         after, after, after},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.beforeOpen();
+        auto cur = db().execute(kSelect);
+        EXPECT_EQ(readAround(*cur, c.whileOpen), c.cursor);
+        cur.reset();
+        held_.reset();
+        EXPECT_EQ(now(db()), c.session);
+        EXPECT_EQ(now(*other_), c.others);
+        if (db().inTransaction()) db().rollback();
+        db().exec("UPDATE MERIX.T SET V = ID * 10");
+    }
+}
+
+// Many cursors open at once (more than there are snapshot readers) still each keep their open's
+// data while the session writes.
+TEST_F(ReadConsistency, ManyOpenCursorsKeepTheirData) {
+    std::vector<std::unique_ptr<Cursor>> open;
+    for (int i = 0; i < 12; ++i) {
+        open.push_back(db().execute(kSelect));
+        ASSERT_TRUE(open.back()->next());
+        EXPECT_EQ(open.back()->value(0).asInt(), 10 + i);
+        db().exec("UPDATE MERIX.T SET V = V + 1");
+    }
+    for (size_t i = 0; i < open.size(); ++i) {
+        std::string rest;
+        while (open[i]->next()) rest += open[i]->value(0).asString() + ";";
+        EXPECT_EQ(rest, std::to_string(20 + i) + ";" + std::to_string(30 + i) + ";") << "cursor " << i;
+    }
+    EXPECT_EQ(now(*other_), "22,32,42");
+}
+
+}  // namespace
+}  // namespace db::test
