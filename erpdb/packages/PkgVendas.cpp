@@ -49,7 +49,7 @@ void registerPkgVendas(db::Registry& reg) {
                          p.add("CONDICAO", a[1]);
                          db::Value ok = queryValue(
                              conn,
-                             "select case when e.tipo = 'CT' and (select count(*) from merix_ven.condicao_pagamento_parcela pc"
+                             "select case when e.tipo = 'CT' and (select count(*) from merix_ven.parcela_condicao pc"
                              " where pc.codigo_condicao_pagamento = c.codigo_condicao_pagamento) > 1 then 0 else 1 end"
                              " from merix_fin.especie_cobranca e, merix_ven.condicao_pagamento c"
                              " where e.id_especie_cobranca = :ESPECIE and c.sequencial_condicao_pagamento = :CONDICAO",

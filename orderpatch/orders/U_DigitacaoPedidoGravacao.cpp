@@ -227,7 +227,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                                   {{"CODIGO", v("CODIGO_CONDICAO_PAGAMENTO")}}));
              const db::Value condicao = v("SEQUENCIAL_CONDICAO_PAGAMENTO");
              const std::string parcelas =
-                 " EXISTS (SELECT 1 FROM MERIX_VEN.CONDICAO_PAGAMENTO CP, MERIX_VEN.CONDICAO_PAGAMENTO_PARCELA PC"
+                 " EXISTS (SELECT 1 FROM MERIX_VEN.CONDICAO_PAGAMENTO CP, MERIX_VEN.PARCELA_CONDICAO PC"
                  " WHERE PC.CODIGO_CONDICAO_PAGAMENTO = CP.CODIGO_CONDICAO_PAGAMENTO"
                  " AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO)";
              if (!existe("SELECT 1 FROM MERIX_FIN.CONDICAO_SITUACAO CS, MERIX_FIN.CLIENTE C"
