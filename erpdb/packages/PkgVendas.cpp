@@ -38,6 +38,43 @@ void registerPkgVendas(db::Registry& reg) {
                                            &p);
                      }));
 
+    // The client's credit limit, its open receivables (titles of its orders) and its orders not
+    // yet invoiced nor cancelled (their items' value).
+    reg.add(function("MERIX_FIN.PKG_CLIENTE.LIMITE_CREDITO", db::FieldType::Float,
+                     {in("P_CODIGO_CLIENTE", db::FieldType::Float)}, [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("CLIENTE", a[0]);
+                         return queryValue(conn, "select limite_credito from merix_fin.cliente where codigo_cliente = :CLIENTE",
+                                           &p);
+                     }));
+    reg.add(function("MERIX_FIN.PKG_CLIENTE.VALOR_DEBITO", db::FieldType::Float,
+                     {in("P_CODIGO_CLIENTE", db::FieldType::Float)}, [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("CLIENTE", a[0]);
+                         return queryValue(conn,
+                                           "select nvl(sum(t.valor), 0) from merix_fin.titulo_receber t"
+                                           " where t.sequencial_titulo_receber in (select r.sequencial_titulo_receber"
+                                           " from merix_fin.relacionamento_titulo_receber r, merix_ven.pedido p"
+                                           " where p.sequencial_pedido = r.sequencial_pedido and p.codigo_cliente = :CLIENTE)",
+                                           &p);
+                     }));
+    reg.add(function("MERIX_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES", db::FieldType::Float,
+                     {in("P_CODIGO_CLIENTE", db::FieldType::Float), inOptional("P_SEQUENCIAL_PEDIDO"),
+                      inOptional("P_VALOR")},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("CLIENTE", a[0]);
+                         p.add("PEDIDO", a.size() > 1 && !a[1].isNull() ? a[1] : db::Value(int64_t(0)));
+                         return queryValue(conn,
+                                           "select nvl(sum(round(it.quantidade * it.valor_unitario, 2)), 0)"
+                                           " from merix_ven.item_pedido it, merix_ven.pedido p"
+                                           " where p.sequencial_pedido = it.sequencial_pedido and p.codigo_cliente = :CLIENTE"
+                                           " and p.situacao in ('A', 'E') and p.sequencial_pedido <> :PEDIDO"
+                                           " and not exists (select 1 from merix_mat.nota_saida n"
+                                           " where n.sequencial_pedido = p.sequencial_pedido)",
+                                           &p);
+                     }));
+
     // A charging kind is allowed for a payment condition when both exist; a card kind takes only
     // conditions of one instalment.
     reg.add(function("MERIX_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA", db::FieldType::Integer,

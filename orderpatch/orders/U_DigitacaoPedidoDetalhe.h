@@ -58,6 +58,8 @@ public:
     ui::TDBMemo* DBMemo5;
     ui::DBGrid* cxGridItens;
     ui::TButton* B_Adiciona;
+    ui::TButton* B_SolicitaCredito;
+    void B_SolicitaCreditoClick();
 
     db::Query Q_Item_Pedido{"Data_Base"};
     ui::TDataSource* DS_Item_Pedido;
