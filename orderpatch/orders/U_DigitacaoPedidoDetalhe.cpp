@@ -153,7 +153,15 @@ void TF_DigitacaoPedidoDetalhe::Grava() {
     // The header is posted (its save rules run) before the save's transaction starts, so that what
     // a rule records at once stays; the rest is written in the transaction.
     db::Query& m = *MainTable;
-    if (m.State() == db::dsEdit || m.State() == db::dsInsert) m.Post();
+    if (m.State() == db::dsEdit || m.State() == db::dsInsert) {
+        try {
+            m.Post();
+        } catch (...) {
+            // A refusal after the post (the delivery-date limit) leaves the header unsaved, in edit.
+            if (m.State() == db::dsBrowse) m.Edit();
+            throw;
+        }
+    }
     GravaEmTransacao([this] { Lista->AplicaEfeitosGravacao(); }, false, [this] { Altera(); });
 }
 

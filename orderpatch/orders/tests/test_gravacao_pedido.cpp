@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <functional>
 
+#include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/tests/OrdersTest.h"
 #include "platform/net/tests/LocalServer.h"
 #include "platform/ui/Dispatch.h"
@@ -30,8 +32,11 @@ protected:
     }
     // A new order that passes every rule: client 503 of agent 7, table 100, condition 1, kind 1.
     void novoPedido() {
+        lista->MainTable.Insert();
+        preenche();
+    }
+    void preenche() {
         db::Query& m = lista->MainTable;
-        m.Insert();
         auto set = [&](const char* c, const db::Value& v) { m.FieldByName(c).AsVariant(v); };
         set("CODIGO_CLIENTE", db::Value(503.0));
         set("CODIGO_ENTIDADE_CLIENTE", db::Value(1503.0));
@@ -216,4 +221,81 @@ TEST_F(GravacaoPedidoTest, RegistrySituationOfTheClient) {
     }
     // A person is enabled without a lookup.
     EXPECT_EQ(lista->ConsultaSituacaoSefazCliente(502, 2), "H");
+}
+
+// Offscreen and scripted: a new order keyed in the detail window and saved; the list shows it.
+TEST_F(GravacaoPedidoTest, NewOrderKeyedInTheDetailWindowIsSavedAndListed) {
+    double chave = 0;
+    modal::Watch w([&](QWidget*) {
+        db::Query& m = lista->MainTable;
+        chave = m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+        preenche();
+        F_DigitacaoPedidoDetalhe->B_Grava->Click();
+    });
+    lista->B_Novo->Click();
+    ASSERT_GT(chave, 0);
+    EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = " + std::to_string(int64_t(chave)) +
+                     " AND CODIGO_EMPRESA = 2 AND SITUACAO = 'A' AND SEQUENCIAL_TABELA_PRECO = 1")
+                  .asInt(),
+              1);
+    // The list searched again and stands on the new order.
+    EXPECT_EQ(lista->MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat(), chave);
+    EXPECT_EQ(lista->MainTable.FieldByName("SITUACAO_PED").AsString(), "Incompleto");
+}
+
+// A delivery date past the company's limit refuses the save after the post: nothing is written
+// and the header stays in edit for the user to correct.
+TEST_F(GravacaoPedidoTest, DeliveryDatePastTheLimitLeavesTheHeaderUnsaved) {
+    owner->exec("UPDATE MERIX_VEN.PARAMETROS SET DIAS_MAXIMO_ENTREGA = 2, TIPO_DIAS_MAXIMO_ENTREGA = 'C'"
+                " WHERE CODIGO_EMPRESA = 2");
+    lista->AbreParametros(2);
+    const double antes = scalar("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO").asFloat();
+    std::string mensagem;
+    db::DataSetState estado = db::dsInactive;
+    modal::Watch w([&](QWidget*) {
+        db::Query& m = lista->MainTable;
+        preenche();
+        m.FieldByName("DATA_ENTREGA").AsDateTime(db::DateTime{m.FieldByName("DATA_EMISSAO").AsFloat() + 5});
+        F_DigitacaoPedidoDetalhe->ckDataEntrega->setChecked(true);
+        ui::Messages::clearLog();
+        F_DigitacaoPedidoDetalhe->B_Grava->Click();
+        mensagem = ui::Messages::log().empty() ? "" : ui::Messages::log().back().text;
+        estado = m.State();
+        ui::Messages::answer(ui::mrNo);
+        F_DigitacaoPedidoDetalhe->B_Sair->Click();
+    });
+    lista->B_Novo->Click();
+    EXPECT_EQ(mensagem,
+              "Data de Entrega ultrapassou o limite permitido de 2 dias! Verificar o Parametro \"Dias Máximo Entrega\" "
+              "nos cadastro de Parametro Comercial!");
+    EXPECT_EQ(estado, db::dsEdit);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO").asFloat(), antes);
+}
+
+// A reserved invoice number belongs to one order: a second order asking for it is refused and
+// its own earlier reservation stays.
+TEST_F(GravacaoPedidoTest, OneOfTwoEqualReservationsIsRefused) {
+    db::Query& m = lista->MainTable;
+    auto reserva = [&](double pedido, double numero) {
+        ASSERT_TRUE(m.Locate("SEQUENCIAL_PEDIDO", db::Value(pedido)));
+        lista->vSelecao = false;
+        m.Edit();
+        m.FieldByName("NUMERO_RESERVADO_NOTA").AsFloat(numero);
+        m.FieldByName("SERIE_RESERVADO_NOTA").AsString("1");
+        lista->EfeitosGravacao.clear();
+        lista->geraRegistroNumeroReservado();
+        m.Cancel();
+        lista->AplicaEfeitosGravacao();
+    };
+    reserva(51001, 900);
+    reserva(51003, 901);
+    ui::Messages::clearLog();
+    EXPECT_THROW(reserva(51003, 900), ui::EAbort);
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text, "O Número de Nota Fiscal 900 já está reservado!");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_MAT.INUTILIZACAO_NFE WHERE NUMERO_INICIAL = 900").asInt(), 1);
+    EXPECT_EQ(scalar("SELECT NUMERO_INICIAL FROM MERIX_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = 51003").asInt(), 901);
+    // The same order may keep its own number.
+    EXPECT_NO_THROW(reserva(51001, 900));
 }
