@@ -66,9 +66,14 @@ void registerPkgVendas(db::Registry& reg) {
                          p.add("CLIENTE", a[0]);
                          p.add("PEDIDO", a.size() > 1 && !a[1].isNull() ? a[1] : db::Value(int64_t(0)));
                          return queryValue(conn,
-                                           "select nvl(sum(round(it.quantidade * it.valor_unitario, 2)), 0)"
-                                           " from merix_ven.item_pedido it, merix_ven.pedido p"
-                                           " where p.sequencial_pedido = it.sequencial_pedido and p.codigo_cliente = :CLIENTE"
+                                           // A unit item priced by the kg counts its weight.
+                                           "select nvl(sum(round(it.quantidade * case when it.tipo_unidade_medida = 'U'"
+                                           " and nvl(pr.codigo_unidade_peso, pr.codigo_unidade_medida) = 'KG'"
+                                           " then nvl(nullif(it.peso_medio_estoque, 0), nvl(pr.peso_liquido, 0)) else 1 end"
+                                           " * it.valor_unitario, 2)), 0)"
+                                           " from merix_ven.item_pedido it, merix_ven.produto pr, merix_ven.pedido p"
+                                           " where pr.sequencial_produto = it.sequencial_produto"
+                                           " and p.sequencial_pedido = it.sequencial_pedido and p.codigo_cliente = :CLIENTE"
                                            " and p.situacao in ('A', 'E') and p.sequencial_pedido <> :PEDIDO"
                                            " and not exists (select 1 from merix_mat.nota_saida n"
                                            " where n.sequencial_pedido = p.sequencial_pedido)",

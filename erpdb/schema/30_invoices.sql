@@ -104,6 +104,10 @@ CREATE TABLE MERIX_FIN.CLIENTE (
   LIMITE_CREDITO              NUMBER(14,2) DEFAULT 0,
   LIMITE_PEDIDO               NUMBER(14,2) DEFAULT 0,
   LIMITE_DIA                  NUMBER(14,2) DEFAULT 0,
+  BLOQUEIO_LIMITE             NUMBER(1)    DEFAULT 0,
+  TIPO_LIMITE_PEDIDO          VARCHAR2(1),
+  IGNORAR_LIMITE_CREDITO_MATRIZ NUMBER(1)  DEFAULT 0,
+  FORMA_ANALISE_CREDITO       VARCHAR2(1),
   -- copies of the entity's common data, written by the entity registration
   ENDERECO              VARCHAR2(100),
   NUMERO                VARCHAR2(10),

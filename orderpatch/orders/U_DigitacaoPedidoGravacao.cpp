@@ -369,6 +369,23 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                       "seja necessário gere um novo pedido com a categoria desejada, e transfira as caixas expedidas "
                       "pelo programa de \"Exportação Produtos Expedidos\".");
          }},
+        {"crédito do cliente",
+         [&] {
+             if (!d) return;
+             const bool valorMudou = insere ? f("VALOR_TOTAL").AsFloat() != 0
+                                            : mudou("VALOR_TOTAL") || mudou("CODIGO_CLIENTE") ||
+                                                  mudou("SEQUENCIAL_CATEGORIA_PEDIDO");
+             if (valorMudou && d->UltrapassouLimiteCredito(0, false)) {
+                 ui::Messages::MessageBox("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !",
+                                          ".:: Advertência ::.", ui::MB_OK | ui::MB_ICONWARNING);
+                 ui::Abort();
+             }
+             if (d->UltrapassouLimitePedido(0)) {
+                 ui::Messages::MessageBox("Valor do Pedido Ultrapassou o limite por pedido do Cliente !",
+                                          ".:: Advertência ::.", ui::MB_OK | ui::MB_ICONWARNING);
+                 ui::Abort();
+             }
+         }},
         {"descontos máximos",
          [&] {
              if (!d) return;

@@ -299,3 +299,50 @@ TEST_F(GravacaoPedidoTest, OneOfTwoEqualReservationsIsRefused) {
     // The same order may keep its own number.
     EXPECT_NO_THROW(reserva(51001, 900));
 }
+
+// The three limit tests on order 51003 (client 504, a branch of 503; 2,400.00; issued today with
+// the network's orders 51002, 51007 and 51008 of 2,400.00 each).
+TEST_F(GravacaoPedidoTest, CreditOrderAndDayLimits) {
+    db::Query& m = lista->MainTable;
+    ASSERT_TRUE(m.Locate("SEQUENCIAL_PEDIDO", db::Value(51003.0)));
+    auto* d = new TF_DigitacaoPedidoDetalhe(lista);
+    F_DigitacaoPedidoDetalhe = d;
+    struct Caso {
+        const char* nome;
+        const char* cliente;  // an update of client 504
+        const char* teste;    // "credito", "pedido", "dia"
+        double pendente;
+        bool cartao, passa;
+    };
+    const Caso casos[] = {
+        {"own order limit", "LIMITE_PEDIDO = 10000", "pedido", 7600, false, false},
+        {"own order limit exceeded", "LIMITE_PEDIDO = 10000", "pedido", 7601, false, true},
+        {"head office's limit", "LIMITE_PEDIDO = 0", "pedido", 37601, false, true},
+        {"head office's limit kept", "LIMITE_PEDIDO = 0", "pedido", 37600, false, false},
+        {"negative limit is none", "LIMITE_PEDIDO = -1", "pedido", 1e9, false, false},
+        {"card order", "LIMITE_PEDIDO = 10000", "pedido", 1e9, true, false},
+        {"day rest", "LIMITE_PEDIDO = 10000", "dia", 400, false, false},
+        {"day rest exceeded", "LIMITE_PEDIDO = 10000", "dia", 401, false, true},
+        {"day used up", "LIMITE_PEDIDO = 7000", "dia", 0, false, true},
+        {"day limit also for cards", "LIMITE_PEDIDO = 7000", "dia", 0, true, true},
+        {"credit not blocked by limit", "BLOQUEIO_LIMITE = 0", "credito", 1e9, false, false},
+        {"credit available", "BLOQUEIO_LIMITE = 1", "credito", 17600, false, false},
+        {"credit exceeded", "BLOQUEIO_LIMITE = 1", "credito", 17601, false, true},
+        {"credit of a card order", "BLOQUEIO_LIMITE = 1", "credito", 1e9, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        owner->exec(std::string("UPDATE MERIX_FIN.CLIENTE SET ") + c.cliente + " WHERE CODIGO_CLIENTE = 504");
+        m.Edit();
+        m.FieldByName("TIPO_ESPECIE_COBRANCA").AsString(c.cartao ? "CT" : "CO");
+        d->Q_Credito_Cliente.Close();
+        const std::string t = c.teste;
+        const bool passou = t == "pedido" ? d->UltrapassouLimitePedido(c.pendente)
+                            : t == "dia"  ? d->UltrapassouLimiteDia(c.pendente)
+                                          : d->UltrapassouLimiteCredito(c.pendente, false);
+        EXPECT_EQ(passou, c.passa);
+        m.Cancel();
+    }
+    F_DigitacaoPedidoDetalhe = nullptr;
+    d->Free();
+}
