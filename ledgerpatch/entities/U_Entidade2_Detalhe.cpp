@@ -10,6 +10,7 @@
 #include "framework/U_CEP.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/U_CepCadastro.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/db/DisplayFormat.h"
@@ -234,6 +235,12 @@ void TF_Entidade2_Detalhe::CriaControles() {
     dbeEMail = edit("dbeEMail", "E_MAIL", "E-Mail", 1);
     dbeTelefone = edit("dbeTelefone", "FONE", "Telefone");
     dbeFAX = edit("dbeFAX", "FAX", "FAX", 1);
+    sbCadastroCep = ui::component<ui::TSpeedButton>(TabDados, "sbCadastroCep");
+    sbCadastroCep->setCaption(QStringLiteral("Cadastrar Cep"));
+    sbCadastroCep->OnClick = [this] {
+        fw::JanelaTemporaria<TF_CepCadastro, fw::Liberacao::Free> janela(F_CepCadastro, new TF_CepCadastro());
+        F_CepCadastro->ShowModal();
+    };
     DBEdit1 = edit("DBEdit1", "CELULAR", "Celular");
     dbeCaixaPostal = edit("dbeCaixaPostal", "CAIXA_POSTAL", "Caixa Postal", 1);
     DBContato = edit("DBContato", "CONTATO", "Contato");
@@ -250,6 +257,7 @@ void TF_Entidade2_Detalhe::CriaControles() {
     CB_DocumentoTemporario->setDataSource(dsEntidade);
     CB_DocumentoTemporario->setDataField("DOCUMENTO_TEMPORARIO");
     grade->addWidget(CB_DocumentoTemporario, linha++, 3);
+    grade->addWidget(sbCadastroCep, linha++, 3);
 
     gbTipos = ui::component<ui::TGroupBox>(TabDados, "gbTipos");
     gbTipos->setTitle(QStringLiteral("Tipo de Entidade"));
@@ -386,6 +394,7 @@ bool TF_Entidade2_Detalhe::Verifica_Permissao_Manutencao_Agente() {
 
 void TF_Entidade2_Detalhe::FormShow() {
     PageControl1->setActivePageIndex(0);
+    sbCadastroCep->setVisible(Config("UTILIZA_WEBSERVICE_CEP").asFloat() == 0);
     {
         db::Query q("Data_Base");
         q.SQL.Add("SELECT /*PRG#4370*/ mascara_cpf, mascara_cnpj FROM MERIX.CONFIG_MERIX");
