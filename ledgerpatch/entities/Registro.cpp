@@ -2,6 +2,22 @@
 
 namespace entidade {
 
+QAction* AcaoDaBarra(QToolBar* barra, QWidget* w) {
+    for (QAction* a : barra->actions())
+        if (barra->widgetForAction(a) == w) return a;
+    return nullptr;
+}
+
+ui::TSpeedButton* BotaoAntes(QToolBar* barra, QWidget* antes, const char* nome, const QString& titulo,
+                             const QString& dica) {
+    auto* b = new ui::TSpeedButton(titulo, barra);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setToolTip(dica);
+    b->setMinimumSize(antes->minimumSize());
+    barra->insertWidget(AcaoDaBarra(barra, antes), b);
+    return b;
+}
+
 ui::DBGrid* GradeRegistro(TF_EntryGrid2& lista, ui::TDataSource* ds, const std::vector<ColunaGrade>& colunas,
                           std::function<void()> duploClique) {
     auto* g = ui::component<ui::DBGrid>(lista.ClientArea, "DBGrid1");

@@ -2,6 +2,7 @@
 // What the small registries of the entity registration share: the list's read-only grid, and
 // the detail window whose controls are bound to the list's query, laid out as a form.
 #include <QFormLayout>
+#include <QToolBar>
 
 #include <functional>
 #include <string>
@@ -12,6 +13,12 @@
 #include "platform/ui/DBControls.h"
 
 namespace entidade {
+
+// The toolbar action that holds `w`; nullptr when none.
+QAction* AcaoDaBarra(QToolBar* barra, QWidget* w);
+// A toolbar button put before the button `antes`.
+ui::TSpeedButton* BotaoAntes(QToolBar* barra, QWidget* antes, const char* nome, const QString& titulo,
+                             const QString& dica);
 
 struct ColunaGrade {
     const char* campo;

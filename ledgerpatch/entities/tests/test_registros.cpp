@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "framework/tests/BasesFixture.h"
+#include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "ledgerpatch/entities/U_CepCadastro.h"
 #include "ledgerpatch/entities/U_CepCadastroDetalhe.h"
 #include "ledgerpatch/entities/U_Tipo_Tabela.h"
@@ -14,13 +14,7 @@
 
 namespace {
 
-class Registros : public BasesTest {
-protected:
-    static std::string ultimaMensagem() {
-        const auto& log = ui::Messages::log();
-        return log.empty() ? std::string() : log.back().text;
-    }
-};
+using Registros = EntidadesBase;
 
 // Shows `janela` through its show step without a modal loop and frees it at the end.
 template <class T>
