@@ -9,6 +9,7 @@
 #include "ledgerpatch/entities/Registro.h"
 #include "ledgerpatch/entities/U_ConsultaPreCadastroEntidade.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/entities/U_Pesquisa_Entidade2.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 
@@ -189,7 +190,10 @@ TF_Entidade2::TF_Entidade2(QWidget* parent) : TF_EntryGrid2(parent, "F_Entidade2
             B_PesquisaClick();
         }
     };
-    SpeedButton1->OnClick = [] {};  // the kind filter window is not part of this build
+    F_Pesquisa_Entidade2 = new TF_Pesquisa_Entidade2(this);
+    SpeedButton1->OnClick = [] {
+        if (F_Pesquisa_Entidade2) F_Pesquisa_Entidade2->Show();
+    };
 
     ComboBox1->setItemIndex(1);  // nome
     ComboBox2->setItemIndex(0);  // Contendo
@@ -289,6 +293,8 @@ void TF_Entidade2::FormDestroy() {
     }
     qryEntidades.Close();
     if (F_Entidade2 == this) F_Entidade2 = nullptr;
+    delete F_Pesquisa_Entidade2;
+    F_Pesquisa_Entidade2 = nullptr;
 }
 
 void TF_Entidade2::Atualiza_Grid() {

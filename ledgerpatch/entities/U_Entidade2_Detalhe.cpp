@@ -12,6 +12,7 @@
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_CepCadastro.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
+#include "ledgerpatch/entities/U_Historico_Entidade.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Application.h"
@@ -56,7 +57,10 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* owner) : TF_DetailGrid2(owne
     OnCloseQuery = [this](bool& podeFechar) { FormCloseQuery(podeFechar); };
     OnDestroy = [this] {
         if (F_Entidade2_Detalhe == this) F_Entidade2_Detalhe = nullptr;
+        if (F_Historico_Entidade) F_Historico_Entidade->Release();
+        F_Historico_Entidade = nullptr;
     };
+    F_Historico_Entidade = new TF_Historico_Entidade();
     Q_ConfigMerix.Open();
     AbreParametroSetup({1, 2, 3, 6, 4, 5, 7, 9, 10});
     ativandoDaTelaVeiculos = false;
@@ -312,7 +316,9 @@ void TF_Entidade2_Detalhe::CriaControles() {
     ClientLayout->insertWidget(0, PnlEntidadeBloqueada);
 
     B_Historico = fw::BotaoBarra(ToolBar1, "B_Historico", QStringLiteral("&Histórico"), QStringLiteral("Histórico de alterações"));
-    B_Historico->setEnabled(false);  // the change history comes with its window
+    B_Historico->OnClick = [this] {
+        if (F_Historico_Entidade) F_Historico_Entidade->ShowModal();
+    };
     B_Bloquear = fw::BotaoBarra(ToolBar1, "B_Bloquear", QStringLiteral("&Inativar"), QStringLiteral("Ativar/Inativar Entidade"));
     B_Bloquear->OnClick = [this] { B_BloquearClick(); };
 
