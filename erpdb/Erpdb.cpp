@@ -38,6 +38,7 @@ void registerPackages() {
         packages::registerFiscal(reg);
         packages::registerPkgVendas(reg);
         packages::registerPkgPedido(reg);
+        packages::registerPkgTabelaPreco(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

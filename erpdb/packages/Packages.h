@@ -17,6 +17,7 @@ void registerPkgInconsistenciaContabil(db::Registry& reg);  // MERIX_FIS.PKG_INC
 void registerFiscal(db::Registry& reg);            // MERIX.POS, MERIX.FORMATA_RG_INSCRICAO, invoice amounts
 void registerPkgVendas(db::Registry& reg);         // MERIX_FIN.PKG_CLIENTE, MERIX_VEN.PKG_ITEM_PEDIDO
 void registerPkgPedido(db::Registry& reg);         // MERIX_VEN.PKG_PEDIDO (card pre-authorisation)
+void registerPkgTabelaPreco(db::Registry& reg);    // MERIX_VEN.PKG_TABELA_PRECO, MERIX.PERMISSAO_EMPRESA
 
 // Session variables the packages keep (db::Session::vars).
 inline const std::string kVarEmpresa = "PKG_MERIX.EMPRESA";
