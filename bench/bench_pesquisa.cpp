@@ -1,61 +1,54 @@
-// The search window over a large table: TF_PesquisaGlobal5 opened over 1,000,000 rows, time from
-// Open to the first painted rows of its grid and the peak memory while it is open, against the
-// bare SQLite query of the same rows (first rows, and the whole result for scale).
+// The search window over a large table (TF_PesquisaGlobal5 over 1,000,000 rows) and what the
+// connection does beside it:
+// - time to the first painted rows against a plain table view showing the bare first 100 rows,
+//   Qt warmed on both sides;
+// - going to the last row, against stepping the same statement bare; peak memory against the
+//   rows' raw data size;
+// - an UPDATE on the connection while the grid is open, against the same UPDATE with no grid;
+// - the window's first open on a fresh session (its statements translated cold) against its
+//   second open.
 //
-//     bench_pesquisa [--rows N]
+//     bench_pesquisa [--rows N] [--rounds N]
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
-#include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "BenchCommon.h"
 #include "erpdb/Erpdb.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-long procStatusKb(const char* key) {
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    while (std::getline(f, line))
-        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
-    return -1;
-}
-
-// Resets the peak resident size so the next reading covers only what follows.
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
 const char* kSelect = "SELECT ROWID, CODIGO, NOME, CIDADE FROM MERIX.BENCH_CLIENTE";
 const char* kSelectBare = "SELECT rowid, CODIGO, NOME, CIDADE FROM \"MERIX.BENCH_CLIENTE\"";
+constexpr int kFirstRows = 100;
 
-// Notes the first paint of the grid's rows.
+// Notes the first paint of a view's rows.
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QAbstractItemView* v) : view_(v) { v->viewport()->installEventFilter(this); }
     bool painted() const { return painted_; }
-    Clock::time_point at;
+    double at = 0;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!painted_ && o == view_->viewport() && e->type() == QEvent::Paint && view_->model() &&
             view_->model()->rowCount() > 0) {
             painted_ = true;
-            at = Clock::now();
+            at = bench::nowNs(false);
         }
         return false;
     }
@@ -65,12 +58,78 @@ private:
     bool painted_ = false;
 };
 
+void pumpUntil(const PaintWatch& w, QAbstractItemView* v) {
+    for (int i = 0; i < 50 && !w.painted(); ++i) {
+        QApplication::processEvents();
+        if (!w.painted()) v->viewport()->repaint();
+    }
+}
+
+// The window opened, its first rows painted; `then` runs while it is open. Returns ms to the paint.
+double openWindow(const std::function<void(TF_PesquisaGlobal5&)>& then = {}) {
+    TF_PesquisaGlobal5 f;
+    f.resize(800, 600);
+    PaintWatch watch(f.DBGrid1);
+    QTimer::singleShot(0, &f, [&] {
+        pumpUntil(watch, f.DBGrid1);
+        if (then) then(f);
+        f.B_Cancela->Click();
+    });
+    double t0 = bench::nowNs(false);
+    f.Open(kSelect, 2, 3, 3, pgWordSearch);
+    return watch.painted() ? (watch.at - t0) / 1e6 : -1;
+}
+
+// The floor of the first paint: a plain table view over the bare first rows.
+double openPlainView(sqlite3* h) {
+    double t0 = bench::nowNs(false);
+    QStandardItemModel model(0, 4);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, kSelectBare, -1, &st, nullptr);
+    for (int r = 0; r < kFirstRows && sqlite3_step(st) == SQLITE_ROW; ++r) {
+        QList<QStandardItem*> row;
+        for (int c = 0; c < 4; ++c)
+            row.append(new QStandardItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)))));
+        model.appendRow(row);
+    }
+    sqlite3_finalize(st);
+    QTableView view;
+    view.resize(800, 600);
+    view.setModel(&model);
+    PaintWatch watch(&view);
+    view.show();
+    pumpUntil(watch, &view);
+    return watch.painted() ? (watch.at - t0) / 1e6 : -1;
+}
+
+// Every row stepped bare, each column read into its C++ value; `rawBytes` gets the data's size.
+double stepAllBare(sqlite3* h, long* rawBytes = nullptr) {
+    double t0 = bench::nowNs(false);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, kSelectBare, -1, &st, nullptr);
+    long bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < 4; ++c) {
+            if (sqlite3_column_type(st, c) == SQLITE_TEXT) {
+                std::string t(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), size_t(sqlite3_column_bytes(st, c)));
+                bytes += long(t.size());
+                asm volatile("" : : "r"(t.data()) : "memory");
+            } else {
+                volatile int64_t v = sqlite3_column_int64(st, c);
+                (void)v;
+                bytes += 8;
+            }
+        }
+    sqlite3_finalize(st);
+    if (rawBytes) *rawBytes = bytes;
+    return (bench::nowNs(false) - t0) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    long rows = 1000000;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--rows") rows = std::atol(argv[i + 1]);
+    const long rows = bench::option(argc, argv, "--rows", 1000000);
+    const int rounds = int(bench::option(argc, argv, "--rounds", 3));
     ui::Application::ensureQt();
     ui::Messages::script();
 
@@ -92,61 +151,109 @@ int main(int argc, char** argv) {
     }
     db::Database database("Data_Base");
     database.attach(conn);
+    sqlite3* bare = nullptr;
+    sqlite3_open_v2(path.c_str(), &bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
 
-    // Bare SQLite: the first rows the grid shows, and the whole result.
-    const int firstRows = 100;
-    auto bare = [&](long limit) {
-        auto t0 = Clock::now();
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(conn->handle(), kSelectBare, -1, &st, nullptr);
-        long n = 0;
-        while (n < limit && sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < 4; ++c) (void)sqlite3_column_text(st, c);
-            ++n;
-        }
-        sqlite3_finalize(st);
-        return ms(Clock::now() - t0);
-    };
-    bare(firstRows);  // warm the page cache for both sides
-    double bareFirst = bare(firstRows);
-    double bareAll = bare(rows);
+    // 1. First paint: window against a plain view of the bare first rows (both warmed first).
+    openWindow();
+    openPlainView(bare);
+    std::vector<double> win, plain, paintRatios;
+    for (int r = 0; r < rounds; ++r) {
+        double a1 = openWindow(), b1 = openPlainView(bare), b2 = openPlainView(bare), a2 = openWindow();
+        win.insert(win.end(), {a1, a2});
+        plain.insert(plain.end(), {b1, b2});
+        paintRatios.push_back((a1 + a2) / (b1 + b2));
+    }
 
-    // The window.
-    long rssBefore = procStatusKb("VmRSS:");
-    resetPeak();
-    TF_PesquisaGlobal5 f;
-    f.resize(800, 600);
-    PaintWatch watch(f.DBGrid1);
-    Clock::time_point t0;
-    int fetched = 0;
-    QTimer::singleShot(0, &f, [&] {
-        // Let the first paint through, then close.
-        for (int i = 0; i < 50 && !watch.painted(); ++i) {
+    // 2. To the last row: the window's query against stepping the statement bare. Memory: the
+    //    peak while the window holds every row, over the resident size before it opened.
+    long rawBytes = 0;
+    stepAllBare(bare, &rawBytes);
+    std::vector<double> last, stepAll, lastRatios;
+    long peakGrowthKb = 0;
+    for (int r = 0; r < rounds; ++r) {
+        double b1 = stepAllBare(bare);
+        double a = 0;
+        long before = bench::procStatusKb("VmRSS:");
+        bench::resetPeak();
+        openWindow([&](TF_PesquisaGlobal5& f) {
+            double t0 = bench::nowNs(false);
+            f.Query.Last();
             QApplication::processEvents();
-            if (!watch.painted()) f.DBGrid1->viewport()->repaint();
-        }
-        fetched = f.Query.fetchedCount();
-        f.B_Cancela->Click();
-    });
-    t0 = Clock::now();
-    f.Open(kSelect, 2, 3, 3, pgWordSearch);
-    double window = watch.painted() ? ms(watch.at - t0) : -1;
-    long peak = procStatusKb("VmHWM:");
+            a = (bench::nowNs(false) - t0) / 1e6;
+        });
+        peakGrowthKb = std::max(peakGrowthKb, bench::procStatusKb("VmHWM:") - before);
+        double b2 = stepAllBare(bare);
+        last.push_back(a);
+        stepAll.insert(stepAll.end(), {b1, b2});
+        lastRatios.push_back(2 * a / (b1 + b2));
+    }
 
-    std::printf("rows in table                      %ld\n", rows);
-    std::printf("bare SQLite, first %d rows        %10.3f ms\n", firstRows, bareFirst);
-    std::printf("bare SQLite, all rows              %10.3f ms\n", bareAll);
-    std::printf("TF_PesquisaGlobal5, first paint    %10.3f ms   (rows read: %d)\n", window, fetched);
-    std::printf("ratio first paint / bare first     %10.1f\n", bareFirst > 0 ? window / bareFirst : 0.0);
-    std::printf("ratio first paint / bare all       %10.3f\n", bareAll > 0 ? window / bareAll : 0.0);
-    std::printf("resident before the window         %10ld kB\n", rssBefore);
-    std::printf("peak resident while open           %10ld kB   (+%ld kB)\n", peak, peak - rssBefore);
+    // 3. An UPDATE that touches no row, on the connection, with the grid open and without.
+    const std::string update = "UPDATE MERIX.BENCH_CLIENTE SET NOME = NOME WHERE CODIGO = -1";
+    auto updates = [&](int n) {
+        double t0 = bench::nowNs(false);
+        for (int i = 0; i < n; ++i) conn->exec(update);
+        return (bench::nowNs(false) - t0) / n;
+    };
+    db::Query grid;
+    grid.SQL.Add(kSelect);
+    updates(20);
+    std::vector<double> withGrid, noGrid, updRatios;
+    long updGrowthKb = 0;
+    for (int r = 0; r < std::max(5, rounds); ++r) {
+        grid.Open();
+        long before = bench::procStatusKb("VmRSS:");
+        double a1 = updates(20);
+        updGrowthKb = std::max(updGrowthKb, bench::procStatusKb("VmRSS:") - before);
+        grid.Close();
+        double b1 = updates(20), b2 = updates(20);
+        grid.Open();
+        double a2 = updates(20);
+        grid.Close();
+        withGrid.insert(withGrid.end(), {a1, a2});
+        noGrid.insert(noGrid.end(), {b1, b2});
+        updRatios.push_back((a1 + a2) / (b1 + b2));
+    }
 
+    // 4. First open on a fresh session (statements translated cold) against the second open.
+    std::vector<double> cold, warm, coldRatios;
+    for (int r = 0; r < rounds; ++r) {
+        auto fresh = db::Connection::openAsOwner(path);
+        database.attach(fresh);
+        double a = openWindow();
+        double b = openWindow();
+        database.attach(conn);
+        cold.push_back(a);
+        warm.push_back(b);
+        coldRatios.push_back(a / b);
+    }
+
+    const double rawMb = double(rawBytes) / 1e6, peakMb = double(peakGrowthKb) / 1e3;
+    std::printf("rows in table                                %ld (raw data %.1f MB)\n", rows, rawMb);
+    std::printf("first paint: window %.3f ms, plain view of the bare first %d rows %.3f ms\n", bench::median(win),
+                kFirstRows, bench::median(plain));
+    std::printf("to the last row: window %.1f ms, bare stepping %.1f ms, peak +%.1f MB\n", bench::median(last),
+                bench::median(stepAll), peakMb);
+    std::printf("UPDATE beside the grid: %.1f us, without %.1f us, resident growth %ld kB\n",
+                bench::median(withGrid) / 1e3, bench::median(noGrid) / 1e3, updGrowthKb);
+    std::printf("window open: first (cold) %.3f ms, second %.3f ms\n", bench::median(cold), bench::median(warm));
+    const double paint = bench::median(paintRatios), lastR = bench::median(lastRatios),
+                 upd = bench::median(updRatios), coldR = bench::median(coldRatios);
+    bench::goalLine("search window first paint / plain view of the bare rows", paint, "x", "(reported)", true);
+    bench::goalLine("last of the search rows / stepping bare", lastR, "x", "<= 2.0", lastR <= 2.0);
+    bench::goalLine("peak memory at the last row / raw data size", peakMb / rawMb, "x", "<= 2.0", peakMb / rawMb <= 2.0);
+    bench::goalLine("UPDATE beside the open grid / without the grid", upd, "x", "<= 1.2", upd <= 1.2);
+    bench::goalLine("resident growth of UPDATEs beside the grid", double(updGrowthKb) / 1e3, "MB", "none (< 1 MB)",
+                    updGrowthKb < 1000);
+    bench::goalLine("window first open (cold translation) / second open", coldR, "x", "<= 1.5", coldR <= 1.5);
+
+    sqlite3_close(bare);
     database.detach();
     conn.reset();
     std::error_code ec;
     std::filesystem::remove(path, ec);
     std::filesystem::remove(path + "-wal", ec);
     std::filesystem::remove(path + "-shm", ec);
-    return window < 0 ? 1 : 0;
+    return 0;
 }

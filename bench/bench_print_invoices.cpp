@@ -1,6 +1,9 @@
 // 1,000 invoices of 10 items printed through the Murlane layout into the page buffer (memory
-// destination), against the floor: the same reads and write-backs run bare on SQLite.
-#include <benchmark/benchmark.h>
+// destination), against the floor: the same reads and write-backs run bare on SQLite, in the same
+// transactions. The two sides run interleaved (A B B A), the data put back before every run; the
+// median ratio of wall and CPU time is reported.
+//
+//     bench_print_invoices [--rounds N]
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchCommon.h"
 #include "erpdb/Erpdb.h"
 #include "host/print/U_Nota_Faturada.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
@@ -83,41 +87,70 @@ void Restaura(db::Connection& c) {
     c.exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4710 WHERE CODIGO_EMPRESA = 1");
 }
 
-void BM_ImprimeNotasMurlane(benchmark::State& st) {
-    Base& b = BaseBench();
-    db::Database base("Data_Base");
-    base.attach(b.conn);
-    TF_Nota_Faturada* janela = new TF_Nota_Faturada(b.conn);
-    janela->RDprint4.Destino = print::Destination::memory();
-    TPrintDialog::SetExecuteHook([] { return true; });
-    size_t paginas = 0;
-    for (auto _ : st) {
-        st.PauseTiming();
-        Restaura(*b.conn);
-        st.ResumeTiming();
-        host::PreparaNotaFaturada(*janela, b.chaves, 0, false);
-        ImprimeNotaSaidaMurlane(janela);
-        paginas = janela->RDprint4.LastJob().pages.size();
+// The layout's print of every invoice into memory pages.
+class Impressao {
+public:
+    Impressao() : b_(BaseBench()), base_("Data_Base") {
+        base_.attach(b_.conn);
+        janela_ = new TF_Nota_Faturada(b_.conn);
+        janela_->RDprint4.Destino = print::Destination::memory();
+        TPrintDialog::SetExecuteHook([] { return true; });
     }
-    if (paginas != size_t(kNotas)) st.SkipWithError("not every invoice was printed");
-    st.counters["per_invoice"] =
-        benchmark::Counter(kNotas, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    delete janela;
-}
+    ~Impressao() {
+        delete janela_;
+        base_.detach();
+    }
+    void operator()() {
+        host::PreparaNotaFaturada(*janela_, b_.chaves, 0, false);
+        ImprimeNotaSaidaMurlane(janela_);
+        if (janela_->RDprint4.LastJob().pages.size() != size_t(kNotas)) {
+            std::fprintf(stderr, "not every invoice was printed\n");
+            std::exit(1);
+        }
+    }
+
+private:
+    Base& b_;
+    db::Database base_;
+    TF_Nota_Faturada* janela_;
+};
 
 // The floor: per invoice the header, items, observation and parameter reads and the locked
 // write-back, written directly for SQLite on the same file.
-void BM_MesmosComandosSQLite(benchmark::State& st) {
-    Base& b = BaseBench();
+class Piso {
+public:
+    Piso();
+    ~Piso();
+    void operator()();
+
+private:
+    Base& b;
     sqlite3* db = nullptr;
-    sqlite3_open_v2(b.caminho.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db, 10000);
-    auto prepara = [&](const char* sql) {
+    sqlite3_stmt *cab, *itens, *param, *proxima, *grava, *pedido, *titulos, *sequencia;
+    sqlite3_stmt* prepara(const char* sql) {
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) std::abort();
         return s;
-    };
-    sqlite3_stmt* cab = prepara(
+    }
+    static void passa(sqlite3_stmt* s) {
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                if (sqlite3_column_type(s, c) == SQLITE_TEXT) {
+                    std::string t(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), size_t(sqlite3_column_bytes(s, c)));
+                    asm volatile("" : : "r"(t.data()) : "memory");
+                } else {
+                    volatile double v = sqlite3_column_double(s, c);
+                    (void)v;
+                }
+            }
+        sqlite3_reset(s);
+    }
+};
+
+Piso::Piso() : b(BaseBench()) {
+    sqlite3_open_v2(b.caminho.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 10000);
+    cab = prepara(
         "SELECT N.*, P.NUMERO_PEDIDO, C.RAZAO_SOCIAL, E.NOME, E.CGC_CPF, E.ENDERECO, E.CIDADE, E.UF, T.NOME "
         "FROM \"MERIX_MAT.NOTA_SAIDA\" N JOIN \"MERIX_VEN.PEDIDO\" P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO "
         "JOIN \"MERIX_FIN.CLIENTE\" C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE "
@@ -126,32 +159,32 @@ void BM_MesmosComandosSQLite(benchmark::State& st) {
         "LEFT JOIN \"MERIX_VEN.ENTIDADE\" T ON T.ID_ENTIDADE = TR.ID_ENTIDADE "
         "WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM \"MERIX.CLAUSULA_IN\" WHERE CHAVE = 0) "
         "ORDER BY N.NOTA_SAIDA");
-    sqlite3_stmt* itens = prepara(
+    itens = prepara(
         "SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.* FROM \"MERIX_MAT.ITEM_NOTA_SAIDA\" I "
         "JOIN \"MERIX_MAT.PRODUTO\" P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
         "WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1 ORDER BY I.SEQUENCIA");
-    sqlite3_stmt* param = prepara("SELECT * FROM \"MERIX_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    sqlite3_stmt* proxima =
+    param = prepara("SELECT * FROM \"MERIX_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
+    proxima =
         prepara("SELECT MAX(SEQUENCIA_NOTA) + 1 FROM \"MERIX_MAT.NOTA_SAIDA_SEQUENCIA\" WHERE CODIGO_EMPRESA = 1");
-    sqlite3_stmt* grava = prepara(
+    grava = prepara(
         "UPDATE \"MERIX_MAT.NOTA_SAIDA\" SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = ?1 WHERE SEQUENCIAL_NOTA_SAIDA = ?2");
-    sqlite3_stmt* pedido =
+    pedido =
         prepara("UPDATE \"MERIX_VEN.PEDIDO\" SET DATA_IMPRESSAO_NOTA = julianday('now') WHERE SEQUENCIAL_PEDIDO = ?1");
-    sqlite3_stmt* titulos = prepara(
+    titulos = prepara(
         "UPDATE \"MERIX_FIN.TITULO_RECEBER\" SET NUMERO_TITULO = ?1 || substr(NUMERO_TITULO, instr(NUMERO_TITULO, '-')) "
         "WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM \"MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER\" "
         "WHERE SEQUENCIAL_PEDIDO = ?2 AND TITULO_ADIANTAMENTO = 0)");
-    sqlite3_stmt* sequencia =
+    sequencia =
         prepara("UPDATE \"MERIX_MAT.NOTA_SAIDA_SEQUENCIA\" SET SEQUENCIA_NOTA = ?1 WHERE CODIGO_EMPRESA = 1");
-    auto passa = [](sqlite3_stmt* s) {
-        while (sqlite3_step(s) == SQLITE_ROW) {
-        }
-        sqlite3_reset(s);
-    };
-    for (auto _ : st) {
-        st.PauseTiming();
-        Restaura(*b.conn);
-        st.ResumeTiming();
+}
+
+Piso::~Piso() {
+    for (sqlite3_stmt* s : {cab, itens, param, proxima, grava, pedido, titulos, sequencia}) sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
+void Piso::operator()() {
+    {
         sqlite3_exec(db, "DELETE FROM \"MERIX.CLAUSULA_IN\" WHERE CHAVE = 0", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* ins = prepara("INSERT INTO \"MERIX.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (0, ?1)");
@@ -186,24 +219,30 @@ void BM_MesmosComandosSQLite(benchmark::State& st) {
             sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         }
     }
-    st.counters["per_invoice"] =
-        benchmark::Counter(kNotas, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    for (sqlite3_stmt* s : {cab, itens, param, proxima, grava, pedido, titulos, sequencia}) sqlite3_finalize(s);
-    sqlite3_close(db);
 }
-
-BENCHMARK(BM_ImprimeNotasMurlane)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MesmosComandosSQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rounds = int(bench::option(argc, argv, "--rounds", 3));
     Base& b = BaseBench();
+    {
+        Impressao imprime;
+        Piso piso;
+        auto restaura = [&] { Restaura(*b.conn); };
+        auto a = [&] { imprime(); };
+        auto f = [&] { piso(); };
+        bench::Result wall = bench::abba(a, f, rounds, 1, false, restaura);
+        bench::Result cpu = bench::abba(a, f, rounds, 1, true, restaura);
+        std::printf("%d invoices x %d items: print %.1f ms wall (%.1f ms CPU), floor %.1f ms wall (%.1f ms CPU)\n", kNotas,
+                    kItens, wall.a / 1e6, cpu.a / 1e6, wall.b / 1e6, cpu.b / 1e6);
+        std::printf("per invoice: print %.1f us, floor %.1f us (wall)\n", wall.a / 1e3 / kNotas, wall.b / 1e3 / kNotas);
+        bench::goalLine("print 1,000 invoices / the same statements bare (CPU)", cpu.ratio, "x", "(reported)", true);
+        bench::goalLine("print 1,000 invoices / the same statements bare (wall)", wall.ratio, "x", "<= 1.5",
+                        wall.ratio <= 1.5);
+    }
     b.conn.reset();
     std::error_code ec;
     std::filesystem::remove_all(b.dir, ec);

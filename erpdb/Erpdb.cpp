@@ -36,6 +36,7 @@ void registerPackages() {
         packages::registerFunctions(reg);
         packages::registerPkgInconsistenciaContabil(reg);
         packages::registerFiscal(reg);
+        packages::registerEntidades(reg);
         packages::registerPkgVendas(reg);
         packages::registerPkgPedido(reg);
         packages::registerPkgTabelaPreco(reg);

@@ -33,9 +33,10 @@ Pos findLast(const std::vector<std::string>& l, const std::string& marca, int la
 
 }  // namespace
 
-Partes Divide(const std::vector<std::string>& l) {
+Partes Divide(const std::vector<std::string>& l, const std::string& marcaWhere) {
     Partes p;
-    const std::string mw = kMarcaWhere, mo = kMarcaOrderBy;
+    p.textoMarcaWhere = marcaWhere;
+    const std::string mw = marcaWhere, mo = kMarcaOrderBy;
     const int n = int(l.size());
     Pos o = n ? findLast(l, mo, n - 1, std::string::npos) : Pos{};
     Pos w = o.line >= 0 ? findLast(l, mw, o.line, o.col) : (n ? findLast(l, mw, n - 1, std::string::npos) : Pos{});
@@ -66,11 +67,11 @@ Partes Divide(const std::vector<std::string>& l) {
     return p;
 }
 
-Partes Divide(const db::StringList& sql) { return Divide(sql.lines()); }
+Partes Divide(const db::StringList& sql, const std::string& marcaWhere) { return Divide(sql.lines(), marcaWhere); }
 
 std::vector<std::string> Junta(const Partes& p) {
     std::vector<std::string> out = p.base;
-    if (p.marcaWhere) out.push_back(kMarcaWhere);
+    if (p.marcaWhere) out.push_back(p.textoMarcaWhere);
     if (p.marcaWhere || !p.where.empty()) out.insert(out.end(), p.where.begin(), p.where.end());
     if (p.marcaOrderBy) out.push_back(kMarcaOrderBy);
     if (p.marcaOrderBy || !p.orderBy.empty()) out.insert(out.end(), p.orderBy.begin(), p.orderBy.end());
@@ -94,15 +95,15 @@ void MontaLayout(db::StringList& sql, const std::string& abre, const std::string
     if (!blank(campoOrdem)) sql.Add(LinhaOrderBy(Trim(campoOrdem)));
 }
 
-void TrocaWhere(db::StringList& sql, const std::vector<std::string>& linhas) {
-    Partes p = Divide(sql);
+void TrocaWhere(db::StringList& sql, const std::vector<std::string>& linhas, const std::string& marcaWhere) {
+    Partes p = Divide(sql, marcaWhere);
     p.marcaWhere = true;
     p.where = linhas;
     Escreve(sql, p);
 }
 
-void TrocaOrderBy(db::StringList& sql, const std::vector<std::string>& linhas) {
-    Partes p = Divide(sql);
+void TrocaOrderBy(db::StringList& sql, const std::vector<std::string>& linhas, const std::string& marcaWhere) {
+    Partes p = Divide(sql, marcaWhere);
     p.marcaWhere = true;
     p.marcaOrderBy = true;
     p.orderBy = linhas;

@@ -25,11 +25,14 @@ struct Partes {
     std::vector<std::string> where;    // lines between the WHERE marker and the ORDER BY marker
     bool marcaOrderBy = false;         // the ORDER BY marker is (to be) written
     std::vector<std::string> orderBy;  // lines after the ORDER BY marker
+    std::string textoMarcaWhere = kMarcaWhere;  // the WHERE marker this statement uses
 };
 
-// Splits at the last ORDER BY marker and the last WHERE marker before it.
-Partes Divide(const std::vector<std::string>& linhas);
-Partes Divide(const db::StringList& sql);
+// Splits at the last ORDER BY marker and the last WHERE marker before it. A window whose
+// statement marks its condition with another text (the entity list's
+// "/*CONTINUACAO DA CLAUSULA WHERE*/") passes that text as `marcaWhere`.
+Partes Divide(const std::vector<std::string>& linhas, const std::string& marcaWhere = kMarcaWhere);
+Partes Divide(const db::StringList& sql, const std::string& marcaWhere = kMarcaWhere);
 // The lines again: base, [WHERE marker, where], [ORDER BY marker, orderBy].
 std::vector<std::string> Junta(const Partes& p);
 void Escreve(db::StringList& sql, const Partes& p);
@@ -42,10 +45,12 @@ void MontaLayout(db::StringList& sql, const std::string& abre, const std::string
 
 // Replaces everything between the markers with `linhas` (the WHERE marker is written when it was
 // missing); the sort after the ORDER BY marker stays.
-void TrocaWhere(db::StringList& sql, const std::vector<std::string>& linhas);
+void TrocaWhere(db::StringList& sql, const std::vector<std::string>& linhas,
+                const std::string& marcaWhere = kMarcaWhere);
 // Replaces everything after the ORDER BY marker with `linhas` (the markers are written when they
 // were missing); the condition between the markers stays.
-void TrocaOrderBy(db::StringList& sql, const std::vector<std::string>& linhas);
+void TrocaOrderBy(db::StringList& sql, const std::vector<std::string>& linhas,
+                  const std::string& marcaWhere = kMarcaWhere);
 
 // 'text' with every single quote doubled.
 std::string Literal(const std::string& valor);

@@ -45,9 +45,14 @@ void TF_EntryGrid2::FormShow() {
     if (!MainTableFiltro) MainTableFiltro = MainTable;
     if (MainTableFiltro) SQL_INICIAL_Filtro = MainTableFiltro->SQL.Text();
     ui::Application::instance().ProcessMessages();
-    fw::Direitos d = fw::LeDireitos(objectName().toStdString());
     fw::LigaDireitosTabela(MainTable, this, objectName().toStdString());
     if (MainTableFiltro != MainTable) fw::LigaDireitosTabela(MainTableFiltro, this, objectName().toStdString());
+    AplicaDireitos(objectName().toStdString());
+    if (MainTable) MainTable->Open();
+}
+
+void TF_EntryGrid2::AplicaDireitos(const std::string& form) {
+    fw::Direitos d = fw::LeDireitos(form);
     NO_Insert = d.NO_Insert;
     NO_Update = d.NO_Update;
     NO_Delete = d.NO_Delete;
@@ -57,7 +62,6 @@ void TF_EntryGrid2::FormShow() {
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());
     Exclui1->setEnabled(B_Exclui->isEnabled());
-    if (MainTable) MainTable->Open();
 }
 
 void TF_EntryGrid2::FormDestroy() {

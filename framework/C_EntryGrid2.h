@@ -67,6 +67,8 @@ public:
 
     virtual void FormShow();
     virtual void FormDestroy();
+    // Reads the rights for the window `form` and sets the buttons by them (the show step's part).
+    void AplicaDireitos(const std::string& form);
     virtual void B_NovoClick() {}
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}

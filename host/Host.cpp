@@ -8,6 +8,7 @@
 
 #include "erpdb/Erpdb.h"
 #include "host/ElfExports.h"
+#include "platform/db/OraError.h"
 
 namespace host {
 
@@ -27,12 +28,47 @@ Host::~Host() {
 }
 
 void Host::login(const LoginData& data) {
+    // SQLite would make an empty database of a mistyped path; the host never does.
+    std::error_code ec;
+    if (data.database.empty() || !std::filesystem::is_regular_file(data.database, ec))
+        throw db::OraError(12154, "TNS:could not resolve the connect identifier specified (" + data.database + ")");
     conn_ = erpdb::open(data.database, data.user, data.password);
     login_ = data;
     // The host's own session works in the company it hands to the libraries.
     db::ParamList p;
     p.add("empresa", data.defaultCompany);
     conn_->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(:empresa); END;", &p);
+}
+
+std::vector<Company> Host::companies() const {
+    std::vector<Company> list;
+    if (!conn_) return list;
+    auto cur = conn_->execute(
+        "SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL FROM MERIX.EMPRESAS_PERMITIDAS P, MERIX_FIS.EMPRESA E "
+        "WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA ORDER BY E.CODIGO_EMPRESA");
+    while (cur->next()) list.push_back({int(cur->value(0).asInt()), cur->value(1).asString()});
+    return list;
+}
+
+std::string Host::companyName() const {
+    if (!conn_) return {};
+    db::ParamList p;
+    p.add("empresa", login_.defaultCompany);
+    auto cur = conn_->execute("SELECT RAZAO_SOCIAL FROM MERIX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :empresa", &p);
+    return cur->next() ? cur->value(0).asString() : std::string();
+}
+
+void Host::changeCompany(int code) {
+    if (!conn_) throw std::runtime_error("not logged in");
+    bool allowed = false;
+    for (const Company& c : companies()) allowed = allowed || c.code == code;
+    if (!allowed) throw std::runtime_error("Empresa " + std::to_string(code) + " não permitida para o usuário " + login_.user);
+    db::ParamList p;
+    p.add("empresa", code);
+    conn_->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(:empresa); END;", &p);
+    login_.defaultCompany = code;
+    for (auto& lib : libs_)
+        if (lib->handle && lib->synced) handOver(*lib);
 }
 
 LoadedLibrary* Host::find(const std::string& name) {
@@ -94,6 +130,7 @@ void Host::handOver(LoadedLibrary& lib) {
         throw;
     }
     lib.synced = true;
+    ++lib.handOvers;
 }
 
 std::vector<std::string> Host::start(const std::vector<std::string>& names) {

@@ -15,6 +15,13 @@ struct LoadedLibrary {
     void* handle = nullptr;
     std::vector<std::string> exports;
     bool synced = false;
+    int handOvers = 0;  // DBSync calls made (a company change makes one more)
+};
+
+// A company the logged-in user may work with (MERIX.EMPRESAS_PERMITIDAS).
+struct Company {
+    int code = 0;
+    std::string name;  // RAZAO_SOCIAL
 };
 
 struct LoginData {
@@ -30,8 +37,18 @@ public:
     Host();
     ~Host();  // LibExit of every library still loaded, then unload
 
-    // Opens the database as the user (ORA-01017 when the login is refused).
+    // Opens the database as the user (ORA-01017 when the login is refused). A file that is not
+    // there is never created: it is refused as a database nobody can reach (ORA-12154).
     void login(const LoginData& data);
+
+    // The companies the connected user may work with, by code.
+    std::vector<Company> companies() const;
+    // The session's company and its RAZAO_SOCIAL ("" when the company has no row).
+    int company() const { return login_.defaultCompany; }
+    std::string companyName() const;
+    // Makes `code` the session's company and tells every library through the hand-over (DBSync
+    // again), as a new login would. A company the user may not work with is refused.
+    void changeCompany(int code);
     const std::shared_ptr<db::Connection>& connection() const { return conn_; }
     const LoginData& loginData() const { return login_; }
 

@@ -3,6 +3,7 @@
 #include "framework/Export.h"
 #include "framework/LibraryFrame.h"
 #include "framework/U_Erro.h"
+#include "ledgerpatch/entities/U_Entidade2.h"
 
 namespace {
 
@@ -19,4 +20,15 @@ __attribute__((constructor)) void BlocoPrincipal() {
 
 ERP_FRAME_EXPORT(DBSync, (void*, void* handle, void*)) { fw::DBSync(handle, &TF_Erro::TranslateGlobal); }
 
-ERP_FRAME_EXPORT(LibExit, ()) { fw::LibExit(true); }
+ERP_FRAME_EXPORT(LibExit, ()) {
+    // A list left open by a non-modal call goes first, while the database it saves to is there.
+    if (F_Entidade2) F_Entidade2->Free();
+    fw::LibExit(true);
+}
+
+// ex_entidade2(_, Modal): the entity list.
+ERP_FRAME_EXPORT(ex_entidade2, (void*, bool Modal)) {
+    if (F_Entidade2) F_Entidade2->Free();  // a list still open from an earlier non-modal call
+    F_Entidade2 = new TF_Entidade2();
+    fw::ExibeJanela(F_Entidade2, Modal);
+}

@@ -3,6 +3,7 @@
 #include "framework/Export.h"
 #include "framework/LibraryFrame.h"
 #include "framework/U_Erro.h"
+#include "orderpatch/orders/U_DigitacaoPedido.h"
 
 namespace {
 
@@ -19,4 +20,17 @@ __attribute__((constructor)) void BlocoPrincipal() {
 
 ERP_FRAME_EXPORT(DBSync, (void*, void* handle, void*)) { fw::DBSync(handle, &TF_Erro::TranslateGlobal); }
 
-ERP_FRAME_EXPORT(LibExit, ()) { fw::LibExit(false); }
+ERP_FRAME_EXPORT(LibExit, ()) {
+    // A list the host left open goes first: it uses the globals freed next.
+    if (F_DigitacaoPedido) {
+        TF_DigitacaoPedido* lista = F_DigitacaoPedido;
+        F_DigitacaoPedido = nullptr;
+        lista->Free();
+    }
+    fw::LibExit(false);
+}
+
+ERP_FRAME_EXPORT(Ex_F_DigitacaoPedido, (void*, bool Modal)) {
+    F_DigitacaoPedido = new TF_DigitacaoPedido();
+    fw::ExibeJanela(F_DigitacaoPedido, Modal);
+}

@@ -1,5 +1,6 @@
-// The sales and client packages the order entry calls: MERIX_FIN.PKG_CLIENTE (client names) and
-// MERIX_VEN.PKG_ITEM_PEDIDO (items waiting for a price release).
+// The sales and client packages the order entry calls: MERIX_FIN.PKG_CLIENTE (client names),
+// MERIX_FIN.PKG_ESPECIE_COBRANCA, MERIX_FIN.PKG_FINANCEIRO (due dates) and MERIX_VEN.PKG_ITEM_PEDIDO
+// (items waiting for a price release).
 #include "erpdb/packages/Packages.h"
 
 namespace erpdb::packages {
@@ -35,6 +36,38 @@ void registerPkgVendas(db::Registry& reg) {
                                            " else nvl(c.nome_fantazia, c.razao_social) end"
                                            " from merix_fin.cliente c where c.codigo_cliente = :CLIENTE",
                                            &p);
+                     }));
+
+    // A charging kind is allowed for a payment condition when both exist; a card kind takes only
+    // conditions of one instalment.
+    reg.add(function("MERIX_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA", db::FieldType::Integer,
+                     {in("P_ID_ESPECIE_COBRANCA", db::FieldType::Float),
+                      in("P_SEQUENCIAL_CONDICAO_PAGAMENTO", db::FieldType::Float)},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("ESPECIE", a[0]);
+                         p.add("CONDICAO", a[1]);
+                         db::Value ok = queryValue(
+                             conn,
+                             "select case when e.tipo = 'CT' and (select count(*) from merix_ven.condicao_pagamento_parcela pc"
+                             " where pc.codigo_condicao_pagamento = c.codigo_condicao_pagamento) > 1 then 0 else 1 end"
+                             " from merix_fin.especie_cobranca e, merix_ven.condicao_pagamento c"
+                             " where e.id_especie_cobranca = :ESPECIE and c.sequencial_condicao_pagamento = :CONDICAO",
+                             &p);
+                         return db::Value(ok.isNull() ? int64_t(0) : ok.asInt());
+                     }));
+
+    // A due date moved past a weekend to the next Monday.
+    reg.add(function("MERIX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", db::FieldType::DateTime,
+                     {in("P_CODIGO_EMPRESA", db::FieldType::Float), in("P_DATA", db::FieldType::DateTime)},
+                     [](db::Connection&, std::vector<db::Value>& a) {
+                         if (a[1].isNull()) return db::Value();
+                         double d = a[1].asDate().days;
+                         // Day 0 (1899-12-30) was a Saturday.
+                         const int64_t dia = int64_t(d) % 7;
+                         if (dia == 0) d += 2;
+                         else if (dia == 1) d += 1;
+                         return db::Value(db::DateTime{d});
                      }));
 
     // Items of an order priced below their table price without a released price.

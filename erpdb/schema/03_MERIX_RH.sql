@@ -12,6 +12,7 @@ CREATE TABLE MERIX_RH.FUNCIONARIO (
   DATA_ADMISSAO                  DATE,
   DATA_DEMISSAO                  DATE,
   SITUACAO                       VARCHAR2(1)  DEFAULT 'A',
+  TIPO                           VARCHAR2(2)  DEFAULT 'PR',
   TIPO_AGENTE                    VARCHAR2(1),
   ALTERAR_PEDIDOS                NUMBER(1)    DEFAULT 0,
   ALTERA_PEDIDO_APROVADO         NUMBER(1)    DEFAULT 0,

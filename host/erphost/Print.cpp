@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -14,6 +16,8 @@
 #include <set>
 
 #include "host/print/U_Nota_Faturada.h"
+#include "platform/print/Output.h"
+#include "platform/print/Preview.h"
 #include "platform/print/RDprint.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dispatch.h"
@@ -137,36 +141,10 @@ std::optional<Target> chooseTarget(const std::map<std::string, std::string>& opt
     return std::nullopt;
 }
 
-// The pages go first to a file of this run beside the output file, which replaces the output
-// file at the end: the print component keeps, per process, what it already wrote to a path (later
-// jobs to it are added), and one host process may print several times to the same file.
-// Creating it shows, before anything is drawn or written back, that the folder can be written.
-bool startFile(Target& t, std::string& error) {
-    static int run = 0;
-    t.dest.path = t.file + ".part-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++run);
-    QFile f(QString::fromStdString(t.dest.path));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = "cannot write " + t.file + ": " + f.errorString().toStdString();
-        return false;
-    }
-    return true;
-}
+bool startFile(Target& t, std::string& error) { return startPrintFile(t.file, t.dest.path, error); }
 
-// Puts the run's pages in place of the output file; false when there were none (then no file of
-// an earlier run is left there either, so nobody takes its pages for this run's).
-bool finishFile(const Target& t, std::string& error) {
-    QFile part(QString::fromStdString(t.dest.path));
-    const bool pages = part.size() > 0;
-    QFile::remove(QString::fromStdString(t.file));
-    if (!pages) {
-        part.remove();
-        return false;
-    }
-    if (!part.rename(QString::fromStdString(t.file))) {
-        error = "cannot write " + t.file + ": " + part.errorString().toStdString() + " (the pages are in " +
-                t.dest.path + ")";
-    }
-    return true;
+bool finishFile(const Target& t, bool outputFailed, std::string& error) {
+    return finishPrintFile(t.file, t.dest.path, outputFailed, error);
 }
 
 bool isFileKind(print::Destination::Kind k) {
@@ -228,6 +206,45 @@ bool isWindowOrFrameExport(const std::string& n) {
 
 }  // namespace
 
+bool startPrintFile(const std::string& file, std::string& part, std::string& error) {
+    static int run = 0;
+    // A folder, a device or anything but a plain file (or a new name in a folder) is no output.
+    const QFileInfo target(QString::fromStdString(file));
+    if (target.exists() && !target.isFile()) {
+        error = "cannot write " + file + ": " + (target.isDir() ? "it is a folder" : "it is not a plain file");
+        return false;
+    }
+    part = file + ".part-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++run);
+    QFile f(QString::fromStdString(part));
+    // A new file of our own: a name planted there (a link to somewhere else) is not written through.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        error = "cannot write " + file + ": " + f.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool finishPrintFile(const std::string& file, const std::string& partPath, bool outputFailed, std::string& error) {
+    QFile part(QString::fromStdString(partPath));
+    const bool pages = part.size() > 0;
+    // No file of an earlier run is left there, so nobody takes its pages for this run's.
+    QFile::remove(QString::fromStdString(file));
+    if (!pages) {
+        part.remove();
+        return false;
+    }
+    if (outputFailed) {
+        error = "the output failed: " + file + " was not written; the pages of the invoices written back before "
+                "the failure are in " + partPath;
+        return true;
+    }
+    if (!part.rename(QString::fromStdString(file))) {
+        error = "cannot write " + file + ": " + part.errorString().toStdString() + " (the pages are in " + partPath +
+                ")";
+    }
+    return true;
+}
+
 int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& options) {
     auto fail = [](const std::string& what, int rc) {
@@ -282,17 +299,31 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
         return fail("no invoice with the key " + list + " (--select takes SEQUENCIAL_NOTA_SAIDA)", 2);
     }
 
-    // Under a preview without a display the pages are kept on the printers and written afterwards.
+    // Under a preview without a display nobody can look at it: each preview's pages are written
+    // to the output file instead, in order, and the preview is closed unprinted.
     const bool previewHere = preview && headless();
     if (!target->none && isFileKind(target->dest.kind) && !startFile(*target, error)) return fail(error, 2);
+    if (!target->none && target->dest.kind == print::Destination::Kind::EscpQueue &&
+        QStandardPaths::findExecutable("lp").isEmpty())
+        return fail("cannot print to " + target->where + ": the lp command is not installed", 2);
 
     // Whatever happens from here on, the run's file is put in place (or removed) below.
     int rc = 0;
+    bool outputFailed = false;
+    const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
     try {
         TF_Nota_Faturada janela(h.connection());
         for (auto* rd : janela.Impressoras()) {
             if (!target->none) rd->Destino = target->dest;
             rd->Titulo = exportName;
+            if (keepPreviews)
+                rd->OnPreview = [rd, dest = target->dest](print::TPreview& shown) {
+                    print::Job job;
+                    job.pages = shown.pages();
+                    job.title = rd->Titulo;
+                    job.tabela = rd->TabelaCaracteres;
+                    print::TRDprint::Send(job, dest);
+                };
         }
         host::PreparaNotaFaturada(janela, *keys, double(firstNumber), preview);
         {
@@ -302,17 +333,14 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
                 fn(&variavel);
             } catch (const ui::EAbort&) {
                 rc = fail("the print was stopped", 1);
+            } catch (...) {
+                for (auto* rd : janela.Impressoras()) outputFailed = outputFailed || rd->SaidaFalhou();
+                throw;
             }
         }
-        if (previewHere && (target->none || !isFileKind(target->dest.kind))) {
+        if (previewHere && !keepPreviews) {
             // A preview never reaches a printer unasked.
             std::cout << "erphost: no display: the preview is not shown (give --out FILE to keep its pages)\n";
-        } else if (previewHere) {
-            // Pages the routine sent itself (a printer it kept out of the preview) are not doubled.
-            const bool sent =
-                isFileKind(target->dest.kind) && QFile(QString::fromStdString(target->dest.path)).size() > 0;
-            for (auto* rd : janela.Impressoras())
-                if (!sent && !rd->Aberto()) print::TRDprint::Send(rd->LastJob(), target->dest);
         }
     } catch (const std::exception& e) {
         rc = fail(e.what(), 1);
@@ -322,7 +350,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
 
     if (!target->none && isFileKind(target->dest.kind)) {
         error.clear();
-        if (!finishFile(*target, error)) {
+        if (!finishFile(*target, outputFailed, error)) {
             std::cout << "erphost: nothing was printed\n";
         } else if (!error.empty()) {
             rc = fail(error, 1);

@@ -12,6 +12,16 @@
 
 #include "host/Host.h"
 
+// A file run's pages go first to FILE.part-PID-N beside FILE, created new (never through a name
+// planted there), which replaces FILE at the end: the print component keeps, per process, what it
+// already wrote to a path, and one host process may print several times to the same file.
+// startPrintFile refuses a FILE that is a folder or anything but a plain file, or a folder that
+// cannot be written, before anything is drawn.
+bool startPrintFile(const std::string& file, std::string& part, std::string& error);
+// Puts the run's pages in place of FILE; false when there were none. An earlier run's FILE is
+// removed either way. After a failed output the pages stay in the part file, said in `error`.
+bool finishPrintFile(const std::string& file, const std::string& part, bool outputFailed, std::string& error);
+
 // `args` = {LIBRARY, EXPORT}; `options` = the --name value pairs ("select", "first-number",
 // "format", "out"), with "preview" = "1" for --preview. Returns 0 when the export ran to its end,
 // 1 when it failed or was stopped, 2 for a command line that cannot run.

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,7 +25,10 @@
 #include <set>
 #include <sstream>
 
+#include "host/erphost/Keyboard.h"
 #include "host/erphost/Print.h"
+#include "host/erphost/SystemErrors.h"
+#include "host/print/U_Nota_Faturada.h"
 #include "platform/db/Value.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dispatch.h"
@@ -142,6 +146,10 @@ PrintJobResult runPrintJob(Host& h, const PrintJobRequest& r) {
             options["format"] = "text";
             options["out"] = r.out;
             break;
+        case PrintTarget::Escp:
+            options["format"] = "escp";
+            options["out"] = r.out;
+            break;
     }
     PrintJobResult res;
     std::string errors;
@@ -153,12 +161,17 @@ PrintJobResult runPrintJob(Host& h, const PrintJobRequest& r) {
 PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, QWidget* parent)
     : QDialog(parent), host_(h), library_(std::move(library)), export_(std::move(exportName)), runner_(runPrintJob) {
     setObjectName("PrintDialog");
+    installErpKeys(this);
     setWindowTitle(QString::fromStdString("Impressão de notas fiscais - " + export_));
-    // The company the host hands the libraries as their default company.
-    company_ = host_.loginData().defaultCompany;
+    // The session's company, as the host hands it to the libraries.
+    company_ = host_.company();
 
     auto* layout = new QVBoxLayout(this);
-    auto* empresa = new QLabel(QString("Empresa: %1").arg(company_), this);
+    auto* empresa = new QLabel(
+        QString("Empresa: %1 - %2").arg(company_).arg(QString::fromStdString(host_.companyName())), this);
+    QFont negrito = empresa->font();
+    negrito.setBold(true);
+    empresa->setFont(negrito);
     empresa->setObjectName("LbEmpresa");
     layout->addWidget(empresa);
 
@@ -174,9 +187,11 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     CbSomenteNaoImpressas = new QCheckBox("Somente não impressas", this);
     CbSomenteNaoImpressas->setObjectName("CbSomenteNaoImpressas");
     CbSomenteNaoImpressas->setChecked(true);
-    BtAtualizar = new QPushButton("Atualizar", this);
+    BtAtualizar = new QPushButton("A&tualizar", this);
     BtAtualizar->setObjectName("BtAtualizar");
-    filtro->addWidget(new QLabel("Emissão de:", this));
+    auto* rotuloDe = new QLabel("&Emissão de:", this);
+    rotuloDe->setBuddy(EdDataInicial);
+    filtro->addWidget(rotuloDe);
     filtro->addWidget(EdDataInicial);
     filtro->addWidget(new QLabel("até:", this));
     filtro->addWidget(EdDataFinal);
@@ -202,17 +217,19 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     EdPrimeiraNota->setObjectName("EdPrimeiraNota");
     EdPrimeiraNota->setPlaceholderText("numeração automática");
     EdPrimeiraNota->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,12}"), EdPrimeiraNota));
-    opcoes->addRow("Primeira nota:", EdPrimeiraNota);
+    opcoes->addRow("Primeira &nota:", EdPrimeiraNota);
 
     auto* destino = new QGroupBox("Destino", this);
     auto* dl = new QVBoxLayout(destino);
     auto* grupo = new QButtonGroup(destino);
-    RbVisualizar = new QRadioButton("Visualizar", destino);
-    RbFila = new QRadioButton("Impressora", destino);
-    RbPdf = new QRadioButton("Arquivo PDF", destino);
-    RbTexto = new QRadioButton("Arquivo texto", destino);
+    RbVisualizar = new QRadioButton("&Visualizar", destino);
+    RbFila = new QRadioButton("Impre&ssora", destino);
+    RbPdf = new QRadioButton("Arquivo P&DF", destino);
+    RbTexto = new QRadioButton("Arquivo te&xto", destino);
+    RbEscp = new QRadioButton("Arquivo ESC/&P (impressora matricial)", destino);
     for (auto [rb, nome] : {std::pair{RbVisualizar, "RbVisualizar"}, std::pair{RbFila, "RbFila"},
-                             std::pair{RbPdf, "RbPdf"}, std::pair{RbTexto, "RbTexto"}}) {
+                             std::pair{RbPdf, "RbPdf"}, std::pair{RbTexto, "RbTexto"},
+                             std::pair{RbEscp, "RbEscp"}}) {
         rb->setObjectName(nome);
         grupo->addButton(rb);
     }
@@ -226,14 +243,19 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     EdArquivo->setObjectName("EdArquivo");
     BtArquivo = new QPushButton("...", destino);
     BtArquivo->setObjectName("BtArquivo");
+    BtArquivo->setAutoDefault(false);
+    setSearch(EdArquivo, BtArquivo);
     auto* linhaArquivo = new QHBoxLayout;
-    linhaArquivo->addWidget(new QLabel("Arquivo:", destino));
+    auto* rotuloArquivo = new QLabel("&Arquivo:", destino);
+    rotuloArquivo->setBuddy(EdArquivo);
+    linhaArquivo->addWidget(rotuloArquivo);
     linhaArquivo->addWidget(EdArquivo, 1);
     linhaArquivo->addWidget(BtArquivo);
     dl->addWidget(RbVisualizar);
     dl->addLayout(linhaFila);
     dl->addWidget(RbPdf);
     dl->addWidget(RbTexto);
+    dl->addWidget(RbEscp);
     dl->addLayout(linhaArquivo);
     opcoes->addRow(destino);
     layout->addLayout(opcoes);
@@ -243,6 +265,7 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     if (formato == "lp") RbFila->setChecked(true);
     else if (formato == "pdf") RbPdf->setChecked(true);
     else if (formato == "text") RbTexto->setChecked(true);
+    else if (formato == "escp") RbEscp->setChecked(true);
     else RbVisualizar->setChecked(true);
 
     LbSituacao = new QLabel(this);
@@ -250,10 +273,13 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     layout->addWidget(LbSituacao);
 
     auto* botoes = new QHBoxLayout;
-    BtImprimir = new QPushButton("Imprimir", this);
+    BtImprimir = new QPushButton("&Imprimir", this);
     BtImprimir->setObjectName("BtImprimir");
-    BtImprimir->setDefault(true);
-    BtFechar = new QPushButton("Fechar", this);
+    // Enter moves from field to field; only a focused button takes it.
+    BtImprimir->setDefault(false);
+    BtImprimir->setAutoDefault(false);
+    BtFechar = new QPushButton("&Fechar", this);
+    BtFechar->setAutoDefault(false);
     BtFechar->setObjectName("BtFechar");
     botoes->addStretch();
     botoes->addWidget(BtImprimir);
@@ -289,19 +315,21 @@ PrintTarget PrintDialog::destino() const {
     if (RbFila->isChecked()) return PrintTarget::Queue;
     if (RbPdf->isChecked()) return PrintTarget::Pdf;
     if (RbTexto->isChecked()) return PrintTarget::Text;
+    if (RbEscp->isChecked()) return PrintTarget::Escp;
     return PrintTarget::Preview;
 }
 
 void PrintDialog::destinoMudou() {
-    const bool arquivo = RbPdf->isChecked() || RbTexto->isChecked();
+    const bool arquivo = RbPdf->isChecked() || RbTexto->isChecked() || RbEscp->isChecked();
     EdArquivo->setEnabled(arquivo);
     BtArquivo->setEnabled(arquivo);
 }
 
 void PrintDialog::escolheArquivo() {
-    const bool pdf = RbPdf->isChecked();
-    auto nome = ui::Messages::SaveFileName("Gravar as páginas em", pdf ? "PDF (*.pdf)|*.pdf" : "Texto (*.txt)|*.txt",
-                                           EdArquivo->text().toStdString());
+    const char* filtro = RbPdf->isChecked()    ? "PDF (*.pdf)|*.pdf"
+                         : RbEscp->isChecked() ? "ESC/P (*.prn)|*.prn"
+                                               : "Texto (*.txt)|*.txt";
+    auto nome = ui::Messages::SaveFileName("Gravar as páginas em", filtro, EdArquivo->text().toStdString());
     if (nome) EdArquivo->setText(QString::fromStdString(*nome));
 }
 
@@ -381,36 +409,80 @@ void PrintDialog::Imprimir() {
         r.firstNumber = n;
     }
     r.target = destino();
-    if (r.target == PrintTarget::Pdf || r.target == PrintTarget::Text) {
+    const bool arquivo = r.target == PrintTarget::Pdf || r.target == PrintTarget::Text || r.target == PrintTarget::Escp;
+    if (arquivo) {
         r.out = EdArquivo->text().trimmed().toStdString();
         if (r.out.empty()) {
             ui::Messages::MessageBox("Informe o arquivo de destino.", "Impressão", ui::MB_OK | ui::MB_ICONWARNING);
             return;
         }
+        // Said before anything is drawn or written back, in the clerk's language.
+        if (auto erro = verificaGravacao(r.out)) {
+            LbSituacao->setText(QString::fromStdString(*erro));
+            ui::Messages::MessageBox(*erro, "Impressão", ui::MB_OK | ui::MB_ICONERROR);
+            return;
+        }
     }
-    if (r.target == PrintTarget::Queue && settings::value("printer/queue").empty()) {
+    const std::string fila = settings::value("printer/queue");
+    if (r.target == PrintTarget::Queue && fila.empty()) {
         ui::Messages::MessageBox("Nenhuma fila de impressora configurada (printer/queue).", "Impressão",
                                  ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
 
+    // One flow for every layout: the destination is the one chosen here; a layout's set-up shows
+    // the host's printer set-up once for the run; the progress serves the window between invoices.
+    std::string onde;
+    switch (r.target) {
+        case PrintTarget::Preview: onde = "Visualizar na tela"; break;
+        case PrintTarget::Queue: onde = "Impressora (fila " + fila + ")"; break;
+        case PrintTarget::Pdf: onde = "Arquivo PDF " + r.out; break;
+        case PrintTarget::Text: onde = "Arquivo texto " + r.out; break;
+        case PrintTarget::Escp: onde = "Arquivo ESC/P " + r.out; break;
+    }
+    const bool usaFila = r.target == PrintTarget::Preview || r.target == PrintTarget::Queue;
+
     PrintJobResult res;
+    bool cancelada = false, parada = false;
+    int feitas = 0;
     BtImprimir->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        SetupSession setup(onde, usaFila, fila, [this](PrinterSetupDialog& dlg) {
+            dlg.setWindowTitle(QString::fromStdString("Configurar impressora - " + host_.companyName()));
+            return setupAnswer_ ? setupAnswer_(dlg) : SetupSession::defaultAsk(dlg);
+        });
+        PrintProgress progresso(int(r.keys.size()), this);
+        progresso.setWindowTitle(QString::fromStdString("Impressão - " + host_.companyName()));
+        progresso.onNota = onProgress_;
+        progresso.show();
+        // The billed-invoice window of this run reports its invoices to the progress and asks
+        // the host's set-up.
+        TF_Nota_Faturada::SetPreparoHost([&](TF_Nota_Faturada& janela) {
+            setup.prepara(janela);
+            janela.AoTerminarNota = [&progresso] { return progresso.NotaTerminada(); };
+        });
+        struct Limpa {
+            ~Limpa() { TF_Nota_Faturada::SetPreparoHost({}); }
+        } limpa;
         res = runner_(host_, r);
+        cancelada = setup.cancelled();
+        parada = progresso.Parado();
+        feitas = progresso.Feitas();
     } catch (...) {
-        QApplication::restoreOverrideCursor();
         BtImprimir->setEnabled(true);
         Atualizar();
         throw;
     }
-    QApplication::restoreOverrideCursor();
     BtImprimir->setEnabled(true);
 
     QString texto;
-    if (res.rc == 0) {
-        const bool arquivo = r.target == PrintTarget::Pdf || r.target == PrintTarget::Text;
+    if (cancelada) {
+        texto = "Impressão cancelada.";
+    } else if (res.rc == 0 && parada) {
+        texto = QString("Impressão interrompida: %1 de %2 nota(s) impressa(s); as demais não foram impressas.")
+                    .arg(feitas)
+                    .arg(r.keys.size());
+    } else if (res.rc == 0) {
         if (arquivo && !QFileInfo::exists(QString::fromStdString(r.out)))
             texto = "Nada foi impresso.";
         else if (arquivo)
@@ -425,7 +497,7 @@ void PrintDialog::Imprimir() {
     }
     Atualizar();
     LbSituacao->setText(texto);
-    if (res.rc != 0) ui::Messages::MessageBox(texto.toStdString(), "Impressão", ui::MB_OK | ui::MB_ICONERROR);
+    if (res.rc != 0 && !cancelada) ui::Messages::MessageBox(texto.toStdString(), "Impressão", ui::MB_OK | ui::MB_ICONERROR);
 }
 
 }  // namespace host

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "host/Host.h"
+#include "host/erphost/PrinterSetup.h"
+#include "host/erphost/PrintProgress.h"
 #include "platform/db/Connection.h"
 
 class QCheckBox;
@@ -43,7 +45,7 @@ struct InvoiceFilter {
 std::vector<InvoiceRow> listInvoices(db::Connection& c, const InvoiceFilter& f);
 
 // Where the pages of the dialog go.
-enum class PrintTarget { Preview, Queue, Pdf, Text };
+enum class PrintTarget { Preview, Queue, Pdf, Text, Escp };
 
 // What "Imprimir" asks of the print routine.
 struct PrintJobRequest {
@@ -51,7 +53,7 @@ struct PrintJobRequest {
     std::vector<long long> keys;  // in the order of the list
     long long firstNumber = 0;    // 0: the routine draws the numbers
     PrintTarget target = PrintTarget::Preview;
-    std::string out;              // Pdf, Text
+    std::string out;              // Pdf, Text, Escp
 };
 
 struct PrintJobResult {
@@ -81,6 +83,10 @@ public:
 
     // The print routine (runPrintJob unless replaced).
     void setRunner(Runner r) { runner_ = std::move(r); }
+    // How the printer set-up of a run is answered (the dialog run modally unless replaced), and
+    // what happens after each invoice of a batch (tests press "Parar" there).
+    void setSetupAnswer(SetupSession::Ask a) { setupAnswer_ = std::move(a); }
+    void setOnProgress(std::function<void(PrintProgress&)> f) { onProgress_ = std::move(f); }
 
     QDateEdit* EdDataInicial = nullptr;
     QDateEdit* EdDataFinal = nullptr;
@@ -92,6 +98,7 @@ public:
     QRadioButton* RbFila = nullptr;
     QRadioButton* RbPdf = nullptr;
     QRadioButton* RbTexto = nullptr;
+    QRadioButton* RbEscp = nullptr;
     QLineEdit* EdArquivo = nullptr;
     QPushButton* BtArquivo = nullptr;
     QLabel* LbFila = nullptr;
@@ -108,6 +115,8 @@ private:
     std::string library_, export_;
     long long company_ = 0;
     Runner runner_;
+    SetupSession::Ask setupAnswer_;
+    std::function<void(PrintProgress&)> onProgress_;
 };
 
 }  // namespace host

@@ -1,15 +1,8 @@
 // erphost: the stand-in host. Logs in to the stand-in database, loads the three libraries, hands
 // the connection over (DBSync) and offers their exports: a main window for people, and a command
 // line for scripts.
-#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QInputDialog>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QStatusBar>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -18,12 +11,17 @@
 #include <vector>
 
 #include "host/Host.h"
+#include "host/erphost/Idioma.h"
+#include "host/erphost/Keyboard.h"
+#include "host/erphost/LoginDialog.h"
+#include "host/erphost/MainWindow.h"
+#include "host/erphost/MenuTable.h"
 #include "host/erphost/Print.h"
-#include "host/erphost/PrintDialog.h"
 #include "platform/db/OraError.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Messages.h"
 
 namespace {
 
@@ -90,66 +88,34 @@ host::LoginData loginData(const Options& o) {
     return d;
 }
 
-// Asks for the missing user or password when a person is there.
-bool askLogin(host::LoginData& d) {
-    if (!hasDisplay()) return !d.user.empty();
-    bool ok = true;
-    if (d.user.empty()) {
-        d.user = QInputDialog::getText(nullptr, "Merix", "Usuário:", QLineEdit::Normal, {}, &ok).toStdString();
-        if (!ok) return false;
-    }
-    if (d.password.empty()) {
-        d.password = QInputDialog::getText(nullptr, "Merix", "Senha:", QLineEdit::Password, {}, &ok).toStdString();
-        if (!ok) return false;
-    }
-    return true;
-}
-
-void loadAll(host::Host& h) {
-    for (const auto& failure : h.start(kLibraries)) {
-        std::cerr << "erphost: " << failure << "\n";
-        if (hasDisplay()) QMessageBox::warning(nullptr, "Merix", QString::fromStdString(failure));
-    }
+// Loads and hands the connection to every library; one that cannot start is left out and the
+// others go on. Returns the complaints ("could not start NAME: reason").
+std::vector<std::string> loadAll(host::Host& h) {
+    const auto failed = h.start(kLibraries);
+    for (const auto& failure : failed) std::cerr << "erphost: " << failure << "\n";
     for (auto& lib : h.libraries())
         std::cout << "erphost: " << lib->name << " loaded (" << lib->exports.size() << " exports), connection handed over\n";
+    return failed;
 }
 
-bool isFrameExport(const std::string& n) { return n == "DBSync" || n == "LibExit"; }
+bool nonEmptyEnv(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
 
-class MainWindow : public QMainWindow {
-public:
-    explicit MainWindow(host::Host& h) : host_(h) {
-        setWindowTitle(QString::fromStdString("Merix - " + h.loginData().user + " @ " + h.loginData().database));
-        for (auto& lib : h.libraries()) {
-            QMenu* m = menuBar()->addMenu(QString::fromStdString(lib->name));
-            QMenu* windows = m->addMenu("Janelas");
-            QMenu* prints = m->addMenu("Impressões");
-            for (const auto& e : lib->exports) {
-                if (isFrameExport(e)) continue;
-                if (host::isWindowExport(e)) {
-                    auto* a = windows->addAction(QString::fromStdString(e));
-                    host::LoadedLibrary* l = lib.get();
-                    connect(a, &QAction::triggered, this, [this, l, e] {
-                        ui::dispatch([&] { host_.callWindow(*l, e, false); });
-                    });
-                } else {
-                    host::LoadedLibrary* l = lib.get();
-                    connect(prints->addAction(QString::fromStdString(e)), &QAction::triggered, this, [this, l, e] {
-                        ui::dispatch([&] { host::PrintDialog(host_, l->name, e, this).exec(); });
-                    });
-                }
-            }
-            windows->setEnabled(!windows->isEmpty());
-            prints->setEnabled(!prints->isEmpty());
+// Without a display: what the main window's menus offer, by area.
+void printMenus(host::Host& h) {
+    std::cout << "erphost: no display; the main window's menus offer:\n";
+    for (auto& lib : h.libraries())
+        for (const auto& e : lib->exports) {
+            if (!host::isMenuExport(e)) continue;
+            const host::MenuEntry m = host::menuEntry(lib->name, e);
+            std::string where = QString::fromUtf8(host::areaCaption(m.area)).remove('&').toStdString();
+            if (m.area == host::Area::Impressao)
+                where += " > " + QString::fromUtf8(host::documentoCaption(m.documento)).remove('&').toStdString();
+            std::cout << "  " << where << " > " << m.caption << "  (" << lib->name << " " << e << ")\n";
         }
-        setCentralWidget(new QLabel("Merix", this));
-        statusBar()->showMessage(QString::fromStdString("Usuário: " + h.loginData().user));
-        resize(800, 500);
-    }
-
-private:
-    host::Host& host_;
-};
+}
 
 }  // namespace
 
@@ -159,10 +125,11 @@ int main(int argc, char** argv) {
     Options o = *parsed;
     if (auto s = opt(o, "settings"); !s.empty()) settings::useFile(s);
 
-    // Without a display the host runs offscreen and says what it did.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+    // Without a display the host runs offscreen and says what it did; an empty DISPLAY is none.
+    if (!nonEmptyEnv("DISPLAY") && !nonEmptyEnv("WAYLAND_DISPLAY") && !nonEmptyEnv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    if (!host::carregaPortugues(app)) std::cerr << "erphost: Qt's pt_BR translations are not installed (qt6-translations-l10n)\n";
     host::Host h;
     try {
         if (o.command == "exports") {
@@ -173,13 +140,22 @@ int main(int argc, char** argv) {
         if (!o.command.empty() && o.command != "call" && o.command != "print") return usage();
 
         host::LoginData d = loginData(o);
-        if (!askLogin(d)) {
-            std::cerr << "erphost: no user given (--user NAME --password PW)\n";
+        if (!d.user.empty() && !d.password.empty()) {
+            h.login(d);
+        } else if (hasDisplay()) {
+            // Only a person at the display gets the login window; three refusals end with 1.
+            host::LoginDialog login(h, d);
+            if (login.exec() != QDialog::Accepted) {
+                std::cerr << (login.Esgotado() ? "erphost: login refused three times\n" : "erphost: login cancelled\n");
+                return 1;
+            }
+        } else {
+            std::cerr << "erphost: no login given (--user NAME, and --password PW or ERP_PASSWORD)\n";
             return 2;
         }
-        h.login(d);
-        std::cout << "erphost: logged in as " << h.connection()->user() << " on " << d.database << "\n";
-        loadAll(h);
+        std::cout << "erphost: logged in as " << h.connection()->user() << " on " << h.loginData().database
+                  << ", company " << h.company() << "\n";
+        const auto failed = loadAll(h);
 
         if (o.command == "print") {
             auto values = o.values;
@@ -202,15 +178,14 @@ int main(int argc, char** argv) {
         }
 
         if (!hasDisplay()) {
-            std::cout << "erphost: no display; exports offered:\n";
-            for (auto& lib : h.libraries())
-                for (const auto& e : lib->exports) std::cout << "  " << lib->name << " " << e << "\n";
+            printMenus(h);
             h.unloadAll();
             std::cout << "erphost: LibExit called, libraries unloaded\n";
             return 0;
         }
-        MainWindow w(h);
+        host::MainWindow w(h);
         w.show();
+        for (const auto& f : failed) ui::Messages::MessageBox(f, "Merix", ui::MB_OK | ui::MB_ICONERROR);
         int rc = app.exec();
         h.unloadAll();
         return rc;

@@ -58,13 +58,6 @@ void Comando(db::Query& q, std::initializer_list<const char*> linhas) {
         "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",                                       \
         " ORDER BY I.SEQUENCIA"
 
-// How many orders of the shipment have a client whose client type has the flag COLUNA set.
-#define PEDIDOS_DO_TIPO_CLIENTE(COLUNA)                                                             \
-    "SELECT COUNT(*) QUANTIDADE",                                                                    \
-        "  FROM MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_FIN.TIPO_CLIENTE T",                \
-        " WHERE PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",                                     \
-        "   AND C.CODIGO_CLIENTE = PE.CODIGO_CLIENTE",                                              \
-        "   AND T.CODIGO_TIPO_CLIENTE = C.CODIGO_TIPO_CLIENTE AND T." #COLUNA " = 1"
 
 }  // namespace
 
@@ -79,6 +72,17 @@ bool TPrintDialog::Execute() {
 }
 
 void TPrintDialog::SetExecuteHook(std::function<bool()> hook) { executeHook() = std::move(hook); }
+
+namespace {
+std::function<void(TF_Nota_Faturada&)>& preparoHost() {
+    static std::function<void(TF_Nota_Faturada&)> preparo;
+    return preparo;
+}
+}  // namespace
+
+void TF_Nota_Faturada::SetPreparoHost(std::function<void(TF_Nota_Faturada&)> preparo) {
+    preparoHost() = std::move(preparo);
+}
 
 TF_Nota_Faturada::TF_Nota_Faturada(std::shared_ptr<db::Connection> conexao, QWidget* parent)
     : ui::TForm(parent, "F_Nota_Faturada") {
@@ -106,6 +110,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(std::shared_ptr<db::Connection> conexao, QWid
     for (auto* rd : Impressoras()) rd->setParent(this);
     MontaComandos();
     DoCreate();
+    if (preparoHost()) preparoHost()(*this);
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada() {
@@ -165,8 +170,10 @@ void TF_Nota_Faturada::MontaComandos() {
             {ITENS_DA_NOTA("       I.QUANTIDADE, I.PESO_LIQUIDO, I.VALOR_UNITARIO,",
                            "       ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2) TOTAL_ITEM, I.ALIQUOTA_ICMS,")});
 
-    // Products (kind 1), then the invoice's other rows by kind: discounts, seal, body observation,
-    // delivery place, SUFRAMA discounts.
+    // Products (kind 1), then the invoice's other rows by kind: discounts (2), seal (3), body
+    // observation (4 to 6), the company's delivery-place note (7), the delivery place (8, 9), the
+    // SUFRAMA discount of a category that validates SUFRAMA (10), ICMS waiver (11), PIS and Cofins
+    // SUFRAMA discounts (12, 13). Rows 4 to 13 are body text (OBSERVACAO_CORPO).
     Comando(Q_Item_Nota_Frig,
             {"SELECT * FROM (",
              "SELECT P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA,",
@@ -202,25 +209,44 @@ void TF_Nota_Faturada::MontaComandos() {
              " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND SUBSTR(N.OBSERVACOES_CORPO, K.INICIO, 130) IS NOT NULL",
              "UNION ALL",
-             "SELECT NULL, DECODE(K.TIPO_LINHA, 8, L.NOME || ' - ' || L.ENDERECO,",
-             "       L.BAIRRO || ' - ' || L.CIDADE || ' - ' || L.CEP || ' - ' || L.UF),",
-             "       NULL, NULL, NULL, 0, 0, 0, NULL, 0, NULL, DECODE(N.TIPO_FRETE, 'C', 1, 2), K.TIPO_LINHA, 0",
+             "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0, SUBSTR(PA.OBSERVACAO_LOCAL_ENTREGA, 1, 80),",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 7, 0",
+             "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_VEN.PARAMETROS PA",
+             " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND PE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL",
+             "   AND PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND PA.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL",
+             "UNION ALL",
+             "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0,",
+             "       DECODE(K.TIPO_LINHA, 8, L.NOME || ' - ' || L.ENDERECO,",
+             "              L.BAIRRO || ' - ' || L.CIDADE || ' - ' || L.CEP || ' - ' || L.UF),",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), K.TIPO_LINHA, 0",
              "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.LOCAL_ENTREGA L,",
              "       (SELECT 8 TIPO_LINHA FROM DUAL UNION ALL SELECT 9 FROM DUAL) K",
              " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
              "   AND L.SEQUENCIAL_LOCAL_ENTREGA = PE.SEQUENCIAL_LOCAL_ENTREGA",
              "UNION ALL",
+             "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, D.VALOR, 'Desconto Referente ICMS Suframa',",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 10, 0",
+             "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C,",
+             "       MERIX_VEN.PEDIDO PE, MERIX_VEN.CATEGORIA_PEDIDO CP",
+             " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA",
+             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE",
+             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+             "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO AND NVL(CP.VALIDA_SUFRAMA, 0) <> 0",
+             "   AND D.TIPO_DESCONTO = 'SF'",
+             "   AND C.SUFRAMA IS NOT NULL AND N.DATA_EMISSAO <= C.DATA_VALIDADE_SUFRAMA",
+             "UNION ALL",
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, D.VALOR,",
-             "       DECODE(D.TIPO_DESCONTO, 'SF', 'Desconto Referente ICMS Suframa',",
-             "              'SP', 'DESCONTO PIS SUFRAMA.....:  ' || TO_CHAR(D.PERCENTUAL) || '%',",
-             "              'DESCONTO COFINS SUFRAMA..:  ' || TO_CHAR(D.PERCENTUAL) || '%'),",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), DECODE(D.TIPO_DESCONTO, 'SF', 10, 'SP', 12, 13), 0",
+             "       DECODE(D.TIPO_DESCONTO, 'SP', 'DESCONTO PIS SUFRAMA.....:  ', 'DESCONTO COFINS SUFRAMA..:  ')",
+             "       || TO_CHAR(D.PERCENTUAL) || '%',",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), DECODE(D.TIPO_DESCONTO, 'SP', 12, 13), 0",
              "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C",
              " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA",
              "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE",
-             "   AND D.TIPO_DESCONTO IN ('SF', 'SP', 'SC')",
+             "   AND D.TIPO_DESCONTO IN ('SP', 'SC')",
              "   AND C.SUFRAMA IS NOT NULL AND N.DATA_EMISSAO <= C.DATA_VALIDADE_SUFRAMA",
              "UNION ALL",
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0, 'ICMS DISPENSADO',",
@@ -295,9 +321,19 @@ void TF_Nota_Faturada::MontaComandos() {
     Comando(Q_Observacao_MetodoC, {OBSERVACAO_POR_UF(450)});
     Comando(Q_ObservacaoMarchant, {OBSERVACAO_POR_UF(145)});
 
-    // Orders of the shipment whose client is a cattle dealer / a distributor.
-    Comando(Q_VerificaMarchant, {PEDIDOS_DO_TIPO_CLIENTE(MARCHANT)});
-    Comando(Q_VerificaDistribuicao, {PEDIDOS_DO_TIPO_CLIENTE(DISTRIBUIDOR)});
+    // Orders of the shipment whose sales agent has commission type 3 (a cattle dealer's).
+    Comando(Q_VerificaMarchant,
+            {"SELECT COUNT(*) QUANTIDADE",
+             "  FROM MERIX_VEN.PEDIDO PE, MERIX_FIN.REPRESENTANTE R",
+             " WHERE PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+             "   AND R.CODIGO_REPRESENTANTE = PE.CODIGO_REPRESENTANTE AND R.ID_TIPO_COMISSAO = 3"});
+    // Orders of the shipment whose client is a distributor.
+    Comando(Q_VerificaDistribuicao,
+            {"SELECT COUNT(*) QUANTIDADE",
+             "  FROM MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_FIN.TIPO_CLIENTE T",
+             " WHERE PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+             "   AND C.CODIGO_CLIENTE = PE.CODIGO_CLIENTE",
+             "   AND T.CODIGO_TIPO_CLIENTE = C.CODIGO_TIPO_CLIENTE AND T.DISTRIBUIDOR = 1"});
 
     Comando(Q_Frete,
             {"SELECT N.FRETE, N.ALIQUOTA_FRETE ALIQUOTA_ICMS, F.TIPO_FRETE",
@@ -392,6 +428,16 @@ void PreparaNotaFaturada(TF_Nota_Faturada& janela, const std::vector<long long>&
         q->ParamByName("SEQUENCIAL_ROMANEIO").AsVariant(romaneio);
         q->Open();
     }
+
+    // The window keeps the current company's parameters open.
+    db::Value empresa;
+    {
+        auto cur = c.execute("SELECT MERIX.PKG_MERIX.GET_EMPRESA FROM DUAL");
+        if (cur->next()) empresa = cur->value(0);
+    }
+    janela.Q_Parametros.Close();
+    janela.Q_Parametros.ParamByName("CODIGO_EMPRESA").AsVariant(empresa);
+    janela.Q_Parametros.Open();
 }
 
 }  // namespace host

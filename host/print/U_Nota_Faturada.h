@@ -67,6 +67,12 @@ public:
     double ProximaNota = 0;
     double NotaInicial = 0;
     std::string TextoExtenso;
+    // The host's progress between the invoices of a batch: the print frame calls it after each
+    // invoice is printed and written back; false stops the batch before the next invoice.
+    std::function<bool()> AoTerminarNota;
+    // What the host does to every window created from now on, once it is built (its progress
+    // and its printers' set-up for a print run); empty: nothing.
+    static void SetPreparoHost(std::function<void(TF_Nota_Faturada&)> preparo);
 
     // Every printer of the window, for set-ups that apply to all of them.
     std::vector<print::TRDprint*> Impressoras() { return {&RDprint, &RDprint1, &RDprint4}; }

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "erpdb/Erpdb.h"
+#include "platform/ui/Messages.h"
 
 namespace hostprint {
 
@@ -70,5 +75,47 @@ inline void expectRawJob(const std::string& capture, const std::string& queue, c
     EXPECT_EQ(bytes.substr(0, 2), "\x1b@");  // ESC/P reset
     EXPECT_NE(bytes.find(text), std::string::npos);
 }
+
+// A fresh demo database in a folder of its own per test, the application object, the libraries'
+// role password and no printer set-up in the environment, and scripted message boxes.
+class DemoDatabaseTest : public ::testing::Test {
+protected:
+    explicit DemoDatabaseTest(std::string prefix) : prefix_(std::move(prefix)) {}
+
+    void SetUp() override {
+        static int argc = 1;
+        static char arg0[] = "host_tests";
+        static char* argv[] = {arg0, nullptr};
+        if (!QApplication::instance()) new QApplication(argc, argv);
+        const char* bin = std::getenv("ERP_BIN_DIR");
+        ASSERT_NE(bin, nullptr);
+        binDir = bin;
+        ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(binDir) / "libledgerpatch.so"));
+
+        dir = newTestFolder(prefix_);
+        path = (dir / "erp.db").string();
+        const std::string role = erpdb::generatePassword();
+        erpdb::createDatabase(path, true, role);
+        // The libraries read the role password and the printer set-up from the settings.
+        ::setenv("ERP_DATABASE_ROLE_PASSWORD", role.c_str(), 1);
+        ::unsetenv("ERP_PRINTER_FORMAT");
+        ::unsetenv("ERP_PRINTER_QUEUE");
+        ui::Messages::script();
+    }
+    void TearDown() override {
+        ui::Messages::unscript();
+        ::unsetenv("ERP_PRINTER_FORMAT");
+        ::unsetenv("ERP_PRINTER_QUEUE");
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    std::string binDir;
+    std::filesystem::path dir;
+    std::string path;
+
+private:
+    std::string prefix_;
+};
 
 }  // namespace hostprint

@@ -201,8 +201,11 @@ TEST_F(PrintCommand, NumbersAndPreviewOnSormaki) {
     r = print({"ledgerpatch", "ex_ImpressaoNotaSaidaSormaki", "--select", "3001,3002", "--preview", "--out", shown});
     ASSERT_EQ(r.rc, 0) << r.output;
     pages = pagesOf(readFile(shown));
-    ASSERT_FALSE(pages.empty()) << r.output;
-    EXPECT_NE(pages.back().find("012345"), std::string::npos);  // drawn, not reserved
+    // Sormaki shows each invoice in a preview of its own: every one is kept, in order.
+    ASSERT_EQ(pages.size(), 2u) << r.output;
+    EXPECT_NE(pages[0].find("SUPERMERCADO BOA CARNE LTDA"), std::string::npos);
+    EXPECT_NE(pages[1].find("JOAO CARLOS DA SILVA"), std::string::npos);
+    for (const auto& p : pages) EXPECT_NE(p.find("012345"), std::string::npos);  // drawn, not reserved
     EXPECT_EQ(invoice(3001), "501/A");
     EXPECT_EQ(invoice(3002), "502/A");
     EXPECT_EQ(sequence(30), "12344");
@@ -299,6 +302,9 @@ TEST_F(RefusedPrint, DestinationAndExport) {
         {{"ledgerpatch", "DBSync", "--select", "3001", "--out", out("a.txt")}, "has no print export DBSync"},
         {{"ledgerpatch", "ex_Nothing", "--select", "3001", "--out", out("a.txt")}, "has no print export ex_Nothing"},
         {{"ledgerpatch", sormaki, "--select", "3001", "--out", (dir / "missing" / "a.txt").string()}, "cannot write"},
+        {{"ledgerpatch", sormaki, "--select", "3001", "--out", dir.string()}, "it is a folder"},
+        {{"ledgerpatch", sormaki, "--select", "3001", "--format", "escp", "--out", "/dev/null"},
+         "it is not a plain file"},
     });
 }
 
@@ -323,4 +329,73 @@ TEST_F(PrintCommand, MessageWithoutDisplayDoesNotHang) {
     EXPECT_EQ(invoice(3001), "12345/I");
     EXPECT_EQ(invoice(3002), "502/A");
     EXPECT_EQ(sequence(30), "12345");
+}
+
+// The queue refuses the second invoice's hand-over: the failure is reported with the invoice to
+// reprint, the first invoice's job went out, and nothing after the failure is printed or written.
+TEST_F(PrintCommand, AFailedHandOverIsReported) {
+    const fs::path fakebin = hostprint::installFakeLp(dir);
+    {
+        // The stand-in lp takes one job, then fails as a stopped queue does.
+        std::ofstream s(fakebin / "lp");
+        s << "#!/bin/sh\nif [ -e \"$LP_CAPTURE\" ]; then cat >/dev/null; echo 'lp: fila parada' >&2; exit 1; fi\n"
+             "cat > \"$LP_CAPTURE\"\n";
+    }
+    {
+        std::ofstream s(ini, std::ios::app);
+        s << "\n[printer]\nformat=lp\nqueue=matricial_1\n";
+    }
+    const std::string capture = out("lp.bytes");
+    Outcome r = print({"ledgerpatch", "ex_impressao_nota_saida_murlane", "--select", "1001,1002"},
+                      {{"PATH", fakebin.string() + ":" + std::getenv("PATH")}, {"LP_CAPTURE", capture}});
+    EXPECT_EQ(r.rc, 1) << r.output;
+    EXPECT_NE(r.output.find("fila parada"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("4712 foi gravada como impressa"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("pages sent to"), std::string::npos) << r.output;
+    const std::string bytes = readFile(capture);
+    EXPECT_NE(bytes.find("004711"), std::string::npos);
+    EXPECT_EQ(bytes.find("004712"), std::string::npos);
+    EXPECT_EQ(invoice(1001), "4711/I");
+}
+
+// erphost dies while it hands the second invoice to the queue (the stand-in lp kills it): the
+// queue holds the first invoice, written back with the number on its page, and the second is the
+// only one recorded without paper.
+TEST_F(PrintCommand, AKilledBatchLosesAtMostTheInvoiceInProgress) {
+    const fs::path fakebin = hostprint::installFakeLp(dir);
+    {
+        std::ofstream s(fakebin / "lp");
+        s << "#!/bin/sh\nif [ -e \"$LP_CAPTURE\" ]; then kill -9 $PPID; exit 1; fi\ncat > \"$LP_CAPTURE\"\n";
+    }
+    {
+        std::ofstream s(ini, std::ios::app);
+        s << "\n[printer]\nformat=lp\nqueue=matricial_1\n";
+    }
+    const std::string capture = out("lp.bytes");
+    Outcome r = print({"ledgerpatch", "ex_impressao_nota_saida_dulvero", "--select", "4001,4002"},
+                      {{"PATH", fakebin.string() + ":" + std::getenv("PATH")}, {"LP_CAPTURE", capture}});
+    EXPECT_EQ(r.rc, 128 + SIGKILL) << r.output;
+    const std::string bytes = readFile(capture);
+    EXPECT_NE(bytes.find("88001"), std::string::npos);
+    EXPECT_EQ(bytes.find("88002"), std::string::npos);
+    EXPECT_EQ(invoice(4001), "88001/I");
+    EXPECT_EQ(invoice(4002), "88002/I");
+    EXPECT_EQ(sequence(40), "88002");
+}
+
+// An empty DISPLAY is no display: erphost runs offscreen (Qt would abort on it) and its menus are
+// listed by business area. A missing database file is refused and never created.
+TEST_F(PrintCommand, EmptyDisplayRunsOffscreen) {
+    const std::vector<std::pair<std::string, std::string>> env = {
+        {"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}, {"ERP_PASSWORD", kPassword}};
+    Outcome r = runProgram({binDir() + "/erphost", "--db", db, "--user", kUser, "--settings", ini}, env,
+                           dir / "menus.log");
+    EXPECT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find("Impressão > Notas fiscais de saída > Murlane Norte"), std::string::npos) << r.output;
+
+    const std::string missing = (dir / "nao-existe.db").string();
+    r = runProgram({binDir() + "/erphost", "--db", missing, "--user", kUser, "--settings", ini}, env, dir / "missing.log");
+    EXPECT_EQ(r.rc, 1) << r.output;
+    EXPECT_NE(r.output.find("ORA-12154"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(missing));
 }

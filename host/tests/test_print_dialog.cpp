@@ -38,35 +38,9 @@ using hostprint::readFile;
 
 double day(int y, int m, int d) { return db::encodeDate(y, m, d); }
 
-class PrintDialogTest : public ::testing::Test {
+class PrintDialogTest : public hostprint::DemoDatabaseTest {
 protected:
-    void SetUp() override {
-        static int argc = 1;
-        static char arg0[] = "host_tests";
-        static char* argv[] = {arg0, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-        const char* bin = std::getenv("ERP_BIN_DIR");
-        ASSERT_NE(bin, nullptr);
-        binDir = bin;
-        ASSERT_TRUE(fs::exists(fs::path(binDir) / "libledgerpatch.so"));
-
-        dir = hostprint::newTestFolder("erp_print_dialog_");
-        path = (dir / "erp.db").string();
-        const std::string role = erpdb::generatePassword();
-        erpdb::createDatabase(path, true, role);
-        // The libraries read the role password and the printer set-up from the settings.
-        ::setenv("ERP_DATABASE_ROLE_PASSWORD", role.c_str(), 1);
-        ::unsetenv("ERP_PRINTER_FORMAT");
-        ::unsetenv("ERP_PRINTER_QUEUE");
-        ui::Messages::script();
-    }
-    void TearDown() override {
-        ui::Messages::unscript();
-        ::unsetenv("ERP_PRINTER_FORMAT");
-        ::unsetenv("ERP_PRINTER_QUEUE");
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    PrintDialogTest() : DemoDatabaseTest("erp_print_dialog_") {}
 
     // The host logged in on this test's database as `company`, ledgerpatch handed the connection.
     // One host serves the whole process, as erphost does: a library is loaded once and handed
@@ -106,9 +80,6 @@ protected:
         return log.empty() ? std::string() : log.back().text;
     }
 
-    std::string binDir;
-    fs::path dir;
-    std::string path;
 };
 
 }  // namespace
@@ -337,7 +308,9 @@ TEST_F(PrintDialogTest, PreviewAndFailureWriteNothingBack) {
     d.BtImprimir->click();
     EXPECT_EQ(invoice(3001), "501/A");
     const std::string shown = d.LbSituacao->text().toStdString();
-    EXPECT_EQ(shown.rfind("A impressão não foi concluída: cannot write ", 0), 0u) << shown;
+    // Said in Portuguese, before anything ran.
+    EXPECT_EQ(shown, "Não foi possível gravar o arquivo " + (dir / "no such folder" / "n.txt").string() +
+                         ": arquivo ou pasta inexistente");
     EXPECT_EQ(lastMessage(), shown);
     EXPECT_EQ(d.NotasListadas(), (std::vector<long long>{3001, 3002}));
 }

@@ -178,6 +178,7 @@ void ImprimeNotaSaidaSormaki(TF_Nota_Faturada*& Janela) {
             W().Q_Imprime_Nota.Next();
             trabalho.Fecha();
         }
+        if (!ContinuaLote(W())) break;
     }
     W().Q_Imprime_Nota.Close();
 }

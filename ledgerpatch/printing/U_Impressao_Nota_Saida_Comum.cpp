@@ -77,6 +77,8 @@ void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao) {
                                  (vazia ? std::string("NULL") : lista) + ")\n" + " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
 }
 
+bool ContinuaLote(TF_Nota_Faturada& w) { return !w.AoTerminarNota || w.AoTerminarNota(); }
+
 // ---------------------------------------------------------------------------------------------
 // Form numbers.
 

@@ -19,6 +19,10 @@ void ReabreImpressaoPorChaves(TF_Nota_Faturada& w);
 // A2: a layout's own statement restricted to the window's ListaNotas, same order.
 void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao);
 
+// After an invoice of a batch is printed and written back: the host's progress; false when the
+// host stopped the batch before the next invoice.
+bool ContinuaLote(TF_Nota_Faturada& w);
+
 // The next free form number of a company, reserved from its draw until its write-back commits.
 // The draw takes the exclusive lock of MERIX_MAT.NOTA_SAIDA_SEQUENCIA, which holds until the
 // connection's next COMMIT; the write-back blocks end with that COMMIT. An invoice that is not

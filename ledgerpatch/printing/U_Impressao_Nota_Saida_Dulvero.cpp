@@ -310,7 +310,8 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
 
         trabalho.NotaConcluida(std::move(gravacao));
         W().Q_Imprime_Nota.Next();
-        if (!W().Q_Imprime_Nota.Eof()) RD().Novapagina();
+        if (W().Q_Imprime_Nota.Eof() || !ContinuaLote(W())) break;
+        RD().Novapagina();
     }
     W().Q_Imprime_Nota.Close();
     trabalho.Fecha();

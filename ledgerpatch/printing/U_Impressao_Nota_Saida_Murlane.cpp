@@ -242,7 +242,8 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             if (W().NotaInicial > 0) W().ProximaNota = W().ProximaNota + 1;
 
             W().Q_Imprime_Nota.Next();
-            if (!W().Q_Imprime_Nota.Eof()) rd.Novapagina();
+            if (W().Q_Imprime_Nota.Eof() || !ContinuaLote(W())) break;
+            rd.Novapagina();
         }
     }
     W().Q_Imprime_Nota.Close();

@@ -295,6 +295,13 @@ void Connection::init() {
         }
         sqlite3_finalize(st);
     }
+    // The first reader opens with the session, its schema read, so a window's first query does
+    // not pay for it.
+    if (I.readersAllowed && I.readers.empty()) {
+        static const engine::Entry none;
+        if (engine::Reader* r = I.readerFor(none))
+            sqlite3_exec(r->db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+    }
     std::vector<std::function<void(Connection&)>> hs;
     {
         std::lock_guard<std::mutex> lock(hooksMutex());

@@ -1,5 +1,6 @@
 // Values between the engine and SQLite, and SQLite errors as Oracle errors.
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/db/EngineInternal.h"
@@ -183,11 +184,23 @@ OraError mapError(sqlite3* db, int rc, const Catalog* catalog) {
                 return OraError(ora::CheckViolated, "check constraint (" + ci->owner + "." + ci->name + ") violated");
         return OraError(ora::CheckViolated, "check constraint (" + name + ") violated");
     }
+    if (size_t at = msg.find(" values for "); at != std::string::npos && msg.find(" columns", at) != std::string::npos) {
+        // "N values for M columns": an INSERT's values against its column list
+        size_t from = msg.rfind(' ', at - 1);
+        long given = std::atol(msg.c_str() + (from == std::string::npos ? 0 : from + 1));
+        long wanted = std::atol(msg.c_str() + at + 12);
+        return given < wanted ? OraError(947, "not enough values") : OraError(913, "too many values");
+    }
     if (startsWith(msg, "no such table: ")) return OraError(ora::TableNotExists, "table or view does not exist");
     if (startsWith(msg, "no such column: "))
         return OraError(ora::InvalidIdentifier, "\"" + upper(msg.substr(16)) + "\": invalid identifier");
     if (startsWith(msg, "no such function: "))
         return OraError(ora::InvalidIdentifier, "\"" + upper(msg.substr(18)) + "\": invalid identifier");
+    // SQLite's own bounds on a statement's size: its parser's stack, the depth of an expression,
+    // the terms of a compound SELECT, the arguments of a call.
+    if (msg == "parser stack overflow" || startsWith(msg, "Expression tree is too large") ||
+        startsWith(msg, "too many terms in compound SELECT") || startsWith(msg, "too many arguments on function"))
+        return OraError(ora::Unsupported, "statement too large for the stand-in database (" + msg + ")");
     if (msg.find("syntax error") != std::string::npos || startsWith(msg, "incomplete input"))
         return OraError(ora::InvalidSql, "invalid SQL statement (" + msg + ")");
 

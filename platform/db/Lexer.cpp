@@ -21,7 +21,14 @@ std::string upperAscii(std::string s) {
 
 }  // namespace
 
+void nestingTooDeep() {
+    throw OraError(ora::Unsupported, "nesting deeper than " + std::to_string(kMaxNesting) +
+                                         " levels is not supported by the stand-in database");
+}
+
 std::vector<Token> lex(const std::string& text) {
+    // SQLite ends a statement's text at a NUL, which would cut it short wherever the byte stood.
+    if (text.find('\0') != std::string::npos) throw OraError(911, "invalid character");
     std::vector<Token> out;
     out.reserve(text.size() / 3 + 4);
     const size_t n = text.size();
@@ -49,8 +56,10 @@ std::vector<Token> lex(const std::string& text) {
             push(Tok::Comment, start, i, text.substr(start, i - start));
         } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
             size_t e = text.find("*/", i + 2);
-            // An unclosed comment runs to the end of the text, as Oracle reads it.
-            i = e == std::string::npos ? n : e + 2;
+            // Oracle refuses an unclosed comment; running the statement cut at it could widen
+            // what it does (a DELETE without its WHERE).
+            if (e == std::string::npos) throw OraError(1742, "comment not properly terminated");
+            i = e + 2;
             push(Tok::Comment, start, i, text.substr(start, i - start));
         } else if (c == '\'') {
             std::string s;

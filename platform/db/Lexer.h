@@ -27,8 +27,34 @@ struct Token {
 };
 
 // Raises db::OraError (ORA-01756 "quoted string not properly terminated", ORA-01740 for an
-// unterminated quoted identifier, ORA-00911 "invalid character") on malformed text.
+// unterminated quoted identifier, ORA-01742 "comment not properly terminated", ORA-00911
+// "invalid character", also for a NUL byte anywhere) on malformed text.
 std::vector<Token> lex(const std::string& text);
+
+// Nesting deeper than this many levels (parentheses, operator chains, sub-queries, set
+// operations, PL/SQL blocks and statements) is refused before it can exhaust the stack: the
+// parsers, the translator and the block runner recurse once per level.
+constexpr int kMaxNesting = 250;
+
+// The error for nesting past kMaxNesting (ORA-03001, naming the limit).
+[[noreturn]] void nestingTooDeep();
+
+// Counts one level of nesting while it lives.
+class NestingGuard {
+public:
+    explicit NestingGuard(int& depth) : depth_(depth) {
+        if (++depth_ > kMaxNesting) {
+            --depth_;
+            nestingTooDeep();
+        }
+    }
+    ~NestingGuard() { --depth_; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    int& depth_;
+};
 
 // The source text of tokens [from, to).
 std::string sourceOf(const std::string& text, const std::vector<Token>& toks, size_t from, size_t to);

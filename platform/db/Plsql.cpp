@@ -10,6 +10,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/EngineInternal.h"
+#include "platform/db/Functions.h"
 #include "platform/db/Lexer.h"
 #include "platform/db/Registry.h"
 
@@ -62,6 +63,7 @@ struct VarDecl {
     std::string name;
     FieldType type = FieldType::Unknown;
     size_t maxLen = 0;
+    int precision = 0, scale = 0;  // NUMBER(p,s); precision 0: no limit
     bool isChar = false, isBool = false, isInt = false, isException = false, notNull = false;
     bool hasInit = false;
     Expr init;
@@ -137,6 +139,23 @@ private:
     std::vector<size_t> sig_;
     size_t p_ = 0;
     int loopDepth_ = 0;
+    int nesting_ = 0;
+    // One level of block or statement nesting while it lives; deeper text is refused where it
+    // stands, before the recursion can exhaust the stack.
+    class Level {
+    public:
+        explicit Level(Parser& p) : p_(p) {
+            if (++p_.nesting_ > sql::kMaxNesting) {
+                --p_.nesting_;
+                p_.fail("PLS-00123: program too large (nesting deeper than " + std::to_string(sql::kMaxNesting) +
+                        " levels)");
+            }
+        }
+        ~Level() { --p_.nesting_; }
+
+    private:
+        Parser& p_;
+    };
     struct Scope {
         std::map<std::string, bool> vars;  // name -> is BOOLEAN
         std::set<std::string> records, exceptions;
@@ -327,6 +346,12 @@ private:
             const ColumnInfo* c = t ? t->column(col) : nullptr;
             if (!c) fail("PLS-00201: identifier '" + dotted + "' must be declared");
             d.type = c->type;
+            // the column's size comes along: NUMBER(p,s), VARCHAR2(n), CHAR(n)
+            if (c->store == ColumnInfo::Store::Number) d.precision = c->precision, d.scale = c->scale;
+            if (c->store == ColumnInfo::Store::Text || c->store == ColumnInfo::Store::Padded) {
+                d.maxLen = size_t(c->precision);
+                d.isChar = c->store == ColumnInfo::Store::Padded;
+            }
             return;
         }
         p_ = save;
@@ -334,19 +359,21 @@ private:
         if (t == "DOUBLE" && isWord(p_, "PRECISION")) ++p_;
         if (t == "LONG" && isWord(p_, "RAW")) ++p_;
         size_t len = 0;
+        int scale = 0;
         if (accept("(")) {
             if (tok(p_).kind != Tok::Number) unexpected("a number");
             len = size_t(std::atol(tok(p_++).text.c_str()));
             if (accept(",")) {
-                if (accept("-")) {}
+                bool neg = accept("-");
                 if (tok(p_).kind != Tok::Number) unexpected("a number");
-                ++p_;
+                scale = std::atoi(tok(p_++).text.c_str()) * (neg ? -1 : 1);
             }
             if (isWord(p_, "CHAR") || isWord(p_, "BYTE")) ++p_;
             expectOp(")");
         }
         if (t == "NUMBER" || t == "FLOAT" || t == "REAL" || t == "DOUBLE" || t == "DECIMAL" || t == "NUMERIC") {
             d.type = FieldType::Float;
+            if (t != "FLOAT" && t != "REAL" && t != "DOUBLE") d.precision = int(len), d.scale = scale;
         } else if (t == "INTEGER" || t == "INT" || t == "PLS_INTEGER" || t == "BINARY_INTEGER" || t == "NATURAL" ||
                    t == "POSITIVE" || t == "SMALLINT") {
             d.type = FieldType::Integer;
@@ -386,6 +413,7 @@ private:
     }
 
     Stmt parseStmt() {
+        Level level(*this);
         Stmt s;
         s.pos = int(p_);
         if (tok(p_).kind == Tok::Op && tok(p_).text == "<<") fail("PLS-00999: labels are not supported by the stand-in database");
@@ -1050,15 +1078,27 @@ private:
             switch (d->type) {
                 case FieldType::String: {
                     std::string s = v.isString() ? std::get<std::string>(v.raw()) : v.asString();
-                    if (d->isChar && s.size() < d->maxLen) s.append(d->maxLen - s.size(), ' ');
-                    if (d->maxLen && s.size() > d->maxLen) valueError("character string buffer too small");
+                    size_t chars = 0;  // lengths count characters, not UTF-8 bytes
+                    for (unsigned char ch : s) chars += (ch & 0xC0) != 0x80;
+                    if (d->isChar && chars < d->maxLen) s.append(d->maxLen - chars, ' ');
+                    if (d->maxLen && chars > d->maxLen) valueError("character string buffer too small");
                     var.v = Value(s);
                     return;
                 }
-                case FieldType::Integer:
-                    var.v = v.isInt() ? v : Value((long long)std::llround(v.asFloat()));
-                    return;
                 case FieldType::Float:
+                case FieldType::Integer:
+                    if (d->precision > 0 && !d->isInt) {
+                        // NUMBER(p,s): rounded to the scale, whole digits past p - s refused
+                        double r = oraRound(v.asFloat(), d->scale);
+                        if (std::fabs(r) >= std::pow(10.0, d->precision - d->scale))
+                            valueError("number precision too large");
+                        var.v = d->scale <= 0 && std::fabs(r) < 9.0e15 ? Value((long long)r) : Value(r);
+                        return;
+                    }
+                    if (d->type == FieldType::Integer) {
+                        var.v = v.isInt() ? v : Value((long long)std::llround(v.asFloat()));
+                        return;
+                    }
                     var.v = v.isNumber() ? v : Value(v.asFloat());
                     return;
                 case FieldType::DateTime:
@@ -1091,9 +1131,15 @@ private:
         }
         ParamList pl;
         bindRefs(e.sql, pl);
-        auto cur = c_.execute(e.sql.text, &pl);
-        if (!cur->next()) return {};
-        return cur->value(0);
+        try {
+            auto cur = c_.execute(e.sql.text, &pl);
+            if (!cur->next()) return {};
+            return cur->value(0);
+        } catch (const OraError& err) {
+            // a procedural expression's conversion fails as VALUE_ERROR, not as SQL's INVALID_NUMBER
+            if (err.code() == ora::InvalidNumber) valueError("character to number conversion error");
+            throw;
+        }
     }
 
     bool cond(const Expr& e) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "platform/db/Lexer.h"
 #include "platform/db/UpdateSQL.h"
@@ -304,6 +305,7 @@ void Dataset::setFieldValue(Field& f, const Value& v) {
     }
     Value old = r->values[i];
     r->values[i] = nv;
+    r->packedValid = false;
     if (f.OnValidate && state_ != dsCalcFields) {
         try {
             f.OnValidate(f);
@@ -343,6 +345,194 @@ void Dataset::calcFields(Record& r) {
 
 // ---------------------------------------------------------------- open / close / fetch
 
+// ---------------------------------------------------------------- packed rows
+
+namespace {
+
+// Packed row: bookmark, then per field a tag and its value. Integers as zigzag varints, texts and
+// blobs with a varint length.
+enum PackTag : unsigned char { PackNull, PackInt, PackFloat, PackText, PackDate, PackBlob };
+
+size_t varintSize(uint64_t v) {
+    size_t n = 1;
+    while (v >= 0x80) v >>= 7, ++n;
+    return n;
+}
+unsigned char* putVarint(unsigned char* p, uint64_t v) {
+    while (v >= 0x80) *p++ = static_cast<unsigned char>(v | 0x80), v >>= 7;
+    *p++ = static_cast<unsigned char>(v);
+    return p;
+}
+uint64_t getVarint(const unsigned char*& p) {
+    uint64_t v = 0;
+    for (int shift = 0;; shift += 7) {
+        unsigned char b = *p++;
+        v |= uint64_t(b & 0x7f) << shift;
+        if (!(b & 0x80)) return v;
+    }
+}
+uint64_t zigzag(int64_t v) { return (uint64_t(v) << 1) ^ uint64_t(v >> 63); }
+int64_t unzigzag(uint64_t v) { return int64_t(v >> 1) ^ -int64_t(v & 1); }
+
+size_t packedSize(const Value& v) {
+    const auto& raw = v.raw();
+    switch (raw.index()) {
+    case 1: return 1 + varintSize(zigzag(std::get<1>(raw)));
+    case 2:
+    case 4: return 1 + sizeof(double);
+    case 3: return 1 + varintSize(std::get<3>(raw).size()) + std::get<3>(raw).size();
+    case 5: return 1 + varintSize(std::get<5>(raw).size()) + std::get<5>(raw).size();
+    default: return 1;
+    }
+}
+
+unsigned char* pack(unsigned char* p, const Value& v) {
+    const auto& raw = v.raw();
+    switch (raw.index()) {
+    case 1:
+        *p++ = PackInt;
+        return putVarint(p, zigzag(std::get<1>(raw)));
+    case 2:
+    case 4: {
+        *p++ = raw.index() == 2 ? PackFloat : PackDate;
+        double d = raw.index() == 2 ? std::get<2>(raw) : std::get<4>(raw).days;
+        std::memcpy(p, &d, sizeof d);
+        return p + sizeof d;
+    }
+    case 3: {
+        const std::string& t = std::get<3>(raw);
+        *p++ = PackText;
+        p = putVarint(p, t.size());
+        std::memcpy(p, t.data(), t.size());
+        return p + t.size();
+    }
+    case 5: {
+        const Blob& b = std::get<5>(raw);
+        *p++ = PackBlob;
+        p = putVarint(p, b.size());
+        if (!b.empty()) std::memcpy(p, b.data(), b.size());
+        return p + b.size();
+    }
+    default:
+        *p++ = PackNull;
+        return p;
+    }
+}
+
+Value unpack(const unsigned char*& p) {
+    const unsigned char tag = *p++;
+    switch (tag) {
+    case PackInt: return Value(static_cast<long long>(unzigzag(getVarint(p))));
+    case PackFloat:
+    case PackDate: {
+        double d;
+        std::memcpy(&d, p, sizeof d);
+        p += sizeof d;
+        return tag == PackDate ? Value::date(d) : Value(d);
+    }
+    case PackText: {
+        size_t n = size_t(getVarint(p));
+        std::string t(reinterpret_cast<const char*>(p), n);
+        p += n;
+        return Value(std::move(t));
+    }
+    case PackBlob: {
+        size_t n = size_t(getVarint(p));
+        Blob b(p, p + n);
+        p += n;
+        return Value(std::move(b));
+    }
+    default: return Value();
+    }
+}
+
+constexpr size_t PackChunk = 64 * 1024;
+
+}  // namespace
+
+void Dataset::RowList::clear() {
+    std::vector<RecordPtr>().swap(recs_);
+    std::vector<const unsigned char*>().swap(packed_);
+    chunks_.clear();
+    chunkUsed_ = chunkSize_ = 0;
+    made_ = 0;
+}
+
+void Dataset::RowList::push_back(RecordPtr r) {
+    recs_.push_back(std::move(r));
+    packed_.push_back(nullptr);
+}
+
+void Dataset::RowList::pushPacked(Bookmark id, const std::vector<Value>& values) {
+    size_t n = varintSize(id);
+    for (const auto& v : values) n += packedSize(v);
+    if (chunks_.empty() || chunkUsed_ + n > chunkSize_) {
+        chunkSize_ = std::max(PackChunk, n);
+        chunks_.push_back(std::make_unique<unsigned char[]>(chunkSize_));
+        chunkUsed_ = 0;
+    }
+    unsigned char* start = chunks_.back().get() + chunkUsed_;
+    unsigned char* p = putVarint(start, id);
+    for (const auto& v : values) p = pack(p, v);
+    chunkUsed_ += n;
+    recs_.emplace_back();
+    packed_.push_back(start);
+}
+
+void Dataset::RowList::insert(size_t pos, RecordPtr r) {
+    recs_.insert(recs_.begin() + long(pos), std::move(r));
+    packed_.insert(packed_.begin() + long(pos), nullptr);
+}
+
+void Dataset::RowList::erase(size_t pos) {
+    recs_.erase(recs_.begin() + long(pos));
+    packed_.erase(packed_.begin() + long(pos));
+}
+
+int Dataset::RowList::indexOf(const RecordPtr& r) const {
+    for (size_t i = 0; i < recs_.size(); ++i)
+        if (recs_[i] == r) return int(i);
+    return -1;
+}
+
+Bookmark Dataset::RowList::idOf(size_t i) const {
+    if (recs_[i]) return recs_[i]->id;
+    const unsigned char* p = packed_[i];
+    return getVarint(p);
+}
+
+Dataset::RecordPtr& Dataset::RowList::at(size_t i) const {
+    if (i >= recs_.size()) throw DatasetError(owner_.errPrefix() + "Record index out of range");
+    return materialize(i);
+}
+
+Dataset::RecordPtr& Dataset::RowList::operator[](size_t i) const { return materialize(i); }
+
+Dataset::RecordPtr& Dataset::RowList::materialize(size_t i) const {
+    RecordPtr& slot = recs_[i];
+    if (slot || !packed_[i]) return slot;
+    if (++made_ > std::max<size_t>(4096, recs_.size() / 16)) shed(i);
+    auto r = std::make_shared<Record>();
+    const unsigned char* p = packed_[i];
+    r->id = getVarint(p);
+    r->values.reserve(owner_.fields_.size());
+    for (size_t k = 0; k < owner_.fields_.size(); ++k) r->values.push_back(unpack(p));
+    r->packedValid = true;
+    slot = std::move(r);
+    return slot;
+}
+
+void Dataset::RowList::shed(size_t keep) const {
+    made_ = 0;
+    if (owner_.state_ != dsBrowse || owner_.OnCalcFields) return;
+    for (size_t j = 0; j < recs_.size(); ++j) {
+        RecordPtr& r = recs_[j];
+        if (r && packed_[j] && j != keep && int(j) != owner_.cur_ && r.use_count() == 1 && r->packedValid &&
+            r->status == usUnmodified && r->original.empty())
+            r.reset();
+    }
+}
+
 bool Dataset::dataChanged(const Record& r) const {
     if (r.original.empty()) return false;
     for (size_t i = 0; i < r.values.size() && i < r.original.size(); ++i)
@@ -351,6 +541,7 @@ bool Dataset::dataChanged(const Record& r) const {
 }
 
 void Dataset::restoreOriginal(Record& r) {
+    r.packedValid = false;
     if (r.original.empty()) return;
     r.values = std::move(r.original);
     r.original.clear();
@@ -374,6 +565,16 @@ void Dataset::fetchRow() {
     }
     if (!more) {
         cursor_.reset();  // the statement is done: let the engine have it back
+        return;
+    }
+    if (!OnCalcFields) {
+        // Read straight into the packed form (calculated fields would need a record to run on).
+        fetchValues_.resize(fields_.size());
+        for (size_t i = 0; i < fields_.size(); ++i) {
+            int c = colOfField_[i];
+            fetchValues_[i] = c >= 0 ? cursor_->value(c) : Value();
+        }
+        rows_.pushPacked(nextId_++, fetchValues_);
         return;
     }
     auto r = makeRecord();
@@ -433,9 +634,9 @@ void Dataset::Open() {
             Field* f = fields_[i];
             if (f->DataType() != FieldType::Unknown) continue;
             FieldType t = FieldType::String;
-            for (auto& r : rows_)
-                if (!r->values[i].isNull()) {
-                    t = r->values[i].type();
+            for (size_t k = 0; k < rows_.size(); ++k)
+                if (const Value& v = rows_[k]->values[i]; !v.isNull()) {
+                    t = v.type();
                     break;
                 }
             f->setDataType(t);
@@ -655,7 +856,7 @@ Bookmark Dataset::GetBookmark() const {
 int Dataset::rowOf(Bookmark b) const {
     if (b == 0) return -1;
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i]->id == b) return int(i);
+        if (rows_.idOf(i) == b) return int(i);
     return -1;
 }
 
@@ -697,7 +898,7 @@ std::string Dataset::cellText(int row, int field) const {
 
 Bookmark Dataset::rowBookmark(int row) const {
     if (row < 0 || row >= int(rows_.size())) return 0;
-    return rows_[size_t(row)]->id;
+    return rows_.idOf(size_t(row));
 }
 
 // ---------------------------------------------------------------- editing
@@ -751,7 +952,7 @@ void Dataset::beginInsert(bool atEnd) {
     auto r = makeRecord();
     // Append puts the new row past the last one; Insert puts it before the current row.
     int pos = atEnd ? int(rows_.size()) : (cur_ < 0 ? 0 : cur_);
-    rows_.insert(rows_.begin() + pos, r);
+    rows_.insert(size_t(pos), r);
     insertedAt_ = pos;
     cur_ = pos;
     bof_ = eof_ = false;
@@ -775,7 +976,7 @@ void Dataset::beginInsert(bool atEnd) {
 
 void Dataset::internalCancel() {
     if (state_ == dsInsert) {
-        if (insertedAt_ >= 0 && insertedAt_ < int(rows_.size())) rows_.erase(rows_.begin() + insertedAt_);
+        if (insertedAt_ >= 0 && insertedAt_ < int(rows_.size())) rows_.erase(size_t(insertedAt_));
         if (cur_ >= int(rows_.size())) cur_ = int(rows_.size()) - 1;
         if (rows_.empty()) cur_ = -1;
         bof_ = cur_ <= 0;
@@ -783,6 +984,7 @@ void Dataset::internalCancel() {
     } else if (state_ == dsEdit && cur_ >= 0 && cur_ < int(rows_.size())) {
         Record& r = *rows_[size_t(cur_)];
         r.values = editBackup_;
+        r.packedValid = false;
         if (r.status == usUnmodified) r.original.clear();
     }
     insertedAt_ = -1;
@@ -867,7 +1069,7 @@ void Dataset::Delete() {
     } else {
         writeRecord(*r, ukDelete);
     }
-    rows_.erase(rows_.begin() + cur_);
+    rows_.erase(size_t(cur_));
     if (cur_ >= int(rows_.size())) fetchTo(cur_);
     if (cur_ >= int(rows_.size())) cur_ = int(rows_.size()) - 1;
     bof_ = cur_ <= 0;
@@ -893,6 +1095,16 @@ UpdateStatus Dataset::updateStatus() const {
 void Dataset::applyOne(Record& r, UpdateKind kind) {
     for (;;) {
         try {
+            if (OnUpdateRecord) {
+                UpdateAction action = uaFail;
+                {
+                    ScopedSet<Record> guard(applyRecord_, &r);
+                    OnUpdateRecord(*this, kind, action);
+                }
+                if (action == uaAbort) throw EAbort();
+                if (action == uaFail) throw DatasetError(errPrefix() + "Update failed");
+                return;
+            }
             writeRecord(r, kind);
             return;
         } catch (const OraError& e) {
@@ -971,14 +1183,13 @@ void Dataset::CancelUpdates() {
             restoreOriginal(*r);
             break;
         case usInserted: {
-            auto pos = std::find(rows_.begin(), rows_.end(), r);
-            if (pos != rows_.end()) rows_.erase(pos);
+            if (int pos = rows_.indexOf(r); pos >= 0) rows_.erase(size_t(pos));
             break;
         }
         case usDeleted: {
             restoreOriginal(*r);
             int at = std::clamp(r->deletedAt, 0, int(rows_.size()));
-            rows_.insert(rows_.begin() + at, r);
+            rows_.insert(size_t(at), r);
             break;
         }
         case usUnmodified:
@@ -1010,7 +1221,7 @@ void Dataset::RevertRecord() {
         restoreOriginal(*r);
         r->status = usUnmodified;
     } else if (r->status == usInserted) {
-        rows_.erase(rows_.begin() + cur_);
+        rows_.erase(size_t(cur_));
         r->status = usUnmodified;
         if (cur_ >= int(rows_.size())) cur_ = int(rows_.size()) - 1;
         eof_ = rows_.empty();

@@ -250,6 +250,12 @@ public:
     // (silent end: raises db::EAbort), uaSkip (leave this record in the cache, go on), uaRetry,
     // uaApplied (count it as written).
     std::function<void(Dataset&, const OraError&, UpdateKind, UpdateAction&)> OnUpdateError;
+    // Writes a cached record in place of the update object (the old engine's OnUpdateRecord):
+    // while it runs the record being applied is the current one for field reads and for
+    // UpdateSQL::Apply. `action` comes in as uaFail; the handler sets uaApplied (written) or
+    // uaSkip (left in the cache); uaAbort ends silently; uaFail raises "Update failed". An error
+    // the handler raises goes to OnUpdateError like a failed statement.
+    std::function<void(Dataset&, UpdateKind, UpdateAction&)> OnUpdateRecord;
 
     // The database that statements of this dataset run on (Query: by DatabaseName).
     virtual Database& database() = 0;
@@ -278,8 +284,41 @@ private:
         UpdateStatus status = usUnmodified;
         Bookmark id = 0;
         int deletedAt = -1;  // row position when deleted (cached), to put it back on cancel
+        bool packedValid = false;  // values are still those of the row's packed form
     };
     using RecordPtr = std::shared_ptr<Record>;
+
+    // The fetched rows. A row as read is kept packed (its bookmark and values in a few bytes each,
+    // in chunks of the dataset's own); it becomes a Record when it is shown, navigated to or
+    // edited, and a Record nobody else holds that still equals its packed form goes back to
+    // being only packed once many have been made, so going through a large result costs its
+    // packed size, not a Record per row.
+    class RowList {
+    public:
+        explicit RowList(const Dataset& owner) : owner_(owner) {}
+        size_t size() const { return recs_.size(); }
+        bool empty() const { return recs_.empty(); }
+        void clear();
+        RecordPtr& operator[](size_t i) const;  // made from the packed form when needed
+        RecordPtr& at(size_t i) const;
+        void push_back(RecordPtr r);
+        void pushPacked(Bookmark id, const std::vector<Value>& values);
+        void insert(size_t pos, RecordPtr r);
+        void erase(size_t pos);
+        int indexOf(const RecordPtr& r) const;  // -1 when absent
+        Bookmark idOf(size_t i) const;
+        bool isPacked(size_t i) const { return packed_[i] != nullptr; }
+
+    private:
+        RecordPtr& materialize(size_t i) const;
+        void shed(size_t keep) const;
+        const Dataset& owner_;
+        mutable std::vector<RecordPtr> recs_;
+        std::vector<const unsigned char*> packed_;
+        std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+        size_t chunkUsed_ = 0, chunkSize_ = 0;
+        mutable size_t made_ = 0;  // records made from packed rows since the last shedding
+    };
 
     void fetchRow();
     RecordPtr makeRecord();
@@ -329,7 +368,8 @@ private:
     std::vector<int> colOfField_;  // cursor column of each field, -1 for calculated
     bool persistent_ = false;
     std::unique_ptr<Cursor> cursor_;
-    std::vector<RecordPtr> rows_;
+    RowList rows_{*this};
+    std::vector<Value> fetchValues_;  // the row being read, before it is packed
     std::vector<RecordPtr> pending_;  // cached changes in the order they were made
     int cur_ = -1;
     bool eof_ = true, bof_ = true;

@@ -108,14 +108,15 @@ std::optional<std::string> ScriptSplitter::addLine(const std::string& rawLine) {
     std::string line = rawLine;
     if (!line.empty() && line.back() == '\r') line.pop_back();
 
-    bool quiet = !inString_ && !inQuoted_ && !inComment_;
-    if (quiet && trim(line) == "/") {
-        if (!hasText_) {  // a lone "/" with nothing pending
+    // A "/" line ends a block also inside an open comment, as SQL*Plus reads it: the engine then
+    // refuses the unclosed comment instead of the comment swallowing the rest of the script.
+    if (!inString_ && !inQuoted_ && trim(line) == "/") {
+        if (!hasText_ && !inComment_) {  // a lone "/" with nothing pending
             buffer_.clear();
             return std::nullopt;
         }
         std::string stmt = trim(buffer_);
-        if (!block_ && !stmt.empty() && stmt.back() == ';') stmt.pop_back();
+        if (!block_ && !inComment_ && !stmt.empty() && stmt.back() == ';') stmt.pop_back();
         *this = ScriptSplitter();
         return stmt;
     }
@@ -124,12 +125,24 @@ std::optional<std::string> ScriptSplitter::addLine(const std::string& rawLine) {
     size_t offset = buffer_.size();
     buffer_ += line;
     scan(line, offset);
+    if (!block_ && hasText_ && startsBlock(buffer_)) block_ = true;
+    if (inComment_ && !block_) {
+        // A ";" at the end of a line ends the statement even inside a /* comment, as in SQL*Plus,
+        // so "DELETE FROM T /* WHERE ID = 1;" goes to the engine, which refuses the unclosed
+        // comment, and the next lines are statements of their own.
+        std::string t = trim(line);
+        if (!t.empty() && t.back() == ';') {
+            std::string stmt = trim(buffer_.substr(0, offset + line.rfind(';')));
+            *this = ScriptSplitter();
+            return stmt;
+        }
+        return std::nullopt;
+    }
     if (!hasText_) {
         // Blank lines and comments between statements are dropped.
         if (!inComment_) buffer_.clear();
         return std::nullopt;
     }
-    if (!block_ && startsBlock(buffer_)) block_ = true;
     if (block_ || !endsWithSemicolon_ || inString_ || inQuoted_ || inComment_) return std::nullopt;
 
     // The closing ";" and a comment after it are not part of the statement.
@@ -139,7 +152,8 @@ std::optional<std::string> ScriptSplitter::addLine(const std::string& rawLine) {
 }
 
 std::optional<std::string> ScriptSplitter::finish() {
-    bool had = hasText_;
+    // A comment left open is returned too, so that the engine refuses it.
+    bool had = hasText_ || inComment_;
     std::string stmt = trim(buffer_);
     *this = ScriptSplitter();
     if (!had) return std::nullopt;

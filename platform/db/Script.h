@@ -1,7 +1,9 @@
 #pragma once
 // Splits a script into statements the way the administrator's shell reads them: a statement ends
 // with ";" at the end of a line; a PL/SQL block (DECLARE / BEGIN ...) ends with a line holding only
-// "/". Text inside quotes and comments never ends a statement.
+// "/". Text inside quotes never ends a statement, nor does a ";" inside a comment unless it ends
+// the line: as in SQL*Plus, a ";" at the end of a line (or a "/" line) ends the statement also
+// inside an open /* comment, which the engine then refuses (ORA-01742).
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +16,10 @@ public:
     // a statement without its closing ";", or a block up to and including its final "END;".
     std::optional<std::string> addLine(const std::string& line);
     // At the end of input: what is left (a statement without ";" or a block without "/"), if any
-    // text other than blanks and comments is left.
+    // text other than blanks and closed comments is left.
     std::optional<std::string> finish();
-    // True while a statement has been started and not completed.
-    bool pending() const { return hasText_; }
+    // True while a statement (or an open comment) has been started and not completed.
+    bool pending() const { return hasText_ || inComment_; }
     // True while the pending text is a block (ended only by "/").
     bool inBlock() const { return block_; }
 

@@ -204,6 +204,9 @@ void emitStatement(const std::string& text, const std::vector<sql::Token>& toks,
                    const Catalog& catalog, const std::string& defaultSchema, Translation& tr);
 // One expression (DEFAULT, CHECK) in SQLite text, outside any query.
 std::string translateExpression(Node* n, const Catalog& catalog, const std::string& defaultSchema);
+// A value written to `column` of `table` ("SCHEMA.TABLE"), made to fit it (a column's DEFAULT).
+std::string translateStoredExpression(Node* n, const ColumnInfo& column, const std::string& table,
+                                      const Catalog& catalog, const std::string& defaultSchema);
 // CREATE / DROP / ALTER / COMMENT / GRANT ... ON into tr.sql.
 void translateDdl(const std::string& text, const std::vector<sql::Token>& toks, const Catalog& catalog,
                   const std::string& defaultSchema, Translation& tr);

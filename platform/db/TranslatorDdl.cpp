@@ -197,6 +197,13 @@ struct Ddl {
         Node* n = p.parseExpr();
         return translateExpression(n, cat, schema);
     }
+    // a column's DEFAULT, made to fit the column as a written value is
+    std::string defaultOf(const std::string& table, const std::string& col, const std::string& declared) {
+        ColumnInfo c;
+        c.name = col;
+        storeRuleOfDeclared(declared, c);
+        return translateStoredExpression(p.parseExpr(), c, table, cat, schema);
+    }
 
     ConstraintDef constraintBody(const std::string& table, const std::string& name, const std::string* column) {
         ConstraintDef c;
@@ -340,11 +347,12 @@ struct Ddl {
                 cons.push_back(constraintBody(table, name, nullptr));
             } else {
                 std::string col = ident();
-                std::string def = identSql(col) + " " + type();
+                std::string declared = type();
+                std::string def = identSql(col) + " " + declared;
                 for (;;) {
                     if (word("DEFAULT")) {
                         p.next();
-                        def += " DEFAULT (" + expression() + ")";
+                        def += " DEFAULT (" + defaultOf(table, col, declared) + ")";
                     } else if (word("NOT") && word("NULL", 1)) {
                         p.next(), p.next();
                         def += " NOT NULL";
@@ -582,6 +590,8 @@ struct Ddl {
                     std::string def = identSql(col) + " " + type();
                     for (;;) {
                         if (word("DEFAULT")) {
+                            // kept as written: SQLite adds a column to a table with rows only
+                            // with a constant default
                             p.next();
                             def += " DEFAULT (" + expression() + ")";
                         } else if (word("NOT") && word("NULL", 1)) {

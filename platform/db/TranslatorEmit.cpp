@@ -134,6 +134,10 @@ public:
         Scope empty;
         return expr(n, &empty);
     }
+    std::string storedExpr(const ColumnInfo& c, const std::string& table, Node* n) {
+        Scope empty;
+        return store(c, table, n, &empty);
+    }
 
 private:
     std::string core(Core* c, Scope& scope, Cols* out, std::string& limit, std::vector<OrderItem>* orderBy,
@@ -172,8 +176,10 @@ private:
     std::string storeSql(const ColumnInfo& c, const std::string& table, const std::string& value);
     char kindOf(Node* n, Scope* s);  // 'N' number, 'S' text, 'D' date, 0 unknown
     std::string asNumber(Node* n, Scope* s, std::string sql);
+    std::string numericOperand(Node* n, size_t i, Scope* s);
+    std::string paddedLiteral(Node* column, Node* literal, Scope* s);
     void markNumericBind(Node* n);
-    bool singleValued(Query* q);
+    int scalarForm(Query* q);
     struct Wrap {
         const ColumnInfo* col = nullptr;  // a written column's value
         std::string table;
@@ -192,6 +198,8 @@ private:
     // columns of a core rewritten over a numbered derived table (ROWNUM before grouping)
     Scope* remapScope_ = nullptr;
     std::map<std::string, std::string> remap_;
+    int depth_ = 0;  // every recursive walk of the tree counts its levels here
+    std::unordered_map<Node*, FieldType> subqueryTypes_;
 };
 
 std::string Emitter::bind(const std::string& n) {
@@ -412,6 +420,7 @@ std::string Emitter::func(Node* n, Scope* s) {
 // ---- expressions ----
 
 std::string Emitter::expr(Node* n, Scope* s) {
+    sql::NestingGuard g(depth_);
     if (!wraps_.empty() && n != wrapping_) {
         auto it = wraps_.find(n);
         if (it != wraps_.end()) {
@@ -471,6 +480,10 @@ std::string Emitter::expr(Node* n, Scope* s) {
                     r = "to_date(" + r + ")";
                 else if (n->kids[0]->kind == NK::Str && !n->kids[0]->text.empty() && isDateExpr(n->kids[1], s))
                     l = "to_date(" + l + ")";
+                else if (std::string pl = paddedLiteral(n->kids[0], n->kids[1], s); !pl.empty())
+                    r = pl;
+                else if (std::string pr = paddedLiteral(n->kids[1], n->kids[0], s); !pr.empty())
+                    l = pr;
                 else {
                     // a number against a text compares as numbers: the text is converted (ORA-01722)
                     char kl = kindOf(n->kids[0], s), kr = kindOf(n->kids[1], s);
@@ -494,22 +507,32 @@ std::string Emitter::expr(Node* n, Scope* s) {
             return "(" + out + ")";
         }
         case NK::Between:
-            return "(" + expr(n->kids[0], s) + (n->neg ? " NOT BETWEEN " : " BETWEEN ") + expr(n->kids[1], s) +
-                   " AND " + expr(n->kids[2], s) + ")";
+            return "(" + numericOperand(n, 0, s) + (n->neg ? " NOT BETWEEN " : " BETWEEN ") +
+                   numericOperand(n, 1, s) + " AND " + numericOperand(n, 2, s) + ")";
         case NK::In: {
-            std::string out = expr(n->kids[0], s) + (n->neg ? " NOT IN (" : " IN (");
-            if (n->sub)
+            std::string out = numericOperand(n, 0, s) + (n->neg ? " NOT IN (" : " IN (");
+            if (n->sub) {
                 out += query(n->sub, s, nullptr);
-            else
-                out += exprList(n->kids, s, 1);
+            } else {
+                for (size_t i = 1; i < n->kids.size(); ++i) out += (i > 1 ? ", " : "") + numericOperand(n, i, s);
+            }
             return "(" + out + "))";
         }
         case NK::IsNull: return "(" + expr(n->kids[0], s) + (n->neg ? " IS NOT NULL)" : " IS NULL)");
         case NK::Exists: return "EXISTS (" + query(n->sub, s, nullptr) + ")";
-        case NK::Subq:
-            // a second row is ORA-01427: the column goes through an aggregate that counts rows
-            if (!singleValued(n->sub)) wraps_[n->sub->core->items[0].e].scalar = true;
-            return "(" + query(n->sub, s, nullptr) + ")";
+        case NK::Subq: {
+            // a second row is ORA-01427: the column goes through an aggregate that counts rows,
+            // in the sub-query itself or, where that would change its rows, around it
+            int form = scalarForm(n->sub);
+            if (form == 1) wraps_[n->sub->core->items[0].e].scalar = true;
+            std::string sub = query(n->sub, s, nullptr);
+            if (form != 2) return "(" + sub + ")";
+            Query* first = n->sub;
+            while (!first->core && first->left) first = first->left;
+            const SelectItem& it = first->core->items[0];
+            std::string col = !it.alias.empty() ? it.alias : it.e->kind == NK::Name ? it.e->parts.back() : it.heading;
+            return "(SELECT ora_scalar(" + quotedSql(col) + ") FROM (" + sub + "))";
+        }
         case NK::Tuple: return "(" + exprList(n->kids, s) + ")";
         case NK::Case: {
             std::string out = "CASE";
@@ -591,6 +614,7 @@ FieldType Emitter::columnType(Node* n, Scope* s) {
 }
 
 FieldType Emitter::typeOf(Node* n, Scope* s) {
+    sql::NestingGuard g(depth_);
     switch (n->kind) {
         case NK::Name: {
             const auto& p = n->parts;
@@ -669,7 +693,9 @@ FieldType Emitter::typeOf(Node* n, Scope* s) {
         case NK::Tuple: return n->kids.size() == 1 ? typeOf(n->kids[0], s) : FieldType::Unknown;
         case NK::Unary: return n->op == "NOT" ? FieldType::Unknown : typeOf(n->kids[0], s);
         case NK::Subq: {
-            // the sub-query's single column; translated aside (binds are shared by name)
+            // the sub-query's single column; translated aside (binds are shared by name), once:
+            // nested sub-queries would otherwise be translated twice per level
+            if (auto known = subqueryTypes_.find(n); known != subqueryTypes_.end()) return known->second;
             Cols cols;
             size_t saved = tr_.paramNames.size();
             auto savedBinds = binds_;
@@ -678,7 +704,7 @@ FieldType Emitter::typeOf(Node* n, Scope* s) {
             tr_.paramNames.resize(saved);
             tr_.numericParams = std::move(savedNumeric);
             binds_ = std::move(savedBinds);
-            return cols.size() == 1 ? cols[0].second : FieldType::Unknown;
+            return subqueryTypes_[n] = cols.size() == 1 ? cols[0].second : FieldType::Unknown;
         }
         default: return FieldType::Unknown;
     }
@@ -687,6 +713,7 @@ FieldType Emitter::typeOf(Node* n, Scope* s) {
 // ---- analysis helpers ----
 
 bool Emitter::hasAggregate(Node* n) {
+    sql::NestingGuard g(depth_);
     if (!n) return false;
     if (n->kind == NK::Func && n->parts.size() == 1 && isAggregateName(n->parts[0]) && !n->over) return true;
     for (Node* k : n->kids)
@@ -695,6 +722,7 @@ bool Emitter::hasAggregate(Node* n) {
 }
 
 bool Emitter::hasRownum(Node* n) {
+    sql::NestingGuard g(depth_);
     if (!n) return false;
     if (n->kind == NK::Name && n->parts.size() == 1 && !n->quoted[0] && n->parts[0] == "ROWNUM") return true;
     for (Node* k : n->kids)
@@ -708,6 +736,7 @@ bool Emitter::hasRownum(Node* n) {
 }
 
 void Emitter::collectColumns(Node* n, std::vector<Node*>& out) {
+    sql::NestingGuard g(depth_);
     if (!n) return;
     if (n->kind == NK::Name) {
         const auto& p = n->parts;
@@ -740,6 +769,7 @@ int Emitter::topOf(Node* n, Scope& s) {
 }
 
 void Emitter::collectRefs(Node* n, Scope& s, std::vector<int>& marked, std::vector<int>& others, int& rownums) {
+    sql::NestingGuard g(depth_);
     if (!n) return;
     if (n->kind == NK::Name) {
         if (n->parts.size() == 1 && !n->quoted[0] && n->parts[0] == "ROWNUM") {
@@ -890,6 +920,7 @@ std::string Emitter::decodeCase(Node* n, Scope* s) {
 // Whether anything may read DUAL's row: its column, ROWID or ROWNUM (checked through
 // sub-queries too, which may refer to it).
 bool Emitter::readsDual(Node* n) {
+    sql::NestingGuard g(depth_);
     if (!n) return false;
     if (n->kind == NK::Name && !n->parts.empty()) {
         const std::string& last = n->parts.back();
@@ -906,6 +937,7 @@ bool Emitter::readsDual(Node* n) {
 }
 
 bool Emitter::readsDual(FromItem* f) {
+    sql::NestingGuard g(depth_);
     if (!f) return false;
     if (f->kind == FromItem::Sub) return readsDual(f->sub);
     if (f->kind == FromItem::TableFunc) return readsDual(f->func);
@@ -914,6 +946,7 @@ bool Emitter::readsDual(FromItem* f) {
 }
 
 bool Emitter::readsDual(Query* q) {
+    sql::NestingGuard g(depth_);
     if (!q) return false;
     for (auto& w : q->with)
         if (readsDual(w.second)) return true;
@@ -950,6 +983,7 @@ bool Emitter::dualOnly(Core* c, const Scope& scope, const std::vector<OrderItem>
 // ---- FROM ----
 
 void Emitter::registerSources(FromItem* f, Scope& scope, int top) {
+    sql::NestingGuard g(depth_);
     switch (f->kind) {
         case FromItem::Join:
             registerSources(f->left, scope, top);
@@ -1070,6 +1104,7 @@ std::string Emitter::operand(Query* q, Scope* parent, Cols* out) {
 }
 
 std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
+    sql::NestingGuard g(depth_);
     std::string sql;
     if (!q->with.empty()) {
         sql = "WITH ";
@@ -1164,6 +1199,7 @@ std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, 
         marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
         if (marked.size() > 1) throw OraError(1468, "a predicate may reference only one outer-joined table");
         std::function<bool(Node*, bool)> underOr = [&](Node* y, bool inOr) -> bool {
+            sql::NestingGuard g(depth_);
             if (y->kind == NK::Name) return inOr && y->outer;
             bool o = inOr || (y->kind == NK::Binary && y->op == "OR");
             for (Node* k : y->kids)
@@ -1185,6 +1221,7 @@ std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, 
         for (size_t i = 0; i < n; ++i) {
             // sources of item i are contiguous from k
             std::function<std::string(FromItem*)> build = [&](FromItem* f) -> std::string {
+                sql::NestingGuard g(depth_);
                 if (f->kind == FromItem::Join) {
                     std::string l = build(f->left);
                     std::string r = build(f->right);
@@ -1550,6 +1587,31 @@ std::string Emitter::asNumber(Node* n, Scope* s, std::string sql) {
     return kindOf(n, s) == 'S' ? "to_number(" + sql + ")" : sql;
 }
 
+// Operand i of BETWEEN / IN (list): when the operands mix numbers and texts, the texts are read
+// as numbers, as Oracle compares them.
+std::string Emitter::numericOperand(Node* n, size_t i, Scope* s) {
+    std::string sql = expr(n->kids[i], s);
+    bool number = false, text = false;
+    for (Node* k : n->kids) {
+        char kind = kindOf(k, s);
+        number |= kind == 'N';
+        text |= kind == 'S';
+    }
+    if (number) markNumericBind(n->kids[i]);
+    return number && text && kindOf(n->kids[i], s) == 'S' ? "to_number(" + sql + ")" : sql;
+}
+
+// A CHAR(n) column against a shorter text literal: Oracle compares blank-padded, so the literal
+// is padded to the column's length.
+std::string Emitter::paddedLiteral(Node* column, Node* literal, Scope* s) {
+    if (literal->kind != NK::Str || literal->text.empty()) return {};
+    const ColumnInfo* c = tableColumn(column, s);
+    if (!c || c->store != ColumnInfo::Store::Padded) return {};
+    size_t chars = utf8Chars(literal->text);
+    if (chars >= size_t(c->precision)) return {};
+    return stringSql(literal->text + std::string(size_t(c->precision) - chars, ' '));
+}
+
 // A bind used as a number: a text bound to it is read as one when the statement runs.
 void Emitter::markNumericBind(Node* n) {
     if (n->kind != NK::Bind) return;
@@ -1560,14 +1622,21 @@ void Emitter::markNumericBind(Node* n) {
     tr_.numericParams[i] = true;
 }
 
-// A scalar sub-query that cannot give two rows needs no check: an aggregate without GROUP BY,
-// a ROWNUM limit, or a form the row-counting aggregate cannot wrap (kept as SQLite runs it).
-bool Emitter::singleValued(Query* q) {
-    if (!q || !q->core || !q->with.empty() || q->forUpdate) return true;
+// How a scalar sub-query is checked for a second row: 0 it cannot give one (an aggregate
+// without GROUP BY, a ROWNUM limit, FOR UPDATE) or its form is not one column; 1 its one
+// column is wrapped in the counting aggregate; 2 the whole query is read through it (GROUP BY,
+// DISTINCT, set operations, WITH, analytic functions).
+int Emitter::scalarForm(Query* q) {
+    if (!q || q->forUpdate) return 0;
+    Query* first = q;
+    while (!first->core && first->left) first = first->left;
+    if (!first->core || first->core->items.size() != 1 || first->core->items[0].e->kind == NK::Star) return 0;
+    if (!q->core || !q->with.empty()) return 2;
     Core* c = q->core;
-    if (c->distinct || c->items.size() != 1 || !c->groupBy.empty() || c->having) return true;
     Node* e = c->items[0].e;
-    if (e->kind == NK::Star || hasAggregate(e) || hasRownum(e) || hasRownum(c->where)) return true;
+    if (hasRownum(e) || hasRownum(c->where)) return 0;
+    if (c->distinct || !c->groupBy.empty() || c->having) return 2;
+    if (hasAggregate(e)) return 0;
     std::function<bool(Node*)> analytic = [&](Node* x) {
         if (!x) return false;
         if (x->over) return true;
@@ -1575,7 +1644,7 @@ bool Emitter::singleValued(Query* q) {
             if (analytic(k)) return true;
         return false;
     };
-    return analytic(e);
+    return analytic(e) ? 2 : 1;
 }
 
 }  // namespace
@@ -1584,6 +1653,15 @@ std::string translateExpression(Node* n, const Catalog& catalog, const std::stri
     Translation t;
     Emitter e(catalog, defaultSchema, t);
     std::string out = e.plainExpr(n);
+    if (!t.paramNames.empty()) throw OraError(1027, "bind variables not allowed for data definition operations");
+    return out;
+}
+
+std::string translateStoredExpression(Node* n, const ColumnInfo& column, const std::string& table,
+                                      const Catalog& catalog, const std::string& defaultSchema) {
+    Translation t;
+    Emitter e(catalog, defaultSchema, t);
+    std::string out = e.storedExpr(column, table, n);
     if (!t.paramNames.empty()) throw OraError(1027, "bind variables not allowed for data definition operations");
     return out;
 }

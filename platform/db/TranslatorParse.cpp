@@ -7,21 +7,6 @@ namespace db::sqlx {
 using sql::Tok;
 using sql::Token;
 
-namespace {
-constexpr int kMaxDepth = 200;  // nesting beyond this is refused rather than overflowing the stack
-
-struct DepthGuard {
-    int& d;
-    explicit DepthGuard(int& depth) : d(depth) {
-        if (++d > kMaxDepth) {
-            --d;
-            throw OraError(ora::Unsupported, "statement nesting too deep is not supported by the stand-in database");
-        }
-    }
-    ~DepthGuard() { --d; }
-};
-}  // namespace
-
 bool isReservedWord(const std::string& u) {
     static const std::unordered_set<std::string> words = {
         "SELECT", "FROM",   "WHERE",   "GROUP",   "HAVING",  "ORDER",   "UNION",   "INTERSECT", "MINUS",
@@ -141,7 +126,7 @@ bool Parser::isAliasCandidate() const {
 // ---- queries ----
 
 Query* Parser::parseQuery() {
-    DepthGuard g(depth_);
+    sql::NestingGuard g(depth_);
     std::vector<std::pair<std::string, Query*>> with;
     if (isWord("WITH")) {
         next();
@@ -231,7 +216,7 @@ Query* Parser::parseSetExpr() {
 }
 
 Query* Parser::parseSetOperand() {
-    DepthGuard g(depth_);
+    sql::NestingGuard g(depth_);
     if (isOp("(")) {
         next();
         Query* q = parseQuery();
@@ -290,9 +275,8 @@ Core* Parser::parseCore() {
             if (!isOp(",")) break;
             next();
         }
-    } else if (!atEnd() && !isOp(")") && !isWord("UNION") && !isWord("MINUS") && !isWord("INTERSECT") &&
-               !isWord("ORDER") && !isWord("WHERE")) {
-        fail(923);
+    } else {
+        fail(923);  // Oracle has no SELECT without FROM
     }
     for (;;) {
         if (isWord("WHERE") && !c->where) {
@@ -324,7 +308,7 @@ Core* Parser::parseCore() {
 }
 
 FromItem* Parser::parseFromItem() {
-    DepthGuard g(depth_);
+    sql::NestingGuard g(depth_);
     FromItem* left = parseFromPrimary();
     for (;;) {
         std::string type;
@@ -381,7 +365,7 @@ FromItem* Parser::parseFromItem() {
 }
 
 FromItem* Parser::parseFromPrimary() {
-    DepthGuard g(depth_);
+    sql::NestingGuard g(depth_);
     FromItem* f = a_.from();
     if (isOp("(")) {
         if (isWord("SELECT", 1) || isWord("WITH", 1) || isOp("(", 1)) {
@@ -582,7 +566,7 @@ Dml* Parser::parseDml() {
 // ---- expressions ----
 
 Node* Parser::parseExpr() {
-    DepthGuard g(depth_);
+    sql::NestingGuard g(depth_);
     return parseOr();
 }
 
@@ -612,7 +596,7 @@ Node* Parser::parseAnd() {
 
 Node* Parser::parseNot() {
     if (isWord("NOT")) {
-        DepthGuard g(depth_);
+        sql::NestingGuard g(depth_);
         next();
         Node* u = a_.node(NK::Unary);
         u->op = "NOT";
@@ -748,7 +732,7 @@ Node* Parser::parseMultiplicative() {
 
 Node* Parser::parseUnary() {
     if (isOp("-") || isOp("+")) {
-        DepthGuard g(depth_);
+        sql::NestingGuard g(depth_);
         std::string op = next().text;
         Node* u = a_.node(NK::Unary);
         u->op = op;
@@ -760,7 +744,7 @@ Node* Parser::parseUnary() {
 }
 
 Node* Parser::parsePrimary() {
-    DepthGuard g(depth_);
+    sql::NestingGuard g(depth_);
     const Token& t = peek();
     switch (t.kind) {
         case Tok::Number: {

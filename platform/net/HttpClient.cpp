@@ -1,5 +1,7 @@
 #include "platform/net/HttpClient.h"
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -83,7 +85,24 @@ QString HttpResponse::text() const {
   return text;
 }
 
-HttpClient::HttpClient() : manager_(std::make_unique<QNetworkAccessManager>()) {
+namespace {
+
+// Qt's network library registers clean-up work with the application when a first access manager
+// is made. A library loaded and unloaded by the host must not take the network library away
+// with it while the application still holds that work: the first client pins it in memory.
+void pinNetworkLibrary() {
+  static const bool pinned = [] {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void*>(&QNetworkAccessManager::staticMetaObject), &info) && info.dli_fname)
+      dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return true;
+  }();
+  (void)pinned;
+}
+
+}  // namespace
+
+HttpClient::HttpClient() : manager_((pinNetworkLibrary(), std::make_unique<QNetworkAccessManager>())) {
   // Cookies set by a server are sent back on later requests of the same client.
   manager_->setCookieJar(new QNetworkCookieJar(manager_.get()));
 }

@@ -177,18 +177,20 @@ const TabelaBytes& tabelaBytes(TTabelaCaracteres t) {
     return *slot;
 }
 
-}  // namespace
-
-unsigned char ToTabela(char16_t ch, TTabelaCaracteres tabela) {
+// The character's byte in the table; a letter the table lacks as its base letter, else '?'.
+unsigned char encodeIn(char16_t ch, const TabelaBytes& t) {
     if (ch >= 0x20 && ch < 0x7F) return static_cast<unsigned char>(ch);
     if (ch < 0x80) return '?';
-    const TabelaBytes& t = tabelaBytes(tabela);
     if (unsigned char b = t.byteOf[ch]) return b;
     // A letter the table lacks prints as its base letter ("Ã" as "A" on a table without it).
     const QString d = QChar(ch).decomposition();
     if (!d.isEmpty() && d[0].unicode() >= 0x20 && d[0].unicode() < 0x7F) return static_cast<unsigned char>(d[0].unicode());
     return '?';
 }
+
+}  // namespace
+
+unsigned char ToTabela(char16_t ch, TTabelaCaracteres tabela) { return encodeIn(ch, tabelaBytes(tabela)); }
 
 unsigned char ToCp850(char16_t ch) { return ToTabela(ch, TTabelaCaracteres::PC850); }
 
@@ -245,6 +247,7 @@ std::string ToEscp(const std::vector<Page>& pages, std::size_t first, std::size_
         state.started = true;
     }
     Pitch& cur = state.pitch;
+    const TabelaBytes& bytes = tabelaBytes(tabela);
     last = std::min(last, pages.size());
     for (std::size_t i = first; i < last; ++i) {
         const Page& page = pages[i];
@@ -283,7 +286,7 @@ std::string ToEscp(const std::vector<Page>& pages, std::size_t first, std::size_
                 }
                 head = target;
                 emitPitch(out, cur, pitchOf(run.font, page.pitch));
-                for (char16_t ch : run.text) out += char(ToTabela(ch, tabela));
+                for (char16_t ch : run.text) out += char(encodeIn(ch, bytes));
                 head += int(run.text.size()) * cur.width120();
             }
             out += "\r\n";

@@ -252,6 +252,7 @@ void TRDprint::Abrir() {
     job_.pages.emplace_back();
     open_ = true;
     printed_ = false;
+    outputFailed_ = false;
     sent_ = 0;
     escp_ = EscpState{};
     pdfPending_.clear();
@@ -273,7 +274,9 @@ void TRDprint::finishPage() {
 
 bool TRDprint::Setup() {
     bool ok;
-    if (setupHook()) {
+    if (OnSetup) {
+        ok = OnSetup(*this);
+    } else if (setupHook()) {
         ok = setupHook()(*this);
     } else if (!guiAvailable() || headlessPlatform()) {
         ok = true;  // nobody to ask: keep the set-up as it is
@@ -319,6 +322,7 @@ void TRDprint::Fechar() {
         return;
     }
     EnviaAte(int(job_.pages.size()));
+    writePdfPending();
     printed_ = true;
 }
 
@@ -327,12 +331,21 @@ void TRDprint::Abandona() {
     open_ = false;
     printed_ = false;
     // The pages already sent stay sent; a PDF holding them is written now.
-    if (!pdfPending_.empty()) {
-        Job part;
-        part.title = job_.title;
-        part.pages = std::move(pdfPending_);
-        pdfPending_.clear();
+    writePdfPending();
+}
+
+// A PDF cannot be added to: the pages sent while the job was open are written when it ends.
+void TRDprint::writePdfPending() {
+    if (pdfPending_.empty()) return;
+    Job part;
+    part.title = job_.title;
+    part.pages = std::move(pdfPending_);
+    pdfPending_.clear();
+    try {
         Send(part, Destino);
+    } catch (const PrintError&) {
+        outputFailed_ = true;
+        throw;
     }
 }
 
@@ -344,46 +357,53 @@ void TRDprint::EnviaAte(int paginas) {
     bool blank = true;
     for (int i = sent_; i < last; ++i)
         if (!job_.pages[std::size_t(i)].blank()) blank = false;
-    const auto first = job_.pages.begin() + sent_;
-    const auto end = job_.pages.begin() + last;
     if (!blank) {
-        switch (Destino.kind) {
-        case Destination::Kind::Memory:
-        case Destination::Kind::Preview: break;
-        case Destination::Kind::Text:
-            if (Destino.path.empty()) throw PrintError("Arquivo de impressão não informado");
-            writeBytes(Destino.path, ToText(job_.pages, std::size_t(sent_), std::size_t(last)), true);
-            break;
-        case Destination::Kind::Escp:
-            if (Destino.path.empty()) throw PrintError("Arquivo de impressão não informado");
-            writeBytes(Destino.path, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, escp_),
-                       false);
-            break;
-        case Destination::Kind::EscpQueue: {
-            // Each part is a job of its own on the queue, from the printer's reset.
-            EscpState fresh;
-            SendToQueue(Destino.queue, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, fresh));
-            break;
-        }
-        case Destination::Kind::Pdf:
-            // A PDF cannot be added to: its pages are written when the job ends.
-            pdfPending_.insert(pdfPending_.end(), first, end);
-            if (!open_) {
-                Job part;
-                part.title = job_.title;
-                part.pages = std::move(pdfPending_);
-                pdfPending_.clear();
-                Send(part, Destino);
-            }
-            break;
+        try {
+            sendPart(last);
+        } catch (const PrintError&) {
+            outputFailed_ = true;
+            throw;
         }
     }
     sent_ = last;
 }
 
+// Pages [sent_, last) of the job to the destination.
+void TRDprint::sendPart(int last) {
+    const auto first = job_.pages.begin() + sent_;
+    const auto end = job_.pages.begin() + last;
+    switch (Destino.kind) {
+    case Destination::Kind::Memory:
+    case Destination::Kind::Preview: break;
+    case Destination::Kind::Text:
+        if (Destino.path.empty()) throw PrintError("Arquivo de impressão não informado");
+        writeBytes(Destino.path, ToText(job_.pages, std::size_t(sent_), std::size_t(last)), true);
+        break;
+    case Destination::Kind::Escp:
+        if (Destino.path.empty()) throw PrintError("Arquivo de impressão não informado");
+        writeBytes(Destino.path, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, escp_),
+                   false);
+        break;
+    case Destination::Kind::EscpQueue: {
+        // Each part is a job of its own on the queue, from the printer's reset.
+        EscpState fresh;
+        SendToQueue(Destino.queue, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, fresh));
+        break;
+    }
+    case Destination::Kind::Pdf:
+        pdfPending_.insert(pdfPending_.end(), first, end);
+        if (!open_) writePdfPending();
+        break;
+    }
+}
+
 void TRDprint::showPreview() {
     if (!guiAvailable()) return;  // no window system: the pages stay in LastJob()
-    TPreview preview(job_.pages, OpcoesPreview.BotaoImprimir, QString::fromStdString(job_.title));
+    // A preview that is itself the destination has no printer to print to: printing from it would
+    // record what reaches no paper.
+    TBotaoImprimir botao = OpcoesPreview.BotaoImprimir;
+    if (Destino.kind == Destination::Kind::Preview && botao == Ativo) botao = Inativo;
+    TPreview preview(job_.pages, botao, QString::fromStdString(job_.title));
     std::exception_ptr erro;
     preview.onPrint = [this, &preview, &erro] {
         if (printed_) return;  // a job is printed once
@@ -397,7 +417,8 @@ void TRDprint::showPreview() {
         preview.printButton()->setEnabled(false);
         preview.accept();
     };
-    if (previewHook()) previewHook()(preview);
+    if (OnPreview) OnPreview(preview);
+    else if (previewHook()) previewHook()(preview);
     else if (!headlessPlatform()) preview.exec();
     if (erro) std::rethrow_exception(erro);
 }

@@ -186,6 +186,8 @@ public:
     Destination Destino;
     // Called after Novapagina has started a new page (the window's own page handler).
     std::function<void(TRDprint&, int pagina)> OnNovaPagina;
+    // The owner's own printer set-up: when set, Setup asks it instead of the dialog and the hook.
+    std::function<bool(TRDprint&)> OnSetup;
 
     // Opens a job with its first page. A job still open is closed (sent) first.
     void Abrir();
@@ -215,6 +217,12 @@ public:
     // Run by the preview's "Imprimir" in place of sending the whole job: whoever must record what
     // is printed before the paper comes out does so here, sending the pages with EnviaAte.
     std::function<void(TRDprint&)> AoImprimirPreview;
+    // Receives this printer's previews instead of them being shown (before the process-wide
+    // preview hook); a member, so it holds whichever module's code shows the preview.
+    std::function<void(TPreview&)> OnPreview;
+    // An output of this printer failed (a write, its close or the queue's hand-over) since its
+    // last Abrir; the pages it did not take count as not sent.
+    bool SaidaFalhou() const { return outputFailed_; }
 
     bool Aberto() const { return open_; }
     int PaginaAtual() const { return open_ ? int(job_.pages.size()) : 0; }
@@ -233,10 +241,13 @@ private:
     void requireOpen(const char* member) const;
     void finishPage();
     void showPreview();
+    void sendPart(int last);
+    void writePdfPending();
 
     Job job_;
     bool open_ = false;
     bool printed_ = false;
+    bool outputFailed_ = false;
     int sent_ = 0;
     std::string erroConfiguracao_;  // a printer setting that could not be read           // pages of job_ already sent
     EscpState escp_;                // where the job's ESC/P bytes so far left the printer

@@ -69,4 +69,68 @@ TEST_F(NotaTest, MurlaneObservationAreaEndsAtRow56) {
     EXPECT_EQ(LinhaCom(texto, "LINHA 5 "), 0) << "lines past row 56 are dropped";
 }
 
+// ---------------------------------------------------------------------------------------------
+// The host window's statements the layouts read.
+
+// The window keeps the current company's parameters open before the layout runs: the seal
+// line of a company that uses fiscal seals is on the first invoice already.
+TEST_F(NotaTest, SealLineOnTheFirstInvoice) {
+    Empresa(1);
+    Executa("UPDATE MERIX_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1 WHERE CODIGO_EMPRESA = 1");
+    Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SELO_FISCAL = 'SF' || SEQUENCIAL_NOTA_SAIDA WHERE CODIGO_EMPRESA = 1");
+    for (auto [layout, linha] : {std::pair<Layout, int>{ImprimeNotaSaidaMurlane, 16},
+                                 std::pair<Layout, int>{ImprimeNotaSaidaMurlaneNorte, 15}}) {
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE CODIGO_EMPRESA = 1");
+        auto paginas = Paginas(Imprime(layout, {1001, 1002}));
+        ASSERT_EQ(paginas.size(), 2u);
+        EXPECT_EQ(Linha(paginas[0], linha), "         ESTA NF ACOMPANHA SELO FISCAL N. SF1001");
+        EXPECT_EQ(Linha(paginas[1], linha), "         ESTA NF ACOMPANHA SELO FISCAL N. SF1002");
+    }
+}
+
+// The SUFRAMA discount row is printed only for an order category that validates SUFRAMA and a
+// client whose registration is valid on the issue date.
+TEST_F(NotaTest, SuframaDiscountFollowsTheCategory) {
+    Empresa(30);
+    Executa("UPDATE MERIX_FIN.CLIENTE SET SUFRAMA = '200100300', DATA_VALIDADE_SUFRAMA = TO_DATE('31/12/2030', "
+            "'DD/MM/YYYY') WHERE CODIGO_CLIENTE = 501");
+    Executa("INSERT INTO MERIX_MAT.DESCONTO_NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) "
+            "VALUES (3001, 'SF', 7, 406)");
+    struct {
+        int validaCategoria;
+        const char* validade;
+        bool impressa;
+    } casos[] = {{0, "31/12/2030", false}, {1, "31/12/2030", true}, {1, "01/01/2020", false}};
+    for (const auto& c : casos) {
+        Executa("UPDATE MERIX_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = " + std::to_string(c.validaCategoria));
+        Executa(std::string("UPDATE MERIX_FIN.CLIENTE SET DATA_VALIDADE_SUFRAMA = TO_DATE('") + c.validade +
+                "', 'DD/MM/YYYY') WHERE CODIGO_CLIENTE = 501");
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 3001");
+        const std::string texto = Imprime(ImprimeNotaSaidaSormaki, {3001});
+        const int linha = LinhaCom(texto, "Desconto Referente ICMS Suframa");
+        EXPECT_EQ(linha != 0, c.impressa) << c.validaCategoria << " " << c.validade;
+        if (linha) {
+            EXPECT_EQ(Linha(texto, linha).substr(134), "    406,00");
+        }
+    }
+}
+
+// The shipment's dealer count is the orders whose sales agent has commission type 3, whatever
+// the clients' kinds.
+TEST_F(NotaTest, DealerCountIsOfAgentsWithCommissionType3) {
+    struct {
+        const char* sql;
+        double quantidade;
+    } casos[] = {
+        {"UPDATE MERIX_FIN.TIPO_CLIENTE SET MARCHANT = 1", 0},
+        {"UPDATE MERIX_FIN.REPRESENTANTE SET ID_TIPO_COMISSAO = 3", 3},  // orders 1001, 3001, 4001 ride on 9001
+        {"UPDATE MERIX_FIN.REPRESENTANTE SET ID_TIPO_COMISSAO = 2", 0},
+    };
+    for (const auto& c : casos) {
+        Executa(c.sql);
+        host::PreparaNotaFaturada(*janela_, {1001}, 0, false);
+        EXPECT_EQ(janela_->Q_VerificaMarchant.FieldByName("quantidade").AsFloat(), c.quantidade) << c.sql;
+    }
+}
+
 }  // namespace

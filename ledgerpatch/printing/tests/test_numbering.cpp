@@ -263,9 +263,15 @@ TEST_F(Numeracao, CancelledDialogsDoNothing) {
 
     print::TRDprint::SetSetupHook([](print::TRDprint&) { return false; });
     EXPECT_THROW(Imprime(ImprimeNotaSaidaMurlaneNorte, {1001, 1002}), ui::EAbort);
+    // Sormaki goes on after a cancelled set-up, but what reaches no paper is not recorded.
+    Empresa(30);
+    EXPECT_EQ(Imprime(ImprimeNotaSaidaSormaki, {3001, 3002}), "");
     print::TRDprint::SetSetupHook(nullptr);
     EXPECT_EQ(Estado({1001, 1002}), "A 801;A 802;");
     EXPECT_EQ(Sequencia(1), "4710");
+    EXPECT_EQ(Estado({3001, 3002}), "A 501;A 502;");
+    EXPECT_EQ(Sequencia(30), "12344");
+    EXPECT_FALSE(conn_->inTransaction());
 }
 
 // ---------------------------------------------------------------------------------------------

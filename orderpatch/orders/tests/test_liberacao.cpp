@@ -116,13 +116,16 @@ TEST_F(LiberacaoTest, PackagesOfTheWorksheet) {
         29.9);
     EXPECT_TRUE(scalar("SELECT MERIX_VEN.PKG_TABELA_PRECO.PRECO_MINIMO(3, 3, 2, 501, 0, SYSDATE, 1, 1) FROM DUAL").isNull());
     EXPECT_EQ(scalar("SELECT MERIX.PERMISSAO_EMPRESA(2) FROM DUAL").asInt(), 1);
-    EXPECT_EQ(scalar("SELECT MERIX.PERMISSAO_EMPRESA(30) FROM DUAL").asInt(), 0);
+    exec("DELETE FROM MERIX.USUARIO_EMPRESA WHERE USERNAME = 'ANA' AND CODIGO_EMPRESA = 1");
+    EXPECT_EQ(scalar("SELECT MERIX.PERMISSAO_EMPRESA(1) FROM DUAL").asInt(), 0);
+    EXPECT_EQ(scalar("SELECT MERIX.PERMISSAO_EMPRESA(NULL) FROM DUAL").asInt(), 0);
 }
 
 TEST_F(LiberacaoTest, CreatedHiddenWithCompaniesParametersAndTheCompanysReleases) {
     EXPECT_FALSE(janela->isVisible());
     ASSERT_NE(F_LiberacaoPrecoDetalhe, nullptr);
-    EXPECT_EQ(janela->Q_Empresa.RecordCount(), 2);  // ANA's companies
+    EXPECT_EQ(janela->Q_Empresa.RecordCount(),  // ANA's companies
+              scalar("SELECT COUNT(*) FROM MERIX.USUARIO_EMPRESA WHERE USERNAME = 'ANA'").asInt());
     EXPECT_EQ(janela->MainTable.RecordCount(), 2);
     janela->MainTable.First();
     EXPECT_EQ(janela->MainTable.FieldByName("ID_LIBERACAO_PRECO").AsInteger(), 2);  // newest first

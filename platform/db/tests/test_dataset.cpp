@@ -418,6 +418,55 @@ TEST_F(Dataset_, UpdateErrorHandlerDecides) {
     }
 }
 
+// The update-record event writes in place of the update object: it sees the record being
+// applied, its action decides, and what it raises reaches the update-error handler and undoes the
+// whole apply.
+TEST_F(Dataset_, UpdateRecordEventWritesInPlaceOfTheUpdateObject) {
+    struct Case {
+        const char* name;
+        UpdateAction action;
+        bool raise;
+        bool applied;  // the apply ended without an error
+        int64_t rows;  // rows named 'NOVO' afterwards
+    };
+    for (Case c : {Case{"applied", uaApplied, false, true, 2}, Case{"left as fail", uaFail, false, false, 0},
+                   Case{"raised", uaApplied, true, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        UpdateSQL upd;
+        upd.ModifySQL.Add("UPDATE MERIX_VEN.CLIENTE SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO");
+        Query q;
+        q.CachedUpdates = true;
+        q.UpdateObject = &upd;
+        openClients(q, "WHERE CODIGO = 1");
+        q.Edit();
+        q.FieldByName("NOME").AsString("NOVO");
+        q.Post();
+        std::vector<std::string> seen;
+        q.OnUpdateRecord = [&](Dataset& ds, UpdateKind k, UpdateAction& a) {
+            seen.push_back(ds.FieldByName("NOME").AsString());
+            EXPECT_EQ(k, ukModify);
+            upd.Apply(ds, k);
+            // a second write of the same record's save, as a copy into another table
+            db().exec("UPDATE MERIX_VEN.CLIENTE SET NOME = 'NOVO' WHERE CODIGO = 2");
+            if (c.raise) db().exec("INSERT INTO MERIX_VEN.CLIENTE (CODIGO, NOME) VALUES (1, 'DUPLICADO')");
+            a = c.action;
+        };
+        bool ok = true;
+        try {
+            q.ApplyUpdates();
+        } catch (const OraError&) {
+            ok = false;
+        }
+        EXPECT_EQ(ok, c.applied);
+        EXPECT_EQ(seen, std::vector<std::string>{"NOVO"});
+        EXPECT_EQ(count("NOME = 'NOVO'"), c.rows);
+        if (c.applied) {
+            q.CommitUpdates();
+            db().exec("UPDATE MERIX_VEN.CLIENTE SET NOME = 'ORIGINAL' WHERE CODIGO IN (1, 2)");
+        }
+    }
+}
+
 TEST_F(Dataset_, EventsRunInOrder) {
     UpdateSQL upd;
     upd.ModifySQL.Add("UPDATE MERIX_VEN.CLIENTE SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO");
@@ -693,6 +742,69 @@ TEST_F(Dataset_, LargeResultOpensWithoutReadingEveryRow) {
     EXPECT_TRUE(q.fetchComplete());
     q.Last();
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 100000);
+}
+
+// Rows are kept packed until they are used: every kind of value comes back as it was read, and a
+// walk over many rows (which sheds the records of rows merely passed) keeps edits, cached changes
+// and bookmarks.
+TEST_F(Dataset_, PackedRowsKeepValuesEditsAndBookmarks) {
+    db().exec("CREATE TABLE MERIX.VALORES (ID NUMBER(10), I NUMBER(19), F NUMBER, T VARCHAR2(200), D DATE, B BLOB)");
+    const std::string longText(150, 'x');
+    ParamList p;
+    p.add("i", Value(static_cast<long long>(-9007199254740993LL)));
+    p.add("f", Value(-0.125));
+    p.add("t", Value(longText));
+    p.add("d", Value::date(encodeDateTime(2024, 2, 29, 13, 45, 10)));
+    p.add("b", Value(Blob{0, 1, 255}));
+    db().exec("INSERT INTO MERIX.VALORES (ID, I, F, T, D, B) VALUES (1, :i, :f, :t, :d, :b)", &p);
+    db().exec("INSERT INTO MERIX.VALORES (ID) VALUES (2)");
+    Query v;
+    v.SQL.Add("SELECT ID, I, F, T, D, B FROM MERIX.VALORES ORDER BY ID");
+    v.Open();
+    EXPECT_EQ(v.cellValue(0, 1), p.find("i")->value);
+    EXPECT_EQ(v.cellValue(0, 2), Value(-0.125));
+    EXPECT_EQ(v.cellValue(0, 3), Value(longText));
+    EXPECT_EQ(v.cellValue(0, 4), p.find("d")->value);
+    EXPECT_EQ(v.cellValue(0, 5), Value(Blob{0, 1, 255}));
+    for (int f = 1; f < 6; ++f) EXPECT_TRUE(v.cellValue(1, f).isNull()) << f;
+
+    db().exec("CREATE TABLE MERIX.MUITOS (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(20))");
+    ASSERT_EQ(sqlite3_exec(db().handle(),
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                           "INSERT INTO \"MERIX.MUITOS\" (ID, NOME) SELECT i, 'N' || i FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "cached updates" : "live writes");
+        db().exec("UPDATE MERIX.MUITOS SET NOME = 'N' || ID");
+        Query q;
+        q.RequestLive = true;
+        q.CachedUpdates = cached;
+        q.SQL.Add("SELECT ID, NOME FROM MERIX.MUITOS ORDER BY ID");
+        q.Open();
+        q.MoveBy(9);
+        q.Edit();
+        q.FieldByName("NOME").AsString("EDITADO");
+        q.Post();
+        Bookmark mark = q.GetBookmark();
+        q.MoveBy(100);
+        Bookmark later = q.GetBookmark();
+        for (; !q.Eof(); q.Next()) (void)q.FieldByName("NOME").AsString();  // every row read and passed
+        for (int row = 0; row < q.fetchedCount(); row += 997) (void)q.cellText(row, 1);
+        EXPECT_EQ(q.cellValue(9, 1), Value("EDITADO"));
+        EXPECT_EQ(q.cellValue(19999, 1), Value("N20000"));
+        q.GotoBookmark(later);
+        EXPECT_EQ(q.FieldByName("ID").AsInteger(), 110);
+        q.GotoBookmark(mark);
+        EXPECT_EQ(q.FieldByName("NOME").AsString(), "EDITADO");
+        EXPECT_EQ(q.FieldByName("NOME").OldValue(), Value(cached ? "N10" : "EDITADO"));
+        if (cached) {
+            EXPECT_TRUE(q.UpdatesPending());
+            q.ApplyUpdates();
+            q.CommitUpdates();
+        }
+        EXPECT_EQ(scalar("SELECT NOME FROM MERIX.MUITOS WHERE ID = 10"), Value("EDITADO"));
+    }
 }
 
 TEST_F(Dataset_, RereadingARowThroughADummyModifyWritesNothing) {

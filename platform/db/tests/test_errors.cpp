@@ -41,6 +41,8 @@ TEST_F(Errors, MapsToOracleCodesAndTexts) {
          "ORA-02292: integrity constraint (MERIX_VEN.FK_FILHO_PAI) violated - child record found"},
         {"UPDATE MERIX_VEN.FILHO SET QTD = -1", 2290, "ORA-02290: check constraint (MERIX_VEN.CK_FILHO_QTD) violated"},
         {"SELECT * FROM MERIX_VEN.NAO_EXISTE", 942, "ORA-00942: table or view does not exist"},
+        {"INSERT INTO MERIX_VEN.PAI VALUES (5)", 947, "ORA-00947: not enough values"},
+        {"INSERT INTO MERIX_VEN.PAI SELECT 5, 'x', 6 FROM DUAL", 913, "ORA-00913: too many values"},
         {"SELECT NAO_EXISTE FROM MERIX_VEN.PAI", 904, "NAO_EXISTE"},
         {"BEGIN RAISE_APPLICATION_ERROR(-20001, 'Pedido bloqueado'); END;", 20001, "ORA-20001: Pedido bloqueado"},
     };

@@ -62,6 +62,10 @@ TEST_F(Types, NumbersRoundHalfAwayFromZeroToTheScale) {
         ASSERT_EQ(stored.size(), 2u);
         for (const auto& v : stored) EXPECT_EQ(v.asFloat(), c.stored);
     }
+    // (a, b) = (SELECT ...) fits each column too
+    db().exec("UPDATE MERIX.TIPOS SET (N2, N0) = (SELECT 1.005, 2.5 FROM DUAL)");
+    EXPECT_EQ(rows("SELECT N2 || '/' || N0 FROM MERIX.TIPOS"), (std::vector<std::string>{"1.01/3", "1.01/3"}));
+    EXPECT_EQ(codeOf("UPDATE MERIX.TIPOS SET (N2, V) = (SELECT 1, 'abcd' FROM DUAL)"), 12899);
     // Stored amounts add up as Oracle's do: two 0.005 are 0.02, not 0.01.
     db().exec("DELETE FROM MERIX.TIPOS");
     db().exec("INSERT INTO MERIX.TIPOS (N2) VALUES (0.005)");
@@ -171,6 +175,10 @@ TEST_F(Types, ImplicitConversionsFollowTheSessionsNls) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX.TIPOS WHERE D = TO_DATE('10/01/2024 10:00', 'DD/MM/YYYY HH24:MI')")
                   .asInt(),
               2);
+    // a CHAR column compares blank-padded with a text literal, as it is stored padded
+    db().exec("INSERT INTO MERIX.TIPOS (ID, C) VALUES (3, 'ab')");
+    EXPECT_EQ(rows("SELECT ID FROM MERIX.TIPOS WHERE C = 'ab' AND 'ab' = C AND C <> 'ab  x'"),
+              (std::vector<std::string>{"3"}));
 }
 
 TEST_F(Types, TextMeetingANumberIsConvertedOrRefused) {
@@ -194,6 +202,9 @@ TEST_F(Types, TextMeetingANumberIsConvertedOrRefused) {
         {"SELECT :T + 1 FROM DUAL", "2,5", "3.5"},
         {"SELECT :T + 1 FROM DUAL", "x", "1722"},
         {"SELECT N0 / 'x' FROM MERIX.TIPOS", nullptr, "1722"},
+        {"SELECT ID FROM MERIX.TIPOS WHERE N0 IN ('43', 44)", nullptr, "2"},
+        {"SELECT ID FROM MERIX.TIPOS WHERE N0 IN ('x', 44)", nullptr, "1722"},
+        {"SELECT ID FROM MERIX.TIPOS WHERE N0 BETWEEN '41' AND :T ORDER BY ID", "42,5", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -229,6 +240,13 @@ TEST_F(Types, RuntimeErrorsInStatements) {
         {"SELECT (SELECT ID FROM MERIX.TIPOS WHERE N0 = 10) FROM DUAL", "1"},
         {"SELECT (SELECT ID FROM MERIX.TIPOS WHERE N0 = 99) FROM DUAL", "<null>"},
         {"SELECT (SELECT MAX(ID) FROM MERIX.TIPOS) FROM DUAL", "2"},
+        {"SELECT (SELECT DISTINCT N0 FROM MERIX.TIPOS) FROM DUAL", "1427"},
+        {"SELECT (SELECT DISTINCT 5 FROM MERIX.TIPOS) FROM DUAL", "5"},
+        {"SELECT (SELECT COUNT(*) FROM MERIX.TIPOS GROUP BY N0) FROM DUAL", "1427"},
+        {"SELECT (SELECT 1 FROM DUAL UNION SELECT 2 FROM DUAL) FROM DUAL", "1427"},
+        {"SELECT (SELECT 1 X FROM DUAL UNION SELECT 1 FROM DUAL) FROM DUAL", "1"},
+        {"SELECT COUNT(*) FROM MERIX.TIPOS T WHERE 1 = (SELECT COUNT(*) FROM MERIX.TIPOS U WHERE U.ID = T.ID "
+         "GROUP BY U.ID)", "2"},
         {"SELECT COUNT(*) FROM MERIX.TIPOS T WHERE N0 = (SELECT N0 FROM MERIX.TIPOS U WHERE U.ID = T.ID)", "2"},
         {"SELECT COUNT(*) FROM MERIX.TIPOS T WHERE N0 = (SELECT N0 FROM MERIX.TIPOS U WHERE U.ID >= T.ID)", "1427"},
         {"UPDATE MERIX.TIPOS SET N0 = (SELECT N0 FROM MERIX.TIPOS)", "1427"},
@@ -263,6 +281,8 @@ TEST_F(Types, RuntimeErrorsInBlocksReachTheirHandlers) {
         {"x := 1 / 0;", "ZERO_DIVIDE", "zd", 0},
         {"SELECT 10 / N0 INTO x FROM MERIX.TIPOS WHERE ID = 2;", "ZERO_DIVIDE", "zd", 0},
         {"INSERT INTO MERIX.TIPOS (ID, N0) VALUES (3, 'abc');", "INVALID_NUMBER", "in", 0},
+        {"x := 'abc' + 1;", "VALUE_ERROR", "ve", 0},  // procedural: VALUE_ERROR, not INVALID_NUMBER
+        {"x := 'abc' + 1;", "INVALID_NUMBER", nullptr, 6502},
         {"INSERT INTO MERIX.TIPOS (ID, V) VALUES (3, 'abcd');", "OTHERS", "ot", 0},
         {"SELECT (SELECT ID FROM MERIX.TIPOS) INTO x FROM DUAL;", "OTHERS", "ot", 0},
         {"x := 1 / 0;", "NO_DATA_FOUND", nullptr, 1476},
@@ -288,6 +308,42 @@ TEST_F(Types, RuntimeErrorsInBlocksReachTheirHandlers) {
             EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX.TIPOS").asInt(), 2);
         }
     }
+}
+
+TEST_F(Types, BlockVariablesKeepTheirDeclaredSize) {
+    struct Case {
+        const char* decl;
+        const char* value;
+        const char* stored;  // V written from the variable, or nullptr: ORA-06502
+    };
+    const Case cases[] = {
+        {"NUMBER(5,2)", "1.005", "1.01"},  {"NUMBER(3)", "2.5", "3"},       {"NUMBER(3)", "999.5", nullptr},
+        {"NUMBER(3,-1)", "1234", "1230"},  {"MERIX.TIPOS.N2%TYPE", "0.125", "0.13"},
+        {"MERIX.TIPOS.V%TYPE", "'ção'", "ção"}, {"MERIX.TIPOS.V%TYPE", "'ação'", nullptr},
+        {"MERIX.TIPOS.C%TYPE", "'é'", "é   "}, {"NUMBER", "1.23456", "1.23456"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.decl) + " := " + c.value);
+        ParamList p;
+        p.add("R", Value(), FieldType::Unknown, ParamDir::Output);
+        const std::string block = std::string("DECLARE x ") + c.decl + "; BEGIN x := " + c.value + "; :R := x; END;";
+        int code = codeOf(block, &p);
+        if (!c.stored) {
+            EXPECT_EQ(code, 6502);
+            continue;
+        }
+        ASSERT_EQ(code, 0);
+        EXPECT_EQ(p.find("R")->value.asString(), c.stored);
+    }
+}
+
+TEST_F(Types, DefaultsFitTheirColumn) {
+    db().exec("CREATE TABLE MERIX.PADROES (ID NUMBER(3), N NUMBER(5,2) DEFAULT 1.005, Z NUMBER(1) DEFAULT 0, "
+              "C CHAR(3) DEFAULT 'a', L VARCHAR2(2) DEFAULT 'abc', D DATE DEFAULT SYSDATE)");
+    db().exec("INSERT INTO MERIX.PADROES (ID, L) VALUES (1, 'x')");
+    EXPECT_EQ(rows("SELECT N || '|' || Z || '|' || C || '|' || L FROM MERIX.PADROES"),
+              (std::vector<std::string>{"1.01|0|a  |x"}));
+    EXPECT_EQ(codeOf("INSERT INTO MERIX.PADROES (ID) VALUES (2)"), 12899);  // the default does not fit
 }
 
 TEST_F(Types, ARefusedStatementIsUndoneAndTheTransactionGoesOn) {

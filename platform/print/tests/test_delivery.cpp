@@ -167,6 +167,23 @@ TEST(Preview, TellsWhetherTheJobWasPrinted) {
     }
 }
 
+TEST(Preview, APreviewThatIsTheDestinationCannotPrint) {
+    printtest::app();
+    TRDprint p;
+    pequeno(p, Destination::preview());
+    bool ativo = true;
+    TRDprint::SetPreviewHook([&](TPreview& v) {
+        ativo = v.printButton()->isEnabled();
+        v.printButton()->click();
+    });
+    p.Abrir();
+    p.Imp(1, 1, "x");
+    p.Fechar();
+    TRDprint::SetPreviewHook(nullptr);
+    EXPECT_FALSE(ativo);
+    EXPECT_FALSE(p.Impresso());
+}
+
 TEST(Preview, AFailedPrintStepIsReportedAfterThePreviewCloses) {
     printtest::app();
     TRDprint p;

@@ -245,6 +245,26 @@ TEST(Pdf, OnePagePerFormPageWithItsText) {
     EXPECT_NE(info.find("576 x 792 pts"), std::string::npos) << info;
 }
 
+// A job sent in parts as its documents are finished is one PDF with all its pages.
+TEST(Pdf, AJobSentInPartsIsWrittenWhole) {
+    printtest::app();
+    printtest::Scratch s;
+    const std::string out = s.path("partes.pdf");
+    TRDprint p;
+    p.TamanhoQteLinhas = 20;
+    p.Destino = Destination::pdf(out);
+    p.Abrir();
+    for (int i = 1; i <= 3; ++i) {
+        if (i > 1) p.Novapagina();
+        p.Imp(1, 1, "NOTA " + std::to_string(i));
+        p.EnviaAte(i);
+    }
+    p.Fechar();
+    const std::string text = pdftotext(out);
+    for (const char* t : {"NOTA 1", "NOTA 2", "NOTA 3"}) EXPECT_NE(text.find(t), std::string::npos) << t;
+    EXPECT_TRUE(std::regex_search(pdfinfo(out), std::regex("Pages: +3\n")));
+}
+
 TEST(Pdf, LaterJobsToTheSameFileAreAdded) {
     printtest::app();
     printtest::Scratch s;

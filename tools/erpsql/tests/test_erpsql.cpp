@@ -131,6 +131,23 @@ TEST_F(Erpsql, StatementsBlocksAndErrors) {
     EXPECT_FALSE(std::getline(err, extra)) << r.err;
 }
 
+TEST_F(Erpsql, ColumnTypesAndRuntimeErrorsRefuseWithOraclesText) {
+    createDemo();
+    Result r = run(db(),
+                "create table merix.tipos (v varchar2(3), n number(5,2));\n"
+                "insert into merix.tipos (v, n) values ('abc', 1.005);\n"
+                "insert into merix.tipos (v, n) values ('abcd', 1);\n"
+                "insert into merix.tipos (v, n) values ('x', 1000);\n"
+                "select 1 / 0 from dual;\n"
+                "select v, n from merix.tipos;\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "V\tN\nabc\t1.01\n");
+    EXPECT_EQ(r.err,
+              "ORA-12899: value too large for column \"MERIX\".\"TIPOS\".\"V\" (actual: 4, maximum: 3)\n"
+              "ORA-01438: value larger than specified precision allowed for this column\n"
+              "ORA-01476: divisor is equal to zero\n");
+}
+
 TEST_F(Erpsql, LoginChecksThePasswordAndNeverShowsIt) {
     createDemo();
     Result ok = run(db() + " --user ana --password ana2024demo", "select user from dual;\n");
@@ -168,6 +185,22 @@ TEST_F(Erpsql, UnterminatedInputIsStillRun) {
     Result block = run(db(), "BEGIN\n  NULL;\n");
     EXPECT_EQ(block.status, 1);
     EXPECT_EQ(block.err.substr(0, 4), "ORA-") << block.err;
+}
+
+// An unclosed comment is refused, and the lines after it are read as statements of their own.
+TEST_F(Erpsql, UnclosedCommentIsRefusedAndSwallowsNothing) {
+    createDemo();
+    Result before = run(db(), "select count(*) N from merix.mensagem_erro;\n");
+    ASSERT_EQ(before.status, 0) << before.err;
+    ASSERT_NE(before.out, "N\n0\n");
+    Result r = run(db(),
+                   "DELETE FROM MERIX.MENSAGEM_ERRO /* WHERE ID_MENSAGEM_ERRO = 999;\n"
+                   "select count(*) N from merix.mensagem_erro;\n"
+                   "select 1 X /* left open\n"
+                   "from dual;\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, before.out);
+    EXPECT_EQ(r.err, "ORA-01742: comment not properly terminated\nORA-01742: comment not properly terminated\n");
 }
 
 }  // namespace

@@ -1,0 +1,194 @@
+#include "host/erphost/MainWindow.h"
+
+#include "host/erphost/Keyboard.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QFont>
+#include <QFormLayout>
+#include <QFrame>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "host/erphost/PrintDialog.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Messages.h"
+
+namespace host {
+
+namespace {
+
+constexpr Area kAreas[] = {Area::Cadastros, Area::Pedidos, Area::Estoque, Area::Impressao, Area::Outros};
+constexpr Documento kDocumentos[] = {Documento::NotaSaida, Documento::Devolucao,   Documento::Avulsa,
+                                     Documento::Duplicata, Documento::Boleto,      Documento::Certificado,
+                                     Documento::Guia,      Documento::Outro};
+
+QString sem(const char* caption) { return QString::fromUtf8(caption).remove('&'); }
+
+}  // namespace
+
+MainWindow::MainWindow(Host& h, QWidget* parent) : QMainWindow(parent), host_(h) {
+    setObjectName("MainWindow");
+    installErpKeys(this);
+
+    // The start page.
+    auto* pagina = new QWidget(this);
+    auto* layout = new QVBoxLayout(pagina);
+    auto* titulo = new QLabel("Merix", pagina);
+    QFont f = titulo->font();
+    f.setPointSize(f.pointSize() * 2);
+    f.setBold(true);
+    titulo->setFont(f);
+    layout->addWidget(titulo);
+    auto* linha = new QFrame(pagina);
+    linha->setFrameShape(QFrame::HLine);
+    layout->addWidget(linha);
+    auto* sessao = new QFormLayout;
+    LbEmpresa = new QLabel(pagina);
+    LbEmpresa->setObjectName("LbEmpresa");
+    LbUsuario = new QLabel(pagina);
+    LbUsuario->setObjectName("LbUsuario");
+    LbBanco = new QLabel(pagina);
+    LbBanco->setObjectName("LbBanco");
+    LbData = new QLabel(pagina);
+    LbData->setObjectName("LbData");
+    sessao->addRow("Empresa:", LbEmpresa);
+    sessao->addRow("Usuário:", LbUsuario);
+    sessao->addRow("Banco de dados:", LbBanco);
+    sessao->addRow("Data:", LbData);
+    layout->addLayout(sessao);
+    auto* dica = new QLabel("Escolha nos menus o que fazer (Alt e a letra sublinhada abre um menu).", pagina);
+    dica->setObjectName("LbDica");
+    layout->addWidget(dica);
+    layout->addStretch();
+    setCentralWidget(pagina);
+
+    montaMenus();
+    mostraSessao();
+    resize(820, 520);
+}
+
+QMenu* MainWindow::Menu(Area a) const {
+    auto it = menus_.find(a);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void MainWindow::montaMenus() {
+    // Every export of every loaded library, by its row of the menu table.
+    std::vector<MenuEntry> entradas;
+    for (const auto& lib : host_.libraries())
+        for (const auto& e : lib->exports)
+            if (isMenuExport(e)) entradas.push_back(menuEntry(lib->name, e));
+    std::stable_sort(entradas.begin(), entradas.end(),
+                     [](const MenuEntry& a, const MenuEntry& b) { return a.caption < b.caption; });
+
+    auto* sistema = menuBar()->addMenu("&Sistema");
+    sistema->setObjectName("MenuSistema");
+    QAction* empresa = sistema->addAction("Trocar &empresa...");
+    empresa->setObjectName("AcTrocaEmpresa");
+    connect(empresa, &QAction::triggered, this, [this] { ui::dispatch([this] { escolheEmpresa(); }, this); });
+    sistema->addSeparator();
+    QAction* sair = sistema->addAction("Sai&r");
+    sair->setShortcut(QKeySequence("Ctrl+Q"));
+    connect(sair, &QAction::triggered, this, &QWidget::close);
+
+    for (Area a : kAreas) {
+        QMenu* m = menuBar()->addMenu(areaCaption(a));
+        m->setObjectName(QString("Menu") + sem(areaCaption(a)));
+        menus_[a] = m;
+        std::string usadas;
+        auto adiciona = [&](QMenu* onde, const MenuEntry& e, std::string& letras) {
+            QAction* ac = onde->addAction(QString::fromStdString(withAccelerator(e.caption, letras)));
+            ac->setObjectName(QString::fromStdString(e.library + ":" + e.exportName));
+            ac->setToolTip(QString::fromStdString(e.exportName));
+            connect(ac, &QAction::triggered, this, [this, e] { ui::dispatch([&] { Abre(e); }, this); });
+            entradas_.emplace_back(e, ac);
+        };
+        if (a == Area::Impressao) {
+            for (Documento d : kDocumentos) {
+                QMenu* sub = m->addMenu(documentoCaption(d));
+                std::string letras;
+                for (const MenuEntry& e : entradas)
+                    if (e.area == a && e.documento == d) adiciona(sub, e, letras);
+                // A kind without a layout in this build stays visible, greyed.
+                sub->setEnabled(!sub->isEmpty());
+                if (d == Documento::Outro && sub->isEmpty()) m->removeAction(sub->menuAction());
+            }
+        } else {
+            for (const MenuEntry& e : entradas)
+                if (e.area == a) adiciona(m, e, usadas);
+        }
+        if (m->isEmpty() && a == Area::Outros) {
+            menuBar()->removeAction(m->menuAction());
+        } else if (m->isEmpty()) {
+            QAction* nada = m->addAction("(nenhuma janela nesta versão)");
+            nada->setEnabled(false);
+        }
+    }
+}
+
+void MainWindow::mostraSessao() {
+    const std::string nome = host_.companyName();
+    LbEmpresa->setText(QString("%1 - %2").arg(host_.company()).arg(QString::fromStdString(nome)));
+    LbUsuario->setText(QString::fromStdString(host_.loginData().user));
+    LbBanco->setText(QFileInfo(QString::fromStdString(host_.loginData().database)).absoluteFilePath());
+    LbData->setText(QDate::currentDate().toString("dd/MM/yyyy"));
+    setWindowTitle(QString::fromStdString("Merix - " + nome + " - " + host_.loginData().user));
+    statusBar()->showMessage(QString("Empresa %1 - %2   |   Usuário %3")
+                                 .arg(host_.company())
+                                 .arg(QString::fromStdString(nome))
+                                 .arg(QString::fromStdString(host_.loginData().user)));
+}
+
+bool MainWindow::TrocaEmpresa(int code) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+        ui::Messages::MessageBox("Feche as janelas abertas antes de trocar de empresa.", "Trocar empresa",
+                                 ui::MB_OK | ui::MB_ICONWARNING);
+        return false;
+    }
+    host_.changeCompany(code);
+    mostraSessao();
+    return true;
+}
+
+void MainWindow::escolheEmpresa() {
+    const auto empresas = host_.companies();
+    QStringList nomes;
+    int atual = 0;
+    for (size_t i = 0; i < empresas.size(); ++i) {
+        nomes << QString("%1 - %2").arg(empresas[i].code).arg(QString::fromStdString(empresas[i].name));
+        if (empresas[i].code == host_.company()) atual = int(i);
+    }
+    if (nomes.isEmpty()) return;
+    bool ok = false;
+    const QString escolha = QInputDialog::getItem(this, "Trocar empresa", "Empresa:", nomes, atual, false, &ok);
+    if (!ok) return;
+    TrocaEmpresa(empresas[size_t(nomes.indexOf(escolha))].code);
+}
+
+void MainWindow::Abre(const MenuEntry& e) {
+    LoadedLibrary* lib = host_.find(e.library);
+    if (!lib) throw std::runtime_error(e.library + " não está carregada");
+    if (e.documento == Documento::Nenhum) {
+        host_.callWindow(*lib, e.exportName, false);
+        return;
+    }
+    if (e.documento == Documento::NotaSaida) {
+        PrintDialog d(host_, e.library, e.exportName, this);
+        d.setWindowTitle(QString::fromStdString("Notas fiscais de saída - " + e.caption));
+        d.exec();
+        return;
+    }
+    // The host has the billed-invoice window only; other documents need the ERP's own windows.
+    ui::Messages::MessageBox("A janela de impressão deste documento (" + e.exportName + ") não existe neste host.",
+                             "Impressão", ui::MB_OK | ui::MB_ICONINFORMATION);
+}
+
+}  // namespace host

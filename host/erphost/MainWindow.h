@@ -1,0 +1,49 @@
+#pragma once
+// The host's main window: a start page with the session (company, user, database, date) and the
+// menus by business area, built from the menu table over the exports of the loaded libraries.
+#include <QMainWindow>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/Host.h"
+#include "host/erphost/MenuTable.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace host {
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(Host& h, QWidget* parent = nullptr);
+
+    // Makes `code` the session's company (the libraries are told through DBSync) and shows it.
+    // Refused (false, with a message) while another window is open: the new hand-over re-attaches
+    // the libraries' database under the windows' open queries.
+    bool TrocaEmpresa(int code);
+    // Opens an entry: a window export non-modally, a print export in its print dialog.
+    void Abre(const MenuEntry& e);
+
+    // The menu entries as they were built, with their actions.
+    const std::vector<std::pair<MenuEntry, QAction*>>& Entradas() const { return entradas_; }
+    QMenu* Menu(Area a) const;
+
+    QLabel* LbEmpresa = nullptr;
+    QLabel* LbUsuario = nullptr;
+    QLabel* LbBanco = nullptr;
+    QLabel* LbData = nullptr;
+
+private:
+    void montaMenus();
+    void mostraSessao();
+    void escolheEmpresa();
+
+    Host& host_;
+    std::map<Area, QMenu*> menus_;
+    std::vector<std::pair<MenuEntry, QAction*>> entradas_;
+};
+
+}  // namespace host

@@ -1,0 +1,469 @@
+// The windows a clerk works in, offscreen on a fresh demo database with the real libraries: the
+// login, the main window's menus and company change, and the print flow (set-up asked once,
+// cancel, progress and stop). Each window also leaves a screenshot in the test output folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "erpdb/Erpdb.h"
+#include "host/Host.h"
+#include "host/erphost/Idioma.h"
+#include "host/erphost/LoginDialog.h"
+#include "host/erphost/MainWindow.h"
+#include "host/erphost/MenuTable.h"
+#include "host/erphost/PrintDialog.h"
+#include "host/erphost/PrintProgress.h"
+#include "host/erphost/PrinterSetup.h"
+#include "host/erphost/SystemErrors.h"
+#include "host/tests/HostPrintFixture.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kSormaki = "ex_ImpressaoNotaSaidaSormaki";
+
+// The test run's output folder (beside the built binaries), where the screenshots go.
+fs::path outputFolder() {
+    const char* bin = std::getenv("ERP_BIN_DIR");
+    fs::path dir = fs::path(bin ? bin : ".") / ".." / "test-output" / "host";
+    fs::create_directories(dir);
+    return fs::weakly_canonical(dir);
+}
+
+void screenshot(QWidget& w, const std::string& name) {
+    w.show();
+    QApplication::processEvents();
+    const fs::path file = outputFolder() / (name + ".png");
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(file.string()))) << file;
+}
+
+class HostWindowsTest : public hostprint::DemoDatabaseTest {
+protected:
+    HostWindowsTest() : DemoDatabaseTest("erp_host_windows_") {}
+
+    // One host for the process, as erphost has (a library stays mapped once loaded).
+    static host::Host& shared() {
+        static host::Host* h = nullptr;
+        if (!h) {
+            h = new host::Host;
+            h->setLibraryFolder(std::getenv("ERP_BIN_DIR"));
+        }
+        return *h;
+    }
+
+    // Logged in as ANA in `company`, every library handed the connection.
+    host::Host& start(int company = 1) {
+        host::Host& h = shared();
+        h.login({path, hostprint::kUser, hostprint::kPassword, 1, company});
+        for (const char* lib : {"ledgerpatch", "orderpatch", "stockpatch"}) h.handOver(h.load(lib));
+        return h;
+    }
+
+    std::string scalar(const std::string& sql) {
+        auto cur = erpdb::openAsOwner(path)->execute(sql);
+        return cur->next() ? cur->value(0).asString() : "<no row>";
+    }
+
+};
+
+// Qt's own buttons speak Portuguese once the host loaded its translations.
+TEST_F(HostWindowsTest, QtTextsInPortuguese) {
+    ASSERT_TRUE(host::carregaPortugues(*qApp));
+    QDialogButtonBox b(QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    EXPECT_EQ(b.button(QDialogButtonBox::Cancel)->text().remove('&').toStdString(), "Cancelar");
+    EXPECT_EQ(b.button(QDialogButtonBox::Yes)->text().remove('&').toStdString(), "Sim");
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 2).toStdString(), "1.234,50");
+}
+
+// ---- login ------------------------------------------------------------------------------------
+
+// A wrong password shows Oracle's message in the window and leaves it open for another try; the
+// right one then lists ANA's companies, and the one chosen becomes the session's.
+TEST_F(HostWindowsTest, LoginRetriesAndChoosesTheCompany) {
+    host::Host h;
+    host::LoginDialog d(h, {path, "ANA", "", 1, 1});
+    d.EdSenha->setText("wrong");
+    d.Entrar();
+    EXPECT_EQ(d.Falhas(), 1);
+    EXPECT_NE(d.LbMensagem->text().toStdString().find("ORA-01017"), std::string::npos) << d.LbMensagem->text().toStdString();
+    EXPECT_FALSE(d.Esgotado());
+    EXPECT_TRUE(d.EdSenha->text().isEmpty());
+    screenshot(d, "login-wrong-password");
+
+    d.EdSenha->setText(hostprint::kPassword);
+    d.Entrar();
+    ASSERT_TRUE(d.CbEmpresa->isEnabled());
+    std::set<int> codes;
+    for (int i = 0; i < d.CbEmpresa->count(); ++i) codes.insert(d.CbEmpresa->itemData(i).toInt());
+    EXPECT_EQ(codes, (std::set<int>{1, 2, 30, 40}));
+    screenshot(d, "login-company");
+    d.CbEmpresa->setCurrentIndex(d.CbEmpresa->findData(30));
+    d.Entrar();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(h.company(), 30);
+    EXPECT_EQ(h.companyName(), "Sormaki Alimentos Ltda");
+}
+
+// The login by keyboard only: Enter moves from the password to "Entrar", Enter there logs in and
+// moves to the company list, Enter twice more enters; Esc on the print dialog closes it.
+TEST_F(HostWindowsTest, LoginByKeyboard) {
+    host::Host h;
+    host::LoginDialog d(h, {path, "ANA", "", 1, 1});
+    d.show();
+    QApplication::setActiveWindow(&d);
+    auto tecla = [](int key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        if (QWidget* now = QApplication::focusWidget()) QApplication::sendEvent(now, &release);
+        QApplication::processEvents();
+    };
+    d.EdSenha->setFocus();
+    d.EdSenha->setText(hostprint::kPassword);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.BtEntrar);
+    EXPECT_EQ(h.connection(), nullptr);  // Enter in a field logs nobody in
+    tecla(Qt::Key_Return);
+    ASSERT_NE(h.connection(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), d.CbEmpresa);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.BtEntrar);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// Three failures close the window rejected (erphost then exits with 1), whatever the failure: a
+// wrong password, an unknown user, a database file that is not there (and is not created).
+TEST_F(HostWindowsTest, ThreeFailuresCloseTheLogin) {
+    host::Host h;
+    const std::string missing = (dir / "nao-existe.db").string();
+    host::LoginDialog d(h, {path, "ANA", "", 1, 1});
+    struct Try {
+        std::string db, user, password, expected;
+    };
+    const Try tries[] = {{path, "ANA", "errada", "ORA-01017"},
+                         {path, "NINGUEM", "x", "ORA-01017"},
+                         {missing, "ANA", hostprint::kPassword, "ORA-12154"}};
+    int n = 0;
+    for (const Try& t : tries) {
+        SCOPED_TRACE(t.expected + " " + t.user);
+        d.EdBanco->setText(QString::fromStdString(t.db));
+        d.EdUsuario->setText(QString::fromStdString(t.user));
+        d.EdSenha->setText(QString::fromStdString(t.password));
+        d.Entrar();
+        EXPECT_EQ(d.Falhas(), ++n);
+        EXPECT_NE(d.LbMensagem->text().toStdString().find(t.expected), std::string::npos);
+    }
+    EXPECT_TRUE(d.Esgotado());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(h.connection(), nullptr);
+}
+
+// ---- main window ------------------------------------------------------------------------------
+
+// Every export of the three built libraries has a row of the menu table, and the main window
+// offers each under its business name with an accelerator; an export without a row still
+// appears, under its own name.
+TEST_F(HostWindowsTest, MenuTableCoversEveryExport) {
+    host::Host& h = start();
+    for (const auto& lib : h.libraries())
+        for (const auto& e : lib->exports) {
+            if (!host::isMenuExport(e)) continue;
+            EXPECT_TRUE(host::menuEntry(lib->name, e).known) << lib->name << " " << e << " has no row";
+        }
+    // The windows still to come already have their rows, in their areas.
+    struct Window {
+        const char* lib;
+        const char* name;
+        host::Area area;
+    };
+    for (const Window& w : {Window{"ledgerpatch", "ex_entidade2", host::Area::Cadastros},
+                            Window{"orderpatch", "Ex_F_DigitacaoPedido", host::Area::Pedidos},
+                            Window{"stockpatch", "Ex_F_ConsultaEstoqueVendas", host::Area::Estoque}}) {
+        const auto e = host::menuEntry(w.lib, w.name);
+        EXPECT_TRUE(e.known) << w.name;
+        EXPECT_EQ(e.area, w.area) << w.name;
+    }
+    EXPECT_EQ(host::menuEntry("ledgerpatch", "ex_impressao_nota_saida_murlanenorte").caption, "Murlane Norte");
+    EXPECT_EQ(host::menuEntry("ledgerpatch", "ex_impressao_nota_saida_quenvar_soltari").caption, "Quenvar Soltari");
+
+    host::LoadedLibrary* ledger = h.find("ledgerpatch");
+    ledger->exports.push_back("ex_impressao_nota_saida_nova");
+    host::MainWindow w(h);
+    ledger->exports.pop_back();
+    std::set<std::string> offered;
+    for (const auto& [e, action] : w.Entradas()) {
+        offered.insert(e.exportName);
+        EXPECT_TRUE(action->text().contains('&')) << e.exportName;
+    }
+    for (const auto& lib : h.libraries())
+        for (const auto& e : lib->exports) {
+            if (!host::isMenuExport(e)) continue;
+            EXPECT_TRUE(offered.count(e)) << e;
+        }
+    ASSERT_TRUE(offered.count("ex_impressao_nota_saida_nova"));
+    const auto unknown = host::menuEntry("ledgerpatch", "ex_impressao_nota_saida_nova");
+    EXPECT_FALSE(unknown.known);
+    EXPECT_EQ(unknown.documento, host::Documento::Outro);
+    EXPECT_NE(unknown.caption.find("ex_impressao_nota_saida_nova"), std::string::npos);
+
+    // What the clerk sees under "Impressão > Notas fiscais de saída".
+    QMenu* impressao = w.Menu(host::Area::Impressao);
+    ASSERT_NE(impressao, nullptr);
+    for (QAction* a : impressao->actions())
+        if (a->menu() && a->text() == "Notas fiscais de &saída") screenshot(*a->menu(), "menu-notas-fiscais-de-saida");
+
+    // Every menu of the bar opens with Alt and a letter of its own.
+    std::set<QChar> letters;
+    for (QAction* a : w.menuBar()->actions()) {
+        const QString t = a->text();
+        const int amp = t.indexOf('&');
+        ASSERT_GE(amp, 0) << t.toStdString();
+        EXPECT_TRUE(letters.insert(t[amp + 1].toLower()).second) << t.toStdString();
+    }
+}
+
+// The company changed from the main window reaches the libraries through a new hand-over and the
+// shared session, the start page shows it, and the print dialog lists that company's invoices.
+TEST_F(HostWindowsTest, CompanyChangeReachesTheLibraries) {
+    host::Host& h = start(1);
+    host::MainWindow w(h);
+    std::map<std::string, int> before;
+    for (const auto& lib : h.libraries()) before[lib->name] = lib->handOvers;
+
+    // Not while another window is open (a library's window keeps queries on the connection).
+    {
+        QDialog aberta;
+        aberta.show();
+        EXPECT_FALSE(w.TrocaEmpresa(30));
+        EXPECT_EQ(h.company(), 1);
+        EXPECT_EQ(ui::Messages::log().back().text, "Feche as janelas abertas antes de trocar de empresa.");
+    }
+    ASSERT_TRUE(w.TrocaEmpresa(30));
+    for (const auto& lib : h.libraries()) EXPECT_EQ(lib->handOvers, before[lib->name] + 1) << lib->name;
+    // What the libraries' own queries on the shared connection read as the current company.
+    auto cur = h.connection()->execute("select MERIX.PKG_MERIX.Get_Empresa EMPRESA from dual");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).asInt(), 30);
+    bool handed = false;
+    for (const auto& [name, value] : h.handOverParameters()) handed = handed || (name == "DEFAULT COMPANY" && value == "30");
+    EXPECT_TRUE(handed);
+    EXPECT_TRUE(w.LbEmpresa->text().contains("Sormaki Alimentos Ltda"));
+    screenshot(w, "main-window");
+
+    host::PrintDialog d(h, "ledgerpatch", kSormaki);
+    auto* empresa = d.findChild<QLabel*>("LbEmpresa");
+    ASSERT_NE(empresa, nullptr);
+    EXPECT_TRUE(empresa->text().contains("Sormaki Alimentos Ltda"));
+    d.CbSomenteNaoImpressas->setChecked(false);
+    EXPECT_EQ(d.NotasListadas(), (std::vector<long long>{3001, 3002}));
+    screenshot(d, "print-dialog");
+
+    // A company the user may not work with is refused and changes nothing.
+    d.hide();
+    EXPECT_THROW(w.TrocaEmpresa(99), std::runtime_error);
+    EXPECT_EQ(h.company(), 30);
+}
+
+// ---- print flow -------------------------------------------------------------------------------
+
+// A cancelled set-up prints and writes nothing, also for the layout that goes on without looking
+// at the set-up's answer (Sormaki), and the status says so.
+TEST_F(HostWindowsTest, CancelledSetupPrintsAndWritesNothing) {
+    struct Case {
+        int company;
+        const char* exportName;
+        long long key;
+    };
+    for (const Case& c : {Case{30, kSormaki, 3001}, Case{1, "ex_impressao_nota_saida_murlane", 1001},
+                          Case{1, "ex_impressao_nota_saida_murlanenorte", 1001}}) {
+        SCOPED_TRACE(c.exportName);
+        host::Host& h = start(c.company);
+        const std::string sequencia = scalar("SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +
+                                             std::to_string(c.company));
+        const std::string nota =
+            scalar("SELECT NOTA_SAIDA || '/' || SITUACAO FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
+                   std::to_string(c.key));
+        host::PrintDialog d(h, "ledgerpatch", c.exportName);
+        const fs::path out = dir / (std::string(c.exportName) + ".txt");
+        d.RbTexto->setChecked(true);
+        d.EdArquivo->setText(QString::fromStdString(out.string()));
+        int asked = 0;
+        d.setSetupAnswer([&](host::PrinterSetupDialog& s) {
+            ++asked;
+            EXPECT_TRUE(s.windowTitle().contains(QString::fromStdString(h.companyName())));
+            if (asked == 1) screenshot(s, "printer-setup");
+            return false;
+        });
+        d.SelecionaNotas({c.key});
+        d.Imprimir();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(d.LbSituacao->text().toStdString(), "Impressão cancelada.");
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_EQ(scalar("SELECT NOTA_SAIDA || '/' || SITUACAO FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
+                         std::to_string(c.key)),
+                  nota);
+        EXPECT_EQ(scalar("SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +
+                         std::to_string(c.company)),
+                  sequencia);
+    }
+}
+
+// A batch of 200 invoices stopped with "Parar" after the 50th: the 50 are printed and written
+// back whole (one page each, numbered as recorded), the other 150 untouched; the set-up was asked
+// once for the whole batch.
+TEST_F(HostWindowsTest, StoppedBatchLeavesNoHalfWrittenInvoice) {
+    {
+        // 200 copies of a Sormaki demo invoice (header only).
+        auto owner = erpdb::openAsOwner(path);
+        auto cols = owner->execute("SELECT * FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 3001");
+        std::string names, values;
+        for (int i = 0; i < cols->columnCount(); ++i) {
+            const std::string& n = cols->columnName(i);
+            names += (i ? ", " : "") + n;
+            values += (i ? ", " : "") + (n == "SEQUENCIAL_NOTA_SAIDA" || n == "NOTA_SAIDA" ? std::string(":k") : n);
+        }
+        owner->startTransaction();
+        for (long long k = 10001; k <= 10200; ++k) {
+            db::ParamList p;
+            p.add("k", db::Value(k));
+            owner->exec("INSERT INTO MERIX_MAT.NOTA_SAIDA (" + names + ") SELECT " + values +
+                            " FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 3001",
+                        &p);
+        }
+        owner->commit();
+    }
+    host::Host& h = start(30);
+    const long long first = std::stoll(scalar("SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 30")) + 1;
+    std::vector<long long> keys;
+    for (long long k = 10001; k <= 10200; ++k) keys.push_back(k);
+
+    host::PrintDialog d(h, "ledgerpatch", kSormaki);
+    const fs::path out = dir / "lote.txt";
+    d.RbTexto->setChecked(true);
+    d.EdArquivo->setText(QString::fromStdString(out.string()));
+    int asked = 0;
+    d.setSetupAnswer([&](host::PrinterSetupDialog&) { return ++asked, true; });
+    std::string shownAt50;
+    d.setOnProgress([&](host::PrintProgress& p) {
+        if (p.Feitas() == 50) {
+            shownAt50 = p.LbProgresso->text().toStdString();
+            EXPECT_EQ(p.PbProgresso->value(), 50);
+            screenshot(p, "print-progress");
+            p.BtParar->click();
+        }
+    });
+    d.CbSomenteNaoImpressas->setChecked(false);
+    d.SelecionaNotas(keys);
+    ASSERT_EQ(d.NotasSelecionadas().size(), 200u);
+    d.Imprimir();
+
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(shownAt50, "Imprimindo nota 51 de 200");
+    EXPECT_NE(d.LbSituacao->text().toStdString().find("50 de 200"), std::string::npos) << d.LbSituacao->text().toStdString();
+    const auto pages = hostprint::pagesOf(hostprint::readFile(out));
+    ASSERT_EQ(pages.size(), 50u);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 10001 AND 10200 "
+                     "AND SITUACAO = 'I'"),
+              "50");
+    // The first 50 in print order carry the numbers drawn, one after the other; the page of each
+    // shows its number; the form sequence stands at the last one.
+    for (int i = 0; i < 50; ++i) {
+        const long long number = first + i;
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND CODIGO_EMPRESA = 30 AND "
+                         "NOTA_SAIDA = " + std::to_string(number)),
+                  "1")
+            << number;
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%06lld", number);
+        EXPECT_NE(pages[size_t(i)].find(expected), std::string::npos) << "page " << i + 1;
+    }
+    EXPECT_EQ(scalar("SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 30"),
+              std::to_string(first + 49));
+    // The other 150 are as they were.
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 10001 AND 10200 "
+                     "AND NVL(SITUACAO, 'A') <> 'I' AND NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA"),
+              "150");
+}
+
+// Enter moves from field to field in the print dialog and never fires "Imprimir"; F3 on the file
+// field opens its file chooser; the output folder is checked, in Portuguese, before anything runs.
+TEST_F(HostWindowsTest, FieldsBehaveAsInTheErp) {
+    host::Host& h = start(1);
+    host::PrintDialog d(h, "ledgerpatch", "ex_impressao_nota_saida_murlane");
+    int runs = 0;
+    d.setRunner([&](host::Host&, const host::PrintJobRequest&) { return ++runs, host::PrintJobResult{}; });
+    d.show();
+    d.RbTexto->setChecked(true);
+    d.EdArquivo->setFocus();
+    QApplication::processEvents();
+    {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d.EdArquivo, &enter);
+    }
+    EXPECT_EQ(runs, 0);
+    EXPECT_NE(QApplication::focusWidget(), d.EdArquivo);
+
+
+    ui::Messages::file(std::optional<std::string>((dir / "escolhido.txt").string()));
+    d.EdArquivo->setFocus();
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QApplication::sendEvent(d.EdArquivo, &f3);
+    EXPECT_EQ(d.EdArquivo->text().toStdString(), (dir / "escolhido.txt").string());
+
+    fs::create_directories(dir / "fechada");
+    fs::permissions(dir / "fechada", fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string blocked = (dir / "fechada" / "notas.txt").string();
+    d.EdArquivo->setText(QString::fromStdString(blocked));
+    d.SelecionaNotas({1001});
+    d.Imprimir();
+    if (::geteuid() != 0) {  // root writes anywhere
+        EXPECT_EQ(runs, 0);
+        EXPECT_EQ(d.LbSituacao->text().toStdString(), "Não foi possível gravar o arquivo " + blocked + ": permissão negada");
+    }
+    EXPECT_EQ(host::verificaGravacao((dir / "nao" / "ha.txt").string()).value_or(""),
+              "Não foi possível gravar o arquivo " + (dir / "nao" / "ha.txt").string() + ": arquivo ou pasta inexistente");
+    fs::permissions(dir / "fechada", fs::perms::owner_all);
+
+    // A window that is not the host's (a library's) keeps its own Enter: its default button.
+    QDialog outra;
+    auto* campo = new QLineEdit(&outra);
+    auto* ok = new QPushButton("OK", &outra);
+    ok->setDefault(true);
+    int cliques = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++cliques; });
+    outra.show();
+    campo->setFocus();
+    QApplication::processEvents();
+    {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(campo, &enter);
+    }
+    EXPECT_EQ(cliques, 1);
+}
+
+}  // namespace

@@ -1,0 +1,641 @@
+// The entity detail window: its controls and datasets, loading an entity, the save road with its
+// checks in order, the entity's write with its kind copies, the next new entity and closing.
+#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+#include "framework/Rotinas.h"
+#include "framework/U_CEP.h"
+#include "framework/U_DataModule_Library.h"
+#include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/U_Entidade2.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
+#include "platform/db/DisplayFormat.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dispatch.h"
+
+TF_Entidade2_Detalhe* F_Entidade2_Detalhe = nullptr;
+
+namespace entidade {
+
+// The columns the entity's update object writes (SENHA_EMAIL_REMETENTE is neither read nor
+// written: the sender's password never reaches the window and stays as it is).
+const std::vector<std::string>& ColunasEntidade() {
+    static const std::vector<std::string> c = {
+        "CODIGO_ENTIDADE", "ID_SETUP_TIPO_CADASTRO", "NOME", "FANTASIA", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE",
+        "CEP", "UF", "E_MAIL", "CAIXA_POSTAL", "FONE", "FAX", "TIPO_ENTIDADE", "CPF_CNPJ", "RG_INSCRICAO",
+        "INSCRICAO_MUNICIPAL", "APROVACAO", "DATA_VALIDADE", "OBSERVACAO", "CODIGO_ANTIGO", "IERG", "CELULAR",
+        "CONTATO", "COMISSAO", "DATA_NASCIMENTO", "DATA_CADASTRO", "USUARIO", "REGIME_ESPECIAL",
+        "COMPLEMENTO_ENDERECO", "DOCUMENTO_TEMPORARIO", "ID_PAIS", "SIMPLES_NACIONAL", "NUMERO_RG", "CODIGO_CNAE",
+        "NAO_CONTRIBUINTE_ICMS", "PARTE_RELACIONADA", "ATIVA"};
+    return c;
+}
+
+bool Vazio(db::Field& f) { return f.IsNull() || Rotinas::TiraEspacos(f.AsString()).empty(); }
+
+bool Editando(const db::Dataset& ds) { return ds.State() == db::dsEdit || ds.State() == db::dsInsert; }
+
+[[noreturn]] void Recusa(const std::string& texto, unsigned icone, QWidget* foco, const std::string& titulo) {
+    ui::Messages::MessageBox(texto, titulo.empty() ? ui::Application::instance().Title : titulo, ui::MB_OK | icone);
+    if (foco && foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
+    ui::Abort();
+}
+
+}  // namespace entidade
+
+using namespace entidade;
+
+TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* owner) : TF_DetailGrid2(owner, "F_Entidade2_Detalhe") {
+    setCaption(QStringLiteral("Entidade Detalhe"));
+    CEPNaoEncontrado = "CEP não encontrado!";
+    CriaDatasets();
+    CriaControles();
+    OnCloseQuery = [this](bool& podeFechar) { FormCloseQuery(podeFechar); };
+    OnDestroy = [this] {
+        if (F_Entidade2_Detalhe == this) F_Entidade2_Detalhe = nullptr;
+    };
+    Q_ConfigMerix.Open();
+    AbreParametroSetup({1, 2, 3, 6, 4, 5, 7, 9, 10});
+    ativandoDaTelaVeiculos = false;
+    resize(745, 560);
+}
+
+TF_Entidade2_Detalhe::~TF_Entidade2_Detalhe() {
+    delete F_CEP_;
+    if (F_Entidade2_Detalhe == this) F_Entidade2_Detalhe = nullptr;
+}
+
+db::Value TF_Entidade2_Detalhe::Config(const char* coluna) {
+    if (db::Field* f = Q_ConfigMerix.Active() ? Q_ConfigMerix.FindField(coluna) : nullptr) return f->AsVariant();
+    return U_MERIX::BuscaConfig(coluna);
+}
+
+bool TF_Entidade2_Detalhe::Brasil() const {
+    auto* self = const_cast<TF_Entidade2_Detalhe*>(this);
+    db::Value v = self->Config("CODIGO_PAIS_EMPRESA");
+    return !v.isNull() && v.asFloat() == 55;
+}
+
+void TF_Entidade2_Detalhe::CriaDatasets() {
+    qryEntidade.Name = "qryEntidade";
+    qryEntidade.CachedUpdates = true;
+    {
+        std::string sql = "SELECT /*PRG#4370*/ E.ID_ENTIDADE";
+        for (const std::string& c : ColunasEntidade()) sql += ", E." + c;
+        sql +=
+            ",\n       E.CODIGO_ENTIDADE || ' - ' || E.NOME DESCRICAO_ENTIDADE,"
+            "\n       E.USUARIO || ' - ' || TO_CHAR(E.DATA_CADASTRO, 'DD/MM/YYYY') CADASTRO,"
+            "\n       P.DESCRICAO DESCRICAO_PAIS, P.CODIGO_PAIS,"
+            "\n       (SELECT MAX(F.CODIGO_FUNCIONARIO) FROM MERIX_RH.FUNCIONARIO F WHERE F.ID_ENTIDADE = E.ID_ENTIDADE)"
+            " CODIGO_FUNCIONARIO"
+            "\n  FROM MERIX_VEN.ENTIDADE E, MERIX_FIS.PAIS P"
+            "\n WHERE P.ID_PAIS(+) = E.ID_PAIS"
+            "\n   AND E.ID_ENTIDADE = :ID_ENTIDADE";
+        qryEntidade.SQL.Add(sql);
+    }
+    {
+        std::string cols = "ID_ENTIDADE", vals = ":ID_ENTIDADE", sets;
+        for (const std::string& c : ColunasEntidade()) {
+            cols += ", " + c;
+            vals += ", :" + c;
+            sets += std::string(sets.empty() ? "" : ", ") + c + " = :" + c;
+        }
+        // The invoice prints read the older names of four of these columns; they follow.
+        const std::string irmas =
+            "TIPO_PESSOA = :TIPO_ENTIDADE, NOME_FANTASIA = :FANTASIA, INSCRICAO_ESTADUAL = :RG_INSCRICAO, "
+            "CGC_CPF = SUBSTR(MERIX.SO_NUMERO(:CPF_CNPJ), 1, 14)";
+        usqlEntidade.InsertSQL.setText("INSERT INTO MERIX_VEN.ENTIDADE (" + cols +
+                                       ", TIPO_PESSOA, NOME_FANTASIA, INSCRICAO_ESTADUAL, CGC_CPF) VALUES (" + vals +
+                                       ", NVL(:TIPO_ENTIDADE, 'J'), :FANTASIA, :RG_INSCRICAO, "
+                                       "SUBSTR(MERIX.SO_NUMERO(:CPF_CNPJ), 1, 14))");
+        usqlEntidade.ModifySQL.setText("UPDATE MERIX_VEN.ENTIDADE SET " + sets + ", " + irmas +
+                                       " WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE");
+        usqlEntidade.DeleteSQL.setText("DELETE FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE");
+    }
+    qryEntidade.UpdateObject = &usqlEntidade;
+    dsEntidade = new ui::TDataSource("dsEntidade", this, &qryEntidade);
+    MainTable = &qryEntidade;
+
+    qryEntidade.OnNewRecord = [](db::Dataset& ds) {
+        ds.FieldByName("TIPO_ENTIDADE").AsString("J");
+        ds.FieldByName("APROVACAO").AsString("S");
+    };
+    qryEntidade.AfterInsert = [this](db::Dataset& ds) {
+        const double hoje = double(int64_t(U_MERIX::DataHoraServidor()));
+        const std::string usuario = U_MERIX::UsuarioAtual();
+        ds.FieldByName("CADASTRO").AsString(usuario + " - " + db::formatDateTime("dd/mm/yyyy", hoje));
+        ds.FieldByName("DATA_CADASTRO").AsDateTime(db::DateTime{hoje});
+        ds.FieldByName("USUARIO").AsString(usuario);
+        for (const char* c : {"REGIME_ESPECIAL", "DOCUMENTO_TEMPORARIO", "SIMPLES_NACIONAL", "NAO_CONTRIBUINTE_ICMS",
+                              "PARTE_RELACIONADA"})
+            ds.FieldByName(c).AsInteger(0);
+        ds.FieldByName("ATIVA").AsInteger(1);
+        qryProximoIdEntidade.Close();
+        qryProximoIdEntidade.Open();
+        const double id = qryProximoIdEntidade.FieldByName("RESULT").AsFloat();
+        qryProximoIdEntidade.Close();
+        ds.FieldByName("ID_ENTIDADE").AsFloat(id);
+        ds.FieldByName("CODIGO_ENTIDADE").AsFloat(id);
+        documentoInicial_.clear();
+    };
+    qryEntidade.AfterEdit = [this](db::Dataset& ds) { documentoInicial_ = ds.FieldByName("CPF_CNPJ").AsString(); };
+    qryEntidade.AfterPost = [this](db::Dataset&) {
+        documentoInicial_.clear();
+        dbeEntidade->setEnabled(false);
+        dbeEntidade->setReadOnly(true);
+        dbrgFormaJuridica->setEnabled(false);
+    };
+    qryEntidade.AfterCancel = [this](db::Dataset&) { documentoInicial_.clear(); };
+    qryEntidade.BeforePost = [this](db::Dataset&) { ValidaAntesDeGravar(); };
+    qryEntidade.OnUpdateRecord = [this](db::Dataset&, db::UpdateKind kind, db::UpdateAction& action) {
+        EscreveEntidade(kind);
+        action = db::uaApplied;
+    };
+    qryEntidade.OnUpdateError = [this](db::Dataset&, const db::OraError& e, db::UpdateKind, db::UpdateAction& action) {
+        const std::string msg = e.what();
+        if (msg.find("MERIX_VEN.VEN0580_0009") != std::string::npos) {
+            ui::Messages::MessageBox("O campo CPF/CNPJ não pode ser nulo.", "Mensagem", ui::MB_OK | ui::MB_ICONWARNING);
+            focoRecusa_ = dbeCPF_CNPJ;
+        } else {
+            ui::Messages::MessageBox("Erro durante a gravação dos dados.\r" + msg, ui::Application::instance().Title,
+                                     ui::MB_OK | ui::MB_ICONERROR);
+        }
+        action = db::uaAbort;
+    };
+
+    qryProximoIdEntidade.Name = "qryProximoIdEntidade";
+    qryProximoIdEntidade.SQL.Add("SELECT MERIX_VEN.SQ_ENTIDADE.NEXTVAL RESULT FROM DUAL");
+
+    Q_ConfigMerix.Name = "Q_ConfigMerix";
+    Q_ConfigMerix.SQL.Add(
+        "SELECT /*PRG#4370*/ NOMENCLATURA_REGISTRO_EXTERIOR, VALIDA_RUC_REGISTRO_EXTERIOR, CODIGO_PAIS_EMPRESA, "
+        "EXTERIOR_NOMENCLATURA_FISICA, EXTERIOR_MASCARA_PESSOA_FISICA, EXTERIOR_MASCARA_PESSOA_JURID, "
+        "UTILIZA_WEBSERVICE_CEP, UTILIZA_TELEMARKETING, OBRIGATORIEDADE_TELEFONE, ENTIDADE_INICIO_VALIDA_EMAIL, "
+        "ANALISE_CREDITO_TERCEIROS FROM MERIX.CONFIG_MERIX");
+
+    qryCPF_CNPJ.Name = "qryCPF_CNPJ";
+    qryCPF_CNPJ.SQL.Add(
+        "SELECT ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ FROM MERIX_VEN.ENTIDADE "
+        "WHERE CPF_CNPJ = :CPF_CNPJ AND ID_ENTIDADE <> :OLD_ID_ENTIDADE");
+
+    qrySetupEntidade.Name = "qrySetupEntidade";
+    qrySetupEntidade.SQL.Add(
+        "SELECT I.ID_TIPO_ENTIDADE, I.PERMISSAO_CADASTRO, I.PERMISSAO_APROVACAO, I.PERMISSAO_FULL "
+        "FROM MERIX_VEN.SETUP_ENTIDADE S, MERIX_VEN.ITEM_SETUP_ENTIDADE I, MERIX_VEN.TIPO_ENTIDADE T "
+        "WHERE I.ID_SETUP_ENTIDADE = S.ID_SETUP_ENTIDADE AND T.ID_TIPO_ENTIDADE = I.ID_TIPO_ENTIDADE "
+        "AND UPPER(S.USERNAME) = USER");
+}
+
+void TF_Entidade2_Detalhe::CriaControles() {
+    PageControl1 = ui::component<ui::TPageControl>(ClientArea, "PageControl1");
+    TabDados = PageControl1->addSheet("TabDados", QStringLiteral("Dados"));
+    ClientLayout->addWidget(PageControl1, 1);
+    auto* grade = new QGridLayout(TabDados);
+    int linha = 0;
+    auto edit = [&](const char* nome, const char* campo, const char* rotulo, int coluna = 0) {
+        auto* e = ui::component<ui::TDBEdit>(TabDados, nome);
+        e->setDataSource(dsEntidade);
+        e->setDataField(campo);
+        auto* l = ui::component<ui::TLabel>(TabDados, (std::string("lbl") + nome).c_str());
+        l->setText(QString::fromUtf8(rotulo));
+        grade->addWidget(l, linha, coluna * 2);
+        grade->addWidget(e, linha, coluna * 2 + 1);
+        if (coluna == 1) ++linha;
+        return e;
+    };
+    dbrgFormaJuridica = ui::component<ui::TDBRadioGroup>(TabDados, "dbrgFormaJuridica");
+    dbrgFormaJuridica->setItems({QStringLiteral("Pessoa Jurídica"), QStringLiteral("Pessoa Física"), QStringLiteral("Exterior")});
+    dbrgFormaJuridica->setValues({"J", "F", "E"});
+    dbrgFormaJuridica->setColumns(3);
+    dbrgFormaJuridica->setDataSource(dsEntidade);
+    dbrgFormaJuridica->setDataField("TIPO_ENTIDADE");
+    dbrgFormaJuridica->OnClick = [this] { dbrgFormaJuridicaClick(); };
+    grade->addWidget(dbrgFormaJuridica, linha++, 0, 1, 4);
+    dbeEntidade = edit("dbeEntidade", "CODIGO_ENTIDADE", "Código");
+    dbeEntidade->setEnabled(false);
+    dbeCPF_CNPJ = edit("dbeCPF_CNPJ", "CPF_CNPJ", "CNPJ", 1);
+    lblDocumento = TabDados->findChild<ui::TLabel*>(QStringLiteral("lbldbeCPF_CNPJ"));
+    dbeRazaoSocial = edit("dbeRazaoSocial", "NOME", "Razão Social");
+    lblNome = TabDados->findChild<ui::TLabel*>(QStringLiteral("lbldbeRazaoSocial"));
+    dbeNomeFantasia = edit("dbeNomeFantasia", "FANTASIA", "Nome Fantasia", 1);
+    dbeRG_IE = edit("dbeRG_IE", "RG_INSCRICAO", "Inscrição Estadual");
+    DBERG = edit("DBERG", "NUMERO_RG", "RG", 1);
+    DBIE_MUNI = edit("DBIE_MUNI", "INSCRICAO_MUNICIPAL", "Inscrição Municipal");
+    dbeCEP = edit("dbeCEP", "CEP", "CEP", 1);
+    dbeEndereco = edit("dbeEndereco", "ENDERECO", "Endereço");
+    DBENUMERO = edit("DBENUMERO", "NUMERO", "Número", 1);
+    DBECOMPLEMENTOENDERECO = edit("DBECOMPLEMENTOENDERECO", "COMPLEMENTO_ENDERECO", "Complemento");
+    dbeBairro = edit("dbeBairro", "BAIRRO", "Bairro", 1);
+    dbeCidade = edit("dbeCidade", "CIDADE", "Cidade");
+    dbeUF = edit("dbeUF", "UF", "UF", 1);
+    DBEPais = edit("DBEPais", "CODIGO_PAIS", "País");
+    dbeEMail = edit("dbeEMail", "E_MAIL", "E-Mail", 1);
+    dbeTelefone = edit("dbeTelefone", "FONE", "Telefone");
+    dbeFAX = edit("dbeFAX", "FAX", "FAX", 1);
+    DBEdit1 = edit("DBEdit1", "CELULAR", "Celular");
+    dbeCaixaPostal = edit("dbeCaixaPostal", "CAIXA_POSTAL", "Caixa Postal", 1);
+    DBContato = edit("DBContato", "CONTATO", "Contato");
+    dbeObservacoes = edit("dbeObservacoes", "OBSERVACAO", "Observações", 1);
+    DBDateEdit1 = ui::component<ui::TDBDateEdit>(TabDados, "DBDateEdit1");
+    DBDateEdit1->setDataSource(dsEntidade);
+    DBDateEdit1->setDataField("DATA_NASCIMENTO");
+    grade->addWidget(new QLabel(QStringLiteral("Data de Nascimento"), TabDados), linha, 0);
+    grade->addWidget(DBDateEdit1, linha, 1);
+    CB_DocumentoTemporario = ui::component<ui::TDBCheckBox>(TabDados, "CB_DocumentoTemporario");
+    CB_DocumentoTemporario->setText(QStringLiteral("Doc. Temporário"));
+    CB_DocumentoTemporario->ValueChecked = "1";
+    CB_DocumentoTemporario->ValueUnchecked = "0";
+    CB_DocumentoTemporario->setDataSource(dsEntidade);
+    CB_DocumentoTemporario->setDataField("DOCUMENTO_TEMPORARIO");
+    grade->addWidget(CB_DocumentoTemporario, linha++, 3);
+
+    gbTipos = ui::component<ui::TGroupBox>(TabDados, "gbTipos");
+    gbTipos->setTitle(QStringLiteral("Tipo de Entidade"));
+    auto* gt = new QGridLayout(gbTipos);
+    int k = 0;
+    auto tipo = [&](const char* caixa, const char* opcao, const char* titulo, ui::TCheckBox*& cb, QRadioButton*& rb) {
+        cb = ui::component<ui::TCheckBox>(gbTipos, caixa);
+        cb->setEnabled(false);
+        rb = new QRadioButton(QString::fromUtf8(titulo), gbTipos);
+        rb->setObjectName(QString::fromLatin1(opcao));
+        rb->setEnabled(false);
+        gt->addWidget(cb, k, 0);
+        gt->addWidget(rb, k, 1);
+        ++k;
+        QObject::connect(rb, &QRadioButton::toggled, this, [this](bool) { ui::dispatch([this] { TipoClick(); }, this); });
+    };
+    tipo("cbAssessorPecuario", "rbAssessorPecuario", "Assessor Pecuário", cbAssessorPecuario, rbAssessorPecuario);
+    tipo("cbCliente", "rbCliente", "Cliente", cbCliente, rbCliente);
+    tipo("cbFornecedor", "rbFornecedor", "Fornecedor", cbFornecedor, rbFornecedor);
+    tipo("cbFuncionario", "rbFuncionario", "Funcionário", cbFuncionario, rbFuncionario);
+    tipo("cbPecuarista", "rbPecuarista", "Pecuarista", cbPecuarista, rbPecuarista);
+    tipo("cbRepresentante", "rbRepresentante", "Agente", cbRepresentante, rbRepresentante);
+    tipo("cbTransportadora", "rbTransportadora", "Transportadora", cbTransportadora, rbTransportadora);
+    tipo("cbCooperado", "rbCooperado", "Cooperado", cbCooperado, rbCooperado);
+    tipo("cbTerceiro", "rbTerceiro", "Terceiro", cbTerceiro, rbTerceiro);
+    bbEditTipoEntidade = ui::component<ui::TButton>(gbTipos, "bbEditTipoEntidade");
+    bbEditTipoEntidade->setCaption(QStringLiteral("&Detalhe"));
+    bbEditTipoEntidade->setEnabled(false);
+    bbDelTipoEntidade = ui::component<ui::TButton>(gbTipos, "bbDelTipoEntidade");
+    bbDelTipoEntidade->setCaption(QStringLiteral("&Excluir"));
+    bbDelTipoEntidade->setEnabled(false);
+    bbDelTipoEntidade->OnClick = [this] { bbDelTipoEntidadeClick(); };
+    gt->addWidget(bbEditTipoEntidade, k, 0);
+    gt->addWidget(bbDelTipoEntidade, k, 1);
+    grade->addWidget(gbTipos, 0, 4, linha, 1);
+
+    Tipos = {{{6, "Assessor", &qryAssessorPecuario, cbAssessorPecuario, rbAssessorPecuario},
+              {1, "Cliente", &qryCliente, cbCliente, rbCliente},
+              {3, "Fornecedor", &qryFornecedor, cbFornecedor, rbFornecedor},
+              {7, "Funcionario", &qryFuncionario, cbFuncionario, rbFuncionario},
+              {5, "Pecuarista", &qryPecuarista, cbPecuarista, rbPecuarista},
+              {2, "Representante", &qryRepresentante, cbRepresentante, rbRepresentante},
+              {4, "Transportadora", &qryTransportadora, cbTransportadora, rbTransportadora},
+              {9, "Cooperado", &qry_Cooperado, cbCooperado, rbCooperado},
+              {10, "Terceiro", &qryTerceiro, cbTerceiro, rbTerceiro}}};
+    CriaDatasetsTipos(*this);
+
+    PnlEntidadeBloqueada = ui::component<ui::TPanel>(ClientArea, "PnlEntidadeBloqueada");
+    auto* aviso = new QHBoxLayout(PnlEntidadeBloqueada);
+    aviso->addWidget(new QLabel(QStringLiteral("ENTIDADE INATIVADA"), PnlEntidadeBloqueada));
+    PnlEntidadeBloqueada->setVisible(false);
+    ClientLayout->insertWidget(0, PnlEntidadeBloqueada);
+
+    B_Historico = fw::BotaoBarra(ToolBar1, "B_Historico", QStringLiteral("&Histórico"), QStringLiteral("Histórico de alterações"));
+    B_Historico->setEnabled(false);  // the change history comes with its window
+    B_Bloquear = fw::BotaoBarra(ToolBar1, "B_Bloquear", QStringLiteral("&Inativar"), QStringLiteral("Ativar/Inativar Entidade"));
+    B_Bloquear->OnClick = [this] { B_BloquearClick(); };
+
+    dbeCPF_CNPJ->OnExit = [this] { dbeCPF_CNPJExit(); };
+    dbeRG_IE->OnExit = [this] { dbeRG_IEExit(); };
+    DBIE_MUNI->OnExit = [this] { dbeRG_IEExit(); };
+    dbeCEP->OnExit = [this] { dbeCEPExit(); };
+    for (auto [e, t] : {std::pair{dbeTelefone, 'T'}, std::pair{dbeFAX, 'F'}, std::pair{DBEdit1, 'C'}})
+        e->OnExit = [this, e = e, t = t] {
+            if (!e->Text().empty()) ValidaTelefone(false, e->Text(), t);
+        };
+    dbeRazaoSocial->OnExit = [this] {
+        if (qryEntidade.Active() && Vazio(qryEntidade.FieldByName("NOME"))) {
+            ui::Messages::MessageBox("O campo Nome deve ser preenchido! ", ui::Application::instance().Title,
+                                     ui::MB_OK | ui::MB_ICONINFORMATION);
+            dbeRazaoSocial->setFocus(Qt::OtherFocusReason);
+        }
+    };
+    auto semPontuacao = [](QChar& c) {
+        if (c == ',' || c == '-' || c == '.') c = QChar();
+    };
+    DBERG->OnKeyPress = semPontuacao;
+    dbeRG_IE->OnKeyPress = semPontuacao;
+    DBIE_MUNI->OnKeyPress = semPontuacao;
+    FirstTabField = dbeCPF_CNPJ;
+}
+
+void TF_Entidade2_Detalhe::PreparaDetalhe(double IDEnt, bool Insere) {
+    AbreTiposEntidade(false);
+    qryEntidade.Close();
+    qryEntidade.ParamByName("ID_ENTIDADE").AsFloat(IDEnt);
+    qryEntidade.Open();
+    AbreTiposEntidade(true);
+    if (Insere) qryEntidade.Append();
+    CarregaPermissoesTipos();
+    MarcaTiposEntidade();
+}
+
+void TF_Entidade2_Detalhe::PegaDadosEntidade(TEntidade& e) {
+    db::Dataset& q = qryEntidade;
+    auto texto = [&q](const char* c) { return q.FieldByName(c).AsString(); };
+    e.ID = q.FieldByName("ID_ENTIDADE").AsInteger();
+    e.CodigoEntidade = q.FieldByName("CODIGO_ENTIDADE").AsInteger();
+    const std::string tipo = texto("TIPO_ENTIDADE");
+    e.TipoPessoa = tipo.empty() ? std::string() : tipo.substr(0, 1);
+    e.CGC = texto("CPF_CNPJ");
+    e.IE = texto("RG_INSCRICAO");
+    e.Nome = texto("NOME");
+    e.DataNascimento = q.FieldByName("DATA_NASCIMENTO").IsNull() ? 0 : q.FieldByName("DATA_NASCIMENTO").AsFloat();
+    e.Fantasia = texto("FANTASIA");
+    e.CEP = texto("CEP");
+    e.Endereco = texto("ENDERECO");
+    e.Numero = texto("NUMERO");
+    e.Bairro = texto("BAIRRO");
+    e.Cidade = texto("CIDADE");
+    e.UF = texto("UF");
+    e.CaixaPostal = texto("CAIXA_POSTAL");
+    e.EMail = texto("E_MAIL");
+    e.Fone = texto("FONE");
+    e.FAX = texto("FAX");
+    e.Obs = texto("OBSERVACAO");
+    e.Celular = texto("CELULAR");
+}
+
+bool TF_Entidade2_Detalhe::Verifica_Permissao_Manutencao_Agente() {
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT PERMITE_INCLUIR_AGENTE FROM MERIX_RH.FUNCIONARIO WHERE TRIM(USERNAME) = TRIM(:USUARIO)");
+    q.ParamByName("USUARIO").AsString(U_MERIX::UsuarioAtual());
+    q.Open();
+    if (q.Eof() || q.Fields(0).IsNull() || q.Fields(0).AsFloat() == 0) {
+        ui::Messages::MessageBox(
+            "Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do "
+            "Sistema as permissões no cadastro de Funcionário!",
+            "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+        return false;
+    }
+    return true;
+}
+
+void TF_Entidade2_Detalhe::FormShow() {
+    PageControl1->setActivePageIndex(0);
+    {
+        db::Query q("Data_Base");
+        q.SQL.Add("SELECT /*PRG#4370*/ mascara_cpf, mascara_cnpj FROM MERIX.CONFIG_MERIX");
+        q.Open();
+        if (!q.Eof()) {
+            MASK_CPF = q.Fields(0).AsString();
+            MASK_CNPJ = q.Fields(1).AsString();
+        }
+    }
+    dbrgFormaJuridicaClick();
+    const bool novo = situacao == "N";
+    if (!novo) dbrgFormaJuridica->setEnabled(false);
+    dbeEntidade->setEnabled(novo);
+    dbeEntidade->setReadOnly(!novo);
+    CB_DocumentoTemporario->setVisible(Config("UTILIZA_CONTROLE_CNPJ_TEMP").asFloat() != 0);
+    DBECOMPLEMENTOENDERECO->setVisible(qryEntidade.FieldByName("TIPO_ENTIDADE").AsString() == "E");
+    AplicaEstadoAtivo();
+    if (situacao == "A") TravaDocumento();
+    if (SomenteLeitura) {
+        U_MERIX::HabilitaControles(ClientArea, false);
+        B_Novo->setEnabled(false);
+        Novo1->setEnabled(false);
+        B_Grava->setEnabled(false);
+        Grava1->setEnabled(false);
+        B_Bloquear->setEnabled(false);
+    }
+    if (!novo && dbeCPF_CNPJ->isEnabled()) dbeCPF_CNPJ->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Entidade2_Detalhe::ValidaAntesDeGravar() {
+    db::Dataset& q = qryEntidade;
+    auto campo = [&q](const char* c) -> db::Field& { return q.FieldByName(c); };
+    const bool telemarketing = Config("UTILIZA_TELEMARKETING").asFloat() == 1;
+    const unsigned erro = ui::MB_ICONERROR;
+    // 1-2 phones
+    if (Config("OBRIGATORIEDADE_TELEFONE").asFloat() == 1 && !telemarketing && Vazio(campo("FONE")))
+        Recusa("É necessário informar o Telefone, por favor verifique! ", erro, dbeTelefone, {});
+    if (!telemarketing) {
+        if (!Vazio(campo("FONE"))) ValidaTelefone(false, campo("FONE").AsString(), 'T');
+        if (!Vazio(campo("FAX"))) ValidaTelefone(false, campo("FAX").AsString(), 'F');
+        if (!Vazio(campo("CELULAR"))) ValidaTelefone(false, campo("CELULAR").AsString(), 'C');
+    }
+    // 3 postal code: a new entity needs one; a changed one may have none, but not an empty one
+    db::Field& cep = campo("CEP");
+    const bool cepVazio = !cep.IsNull() && Rotinas::TiraEspacos(cep.AsString()).empty();
+    if ((situacao == "N" && cep.IsNull()) || cepVazio)
+        Recusa("O Campo CEP não pode ser nulo! ", erro, dbeCEP, {});
+    // 4-7 address
+    std::string endereco;
+    for (char c : campo("ENDERECO").AsString())
+        if (c != '.' && c != ' ') endereco += c;
+    if (QString::fromStdString(endereco).size() < 3)
+        Recusa("O campo endereço deve conter mais que três caracteres, diferentes de pontos e espaços! ", erro,
+               dbeEndereco, {});
+    if (Vazio(campo("NUMERO"))) Recusa("O Campo Número não pode ser nulo! ", erro, DBENUMERO, {});
+    if (Vazio(campo("BAIRRO"))) Recusa("O Campo Bairro não pode ser nulo! ", erro, dbeBairro, {});
+    if (Vazio(campo("CIDADE"))) Recusa("O Campo Cidade não pode ser nulo! ", erro, dbeCidade, {});
+    // 8 registration
+    if (Vazio(campo("RG_INSCRICAO")))
+        Recusa("O campo \"RG/Inscr. Est.\" não pode ser nulo.", ui::MB_ICONWARNING, dbeRG_IE, "Mensagem");
+    const std::string forma = campo("TIPO_ENTIDADE").AsString();
+    // 9-10 document
+    if (forma == "E" && Vazio(campo("CPF_CNPJ"))) campo("CPF_CNPJ").AsString(campo("CODIGO_ENTIDADE").AsString());
+    if (!ValidaCPFCNPJ()) ui::Abort();
+    // 11 state registration
+    if (forma == "J" && Brasil() && Config("VALIDAR_INSCRICAO_ESTADUAL").asFloat() == 1 &&
+        U_MERIX::ValidaInscricaoEstadual(campo("RG_INSCRICAO").AsString(), campo("UF").AsString()) == 1)
+        Recusa("A Inscrição Estadual não é válida !", erro, dbeRG_IE, {});
+    // 12 city for the credit approval
+    if (Config("APROVACAO_LIMITE_CREDITO").asFloat() == 1) {
+        if (Vazio(campo("CIDADE"))) Recusa("É necessário informar a Cidade !", erro, dbeCidade, {});
+        if (Vazio(campo("UF"))) Recusa("É necessário informar a Cidade !", erro, dbeUF, {});
+    }
+    // 13 country
+    if (forma != "E") {
+        campo("ID_PAIS").Clear();
+        const db::Value pais = Config("CODIGO_PAIS_EMPRESA");
+        if (!pais.isNull() && (pais.asFloat() == 55 || pais.asFloat() == 5860)) {
+            db::Value id = U_MERIX::BuscaCampo("MERIX_FIS.PAIS", "ID_PAIS", "CODIGO_PAIS", "", db::Value(pais.asString()));
+            if (!id.isNull()) campo("ID_PAIS").AsVariant(id);
+        }
+    } else {
+        db::Field& codigo = campo("CODIGO_PAIS");
+        campo("ID_PAIS").Clear();
+        if (!Vazio(codigo)) {
+            db::Value id = U_MERIX::BuscaCampo("MERIX_FIS.PAIS", "ID_PAIS", "CODIGO_PAIS", "", db::Value(codigo.AsString()));
+            if (!id.isNull()) campo("ID_PAIS").AsVariant(id);
+        }
+    }
+    // 14 identity card of a natural person
+    if (forma == "F" && Vazio(campo("NUMERO_RG")))
+        Recusa("Para Pessoa Física, é necessário preencher o campo RG! Por favor, verifique! ", erro, DBERG, {});
+    // 15 e-mail
+    if (!U_MERIX::ValidaEmail(campo("E_MAIL").AsString()))
+        Recusa("Atenção! Este email é inválido! Por favor verifique!", erro, dbeEMail, {});
+    // 19 billing e-mail of a client
+    RegraEmailFaturamento();
+}
+
+void TF_Entidade2_Detalhe::EscreveEntidade(db::UpdateKind kind) {
+    usqlEntidade.Apply(qryEntidade, kind);
+    if (kind != db::ukModify) return;
+    TEntidade e;
+    PegaDadosEntidade(e);
+    CopiaTipos(e);
+}
+
+bool TF_Entidade2_Detalhe::GravaEntidade() {
+    if (!qryEntidade.Active()) return false;
+    const std::string forma = qryEntidade.FieldByName("TIPO_ENTIDADE").AsString();
+    const std::string cep = qryEntidade.FieldByName("CEP").AsString();
+    if (forma != "E") {
+        if (Config("UTILIZA_WEBSERVICE_CEP").asFloat() != 1) {
+            db::Query q("Data_Base");
+            q.SQL.Add(
+                "SELECT /*PRG#4370*/ C.DESCRICAO FROM MERIX_FIN.CIDADE C, MERIX_FIN.CEP "
+                "WHERE C.CODIGO = CEP.CODIGO_CIDADE AND CEP.CEP = :CEP");
+            q.ParamByName("CEP").AsString(cep);
+            q.Open();
+            if (q.Eof()) {
+                ui::Messages::MessageBox(CEPNaoEncontrado, ui::Application::instance().Title,
+                                         ui::MB_OK | ui::MB_ICONWARNING);
+                dbeCEP->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        } else {
+            if (!F_CEP_) F_CEP_ = new TF_CEP();
+            const int r = F_CEP_->Consulta(cep);
+            if (r != 0) {
+                ui::Messages::MessageBox(r == -1 ? CEPNaoEncontrado : std::string("Falha na Comunicação!"),
+                                         ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
+                dbeCEP->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        }
+    }
+    // The entity row with its kind copies is one transaction: all of it is written or none.
+    const std::string inicial = documentoInicial_;
+    focoRecusa_ = nullptr;
+    try {
+        qryEntidade.ApplyUpdates();
+    } catch (...) {
+        if (qryEntidade.Active() && !Editando(qryEntidade) && qryEntidade.UpdatesPending()) {
+            qryEntidade.Edit();
+            documentoInicial_ = inicial;
+        }
+        if (focoRecusa_) focoRecusa_->setFocus(Qt::OtherFocusReason);
+        throw;
+    }
+    qryEntidade.CommitUpdates();
+    return true;
+}
+
+void TF_Entidade2_Detalhe::B_GravaClick() {
+    VerificaCPFCNPJDuplicado();
+    if (GravaEntidade()) setModalResult(ui::mrOk);
+}
+
+bool TF_Entidade2_Detalhe::CommitaTransacao() {
+    db::Connection& c = DataModule_Library->Database1.connection();
+    if (!c.inTransaction()) return true;
+    try {
+        c.commit();
+        return true;
+    } catch (const db::OraError&) {
+        try {
+            c.rollback();
+        } catch (const db::OraError&) {
+        }
+        ui::Messages::MessageBox("Problemas ao confirmar as alterações no Banco.\rAs alterações foram descartadas.",
+                                 ".:: Advertência ::.", ui::MB_OK | ui::MB_ICONERROR);
+        return false;
+    }
+}
+
+namespace {
+bool algumTipo(const TF_Entidade2_Detalhe& d) {
+    for (const auto& t : d.Tipos)
+        if (t.caixa->isChecked()) return true;
+    return false;
+}
+// A kind can be given in this build only through a kind window; without any, the kind check of a
+// new entity would keep the window from ever closing.
+bool tipoEscolhivel(const TF_Entidade2_Detalhe& d) {
+    for (size_t i = 0; i < d.Tipos.size(); ++i)
+        if (TF_Entidade2_Detalhe::TipoTemJanela(TF_Entidade2_Detalhe::Tipo(i)) &&
+            d.TipoPermitido(TF_Entidade2_Detalhe::Tipo(i)))
+            return true;
+    return false;
+}
+}  // namespace
+
+void TF_Entidade2_Detalhe::B_NovoClick() {
+    if (!B_Novo->isEnabled()) return;
+    RegraEmailFaturamento();
+    if (!algumTipo(*this) && tipoEscolhivel(*this) && situacao == "N") {
+        ui::Messages::MessageBox("É necessario relacionar o novo registro a um Tipo de Entidade!",
+                                 ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
+        ui::Abort();
+    }
+    bool gravou = true;
+    if (Editando(qryEntidade)) gravou = GravaEntidade();
+    if (!CommitaTransacao()) ui::Abort();
+    if (gravou) PreparaDetalhe(0, true);
+    situacao = "N";
+    dbrgFormaJuridica->setEnabled(true);
+    dbrgFormaJuridicaClick();
+    dbeEntidade->setEnabled(true);
+    dbeEntidade->setReadOnly(false);
+    PageControl1->setActivePageIndex(0);
+    dbeCPF_CNPJ->setEnabled(true);
+    dbeCPF_CNPJ->setReadOnly(false);
+    dbeCPF_CNPJ->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Entidade2_Detalhe::B_SairClick() {
+    RegraEmailFaturamento();
+    Close();
+}
+
+void TF_Entidade2_Detalhe::FormCloseQuery(bool& podeFechar) {
+    RegraEmailFaturamento();
+    if (qryEntidade.Active() && (Editando(qryEntidade) || qryEntidade.UpdatesPending()) && !SomenteLeitura) {
+        const int r = ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
+        if (r == ui::IDCANCEL) {
+            podeFechar = false;
+            return;
+        }
+        if (r == ui::IDYES) {
+            try {
+                podeFechar = GravaEntidade();
+            } catch (...) {
+                podeFechar = false;
+                throw;
+            }
+            if (!podeFechar) return;
+        } else {
+            if (Editando(qryEntidade)) qryEntidade.Cancel();
+            qryEntidade.CancelUpdates();
+        }
+    }
+    if (situacao == "N" && !Editando(qryEntidade) && qryEntidade.Active() && !qryEntidade.IsEmpty()) {
+        if (!algumTipo(*this) && tipoEscolhivel(*this)) {
+            ui::Messages::MessageBox("É necessario relacionar o novo registro a um Tipo de Entidade!",
+                                     ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
+            podeFechar = false;
+            return;
+        }
+        if (db::Field* f = qryEntidade.FindField("CODIGO_FUNCIONARIO"); f && !f->IsNull())
+            codigoFuncionarioVeiculo = f->AsFloat();
+    }
+    if (!CommitaTransacao()) podeFechar = false;
+}

@@ -1,0 +1,193 @@
+#pragma once
+// TF_Entidade2_Detalhe: one entity of MERIX_VEN.ENTIDADE edited in a modal window: person form,
+// documents, names, address, contacts, kinds and the active state. The class is one window; its
+// behaviour is split over units by subject:
+//   U_Entidade2_Detalhe.cpp             window, datasets, loading, the save road, closing
+//   U_Entidade2_Detalhe_Documentos.cpp  person form, CPF/CNPJ checks, duplicates, state registration
+//   U_Entidade2_Detalhe_Tipos.cpp       the kinds the entity has and the user may register
+//   U_Entidade2_Detalhe_Contatos.cpp    postal code, phones, e-mails
+//   U_Entidade2_Detalhe_Ativacao.cpp    deactivation and reactivation
+//
+// Transactions are short: each write (the entity with its kind copies, a kind removal, the
+// activation) runs in a transaction of its own that commits when it is made, so the window never
+// holds the database's one writer while a clerk types.
+#include <array>
+#include <string>
+
+#include "framework/C_DetailGrid2.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/DBControls.h"
+
+class TF_CEP;
+
+// The common data of the current entity, handed to the kind windows.
+struct TEntidade {
+    int64_t ID = 0;
+    int64_t CodigoEntidade = 0;
+    std::string Aprovacao;
+    std::string TipoPessoa;
+    std::string CGC;
+    std::string IE;
+    std::string Nome;
+    double DataNascimento = 0;
+    std::string Fantasia;
+    std::string CEP;
+    std::string Endereco;
+    std::string Numero;
+    std::string Bairro;
+    std::string Cidade;
+    std::string UF;
+    std::string CaixaPostal;
+    std::string EMail;
+    std::string Fone;
+    std::string FAX;
+    std::string Obs;
+    std::string Celular;
+    double DataValidade = 0;
+};
+
+class TF_Entidade2_Detalhe : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Entidade2_Detalhe(QWidget* owner = nullptr);
+    ~TF_Entidade2_Detalhe() override;
+
+    // --- public operations
+    void PreparaDetalhe(double IDEnt, bool Insere);
+    void PegaDadosEntidade(TEntidade& Entidade);
+    bool Verifica_Permissao_Manutencao_Agente();
+    // Writes the entity (validations, then the entity row and its kind copies in one transaction).
+    // False when a check refused or the postal code was not found.
+    bool GravaEntidade();
+
+    // --- fields
+    std::string cnpj;
+    std::string MASK_CPF;
+    std::string MASK_CNPJ;
+    std::string situacao;  // "N" new, "A" change
+    double codigoFuncionarioVeiculo = 0;
+    bool ativandoDaTelaVeiculos = false;
+    bool SomenteLeitura = false;  // opened from a list whose user may not change entities
+
+    // --- datasets
+    db::Query qryEntidade;
+    db::UpdateSQL usqlEntidade;
+    ui::TDataSource* dsEntidade;
+    db::Query Q_ConfigMerix;
+    db::Query Q_Parametro_Setup;
+    db::Query qryProximoIdEntidade;
+    db::Query qryCPF_CNPJ;
+    db::Query qrySetupEntidade;
+
+    // The kinds, in the order of their check boxes.
+    enum Tipo { Assessor, Cliente, Fornecedor, Funcionario, Pecuarista, Representante, Transportadora, Cooperado, Terceiro };
+    struct TipoEntidade {
+        int codigo;
+        const char* coluna;  // column of Q_Parametro_Setup
+        db::Query* dados;    // the kind's rows of this entity
+        ui::TCheckBox* caixa;
+        QRadioButton* opcao;
+    };
+    std::array<TipoEntidade, 9> Tipos;
+    db::Query qryAssessorPecuario, qryCliente, qryFornecedor, qryFuncionario, qryPecuarista, qryRepresentante,
+        qryTransportadora, qry_Cooperado, qryTerceiro;
+    // Binds the kind codes of Q_Parametro_Setup (client, agent, supplier, assessor, carrier,
+    // rancher, employee, cooperative member, third party) and opens it.
+    void AbreParametroSetup(const std::array<int, 9>& codigos);
+    double IdTipo(Tipo t);
+    bool PossuiTipo(Tipo t) const;
+    bool TipoPermitido(Tipo t) const { return permitidos_[size_t(t)]; }
+    // A kind's window exists in this build (none yet: they come with their registries).
+    static bool TipoTemJanela(Tipo) { return false; }
+    void AbreTiposEntidade(bool abre);
+    void CarregaPermissoesTipos();
+    void MarcaTiposEntidade();
+    void HabilitaTiposEntidade();
+    void TipoClick();
+    void bbDelTipoEntidadeClick();
+    // The vehicle registration's driver: only the third-party kind may be chosen.
+    void TravaTiposExcetoTerceiro();
+
+    // --- documents
+    bool ValidaCPFCNPJ();
+    void VerificaCPFCNPJDuplicado();
+    void dbrgFormaJuridicaClick();
+    void dbeCPF_CNPJExit();
+    void dbeRG_IEExit();
+    void TravaDocumento();
+    bool Brasil() const;
+
+    // --- contacts
+    // Checks a phone, fax ("F") or mobile ("C") number; `grade` for the phones grid.
+    void ValidaTelefone(bool grade, const std::string& numero, char tipo);
+    void dbeCEPExit();
+    void RegraEmailFaturamento();
+    std::string CEPNaoEncontrado;  // "CEP não encontrado!"
+
+    // --- activation
+    void B_BloquearClick();
+    void AplicaEstadoAtivo();
+
+    // --- controls
+    ui::TPageControl* PageControl1;
+    ui::TTabSheet* TabDados;
+    ui::TDBRadioGroup* dbrgFormaJuridica;
+    ui::TDBEdit* dbeEntidade;
+    ui::TDBEdit* dbeCPF_CNPJ;
+    ui::TDBCheckBox* CB_DocumentoTemporario;
+    ui::TDBEdit* DBERG;
+    ui::TDBEdit* dbeRazaoSocial;
+    ui::TDBEdit* dbeNomeFantasia;
+    ui::TDBEdit* dbeEndereco;
+    ui::TDBEdit* DBENUMERO;
+    ui::TDBEdit* DBECOMPLEMENTOENDERECO;
+    ui::TDBEdit* dbeBairro;
+    ui::TDBEdit* dbeCidade;
+    ui::TDBEdit* dbeCEP;
+    ui::TDBEdit* dbeUF;
+    ui::TDBEdit* DBEPais;
+    ui::TDBEdit* dbeEMail;
+    ui::TDBEdit* dbeCaixaPostal;
+    ui::TDBEdit* dbeTelefone;
+    ui::TDBEdit* dbeFAX;
+    ui::TDBEdit* DBEdit1;  // mobile
+    ui::TDBEdit* dbeRG_IE;
+    ui::TDBEdit* DBIE_MUNI;
+    ui::TDBEdit* dbeObservacoes;
+    ui::TDBEdit* DBContato;
+    ui::TDBDateEdit* DBDateEdit1;
+    ui::TLabel* lblDocumento;
+    ui::TLabel* lblNome;
+    ui::TGroupBox* gbTipos;
+    ui::TCheckBox *cbAssessorPecuario, *cbCliente, *cbFornecedor, *cbFuncionario, *cbPecuarista, *cbRepresentante,
+        *cbTransportadora, *cbCooperado, *cbTerceiro;
+    QRadioButton *rbAssessorPecuario, *rbCliente, *rbFornecedor, *rbFuncionario, *rbPecuarista, *rbRepresentante,
+        *rbTransportadora, *rbCooperado, *rbTerceiro;
+    ui::TButton* bbEditTipoEntidade;
+    ui::TButton* bbDelTipoEntidade;
+    ui::TSpeedButton* B_Historico;
+    ui::TSpeedButton* B_Bloquear;
+    ui::TPanel* PnlEntidadeBloqueada;
+
+    void FormShow() override;
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+    void B_SairClick() override;
+
+private:
+    void CopiaTipos(const TEntidade& e);
+    void CriaControles();
+    void CriaDatasets();
+    void ValidaAntesDeGravar();
+    void EscreveEntidade(db::UpdateKind kind);
+    void FormCloseQuery(bool& podeFechar);
+    bool CommitaTransacao();
+    db::Value Config(const char* coluna);
+    QWidget* focoRecusa_ = nullptr;
+    std::array<bool, 9> permitidos_{};
+    std::string documentoInicial_;  // the document held when editing began
+    TF_CEP* F_CEP_ = nullptr;
+};
+
+extern TF_Entidade2_Detalhe* F_Entidade2_Detalhe;

@@ -1,0 +1,177 @@
+// The entity detail window's documents: the layout per person form, the CPF and CNPJ checks, the
+// duplicate-document checks, the state registration and the document lock of the user's set-up.
+#include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
+#include "platform/kits/Documentos.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dispatch.h"
+
+using namespace entidade;
+
+void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick() {
+    if (!qryEntidade.Active()) return;
+    const bool inserindo = qryEntidade.State() == db::dsInsert;
+    const bool editando = Editando(qryEntidade);
+    std::string forma = dbrgFormaJuridica->Value();
+    if (forma.empty()) forma = qryEntidade.FieldByName("TIPO_ENTIDADE").AsString();
+    if (inserindo && forma != qryEntidade.FieldByName("TIPO_ENTIDADE").AsString()) {
+        qryEntidade.FieldByName("CPF_CNPJ").Clear();
+        qryEntidade.FieldByName("RG_INSCRICAO").Clear();
+    }
+    dbeCEP->setEnabled(true);
+    const bool brasil = Brasil();
+    if (forma == "J") {
+        DBERG->setVisible(false);
+        DBDateEdit1->setVisible(false);
+        lblDocumento->setText(QStringLiteral("CNPJ"));
+        lblNome->setText(brasil ? QStringLiteral("Razão Social") : QStringLiteral("Nome"));
+        if (!brasil) {
+            db::Value n = Config("NOMENCLATURA_REGISTRO_EXTERIOR");
+            if (!n.isNull() && !n.asString().empty()) lblDocumento->setText(QString::fromStdString(n.asString()));
+        }
+    } else if (forma == "F") {
+        DBERG->setVisible(true);
+        DBDateEdit1->setVisible(true);
+        lblDocumento->setText(QStringLiteral("CPF"));
+        lblNome->setText(QStringLiteral("Nome"));
+        if (!brasil) {
+            db::Value n = Config("EXTERIOR_NOMENCLATURA_FISICA");
+            if (!n.isNull() && !n.asString().empty()) lblDocumento->setText(QString::fromStdString(n.asString()));
+        }
+    } else if (forma == "E") {
+        DBERG->setVisible(false);
+        DBDateEdit1->setVisible(true);
+        lblDocumento->setText(QStringLiteral("NºDocumento"));
+        lblNome->setText(QStringLiteral("Nome"));
+        if (editando) {
+            qryEntidade.FieldByName("CPF_CNPJ").AsString(qryEntidade.FieldByName("CODIGO_ENTIDADE").AsString());
+            qryEntidade.FieldByName("RG_INSCRICAO").AsString("ISENTO");
+            qryEntidade.FieldByName("CEP").AsString("00000-000");
+        }
+        dbeCEP->setEnabled(false);
+    }
+    if (editando && (forma == "J" || forma == "F")) {
+        if (!brasil && Vazio(qryEntidade.FieldByName("RG_INSCRICAO")))
+            qryEntidade.FieldByName("RG_INSCRICAO").AsString("ISENTO");
+        if (forma == "F" && brasil && Vazio(qryEntidade.FieldByName("RG_INSCRICAO")))
+            qryEntidade.FieldByName("RG_INSCRICAO").AsString("ISENTO");
+    }
+    const bool exterior = forma == "E";
+    dbeCidade->setEnabled(forma != "J" || !brasil);
+    dbeUF->setEnabled(forma != "J" || !brasil);
+    DBEPais->setEnabled(exterior || !brasil);
+    DBECOMPLEMENTOENDERECO->setVisible(exterior);
+}
+
+bool TF_Entidade2_Detalhe::ValidaCPFCNPJ() {
+    db::Field& temp = qryEntidade.FieldByName("DOCUMENTO_TEMPORARIO");
+    const std::string forma = qryEntidade.FieldByName("TIPO_ENTIDADE").AsString();
+    if (U_MERIX::BuscaConfig("VALIDAR_CNPJ_CPF").asFloat() != 1 || (!temp.IsNull() && temp.AsFloat() != 0) ||
+        forma == "E" || !Brasil())
+        return true;
+    const std::string doc = qryEntidade.FieldByName("CPF_CNPJ").AsString();
+    const bool controleTemporario = U_MERIX::BuscaConfig("UTILIZA_CONTROLE_CNPJ_TEMP").asFloat() == 1;
+    auto foca = [this] {
+        if (dbeCPF_CNPJ->isEnabled()) dbeCPF_CNPJ->setFocus(Qt::OtherFocusReason);
+    };
+    auto aceitaTemporario = [&] {
+        foca();
+        if (!controleTemporario) return false;
+        temp.AsInteger(1);
+        return true;
+    };
+    if (forma == "F") {
+        kits::TCheckCPF CheckCPF1;
+        const QString texto = QString::fromStdString(doc);
+        if (CheckCPF1.Confere(texto) && !kits::TodosDigitosIguais(texto)) return true;
+        ui::Messages::MessageBox("CPF inválido !", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
+        // Eleven equal digits are never a document, not even a temporary one.
+        if (CheckCPF1.Valido()) {
+            foca();
+            return false;
+        }
+        return aceitaTemporario();
+    }
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT /*PRG#4370*/ merix_mat.cnpj(:cnpj) valido FROM dual");
+    q.ParamByName("cnpj").AsString(doc);
+    q.Open();
+    if (q.FieldByName("valido").AsString() != "N" && doc != "99.999.999/9999-99") return true;
+    ui::Messages::MessageBox("CNPJ inválido! ", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
+    return aceitaTemporario();
+}
+
+void TF_Entidade2_Detalhe::VerificaCPFCNPJDuplicado() {
+    if (!qryEntidade.Active() || !Editando(qryEntidade)) return;
+    if (qryEntidade.FieldByName("TIPO_ENTIDADE").AsString() == "E" || !Brasil()) return;
+    db::Field& doc = qryEntidade.FieldByName("CPF_CNPJ");
+    if (Vazio(doc)) Recusa("O campo CPF/CNPJ não pode ser nulo.", ui::MB_ICONWARNING, dbeCPF_CNPJ, "Mensagem");
+    struct Fecha {
+        db::Query& q;
+        ~Fecha() { q.Close(); }
+    } fecha{qryCPF_CNPJ};
+    qryCPF_CNPJ.Close();
+    qryCPF_CNPJ.ParamByName("CPF_CNPJ").AsString(doc.AsString());
+    qryCPF_CNPJ.ParamByName("OLD_ID_ENTIDADE").AsVariant(qryEntidade.FieldByName("ID_ENTIDADE").AsVariant());
+    qryCPF_CNPJ.Open();
+    if (!qryCPF_CNPJ.Eof() && doc.AsString() != documentoInicial_) {
+        const std::string quem = "\"" + qryCPF_CNPJ.FieldByName("NOME").AsString() + "\" (código " +
+                                 qryCPF_CNPJ.FieldByName("CODIGO_ENTIDADE").AsString() + ")";
+        Recusa("A entidade " + quem + " já possui o CPF/CNPJ \"" + dbeCPF_CNPJ->Text() + "\".", ui::MB_ICONWARNING,
+               dbeCPF_CNPJ, "Mensagem");
+    }
+}
+
+void TF_Entidade2_Detalhe::dbeCPF_CNPJExit() {
+    if (!qryEntidade.Active() || !Editando(qryEntidade) || !qryEntidade.Modified()) return;
+    const std::string doc = qryEntidade.FieldByName("CPF_CNPJ").AsString();
+    if (doc.find_first_of("0123456789") == std::string::npos) return;
+    if (!ValidaCPFCNPJ()) {
+        dbeCPF_CNPJ->setFocus(Qt::OtherFocusReason);
+        ui::Abort();
+    }
+    cnpj = doc;
+    if (!Brasil()) return;
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT /*PRG#4370*/ ativa FROM MERIX_VEN.ENTIDADE WHERE cpf_cnpj = :cpf_cnpj AND id_entidade <> :id_entidade");
+    q.ParamByName("cpf_cnpj").AsString(doc);
+    q.ParamByName("id_entidade").AsVariant(qryEntidade.FieldByName("ID_ENTIDADE").AsVariant());
+    q.Open();
+    if (q.Eof()) return;
+    if (q.Fields(0).AsFloat() == 0)
+        Recusa("Este CNPJ/CPF já está cadastrado e a Entidade encontra-se Inativa, por favor verifique! ",
+               ui::MB_ICONERROR, dbeCPF_CNPJ, {});
+    Recusa("Este Documento já existe! ", ui::MB_ICONERROR, dbeCPF_CNPJ, {});
+}
+
+void TF_Entidade2_Detalhe::dbeRG_IEExit() {
+    if (!qryEntidade.Active()) return;
+    const std::string forma = qryEntidade.FieldByName("TIPO_ENTIDADE").AsString();
+    if ((forma != "J" && forma != "F") || U_MERIX::BuscaConfig("VALIDAR_INSCRICAO_ESTADUAL").asFloat() != 1 || !Brasil())
+        return;
+    if (U_MERIX::ValidaInscricaoEstadual(qryEntidade.FieldByName("RG_INSCRICAO").AsString(),
+                                         qryEntidade.FieldByName("UF").AsString()) == 1)
+        Recusa("A Inscrição Estadual não é válida !", ui::MB_ICONERROR, dbeRG_IE, {});
+}
+
+void TF_Entidade2_Detalhe::TravaDocumento() {
+    std::string codigos;
+    static const Tipo ordem[] = {Cliente, Representante, Fornecedor, Transportadora, Pecuarista, Funcionario, Assessor,
+                                 Cooperado, Terceiro};
+    for (Tipo t : ordem)
+        if (PossuiTipo(t)) codigos += (codigos.empty() ? "" : ",") + std::to_string(Tipos[size_t(t)].codigo);
+    if (codigos.empty()) codigos = "0";
+    // The list holds only the window's own kind codes, never typed text.
+    db::Query q("Data_Base");
+    q.SQL.Add(
+        "SELECT I.ALTERA_CPF_CNPJ FROM MERIX_VEN.SETUP_ENTIDADE S, MERIX_VEN.ITEM_SETUP_ENTIDADE I, "
+        "MERIX_VEN.TIPO_ENTIDADE T WHERE S.ID_SETUP_ENTIDADE = I.ID_SETUP_ENTIDADE "
+        "AND I.ID_TIPO_ENTIDADE = T.ID_TIPO_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE IN (" +
+        codigos + ") AND UPPER(S.USERNAME) = USER ORDER BY I.ALTERA_CPF_CNPJ");
+    q.Open();
+    if (q.Eof()) return;
+    const bool altera = q.Fields(0).AsFloat() != 0;
+    dbeCPF_CNPJ->setEnabled(altera);
+    dbeCPF_CNPJ->setReadOnly(!altera);
+}

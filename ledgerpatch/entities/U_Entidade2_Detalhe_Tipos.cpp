@@ -1,0 +1,263 @@
+// The entity detail window's kinds: which kinds the entity has, which the user's set-up lets them
+// register, the copies of the common data into the kind rows, and removing a kind.
+#include <QRadioButton>
+
+#include "framework/U_DataModule_Library.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
+#include "platform/ui/Dispatch.h"
+
+using namespace entidade;
+
+namespace {
+
+const char* const kRelacao =
+    "SELECT /*PRG#4370*/ R.ID_RELACIONAMENTO_ENTIDADE, R.ID_ENTIDADE, R.ID_TIPO_ENTIDADE "
+    "FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE R WHERE R.ID_ENTIDADE = :ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE";
+
+// The statements that remove a kind's own rows (none where the kind has only its relationship row
+// in this database).
+const char* remocao(TF_Entidade2_Detalhe::Tipo t) {
+    using T = TF_Entidade2_Detalhe;
+    switch (t) {
+        case T::Cliente: return "DELETE FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE";
+        case T::Fornecedor: return "DELETE FROM MERIX_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE";
+        case T::Funcionario:
+            return "DELETE FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO = 'PR' AND DATA_DEMISSAO IS NULL";
+        case T::Terceiro:
+            return "DELETE FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO = 'TR' AND DATA_DEMISSAO IS NULL";
+        case T::Representante: return "DELETE FROM MERIX_FIN.REPRESENTANTE WHERE ID_ENTIDADE = :ID_ENTIDADE";
+        case T::Transportadora: return "DELETE FROM MERIX_VEN.TRANSPORTADORA WHERE ID_ENTIDADE = :ID_ENTIDADE";
+        case T::Pecuarista:
+            return "UPDATE /*PRG#4370*/ MERIX_VEN.ENTIDADE SET REGIME_ESPECIAL = 0 WHERE ID_ENTIDADE = :ID_ENTIDADE";
+        default: return nullptr;
+    }
+}
+
+const char* pergunta(TF_Entidade2_Detalhe::Tipo t) {
+    static const char* const p[] = {"Deseja excluir os dados de assessor pecuário?", "Deseja excluir os dados de cliente?",
+                                    "Deseja excluir os dados de fornecedor?",        "Deseja excluir os dados de funcionario?",
+                                    "Deseja excluir os dados de pecuarista?",        "Deseja excluir os dados de representante?",
+                                    "Deseja excluir os dados de transportadora?",    "Deseja excluir os dados do Cooperado?",
+                                    "Deseja excluir os dados de Terceiro?"};
+    return p[size_t(t)];
+}
+
+}  // namespace
+
+void entidade::CriaDatasetsTipos(TF_Entidade2_Detalhe& d) {
+    d.qryAssessorPecuario.SQL.Add(kRelacao);
+    d.qryPecuarista.SQL.Add(kRelacao);
+    d.qry_Cooperado.SQL.Add(kRelacao);
+    d.qryCliente.SQL.Add("SELECT /*PRG#4370*/ * FROM MERIX_FIN.V_CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY RAZAO_SOCIAL");
+    d.qryFornecedor.SQL.Add(
+        "SELECT /*PRG#4370*/ ID_ENTIDADE, CODIGO_FORNECEDOR, UF, RAZAO_SOCIAL, NOME_FANTASIA, ENDERECO, NUMERO, BAIRRO, "
+        "CIDADE, CEP, CGC, INSCRICAO_ESTADUAL, FONE, FAX, CAIXA_POSTAL, TIPO_PESSOA, E_MAIL FROM MERIX_MAT.FORNECEDOR "
+        "WHERE ID_ENTIDADE = :ID_ENTIDADE");
+    for (auto [q, tipo] : {std::pair{&d.qryFuncionario, "PR"}, std::pair{&d.qryTerceiro, "TR"}})
+        q->SQL.Add(std::string("SELECT /*PRG#4370*/ ID_ENTIDADE, NOME, DATA_NASCIMENTO, DATA_DEMISSAO, SITUACAO "
+                               "FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO = '") +
+                   tipo + "' ORDER BY DATA_DEMISSAO DESC");
+    d.qryRepresentante.SQL.Add(
+        "SELECT /*PRG#4370*/ ID_ENTIDADE, TIPO_PESSOA, CGC_CPF, INSCRICAO_ESTADUAL_RG, RAZAO_SOCIAL, NOME_FANTASIA, CEP, "
+        "ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CAIXA_POSTAL, E_MAIL, FONE, FAX, FONE_CELULAR FROM MERIX_FIN.REPRESENTANTE "
+        "WHERE ID_ENTIDADE = :ID_ENTIDADE");
+    d.qryTransportadora.SQL.Add(
+        "SELECT /*PRG#4370*/ CODIGO_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, UF, "
+        "CGC, INSCRICAO_ESTADUAL, TELEFONE, FAX FROM MERIX_VEN.TRANSPORTADORA WHERE ID_ENTIDADE = :ID_ENTIDADE");
+    for (auto& t : d.Tipos) {
+        t.dados->CachedUpdates = true;
+        t.opcao->setAutoExclusive(true);
+    }
+    d.Q_Parametro_Setup.Name = "Q_Parametro_Setup";
+    std::string sql = "SELECT /*PRG#4370*/ ";
+    static const char* const colunas[] = {"Cliente",        "Representante", "Fornecedor", "Assessor", "Transportadora",
+                                          "Pecuarista",     "Funcionario",   "Cooperado",  "Terceiro"};
+    static const char* const params[] = {"CODIGO_TIPO_CLIENTE",        "CODIGO_TIPO_REPRESENTANTE", "CODIGO_TIPO_FORNECEDOR",
+                                         "CODIGO_TIPO_ASSESSOR",       "CODIGO_TIPO_TRANSPORTADORA", "CODIGO_TIPO_PECUARISTA",
+                                         "CODIGO_TIPO_FUNCIONARIO",    "CODIGO_TIPO_COOPERADO",     "CODIGO_TIPO_TERCEIRO"};
+    for (size_t i = 0; i < 9; ++i)
+        sql += std::string(i ? ", " : "") + "NVL((SELECT T.ID_TIPO_ENTIDADE FROM MERIX_VEN.TIPO_ENTIDADE T WHERE " +
+               "T.CODIGO_TIPO_ENTIDADE = :" + params[i] + "), 0) \"" + colunas[i] + "\"";
+    d.Q_Parametro_Setup.SQL.Add(sql + " FROM DUAL");
+}
+
+void TF_Entidade2_Detalhe::AbreParametroSetup(const std::array<int, 9>& codigos) {
+    static const char* const params[] = {"CODIGO_TIPO_CLIENTE",        "CODIGO_TIPO_REPRESENTANTE", "CODIGO_TIPO_FORNECEDOR",
+                                         "CODIGO_TIPO_ASSESSOR",       "CODIGO_TIPO_TRANSPORTADORA", "CODIGO_TIPO_PECUARISTA",
+                                         "CODIGO_TIPO_FUNCIONARIO",    "CODIGO_TIPO_COOPERADO",     "CODIGO_TIPO_TERCEIRO"};
+    Q_Parametro_Setup.Close();
+    for (size_t i = 0; i < 9; ++i) Q_Parametro_Setup.ParamByName(params[i]).AsInteger(codigos[i]);
+    Q_Parametro_Setup.Open();
+}
+
+double TF_Entidade2_Detalhe::IdTipo(Tipo t) {
+    if (!Q_Parametro_Setup.Active() || Q_Parametro_Setup.IsEmpty()) return 0;
+    return Q_Parametro_Setup.FieldByName(Tipos[size_t(t)].coluna).AsFloat();
+}
+
+bool TF_Entidade2_Detalhe::PossuiTipo(Tipo t) const { return Tipos[size_t(t)].caixa->isChecked(); }
+
+void TF_Entidade2_Detalhe::AbreTiposEntidade(bool abre) {
+    for (size_t i = 0; i < Tipos.size(); ++i) {
+        db::Query& q = *Tipos[i].dados;
+        q.Close();
+        if (!abre) continue;
+        q.ParamByName("ID_ENTIDADE").AsVariant(qryEntidade.Active() ? qryEntidade.FieldByName("ID_ENTIDADE").AsVariant()
+                                                                    : db::Value(0));
+        if (q.Params.FindParam("ID_TIPO_ENTIDADE")) q.ParamByName("ID_TIPO_ENTIDADE").AsFloat(IdTipo(Tipo(i)));
+        q.Open();
+    }
+}
+
+void TF_Entidade2_Detalhe::CarregaPermissoesTipos() {
+    permitidos_.fill(false);
+    qrySetupEntidade.Close();
+    qrySetupEntidade.Open();
+    for (; !qrySetupEntidade.Eof(); qrySetupEntidade.Next()) {
+        if (qrySetupEntidade.FieldByName("PERMISSAO_CADASTRO").AsFloat() != 1 &&
+            qrySetupEntidade.FieldByName("PERMISSAO_FULL").AsFloat() != 1)
+            continue;
+        const double id = qrySetupEntidade.FieldByName("ID_TIPO_ENTIDADE").AsFloat();
+        for (size_t i = 0; i < Tipos.size(); ++i)
+            if (id != 0 && IdTipo(Tipo(i)) == id) permitidos_[i] = true;
+    }
+    qrySetupEntidade.Close();
+}
+
+void TF_Entidade2_Detalhe::MarcaTiposEntidade() {
+    for (auto& t : Tipos) t.caixa->setChecked(t.dados->Active() && !t.dados->IsEmpty());
+    HabilitaTiposEntidade();
+}
+
+void TF_Entidade2_Detalhe::HabilitaTiposEntidade() {
+    const bool ativa = qryEntidade.Active() && qryEntidade.FieldByName("ATIVA").AsFloat() == 1;
+    for (size_t i = 0; i < Tipos.size(); ++i) {
+        // Kinds without a window in this build cannot be chosen.
+        bool pode = permitidos_[i] && TipoTemJanela(Tipo(i)) && (ativa || PossuiTipo(Tipo(i)));
+        Tipos[i].opcao->setEnabled(pode && !SomenteLeitura);
+        Tipos[i].caixa->setEnabled(false);  // they only show the kinds the entity has
+    }
+    TipoClick();
+}
+
+void TF_Entidade2_Detalhe::TipoClick() {
+    int escolhido = -1;
+    for (size_t i = 0; i < Tipos.size(); ++i)
+        if (Tipos[i].opcao->isChecked() && Tipos[i].opcao->isEnabled()) escolhido = int(i);
+    bbEditTipoEntidade->setEnabled(escolhido >= 0);
+    bool exclui = escolhido >= 0 && PossuiTipo(Tipo(escolhido)) && !ativandoDaTelaVeiculos && qryEntidade.Active() &&
+                  qryEntidade.FieldByName("ATIVA").AsFloat() == 1;
+    if (exclui && escolhido == Cliente && qryCliente.Active() && !qryCliente.IsEmpty() &&
+        qryCliente.FieldByName("ORIGEM").AsString() != "C")
+        exclui = false;
+    if (exclui && escolhido == Funcionario && qryFuncionario.Active() && !qryFuncionario.IsEmpty()) {
+        qryFuncionario.First();
+        if (!qryFuncionario.FieldByName("DATA_DEMISSAO").IsNull()) exclui = false;
+    }
+    bbDelTipoEntidade->setEnabled(exclui);
+}
+
+void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick() {
+    int escolhido = -1;
+    for (size_t i = 0; i < Tipos.size(); ++i)
+        if (Tipos[i].opcao->isChecked()) escolhido = int(i);
+    if (escolhido < 0 || !bbDelTipoEntidade->isEnabled()) return;
+    const Tipo t = Tipo(escolhido);
+    if (ui::Messages::MessageBox(pergunta(t), "Mensagem", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
+    const double id = qryEntidade.FieldByName("ID_ENTIDADE").AsFloat();
+    // The kind's rows and its relationship row go together, committed at once.
+    db::Connection& c = DataModule_Library->Database1.connection();
+    const bool propria = !c.inTransaction();
+    if (propria) c.startTransaction();
+    try {
+        if (const char* sql = remocao(t)) {
+            db::Query q("Data_Base");
+            q.SQL.Add(sql);
+            q.ParamByName("ID_ENTIDADE").AsFloat(id);
+            q.ExecSQL();
+        }
+        db::Query rel("Data_Base");
+        rel.SQL.Add(
+            "DELETE FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE AND "
+            "ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE");
+        rel.ParamByName("OLD_ID_ENTIDADE").AsFloat(id);
+        rel.ParamByName("ID_TIPO_ENTIDADE").AsFloat(IdTipo(t));
+        rel.ExecSQL();
+        if (propria) c.commit();
+    } catch (...) {
+        if (propria) c.rollback();
+        throw;
+    }
+    PreparaDetalhe(id, false);
+}
+
+void TF_Entidade2_Detalhe::TravaTiposExcetoTerceiro() {
+    for (size_t i = 0; i < Tipos.size(); ++i) Tipos[i].opcao->setEnabled(false);
+    rbTerceiro->setEnabled(TipoTemJanela(Terceiro));
+    rbTerceiro->setChecked(true);
+}
+
+void TF_Entidade2_Detalhe::CopiaTipos(const TEntidade& e) {
+    struct Copia {
+        Tipo tipo;
+        const char* sql;
+    };
+    static const Copia copias[] = {
+        {Cliente,
+         "UPDATE MERIX_FIN.CLIENTE SET TIPO_PESSOA = :TIPO_PESSOA, CGC = :CGC, INSCRICAO_ESTADUAL = :IE, "
+         "RAZAO_SOCIAL = :NOME, NOME_FANTAZIA = :FANTASIA, CEP = :CEP, ENDERECO = :ENDERECO, NUMERO = :NUMERO, "
+         "BAIRRO = :BAIRRO, CIDADE = :CIDADE, UF = :UF, CAIXA_POSTAL = :CAIXA_POSTAL, E_MAIL = :E_MAIL, FONE = :FONE, "
+         "FAX = :FAX, CODIGO_CIDADE = NVL((SELECT C.ID_CIDADE FROM MERIX_FIN.CIDADE C, MERIX_FIN.CEP "
+         "WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE AND CEP.CEP = :CEP), 0) WHERE ID_ENTIDADE = :ID_ENTIDADE"},
+        {Fornecedor,
+         "UPDATE MERIX_MAT.FORNECEDOR SET TIPO_PESSOA = :TIPO_PESSOA, CGC = :CGC, INSCRICAO_ESTADUAL = :IE, "
+         "RAZAO_SOCIAL = :NOME, NOME_FANTASIA = :FANTASIA, CEP = :CEP, ENDERECO = :ENDERECO, NUMERO = :NUMERO, "
+         "BAIRRO = :BAIRRO, CIDADE = :CIDADE, UF = :UF, CAIXA_POSTAL = :CAIXA_POSTAL, E_MAIL = :E_MAIL, FONE = :FONE, "
+         "FAX = :FAX WHERE ID_ENTIDADE = :ID_ENTIDADE"},
+        {Funcionario,
+         "UPDATE MERIX_RH.FUNCIONARIO SET NOME = :NOME, DATA_NASCIMENTO = :DATA_NASCIMENTO "
+         "WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO = 'PR'"},
+        {Representante,
+         "UPDATE MERIX_FIN.REPRESENTANTE SET TIPO_PESSOA = :TIPO_PESSOA, CGC_CPF = :CGC, INSCRICAO_ESTADUAL_RG = :IE, "
+         "RAZAO_SOCIAL = :NOME, NOME_FANTASIA = NVL(:FANTASIA, NOME_FANTASIA), CEP = :CEP, ENDERECO = :ENDERECO, "
+         "NUMERO = :NUMERO, BAIRRO = :BAIRRO, CIDADE = :CIDADE, UF = :UF, CAIXA_POSTAL = :CAIXA_POSTAL, "
+         "E_MAIL = :E_MAIL, FONE = :FONE, FAX = :FAX, FONE_CELULAR = :CELULAR WHERE ID_ENTIDADE = :ID_ENTIDADE"},
+        {Transportadora,
+         "UPDATE MERIX_VEN.TRANSPORTADORA SET RAZAO_SOCIAL = :NOME, ENDERECO = :ENDERECO, NUMERO = :NUMERO, "
+         "BAIRRO = :BAIRRO, CIDADE = :CIDADE, CEP = :CEP, UF = :UF, CGC = :CGC, INSCRICAO_ESTADUAL = :IE, "
+         "TELEFONE = :FONE, FAX = :FAX WHERE ID_ENTIDADE = :ID_ENTIDADE"},
+    };
+    for (const Copia& c : copias) {
+        if (!PossuiTipo(c.tipo)) continue;
+        db::Query q("Data_Base");
+        q.SQL.Add(c.sql);
+        auto liga = [&q](const char* nome, const std::string& v) {
+            if (q.Params.FindParam(nome)) q.ParamByName(nome).AsString(v);
+        };
+        liga("TIPO_PESSOA", e.TipoPessoa);
+        liga("CGC", e.CGC);
+        liga("IE", e.IE);
+        liga("NOME", e.Nome);
+        liga("FANTASIA", e.Fantasia);
+        liga("CEP", e.CEP);
+        liga("ENDERECO", e.Endereco);
+        liga("NUMERO", e.Numero);
+        liga("BAIRRO", e.Bairro);
+        liga("CIDADE", e.Cidade);
+        liga("UF", e.UF);
+        liga("CAIXA_POSTAL", e.CaixaPostal);
+        liga("E_MAIL", e.EMail);
+        liga("FONE", e.Fone);
+        liga("FAX", e.FAX);
+        liga("CELULAR", e.Celular);
+        if (q.Params.FindParam("DATA_NASCIMENTO")) {
+            if (e.DataNascimento != 0)
+                q.ParamByName("DATA_NASCIMENTO").AsDateTime(db::DateTime{e.DataNascimento});
+            else
+                q.ParamByName("DATA_NASCIMENTO").Clear();
+        }
+        q.ParamByName("ID_ENTIDADE").AsInteger(e.ID);
+        q.ExecSQL();
+    }
+}

@@ -1,0 +1,422 @@
+// The entity list and the entity detail window over the demo database.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRadioButton>
+#include <algorithm>
+#include <set>
+
+#include "erpdb/Erpdb.h"
+#include "framework/U_Erro.h"
+#include "framework/U_Login_Confirmacao.h"
+#include "framework/tests/BasesFixture.h"
+#include "framework/tests/ModalHelpers.h"
+#include "ledgerpatch/entities/U_Entidade2.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+class Entidades : public BasesTest {
+protected:
+    void SetUp() override {
+        BasesTest::SetUp();
+        // Postal codes of the fixture's addresses; the registry checks are not what these tests look at.
+        conn->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (4314902, 4314902, 'PORTO ALEGRE', 'RS')");
+        conn->exec("INSERT INTO MERIX_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('90010-150', 'RUA DOS ANDRADAS', 4314902, 'CENTRO')");
+        conn->exec("UPDATE MERIX.CONFIG_MERIX SET VALIDAR_INSCRICAO_ESTADUAL = 0");
+    }
+    static std::set<int64_t> ids(db::Query& q) {
+        std::set<int64_t> r;
+        for (q.First(); !q.Eof(); q.Next()) r.insert(q.FieldByName("ID_ENTIDADE").AsInteger());
+        return r;
+    }
+    static std::string ultimaMensagem() {
+        const auto& log = ui::Messages::log();
+        return log.empty() ? std::string() : log.back().text;
+    }
+};
+
+// The list, shown through its show step (as the export does) without a modal loop.
+struct Lista {
+    Lista() {
+        F_Entidade2 = new TF_Entidade2();
+        w = F_Entidade2;
+        w->Show();
+        QApplication::processEvents();
+    }
+    ~Lista() {
+        if (F_Entidade2) F_Entidade2->Free();
+    }
+    TF_Entidade2* w;
+};
+
+TEST_F(Entidades, ListFiltersByKindAndState) {
+    Lista l;
+    TF_Entidade2& w = *l.w;
+    EXPECT_TRUE(w.ckTodas->isChecked());
+    // The cooperative member kind is deactivated: no box, but "Todas" includes it.
+    EXPECT_FALSE(w.CheckBox8->isVisibleTo(&w));
+    EXPECT_TRUE(w.CheckBox2->isVisibleTo(&w));
+    const size_t ativas = std::stoul(valor("SELECT COUNT(*) FROM MERIX_VEN.ENTIDADE WHERE ATIVA = 1"));
+    std::set<int64_t> todas = ids(w.qryEntidades);
+    EXPECT_EQ(todas.size(), ativas);
+    EXPECT_TRUE(todas.count(1012));  // cooperative member
+    EXPECT_TRUE(todas.count(1019));  // no kind at all
+    EXPECT_FALSE(todas.count(1014));  // inactive
+
+    w.CheckBox2->setChecked(true);  // Cliente
+    EXPECT_FALSE(w.ckTodas->isChecked());
+    std::set<int64_t> clientes = ids(w.qryEntidades);
+    EXPECT_TRUE(clientes.count(1001));
+    EXPECT_TRUE(clientes.count(1005));   // client and supplier
+    EXPECT_TRUE(clientes.count(1019));   // entities without a kind are always listed
+    EXPECT_FALSE(clientes.count(1004));  // supplier only
+
+    w.CheckBox2->setChecked(false);  // the last kind unticked: "Todas" again
+    EXPECT_TRUE(w.ckTodas->isChecked());
+    EXPECT_EQ(ids(w.qryEntidades).size(), ativas);
+
+    w.cxRGAtivas->setItemIndex(1);
+    EXPECT_EQ(ids(w.qryEntidades), (std::set<int64_t>{1014, 1015}));
+}
+
+TEST_F(Entidades, ListSearchBindsTheValueAndKeepsFieldAndOperatorToTheLists) {
+    Lista l;
+    TF_Entidade2& w = *l.w;
+    struct Caso {
+        const char* nome;
+        int campo;     // item of the field chooser
+        int operador;  // item of the operator chooser
+        const char* texto;
+        QRadioButton* TF_Entidade2::*caixa;
+        std::set<int64_t> esperado;
+    };
+    const Caso casos[] = {
+        {"quote in the value", 1, 0, "d'avila", &TF_Entidade2::RadioMaiuscula, {1005}},
+        {"ends with, typed in lower case", 1, 2, "  pereira ", &TF_Entidade2::RadioMaiuscula, {1011}},
+        {"starts with", 1, 1, "SUPER", &TF_Entidade2::RadioMaiuscula, {1001}},
+        {"identical case misses", 1, 1, "super", &TF_Entidade2::RadioIdentico, {}},
+        {"equal code", 0, 3, "1010", &TF_Entidade2::RadioIdentico, {1010}},
+        {"quote and comment cannot escape", 1, 0, "x' OR 1=1 --", &TF_Entidade2::RadioMaiuscula, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        w.ComboBox1->setItemIndex(c.campo);
+        w.ComboBox2->setItemIndex(c.operador);
+        (w.*c.caixa)->setChecked(true);
+        w.Word_Search->setText(c.texto);
+        w.B_PesquisaClick();
+        EXPECT_EQ(ids(w.qryEntidades), c.esperado);
+    }
+    w.Word_Search->setText("");
+    w.B_PesquisaClick();
+    EXPECT_EQ(ids(w.qryEntidades).size(), std::stoul(valor("SELECT COUNT(*) FROM MERIX_VEN.ENTIDADE WHERE ATIVA = 1")));
+}
+
+TEST_F(Entidades, ListOrderingIsKeptByARefreshAndDroppedByASearch) {
+    Lista l;
+    TF_Entidade2& w = *l.w;
+    auto emOrdem = [&] {
+        std::vector<std::string> nomes;
+        for (w.qryEntidades.First(); !w.qryEntidades.Eof(); w.qryEntidades.Next())
+            nomes.push_back(w.qryEntidades.FieldByName("NOME").AsString());
+        return nomes.size() > 2 && std::is_sorted(nomes.begin(), nomes.end());
+    };
+    EXPECT_FALSE(emOrdem());  // the demo's entities are not stored by name
+    w.OrdenaPor("NOME");
+    EXPECT_TRUE(emOrdem());
+    w.CheckBox2->setChecked(true);  // a refresh
+    EXPECT_TRUE(emOrdem());
+    w.Word_Search->setText("LTDA");
+    w.B_PesquisaClick();
+    EXPECT_EQ(w.qryEntidades.SQL.Text().find("ORDER BY \""), std::string::npos);
+    EXPECT_FALSE(emOrdem());
+}
+
+TEST_F(Entidades, ListRightsFollowTheUsersActions) {
+    struct Caso {
+        Usuario u;
+        bool novo, exclui;
+        const char* altera;
+        bool preCadastro;
+    };
+    for (const Caso& c : {Caso{kAna, true, true, "&Altera", true}, Caso{kBruno, true, false, "&Altera", false},
+                          Caso{kCarla, false, false, "&Visualiza", false}}) {
+        SCOPED_TRACE(c.u.nome);
+        entra(c.u);
+        Lista l;
+        EXPECT_EQ(l.w->B_Novo->isEnabled(), c.novo);
+        EXPECT_EQ(l.w->B_Exclui->isEnabled(), c.exclui);
+        EXPECT_EQ(l.w->B_Altera->text().toStdString(), c.altera);
+        EXPECT_EQ(l.w->B_PreCadastro->isEnabled(), c.preCadastro);
+    }
+}
+
+TEST_F(Entidades, ListDeleteRefusesAReferencedEntityAndKeepsIt) {
+    Lista l;
+    TF_Entidade2& w = *l.w;
+    ASSERT_TRUE(w.qryEntidades.Locate("ID_ENTIDADE", db::Value(int64_t(1001))));
+    ui::Messages::answer(ui::IDYES);
+    w.B_ExcluiClick();
+    EXPECT_EQ(ultimaMensagem(),
+              "A entidade \"SUPERMERCADO BOA CARNE LTDA\" não pode ser excluída porque está relacionada a outras "
+              "informações no sistema.");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1001"), "1");
+
+    ASSERT_TRUE(w.qryEntidades.Locate("ID_ENTIDADE", db::Value(int64_t(1019))));
+    ui::Messages::answer(ui::IDNO);
+    w.B_ExcluiClick();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1019"), "1");
+    ui::Messages::answer(ui::IDYES);
+    w.B_ExcluiClick();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1019"), "0");
+    EXPECT_FALSE(ids(w.qryEntidades).count(1019));
+}
+
+// The detail window over one entity, shown without a modal loop so that focus can be read.
+struct Detalhe {
+    Detalhe(double id, bool insere) {
+        F_Entidade2_Detalhe = new TF_Entidade2_Detalhe();
+        d = F_Entidade2_Detalhe;
+        d->PreparaDetalhe(id, insere);
+        d->situacao = insere ? "N" : "A";
+        d->Show();
+        QApplication::processEvents();
+    }
+    ~Detalhe() {
+        if (d->qryEntidade.State() == db::dsEdit || d->qryEntidade.State() == db::dsInsert) d->qryEntidade.Cancel();
+        d->qryEntidade.CancelUpdates();
+        d->Free();
+    }
+    db::Field& f(const char* nome) { return d->qryEntidade.FieldByName(nome); }
+    TF_Entidade2_Detalhe* d;
+};
+
+// A new legal person that passes every check.
+void preencheValida(Detalhe& x) {
+    x.f("NOME").AsString("NOVA EMPRESA LTDA");
+    x.f("CPF_CNPJ").AsString("45.723.174/0001-10");
+    x.f("RG_INSCRICAO").AsString("ISENTO");
+    x.f("CEP").AsString("90010-150");
+    x.f("ENDERECO").AsString("RUA DOS ANDRADAS");
+    x.f("NUMERO").AsString("100");
+    x.f("BAIRRO").AsString("CENTRO");
+    x.f("CIDADE").AsString("PORTO ALEGRE");
+    x.f("UF").AsString("RS");
+    x.f("FONE").AsString("(51) 3333-4444");
+}
+
+TEST_F(Entidades, NewEntityTakesTheSequenceAsIdentifierAndCode) {
+    const std::string proximo = valor("SELECT LAST_NUMBER FROM SYS.SEQUENCES WHERE NAME = 'MERIX_VEN.SQ_ENTIDADE'");
+    Detalhe x(0, true);
+    EXPECT_EQ(x.d->qryEntidade.State(), db::dsInsert);
+    const int64_t id = x.f("ID_ENTIDADE").AsInteger();
+    EXPECT_EQ(x.f("CODIGO_ENTIDADE").AsInteger(), id);
+    EXPECT_GE(id, 5000);
+    EXPECT_EQ(x.f("ATIVA").AsInteger(), 1);
+    EXPECT_EQ(x.f("APROVACAO").AsString(), "S");
+    EXPECT_EQ(x.f("TIPO_ENTIDADE").AsString(), "J");
+    EXPECT_EQ(x.f("USUARIO").AsString(), "ANA");
+    (void)proximo;
+    preencheValida(x);
+    EXPECT_TRUE(x.d->GravaEntidade());
+    const std::string where = " FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = " + std::to_string(id);
+    EXPECT_EQ(valor("SELECT CODIGO_ENTIDADE" + where), std::to_string(id));
+    EXPECT_EQ(valor("SELECT ID_PAIS" + where), "1");  // Brazil, from the company's country
+    EXPECT_EQ(valor("SELECT CGC_CPF" + where), "45723174000110");
+    EXPECT_EQ(valor("SELECT TIPO_PESSOA" + where), "J");
+}
+
+TEST_F(Entidades, SaveChecksRefuseInOrderWithMessageFocusAndNothingWritten) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Detalhe&)> muda;
+        const char* mensagem;
+        const char* foco;  // the edit focused, nullptr when not looked at
+    };
+    const Caso casos[] = {
+        {"short phone", [](Detalhe& x) { x.f("FONE").AsString("3333-44"); },
+         "Campo Telefone, obrigatório ter no mínimo 8 dígitos!", "dbeTelefone"},
+        {"repeated fax digits", [](Detalhe& x) { x.f("FAX").AsString("99999999"); }, "Número de FAX Inválido!", "dbeFAX"},
+        {"short mobile", [](Detalhe& x) { x.f("CELULAR").AsString("9988776"); },
+         "Campo Celular, obrigatório ter no mínimo 8 dígitos!", "DBEdit1"},
+        {"no postal code", [](Detalhe& x) { x.f("CEP").Clear(); }, "CEP não encontrado!", "dbeCEP"},
+        {"blank postal code", [](Detalhe& x) { x.f("CEP").AsString(" "); }, "CEP não encontrado!", "dbeCEP"},
+        {"address of dots", [](Detalhe& x) { x.f("ENDERECO").AsString("R. . A"); },
+         "O campo endereço deve conter mais que três caracteres, diferentes de pontos e espaços! ", "dbeEndereco"},
+        {"no number", [](Detalhe& x) { x.f("NUMERO").Clear(); }, "O Campo Número não pode ser nulo! ", "DBENUMERO"},
+        {"no district", [](Detalhe& x) { x.f("BAIRRO").AsString("  "); }, "O Campo Bairro não pode ser nulo! ", "dbeBairro"},
+        {"no city", [](Detalhe& x) { x.f("CIDADE").Clear(); }, "O Campo Cidade não pode ser nulo! ", nullptr},
+        {"no registration", [](Detalhe& x) { x.f("RG_INSCRICAO").Clear(); },
+         "O campo \"RG/Inscr. Est.\" não pode ser nulo.", "dbeRG_IE"},
+        {"bad CNPJ", [](Detalhe& x) { x.f("CPF_CNPJ").AsString("45.723.174/0001-11"); }, "CNPJ inválido! ", "dbeCPF_CNPJ"},
+        {"the dummy CNPJ", [](Detalhe& x) { x.f("CPF_CNPJ").AsString("99.999.999/9999-99"); }, "CNPJ inválido! ", "dbeCPF_CNPJ"},
+        {"person without identity card",
+         [](Detalhe& x) {
+             x.f("TIPO_ENTIDADE").AsString("F");
+             x.f("CPF_CNPJ").AsString("529.982.247-25");
+         },
+         "Para Pessoa Física, é necessário preencher o campo RG! Por favor, verifique! ", nullptr},
+        {"bad e-mail", [](Detalhe& x) { x.f("E_MAIL").AsString("compras@@x"); },
+         "Atenção! Este email é inválido! Por favor verifique!", "dbeEMail"},
+        {"postal code not registered", [](Detalhe& x) { x.f("CEP").AsString("01001-000"); }, "CEP não encontrado!", "dbeCEP"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Detalhe x(0, true);
+        preencheValida(x);
+        c.muda(x);
+        const std::string id = x.f("ID_ENTIDADE").AsString();
+        ui::Messages::clearLog();
+        bool gravou = false;
+        const bool terminou = ui::dispatch([&] { gravou = x.d->GravaEntidade(); });
+        EXPECT_FALSE(gravou && terminou);
+        EXPECT_EQ(ultimaMensagem(), c.mensagem);
+        if (c.foco) {
+            EXPECT_EQ(x.d->focusWidget() ? x.d->focusWidget()->objectName().toStdString() : "", c.foco);
+        }
+        EXPECT_EQ(x.d->qryEntidade.State(), db::dsInsert);  // what was typed stays
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = " + id), "0");
+    }
+}
+
+TEST_F(Entidades, CPFOfElevenEqualDigitsIsRefusedOnEverySave) {
+    Detalhe x(0, true);
+    preencheValida(x);
+    x.f("TIPO_ENTIDADE").AsString("F");
+    x.f("NUMERO_RG").AsString("1234567");
+    x.f("CPF_CNPJ").AsString("111.111.111-11");
+    for (int vez = 0; vez < 2; ++vez) {
+        ui::Messages::clearLog();
+        EXPECT_FALSE(ui::dispatch([&] { x.d->GravaEntidade(); }));
+        EXPECT_EQ(ultimaMensagem(), "CPF inválido !");
+        EXPECT_EQ(x.f("DOCUMENTO_TEMPORARIO").AsInteger(), 0);
+    }
+    x.f("CPF_CNPJ").AsString("529.982.247-25");
+    EXPECT_TRUE(x.d->GravaEntidade());
+}
+
+TEST_F(Entidades, RenamingAClientAndSupplierRewritesBothOrNothing) {
+    {
+        Detalhe x(1005, false);
+        ASSERT_TRUE(x.d->PossuiTipo(TF_Entidade2_Detalhe::Cliente));
+        ASSERT_TRUE(x.d->PossuiTipo(TF_Entidade2_Detalhe::Fornecedor));
+        x.d->qryEntidade.Edit();
+        x.f("NOME").AsString("AGROPECUARIA D'AVILA S.A.");
+        EXPECT_TRUE(x.d->GravaEntidade());
+    }
+    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1005"), "AGROPECUARIA D'AVILA S.A.");
+    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM MERIX_MAT.FORNECEDOR WHERE ID_ENTIDADE = 1005"), "AGROPECUARIA D'AVILA S.A.");
+
+    // A supplier copy the database refuses: the entity and the client copy stay as they were.
+    conn->exec("ALTER TABLE MERIX_MAT.FORNECEDOR ADD CONSTRAINT CK_FORNECEDOR_TESTE CHECK (RAZAO_SOCIAL <> 'RECUSADA')");
+    Detalhe x(1005, false);
+    x.d->qryEntidade.Edit();
+    x.f("NOME").AsString("RECUSADA");
+    ui::Messages::clearLog();
+    EXPECT_FALSE(ui::dispatch([&] { x.d->GravaEntidade(); }));
+    EXPECT_EQ(ultimaMensagem().rfind("Erro durante a gravação dos dados.\r", 0), 0u) << ultimaMensagem();
+    EXPECT_EQ(x.d->qryEntidade.State(), db::dsEdit);
+    EXPECT_EQ(x.f("NOME").AsString(), "RECUSADA");
+    EXPECT_EQ(valor("SELECT NOME FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1005"), "AGROPECUARIA D'AVILA S.A.");
+    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1005"), "AGROPECUARIA D'AVILA S.A.");
+}
+
+TEST_F(Entidades, DuplicateDocumentIsRefusedUnlessItWasAlreadyShared) {
+    {
+        Detalhe x(1010, false);
+        x.d->qryEntidade.Edit();
+        x.f("CPF_CNPJ").AsString("12.345.678/0001-95");  // the document of 1001
+        x.d->dbeCPF_CNPJ->setText("12.345.678/0001-95");
+        ui::Messages::clearLog();
+        EXPECT_FALSE(ui::dispatch([&] { x.d->VerificaCPFCNPJDuplicado(); }));
+        EXPECT_EQ(ultimaMensagem(),
+                  "A entidade \"SUPERMERCADO BOA CARNE LTDA\" (código 1001) já possui o CPF/CNPJ \"12.345.678/0001-95\".");
+    }
+    // Two entities that already share a document: a change of name saves.
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET CPF_CNPJ = '12.345.678/0001-95' WHERE ID_ENTIDADE = 1010");
+    Detalhe x(1010, false);
+    x.d->qryEntidade.Edit();
+    x.f("NOME").AsString("ACOUGUE BOI DOURADO EIRELI");
+    EXPECT_TRUE(ui::dispatch([&] { x.d->VerificaCPFCNPJDuplicado(); }));
+}
+
+TEST_F(Entidades, KindsPermittedFollowTheUsersSetup) {
+    using D = TF_Entidade2_Detalhe;
+    for (auto [u, permitidos] : {std::pair{kAna, 9}, std::pair{kBruno, 1}, std::pair{kCarla, 0}}) {
+        SCOPED_TRACE(u.nome);
+        entra(u);
+        Detalhe x(1001, false);
+        int n = 0;
+        for (int t = 0; t < 9; ++t) n += x.d->TipoPermitido(D::Tipo(t));
+        EXPECT_EQ(n, permitidos);
+        if (permitidos == 1) {
+            EXPECT_TRUE(x.d->TipoPermitido(D::Cliente));
+        }
+        EXPECT_TRUE(x.d->cbCliente->isChecked());
+        EXPECT_FALSE(x.d->cbCliente->isEnabled());  // shows the kind, is not a choice
+    }
+}
+
+TEST_F(Entidades, AnotherWorkstationWritesWhileTheDetailWindowIsOpen) {
+    Detalhe x(1005, false);
+    x.d->qryEntidade.Edit();
+    x.f("FONE").AsString("(51) 3222-9999");
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    EXPECT_NO_THROW(outra->exec("UPDATE MERIX_VEN.ENTIDADE SET FONE = '(19) 3333-0000' WHERE ID_ENTIDADE = 1002"));
+    EXPECT_TRUE(x.d->GravaEntidade());
+    EXPECT_EQ(valor("SELECT FONE FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1002"), "(19) 3333-0000");
+    EXPECT_EQ(valor("SELECT FONE FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1005"), "(51) 3222-9999");
+}
+
+TEST_F(Entidades, SenderPasswordIsNeitherReadNorOverwritten) {
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET SENHA_EMAIL_REMETENTE = 's3gr3do' WHERE ID_ENTIDADE = 1005");
+    Detalhe x(1005, false);
+    EXPECT_EQ(x.d->qryEntidade.FindField("SENHA_EMAIL_REMETENTE"), nullptr);
+    x.d->qryEntidade.Edit();
+    x.f("NOME").AsString("AGROPECUARIA D'AVILA S.A.");
+    EXPECT_TRUE(x.d->GravaEntidade());
+    EXPECT_EQ(valor("SELECT SENHA_EMAIL_REMETENTE FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1005"), "s3gr3do");
+}
+
+// Runs the activation button with the confirmation login answered by `u` (nullptr: cancelled).
+void confirmaComo(TF_Entidade2_Detalhe& d, const Usuario* u) {
+    modal::Watch w([u](QWidget* janela) {
+        auto* f = qobject_cast<TF_Login_Confirmacao*>(janela);
+        if (!f) return;
+        if (!u) return f->B_Cancela->Click();
+        modal::activate(f);  // the dialog puts the connected user's name in on activation
+        f->Usuario->setText(u->nome);
+        f->Senha->setText(u->senha);
+        f->B_OK->Click();
+    });
+    ui::dispatch([&] { d.B_BloquearClick(); });
+}
+
+TEST_F(Entidades, ActivationNeedsTheConfirmingUsersRightAndRecordsTheConnectedUser) {
+    Detalhe x(1010, false);
+    confirmaComo(*x.d, nullptr);
+    EXPECT_EQ(valor("SELECT ATIVA FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1010"), "1");
+
+    confirmaComo(*x.d, &kCarla);  // may deactivate
+    EXPECT_EQ(valor("SELECT ATIVA FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1010"), "0");
+    EXPECT_EQ(valor("SELECT USUARIO_BLOQUEIO_DESBLOQUEIO FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1010"), "ANA");
+    EXPECT_EQ(ultimaMensagem(), "Entidade Inativada com Sucesso!");
+    EXPECT_EQ(x.d->B_Bloquear->text().toStdString(), "&Ativar");
+    EXPECT_TRUE(x.d->PnlEntidadeBloqueada->isVisibleTo(x.d));
+    EXPECT_TRUE(x.d->dbeRazaoSocial->isReadOnly());
+
+    confirmaComo(*x.d, &kCarla);  // may not reactivate
+    EXPECT_EQ(ultimaMensagem(), "Atenção! Usuário sem permissão para Ativar Entidade! Verifique! ");
+    EXPECT_EQ(valor("SELECT ATIVA FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1010"), "0");
+
+    confirmaComo(*x.d, &kAna);
+    EXPECT_EQ(valor("SELECT ATIVA FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1010"), "1");
+    EXPECT_EQ(ultimaMensagem(), "Entidade Ativada com Sucesso!");
+    EXPECT_FALSE(x.d->dbeRazaoSocial->isReadOnly());
+    EXPECT_FALSE(x.d->dbrgFormaJuridica->isEnabled());  // a changed entity keeps its person form
+    EXPECT_FALSE(x.d->cbCliente->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The order list's actions: new and edit in the order detail window on the list's own
+// MainTable, cancel and move refusals.
+#include "framework/U_MERIX.h"
+#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+void aviso(const std::string& texto) { ui::Messages::MessageDlg(texto, ui::MsgDlgType::mtWarning, ui::mbOK); }
+
+}  // namespace
+
+void TF_DigitacaoPedido::AbreDetalhe(bool novo) {
+    struct Libera {
+        ~Libera() {
+            if (F_DigitacaoPedidoDetalhe) F_DigitacaoPedidoDetalhe->Free();
+            F_DigitacaoPedidoDetalhe = nullptr;
+        }
+    } libera;
+    F_DigitacaoPedidoDetalhe = new TF_DigitacaoPedidoDetalhe(this);
+    F_DigitacaoPedidoDetalhe->realiza_consulta = 1;
+    F_DigitacaoPedidoDetalhe->btnHabilitaPedido->setEnabled(false);
+    double chave = 0;
+    auto depois = [&] {
+        if (MainTable.Active() && !MainTable.IsEmpty()) chave = MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+        ChamadaTelaDetalhe = true;
+        try {
+            B_LocalizaClick();
+        } catch (...) {
+            ChamadaTelaDetalhe = false;
+            throw;
+        }
+        ChamadaTelaDetalhe = false;
+        if (chave != 0) MainTable.Locate("SEQUENCIAL_PEDIDO", db::Value(chave));
+    };
+    try {
+        if (novo)
+            F_DigitacaoPedidoDetalhe->NovoRegistro(MainTable);
+        else
+            F_DigitacaoPedidoDetalhe->AlteraRegistro(MainTable);
+    } catch (...) {
+        depois();
+        throw;
+    }
+    depois();
+}
+
+void TF_DigitacaoPedido::B_NovoClick() { AbreDetalhe(true); }
+
+void TF_DigitacaoPedido::B_AlteraClick() {
+    if (!MainTable.Active() || MainTable.IsEmpty()) return;
+    BuscaPermissaoUsuario();
+    if (origem == "CA") {
+        const bool permissoes = !Q_VerificaPermissao.IsEmpty();
+        const bool expedido = MainTable.FieldByName("CONDICAO_PEDIDO").AsString() == "EXPEDIDO" ||
+                              MainTable.FieldByName("MODO_EMBARQUE").AsFloat() > 0;
+        if (expedido) {
+            if (!permissoes || Q_VerificaPermissao.FieldByName("ALTERAR_PEDIDOS").AsInteger() != 1) {
+                aviso("ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do "
+                      "funcionário!");
+                B_Altera->setEnabled(false);
+                return;
+            }
+        } else if (MainTable.FieldByName("CATG_NECESSITA_APROVACAO").AsString() == "S" &&
+                   MainTable.FieldByName("SITUACAO").AsString() == "A" &&
+                   MainTable.FieldByName("SITUACAO_PED").AsString() == "Aprovado") {
+            if (!permissoes || Q_VerificaPermissao.FieldByName("ALTERA_PEDIDO_APROVADO").AsInteger() != 1) {
+                aviso("ATENÇÃO! Usuário sem permissão para alterar pedido Aprovado! Verifique as permissões do "
+                      "funcionário!");
+                B_Altera->setEnabled(false);
+                return;
+            }
+        }
+    }
+    AbreDetalhe(false);
+}
+
+void TF_DigitacaoPedido::AtualizaPedidos() {
+    db::Bookmark b = MainTable.GetBookmark();
+    MainTable.Close();
+    MainTable.Open();
+    if (b && MainTable.BookmarkValid(b)) MainTable.GotoBookmark(b);
+}
+
+void TF_DigitacaoPedido::B_CancelaClick() {
+    if (!MainTable.Active() || MainTable.IsEmpty()) return;
+    if (ui::Messages::MessageDlg("Deseja cancelar o pedido selecionado ?", ui::MsgDlgType::mtConfirmation,
+                                 ui::mbYesNo) != ui::mrYes)
+        return;
+    const double pedido = MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+    Q_VerificaBoletimOcorrencia.Close();
+    Q_VerificaBoletimOcorrencia.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(pedido);
+    Q_VerificaBoletimOcorrencia.Open();
+    if (!Q_VerificaBoletimOcorrencia.Eof()) {
+        aviso("Não é possivel Cancelar o Pedido " + MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsString() +
+              ", ele esta vinculado ao Boletim de Ocorrencia " +
+              Q_VerificaBoletimOcorrencia.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").AsString());
+        ui::Abort();
+    }
+    if (MainTable.FieldByName("CONDICAO_PEDIDO").AsString() == "FATURADO") {
+        Q_Nota_Saida.Close();
+        Q_Nota_Saida.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(pedido);
+        Q_Nota_Saida.Open();
+        if (Q_Nota_Saida.FieldByName("QTDE").AsInteger() > 0) {
+            aviso("É necessário cancelar a(s) nota(s) referente(s) a este pedido! ");
+            return;
+        }
+        if (ui::Messages::MessageDlg("Confirma o cancelamento do pedido?", ui::MsgDlgType::mtConfirmation,
+                                     ui::mbYesNo) != ui::mrYes)
+            return;
+    }
+    // The cancellation dialog comes with the order dialogs; the route-planner check runs first.
+    db::Query q("Data_Base");
+    q.SQL.setText(
+        "SELECT ID_RETORNO_ROTEIRIZADOR FROM MERIX_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"
+        " WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND CODIGO_EMPRESA = :EMPRESA");
+    q.ParamByName("PEDIDO").AsFloat(pedido);
+    q.ParamByName("EMPRESA").AsFloat(MainTable.FieldByName("CODIGO_EMPRESA").AsFloat());
+    q.Open();
+    if (!q.Eof() && q.Fields(0).AsFloat() > 0 &&
+        ui::Messages::MessageDlg("O pedido que está tentando cancelar está vinculado ao roteirizador " +
+                                     q.Fields(0).AsString() + ", deseja realmente cancelar o pedido?",
+                                 ui::MsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+        ui::Abort();
+    AtualizaPedidos();
+}
+
+void TF_DigitacaoPedido::B_MoverPedidoClick() {
+    if (!MainTable.Active() || MainTable.IsEmpty()) return;
+    if (MainTable.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat() > 0) {
+        aviso("Atenção! Não é possível mover este pedido pois o mesmo já foi adicionado no Romaneio " +
+              MainTable.FieldByName("SEQUENCIAL_ROMANEIO").AsString() + "! Por favor verifique.");
+        return;
+    }
+    if (MainTable.FieldByName("CONDICAO_PEDIDO").AsString() == "CANCELADO") {
+        aviso("Atenção! Não é possível mover este pedido pois o mesmo encontra-se cancelado! Por favor verifique.");
+        return;
+    }
+    if (MainTable.FieldByName("FECHADO").AsInteger() == 0) {
+        aviso("Atenção! Não é possível mover este pedido pois o mesmo encontra-se aberto! Por favor verifique.");
+        return;
+    }
+    // The move dialog comes with the order dialogs.
+}

@@ -1,0 +1,180 @@
+// The order list's grid: bands and columns of the orders, the item level, row colours, the
+// print marks, the key list of the listed orders and the spreadsheet export.
+#include "framework/U_MERIX.h"
+#include "framework/U_MERIX_Exportacao.h"
+#include "orderpatch/orders/Pedido.h"
+#include "orderpatch/orders/U_DigitacaoPedido.h"
+
+namespace {
+
+ui::TColumn& coluna(ui::DBGrid& g, int band, const char* campo, const QString& titulo, const char* formato = "") {
+    ui::TColumn& c = g.addColumn(campo, titulo);
+    c.Band = band;
+    c.DisplayFormat = formato;
+    return c;
+}
+
+}  // namespace
+
+void TF_DigitacaoPedido::criaGrade() {
+    grd_Pedido = ui::component<ui::DBGrid>(ClientArea, "grd_Pedido");
+    cxGridBandTV = grd_Pedido;
+    ClientLayout->addWidget(grd_Pedido, 1);
+    ui::DBGrid& g = *grd_Pedido;
+    const int fixa = g.addBand({});
+    const int pedido = g.addBand(QStringLiteral("Pedido"));
+    const int condicoes = g.addBand(QStringLiteral("Condições Comerciais"));
+    const int cliente = g.addBand(QStringLiteral("Cliente"));
+    const int faturamento = g.addBand(QStringLiteral("Faturamento"));
+    const int criacao = g.addBand(QStringLiteral("Criação"));
+    const int alteracao = g.addBand(QStringLiteral("Alteração"));
+    const int cancelamento = g.addBand(QStringLiteral("Cancelamento"));
+    const int direita = g.addBand({});
+    coluna(g, fixa, "SITUACAO_PED", QStringLiteral("Situação"));
+    coluna(g, fixa, "CODIGO_EMPRESA", QStringLiteral("Emp."));
+    ui::TColumn& numero = coluna(g, fixa, "NUMERO_PEDIDO", QStringLiteral("Nº Pedido"));
+    numero.Footer = ui::FooterKind::Sum;
+    numero.FooterField = "QTD_PEDIDOS";  // an order listed per invoice counts once
+    numero.FooterText = [](double n) { return n == 0 ? QString() : QString::number(qint64(n)) + " Pedidos"; };
+    coluna(g, pedido, "SEQUENCIAL_ROMANEIO", QStringLiteral("Romaneio"));
+    coluna(g, pedido, "CATEGORIA", QStringLiteral("Categoria"));
+    coluna(g, pedido, "CODIGO_CLIENTE", QStringLiteral("Cliente"));
+    coluna(g, pedido, "NOME_CLIENTE", QStringLiteral("Nome Fantasia"));
+    coluna(g, pedido, "DATA_ENTREGA", QStringLiteral("Data Entrega"), "dd/mm/yyyy");
+    ui::TColumn& peso = coluna(g, pedido, "PESO", QStringLiteral("Peso Total"), ",0.000");
+    peso.Footer = ui::FooterKind::Sum;
+    peso.FooterField = "PESO_GRID";
+    ui::TColumn& valor = coluna(g, pedido, "VALOR_TOTAL_GRID", QStringLiteral("Valor Total"), ",0.00");
+    valor.Footer = ui::FooterKind::Sum;
+    ui::TColumn& desconto = coluna(g, pedido, "TOTAL_DESCONTOS", QStringLiteral("Desconto"), ",0.00");
+    desconto.Footer = ui::FooterKind::Sum;
+    desconto.FooterField = "TOTAL_DESCONTOS_GRID";
+    coluna(g, condicoes, "CODIGO_REPRESENTANTE", QStringLiteral("Agente Vendas"));
+    coluna(g, condicoes, "FANTASIA_REPRESENTANTE", QStringLiteral("Nome"));
+    coluna(g, condicoes, "NUMERO_TABELA", QStringLiteral("Tabela de Preço"));
+    coluna(g, condicoes, "DESCRICAO_CONDICAO_PAGAMENTO", QStringLiteral("Condição Pagamento"));
+    coluna(g, condicoes, "DESCRICAO_ESPECIE_COBRANCA", QStringLiteral("Espécie Cobrança"));
+    coluna(g, cliente, "REGIAO_VENDA", QStringLiteral("Região de Venda"));
+    coluna(g, cliente, "CGC_CLIENTE", QStringLiteral("CNPJ/CPF"));
+    coluna(g, cliente, "TIPO_PESSOA", QStringLiteral("Tipo Pessoa"));
+    coluna(g, cliente, "CEP_CLIENTE", QStringLiteral("CEP"));
+    coluna(g, cliente, "CIDADE_CLIENTE", QStringLiteral("Cidade"));
+    coluna(g, cliente, "UF_CLIENTE", QStringLiteral("UF"));
+    coluna(g, faturamento, "DATA_FATURAMENTO", QStringLiteral("Data"), "dd/mm/yyyy");
+    coluna(g, faturamento, "NUMERO_NOTA_FISCAL", QStringLiteral("Nota Fiscal"));
+    coluna(g, faturamento, "ESPECIE_NOTA", QStringLiteral("Espécie"));
+    coluna(g, faturamento, "SERIE_NOTA", QStringLiteral("Série"));
+    coluna(g, faturamento, "SITUACAO_NF", QStringLiteral("Situação"));
+    coluna(g, faturamento, "MODELO_NF", QStringLiteral("Modelo"));
+    coluna(g, criacao, "DATA_CRIACAO", QStringLiteral("Data"), "dd/mm/yyyy hh:nn");
+    coluna(g, criacao, "USUARIO_CRIACAO", QStringLiteral("Usuário"));
+    coluna(g, alteracao, "DATA_ALTERACAO", QStringLiteral("Data"), "dd/mm/yyyy hh:nn");
+    coluna(g, alteracao, "USUARIO_ALTERACAO", QStringLiteral("Usuário"));
+    coluna(g, cancelamento, "DATA_CANCELAMENTO", QStringLiteral("Data"), "dd/mm/yyyy");
+    coluna(g, cancelamento, "USUARIO_CANCELAMENTO", QStringLiteral("Usuário"));
+    ui::TColumn& imprime = coluna(g, direita, "SELECIONA", QStringLiteral("Imprime"));
+    imprime.CheckBox = true;
+    g.setDataSource(DS_MainTable);
+    g.OnCheckClick = [this](int row, const ui::TColumn&, bool marca) { MarcaImpressao(row, marca); };
+    g.OnRowColor = [this](int row, QColor&, QColor& texto) {
+        QColor c = CorLinha(row);
+        if (c.isValid()) texto = c;
+    };
+    g.OnDblClick = [this] { B_AlteraClick(); };
+
+    for (auto [campo, titulo, formato] : std::initializer_list<std::tuple<const char*, QString, const char*>>{
+             {"CODIGO_PRODUTO", QStringLiteral("Produto"), ""},
+             {"NOME", QStringLiteral("Descrição"), ""},
+             {"QUANTIDADE", QStringLiteral("Quantidade"), "0.000"},
+             {"QUANTIDADE_ORIGINAL", QStringLiteral("Qtde Original"), "0.000"},
+             {"PESO_LIQUIDO", QStringLiteral("Peso"), "0.000"},
+             {"TIPO_UNIDADE", QStringLiteral("Und."), ""},
+             {"VALOR_UNITARIO", QStringLiteral("Unitário"), ",0.00"},
+             {"VALOR_TOTAL", QStringLiteral("Total"), ",0.00"}}) {
+        ui::TColumn c;
+        c.FieldName = campo;
+        c.Title = titulo;
+        c.DisplayFormat = formato;
+        g.DetailColumns().push_back(c);
+    }
+    g.setDetailLevel(DS_ItemPedido, "SEQUENCIAL_PEDIDO", "SEQUENCIAL_PEDIDO");
+
+    dsMainSub_ = DS_MainTable->subscribe([this](const db::DataEvent& e) {
+        if (e.kind == db::DataEventKind::DataSetScroll) FocusedRecordChanged();
+    });
+}
+
+QColor TF_DigitacaoPedido::CorLinha(int row) const {
+    return pedido::CorSituacaoLista(grd_Pedido->rowValue(row, "SITUACAO_PED").asString());
+}
+
+void TF_DigitacaoPedido::MainTableAfterOpen() {
+    Ativa_Desativa_Botoes();
+    for (const char* f : {"DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "VALOR_FRETE"})
+        if (db::Field* c = MainTable.FindField(f)) c->DisplayFormat = ",0.00";
+    if (db::Field* c = MainTable.FindField("DESCONTO_PROMOCIONAL")) c->DisplayFormat = ",0.000000";
+    CarregaItensPedidos();
+}
+
+void TF_DigitacaoPedido::CarregaItensPedidos() {
+    if (MainTable.IsEmpty()) {
+        Q_ItemPedido.Close();
+        return;
+    }
+    U_MERIX::LimpaClausulaIn(2);
+    MainTable.DisableControls();
+    for (MainTable.First(); !MainTable.Eof(); MainTable.Next())
+        if (MainTable.FieldByName("PRIMEIRA_LINHA").AsInteger() == 1)
+            U_MERIX::InsereClausulaIn(2, db::Value(MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat()));
+    MainTable.First();
+    MainTable.EnableControls();
+    Q_ItemPedido.Close();
+    Q_ItemPedido.SQL.setText(SqlItemPedido);
+    U_MERIX::SubstituiTextoSQL(Q_ItemPedido, "/*FILTRO*/",
+                               " AND IT.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2) ");
+    Q_ItemPedido.Open();
+}
+
+void TF_DigitacaoPedido::MarcaImpressao(int row, bool marca) {
+    if (MainTable.currentRow() != row) MainTable.setRecNo(row + 1);
+    if (MainTable.FieldByName("SELECIONA").AsInteger() == (marca ? 1 : 0)) return;
+    MainTable.Edit();  // clears vSelecao: only the mark's own post skips the save rules
+    vSelecao = true;
+    MainTable.FieldByName("SELECIONA").AsInteger(marca ? 1 : 0);
+    MainTable.Post();
+    vSelecao = false;
+}
+
+void TF_DigitacaoPedido::MarcaTodos(int modo) {
+    if (!MainTable.Active() || MainTable.IsEmpty()) return;
+    const int onde = MainTable.RecNo();
+    MainTable.fetchAll();
+    for (int r = 0; r < MainTable.fetchedCount(); ++r) {
+        const bool marcado = grd_Pedido->rowValue(r, "SELECIONA").asFloat() == 1;
+        const bool marca = modo < 0 ? !marcado : modo == 1;
+        if (marca != marcado) MarcaImpressao(r, marca);
+    }
+    vSelecao = false;
+    MainTable.setRecNo(onde);
+}
+
+void TF_DigitacaoPedido::FocusedRecordChanged() {
+    if (!MainTable.Active() || MainTable.IsEmpty() || MainTable.State() != db::dsBrowse) return;
+    BuscaPermissaoUsuario();
+    B_Carregamento->setEnabled(MainTable.FieldByName("ROM_EXPEDIDO").AsInteger() == 0);
+    const bool cancelado = MainTable.FieldByName("SITUACAO").AsString() == "C" &&
+                           MainTable.FieldByName("SITUACAO_PEDIDO").AsString() == "CA" &&
+                           MainTable.FieldByName("CONDICAO_PEDIDO").AsString() == "CANCELADO";
+    if (cancelado) {
+        B_Cancela->setEnabled(false);
+        B_Carregamento->setEnabled(false);
+    } else {
+        B_Cancela->setEnabled(!Q_VerificaPermissao.IsEmpty() &&
+                              Q_VerificaPermissao.FieldByName("CANCELAR_PEDIDO").AsInteger() == 1);
+    }
+    B_Altera->setEnabled(MainTable.FieldByName("ID_CONTRATO").IsNull());
+}
+
+void TF_DigitacaoPedido::ExportaExcel() {
+    if (!MainTableOriginal.empty()) U_MERIX::ExportaGridExcel(*grd_Pedido);
+}

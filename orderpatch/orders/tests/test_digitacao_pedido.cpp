@@ -1,0 +1,184 @@
+// The order list: its search as pure functions (condition builder, periods, states) and the
+// window on the demo orders (search, counts, key list, items, marks, state boxes).
+#include <QApplication>
+#include <map>
+
+#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/tests/OrdersTest.h"
+
+using namespace digitacao;
+
+TEST(DigitacaoFiltro, ConditionByFieldOperatorAndText) {
+    struct Caso {
+        int campo, operador;
+        const char* texto;
+        const char* marcador;
+        const char* condicao;
+    };
+    const Caso casos[] = {
+        {cpNumeroPedido, opContendo, " 12 ", "/*FILTRO_PEDIDO*/", " AND PEDIDO.NUMERO_PEDIDO  LIKE '%12%'"},
+        {cpNumeroPedido, opIgual, "51001", "/*FILTRO_PEDIDO*/", " AND PEDIDO.NUMERO_PEDIDO = 51001"},
+        {cpNumeroPedido, opIgual, "1' OR '1'='1", "/*FILTRO_PEDIDO*/", " AND 1 = 0"},
+        {cpNumeroPedido, opContendo, "1' OR '1'='1", "/*FILTRO_PEDIDO*/",
+         " AND PEDIDO.NUMERO_PEDIDO  LIKE '%1'' OR ''1''=''1%'"},
+        {cpCnpjCpf, opIniciado, "12%", "/*FILTRO*/", " AND CGC_CLIENTE  LIKE '12%%'"},
+        {cpCnpjCpf, opFinalizado, "O'BRIEN", "/*FILTRO*/", " AND CGC_CLIENTE  LIKE '%O''BRIEN'"},
+        {cpCliente, opIgual, "501", "/*FILTRO*/", " AND CODIGO_CLIENTE= 501"},
+        {cpCliente, opMaiorIgual, "501", "/*FILTRO*/", " AND CODIGO_CLIENTE>= 501"},
+        {cpCliente, opIgual, "501 OR 1=1", "/*FILTRO*/", " AND 1 = 0"},
+        {cpCliente, opContendo, "5%", "/*FILTRO*/", " AND 1 = 0"},
+        {cpCategoria, opDiferente, "2", "/*FILTRO*/", " AND SEQUENCIAL_CATEGORIA_PEDIDO<> 2"},
+        {cpRomaneio, opIgual, "9001", "/*FILTRO_ROMANEIO*/", " AND ROMANEIO.SEQUENCIAL_ROMANEIO= 9001"},
+        {cpEquipe, opIgual, "E-10", "/*FILTRO*/", " AND CODIGO_EQUIPE_VENDA= 10"},
+        {cpRegiao, opIgual, "0", "/*FILTRO*/", " AND SEQUENCIAL_REGIAO_VENDA= 0"},
+        {cpRegiao, opMenor, "'", "/*FILTRO*/", " AND 1 = 0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.texto));
+        auto f = FiltroCampo(c.campo, c.operador, c.texto);
+        ASSERT_TRUE(f.has_value());
+        EXPECT_EQ(f->marcador, c.marcador);
+        EXPECT_EQ(f->texto, c.condicao);
+    }
+    EXPECT_FALSE(FiltroCampo(cpCliente, opIgual, "   ").has_value());
+    EXPECT_FALSE(FiltroCampo(cpEquipe, opIgual, "abc").has_value());  // no digits: no team condition
+    EXPECT_TRUE(IgnoraPeriodoSituacao(cpNumeroPedido, "1"));
+    EXPECT_TRUE(IgnoraPeriodoSituacao(cpRomaneio, "9"));
+    EXPECT_FALSE(IgnoraPeriodoSituacao(cpNumeroPedido, " "));
+    EXPECT_FALSE(IgnoraPeriodoSituacao(cpCliente, "501"));
+}
+
+TEST(DigitacaoFiltro, PeriodPresetsOverAYearEnd) {
+    auto dia = [](int y, int m, int d) { return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d))); };
+    const double quinta = dia(2026, 1, 1);  // a Thursday
+    struct Caso {
+        int periodo;
+        double hoje, inicio, fim;
+    };
+    const Caso casos[] = {
+        {pHoje, quinta + 0.75, quinta, quinta},
+        {pOntem, quinta, dia(2025, 12, 31), dia(2025, 12, 31)},
+        {pEstaSemana, quinta, dia(2025, 12, 29), quinta},
+        {pSemanaPassada, quinta, dia(2025, 12, 22), dia(2025, 12, 28)},
+        {pEsteMes, quinta, quinta, quinta},
+        {pMesPassado, quinta, dia(2025, 12, 1), dia(2025, 12, 31)},
+        {pEstaSemana, dia(2025, 12, 29), dia(2025, 12, 29), dia(2025, 12, 29)},  // a Monday
+        {pSemanaPassada, dia(2026, 1, 4), dia(2025, 12, 22), dia(2025, 12, 28)},  // a Sunday
+        {pMesPassado, dia(2024, 3, 15), dia(2024, 2, 1), dia(2024, 2, 29)},
+        {pPersonalizado, quinta, dia(2025, 6, 1), dia(2025, 6, 30)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.periodo);
+        auto [a, b] = DatasPeriodo(c.periodo, c.hoje, dia(2025, 6, 1) + 0.5, dia(2025, 6, 30) + 0.9);
+        EXPECT_EQ(a, c.inicio);
+        EXPECT_EQ(b, c.fim);
+    }
+}
+
+TEST(DigitacaoFiltro, StateConditionOnlyForOneToSevenBoxes) {
+    EXPECT_EQ(FiltroSituacoes({}), "");
+    EXPECT_EQ(FiltroSituacoes({true, true, true, true, true, true, true, true}), "");
+    EXPECT_EQ(FiltroSituacoes({false, true, false, true, false, false, false, false}),
+              " AND (SITUACAO_PED IN (  'Pendente' , 'Em Expedição'  ) ) ");
+}
+
+class DigitacaoPedidoTest : public OrdersTest {
+protected:
+    void SetUp() override {
+        OrdersTest::SetUp();
+        lista = new TF_DigitacaoPedido();
+        F_DigitacaoPedido = lista;
+        lista->Show();
+        QApplication::processEvents();
+        lista->ComboEmpresa->setKeyValue(db::Value(int64_t(2)));
+        lista->ComboEmpresaCloseUp();
+    }
+    void TearDown() override {
+        if (F_DigitacaoPedido) F_DigitacaoPedido->Free();
+        F_DigitacaoPedido = nullptr;
+        OrdersTest::TearDown();
+    }
+    std::map<std::string, int> contagem() {
+        std::map<std::string, int> n;
+        db::Query& m = lista->MainTable;
+        for (m.First(); !m.Eof(); m.Next()) n[m.FieldByName("SITUACAO_PED").AsString()] += m.FieldByName("QTD_PEDIDOS").AsInteger();
+        m.First();
+        return n;
+    }
+    void busca(int campo, int operador, const std::string& texto) {
+        lista->ComboCampo->setItemIndex(campo);
+        lista->ComboOperador->setItemIndex(operador);
+        lista->Word_Search->setText(texto);
+        lista->B_LocalizaClick();
+    }
+    TF_DigitacaoPedido* lista = nullptr;
+};
+
+TEST_F(DigitacaoPedidoTest, ShowsNothingUntilSearchedThenTodaysOrdersOfEveryState) {
+    EXPECT_EQ(lista->origem, "CA");
+    lista->ComboEmpresa->setKeyValue(db::Value(int64_t(2)));
+    EXPECT_EQ(contagem().size(), 8u);
+    for (const auto& [estado, n] : contagem()) EXPECT_EQ(n, 1) << estado;
+    // The footer counts the invoiced order (listed per invoice) once.
+    EXPECT_EQ(lista->grd_Pedido->footerText(2), "8 Pedidos");
+    EXPECT_EQ(lista->MainTable.RecordCount(), 9);
+    // Key list 2 holds the listed orders, once each; the items load when an order is expanded.
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2").asInt(), 8);
+    EXPECT_TRUE(lista->Q_ItemPedido.Active());
+    lista->grd_Pedido->expandRow(0);
+    EXPECT_EQ(lista->grd_Pedido->detailRowsOf(0).size(), 2u);
+}
+
+TEST_F(DigitacaoPedidoTest, SearchByNumberIgnoresPeriodAndStatesAndTextsReachNoSql) {
+    lista->cbIncompletos->setChecked(false);
+    lista->ComboPeriodo->setItemIndex(pOntem);
+    busca(cpNumeroPedido, opIgual, "51001");
+    EXPECT_EQ(lista->MainTable.RecordCount(), 1);
+    EXPECT_FALSE(lista->ComboPeriodo->isEnabled());
+    busca(cpNumeroPedido, opContendo, "1001");
+    EXPECT_EQ(lista->MainTable.RecordCount(), 1);
+    for (const char* texto : {"1' OR '1'='1", "ABC", "%"}) {
+        busca(cpCliente, opIgual, texto);
+        EXPECT_EQ(lista->MainTable.RecordCount(), 0) << texto;
+        busca(cpNumeroPedido, opIgual, texto);
+        EXPECT_EQ(lista->MainTable.RecordCount(), 0) << texto;
+    }
+    // Yesterday there were no orders; a client's orders of today without the unticked state.
+    busca(cpCliente, opIgual, "501");
+    EXPECT_EQ(lista->MainTable.RecordCount(), 0);
+    lista->ComboPeriodo->setItemIndex(pHoje);
+    lista->B_LocalizaClick();
+    EXPECT_EQ(contagem(), (std::map<std::string, int>{{"Cancelado", 1}, {"Em Expedição", 1}}));
+    busca(cpRegiao, opIgual, "0");
+    EXPECT_EQ(lista->MainTable.RecordCount(), 0);
+}
+
+TEST_F(DigitacaoPedidoTest, StateBoxesDoNotRunEachOthersHandlers) {
+    lista->cbPendentes->setChecked(false);
+    EXPECT_FALSE(lista->cbTodasSituacoes->isChecked());
+    EXPECT_FALSE(lista->cbIncompletos->isChecked() == false);  // the others stay as they were
+    lista->cbPendentes->setChecked(true);
+    EXPECT_TRUE(lista->cbTodasSituacoes->isChecked());
+    lista->cbTodasSituacoes->setChecked(false);
+    for (auto* c : {lista->cbIncompletos, lista->cbPendentes, lista->cbExpedidos, lista->cbReprovados})
+        EXPECT_FALSE(c->isChecked());
+    lista->cbAprovados->setChecked(true);
+    EXPECT_FALSE(lista->cbTodasSituacoes->isChecked());
+    lista->B_LocalizaClick();
+    EXPECT_EQ(contagem(), (std::map<std::string, int>{{"Aprovado", 1}}));
+}
+
+TEST_F(DigitacaoPedidoTest, PrintMarksPostWithoutTheSaveRulesAndStayInTheWindow) {
+    ASSERT_EQ(lista->MainTable.RecordCount(), 9);
+    lista->MarcaTodos(1);
+    lista->MainTable.First();
+    int marcados = 0;
+    for (int r = 0; r < 9; ++r) marcados += lista->grd_Pedido->rowValue(r, "SELECIONA").asInt();
+    EXPECT_EQ(marcados, 9);
+    EXPECT_FALSE(lista->vSelecao);
+    lista->MarcaTodos(-1);
+    marcados = 0;
+    for (int r = 0; r < 9; ++r) marcados += lista->grd_Pedido->rowValue(r, "SELECIONA").asInt();
+    EXPECT_EQ(marcados, 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO WHERE DATA_ALTERACAO IS NOT NULL").asInt(), 0);
+}
