@@ -1,10 +1,12 @@
 #include "orderpatch/orders/LiberacaoPreco.h"
 
+#include <QWidget>
 #include <charconv>
 #include <cmath>
 
 #include "framework/Rotinas.h"
 #include "platform/db/DisplayFormat.h"
+#include "platform/ui/Dispatch.h"
 
 namespace liberacao {
 
@@ -195,6 +197,17 @@ bool CondicaoPermitida(double cliente, double tabela, double condicao) {
     q.ParamByName("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat(condicao);
     q.Open();
     return !q.Eof();
+}
+
+void Recusa(const std::string& texto, ui::MsgDlgType tipo, QWidget* foco) {
+    ui::Messages::MessageDlg(texto, tipo, ui::mbOK);
+    if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
+    ui::Abort();
+}
+
+double Numero(db::Dataset& d, const char* campo) {
+    const db::Field& f = d.FieldByName(campo);
+    return f.IsNull() ? 0.0 : f.AsFloat();
 }
 
 std::string NumeroSQL(double v) {

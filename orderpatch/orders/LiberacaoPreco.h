@@ -11,6 +11,9 @@
 
 #include "platform/db/Query.h"
 #include "platform/db/Value.h"
+#include "platform/ui/Messages.h"
+
+class QWidget;
 
 namespace liberacao {
 
@@ -83,6 +86,12 @@ std::optional<PrecoItem> ConsultaPrecoTabela(double tabela, double produto, doub
 // (binds, or numbers written by NumeroSQL).
 std::string SqlCondicoesPermitidas(const std::string& colunas, const std::string& cliente, const std::string& tabela);
 bool CondicaoPermitida(double cliente, double tabela, double condicao);
+
+// A refusal of the release windows: the message, the focus to `foco` when it can take it, and
+// the silent abort that leaves the record as the user typed it.
+[[noreturn]] void Recusa(const std::string& texto, ui::MsgDlgType tipo, QWidget* foco = nullptr);
+// A numeric field of the current record, 0 when empty.
+double Numero(db::Dataset& d, const char* campo);
 
 // A number as an SQL literal (digits, sign and '.'), for search statements that take no binds.
 std::string NumeroSQL(double v);

@@ -10,22 +10,14 @@
 
 TF_LiberacaoPreco* F_LiberacaoPreco = nullptr;
 
-namespace {
+using liberacao::Numero;
+using liberacao::Recusa;
 
-double numero(db::Dataset& d, const char* campo) {
-    const db::Field& f = d.FieldByName(campo);
-    return f.IsNull() ? 0.0 : f.AsFloat();
-}
+namespace {
 
 bool mesmoValor(const db::Value& a, const db::Value& b) {
     if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
     return a.asFloat() == b.asFloat();
-}
-
-[[noreturn]] void recusa(const std::string& texto, ui::MsgDlgType tipo, QWidget* foco = nullptr) {
-    ui::Messages::MessageDlg(texto, tipo, ui::mbOK);
-    if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
 }
 
 // An entity code typed in the release: inactive entities are refused.
@@ -33,7 +25,7 @@ void checaEntidade(db::Dataset& d, const char* campo, const char* texto) {
     const db::Field& f = d.FieldByName(campo);
     if (f.IsNull() || f.AsFloat() == 0) return;
     db::Value id = U_MERIX::BuscaCampo("MERIX_VEN.V_ENTIDADE", "ID_ENTIDADE", "CODIGO_ENTIDADE", "", f.AsVariant());
-    if (U_MERIX::EntidadeAtiva(id.isNull() ? 0 : id.asFloat()) == 0) recusa(texto, ui::MsgDlgType::mtError);
+    if (U_MERIX::EntidadeAtiva(id.isNull() ? 0 : id.asFloat()) == 0) Recusa(texto, ui::MsgDlgType::mtError);
 }
 
 }  // namespace
@@ -51,7 +43,7 @@ TF_LiberacaoPreco::TF_LiberacaoPreco(QWidget* owner) : TCF_LiberacaoPreco(owner,
     F_LiberacaoPrecoDetalhe = new TF_LiberacaoPrecoDetalhe(this);
     Q_Empresa.Close();
     Q_Empresa.Open();
-    ReabreParametros(Q_Empresa.Eof() ? 0 : numero(Q_Empresa, "CODIGO_EMPRESA"));
+    ReabreParametros(Q_Empresa.Eof() ? 0 : Numero(Q_Empresa, "CODIGO_EMPRESA"));
 }
 
 TF_LiberacaoPreco::~TF_LiberacaoPreco() { FormDestroy(); }
@@ -73,7 +65,7 @@ double TF_LiberacaoPreco::EmpresaEscolhida() {
     Q_Empresa.First();
     if (Q_Empresa.Eof()) return 0;
     DBLookupComboBox1->setKeyValue(Q_Empresa.FieldByName("CODIGO_EMPRESA").AsVariant());
-    return numero(Q_Empresa, "CODIGO_EMPRESA");
+    return Numero(Q_Empresa, "CODIGO_EMPRESA");
 }
 
 void TF_LiberacaoPreco::ReabreParametros(double empresa) {
@@ -145,9 +137,9 @@ void TF_LiberacaoPreco::MainTableBeforePost(db::Dataset& d) {
     checaEntidade(d, "CODIGO_ENTIDADE_REPRESENTANTE",
                   "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
     if (d.FieldByName("SEQUENCIAL_PRODUTO").IsNull())
-        recusa("Não foi informado o produto. Por favor, verifique!", MsgDlgType::mtError, det ? det->DBEdit2 : nullptr);
+        Recusa("Não foi informado o produto. Por favor, verifique!", MsgDlgType::mtError, det ? det->DBEdit2 : nullptr);
     if (d.FieldByName("Preço Liberado").IsNull())
-        recusa("Não foi informado o Preço Liberado. Por favor, verifique!", MsgDlgType::mtError,
+        Recusa("Não foi informado o Preço Liberado. Por favor, verifique!", MsgDlgType::mtError,
                det ? det->DBEdit4 : nullptr);
     d.FieldByName("LIBERADO_PRECO_FORA_ALCADA").AsFloat(0);
 
@@ -161,11 +153,11 @@ void TF_LiberacaoPreco::MainTableBeforePost(db::Dataset& d) {
     if (porEmpresa) tabela.ParamByName("CODIGO_EMPRESA").AsVariant(d.FieldByName("CODIGO_EMPRESA").AsVariant());
     tabela.Open();
     if (tabela.Eof())
-        recusa("Tabela de Preço não existente ou não permitida para a empresa selecionada! ", MsgDlgType::mtError);
+        Recusa("Tabela de Preço não existente ou não permitida para a empresa selecionada! ", MsgDlgType::mtError);
 
     // The previous price is refreshed before the band check, so that the check measures the
     // discount against the table price of this save, never a stale or empty one.
-    const bool varia = numero(d, "VARIACAO_UNIDADE_VENDIDA") == 1;
+    const bool varia = Numero(d, "VARIACAO_UNIDADE_VENDIDA") == 1;
     const db::Field& produto = d.FieldByName("SEQUENCIAL_PRODUTO");
     const db::Field& seqTabela = d.FieldByName("SEQUENCIAL_TABELA_PRECO");
     const bool mudou = d.State() == db::dsInsert ||
@@ -173,9 +165,9 @@ void TF_LiberacaoPreco::MainTableBeforePost(db::Dataset& d) {
                         (!mesmoValor(produto.AsVariant(), produto.OldValue()) ||
                          !mesmoValor(seqTabela.AsVariant(), seqTabela.OldValue())));
     if (mudou) {
-        auto preco = liberacao::ConsultaPrecoTabela(numero(d, "SEQUENCIAL_TABELA_PRECO"), numero(d, "SEQUENCIAL_PRODUTO"),
-                                                    numero(d, "SEQUENCIAL_CONDICAO_PAGAMENTO"),
-                                                    varia ? numero(d, "PESO_MINIMO_LIBERACAO") : 0);
+        auto preco = liberacao::ConsultaPrecoTabela(Numero(d, "SEQUENCIAL_TABELA_PRECO"), Numero(d, "SEQUENCIAL_PRODUTO"),
+                                                    Numero(d, "SEQUENCIAL_CONDICAO_PAGAMENTO"),
+                                                    varia ? Numero(d, "PESO_MINIMO_LIBERACAO") : 0);
         if (preco) {
             d.FieldByName("Preço Anterior").AsFloat(preco->preco);
             d.FieldByName("PRECO_CUSTO_ANTERIOR").AsFloat(preco->precoCusto);
@@ -184,27 +176,27 @@ void TF_LiberacaoPreco::MainTableBeforePost(db::Dataset& d) {
 
     using R = liberacao::Alcada::Resultado;
     liberacao::Alcada a =
-        liberacao::ChecaAlcada(numero(d, "Preço Anterior"), numero(d, "Preço Liberado"), liberacao::FaixasUsuario(),
+        liberacao::ChecaAlcada(Numero(d, "Preço Anterior"), Numero(d, "Preço Liberado"), liberacao::FaixasUsuario(),
                                [this] { return liberacao::PermiteForaFaixa(Q_PermissaoUsuario); });
-    if (a.resultado == R::Recusada) recusa(a.aviso, MsgDlgType::mtWarning);
+    if (a.resultado == R::Recusada) Recusa(a.aviso, MsgDlgType::mtWarning);
     if (a.resultado != R::SemDesconto) d.FieldByName("Usuário Liberação").AsString(U_MERIX::UsuarioAtual());
     if (a.resultado == R::ForaDaFaixa) d.FieldByName("LIBERADO_PRECO_FORA_ALCADA").AsFloat(1);
 
     db::Query unica("Data_Base");
     unica.SQL.Add("SELECT /*PRG#295*/ 1 FROM MERIX_VEN.TABELA_PRECO TP");
     unica.SQL.Add(" WHERE TP.TIPO_PRECO = 'UN' AND TP.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO");
-    unica.ParamByName("SEQUENCIAL_TABELA_PRECO").AsFloat(numero(d, "SEQUENCIAL_TABELA_PRECO"));
+    unica.ParamByName("SEQUENCIAL_TABELA_PRECO").AsFloat(Numero(d, "SEQUENCIAL_TABELA_PRECO"));
     unica.Open();
     if (!unica.Eof()) {
         d.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").Clear();
-    } else if (!liberacao::CondicaoPermitida(numero(d, "CODIGO_CLIENTE"), numero(d, "SEQUENCIAL_TABELA_PRECO"),
-                                             numero(d, "SEQUENCIAL_CONDICAO_PAGAMENTO"))) {
-        recusa("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !",
+    } else if (!liberacao::CondicaoPermitida(Numero(d, "CODIGO_CLIENTE"), Numero(d, "SEQUENCIAL_TABELA_PRECO"),
+                                             Numero(d, "SEQUENCIAL_CONDICAO_PAGAMENTO"))) {
+        Recusa("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !",
                MsgDlgType::mtWarning);
     }
 
-    if (varia && numero(d, "PESO_MINIMO_LIBERACAO") <= 0)
-        recusa("A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.",
+    if (varia && Numero(d, "PESO_MINIMO_LIBERACAO") <= 0)
+        Recusa("A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.",
                MsgDlgType::mtError);
 }
 

@@ -19,12 +19,6 @@ void pinta(QWidget* w, const QColor& cor) {
     w->setPalette(p);
 }
 
-[[noreturn]] void recusa(const std::string& texto, ui::MsgDlgType tipo, QWidget* foco = nullptr) {
-    ui::Messages::MessageDlg(texto, tipo, ui::mbOK);
-    if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
-}
-
 }  // namespace
 
 TF_LiberacaoPrecoDetalhe::TF_LiberacaoPrecoDetalhe(TF_LiberacaoPreco* owner)
@@ -86,12 +80,12 @@ void TF_LiberacaoPrecoDetalhe::DBEdit3Exit() {
         U_MERIX::RegistroAlterado(&d)) {
         db::Value id = IdEntidade(d.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").AsVariant());
         db::Value rep = U_MERIX::BuscaCampo("MERIX_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE", "ID_ENTIDADE", "", id);
-        if (rep.isNull()) recusa("Representante não cadastrado!", ui::MsgDlgType::mtWarning, DBEdit3);
+        if (rep.isNull()) liberacao::Recusa("Representante não cadastrado!", ui::MsgDlgType::mtWarning, DBEdit3);
         d.FieldByName("CODIGO_REPRESENTANTE").AsVariant(rep);
         d.FieldByName("Representante")
             .AsVariant(U_MERIX::BuscaCampo("MERIX_VEN.V_ENTIDADE", "NOME_FANTASIA", "ID_ENTIDADE", "", id));
         if (U_MERIX::EntidadeAtiva(id.asFloat()) == 0)
-            recusa("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+            liberacao::Recusa("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
                    ui::MsgDlgType::mtError);
     }
     SugereTabelaCondicao();
@@ -102,12 +96,12 @@ void TF_LiberacaoPrecoDetalhe::DBEdit1Exit() {
     if (!Vazio("CODIGO_ENTIDADE_CLIENTE") && Editando() && U_MERIX::RegistroAlterado(&d)) {
         db::Value id = IdEntidade(d.FieldByName("CODIGO_ENTIDADE_CLIENTE").AsVariant());
         db::Value cli = U_MERIX::BuscaCampo("MERIX_FIN.CLIENTE", "CODIGO_CLIENTE", "ID_ENTIDADE", "", id);
-        if (cli.isNull()) recusa("Cliente não cadastrado!", ui::MsgDlgType::mtWarning, DBEdit1);
+        if (cli.isNull()) liberacao::Recusa("Cliente não cadastrado!", ui::MsgDlgType::mtWarning, DBEdit1);
         d.FieldByName("CODIGO_CLIENTE").AsVariant(cli);
         d.FieldByName("Cliente")
             .AsVariant(U_MERIX::BuscaCampo("MERIX_VEN.V_ENTIDADE", "NOME_FANTASIA", "ID_ENTIDADE", "", id));
         if (Numero("CODIGO_ENTIDADE_CLIENTE") != 0 && U_MERIX::EntidadeAtiva(id.asFloat()) == 0)
-            recusa("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+            liberacao::Recusa("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
                    ui::MsgDlgType::mtError);
     }
     SugereTabelaCondicao();
@@ -125,7 +119,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit5Exit() {
     q.ParamByName("NUMERO_TABELA").AsString(numero);
     if (porEmpresa) q.ParamByName("CODIGO_EMPRESA").AsVariant(d.FieldByName("CODIGO_EMPRESA").AsVariant());
     q.Open();
-    if (q.Eof()) recusa("Tabela de preço não cadastrada!", ui::MsgDlgType::mtWarning, DBEdit5);
+    if (q.Eof()) liberacao::Recusa("Tabela de preço não cadastrada!", ui::MsgDlgType::mtWarning, DBEdit5);
     d.FieldByName("SEQUENCIAL_TABELA_PRECO").AsVariant(q.FieldByName("SEQUENCIAL_TABELA_PRECO").AsVariant());
     d.FieldByName("Tabela Preço").AsVariant(q.FieldByName("DESCRICAO").AsVariant());
     AtivaCondicao(q.FieldByName("TIPO_PRECO").AsString() != "UN");
@@ -165,7 +159,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit2Exit() {
     if (!Vazio("CODIGO_PRODUTO") && Editando()) {
         const db::Value codigo = d.FieldByName("CODIGO_PRODUTO").AsVariant();
         db::Value seq = U_MERIX::BuscaCampo("MERIX_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "", codigo);
-        if (seq.isNull()) recusa("Produto não cadastrado!", ui::MsgDlgType::mtWarning, DBEdit2);
+        if (seq.isNull()) liberacao::Recusa("Produto não cadastrado!", ui::MsgDlgType::mtWarning, DBEdit2);
         d.FieldByName("SEQUENCIAL_PRODUTO").AsVariant(seq);
         d.FieldByName("Produto").AsVariant(
             U_MERIX::BuscaCampo("MERIX_VEN.PRODUTO", "DESCRICAO", "SEQUENCIAL_PRODUTO", "", seq));

@@ -16,21 +16,14 @@
 
 TF_LiberacaoPrecoProduto* F_LiberacaoPrecoProduto = nullptr;
 
+using liberacao::Numero;
+using liberacao::Recusa;
+
 namespace {
 
 constexpr const char* kDica =
     "* Forçar Venda Liberada: A Venda para o produto ficará liberada independentemente de estar bloqueada na tabela "
     "de preço";
-
-[[noreturn]] void recusa(const std::string& texto, ui::MsgDlgType tipo) {
-    ui::Messages::MessageDlg(texto, tipo, ui::mbOK);
-    ui::Abort();
-}
-
-double numero(db::Dataset& d, const char* campo) {
-    const db::Field& f = d.FieldByName(campo);
-    return f.IsNull() ? 0.0 : f.AsFloat();
-}
 
 bool editando(const db::Dataset& d) { return d.State() == db::dsEdit || d.State() == db::dsInsert; }
 
@@ -319,7 +312,7 @@ void TF_LiberacaoPrecoProduto::ReabreParametros() {
 
 bool TF_LiberacaoPrecoProduto::LiberaPorQuantidade() {
     if (!Q_Parametros.Active()) ReabreParametros();
-    return !Q_Parametros.Eof() && numero(Q_Parametros, "LIBERAR_PRECO_ACORDO_QTDE_NEG") == 1;
+    return !Q_Parametros.Eof() && Numero(Q_Parametros, "LIBERAR_PRECO_ACORDO_QTDE_NEG") == 1;
 }
 
 db::Value TF_LiberacaoPrecoProduto::IdEntidade(double codigo) {
@@ -380,7 +373,7 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit() {
     }
     if (!id.isNull() && id.asFloat() != 0 && U_MERIX::EntidadeAtiva(id.asFloat()) == 0) {
         v_codigo_cliente = 0;
-        recusa("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+        Recusa("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
                ui::MsgDlgType::mtError);
     }
     db::Query agentes("Data_Base");
@@ -393,7 +386,7 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit() {
     agentes.ParamByName("CODIGO_CLIENTE").AsFloat(v_codigo_cliente);
     agentes.Open();
     if (agentes.Eof())
-        recusa("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!",
+        Recusa("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!",
                ui::MsgDlgType::mtError);
     NumEdit1->setValue(agentes.Fields(0).AsFloat());
     NumEdit1Exit();
@@ -418,7 +411,7 @@ void TF_LiberacaoPrecoProduto::NumEdit1Exit() {
         v_codigo_representante = rep.asFloat();
         if (id.asFloat() != 0 && U_MERIX::EntidadeAtiva(id.asFloat()) == 0) {
             v_codigo_representante = 0;
-            recusa("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+            Recusa("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
                    ui::MsgDlgType::mtError);
         }
     }
@@ -435,9 +428,9 @@ void TF_LiberacaoPrecoProduto::NumEdit3Exit() {
     q.ParamByName("CODIGO_EMPRESA").AsFloat(EmpresaCaixa());
     q.Open();
     if (!q.Eof()) {
-        v_sequencial_tabela_preco = numero(q, "SEQUENCIAL_TABELA_PRECO");
+        v_sequencial_tabela_preco = Numero(q, "SEQUENCIAL_TABELA_PRECO");
         Label6->setText(QString::fromStdString(q.FieldByName("DESCRICAO").AsString()));
-        v_variacao_unidade_vendida = numero(q, "VARIACAO");
+        v_variacao_unidade_vendida = Numero(q, "VARIACAO");
         if (q.FieldByName("TIPO_PRECO").AsString() != "UN") {
             NumEdit4->setEnabled(true);
             SpeedButton4->setEnabled(true);
@@ -474,7 +467,7 @@ void TF_LiberacaoPrecoProduto::NumEdit3Exit() {
         Label6->clear();
         return;
     }
-    v_sequencial_tabela_preco = numero(cliente, "SEQUENCIAL_TABELA_PRECO");
+    v_sequencial_tabela_preco = Numero(cliente, "SEQUENCIAL_TABELA_PRECO");
     NumEdit3->setText(cliente.FieldByName("NUMERO_TABELA").AsString());
     Label6->setText(QString::fromStdString(cliente.FieldByName("DESCRICAO").AsString()));
 }
@@ -680,7 +673,7 @@ void TF_LiberacaoPrecoProduto::DTVProdutoPESO_MINIMOPropertiesValidate(const std
     if (v_variacao_unidade_vendida != 1 || !editando(Q_Produtos)) return;
     double quantidade = 0;
     if (!db::parseNumberLocale(digitado, quantidade)) quantidade = 0;
-    auto preco = liberacao::ConsultaPrecoTabela(v_sequencial_tabela_preco, numero(Q_Produtos, "SEQUENCIAL_PRODUTO"),
+    auto preco = liberacao::ConsultaPrecoTabela(v_sequencial_tabela_preco, Numero(Q_Produtos, "SEQUENCIAL_PRODUTO"),
                                                 v_sequencial_condicao_pagamento, quantidade);
     if (!preco) return;
     Q_Produtos.FieldByName("PRECO_ANTERIOR").AsFloat(preco->preco);
@@ -744,7 +737,7 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosAfterInsert() {
 
 void TF_LiberacaoPrecoProduto::Q_ProdutosAfterScroll() {
     const bool linha = Q_Produtos.Active() && !Q_Produtos.IsEmpty();
-    B_Exclui->setEnabled(CabecalhoCompleto() && linha && numero(Q_Produtos, "PADRAO") != 1);
+    B_Exclui->setEnabled(CabecalhoCompleto() && linha && Numero(Q_Produtos, "PADRAO") != 1);
 }
 
 void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost() {
@@ -753,22 +746,22 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost() {
         d.Cancel();
         ui::Abort();
     }
-    if (numero(d, "PRECO_LIBERADO") == 0) {
+    if (Numero(d, "PRECO_LIBERADO") == 0) {
         d.FieldByName("COMISSAO").AsFloat(0);
         d.FieldByName("ALTERA_COMISSAO").AsFloat(0);
     }
     if (v_sequencial_condicao_pagamento != 0 &&
         !liberacao::CondicaoPermitida(v_codigo_cliente, v_sequencial_tabela_preco, v_sequencial_condicao_pagamento))
-        recusa("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !",
+        Recusa("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !",
                ui::MsgDlgType::mtWarning);
     // Each band by itself, as the release list does: a grouped range would cover the gaps
     // between two bands of one type. A price of 0 releases nothing (the block writes nothing),
     // so it needs no band.
     liberacao::Alcada a;
-    if (numero(d, "PRECO_LIBERADO") != 0)
-        a = liberacao::ChecaAlcada(numero(d, "PRECO_ANTERIOR"), numero(d, "PRECO_LIBERADO"), liberacao::FaixasUsuario(),
+    if (Numero(d, "PRECO_LIBERADO") != 0)
+        a = liberacao::ChecaAlcada(Numero(d, "PRECO_ANTERIOR"), Numero(d, "PRECO_LIBERADO"), liberacao::FaixasUsuario(),
                                    [this] { return liberacao::PermiteForaFaixa(Q_PermissaoUsuario); });
-    if (a.resultado == liberacao::Alcada::Resultado::Recusada) recusa(a.aviso, ui::MsgDlgType::mtWarning);
+    if (a.resultado == liberacao::Alcada::Resultado::Recusada) Recusa(a.aviso, ui::MsgDlgType::mtWarning);
     const double fora = a.resultado == liberacao::Alcada::Resultado::ForaDaFaixa ? 1 : 0;
     // Writes use the company of the box, the one the grid lists; "<Todas>" writes nothing.
     if (EmpresaCaixa() == 0 || !CabecalhoCompleto()) return;
@@ -779,15 +772,15 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost() {
     Q_Atualiza.ParamByName("sequencial_tabela_preco").AsFloat(v_sequencial_tabela_preco);
     Q_Atualiza.ParamByName("sequencial_condicao_pagamento").AsFloat(v_sequencial_condicao_pagamento);
     Q_Atualiza.ParamByName("sequencial_produto").AsVariant(d.FieldByName("SEQUENCIAL_PRODUTO").AsVariant());
-    Q_Atualiza.ParamByName("preco_anterior").AsFloat(numero(d, "PRECO_ANTERIOR"));
-    Q_Atualiza.ParamByName("preco_liberado").AsFloat(numero(d, "PRECO_LIBERADO"));
-    Q_Atualiza.ParamByName("peso_minimo_liberacao").AsFloat(numero(d, "PESO_MINIMO_LIBERACAO"));
-    Q_Atualiza.ParamByName("comissao").AsFloat(numero(d, "COMISSAO"));
-    Q_Atualiza.ParamByName("altera_comissao").AsFloat(numero(d, "ALTERA_COMISSAO"));
+    Q_Atualiza.ParamByName("preco_anterior").AsFloat(Numero(d, "PRECO_ANTERIOR"));
+    Q_Atualiza.ParamByName("preco_liberado").AsFloat(Numero(d, "PRECO_LIBERADO"));
+    Q_Atualiza.ParamByName("peso_minimo_liberacao").AsFloat(Numero(d, "PESO_MINIMO_LIBERACAO"));
+    Q_Atualiza.ParamByName("comissao").AsFloat(Numero(d, "COMISSAO"));
+    Q_Atualiza.ParamByName("altera_comissao").AsFloat(Numero(d, "ALTERA_COMISSAO"));
     Q_Atualiza.ParamByName("data_vencimento").AsDateTime(db::DateTime{DataInicial()});
     Q_Atualiza.ParamByName("data_vencimento_final").AsDateTime(db::DateTime{DataFinal()});
     Q_Atualiza.ParamByName("rede").AsFloat(CheckBox1->Checked() ? 1 : 0);
-    Q_Atualiza.ParamByName("venda_liberada").AsInteger(int64_t(numero(d, "VENDA_LIBERADA")));
+    Q_Atualiza.ParamByName("venda_liberada").AsInteger(int64_t(Numero(d, "VENDA_LIBERADA")));
     Q_Atualiza.ParamByName("liberado_preco_fora_alcada").AsFloat(fora);
     Q_Atualiza.ExecSQL();
 }
