@@ -18,6 +18,7 @@ void registerFiscal(db::Registry& reg);            // MERIX.POS, MERIX.FORMATA_R
 void registerEntidades(db::Registry& reg);        // MERIX_MAT.CNPJ, MERIX.FORMATA_CNPJ/CPF, MERIX_VEN.PKG_ENTIDADE
 void registerPkgVendas(db::Registry& reg);         // MERIX_FIN.PKG_CLIENTE, MERIX_VEN.PKG_ITEM_PEDIDO
 void registerPkgPedido(db::Registry& reg);         // MERIX_VEN.PKG_PEDIDO (card pre-authorisation)
+void registerPkgTabelaPreco(db::Registry& reg);    // MERIX_VEN.PKG_TABELA_PRECO, MERIX.PERMISSAO_EMPRESA
 
 // Session variables the packages keep (db::Session::vars).
 inline const std::string kVarEmpresa = "PKG_MERIX.EMPRESA";
