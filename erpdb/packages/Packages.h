@@ -15,9 +15,10 @@ void registerPkgErro(db::Registry& reg);           // MERIX.PKG_ERRO
 void registerFunctions(db::Registry& reg);         // MERIX.SO_NUMERO, MERIX.SET_NLS_PARAMETERS
 void registerPkgInconsistenciaContabil(db::Registry& reg);  // MERIX_FIS.PKG_INCONSISTENCIA_CONTABIL
 void registerFiscal(db::Registry& reg);            // MERIX.POS, MERIX.FORMATA_RG_INSCRICAO, invoice amounts
-void registerEntidades(db::Registry& reg);        // MERIX_MAT.CNPJ
+void registerEntidades(db::Registry& reg);        // MERIX_MAT.CNPJ, MERIX.FORMATA_CNPJ/CPF, MERIX_VEN.PKG_ENTIDADE
 void registerPkgVendas(db::Registry& reg);         // MERIX_FIN.PKG_CLIENTE, MERIX_VEN.PKG_ITEM_PEDIDO
 void registerPkgPedido(db::Registry& reg);         // MERIX_VEN.PKG_PEDIDO (card pre-authorisation)
+void registerPkgTabelaPreco(db::Registry& reg);    // MERIX_VEN.PKG_TABELA_PRECO, MERIX.PERMISSAO_EMPRESA
 
 // Session variables the packages keep (db::Session::vars).
 inline const std::string kVarEmpresa = "PKG_MERIX.EMPRESA";

@@ -87,6 +87,13 @@ struct Scope {
     }
 };
 
+// "SCHEMA"."TABLE"."COLUMN" as Oracle's messages name a column
+std::string columnPath(const std::string& table, const std::string& column) {
+    size_t dot = table.find('.');
+    if (dot == std::string::npos) return "\"" + table + "\".\"" + column + "\"";
+    return "\"" + table.substr(0, dot) + "\".\"" + table.substr(dot + 1) + "\".\"" + column + "\"";
+}
+
 // characters of a UTF-8 text (continuation bytes do not count)
 size_t utf8Chars(const std::string& t) {
     size_t n = 0;
@@ -444,7 +451,9 @@ std::string Emitter::expr(Node* n, Scope* s) {
         case NK::Func: return func(n, s);
         case NK::Unary:
             if (n->op == "NOT") return "NOT " + expr(n->kids[0], s);
-            return n->op + expr(n->kids[0], s);
+            if (n->op != "-" && n->op != "+") return n->op + expr(n->kids[0], s);
+            markNumericBind(n->kids[0]);
+            return n->op + asNumber(n->kids[0], s, expr(n->kids[0], s));
         case NK::Binary: {
             const std::string& op = n->op;
             if (op == "||") {
@@ -1474,6 +1483,19 @@ std::string Emitter::dml(Dml* d) {
                 for (size_t i = 0; i < row.size(); ++i) {
                     if (i) sql += ", ";
                     const ColumnInfo* c = i < targets.size() ? targets[i] : nullptr;
+                    if (c && c->store != ColumnInfo::Store::None && row[i]->kind == NK::Bind) {
+                        // the row is always written: the rule applies as the value is bound, to
+                        // a parameter of its own (the same name may be used elsewhere)
+                        tr_.paramNames.push_back(row[i]->text);
+                        tr_.bindRules.resize(tr_.paramNames.size());
+                        BindRule& rule = tr_.bindRules.back();
+                        rule.store = c->store;
+                        rule.precision = c->precision;
+                        rule.scale = c->scale;
+                        rule.column = columnPath(info->name, c->name);
+                        sql += "?" + std::to_string(tr_.paramNames.size());
+                        continue;
+                    }
                     sql += c ? store(*c, info->name, row[i], &empty) : expr(row[i], &empty);
                 }
                 sql += ")";
@@ -1550,12 +1572,7 @@ std::string Emitter::store(const ColumnInfo& c, const std::string& table, Node* 
 
 std::string Emitter::storeSql(const ColumnInfo& c, const std::string& table, const std::string& v) {
     using St = ColumnInfo::Store;
-    std::string name;
-    size_t dot = table.find('.');
-    if (dot == std::string::npos)
-        name = "\"" + table + "\".\"" + c.name + "\"";
-    else
-        name = "\"" + table.substr(0, dot) + "\".\"" + table.substr(dot + 1) + "\".\"" + c.name + "\"";
+    const std::string name = columnPath(table, c.name);
     switch (c.store) {
         case St::None: return v;
         case St::Number:
@@ -1667,7 +1684,28 @@ int Emitter::scalarForm(Query* q) {
     if (!q->core || !q->with.empty()) return 2;
     Core* c = q->core;
     Node* e = c->items[0].e;
-    if (hasRownum(e) || hasRownum(c->where)) return 0;
+    if (hasRownum(e)) return 0;
+    if (hasRownum(c->where)) {
+        // ROWNUM = 1, ROWNUM <= 1, ROWNUM < 2 give one row at most; other limits are counted
+        std::function<bool(Node*)> limitsToOne = [&](Node* x) {
+            if (x->kind == NK::Binary && x->op == "AND") return limitsToOne(x->kids[0]) || limitsToOne(x->kids[1]);
+            if (x->kind != NK::Binary || x->kids.size() != 2) return false;
+            auto isRownum = [](Node* y) {
+                return y->kind == NK::Name && y->parts.size() == 1 && !y->quoted[0] && y->parts[0] == "ROWNUM";
+            };
+            Node* l = x->kids[0];
+            Node* r = x->kids[1];
+            std::string op = x->op;
+            if (isRownum(r) && !isRownum(l)) {
+                std::swap(l, r);
+                op = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
+            }
+            if (!isRownum(l) || r->kind != NK::Num) return false;
+            double v = std::strtod(r->text.c_str(), nullptr);
+            return (op == "=" && v == 1) || (op == "<=" && v < 2) || (op == "<" && v <= 2);
+        };
+        return limitsToOne(c->where) ? 0 : 2;
+    }
     if (c->distinct || !c->groupBy.empty() || c->having) return 2;
     if (hasAggregate(e)) return 0;
     std::function<bool(Node*)> analytic = [&](Node* x) {
@@ -1678,7 +1716,43 @@ int Emitter::scalarForm(Query* q) {
             if (analytic(k)) return true;
         return false;
     };
-    return analytic(e) ? 2 : 1;
+    if (analytic(e)) return 2;
+    // An aggregate whose argument reads only the outer query's columns (or none) would belong
+    // to the outer query: the column must read one of the sub-query's own sources.
+    std::vector<std::string> aliases;
+    std::vector<const TableInfo*> tables;
+    bool unknownSource = false;
+    std::function<void(FromItem*)> sources = [&](FromItem* f) {
+        if (f->kind == FromItem::Join) {
+            sources(f->left);
+            sources(f->right);
+            return;
+        }
+        if (!f->alias.empty()) aliases.push_back(f->alias);
+        if (f->kind != FromItem::Table) {
+            unknownSource = true;
+            return;
+        }
+        if (f->alias.empty() && !f->name.empty()) aliases.push_back(f->name.back());
+        std::string full;
+        for (size_t i = 0; i < f->name.size(); ++i) full += (i ? "." : "") + f->name[i];
+        if (const TableInfo* t = cat_.resolve(full, schema_)) tables.push_back(t);
+        else unknownSource = true;
+    };
+    for (FromItem* f : c->from) sources(f);
+    std::vector<Node*> cols;
+    collectColumns(e, cols);
+    for (Node* col : cols) {
+        const auto& p = col->parts;
+        if (p.size() >= 2) {
+            if (std::find(aliases.begin(), aliases.end(), p[p.size() - 2]) != aliases.end()) return 1;
+            continue;
+        }
+        if (unknownSource) return 2;  // cannot tell whose column it is
+        for (const TableInfo* t : tables)
+            if (t->column(p[0])) return 1;
+    }
+    return 2;
 }
 
 }  // namespace
