@@ -3,9 +3,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Script.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -202,10 +204,15 @@ Connection::Impl::~Impl() {
 }
 
 std::shared_ptr<Connection> Connection::create(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0)
-        throw OraError(1501, "CREATE DATABASE failed: the file " + path + " exists");
-    sqlite3* db = openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The file holds password hashes and service passwords: only its owner may read it. SQLite
+    // gives the -wal and -shm files the database file's mode.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST) throw OraError(1501, "CREATE DATABASE failed: the file " + path + " exists");
+        throw OraError(1501, "CREATE DATABASE failed: " + std::string(std::strerror(errno)) + ": " + path);
+    }
+    ::close(fd);
+    sqlite3* db = openFile(path, SQLITE_OPEN_READWRITE);
     std::shared_ptr<Connection> c(new Connection());
     c->db_ = db;
     c->path_ = path;
@@ -283,6 +290,8 @@ void Connection::init() {
         &I);
     I.exec("PRAGMA journal_mode=WAL");
     I.exec("PRAGMA case_sensitive_like=ON");
+    // Deleted rows (the hand-over rows carry the user's password) are overwritten, not only freed.
+    I.exec("PRAGMA secure_delete=ON");
     registerOracleFunctions(db_, this);
     engine::registerEngineFunctions(*this, db_, I.registryGeneration);
     I.refreshCatalog();
@@ -775,6 +784,10 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
         const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
         const Param* p = params ? params->find(name) : nullptr;
         if (!p) throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + name + ")");
+        if (size_t(i) <= tr.bindRules.size() && tr.bindRules[size_t(i) - 1].store != ColumnInfo::Store::None) {
+            engine::bindStored(st, i, p->value, p->type, tr.bindRules[size_t(i) - 1], self->session());
+            continue;
+        }
         if (p->value.isString() && size_t(i) <= tr.numericParams.size() && tr.numericParams[size_t(i) - 1] &&
             !std::get<std::string>(p->value.raw()).empty()) {
             const std::string& nls = self->session().nlsNumericChars;

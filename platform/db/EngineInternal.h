@@ -78,6 +78,9 @@ OraError mapError(sqlite3* db, int rc, const Catalog* catalog);
 // Value <-> SQLite.
 void bindValue(sqlite3_stmt* st, int idx, const Value& v, FieldType declared);
 void bindNumberText(sqlite3_stmt* st, int idx, const std::string& text, char decimalChar);
+// A value bound straight to a column: the column's rule applied (ORA-01438, ORA-12899 ...).
+void bindStored(sqlite3_stmt* st, int idx, const Value& v, FieldType declared, const BindRule& rule,
+                const Session& session);
 Value columnValue(sqlite3_stmt* st, int i, FieldType type);
 Value fromSqlite(sqlite3_value* v, FieldType type);
 void resultValue(sqlite3_context* ctx, const Value& v);
