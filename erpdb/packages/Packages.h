@@ -1,6 +1,7 @@
 #pragma once
 // The ERP's stored packages, one registration function per package; erpdb::registerPackages()
 // calls them all once.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,8 @@ db::RoutineParam inOptional(const std::string& name, db::FieldType type = db::Fi
 // First column of the first row, Null when there is none.
 db::Value queryValue(db::Connection& conn, const std::string& sql, db::ParamList* params = nullptr);
 std::string upper(std::string s);
+// A function routine with its result type, parameters and body.
+db::Routine function(const std::string& name, db::FieldType result, std::vector<db::RoutineParam> params,
+                     std::function<db::Value(db::Connection&, std::vector<db::Value>&)> body);
 
 }  // namespace erpdb::packages
