@@ -344,6 +344,7 @@ void TF_Entidade2_Detalhe::CriaControles() {
     dbeRG_IE->OnKeyPress = semPontuacao;
     DBIE_MUNI->OnKeyPress = semPontuacao;
     FirstTabField = dbeCPF_CNPJ;
+    CriaContatos();
 }
 
 void TF_Entidade2_Detalhe::PreparaDetalhe(double IDEnt, bool Insere) {
@@ -355,6 +356,7 @@ void TF_Entidade2_Detalhe::PreparaDetalhe(double IDEnt, bool Insere) {
     if (Insere) qryEntidade.Append();
     CarregaPermissoesTipos();
     MarcaTiposEntidade();
+    AbreContatos();
 }
 
 void TF_Entidade2_Detalhe::PegaDadosEntidade(TEntidade& e) {
@@ -556,7 +558,9 @@ bool TF_Entidade2_Detalhe::GravaEntidade() {
 
 void TF_Entidade2_Detalhe::B_GravaClick() {
     VerificaCPFCNPJDuplicado();
-    if (GravaEntidade()) setModalResult(ui::mrOk);
+    const bool gravou = GravaEntidade();
+    PostaEmailPendente();
+    if (gravou) setModalResult(ui::mrOk);
 }
 
 bool TF_Entidade2_Detalhe::CommitaTransacao() {
@@ -595,6 +599,7 @@ bool tipoEscolhivel(const TF_Entidade2_Detalhe& d) {
 
 void TF_Entidade2_Detalhe::B_NovoClick() {
     if (!B_Novo->isEnabled()) return;
+    PostaEmailPendente();
     RegraEmailFaturamento();
     if (!algumTipo(*this) && tipoEscolhivel(*this) && situacao == "N") {
         ui::Messages::MessageBox("É necessario relacionar o novo registro a um Tipo de Entidade!",
@@ -617,11 +622,13 @@ void TF_Entidade2_Detalhe::B_NovoClick() {
 }
 
 void TF_Entidade2_Detalhe::B_SairClick() {
+    PostaEmailPendente();
     RegraEmailFaturamento();
     Close();
 }
 
 void TF_Entidade2_Detalhe::FormCloseQuery(bool& podeFechar) {
+    PostaEmailPendente();
     RegraEmailFaturamento();
     if (qryEntidade.Active() && (Editando(qryEntidade) || qryEntidade.UpdatesPending()) && !SomenteLeitura) {
         const int r = ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);

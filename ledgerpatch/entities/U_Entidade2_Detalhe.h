@@ -124,6 +124,25 @@ public:
     void dbeCEPExit();
     void RegraEmailFaturamento();
     std::string CEPNaoEncontrado;  // "CEP não encontrado!"
+    // Phones and e-mails: each posted or deleted row is written and committed at once.
+    db::Query Q_Telefones;
+    db::UpdateSQL Upd_Telefones;
+    ui::TDataSource* dsTelefones;
+    db::Query Q_Email;
+    db::UpdateSQL Upd_Email;
+    ui::TDataSource* dsEmail;
+    db::Query Q_TipoEmail;
+    ui::TTabSheet* TabEmail;
+    ui::TTabSheet* TabTelefones;
+    ui::DBGrid* cc;        // phones
+    ui::DBGrid* cxGrid1;   // e-mails
+    ui::TSpeedButton* B_Adiciona;
+    ui::TSpeedButton* B_ExcluiTelefone;
+    ui::TSpeedButton* SpeedButton24;  // add e-mail
+    ui::TSpeedButton* SpeedButton25;  // delete e-mail
+    void CriaContatos();
+    void AbreContatos();
+    void PostaEmailPendente();
 
     // --- activation
     void B_BloquearClick();
