@@ -239,6 +239,23 @@ void TF_Entidade2_Detalhe::CriaControles() {
     dbeEMail = edit("dbeEMail", "E_MAIL", "E-Mail", 1);
     dbeTelefone = edit("dbeTelefone", "FONE", "Telefone");
     dbeFAX = edit("dbeFAX", "FAX", "FAX", 1);
+    auto botao = [&](const char* nome, const QString& dica, QWidget* edit) {
+        auto* b = ui::component<ui::TSpeedButton>(TabDados, nome);
+        b->setCaption(QStringLiteral("..."));
+        b->setToolTip(dica);
+        ui::setSearchButton(edit, b);
+        return b;
+    };
+    sbPesquisaCPF_CNPJ = botao("sbPesquisaCPF_CNPJ", QStringLiteral("Pesquisa CPF/CNPJ existente"), dbeCPF_CNPJ);
+    sbPesquisaCEP = botao("sbPesquisaCEP", QStringLiteral("Pesquisa CEP"), dbeCEP);
+    b_pais = botao("b_pais", QStringLiteral("Pesquisa País"), DBEPais);
+    sbPesquisaCPF_CNPJ->OnClick = [this] { sbPesquisaCPF_CNPJClick(); };
+    sbPesquisaCEP->OnClick = [this] { sbPesquisaCEPClick(); };
+    b_pais->OnClick = [this] { b_paisClick(); };
+    DBEPais->OnExit = [this] { DBEPaisExit(); };
+    grade->addWidget(sbPesquisaCPF_CNPJ, 1, 5);
+    grade->addWidget(sbPesquisaCEP, 4, 5);
+    grade->addWidget(b_pais, 8, 5);
     sbCadastroCep = ui::component<ui::TSpeedButton>(TabDados, "sbCadastroCep");
     sbCadastroCep->setCaption(QStringLiteral("Cadastrar Cep"));
     sbCadastroCep->OnClick = [this] {
@@ -430,6 +447,7 @@ void TF_Entidade2_Detalhe::FormShow() {
         B_Bloquear->setEnabled(false);
     }
     if (!novo && dbeCPF_CNPJ->isEnabled()) dbeCPF_CNPJ->setFocus(Qt::OtherFocusReason);
+    if (FlagAnaliseCreditoDetalhes) DetalhesAnaliseCredito();
 }
 
 void TF_Entidade2_Detalhe::ValidaAntesDeGravar() {

@@ -20,6 +20,7 @@
 #include "platform/ui/DBControls.h"
 
 class TF_CEP;
+struct TDadosCEP;
 
 // The common data of the current entity, handed to the kind windows.
 struct TEntidade {
@@ -122,6 +123,8 @@ public:
     // Checks a phone, fax ("F") or mobile ("C") number; `grade` for the phones grid.
     void ValidaTelefone(bool grade, const std::string& numero, char tipo);
     void dbeCEPExit();
+    // The postal-code service's address into the entity (its postal code too when `comCep`).
+    void CopiaEnderecoCEP(const TDadosCEP& d, bool comCep);
     void RegraEmailFaturamento();
     std::string CEPNaoEncontrado;  // "CEP não encontrado!"
     // Phones and e-mails: each posted or deleted row is written and committed at once.
@@ -144,7 +147,21 @@ public:
     void AbreContatos();
     void PostaEmailPendente();
 
-    // --- activation
+    // --- searches and the country
+    void sbPesquisaCPF_CNPJClick();
+    void sbPesquisaCEPClick();
+    void b_paisClick();
+    void DBEPaisExit();
+    ui::TSpeedButton* sbPesquisaCPF_CNPJ;
+    ui::TSpeedButton* sbPesquisaCEP;
+    ui::TSpeedButton* b_pais;
+
+    // --- activation and credit analysis
+    bool FlagAnaliseCreditoDetalhes = false;  // set before showing: the read-only credit-analysis view
+    void DetalhesAnaliseCredito();
+    // Records the initial credit-limit request of `AQuery`'s CODIGO_CLIENTE for its
+    // LIMITE_CREDITO_AJUSTADO (no commit: the caller's).
+    void InsereLimiteCredito(db::Dataset& AQuery);
     void B_BloquearClick();
     void AplicaEstadoAtivo();
 

@@ -8,6 +8,7 @@
 #include "framework/U_CEP.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
+#include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/ui/Application.h"
@@ -29,6 +30,15 @@ void TF_Entidade2_Detalhe::ValidaTelefone(bool grade, const std::string& numero,
     }
 }
 
+void TF_Entidade2_Detalhe::CopiaEnderecoCEP(const TDadosCEP& d, bool comCep) {
+    if (comCep) qryEntidade.FieldByName("CEP").AsString(d.CEP);
+    qryEntidade.FieldByName("ENDERECO").AsString(d.Endereco);
+    qryEntidade.FieldByName("BAIRRO").AsString(d.Bairro);
+    qryEntidade.FieldByName("CIDADE").AsString(d.Municipio);
+    qryEntidade.FieldByName("UF").AsString(d.UF);
+    DBENUMERO->setFocus(Qt::OtherFocusReason);
+}
+
 void TF_Entidade2_Detalhe::dbeCEPExit() {
     if (!qryEntidade.Active() || !Editando(qryEntidade)) return;
     if (qryEntidade.FieldByName("TIPO_ENTIDADE").AsString() == "E") return;
@@ -44,13 +54,7 @@ void TF_Entidade2_Detalhe::dbeCEPExit() {
             atualiza = ui::Messages::MessageDlg("Atualizar o campos?\rEndereço: " + d.Endereco + "\r" + "Bairro: " +
                                                     d.Bairro + "\r" + "Cidade: " + d.Municipio + "-" + d.UF,
                                                 ui::MsgDlgType::mtConfirmation, ui::mbYesNo) == ui::mrYes;
-        if (atualiza) {
-            qryEntidade.FieldByName("ENDERECO").AsString(d.Endereco);
-            qryEntidade.FieldByName("BAIRRO").AsString(d.Bairro);
-            qryEntidade.FieldByName("CIDADE").AsString(d.Municipio);
-            qryEntidade.FieldByName("UF").AsString(d.UF);
-            DBENUMERO->setFocus(Qt::OtherFocusReason);
-        }
+        if (atualiza) CopiaEnderecoCEP(d, false);
         return;
     }
     if (cep.empty()) return;
@@ -264,4 +268,45 @@ void TF_Entidade2_Detalhe::AbreContatos() {
 void TF_Entidade2_Detalhe::PostaEmailPendente() {
     if (Editando(Q_Email) && !Vazio(Q_Email.FieldByName("EMAIL")) && !Vazio(Q_Email.FieldByName("TIPO_MAIL")))
         Q_Email.Post();
+}
+
+void TF_Entidade2_Detalhe::sbPesquisaCEPClick() {
+    if (!sbPesquisaCEP->isEnabled()) return;
+    if (Config("UTILIZA_WEBSERVICE_CEP").asFloat() == 1) {
+        if (!F_CEP_) F_CEP_ = new TF_CEP();
+        const int r = F_CEP_->Pesquisa();
+        if (r == -2) return;
+        if (!Editando(qryEntidade)) qryEntidade.Edit();
+        if (r == -1) Recusa(CEPNaoEncontrado, ui::MB_ICONERROR, dbeCEP, {});
+        if (r != 0) Recusa("Falha na Comunicação!", ui::MB_ICONERROR, dbeCEP, {});
+        CopiaEnderecoCEP(F_CEP_->Dados, true);
+        return;
+    }
+    dbeCEP->setFocus(Qt::OtherFocusReason);
+    const db::Value cep = entidade::PesquisaGlobal2(
+        "SELECT /*PRG#4370*/ CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\", C.DESCRICAO \"Cidade\", C.UF \"Estado\" "
+        "FROM MERIX_FIN.CEP, MERIX_FIN.CIDADE C WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE",
+        1, 3, 1);
+    if (cep.isNull()) return;
+    if (!Editando(qryEntidade)) qryEntidade.Edit();
+    qryEntidade.FieldByName("CEP").AsString(cep.asString());
+    dbeCEPExit();
+}
+
+void TF_Entidade2_Detalhe::b_paisClick() {
+    if (!b_pais->isEnabled()) return;
+    const db::Value pais = entidade::PesquisaGlobal2(
+        "SELECT /*PRG#4370*/ p.codigo_pais \"Código\", p.descricao \"País\" FROM MERIX_FIS.PAIS p", 1, 2, 1);
+    if (pais.isNull()) return;
+    if (!Editando(qryEntidade)) qryEntidade.Edit();
+    qryEntidade.FieldByName("CODIGO_PAIS").AsVariant(pais);
+    DBEPaisExit();
+}
+
+void TF_Entidade2_Detalhe::DBEPaisExit() {
+    if (!qryEntidade.Active() || !Editando(qryEntidade)) return;
+    db::Field& codigo = qryEntidade.FieldByName("CODIGO_PAIS");
+    db::Value d;
+    if (!Vazio(codigo)) d = U_MERIX::BuscaCampo("MERIX_FIS.PAIS", "DESCRICAO", "CODIGO_PAIS", "", codigo.AsVariant());
+    qryEntidade.FieldByName("DESCRICAO_PAIS").AsString(d.isNull() ? std::string() : d.asString());
 }

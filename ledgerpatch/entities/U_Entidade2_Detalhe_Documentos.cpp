@@ -1,6 +1,8 @@
 // The entity detail window's documents: the layout per person form, the CPF and CNPJ checks, the
 // duplicate-document checks, the state registration and the document lock of the user's set-up.
+#include "framework/C_ClausulaSQL.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/kits/Documentos.h"
@@ -174,4 +176,23 @@ void TF_Entidade2_Detalhe::TravaDocumento() {
     const bool altera = q.Fields(0).AsFloat() != 0;
     dbeCPF_CNPJ->setEnabled(altera);
     dbeCPF_CNPJ->setReadOnly(!altera);
+}
+
+void TF_Entidade2_Detalhe::sbPesquisaCPF_CNPJClick() {
+    dbeCPF_CNPJ->setFocus(Qt::OtherFocusReason);
+    std::string titulo = "CPF/CNPJ";
+    if (!Brasil()) {
+        const std::string forma = qryEntidade.FieldByName("TIPO_ENTIDADE").AsString();
+        db::Value n = Config(forma == "J" ? "NOMENCLATURA_REGISTRO_EXTERIOR" : "EXTERIOR_NOMENCLATURA_FISICA");
+        if ((forma == "J" || forma == "F") && !n.isNull() && !n.asString().empty()) titulo = n.asString();
+    }
+    // The caption is a configured text: it is quoted as an identifier, never spliced raw.
+    const db::Value doc = entidade::PesquisaGlobal2("SELECT /*PRG#4370*/ NOME \"Razão Social\", CPF_CNPJ " +
+                                                        ClausulaSQL::Identificador(titulo) +
+                                                        ", CODIGO_ENTIDADE \"Código\" FROM MERIX_VEN.ENTIDADE",
+                                                    2, 1, 1);
+    if (doc.isNull()) return;
+    if (!Editando(qryEntidade)) qryEntidade.Edit();
+    qryEntidade.FieldByName("CPF_CNPJ").AsString(doc.asString());
+    dbeCPF_CNPJExit();
 }

@@ -481,3 +481,31 @@ TEST_F(Entidades, PhoneRowsAreCheckedThenWrittenAndCommittedAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Entidades, CountryCodeShowsItsDescriptionAndCreditRequestIsRecorded) {
+    Detalhe x(1016, false);  // foreign
+    x.d->qryEntidade.Edit();
+    for (auto [codigo, descricao] : {std::pair{"5860", "PARAGUAI"}, std::pair{"9999", ""}}) {
+        x.f("CODIGO_PAIS").AsString(codigo);
+        x.d->DBEPaisExit();
+        EXPECT_EQ(x.f("DESCRICAO_PAIS").AsString(), descricao) << codigo;
+    }
+    x.d->qryEntidade.Cancel();
+
+    db::Query pedido("Data_Base");
+    pedido.SQL.Add("SELECT 501 CODIGO_CLIENTE, 15000.5 LIMITE_CREDITO_AJUSTADO FROM DUAL");
+    pedido.Open();
+    x.d->InsereLimiteCredito(pedido);
+    EXPECT_EQ(valor("SELECT SITUACAO || ' ' || VALOR_SOLICITADO || ' ' || USUARIO || ' ' || MOTIVO FROM "
+                    "MERIX_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE = 501"),
+              "P 15000.5 ANA LIMITE DE CRÉDITO INICIAL");
+
+    x.d->DetalhesAnaliseCredito();
+    EXPECT_FALSE(x.d->B_Grava->isEnabled());
+    EXPECT_FALSE(x.d->TabDados->isEnabled());
+    EXPECT_TRUE(x.d->B_Sair->isEnabled());
+}
+
+}  // namespace
