@@ -9,6 +9,7 @@
 #include "framework/Rotinas.h"
 #include "framework/U_CEP.h"
 #include "framework/U_DataModule_Library.h"
+#include "framework/U_SEFAZ.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_CepCadastro.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
@@ -61,6 +62,8 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* owner) : TF_DetailGrid2(owne
         F_Historico_Entidade = nullptr;
     };
     F_Historico_Entidade = new TF_Historico_Entidade();
+    sefaz_ = new TF_SEFAZ();
+    if (!F_SEFAZ) F_SEFAZ = sefaz_;
     Q_ConfigMerix.Open();
     AbreParametroSetup({1, 2, 3, 6, 4, 5, 7, 9, 10});
     ativandoDaTelaVeiculos = false;
@@ -69,6 +72,8 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* owner) : TF_DetailGrid2(owne
 
 TF_Entidade2_Detalhe::~TF_Entidade2_Detalhe() {
     delete F_CEP_;
+    if (F_SEFAZ == sefaz_) F_SEFAZ = nullptr;
+    delete sefaz_;
     if (F_Entidade2_Detalhe == this) F_Entidade2_Detalhe = nullptr;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/DBControls.h"
 
 class TF_CEP;
+class TF_SEFAZ;
 struct TDadosCEP;
 
 // The common data of the current entity, handed to the kind windows.
@@ -117,6 +118,15 @@ public:
     void dbeCPF_CNPJExit();
     void dbeRG_IEExit();
     void TravaDocumento();
+    // The state tax registry: Cadastro (new legal person, the registry window asks the state),
+    // Consulta (a client's check, with its occurrence and block history), Pesquisa (nothing),
+    // ConsultaParcial (CNAE, Simples Nacional and, when confirmed, the registry's data).
+    enum TTipoConsulta { Cadastro, Consulta, Pesquisa, ConsultaParcial };
+    void ConsultarDadosSefaz(const std::string& CNPJ, const std::string& UF, double codigoEmpresa,
+                             double codigoCliente, TTipoConsulta tipo);
+    void RegistraOcorrenciaSefaz(double codigoCliente);
+    void BloqueiaClienteSefaz(double codigoCliente);
+    TF_SEFAZ* Sefaz() { return sefaz_; }
     bool Brasil() const;
 
     // --- contacts
@@ -225,6 +235,7 @@ private:
     std::array<bool, 9> permitidos_{};
     std::string documentoInicial_;  // the document held when editing began
     TF_CEP* F_CEP_ = nullptr;
+    TF_SEFAZ* sefaz_ = nullptr;
 };
 
 extern TF_Entidade2_Detalhe* F_Entidade2_Detalhe;

@@ -9,6 +9,7 @@
 #include "erpdb/Erpdb.h"
 #include "framework/U_Erro.h"
 #include "framework/U_Login_Confirmacao.h"
+#include "framework/U_SEFAZ.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
@@ -506,6 +507,27 @@ TEST_F(Entidades, CountryCodeShowsItsDescriptionAndCreditRequestIsRecorded) {
     EXPECT_FALSE(x.d->B_Grava->isEnabled());
     EXPECT_FALSE(x.d->TabDados->isEnabled());
     EXPECT_TRUE(x.d->B_Sair->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Entidades, RegistryCheckOfAClientReusesTheLastAnswerAndRecordsItOnce) {
+    Detalhe x(1001, false);
+    TXMLCadastro& ultima = x.d->Sefaz()->XMLCadastro;
+    ultima.CNPJ = "12345678000195";
+    ultima.SituacaoCadastro = "2";  // not active
+    ultima.XML = "<retConsCad/>";
+    x.d->ConsultarDadosSefaz("12345678000195", "SP", 501, 501, TF_Entidade2_Detalhe::Consulta);
+    EXPECT_EQ(valor("SELECT TIPO_CONSULTA || ' ' || HISTORICO || ' ' || NOME_ARQUIVO FROM MERIX_FIN.OCORRENCIA_CLIENTE "
+                    "WHERE CODIGO_CLIENTE = 501")
+                  .rfind("Z Consulta Automática Sefaz 12345678000195", 0),
+              0u);
+    EXPECT_EQ(valor("SELECT MOTIVO || ' ' || TIPO || ' ' || TIPO_MOTIVO FROM MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE "
+                    "WHERE CODIGO_CLIENTE = 501"),
+              "NEGATIVADO - INATIVO NA SEFAZ B 7");
+    EXPECT_EQ(ultima.CNPJ, "");  // the next check asks the registry again
 }
 
 }  // namespace
