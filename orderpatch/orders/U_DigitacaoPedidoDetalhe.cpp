@@ -4,7 +4,10 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 
+#include "framework/U_Login_Confirmacao.h"
+#include "framework/U_MotivoSintegra.h"
 #include "ledgerpatch/clients/credit/U_Solicita_Alteracao_Limite_Credito.h"
+#include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "platform/ui/Dispatch.h"
@@ -65,7 +68,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     form->addRow(ckDataEntrega, DBDateEntrega);
     lblSituacaoSintegra = ui::component<ui::TLabel>(geral, "lblSituacaoSintegra");
     btnHabilitaPedido = ui::component<ui::TButton>(geral, "btnHabilitaPedido");
-    btnHabilitaPedido->setText(QStringLiteral("Habilitar Pedido"));
+    btnHabilitaPedido->setText(QStringLiteral("&Habilitar Pedido"));
+    btnHabilitaPedido->OnClick = [this] { btnHabilitaPedidoClick(); };
     form->addRow(lblSituacaoSintegra, btnHabilitaPedido);
     B_SolicitaCredito = ui::component<ui::TButton>(geral, "B_SolicitaCredito");
     B_SolicitaCredito->setText(QStringLiteral("Solicitar Crédito"));
@@ -173,4 +177,60 @@ void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick() {
         ui::Abort();
     }
     SolicitaLimiteCredito(cliente.AsFloat(), "PD");
+}
+
+namespace {
+
+bool liberaSemSintegra(const std::string& usuario) {
+    db::Query q("Data_Base");
+    q.SQL.setText("SELECT NVL(LIBERA_PEDIDO_SEM_SINTEGRA, 0) FROM MERIX_RH.FUNCIONARIO WHERE USERNAME = UPPER(TRIM(:U))");
+    q.ParamByName("U").AsString(usuario);
+    q.Open();
+    return !q.Eof() && q.Fields(0).AsInteger() == 1;
+}
+
+}  // namespace
+
+void TF_DigitacaoPedidoDetalhe::InsereOcorrenciaCliente(const std::string& historico, double codigoCliente) {
+    pedido::InsereOcorrenciaCliente(codigoCliente, "O", historico);
+}
+
+void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick() {
+    auto semPermissao = [] {
+        ui::Messages::MessageDlg("Usuário sem permissão para Habilitar o Pedido", ui::MsgDlgType::mtWarning, ui::mbOK);
+        ui::Abort();
+    };
+    if (!liberaSemSintegra(U_MERIX::UsuarioAtual())) semPermissao();
+    F_Login_Confirmacao = new TF_Login_Confirmacao(this);
+    struct Libera {
+        ~Libera() {
+            delete F_Login_Confirmacao;
+            F_Login_Confirmacao = nullptr;
+        }
+    } libera;
+    F_Login_Confirmacao->ShowModal();
+    if (!F_Login_Confirmacao->conectou) return;
+    // The release is the confirming user's decision: that user needs the right too.
+    if (!liberaSemSintegra(F_Login_Confirmacao->current_user)) semPermissao();
+    db::Query& m = Lista->MainTable;
+    {
+        F_MotivoSintegra = new TF_MotivoSintegra(this);
+        struct LiberaMotivo {
+            ~LiberaMotivo() {
+                delete F_MotivoSintegra;
+                F_MotivoSintegra = nullptr;
+            }
+        } liberaMotivo;
+        F_MotivoSintegra->setCaption(QStringLiteral("Motivo para Liberação do Pedido"));
+        F_MotivoSintegra->ShowModal();
+        if (F_MotivoSintegra->ok) {
+            lblSituacaoSintegra->setText(QStringLiteral("HABILITADO PELO USUÁRIO"));
+            if (m.State() != db::dsEdit && m.State() != db::dsInsert) m.Edit();
+            m.FieldByName("SITUACAO_SINTEGRA").AsString("F");
+            InsereOcorrenciaCliente(F_MotivoSintegra->Memo1->Text(), m.FieldByName("CODIGO_CLIENTE").AsFloat());
+            btnHabilitaPedido->setEnabled(false);
+        }
+    }
+    Grava();
+    if (m.State() != db::dsEdit && m.State() != db::dsInsert) m.Edit();
 }

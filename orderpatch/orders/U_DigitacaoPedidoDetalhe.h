@@ -60,6 +60,11 @@ public:
     ui::TButton* B_Adiciona;
     ui::TButton* B_SolicitaCredito;
     void B_SolicitaCreditoClick();
+    // Enables an order whose client is blocked at the state registry: the connected user and the
+    // user who confirms in the login both need libera_pedido_sem_sintegra; a stated reason is
+    // recorded and the order saved "F".
+    void btnHabilitaPedidoClick();
+    void InsereOcorrenciaCliente(const std::string& historico, double codigoCliente);
 
     db::Query Q_Item_Pedido{"Data_Base"};
     ui::TDataSource* DS_Item_Pedido;

@@ -595,16 +595,8 @@ std::string TF_DigitacaoPedido::ConsultaSituacaoSefazCliente(double cliente, dou
     if (r != 0 && r != 1 && r != -1) return "N";
     const std::string xml = F_SEFAZ_Lista->XMLCadastro.XML;
     // The registry's answer about the client is kept whatever becomes of this order.
-    db::Query o("Data_Base");
-    o.SQL.setText(
-        "INSERT INTO MERIX_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, DATA_CRIACAO,"
-        " TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, USUARIO, NOME_ARQUIVO, ARQUIVO)"
-        " VALUES (MERIX_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CLIENTE, SYSDATE, SYSDATE, 'Z', 0,"
-        " 'Consulta Automática Sefaz', USER, :ARQUIVO_NOME, :ARQUIVO)");
-    o.ParamByName("CLIENTE").AsFloat(cliente);
-    o.ParamByName("ARQUIVO_NOME").AsString(cnpj + QDate::currentDate().toString("ddMMyyyy").toStdString() + ".xml");
-    o.ParamByName("ARQUIVO").AsString(xml);
-    o.ExecSQL();
+    pedido::InsereOcorrenciaCliente(cliente, "Z", "Consulta Automática Sefaz",
+                                    cnpj + QDate::currentDate().toString("ddMMyyyy").toStdString() + ".xml", xml);
     if (r != 1) return "H";
     db::Query b("Data_Base");
     b.SQL.setText(

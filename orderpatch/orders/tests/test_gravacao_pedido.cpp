@@ -1,8 +1,11 @@
 // The order header's save rules on one fixture: a valid new order of company 2, and a row per
 // rule that fails exactly that rule (its message, the post refused, nothing written).
 #include <QApplication>
+#include <QTimer>
 #include <functional>
 
+#include "framework/U_Login_Confirmacao.h"
+#include "framework/U_MotivoSintegra.h"
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
@@ -343,6 +346,62 @@ TEST_F(GravacaoPedidoTest, CreditOrderAndDayLimits) {
         EXPECT_EQ(passou, c.passa);
         m.Cancel();
     }
+    F_DigitacaoPedidoDetalhe = nullptr;
+    d->Free();
+}
+
+// Enabling an order blocked at the registry: a confirming user without the right is refused; one
+// with it states a reason, the order is saved "F" and the reason recorded.
+TEST_F(GravacaoPedidoTest, EnablingABlockedOrderNeedsTheConfirmingUsersRight) {
+    db::Query& m = lista->MainTable;
+    ASSERT_TRUE(m.Locate("SEQUENCIAL_PEDIDO", db::Value(51001.0)));
+    auto* d = new TF_DigitacaoPedidoDetalhe(lista);
+    F_DigitacaoPedidoDetalhe = d;
+    d->MainTable = &m;
+    m.Edit();
+    m.FieldByName("SITUACAO_SINTEGRA").AsString("N");
+    std::string confirma = "BRUNO", senha = "bruno2024demo";
+    QTimer roteiro;
+    QObject::connect(&roteiro, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* l = qobject_cast<TF_Login_Confirmacao*>(w); l && l->isVisible() && l->Usuario->text().isEmpty()) {
+            l->Usuario->setText(QString::fromStdString(confirma));
+            l->Senha->setText(QString::fromStdString(senha));
+            l->B_OK->Click();
+        } else if (auto* r = qobject_cast<TF_MotivoSintegra*>(w); r && r->isVisible()) {
+            r->Memo1->setText(std::string("Cliente regularizado na Sefaz"));
+            r->B_Sair->Click();  // confirms the reason
+        }
+    });
+    roteiro.start(5);
+    ui::Messages::clearLog();
+    EXPECT_THROW(d->btnHabilitaPedidoClick(), ui::EAbort);
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text, "Usuário sem permissão para Habilitar o Pedido");
+    EXPECT_EQ(m.FieldByName("SITUACAO_SINTEGRA").AsString(), "N");
+
+    // ANA holds the right; the order is then saved with the state "F".
+    owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
+                " VALUES (3550308, 3550308, 'SAO PAULO', 'SP', 3550308)");
+    owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) SELECT DISTINCT CEP, 3550308 FROM MERIX_FIN.CLIENTE"
+                " WHERE CODIGO_CLIENTE = 501 UNION SELECT CEP, 3550308 FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1001");
+    confirma = "ANA";
+    senha = "ana2024demo";
+    ui::Messages::clearLog();
+    try {
+        d->btnHabilitaPedidoClick();
+    } catch (const ui::EAbort&) {
+    }
+    roteiro.stop();
+    for (const auto& x : ui::Messages::log()) ADD_FAILURE() << x.text;
+    EXPECT_EQ(scalar("SELECT SITUACAO_SINTEGRA FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001").asString(), "F");
+    EXPECT_EQ(m.FieldByName("SITUACAO_SINTEGRA").AsString(), "F");
+    EXPECT_EQ(d->lblSituacaoSintegra->text(), "HABILITADO PELO USUÁRIO");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 501 AND TIPO_CONSULTA = 'O'"
+                     " AND HISTORICO = 'Cliente regularizado na Sefaz'")
+                  .asInt(),
+              1);
+    m.Cancel();
     F_DigitacaoPedidoDetalhe = nullptr;
     d->Free();
 }
