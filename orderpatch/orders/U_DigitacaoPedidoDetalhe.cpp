@@ -76,6 +76,12 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     B_SolicitaCredito->OnClick = [this] { B_SolicitaCreditoClick(); };
     form->addRow({}, B_SolicitaCredito);
 
+    B_FecharPedido = ui::component<ui::TButton>(geral, "B_FecharPedido");
+    B_FecharPedido->setText(QStringLiteral("&Fechar"));
+    btnSituacaoPagamento = ui::component<ui::TButton>(geral, "btnSituacaoPagamento");
+    btnSituacaoPagamento->setText(QStringLiteral("Situação Pagamento"));
+    form->addRow(B_FecharPedido, btnSituacaoPagamento);
+
     ui::TTabSheet* itens = PageControl1->addSheet("TabItens", QStringLiteral("Itens"));
     auto* v = new QVBoxLayout(itens);
     B_Adiciona = ui::component<ui::TButton>(itens, "B_Adiciona");
@@ -138,6 +144,49 @@ void TF_DigitacaoPedidoDetalhe::atualizaSituacao() {
         m.FieldByName("CONDICAO_PEDIDO").AsString(Q_BuscaSituacao.FieldByName("CONDICAO_PEDIDO").AsString());
     }
     atualizaCorSituacaoPedido();
+    HabilitaCamposSituacao();
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaCamposSituacao() {
+    db::Query& m = Lista->MainTable;
+    const std::string origem = Lista->origem;
+    auto cor = [](QWidget* w, bool habilitado) {
+        w->setEnabled(habilitado);
+        w->setStyleSheet(habilitado ? "background: white" : "background: #f0f0f0");
+    };
+    if (origem != "CA" && origem != "BO") {
+        U_MERIX::HabilitaControles(this, false);
+        B_Sair->setEnabled(true);
+        btnSituacaoPagamento->setEnabled(true);
+        return;
+    }
+    const std::string condicao = m.FieldByName("CONDICAO_PEDIDO").AsString();
+    const bool aberto = m.FieldByName("FECHADO").AsInteger() != 1 && condicao != "FATURADO" && condicao != "CANCELADO" &&
+                        (m.FieldByName("PEDIDO_REFATURADO").AsInteger() != 1 || origem == "BO");
+    const bool comOrigem = !m.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM").IsNull();
+    const bool insere = m.State() == db::dsInsert;
+    if (aberto) {
+        B_FecharPedido->setText(QStringLiteral("&Fechar"));
+        if (!comOrigem) U_MERIX::HabilitaControles(this, true);
+        cor(DBEdit9, insere);
+        const bool temItens = Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty();
+        // The price table can change only while the order has no items.
+        cor(DBEdit5, !temItens);
+        B_TabelaPreco->setEnabled(!temItens);
+        DBEditCondicao->setEnabled(!temItens);
+    } else {
+        if (m.FieldByName("FECHADO").AsInteger() == 1) {
+            B_FecharPedido->setText(QStringLiteral("&Reabrir"));
+            U_MERIX::HabilitaControles(this, false);
+            cxGridItens->setEnabled(true);
+            btnSituacaoPagamento->setEnabled(true);
+        }
+        B_Sair->setEnabled(true);
+        const bool distribuicao = m.FieldByName("DISTRIBUICAO_REDE").AsInteger() == 1;
+        B_FecharPedido->setEnabled(condicao == "CANCELADO" ? distribuicao : condicao != "FATURADO");
+        exibeMensagem = false;
+    }
+    if (comOrigem) B_FecharPedido->setEnabled(false);
 }
 
 void TF_DigitacaoPedidoDetalhe::FormShow() {
@@ -151,6 +200,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     Q_Item_Pedido.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
     Q_Item_Pedido.Open();
     atualizaCorSituacaoPedido();
+    HabilitaCamposSituacao();
 }
 
 void TF_DigitacaoPedidoDetalhe::Grava() {

@@ -82,6 +82,11 @@ public:
 
     // Whether the order's category asks for the client's tax-registry situation.
     bool ativaConsultaSEFAZ() const;
+    ui::TButton* B_FecharPedido;
+    ui::TButton* btnSituacaoPagamento;
+    // Enables the controls by the order's state and the list's origin. Errors are not swallowed:
+    // they reach the error window.
+    void HabilitaCamposSituacao();
     void atualizaSituacao();
     void atualizaCorSituacaoPedido();
 

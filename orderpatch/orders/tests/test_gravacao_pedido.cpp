@@ -405,3 +405,33 @@ TEST_F(GravacaoPedidoTest, EnablingABlockedOrderNeedsTheConfirmingUsersRight) {
     F_DigitacaoPedidoDetalhe = nullptr;
     d->Free();
 }
+
+// The detail window's controls by the order's state and the list's origin.
+TEST_F(GravacaoPedidoTest, ControlsFollowTheOrderState) {
+    struct Caso {
+        double pedido;
+        const char* origem;
+        const char* botao;
+        bool fecharHabilitado, clienteEditavel, itensHabilitados;
+    };
+    const Caso casos[] = {
+        {51001, "CA", "&Fechar", true, true, true},     // open
+        {51003, "CA", "&Reabrir", true, false, true},   // closed, approved
+        {51007, "CA", "&Reabrir", false, false, true},  // invoiced
+        {51001, "CO", "&Fechar", false, false, false},  // consultation: only leaving
+    };
+    db::Query& m = lista->MainTable;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(int64_t(c.pedido)) + " " + c.origem);
+        ASSERT_TRUE(m.Locate("SEQUENCIAL_PEDIDO", db::Value(c.pedido)));
+        lista->origem = c.origem;
+        auto* d = new TF_DigitacaoPedidoDetalhe(lista);
+        d->HabilitaCamposSituacao();
+        EXPECT_EQ(d->B_FecharPedido->text(), c.botao);
+        EXPECT_EQ(d->B_FecharPedido->isEnabled(), c.fecharHabilitado);
+        EXPECT_EQ(!d->DBEditCliente->isReadOnly(), c.clienteEditavel);
+        EXPECT_EQ(d->cxGridItens->isEnabled(), c.itensHabilitados);
+        EXPECT_TRUE(d->B_Sair->isEnabled());
+        d->Free();
+    }
+}
