@@ -435,3 +435,50 @@ TEST_F(GravacaoPedidoTest, ControlsFollowTheOrderState) {
         d->Free();
     }
 }
+
+// New-order defaults: the issue date follows a period that starts in the future, a search by region
+// carries its region, and a controlled numbering records the number drawn at once.
+TEST_F(GravacaoPedidoTest, NewOrderDefaults) {
+    owner->exec("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_NUMERACAO_PEDIDO = 1");
+    lista->FormShow();
+    lista->ComboEmpresa->setKeyValue(db::Value(int64_t(2)));
+    const QDate hoje = lista->Data->date();
+    struct Caso {
+        int deslocamento;  // of the list's start date, in days
+        int dias;          // expected issue date after today
+    };
+    for (const Caso c : {Caso{1, 1}, Caso{-3, 0}}) {
+        lista->Data->setDate(hoje.addDays(c.deslocamento));
+        lista->ComboCampo->setItemIndex(digitacao::cpRegiao);
+        lista->Word_Search->setText("2");
+        lista->MainTable.Insert();
+        const double emissao = lista->MainTable.FieldByName("DATA_EMISSAO").AsFloat();
+        EXPECT_EQ(emissao, double(QDate(1899, 12, 30).daysTo(hoje)) + c.dias);
+        EXPECT_EQ(lista->MainTable.FieldByName("SEQUENCIAL_REGIAO_VENDA").AsFloat(), 2);
+        EXPECT_EQ(lista->MainTable.FieldByName("MERCADO").AsString(), "I");
+        EXPECT_EQ(lista->MainTable.FieldByName("CODIGO_EMPRESA").AsFloat(), 2);
+        const double chave = lista->MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+        lista->MainTable.Cancel();
+        // Kept although the order was abandoned: it accounts for the number.
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = " +
+                         std::to_string(int64_t(chave)) + " AND CODIGO_EMPRESA = 2 AND STATUS_PEDIDO = 0")
+                      .asInt(),
+                  1);
+    }
+}
+
+// Editing an order sent to expedition needs the right to change expedited orders.
+TEST_F(GravacaoPedidoTest, EditingAnExpeditedOrderNeedsTheRight) {
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 9001 WHERE SEQUENCIAL_PEDIDO = 51003");
+    owner->exec("UPDATE MERIX_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 0 WHERE USERNAME = 'ANA'");
+    lista->B_LocalizaClick();
+    ASSERT_TRUE(lista->MainTable.Locate("SEQUENCIAL_PEDIDO", db::Value(51003.0)));
+    EXPECT_EQ(lista->MainTable.FieldByName("CONDICAO_PEDIDO").AsString(), "EXPEDIDO");
+    ui::Messages::clearLog();
+    lista->B_AlteraClick();
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text,
+              "ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do funcionário!");
+    EXPECT_FALSE(lista->B_Altera->isEnabled());
+    EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
+}
