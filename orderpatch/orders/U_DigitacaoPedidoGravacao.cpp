@@ -70,6 +70,11 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                                                                              : 0;
     };
     std::string retornoBeneficiario;
+    // The entity of the row's client or agent must be active.
+    auto entidadeAtiva = [&](const char* campo, const char* entidadeDe, const char* mensagem) {
+        if (f(campo).IsNull() || f(campo).AsFloat() == 0) return;
+        if (U_MERIX::EntidadeAtiva(valor(entidadeDe, {{"C", v(campo)}}).asFloat()) != 1) erro(mensagem);
+    };
 
     const std::vector<std::pair<const char*, std::function<void()>>> regras = {
         {"categoria ativa",
@@ -85,6 +90,38 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
              const int modalidade = int(f("CODIGO_MODALIDADE_FRETE").AsFloat());
              const bool fob = !f("CODIGO_MODALIDADE_FRETE").IsNull() && (modalidade == 1 || modalidade == 2 || modalidade == 4);
              f("TIPO_FRETE").AsString(fob ? "F" : "C");
+         }},
+        {"grupos de ICMS da categoria",
+         [&] {
+             if (insere || f("SEQUENCIAL_CATEGORIA_PEDIDO").IsNull() || !mudou("SEQUENCIAL_CATEGORIA_PEDIDO")) return;
+             const db::Value destino = v("CODIGO_REGIAO_UF");
+             db::Query q("Data_Base");
+             q.SQL.setText(
+                 "SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_GRUPO_ICMS,"
+                 " (SELECT COUNT(*) FROM MERIX_VEN.ITEM_GRUPO_ICMS G WHERE G.CODIGO_GRUPO_ICMS = PR.CODIGO_GRUPO_ICMS"
+                 " AND G.DESTINO = :DESTINO AND G.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA) GRUPOS"
+                 " FROM MERIX_VEN.ITEM_PEDIDO IT, MERIX_VEN.PRODUTO PR"
+                 " WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO AND IT.SEQUENCIAL_PEDIDO = :PEDIDO"
+                 " ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
+             q.ParamByName("DESTINO").AsVariant(destino);
+             q.ParamByName("CATEGORIA").AsVariant(v("SEQUENCIAL_CATEGORIA_PEDIDO"));
+             q.ParamByName("PEDIDO").AsVariant(v("SEQUENCIAL_PEDIDO"));
+             q.Open();
+             std::string faltam, grupo;
+             for (; !q.Eof(); q.Next()) {
+                 grupo = q.FieldByName("CODIGO_GRUPO_ICMS").AsString();
+                 if (q.FieldByName("GRUPOS").AsInteger() == 0)
+                     faltam += q.FieldByName("CODIGO_PRODUTO").AsString() + " " +
+                               QString::fromStdString(q.FieldByName("DESCRICAO").AsString()).left(20).toStdString() + CR;
+             }
+             if (!faltam.empty()) {
+                 ui::Messages::MessageBox("Operação cancelada! Os seguintes itens não possuem grupo de icms informado "
+                                          "para a categoria " + f("SEQUENCIAL_CATEGORIA_PEDIDO").AsString() + " e destino " +
+                                              destino.asString() + CR + "Grupo ICMS: " + grupo + CR + "Produtos: " + CR +
+                                              faltam,
+                                          Caption().toStdString(), ui::MB_OK | ui::MB_ICONWARNING);
+                 ui::Abort();
+             }
          }},
         {"endereço do cliente",
          [&] {
@@ -533,6 +570,17 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                  }
                  ui::Abort();
              }
+         }},
+        {"cliente ativo",
+         [&] {
+             entidadeAtiva("CODIGO_CLIENTE", "SELECT ID_ENTIDADE FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
+                           "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+         }},
+        {"agente ativo",
+         [&] {
+             entidadeAtiva("CODIGO_REPRESENTANTE",
+                           "SELECT ID_ENTIDADE FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :C",
+                           "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
          }},
         {"frete cobrado do cliente",
          [&] {

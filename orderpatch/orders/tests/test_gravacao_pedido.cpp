@@ -142,6 +142,10 @@ TEST_F(GravacaoPedidoTest, EachRuleRefusesWithItsMessageAndTheRowStaysAsTyped) {
              m.FieldByName("ID_SECAO_COMERCIAL").AsFloat(2);
          },
          "Seção inválida para o cliente informado !"},
+        {"cliente inativo", sql("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1503"),
+         "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"agente inativo", sql("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1107"),
+         "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
         {"frete cobrado",
          [](db::Query& m, db::Connection&) {
              m.FieldByName("CODIGO_MODALIDADE_FRETE").AsFloat(9);
@@ -481,4 +485,21 @@ TEST_F(GravacaoPedidoTest, EditingAnExpeditedOrderNeedsTheRight) {
               "ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do funcionário!");
     EXPECT_FALSE(lista->B_Altera->isEnabled());
     EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
+}
+
+// A category change on an order whose items have no ICMS group for the new category and the
+// client's destination is refused with the items listed.
+TEST_F(GravacaoPedidoTest, CategoryChangeNeedsTheItemsIcmsGroups) {
+    db::Query& m = lista->MainTable;
+    ASSERT_TRUE(m.Locate("SEQUENCIAL_PEDIDO", db::Value(51003.0)));
+    m.Edit();
+    m.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsFloat(2);
+    ui::Messages::clearLog();
+    EXPECT_THROW(m.Post(), ui::EAbort);
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text,
+              "Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a categoria 2 e destino 35\r"
+              "Grupo ICMS: 20\rProdutos: \r1010 CARNE BOVINA TRASEIR\r2030 FIGADO BOVINO CONGEL\r");
+    EXPECT_EQ(m.State(), db::dsEdit);
+    m.Cancel();
 }
