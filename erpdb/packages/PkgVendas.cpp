@@ -5,21 +5,6 @@
 
 namespace erpdb::packages {
 
-namespace {
-
-db::Routine function(const std::string& name, db::FieldType result, std::vector<db::RoutineParam> params,
-                     std::function<db::Value(db::Connection&, std::vector<db::Value>&)> body) {
-    db::Routine r;
-    r.name = name;
-    r.isFunction = true;
-    r.resultType = result;
-    r.params = std::move(params);
-    r.body = std::move(body);
-    return r;
-}
-
-}  // namespace
-
 void registerPkgVendas(db::Registry& reg) {
     // The client's name as the company shows it: the legal name when its TIPO_NOME_CLIENTE is
     // 'R', else the fantasy name (the legal name when the client has none).
