@@ -199,6 +199,11 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
             Q_Item_Pedido.SQL.set(i, " AND IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
     Q_Item_Pedido.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
     Q_Item_Pedido.Open();
+    // The order's observation texts (one row of blanks for an order without them).
+    db::Query& obs = Lista->Q_Observacoes;
+    obs.Close();
+    obs.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+    obs.Open();
     atualizaCorSituacaoPedido();
     HabilitaCamposSituacao();
 }
@@ -217,6 +222,9 @@ void TF_DigitacaoPedidoDetalhe::Grava() {
         }
     }
     GravaEmTransacao([this] { Lista->AplicaEfeitosGravacao(); }, false, [this] { Altera(); });
+    // The observations are written once the header row exists (their post applies at once).
+    db::Query& obs = Lista->Q_Observacoes;
+    if (obs.Active() && (obs.State() == db::dsEdit || obs.State() == db::dsInsert)) obs.Post();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick() {

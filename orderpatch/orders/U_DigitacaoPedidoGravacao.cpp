@@ -753,6 +753,52 @@ void TF_DigitacaoPedido::MainTableAfterInsert() {
         q.ParamByName("EMPRESA").AsFloat(empresa);
         q.ExecSQL();
     }
+    verificaPedidoPedentes();
+    verificaPedidoEntregaFutura();
+}
+
+namespace {
+
+// The orders of the list's company, open ('E' or 'A') and on no loading list, of an agent whose
+// entity is the connected user's.
+const char* const kPedidosDoUsuario =
+    " FROM MERIX_VEN.PEDIDO P, MERIX_FIN.REPRESENTANTE R, MERIX_VEN.PARAMETROS PAR"
+    " WHERE R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND PAR.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+    " AND P.CODIGO_EMPRESA = :EMPRESA AND P.SITUACAO IN ('E', 'A') AND P.SEQUENCIAL_ROMANEIO IS NULL"
+    " AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM MERIX_RH.FUNCIONARIO F WHERE F.USERNAME = USER)";
+
+}  // namespace
+
+void TF_DigitacaoPedido::verificaPedidoPedentes() {
+    if (!Q_Parametros.Active()) AbreParametros(ComboEmpresa->KeyValue().asFloat());
+    if (Q_Parametros.IsEmpty() || Q_Parametros.FieldByName("EMITIR_ALERTA_PEDIDO_PENDENTE").AsInteger() != 1) return;
+    const db::Value empresa = Q_Empresa.IsEmpty() ? ComboEmpresa->KeyValue() : Q_Empresa.FieldByName("CODIGO_EMPRESA").AsVariant();
+    db::Query q("Data_Base");
+    q.SQL.setText(std::string("SELECT GREATEST(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO) + NVL((SELECT X.DIAS_CANCELAMENTO"
+                              " FROM MERIX_VEN.PARAMETROS_EXCECAO_AGENTE_CAN X WHERE X.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+                              " AND X.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE), NVL(PAR.DIAS_CANCELAMENTO_PEDIDO, 0))"
+                              " - TRUNC(SYSDATE), 0) DIAS") +
+                  kPedidosDoUsuario + " AND P.DATA_EMISSAO < TRUNC(SYSDATE)");
+    q.ParamByName("EMPRESA").AsVariant(empresa);
+    q.Open();
+    if (q.Eof()) return;
+    std::string texto =
+        "Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as infromações.";
+    if (Q_Parametros.FieldByName("CANCELAR_AUT_PEDIDOS").AsInteger() == 1)
+        texto += " Não havendo atualizações o pedido será cancelado em " +
+                 std::to_string(int64_t(q.FieldByName("DIAS").AsFloat())) + " dias!";
+    ui::Messages::MessageDlg(texto, ui::MsgDlgType::mtWarning, ui::mbOK);
+}
+
+void TF_DigitacaoPedido::verificaPedidoEntregaFutura() {
+    if (Q_Parametros.IsEmpty() || Q_Parametros.FieldByName("EMITIR_ALERT_PEDIDO_DT_FUTURA").AsInteger() != 1) return;
+    const db::Value empresa = Q_Empresa.IsEmpty() ? ComboEmpresa->KeyValue() : Q_Empresa.FieldByName("CODIGO_EMPRESA").AsVariant();
+    if (existe(std::string("SELECT 1") + kPedidosDoUsuario +
+                   " AND TRUNC(P.DATA_CRIACAO) < TRUNC(SYSDATE) AND P.DATA_ENTREGA > TRUNC(SYSDATE)",
+               {{"EMPRESA", empresa}}))
+        ui::Messages::MessageDlg("Atenção! Existem pedidos digitados em dias anteriores com data entrega futura, "
+                                 "verifique os pedidos para evitar futuros problemas!",
+                                 ui::MsgDlgType::mtWarning, ui::mbOK);
 }
 
 void TF_DigitacaoPedido::MainTableAfterPost() {

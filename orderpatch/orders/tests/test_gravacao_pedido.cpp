@@ -237,10 +237,16 @@ TEST_F(GravacaoPedidoTest, NewOrderKeyedInTheDetailWindowIsSavedAndListed) {
         db::Query& m = lista->MainTable;
         chave = m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
         preenche();
+        lista->Q_Observacoes.Edit();
+        lista->Q_Observacoes.FieldByName("OBSERVACAO_PEDIDO").AsString("Entregar pela manhã");
         F_DigitacaoPedidoDetalhe->B_Grava->Click();
     });
     lista->B_Novo->Click();
     ASSERT_GT(chave, 0);
+    EXPECT_EQ(scalar("SELECT OBSERVACAO_PEDIDO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = " +
+                     std::to_string(int64_t(chave)))
+                  .asString(),
+              "Entregar pela manhã");
     EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = " + std::to_string(int64_t(chave)) +
                      " AND CODIGO_EMPRESA = 2 AND SITUACAO = 'A' AND SEQUENCIAL_TABELA_PRECO = 1")
@@ -502,4 +508,42 @@ TEST_F(GravacaoPedidoTest, CategoryChangeNeedsTheItemsIcmsGroups) {
               "Grupo ICMS: 20\rProdutos: \r1010 CARNE BOVINA TRASEIR\r2030 FIGADO BOVINO CONGEL\r");
     EXPECT_EQ(m.State(), db::dsEdit);
     m.Cancel();
+}
+
+// The new-order warnings about the user's open orders of earlier days and future deliveries.
+TEST_F(GravacaoPedidoTest, NewOrderWarnsAboutEarlierOpenOrders) {
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) - 3, DATA_ENTREGA = NULL,"
+                " DATA_CRIACAO = TRUNC(SYSDATE) - 3 WHERE SEQUENCIAL_PEDIDO = 51003");
+    struct Caso {
+        const char* parametros;
+        const char* aviso;  // the last warning, empty for none
+    };
+    const Caso casos[] = {
+        {"EMITIR_ALERTA_PEDIDO_PENDENTE = 0, EMITIR_ALERT_PEDIDO_DT_FUTURA = 0", ""},
+        {"EMITIR_ALERTA_PEDIDO_PENDENTE = 1, CANCELAR_AUT_PEDIDOS = 0",
+         "Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as infromações."},
+        {"EMITIR_ALERTA_PEDIDO_PENDENTE = 1, CANCELAR_AUT_PEDIDOS = 1, DIAS_CANCELAMENTO_PEDIDO = 10",
+         "Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as infromações. "
+         "Não havendo atualizações o pedido será cancelado em 7 dias!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.parametros);
+        owner->exec(std::string("UPDATE MERIX_VEN.PARAMETROS SET ") + c.parametros + " WHERE CODIGO_EMPRESA = 2");
+        lista->AbreParametros(2);
+        ui::Messages::clearLog();
+        lista->MainTable.Insert();
+        lista->MainTable.Cancel();
+        EXPECT_EQ(ui::Messages::log().empty() ? std::string() : ui::Messages::log().back().text, c.aviso);
+    }
+    owner->exec("UPDATE MERIX_VEN.PARAMETROS SET EMITIR_ALERTA_PEDIDO_PENDENTE = 0, EMITIR_ALERT_PEDIDO_DT_FUTURA = 1"
+                " WHERE CODIGO_EMPRESA = 2");
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(SYSDATE) + 4 WHERE SEQUENCIAL_PEDIDO = 51003");
+    lista->AbreParametros(2);
+    ui::Messages::clearLog();
+    lista->MainTable.Insert();
+    lista->MainTable.Cancel();
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text,
+              "Atenção! Existem pedidos digitados em dias anteriores com data entrega futura, verifique os pedidos para "
+              "evitar futuros problemas!");
 }
