@@ -664,7 +664,7 @@ void Connection::Impl::evictUnused() {
         auto found = cache.find(*it);
         if (found == cache.end() || found->second->inUse > 0) continue;
         for (auto* st : found->second->pool) sqlite3_finalize(st);
-        cache.erase(found);  // *it (the text) is still needed until here
+        cache.erase(found);
         it = cacheOrder.erase(it);
     }
 }
