@@ -711,7 +711,11 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosAfterOpen() {
         if (!atualizandoCodigo_ && editando(Q_Produtos)) CarregaProdutoPlanilha();
     };
     Q_Produtos.FieldByName("PESO_MINIMO_LIBERACAO").OnSetText = [this](db::Field& f, const std::string& texto) {
-        f.setText(texto);
+        double v = 0;
+        if (db::parseNumberLocale(texto, v))
+            f.AsFloat(v);
+        else
+            f.Clear();
         DTVProdutoPESO_MINIMOPropertiesValidate(texto);
     };
     const int c = ColunaPeso();

@@ -510,6 +510,35 @@ TEST_F(PlanilhaTest, DeleteRemovesTheProductsReleasesOfTheHeader) {
     EXPECT_FALSE(p->Q_Produtos.Locate("CODIGO_PRODUTO", db::Value(1010)));
 }
 
+TEST_F(PlanilhaTest, MixTablePricesTheTypedQuantityAndKeepsNoCondition) {
+    p->NumEdit3->setText("400");
+    p->NumEdit3Exit();
+    EXPECT_DOUBLE_EQ(p->v_sequencial_condicao_pagamento, 0);
+    EXPECT_FALSE(p->NumEdit4->isEnabled());
+    p->b_executeClick();
+    p->B_AdicionaClick();
+    p->Q_Produtos.FieldByName("CODIGO_PRODUTO").AsFloat(1010);
+    EXPECT_DOUBLE_EQ(p->Q_Produtos.FieldByName("PRECO_ANTERIOR").AsFloat(), 31);
+    p->Q_Produtos.FieldByName("PESO_MINIMO_LIBERACAO").setText("150");
+    EXPECT_DOUBLE_EQ(p->Q_Produtos.FieldByName("PRECO_ANTERIOR").AsFloat(), 30);
+    p->Q_Produtos.FieldByName("PRECO_LIBERADO").AsFloat(29.5);
+    p->Q_Produtos.Post();
+    EXPECT_EQ(scalar("SELECT PESO_MINIMO_LIBERACAO || '/' || PRECO_ANTERIOR || '/' || NVL(SEQUENCIAL_CONDICAO_PAGAMENTO, 0)"
+                     "  FROM MERIX_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_TABELA_PRECO = 4")
+                  .asString(),
+              "150/30/0");
+}
+
+TEST_F(PlanilhaTest, RowsWithoutAKnownProductAreDiscarded) {
+    ui::Messages::clearLog();
+    p->B_AdicionaClick();
+    p->Q_Produtos.FieldByName("CODIGO_PRODUTO").AsFloat(4242);
+    EXPECT_EQ(ultimoAviso(), "Produto não encontrado!");
+    EXPECT_EQ(p->Q_Produtos.State(), db::dsBrowse);
+    EXPECT_EQ(p->Q_Produtos.RecordCount(), 1);  // only the default product
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.LIBERACAO_PRECO").asInt(), 2);
+}
+
 TEST_F(PlanilhaTest, AllCompaniesListsNoReleaseAndWritesNothing) {
     p->dblEmpresa->setKeyValue(db::Value(0));
     p->b_executeClick();
