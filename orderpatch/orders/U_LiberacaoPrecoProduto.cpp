@@ -280,6 +280,17 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* parent) : TF_Single_
             key = 0;
             DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
         }
+        // Tab or Enter past the commission of a new row saves it and starts the next one.
+        if ((key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter) && DTVProduto->hasFocus() &&
+            DTVProduto->currentIndex().isValid() &&
+            DTVProduto->column(DTVProduto->currentIndex().column()).FieldName == "COMISSAO" &&
+            Q_Produtos.State() == db::dsInsert) {
+            key = 0;
+            Q_Produtos.Post();
+            Q_Produtos.Append();
+            const int linha = DTVProduto->currentIndex().isValid() ? DTVProduto->currentIndex().row() : 0;
+            DTVProduto->setCurrentIndex(DTVProduto->model()->index(linha, 0));
+        }
     };
     KeyPreview = true;
     connect(DTVProduto->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -3,6 +3,7 @@
 // dataset, a release made from an order item through the hidden list window, the worksheet and
 // its default products.
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/LiberacaoPreco.h"
@@ -527,6 +528,25 @@ TEST_F(PlanilhaTest, MixTablePricesTheTypedQuantityAndKeepsNoCondition) {
                      "  FROM MERIX_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_TABELA_PRECO = 4")
                   .asString(),
               "150/30/0");
+}
+
+TEST_F(PlanilhaTest, EnterPastTheCommissionSavesTheRowAndStartsAnother) {
+    p->Show();  // shows on the user's company: back to the header's
+    modal::activate(p);
+    p->dblEmpresa->setKeyValue(db::Value(2));
+    p->b_executeClick();
+    p->B_AdicionaClick();
+    p->Q_Produtos.FieldByName("CODIGO_PRODUTO").AsFloat(1010);
+    p->Q_Produtos.FieldByName("PRECO_LIBERADO").AsFloat(29);
+    p->DTVProduto->setFocus();
+    p->DTVProduto->setCurrentIndex(p->DTVProduto->model()->index(p->Q_Produtos.currentRow(), 7));  // "Comissão"
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(p->DTVProduto, &enter);
+    EXPECT_EQ(liberacoes(1), 2);
+    EXPECT_EQ(p->Q_Produtos.State(), db::dsInsert);
+    EXPECT_EQ(p->DTVProduto->currentIndex().column(), 0);
+    p->Q_Produtos.Cancel();
+    p->Hide();
 }
 
 TEST_F(PlanilhaTest, RowsWithoutAKnownProductAreDiscarded) {
