@@ -4,21 +4,6 @@
 
 namespace erpdb::packages {
 
-namespace {
-
-db::Routine function(const std::string& name, db::FieldType result, std::vector<db::RoutineParam> params,
-                     std::function<db::Value(db::Connection&, std::vector<db::Value>&)> body) {
-    db::Routine r;
-    r.name = name;
-    r.isFunction = true;
-    r.resultType = result;
-    r.params = std::move(params);
-    r.body = std::move(body);
-    return r;
-}
-
-}  // namespace
-
 void registerPkgTabelaPreco(db::Registry& reg) {
     // The lowest price a product may be sold at in a table: the table's item price, the item of
     // the given condition first for a table priced by condition. Null when the table has no item
