@@ -223,6 +223,62 @@ TEST_F(LiberacaoTest, AnEditRewritesTheUserAndTheOutOfBandFlag) {
               "ANA/0/29.5");
 }
 
+TEST_F(LiberacaoTest, DetailSuggestsTheClientsTableThenTheAgentsOnlyOne) {
+    TF_LiberacaoPrecoDetalhe& d = *F_LiberacaoPrecoDetalhe;
+    db::Query& m = janela->MainTable;
+    struct Caso {
+        const char* nome;
+        double agente, cliente;
+        const char* tabela;
+        const char* condicao;
+    } casos[] = {
+        {"the client's default table and the situation's main condition", 1107, 1001, "100", "1"},
+        {"no table of the client, three of the agent: none", 1107, 1002, "", ""},
+        {"no table of the client, the agent's only one", 1100, 1506, "100", "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        m.Insert();
+        m.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").AsFloat(c.agente);
+        ASSERT_TRUE(ui::dispatch([&] { d.DBEdit3Exit(); }));
+        m.FieldByName("CODIGO_ENTIDADE_CLIENTE").AsFloat(c.cliente);
+        ASSERT_TRUE(ui::dispatch([&] { d.DBEdit1Exit(); }));
+        EXPECT_EQ(m.FieldByName("Número Tabela").AsString(), c.tabela);
+        EXPECT_EQ(m.FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsString(), c.condicao);
+        m.Cancel();
+    }
+}
+
+TEST_F(LiberacaoTest, DetailTableKindLocksTheConditionOrShowsTheQuantity) {
+    TF_LiberacaoPrecoDetalhe& d = *F_LiberacaoPrecoDetalhe;
+    db::Query& m = janela->MainTable;
+    m.Insert();
+    m.FieldByName("CODIGO_CLIENTE").AsFloat(501);
+    m.FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsFloat(1);
+    m.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat(1);
+    m.FieldByName("Número Tabela").AsString("300");
+    ASSERT_TRUE(ui::dispatch([&] { d.DBEdit5Exit(); }));
+    EXPECT_TRUE(m.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").IsNull());
+    EXPECT_TRUE(d.DBEdit6->ReadOnly);
+    EXPECT_TRUE(d.Panel2->isHidden());
+    m.FieldByName("Número Tabela").AsString("400");
+    ASSERT_TRUE(ui::dispatch([&] { d.DBEdit5Exit(); }));
+    EXPECT_FALSE(d.Panel2->isHidden());
+    EXPECT_EQ(m.FieldByName("VARIACAO_UNIDADE_VENDIDA").AsInteger(), 1);
+    // A condition the CO table does not price is refused and cleared.
+    m.FieldByName("Número Tabela").AsString("200");
+    ASSERT_TRUE(ui::dispatch([&] { d.DBEdit5Exit(); }));
+    m.FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsFloat(2);
+    EXPECT_FALSE(ui::dispatch([&] { d.DBEdit6Exit(); }));
+    EXPECT_TRUE(m.FieldByName("CODIGO_CONDICAO_PAGAMENTO").IsNull());
+    EXPECT_TRUE(m.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").IsNull());
+    // An unknown agent is refused.
+    m.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").AsFloat(4242);
+    EXPECT_FALSE(ui::dispatch([&] { d.DBEdit3Exit(); }));
+    EXPECT_EQ(ultimoAviso(), "Representante não cadastrado!");
+    m.Cancel();
+}
+
 // ---------------------------------------------------------------------------- from an order item
 
 class LiberacaoPedidoTest : public LiberacaoTest {
