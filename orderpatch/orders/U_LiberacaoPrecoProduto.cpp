@@ -187,6 +187,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* parent) : TF_Single_
     auto* corpo = new QHBoxLayout();
     DTVProduto = ui::component<ui::DBGrid>(ClientArea, "DTVProduto");
     DTVProduto->ReadOnly = false;
+    DTVProduto->NewItemText = QStringLiteral("Clique aqui para incluir um novo registro");
     DTVProduto->setDataSource(DataSource1);
     DTVProduto->addColumn("CODIGO_PRODUTO", QStringLiteral("Código"), 80);
     DTVProduto->addColumn("DESCRICAO", QStringLiteral("Descrição"), 260).ReadOnly = true;

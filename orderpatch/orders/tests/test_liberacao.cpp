@@ -605,6 +605,17 @@ TEST_F(PlanilhaTest, EnterPastTheCommissionSavesTheRowAndStartsAnother) {
     p->Hide();
 }
 
+TEST_F(PlanilhaTest, ACodeTypedIntoTheNewItemRowStartsARow) {
+    auto* m = p->DTVProduto->model();
+    const int novo = p->DTVProduto->gridModel()->newItemRow();
+    ASSERT_EQ(novo, 1);  // after the default product
+    ASSERT_TRUE(m->setData(m->index(novo, 0), "1010", Qt::EditRole));
+    EXPECT_EQ(p->Q_Produtos.State(), db::dsInsert);
+    EXPECT_EQ(p->Q_Produtos.FieldByName("DESCRICAO").AsString(), "CARNE BOVINA TRASEIRO RESFRIADO");
+    EXPECT_DOUBLE_EQ(p->Q_Produtos.FieldByName("PRECO_ANTERIOR").AsFloat(), 30);
+    p->Q_Produtos.Cancel();
+}
+
 TEST_F(PlanilhaTest, RowsWithoutAKnownProductAreDiscarded) {
     ui::Messages::clearLog();
     p->B_AdicionaClick();
