@@ -1,0 +1,76 @@
+// Zoltre's form at its boundaries: a full page, one item more, an observation one character past
+// the line, the inedible geometry and an edibility value that is neither.
+#include "CertificadoTestSupport.h"
+#include "orderpatch/printing/U_ImpressaoCertificadoSanitarioZoltre.h"
+
+using namespace certificado_teste;
+
+namespace {
+
+struct CasoZoltre {
+    const char* nome;
+    int itens;
+    int comestivel;
+    int observacao;   // characters of Memo1 ("OBS: " comes on top)
+    int paginas;
+    int linhaBloco;   // row of the last page's data block (the invoice numbers at column 22)
+    int continua;     // row of "CONTINUA..." on page 1 (0 = none)
+};
+void PrintTo(const CasoZoltre& c, std::ostream* os) { *os << c.nome; }
+
+class Zoltre : public CertificadoTest, public ::testing::WithParamInterface<CasoZoltre> {};
+
+TEST_P(Zoltre, PagesAndBlocks) {
+    const CasoZoltre& c = GetParam();
+    PedidoComItens(c.itens, c.comestivel);
+    janela_->Memo1->setText(std::string(std::size_t(c.observacao), 'M'));
+    auto paginas = Paginas(Imprime("ex_impressao_certificado_sanitario_zoltre", ImprimeCertificadoSanitarioZoltre, {5191}));
+    ASSERT_EQ(int(paginas.size()), c.paginas);
+    const auto& ultima = paginas.back();
+    EXPECT_EQ(Em(ultima, c.linhaBloco, 22, 3), "901");
+    if (c.continua) {
+        EXPECT_EQ(Em(paginas[0], c.continua, 124, 11), "CONTINUA...");
+    }
+    // The item area of every page is full to its last line: asterisks or text at column 4.
+    const int primeira = c.comestivel == 1 ? 15 : 12;
+    const int linhas = c.comestivel == 1 ? 10 : 12;
+    for (const auto& p : paginas)
+        for (int l = primeira; l < primeira + linhas; ++l) EXPECT_NE(Em(p, l, 4, 1), "") << "row " << l;
+    // The date block moves with the geometry.
+    EXPECT_EQ(Em(ultima, c.linhaBloco + 10, c.comestivel == 1 ? 94 : 75, 2), "11");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Zoltre,
+    ::testing::Values(CasoZoltre{"TenEdibleFillThePage", 10, 1, 0, 1, 25, 0},
+                      CasoZoltre{"TenEdibleAndAnObservation", 10, 1, 20, 2, 25, 25},
+                      CasoZoltre{"ElevenEdible", 11, 1, 0, 2, 25, 25},
+                      CasoZoltre{"InedibleMovesTheBlockDown", 3, 0, 0, 1, 25, 0},
+                      CasoZoltre{"EdibilityTwoKeepsTheRow", 3, 2, 0, 1, 24, 0}),
+    [](const ::testing::TestParamInfo<CasoZoltre>& i) { return std::string(i.param.nome); });
+
+TEST_F(CertificadoTest, ObservationOfOneLineAndOneCharacter) {
+    PedidoComItens(1, 1);
+    // "OBS: " + 128 characters = 133: one full line and one character with 131 asterisks.
+    janela_->Memo1->setText(std::string(127, 'M') + "Z");
+    auto p = Paginas(Imprime("ex_impressao_certificado_sanitario_zoltre", ImprimeCertificadoSanitarioZoltre, {5191}));
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(Em(p[0], 16, 4, 132), "OBS: " + std::string(127, 'M'));
+    EXPECT_EQ(Em(p[0], 17, 4, 132), "Z" + std::string(131, '*'));
+    EXPECT_EQ(Em(p[0], 18, 4, 132), std::string(132, '*'));
+}
+
+TEST_F(CertificadoTest, PageTotalsAndSealTime) {
+    PedidoComItens(11, 1);
+    auto p = Paginas(Imprime("ex_impressao_certificado_sanitario_zoltre", ImprimeCertificadoSanitarioZoltre, {5191}));
+    ASSERT_EQ(p.size(), 2u);
+    // Ten lots of 10 kg on the first form, one on the second (PESO at 76 - 4 in 15, QUANTIDADE at 92 in 9).
+    EXPECT_EQ(Em(p[0], 25, 72, 15), "        100,000");
+    EXPECT_EQ(Em(p[0], 25, 92, 9), "   10,000");
+    EXPECT_EQ(Em(p[1], 25, 72, 15), "         10,000");
+    // No seal time: nothing at column 33 of row L + 6, the seal number still prints.
+    EXPECT_EQ(Em(p[1], 31, 33, 5), "     ");
+    EXPECT_EQ(Em(p[1], 31, 89, 6), "445566");
+}
+
+}  // namespace
