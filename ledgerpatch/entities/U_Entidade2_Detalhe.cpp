@@ -10,7 +10,9 @@
 #include "framework/U_CEP.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/U_CepCadastro.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
+#include "ledgerpatch/entities/U_Historico_Entidade.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Application.h"
@@ -55,7 +57,10 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* owner) : TF_DetailGrid2(owne
     OnCloseQuery = [this](bool& podeFechar) { FormCloseQuery(podeFechar); };
     OnDestroy = [this] {
         if (F_Entidade2_Detalhe == this) F_Entidade2_Detalhe = nullptr;
+        if (F_Historico_Entidade) F_Historico_Entidade->Release();
+        F_Historico_Entidade = nullptr;
     };
+    F_Historico_Entidade = new TF_Historico_Entidade();
     Q_ConfigMerix.Open();
     AbreParametroSetup({1, 2, 3, 6, 4, 5, 7, 9, 10});
     ativandoDaTelaVeiculos = false;
@@ -234,6 +239,12 @@ void TF_Entidade2_Detalhe::CriaControles() {
     dbeEMail = edit("dbeEMail", "E_MAIL", "E-Mail", 1);
     dbeTelefone = edit("dbeTelefone", "FONE", "Telefone");
     dbeFAX = edit("dbeFAX", "FAX", "FAX", 1);
+    sbCadastroCep = ui::component<ui::TSpeedButton>(TabDados, "sbCadastroCep");
+    sbCadastroCep->setCaption(QStringLiteral("Cadastrar Cep"));
+    sbCadastroCep->OnClick = [this] {
+        fw::JanelaTemporaria<TF_CepCadastro, fw::Liberacao::Free> janela(F_CepCadastro, new TF_CepCadastro());
+        F_CepCadastro->ShowModal();
+    };
     DBEdit1 = edit("DBEdit1", "CELULAR", "Celular");
     dbeCaixaPostal = edit("dbeCaixaPostal", "CAIXA_POSTAL", "Caixa Postal", 1);
     DBContato = edit("DBContato", "CONTATO", "Contato");
@@ -250,6 +261,7 @@ void TF_Entidade2_Detalhe::CriaControles() {
     CB_DocumentoTemporario->setDataSource(dsEntidade);
     CB_DocumentoTemporario->setDataField("DOCUMENTO_TEMPORARIO");
     grade->addWidget(CB_DocumentoTemporario, linha++, 3);
+    grade->addWidget(sbCadastroCep, linha++, 3);
 
     gbTipos = ui::component<ui::TGroupBox>(TabDados, "gbTipos");
     gbTipos->setTitle(QStringLiteral("Tipo de Entidade"));
@@ -304,7 +316,9 @@ void TF_Entidade2_Detalhe::CriaControles() {
     ClientLayout->insertWidget(0, PnlEntidadeBloqueada);
 
     B_Historico = fw::BotaoBarra(ToolBar1, "B_Historico", QStringLiteral("&Histórico"), QStringLiteral("Histórico de alterações"));
-    B_Historico->setEnabled(false);  // the change history comes with its window
+    B_Historico->OnClick = [this] {
+        if (F_Historico_Entidade) F_Historico_Entidade->ShowModal();
+    };
     B_Bloquear = fw::BotaoBarra(ToolBar1, "B_Bloquear", QStringLiteral("&Inativar"), QStringLiteral("Ativar/Inativar Entidade"));
     B_Bloquear->OnClick = [this] { B_BloquearClick(); };
 
@@ -386,6 +400,7 @@ bool TF_Entidade2_Detalhe::Verifica_Permissao_Manutencao_Agente() {
 
 void TF_Entidade2_Detalhe::FormShow() {
     PageControl1->setActivePageIndex(0);
+    sbCadastroCep->setVisible(Config("UTILIZA_WEBSERVICE_CEP").asFloat() == 0);
     {
         db::Query q("Data_Base");
         q.SQL.Add("SELECT /*PRG#4370*/ mascara_cpf, mascara_cnpj FROM MERIX.CONFIG_MERIX");

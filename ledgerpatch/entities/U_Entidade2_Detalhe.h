@@ -166,6 +166,7 @@ public:
         *rbTransportadora, *rbCooperado, *rbTerceiro;
     ui::TButton* bbEditTipoEntidade;
     ui::TButton* bbDelTipoEntidade;
+    ui::TSpeedButton* sbCadastroCep;  // "Cadastrar Cep"
     ui::TSpeedButton* B_Historico;
     ui::TSpeedButton* B_Bloquear;
     ui::TPanel* PnlEntidadeBloqueada;

@@ -23,9 +23,9 @@ void TF_Entidade2_Detalhe::AplicaEstadoAtivo() {
         if (situacao == "A") dbrgFormaJuridica->setEnabled(false);
         dbeEntidade->setEnabled(situacao == "N");
         dbeEntidade->setReadOnly(situacao != "N");
-        B_Historico->setEnabled(false);
     } else {
         B_Sair->setEnabled(true);
+        B_Historico->setEnabled(true);
         B_Bloquear->setEnabled(true);
     }
     HabilitaTiposEntidade();

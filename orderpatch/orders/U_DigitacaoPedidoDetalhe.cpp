@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 
+#include "ledgerpatch/clients/credit/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "platform/ui/Dispatch.h"
@@ -66,6 +67,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     btnHabilitaPedido = ui::component<ui::TButton>(geral, "btnHabilitaPedido");
     btnHabilitaPedido->setText(QStringLiteral("Habilitar Pedido"));
     form->addRow(lblSituacaoSintegra, btnHabilitaPedido);
+    B_SolicitaCredito = ui::component<ui::TButton>(geral, "B_SolicitaCredito");
+    B_SolicitaCredito->setText(QStringLiteral("Solicitar Crédito"));
+    B_SolicitaCredito->OnClick = [this] { B_SolicitaCreditoClick(); };
+    form->addRow({}, B_SolicitaCredito);
 
     ui::TTabSheet* itens = PageControl1->addSheet("TabItens", QStringLiteral("Itens"));
     auto* v = new QVBoxLayout(itens);
@@ -148,6 +153,24 @@ void TF_DigitacaoPedidoDetalhe::Grava() {
     // The header is posted (its save rules run) before the save's transaction starts, so that what
     // a rule records at once stays; the rest is written in the transaction.
     db::Query& m = *MainTable;
-    if (m.State() == db::dsEdit || m.State() == db::dsInsert) m.Post();
+    if (m.State() == db::dsEdit || m.State() == db::dsInsert) {
+        try {
+            m.Post();
+        } catch (...) {
+            // A refusal after the post (the delivery-date limit) leaves the header unsaved, in edit.
+            if (m.State() == db::dsBrowse) m.Edit();
+            throw;
+        }
+    }
     GravaEmTransacao([this] { Lista->AplicaEfeitosGravacao(); }, false, [this] { Altera(); });
+}
+
+void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick() {
+    db::Field& cliente = Lista->MainTable.FieldByName("CODIGO_CLIENTE");
+    if (cliente.IsNull() || cliente.AsFloat() == 0) {
+        ui::Messages::MessageDlg("É Necessário Selecionar um Cliente Para Solicitar Crédito", ui::MsgDlgType::mtInformation,
+                                 ui::mbOK);
+        ui::Abort();
+    }
+    SolicitaLimiteCredito(cliente.AsFloat(), "PD");
 }

@@ -58,10 +58,22 @@ public:
     ui::TDBMemo* DBMemo5;
     ui::DBGrid* cxGridItens;
     ui::TButton* B_Adiciona;
+    ui::TButton* B_SolicitaCredito;
+    void B_SolicitaCreditoClick();
 
     db::Query Q_Item_Pedido{"Data_Base"};
     ui::TDataSource* DS_Item_Pedido;
     db::Query Q_BuscaSituacao{"Data_Base"};
+    db::Query Q_Credito_Cliente{"Data_Base"};
+
+    // The client's credit and the three limit tests (true = the order would exceed).
+    void AtualizaCreditoCliente();
+    bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem);
+    bool UltrapassouLimitePedido(double valorPendente);
+    bool UltrapassouLimiteDia(double valorPendente);
+    // The per-order limit: the client's, else its head office's; a negative or unreadable one is none.
+    double LimitePedido();
+    bool PedidoCartao() const;
 
     // Whether the order's category asks for the client's tax-registry situation.
     bool ativaConsultaSEFAZ() const;

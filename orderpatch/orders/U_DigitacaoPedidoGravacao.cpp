@@ -104,7 +104,9 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                            "Cidade: " + q.Fields(0).AsString() + " - " + q.Fields(1).AsString());
              };
              db::Query e("Data_Base");
-             e.SQL.setText("SELECT CEP FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = :CLIENTE");
+             // The client's own entity (the stand-in's clients do not share their entity's code).
+             e.SQL.setText("SELECT E.CEP FROM MERIX_VEN.ENTIDADE E, MERIX_FIN.CLIENTE C"
+                           " WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = :CLIENTE");
              e.ParamByName("CLIENTE").AsVariant(cliente);
              e.Open();
              if (!e.Eof())
@@ -193,13 +195,12 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                  Q_Parametros.Active() && !Q_Parametros.IsEmpty() &&
                  Q_Parametros.FieldByName("TABELA_PRECO_DESCENTRALIZADA").AsInteger() == 1;
              const db::Value empresa = Q_Empresa.IsEmpty() ? db::Value() : Q_Empresa.FieldByName("CODIGO_EMPRESA").AsVariant();
+             const std::string sql = "SELECT SEQUENCIAL_TABELA_PRECO FROM MERIX_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :NUMERO";
+             const std::string ordem = " ORDER BY SEQUENCIAL_TABELA_PRECO";
              f("SEQUENCIAL_TABELA_PRECO")
-                 .AsVariant(valor(std::string("SELECT SEQUENCIAL_TABELA_PRECO FROM MERIX_VEN.TABELA_PRECO"
-                                              " WHERE NUMERO_TABELA = :NUMERO") +
-                                      (descentralizada ? " AND CODIGO_EMPRESA = :EMPRESA" : " AND :EMPRESA IS NOT NULL OR "
-                                                                                           "NUMERO_TABELA = :NUMERO AND :EMPRESA IS NULL") +
-                                      " ORDER BY SEQUENCIAL_TABELA_PRECO",
-                                  {{"NUMERO", v("NUMERO_TABELA")}, {"EMPRESA", empresa}}));
+                 .AsVariant(descentralizada ? valor(sql + " AND CODIGO_EMPRESA = :EMPRESA" + ordem,
+                                                    {{"NUMERO", v("NUMERO_TABELA")}, {"EMPRESA", empresa}})
+                                            : valor(sql + ordem, {{"NUMERO", v("NUMERO_TABELA")}}));
          }},
         {"tabela bloqueada",
          [&] {
@@ -226,7 +227,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                                   {{"CODIGO", v("CODIGO_CONDICAO_PAGAMENTO")}}));
              const db::Value condicao = v("SEQUENCIAL_CONDICAO_PAGAMENTO");
              const std::string parcelas =
-                 " EXISTS (SELECT 1 FROM MERIX_VEN.CONDICAO_PAGAMENTO CP, MERIX_VEN.CONDICAO_PAGAMENTO_PARCELA PC"
+                 " EXISTS (SELECT 1 FROM MERIX_VEN.CONDICAO_PAGAMENTO CP, MERIX_VEN.PARCELA_CONDICAO PC"
                  " WHERE PC.CODIGO_CONDICAO_PAGAMENTO = CP.CODIGO_CONDICAO_PAGAMENTO"
                  " AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO)";
              if (!existe("SELECT 1 FROM MERIX_FIN.CONDICAO_SITUACAO CS, MERIX_FIN.CLIENTE C"
@@ -367,6 +368,23 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                       "categoria anterior, ou caso " + CR +
                       "seja necessário gere um novo pedido com a categoria desejada, e transfira as caixas expedidas "
                       "pelo programa de \"Exportação Produtos Expedidos\".");
+         }},
+        {"crédito do cliente",
+         [&] {
+             if (!d) return;
+             const bool valorMudou = insere ? f("VALOR_TOTAL").AsFloat() != 0
+                                            : mudou("VALOR_TOTAL") || mudou("CODIGO_CLIENTE") ||
+                                                  mudou("SEQUENCIAL_CATEGORIA_PEDIDO");
+             if (valorMudou && d->UltrapassouLimiteCredito(0, false)) {
+                 ui::Messages::MessageBox("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !",
+                                          ".:: Advertência ::.", ui::MB_OK | ui::MB_ICONWARNING);
+                 ui::Abort();
+             }
+             if (d->UltrapassouLimitePedido(0)) {
+                 ui::Messages::MessageBox("Valor do Pedido Ultrapassou o limite por pedido do Cliente !",
+                                          ".:: Advertência ::.", ui::MB_OK | ui::MB_ICONWARNING);
+                 ui::Abort();
+             }
          }},
         {"descontos máximos",
          [&] {

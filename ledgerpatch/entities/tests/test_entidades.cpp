@@ -9,7 +9,7 @@
 #include "erpdb/Erpdb.h"
 #include "framework/U_Erro.h"
 #include "framework/U_Login_Confirmacao.h"
-#include "framework/tests/BasesFixture.h"
+#include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class Entidades : public BasesTest {
+class Entidades : public EntidadesBase {
 protected:
     void SetUp() override {
         BasesTest::SetUp();
@@ -30,10 +30,6 @@ protected:
         std::set<int64_t> r;
         for (q.First(); !q.Eof(); q.Next()) r.insert(q.FieldByName("ID_ENTIDADE").AsInteger());
         return r;
-    }
-    static std::string ultimaMensagem() {
-        const auto& log = ui::Messages::log();
-        return log.empty() ? std::string() : log.back().text;
     }
 };
 

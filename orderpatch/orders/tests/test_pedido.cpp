@@ -118,7 +118,7 @@ TEST_F(PedidoTest, ItemValueAndWeight) {
         {"U", "CX", 0, 5, 0, 0, 0, 10, 50, 60},                 // priced per unit
         {"U", "CX", 1, 5, 4, 0, 0, 10, 40, 60},                 // shipped units
     };
-    exec("UPDATE MERIX_MAT.PRODUTO SET CODIGO_UNIDADE_PESO = 'KG' WHERE SEQUENCIAL_PRODUTO = 3");
+    exec("UPDATE MERIX_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = 'KG' WHERE SEQUENCIAL_PRODUTO = 3");
     db::Query q("Data_Base");
     q.SQL.setText("SELECT " + pedido::SqlValorItem() + " VALOR, " + pedido::SqlPesoItem() +
                   " PESO FROM MERIX_VEN.ITEM_PEDIDO IT, MERIX_VEN.PRODUTO PR"
@@ -126,7 +126,7 @@ TEST_F(PedidoTest, ItemValueAndWeight) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + c.unidadePeso + " expedido " + std::to_string(c.expedido));
         owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 900");
-        owner->exec(std::string("UPDATE MERIX_MAT.PRODUTO SET CODIGO_UNIDADE_PESO = '") + c.unidadePeso +
+        owner->exec(std::string("UPDATE MERIX_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = '") + c.unidadePeso +
                     "' WHERE SEQUENCIAL_PRODUTO = 3");
         db::ParamList p;
         p.add("TIPO", db::Value(std::string(c.tipo)));

@@ -132,7 +132,7 @@ protected:
         for (int i = 1; i <= n; ++i) {
             std::string k = std::to_string(i);
             std::string nome = (i < 10 ? "PRODUTO 0" : "PRODUTO ") + k;
-            Executa("INSERT INTO MERIX_MAT.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, COMESTIVEL, "
+            Executa("INSERT INTO MERIX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, COMESTIVEL, "
                     "ESPECIE_VOLUME) VALUES (" + std::to_string(1000 + i) + ", " + std::to_string(1000 + i) + ", '" +
                     nome + "', " + std::to_string(comestivel) + ", 'CAIXAS')");
             Executa("INSERT INTO MERIX_MAT.ITEM_NOTA_SAIDA (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIA, "
