@@ -20,6 +20,9 @@ std::function<double()>& relogio() {
 
 std::string Apara(const std::string& s) { return Rotinas::TiraEspacos(s); }
 
+// The first `n` characters (not bytes) of a UTF-8 text.
+std::string Inicio(const std::string& s, int n) { return QString::fromStdString(s).left(n).toStdString(); }
+
 }  // namespace
 
 int VerificaComestivel(const std::string& ticket) {
@@ -102,6 +105,9 @@ struct Impressao {
     double pesoPagina = 0;
     std::string consignatario;
     std::string destino;
+    std::string remetente;
+    std::string embarcador;
+    double data = 0;
 
     TF_CertificadoInspecao& w() { return *janela; }
     db::Query& itens() { return janela->Q_Relatorio; }
@@ -111,6 +117,7 @@ struct Impressao {
         case Condicao::Sempre: return true;
         case Condicao::Comestivel: return comestivel == 1;
         case Condicao::NaoComestivel: return comestivel != 1;
+        case Condicao::ViasPositivas: return janela->edVias->Value() > 0;
         }
         return false;
     }
@@ -121,7 +128,7 @@ struct Impressao {
         TF_CertificadoInspecao& j = w();
         const bool transferencia = j.CheckBox2->Checked();
         auto sobrepoe = [](ui::TEdit* e, const std::string& senao) { return e->Text().empty() ? senao : e->Text(); };
-        const Rotinas::TDataHoraDecomposta hoje = Rotinas::DecompoeDataHora(Hoje());
+        const Rotinas::TDataHoraDecomposta hoje = Rotinas::DecompoeDataHora(data);
         switch (c.fonteTexto) {
         case Fonte::Descricao: return Campo("DESCRICAO");
         case Fonte::Peso: return Numero(itens().FieldByName("PESO").AsFloat(), c.mascara, c.largura);
@@ -143,7 +150,13 @@ struct Impressao {
         case Fonte::HoraLacre: return HoraLacre(j);
         case Fonte::NumeroLacre: return Campo("NUMERO_LACRE");
         case Fonte::Remetente: return transferencia ? j.edtRemetente->Text() : Campo("REMETENTE");
-        case Fonte::Consignatario: return sobrepoe(j.edit_consignatario, consignatario);
+        case Fonte::Consignatario: {
+            std::string typed = j.edit_consignatario->Text();
+            if (layout.corteConsignatario > 0) typed = Inicio(typed, layout.corteConsignatario);
+            return typed.empty() ? consignatario : typed;
+        }
+        case Fonte::RemetenteLido: return transferencia ? j.edtRemetente->Text() : remetente;
+        case Fonte::EmbarcadorLido: return transferencia ? j.edtEmbarcador->Text() : embarcador;
         case Fonte::Embarcador: return transferencia ? j.edtEmbarcador->Text() : Campo("EMBARCADOR");
         case Fonte::Destino: return sobrepoe(j.edit_destino, Campo("DESTINO"));
         case Fonte::Vias: return db::formatFloat("00", j.edVias->Value());
@@ -166,7 +179,9 @@ struct Impressao {
     // and the routine's row with it).
     void ImprimeDados() {
         if (layout.desceBlocoNaoComestivel && comestivel == 0) ++linha;
+        linha += layout.desceAntes;
         const int L = linha;
+        linha += layout.desceDepois;
         for (const Celula& c : layout.bloco) {
             if (!Vale(c.condicao)) continue;
             std::string texto = Texto(c);
@@ -191,10 +206,21 @@ struct Impressao {
         g = comestivel == 1 ? layout.comestivel : layout.naoComestivel;
         linha = g.primeiraLinha;
         itens().First();
+        TF_CertificadoInspecao& j0 = w();
+        auto digitado = [](ui::TEdit* e, const std::string& senao) {
+            return Apara(e->Text()).empty() ? senao : e->Text();
+        };
         if (!itens().Eof()) {
             consignatario = Campo("CONSIGNATARIO");
             destino = Campo("DESTINO");
+            remetente = Campo("REMETENTE");
+            embarcador = Campo("EMBARCADOR");
         }
+        if (layout.consignatarioDigitado) consignatario = digitado(j0.edit_consignatario, consignatario);
+        if (layout.corteConsignatario > 0) consignatario = Inicio(consignatario, layout.corteConsignatario);
+        remetente = digitado(j0.edit_remetente, remetente);
+        embarcador = digitado(j0.edit_embarcador, embarcador);
+        data = layout.dataEmissao && j0.edit_data_emissao->Date() > 0 ? j0.edit_data_emissao->Date() : Hoje();
         if (!itens().IsEmpty()) MarcaLotesDocumento(TipoDocumento(w()), w().NumeroDocumento);
         while (!itens().Eof()) {
             Continuacao();
@@ -210,8 +236,9 @@ struct Impressao {
             j.PesoTotal = pesoPagina;
             verifica(j);
         }
-        std::string obs = Rotinas::TiraEspacos(w().edObsGeral->Text()) + Rotinas::TiraEspacos(w().Memo1->Text()) +
-                          Rotinas::TiraEspacos(w().DBMemo1->Text());
+        const std::string sep = layout.separadorObservacao;
+        std::string obs = Rotinas::TiraEspacos(w().edObsGeral->Text()) + sep + Rotinas::TiraEspacos(w().Memo1->Text()) +
+                          sep + Rotinas::TiraEspacos(w().DBMemo1->Text());
         obs = U_MERIX::JuntaLinhas(obs);
         if (!Apara(obs).empty()) obs = "OBS: " + obs;
         else obs.clear();

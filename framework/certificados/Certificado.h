@@ -40,10 +40,13 @@ enum class Fonte {
     PontoEmbarque, Marca, Origem, MeioTransporte, HoraLacre, NumeroLacre,
     Remetente, Consignatario, Embarcador, Destino, Vias, CidadeEmpresa,
     Dia, NomeMes, Ano2,
+    // The sender and shipper read before the first item (edit_remetente / edit_embarcador when
+    // typed), with the transfer edits over them.
+    RemetenteLido, EmbarcadorLido,
 };
 
 // When a cell prints.
-enum class Condicao { Sempre, Comestivel, NaoComestivel };
+enum class Condicao { Sempre, Comestivel, NaoComestivel, ViasPositivas };
 
 // A cell: row (item row, or relative to the data block's row L), column (with the geometry's
 // column delta added when `delta`), font, source, number mask and right-alignment width.
@@ -77,7 +80,19 @@ struct LayoutItens {
     int larguraObservacao;
     int colunaObservacao;
     int colunaContinua;
+    // Data block rows are relative to its first row P (the current row, moved down `desceAntes`
+    // rows); after the block the current row is P + `desceDepois` ("CONTINUA..." prints there).
     std::vector<Celula> bloco;
+    int desceAntes = 0;
+    int desceDepois = 0;
+    // The consignee read before the first item: edit_consignatario when typed (else the first
+    // row's), cut to `corteConsignatario` characters when not 0.
+    bool consignatarioDigitado = false;
+    int corteConsignatario = 0;
+    // What joins edObsGeral, Memo1 and DBMemo1 into the observation.
+    const char* separadorObservacao = "";
+    // The date printed: edit_data_emissao when given, else today (or always today).
+    bool dataEmissao = false;
 };
 
 // Prints the layout on RDprint1 of the window: the edibility check, one stamping of the lots for

@@ -277,6 +277,8 @@ using Itens = TF_CertificadoInspecao::Itens;
 
 const TipoCertificado kTipos[] = {
     {"ex_impressao_certificado_sanitario_zoltre", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
+    {"ex_impressao_certificado_sanitario_kelvasto", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
+    {"ex_impressao_certificado_sanitario_tuvrel_alimentos", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
 };
 
 }  // namespace

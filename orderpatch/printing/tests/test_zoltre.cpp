@@ -1,6 +1,8 @@
 // Zoltre's form at its boundaries: a full page, one item more, an observation one character past
 // the line, the inedible geometry and an edibility value that is neither.
 #include "CertificadoTestSupport.h"
+#include "orderpatch/printing/U_ImpressaoCertificadoSanitarioKelvasto.h"
+#include "orderpatch/printing/U_ImpressaoCertificadoSanitarioTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioZoltre.h"
 
 using namespace certificado_teste;
@@ -74,3 +76,25 @@ TEST_F(CertificadoTest, PageTotalsAndSealTime) {
 }
 
 }  // namespace
+
+// The other forms of the family: Tuvrel cuts the typed consignee to 34 characters (also what it
+// writes back), Kelvasto prints the typed issue date and its block runs from the current row.
+TEST_F(CertificadoTest, TuvrelCutsTheConsigneeAndKelvastoPrintsTheIssueDate) {
+    PedidoComItens(11, 1);
+    const std::string longo = "SUPERMERCADO COM UM NOME BEM COMPRIDO";  // 37 characters
+    janela_->edit_consignatario->setText(longo);
+    auto t = Paginas(Imprime("ex_impressao_certificado_sanitario_tuvrel_alimentos", ImprimeCertificadoSanitarioTuvrel,
+                             {5191}));
+    ASSERT_EQ(t.size(), 1u);  // 11 items fill Tuvrel's form exactly
+    EXPECT_EQ(Em(t[0], 27, 89, 40), longo.substr(0, 34));
+    EXPECT_EQ(janela_->UltimoConsignatario, longo.substr(0, 34));
+    EXPECT_EQ(Em(t[0], 24, 25, 3), "901");
+
+    janela_->edit_data_emissao->setTexto("05/02/2024");
+    auto k = Paginas(Imprime("ex_impressao_certificado_sanitario_kelvasto", ImprimeCertificadoSanitarioKelvasto, {5191}));
+    ASSERT_EQ(k.size(), 2u);
+    EXPECT_EQ(Em(k[0], 24, 20, 3), "901");
+    EXPECT_EQ(Em(k[0], 25, 125, 11), "CONTINUA...");
+    EXPECT_EQ(Em(k[1], 33, 95, 2), "05");
+    EXPECT_EQ(Em(k[1], 33, 105, 9), "Fevereiro");
+}
