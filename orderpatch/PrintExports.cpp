@@ -1,6 +1,7 @@
 // Print exports of orderpatch: each receives the address of the host's variable that holds the
 // certificate window and hands it to its layout unchanged.
 #include "framework/Export.h"
+#include "orderpatch/printing/U_ImpressaoCertificadoSanitarioAmBrel.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioKelvasto.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioZoltre.h"
@@ -10,4 +11,6 @@ ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_zoltre, ImprimeCertificadoSa
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_kelvasto, ImprimeCertificadoSanitarioKelvasto,
                  (TF_CertificadoInspecao** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_tuvrel_alimentos, ImprimeCertificadoSanitarioTuvrel,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_ambrel, ImprimeCertificadoSanitarioAmbrel,
                  (TF_CertificadoInspecao** w), (*w))

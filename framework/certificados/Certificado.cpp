@@ -46,11 +46,13 @@ char TipoDocumento(const TF_CertificadoInspecao& janela) {
     return janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
 }
 
-void MarcaLotesDocumento(char tipo, int numero) {
+void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
     db::Query q("Data_Base");
+    q.SQL.Add("BEGIN");
+    q.SQL.Add(ticket.empty() ? "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA"
+                             : "FOR REG IN (SELECT /*PRG# " + ticket + "*/ LE.ID_LOTE_ENTRADA");
     for (const char* l :
-         {"BEGIN",
-          "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA",
+         {
           "              FROM MERIX_FIS.EMPRESA E,",
           "                   MERIX_VEN.PEDIDO P,",
           "                   MERIX_VEN.ITEM_PEDIDO IP,",
@@ -108,6 +110,7 @@ struct Impressao {
     std::string remetente;
     std::string embarcador;
     double data = 0;
+    int ultimaLinha = 0;
 
     TF_CertificadoInspecao& w() { return *janela; }
     db::Query& itens() { return janela->Q_Relatorio; }
@@ -155,6 +158,16 @@ struct Impressao {
             if (layout.corteConsignatario > 0) typed = Inicio(typed, layout.corteConsignatario);
             return typed.empty() ? consignatario : typed;
         }
+        case Fonte::OrigemForaMetodoC: {
+            if (transferencia) return j.edtEstabelecimentoOrigem->Text();
+            db::Value calculo = U_MERIX::BuscaConfig("calculo_faturamento");
+            if (!calculo.isNull() && calculo.asString() == "METODO_C") return std::string();
+            std::string origem = Campo("ESTABELECIMENTO_ORIGEM");
+            return !origem.empty() ? origem : Campo("MARCA") + " - S.I.F " + Campo("SIF");
+        }
+        case Fonte::MeioTransporteCampo: return Campo("MEIO_TRANSPORTE");
+        case Fonte::CidadeItens: return Rotinas::AlinhaDireita(Campo("CIDADE"), c.largura);
+        case Fonte::Ano4: return db::formatFloat("0000", hoje.Ano);
         case Fonte::RemetenteLido: return transferencia ? j.edtRemetente->Text() : remetente;
         case Fonte::EmbarcadorLido: return transferencia ? j.edtEmbarcador->Text() : embarcador;
         case Fonte::Embarcador: return transferencia ? j.edtEmbarcador->Text() : Campo("EMBARCADOR");
@@ -180,21 +193,23 @@ struct Impressao {
     void ImprimeDados() {
         if (layout.desceBlocoNaoComestivel && comestivel == 0) ++linha;
         linha += layout.desceAntes;
-        const int L = linha;
+        const int L = layout.blocoAbsoluto ? 0 : linha;
         linha += layout.desceDepois;
         for (const Celula& c : layout.bloco) {
             if (!Vale(c.condicao)) continue;
             std::string texto = Texto(c);
-            if (c.fonteTexto == Fonte::HoraLacre && texto.empty()) continue;
+            if ((c.fonteTexto == Fonte::HoraLacre || c.fonteTexto == Fonte::OrigemForaMetodoC) && texto.empty())
+                continue;
             w().RDprint1.ImpF(L + c.linha, Coluna(c), texto, c.fonte, print::clNone);
         }
     }
 
     // A full page closes with its data block and "CONTINUA..." and the next form starts.
-    void Continuacao() {
+    void Continuacao(bool item = false) {
         if (linha - g.primeiraLinha < g.linhasPorPagina) return;
         ImprimeDados();
-        w().RDprint1.ImpF(linha, layout.colunaContinua, "CONTINUA...", print::comp17, print::clNone);
+        const int onde = item && layout.continuaNaUltimaLinha ? ultimaLinha : linha;
+        w().RDprint1.ImpF(onde, layout.colunaContinua, "CONTINUA...", print::comp17, print::clNone);
         linha = g.primeiraLinha;
         w().RDprint1.Novapagina();
         quantidadePagina = 0;
@@ -202,7 +217,7 @@ struct Impressao {
     }
 
     void Executa(void (*verifica)(TF_CertificadoInspecao&)) {
-        comestivel = VerificaComestivel(layout.ticket);
+        comestivel = layout.semVerificaComestivel ? 1 : VerificaComestivel(layout.ticket);
         g = comestivel == 1 ? layout.comestivel : layout.naoComestivel;
         linha = g.primeiraLinha;
         itens().First();
@@ -221,13 +236,23 @@ struct Impressao {
         remetente = digitado(j0.edit_remetente, remetente);
         embarcador = digitado(j0.edit_embarcador, embarcador);
         data = layout.dataEmissao && j0.edit_data_emissao->Date() > 0 ? j0.edit_data_emissao->Date() : Hoje();
-        if (!itens().IsEmpty()) MarcaLotesDocumento(TipoDocumento(w()), w().NumeroDocumento);
+        if (!itens().IsEmpty()) MarcaLotesDocumento(TipoDocumento(w()), w().NumeroDocumento, layout.ticketLotes);
         while (!itens().Eof()) {
-            Continuacao();
+            Continuacao(true);
             ImprimeItem();
+            if (layout.colunaValidade > 0 && w().CheckBox1->Checked()) {
+                const std::string validade = Apara(Campo("PRODUCAO_VALIDADE_PRODUTO"));
+                if (!validade.empty()) {
+                    ++linha;
+                    const int falta = layout.larguraValidade - int(QString::fromStdString(validade).size());
+                    w().RDprint1.ImpF(linha, layout.colunaValidade, validade + Rotinas::RepeteCaracter("*", falta),
+                                      print::comp17, print::clNone);
+                }
+            }
             quantidadePagina += itens().FieldByName("QUANTIDADE").AsFloat();
             pesoPagina += itens().FieldByName("PESO").AsFloat();
             itens().Next();
+            ultimaLinha = linha;
             ++linha;
             TF_CertificadoInspecao& j = w();
             j.UltimoConsignatario = consignatario;
@@ -239,6 +264,7 @@ struct Impressao {
         const std::string sep = layout.separadorObservacao;
         std::string obs = Rotinas::TiraEspacos(w().edObsGeral->Text()) + sep + Rotinas::TiraEspacos(w().Memo1->Text()) +
                           sep + Rotinas::TiraEspacos(w().DBMemo1->Text());
+        if (layout.observacaoSoMemo1) obs = Rotinas::TiraEspacos(w().Memo1->Text());
         obs = U_MERIX::JuntaLinhas(obs);
         if (!Apara(obs).empty()) obs = "OBS: " + obs;
         else obs.clear();

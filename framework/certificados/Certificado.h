@@ -21,7 +21,8 @@ char TipoDocumento(const TF_CertificadoInspecao& janela);
 
 // Stamps every lot of the selected orders made under the ordering company's own inspection
 // number with the document kind and number. Commits nothing.
-void MarcaLotesDocumento(char tipo, int numero);
+// `ticket`, when given, marks the statement's select ("/*PRG# 6111*/").
+void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket = std::string());
 
 // A number by its mask (",0.000"), right-aligned in `largura` characters.
 std::string Numero(double valor, const char* mascara, int largura);
@@ -43,6 +44,9 @@ enum class Fonte {
     // The sender and shipper read before the first item (edit_remetente / edit_embarcador when
     // typed), with the transfer edits over them.
     RemetenteLido, EmbarcadorLido,
+    // The origin without the query's fallback under the "METODO_C" billing (the transfer edit
+    // still prints); the MEIO_TRANSPORTE and CIDADE columns; the four-digit year.
+    OrigemForaMetodoC, MeioTransporteCampo, CidadeItens, Ano4,
 };
 
 // When a cell prints.
@@ -89,10 +93,23 @@ struct LayoutItens {
     // row's), cut to `corteConsignatario` characters when not 0.
     bool consignatarioDigitado = false;
     int corteConsignatario = 0;
-    // What joins edObsGeral, Memo1 and DBMemo1 into the observation.
+    // What joins edObsGeral, Memo1 and DBMemo1 into the observation (or Memo1 alone).
     const char* separadorObservacao = "";
+    bool observacaoSoMemo1 = false;
     // The date printed: edit_data_emissao when given, else today (or always today).
     bool dataEmissao = false;
+    // No edibility check (the geometry is the edible one); the lot stamping's ticket.
+    bool semVerificaComestivel = false;
+    const char* ticketLotes = "";
+    // The data block's rows are the form's own, not relative to the current row.
+    bool blocoAbsoluto = false;
+    // A full page found by an item puts "CONTINUA..." on the last item line printed (the block
+    // leaves the current row alone), else on the current row after the block.
+    bool continuaNaUltimaLinha = false;
+    // With CheckBox1 checked, the item's trimmed producao_validade_produto on the next row at this
+    // column, filled with "*" to `larguraValidade` (0: none).
+    int colunaValidade = 0;
+    int larguraValidade = 0;
 };
 
 // Prints the layout on RDprint1 of the window: the edibility check, one stamping of the lots for

@@ -76,8 +76,9 @@ const char* const kItensPintel =
     "       L.SEQUENCIAL_PEDIDO, L.SEQUENCIAL_PRODUTO, L.PRODUCAO_VALIDADE_PRODUTO,\n"
     CABECALHO_CERTIFICADO ORIGEM_CERTIFICADO
         LOTES_DOS_ITENS("IP.SEQUENCIAL_PEDIDO,",
-                        "               , 'PROD.: ' || TO_CHAR(MIN(LE.DATA_PRODUCAO), 'DD/MM/YYYY') || ' VAL.: '"
-                        " || TO_CHAR(MAX(LE.DATA_VALIDADE), 'DD/MM/YYYY') PRODUCAO_VALIDADE_PRODUTO\n")
+                        "               , CASE WHEN MIN(LE.DATA_PRODUCAO) IS NULL AND MAX(LE.DATA_VALIDADE) IS NULL THEN NULL"
+                        " ELSE 'PROD.: ' || TO_CHAR(MIN(LE.DATA_PRODUCAO), 'DD/MM/YYYY') || ' VAL.: '"
+                        " || TO_CHAR(MAX(LE.DATA_VALIDADE), 'DD/MM/YYYY') END PRODUCAO_VALIDADE_PRODUTO\n")
             FIM_CERTIFICADO;
 
 std::string trimmed(std::string s) {
@@ -277,6 +278,8 @@ using Itens = TF_CertificadoInspecao::Itens;
 
 const TipoCertificado kTipos[] = {
     {"ex_impressao_certificado_sanitario_zoltre", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
+    // Ambrel prints out to column 156 and down to row 51.
+    {"ex_impressao_certificado_sanitario_ambrel", Itens::Pintel, 1, 56, 156, print::Seis, print::S17cpp},
     {"ex_impressao_certificado_sanitario_kelvasto", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
     {"ex_impressao_certificado_sanitario_tuvrel_alimentos", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
 };

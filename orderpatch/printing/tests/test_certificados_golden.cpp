@@ -2,6 +2,7 @@
 // the pages must match the expected form text, and only the selected orders' lots of the
 // company's inspection number carry the document. ERP_UPDATE_GOLDEN=1 rewrites the pages.
 #include "CertificadoTestSupport.h"
+#include "orderpatch/printing/U_ImpressaoCertificadoSanitarioAmBrel.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioKelvasto.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioZoltre.h"
@@ -43,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
     Certificados, CertificadoGolden,
     ::testing::Values(CasoGolden{"zoltre", "ex_impressao_certificado_sanitario_zoltre", ImprimeCertificadoSanitarioZoltre,
                                  {5001, 5002}, "95001101,95001102,95001201,95002101,95002102"},
+                      CasoGolden{"ambrel", "ex_impressao_certificado_sanitario_ambrel",
+                                 ImprimeCertificadoSanitarioAmbrel, {5001, 5002},
+                                 "95001101,95001102,95001201,95002101,95002102"},
                       CasoGolden{"kelvasto", "ex_impressao_certificado_sanitario_kelvasto",
                                  ImprimeCertificadoSanitarioKelvasto, {5001},
                                  "95001101,95001102,95001201"},

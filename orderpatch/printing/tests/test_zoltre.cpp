@@ -1,6 +1,7 @@
 // Zoltre's form at its boundaries: a full page, one item more, an observation one character past
 // the line, the inedible geometry and an edibility value that is neither.
 #include "CertificadoTestSupport.h"
+#include "orderpatch/printing/U_ImpressaoCertificadoSanitarioAmBrel.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioKelvasto.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioZoltre.h"
@@ -98,3 +99,39 @@ TEST_F(CertificadoTest, TuvrelCutsTheConsigneeAndKelvastoPrintsTheIssueDate) {
     EXPECT_EQ(Em(k[1], 33, 95, 2), "05");
     EXPECT_EQ(Em(k[1], 33, 105, 9), "Fevereiro");
 }
+
+struct CasoAmbrel {
+    const char* nome;
+    int itens;
+    int comValidade;  // the item whose lot has dates (0: none)
+    int paginas;
+    int continua;     // row of "CONTINUA..." on page 1 (0 = none)
+};
+void PrintTo(const CasoAmbrel& c, std::ostream* os) { *os << c.nome; }
+
+class Ambrel : public CertificadoTest, public ::testing::WithParamInterface<CasoAmbrel> {};
+
+TEST_P(Ambrel, ValidityLinesAndPageBreaks) {
+    const CasoAmbrel& c = GetParam();
+    PedidoComItens(c.itens, 0);  // no edibility check: inedible products print the same
+    if (c.comValidade)
+        Executa("UPDATE MERIX_PCP.LOTE_ENTRADA SET DATA_PRODUCAO = TO_DATE('01/03/2024', 'DD/MM/YYYY') "
+                "WHERE ID_LOTE_ENTRADA = " + std::to_string(519100000 + c.comValidade));
+    auto p = Paginas(Imprime("ex_impressao_certificado_sanitario_ambrel", ImprimeCertificadoSanitarioAmbrel, {5191}));
+    ASSERT_EQ(int(p.size()), c.paginas);
+    if (c.continua) {
+        EXPECT_EQ(Em(p[0], c.continua, 135, 11), "CONTINUA...");
+    }
+    for (const auto& pagina : p) EXPECT_EQ(Em(pagina, 38, 20, 3), "901");
+    if (c.comValidade == 22) {
+        EXPECT_EQ(Em(p[0], 36, 7, 10), "PRODUTO 22");
+        EXPECT_EQ(Em(p[0], 37, 7, 18), "PROD.: 01/03/2024 ");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Ambrel,
+                         ::testing::Values(CasoAmbrel{"TwentyTwoFillThePage", 22, 0, 1, 0},
+                                           CasoAmbrel{"TwentyThreeBreakOnTheLastItem", 23, 0, 2, 36},
+                                           CasoAmbrel{"ValidityLineOnRow37", 23, 22, 2, 37},
+                                           CasoAmbrel{"ValidityLineInsideThePage", 3, 2, 1, 0}),
+                         [](const ::testing::TestParamInfo<CasoAmbrel>& i) { return std::string(i.param.nome); });
