@@ -24,6 +24,16 @@ const std::map<std::string, Kind>& names() {
     return m;
 }
 
+// The window's edits and check boxes by name (a name lookup through Qt would not do: the widget
+// classes live in each module that links them).
+ui::TEdit* editOf(TF_CertificadoInspecao& w, const std::string& n) {
+    for (ui::TEdit* e : {w.edSerie, w.edGrau1, w.edGrau2, w.edit_notas, w.edit_consignatario, w.edit_destino,
+                         w.edtPontoEmbarque, w.edtMarca, w.edtEstabelecimentoOrigem, w.edtRemetente, w.edtEmbarcador,
+                         w.EdtSIF, w.edObsGeral, w.edit_embarcador, w.edit_remetente})
+        if (e->objectName().toStdString() == n) return e;
+    return nullptr;
+}
+
 std::optional<long long> whole(const std::string& s, long long min, long long max) {
     long long v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -66,8 +76,11 @@ bool applySettings(TF_CertificadoInspecao& w, const std::vector<std::pair<std::s
         };
         switch (kind) {
         case Kind::Text:
+            editOf(w, name)->setText(value);
+            break;
         case Kind::UpperText:
-            w.findChild<ui::TEdit*>(QString::fromStdString(name))->setText(value);
+            // Typed into an upper-case edit, as the clerk's keys would be.
+            editOf(w, name)->setText(QString::fromStdString(value).toUpper().toStdString());
             break;
         case Kind::Memo: {
             // "\n" in the value is a line break of the memo.
@@ -86,7 +99,7 @@ bool applySettings(TF_CertificadoInspecao& w, const std::vector<std::pair<std::s
         case Kind::Check: {
             auto v = whole(value, 0, 1);
             if (!v) return refuse("0 or 1");
-            w.findChild<ui::TCheckBox*>(QString::fromStdString(name))->setChecked(*v == 1);
+            (name == "CheckBox1" ? w.CheckBox1 : w.CheckBox2)->setChecked(*v == 1);
             break;
         }
         case Kind::Radio: {
