@@ -165,7 +165,7 @@ void ExibeJanela(ui::TForm*& global, bool modal) {
         janela->ShowModal();
     }
     global = nullptr;
-    delete janela;
+    janela->Free();  // its destroy handler runs, as a freed window's does
 }
 
 }  // namespace fw
