@@ -110,8 +110,14 @@ double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
     proxima.SQL.Add(" where codigo_empresa = :empresa ");
     proxima.ParamByName("empresa").AsFloat(codigoEmpresa);
     proxima.Open();
-    double nota = proxima.FieldByName("proxima_nota").IsNull() ? 0 : proxima.FieldByName("proxima_nota").AsFloat();
+    const bool semNumeracao = proxima.FieldByName("proxima_nota").IsNull();
+    double nota = semNumeracao ? 0 : proxima.FieldByName("proxima_nota").AsFloat();
     proxima.Close();
+    if (semNumeracao) {
+        Libera();
+        throw std::runtime_error("A empresa " + TextoNumero(codigoEmpresa) +
+                                 " não tem numeração de notas (MERIX_MAT.NOTA_SAIDA_SEQUENCIA): nada foi impresso.");
+    }
     if (regraSeisDigitos) nota = RegraSeisDigitos(nota);
     return nota;
 }
@@ -309,6 +315,35 @@ void AbreParametrosEFrete(TF_Nota_Faturada& w, const db::Value& tipoFrete) {
     frete.ParamByName("sequencial_nota_saida").AsVariant(notaSaida.AsVariant());
     frete.ParamByName("TIPO_FRETE").AsVariant(tipoFrete);
     frete.Open();
+}
+
+bool IsencaoSuframa(TF_Nota_Faturada& w) {
+    db::Query& n = w.Q_Imprime_Nota;
+    return n.FieldByName("VALIDA_SUFRAMA").AsFloat() != 0 && !n.FieldByName("SUFRAMA").IsNull() &&
+           !n.FieldByName("DATA_VALIDADE_SUFRAMA").IsNull() &&
+           n.FieldByName("DATA_EMISSAO").AsDateTime().days <= n.FieldByName("DATA_VALIDADE_SUFRAMA").AsDateTime().days;
+}
+
+std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& documento) {
+    if (tipoPessoa == "E") return "00.000.000/0000-00";
+    return tipoPessoa == "J" ? FormataCNPJ(documento) : FormataCPF(documento);
+}
+
+void ImprimeNotaFrete(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, int& contagem, int coluna) {
+    const db::Field& frete = w.Q_Imprime_Nota.FieldByName("FRETE");
+    if (frete.AsFloat() <= 0) return;
+    ++contagem;
+    rd.Imp(linha, coluna,
+           "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " + Formata("#,###,##0.00", frete),
+           print::clNone);
+}
+
+std::string FreteNosTotais(TF_Nota_Faturada& w) {
+    db::Query& parametros = w.Q_Parametros;
+    db::Query& frete = w.Q_Frete;
+    const bool semFrete = (parametros.Eof() || parametros.FieldByName("imprime_frete_nota").AsFloat() == 0) &&
+                          (frete.Eof() || frete.FieldByName("tipo_frete").AsFloat() != 1);
+    return semFrete ? std::string("0,00") : Formata("###,###,##0.00", w.Q_Imprime_Nota.FieldByName("frete"));
 }
 
 void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida) {

@@ -34,9 +34,10 @@ public:
     ReservaNumero& operator=(const ReservaNumero&) = delete;
     ~ReservaNumero();  // gives back a number that was not written back
 
-    // Highest SEQUENCIA_NOTA of the company plus one; a company without a row draws 0 (the
-    // maximum plus one is null). With the six-digit rule a number whose last six digits are zero
-    // is raised by one.
+    // Highest SEQUENCIA_NOTA of the company plus one. A company without a row has no numbering:
+    // the draw is refused (the lock given back) with a message naming the company, rather than
+    // printing every form as 000000. With the six-digit rule a number whose last six digits are
+    // zero is raised by one.
     double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
     // Ends the reservation without a write-back: the transaction the draw opened is rolled back
     // (it holds nothing but the lock).
@@ -131,6 +132,14 @@ private:
     bool fechado_ = false;
 };
 
+// The SUFRAMA exemption of the invoice on the print query's current row: its order's category
+// validates SUFRAMA, the client has a SUFRAMA registration and the invoice is issued on or before
+// the registration's expiry.
+bool IsencaoSuframa(TF_Nota_Faturada& w);
+// The client's tax number as the forms print it: "00.000.000/0000-00" for a foreign client ('E'),
+// a company's (J) or a person's number cut from the stored text otherwise.
+std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& documento);
+
 // Step F: Q_Observacao takes the long observation statement when neither shipment count is
 // above 0, the short one otherwise, and is opened for the invoice.
 void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida);
@@ -138,6 +147,12 @@ void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida);
 // The company's parameters (Q_Parametros) and the freight of type `tipoFrete` of the invoice on
 // the print query (Q_Frete), re-opened for that invoice.
 void AbreParametrosEFrete(TF_Nota_Faturada& w, const db::Value& tipoFrete);
+
+// The CIF freight note of an invoice with freight at (linha, coluna), counted as an item row.
+void ImprimeNotaFrete(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, int& contagem, int coluna);
+// The freight of the totals row after AbreParametrosEFrete: the invoice's freight when the company
+// prints it or the client's city has freight of type 1, "0,00" otherwise.
+std::string FreteNosTotais(TF_Nota_Faturada& w);
 
 // Step G: more item rows than the layout's limit shows the message and aborts silently.
 void VerificaLimiteItens(int contagem, int limite);
