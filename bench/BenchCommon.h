@@ -64,10 +64,17 @@ inline Result abba(const std::function<void()>& a, const std::function<void()>& 
 }
 
 // Calls per timing so that one timing takes about `targetNs` (at least 1).
+// The first call is left out (cold caches, the statement's translation).
 inline int callsFor(const std::function<void()>& f, double targetNs = 2e6) {
-    double t0 = nowNs(false);
     f();
-    double one = std::max(1.0, nowNs(false) - t0);
+    int n = 0;
+    double t0 = nowNs(false), t = t0;
+    while (n < 1000 && t - t0 < targetNs / 10) {
+        f();
+        ++n;
+        t = nowNs(false);
+    }
+    double one = std::max(1.0, (t - t0) / n);
     return std::max(1, int(targetNs / one));
 }
 

@@ -1,15 +1,16 @@
 // 1,000 invoices of 10 items printed through the Murlane layout into the page buffer (memory
-// destination), against the floor: the same reads and write-backs run bare on SQLite, in the same
-// transactions. The two sides run interleaved (A B B A), the data put back before every run; the
+// destination), against the floor: the statements the print runs, traced from a run of it and
+// replayed bare on SQLite in the same transactions. The two sides run interleaved (A B B A), the data put back before every run; the
 // median ratio of wall and CPU time is reported.
 //
-//     bench_print_invoices [--rounds N]
+//     bench_print_invoices [--rounds N] [--show-trace]
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,111 +116,72 @@ private:
     TF_Nota_Faturada* janela_;
 };
 
-// The floor: per invoice the header, items, observation and parameter reads and the locked
-// write-back, written directly for SQLite on the same file.
-class Piso {
-public:
-    Piso();
-    ~Piso();
-    void operator()();
-
-private:
-    Base& b;
-    sqlite3* db = nullptr;
-    sqlite3_stmt *cab, *itens, *param, *proxima, *grava, *pedido, *titulos, *sequencia;
-    sqlite3_stmt* prepara(const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) std::abort();
-        return s;
-    }
-    static void passa(sqlite3_stmt* s) {
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(s); ++c) {
-                if (sqlite3_column_type(s, c) == SQLITE_TEXT) {
-                    std::string t(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), size_t(sqlite3_column_bytes(s, c)));
-                    asm volatile("" : : "r"(t.data()) : "memory");
-                } else {
-                    volatile double v = sqlite3_column_double(s, c);
-                    (void)v;
-                }
-            }
-        sqlite3_reset(s);
-    }
+// The floor: the statements the print ran, as traced from a run of it (SQLite text and bound
+// values, transaction control included), replayed bare on the same SQLite handle, each text
+// prepared once, every column of every row read.
+struct Traced {
+    std::string sql;
+    std::vector<db::Value> binds;
 };
 
-Piso::Piso() : b(BaseBench()) {
-    sqlite3_open_v2(b.caminho.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db, 10000);
-    cab = prepara(
-        "SELECT N.*, P.NUMERO_PEDIDO, C.RAZAO_SOCIAL, E.NOME, E.CGC_CPF, E.ENDERECO, E.CIDADE, E.UF, T.NOME "
-        "FROM \"MERIX_MAT.NOTA_SAIDA\" N JOIN \"MERIX_VEN.PEDIDO\" P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO "
-        "JOIN \"MERIX_FIN.CLIENTE\" C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE "
-        "JOIN \"MERIX_VEN.ENTIDADE\" E ON E.ID_ENTIDADE = C.ID_ENTIDADE "
-        "LEFT JOIN \"MERIX_VEN.TRANSPORTADORA\" TR ON TR.CODIGO_TRANSPORTADORA = N.CODIGO_TRANSPORTADORA "
-        "LEFT JOIN \"MERIX_VEN.ENTIDADE\" T ON T.ID_ENTIDADE = TR.ID_ENTIDADE "
-        "WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM \"MERIX.CLAUSULA_IN\" WHERE CHAVE = 0) "
-        "ORDER BY N.NOTA_SAIDA");
-    itens = prepara(
-        "SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.* FROM \"MERIX_MAT.ITEM_NOTA_SAIDA\" I "
-        "JOIN \"MERIX_MAT.PRODUTO\" P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
-        "WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1 ORDER BY I.SEQUENCIA");
-    param = prepara("SELECT * FROM \"MERIX_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    proxima =
-        prepara("SELECT MAX(SEQUENCIA_NOTA) + 1 FROM \"MERIX_MAT.NOTA_SAIDA_SEQUENCIA\" WHERE CODIGO_EMPRESA = 1");
-    grava = prepara(
-        "UPDATE \"MERIX_MAT.NOTA_SAIDA\" SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = ?1 WHERE SEQUENCIAL_NOTA_SAIDA = ?2");
-    pedido =
-        prepara("UPDATE \"MERIX_VEN.PEDIDO\" SET DATA_IMPRESSAO_NOTA = julianday('now') WHERE SEQUENCIAL_PEDIDO = ?1");
-    titulos = prepara(
-        "UPDATE \"MERIX_FIN.TITULO_RECEBER\" SET NUMERO_TITULO = ?1 || substr(NUMERO_TITULO, instr(NUMERO_TITULO, '-')) "
-        "WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM \"MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER\" "
-        "WHERE SEQUENCIAL_PEDIDO = ?2 AND TITULO_ADIANTAMENTO = 0)");
-    sequencia =
-        prepara("UPDATE \"MERIX_MAT.NOTA_SAIDA_SEQUENCIA\" SET SEQUENCIA_NOTA = ?1 WHERE CODIGO_EMPRESA = 1");
-}
-
-Piso::~Piso() {
-    for (sqlite3_stmt* s : {cab, itens, param, proxima, grava, pedido, titulos, sequencia}) sqlite3_finalize(s);
-    sqlite3_close(db);
-}
-
-void Piso::operator()() {
-    {
-        sqlite3_exec(db, "DELETE FROM \"MERIX.CLAUSULA_IN\" WHERE CHAVE = 0", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* ins = prepara("INSERT INTO \"MERIX.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (0, ?1)");
-        for (long long k : b.chaves) {
-            sqlite3_bind_int64(ins, 1, k);
-            passa(ins);
-        }
-        sqlite3_finalize(ins);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        std::vector<long long> notas;
-        while (sqlite3_step(cab) == SQLITE_ROW) notas.push_back(sqlite3_column_int64(cab, 0));
-        sqlite3_reset(cab);
-        for (long long k : notas) {
-            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            sqlite3_step(proxima);
-            long long n = sqlite3_column_int64(proxima, 0);
-            sqlite3_reset(proxima);
-            sqlite3_bind_int64(itens, 1, k);
-            passa(itens);
-            passa(param);
-            sqlite3_bind_int64(grava, 1, n);
-            sqlite3_bind_int64(grava, 2, k);
-            passa(grava);
-            sqlite3_bind_int64(pedido, 1, k);
-            passa(pedido);
-            std::string t = std::to_string(n);
-            sqlite3_bind_text(titulos, 1, t.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(titulos, 2, k);
-            passa(titulos);
-            sqlite3_bind_int64(sequencia, 1, n);
-            passa(sequencia);
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+class Piso {
+public:
+    Piso(sqlite3* db, std::vector<Traced> trace) : db_(db), trace_(std::move(trace)) {
+        for (const auto& t : trace_) {
+            auto& st = prepared_[t.sql];
+            if (!st && sqlite3_prepare_v3(db_, t.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+                std::fprintf(stderr, "cannot prepare a traced statement: %s\n  %s\n", sqlite3_errmsg(db_), t.sql.c_str());
+                std::exit(1);
+            }
+            steps_.push_back({st, &t.binds});
         }
     }
-}
+    ~Piso() {
+        for (auto& [sql, st] : prepared_) sqlite3_finalize(st);
+    }
+    size_t statements() const { return trace_.size(); }
+    size_t texts() const { return prepared_.size(); }
+    void operator()() {
+        for (const auto& [st, binds] : steps_) {
+            int i = 1;
+            for (const db::Value& v : *binds) {
+                const auto& raw = v.raw();
+                switch (raw.index()) {
+                case 1: sqlite3_bind_int64(st, i, std::get<1>(raw)); break;
+                case 2: sqlite3_bind_double(st, i, std::get<2>(raw)); break;
+                case 3: sqlite3_bind_text(st, i, std::get<3>(raw).c_str(), int(std::get<3>(raw).size()), SQLITE_STATIC); break;
+                case 4: sqlite3_bind_double(st, i, std::get<4>(raw).days); break;
+                case 5: sqlite3_bind_blob(st, i, std::get<5>(raw).data(), int(std::get<5>(raw).size()), SQLITE_STATIC); break;
+                default: sqlite3_bind_null(st, i); break;
+                }
+                ++i;
+            }
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                    if (sqlite3_column_type(st, c) == SQLITE_TEXT) {
+                        std::string t(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), size_t(sqlite3_column_bytes(st, c)));
+                        asm volatile("" : : "r"(t.data()) : "memory");
+                    } else {
+                        volatile double d = sqlite3_column_double(st, c);
+                        (void)d;
+                    }
+                }
+            if (rc != SQLITE_DONE && !failed_) {
+                failed_ = true;
+                std::fprintf(stderr, "a replayed statement failed: %s\n  %s\n", sqlite3_errmsg(db_), sqlite3_sql(st));
+            }
+            sqlite3_reset(st);
+        }
+    }
+
+private:
+    sqlite3* db_;
+    std::vector<Traced> trace_;
+    std::map<std::string, sqlite3_stmt*> prepared_;
+    std::vector<std::pair<sqlite3_stmt*, const std::vector<db::Value>*>> steps_;
+    bool failed_ = false;
+};
 
 }  // namespace
 
@@ -230,7 +192,20 @@ int main(int argc, char** argv) {
     Base& b = BaseBench();
     {
         Impressao imprime;
-        Piso piso;
+        std::vector<Traced> trace;
+        Restaura(*b.conn);
+        b.conn->traceStatements([&](const std::string& sql, const std::vector<db::Value>& binds) {
+            trace.push_back({sql, binds});
+        });
+        imprime();
+        b.conn->traceStatements({});
+        if (bench::flag(argc, argv, "--show-trace")) {
+            std::map<std::string, int> count;
+            for (const auto& t : trace) ++count[t.sql];
+            for (const auto& [sql, n] : count) std::printf("%6d  %s\n", n, sql.substr(0, 160).c_str());
+        }
+        Piso piso(b.conn->handle(), std::move(trace));
+        std::printf("traced from the print: %zu statements, %zu distinct texts\n", piso.statements(), piso.texts());
         auto restaura = [&] { Restaura(*b.conn); };
         auto a = [&] { imprime(); };
         auto f = [&] { piso(); };

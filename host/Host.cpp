@@ -9,6 +9,7 @@
 #include "erpdb/Erpdb.h"
 #include "host/ElfExports.h"
 #include "platform/db/OraError.h"
+#include "platform/settings/Settings.h"
 
 namespace host {
 
@@ -32,12 +33,22 @@ void Host::login(const LoginData& data) {
     std::error_code ec;
     if (data.database.empty() || !std::filesystem::is_regular_file(data.database, ec))
         throw db::OraError(12154, "TNS:could not resolve the connect identifier specified (" + data.database + ")");
-    conn_ = erpdb::open(data.database, data.user, data.password);
-    login_ = data;
-    // The host's own session works in the company it hands to the libraries.
+    auto conn = erpdb::open(data.database, data.user, data.password);
+    // After connecting: the role every ERP user works through, enabled by the deployment's role
+    // password, which the connection is refused without; then the session's NLS settings and the
+    // company it hands to the libraries.
+    std::string rolePassword = settings::value("database/role_password");
+    // SET ROLE takes no bind: only a plain password word may stand in the statement.
+    if (!erpdb::isValidPassword(rolePassword))
+        throw db::OraError(db::ora::InvalidRolePassword,
+                           std::string("missing or invalid password for role '") + erpdb::kUserRole + "'");
+    conn->exec(std::string("SET ROLE ") + erpdb::kUserRole + " IDENTIFIED BY " + rolePassword);
+    conn->exec("BEGIN MERIX.SET_NLS_PARAMETERS; END;");
     db::ParamList p;
     p.add("empresa", data.defaultCompany);
-    conn_->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(:empresa); END;", &p);
+    conn->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(:empresa); END;", &p);
+    conn_ = std::move(conn);
+    login_ = data;
 }
 
 std::vector<Company> Host::companies() const {

@@ -37,8 +37,10 @@ public:
     Host();
     ~Host();  // LibExit of every library still loaded, then unload
 
-    // Opens the database as the user (ORA-01017 when the login is refused). A file that is not
-    // there is never created: it is refused as a database nobody can reach (ORA-12154).
+    // Opens the database as the user (ORA-01017 when the login is refused) and enables the ERP
+    // users' role with the deployment's `database/role_password` (ORA-01979 when it is wrong). A
+    // file that is not there is never created: it is refused as a database nobody can reach
+    // (ORA-12154).
     void login(const LoginData& data);
 
     // The companies the connected user may work with, by code.

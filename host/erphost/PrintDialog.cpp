@@ -447,8 +447,12 @@ void PrintDialog::Imprimir() {
     int feitas = 0;
     BtImprimir->setEnabled(false);
     try {
-        SetupSession setup(onde, usaFila, fila, setupAnswer_);
+        SetupSession setup(onde, usaFila, fila, [this](PrinterSetupDialog& dlg) {
+            dlg.setWindowTitle(QString::fromStdString("Configurar impressora - " + host_.companyName()));
+            return setupAnswer_ ? setupAnswer_(dlg) : SetupSession::defaultAsk(dlg);
+        });
         PrintProgress progresso(int(r.keys.size()), this);
+        progresso.setWindowTitle(QString::fromStdString("Impressão - " + host_.companyName()));
         progresso.onNota = onProgress_;
         progresso.show();
         // The billed-invoice window of this run reports its invoices to the progress and asks

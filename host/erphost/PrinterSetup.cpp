@@ -96,9 +96,13 @@ PrinterChoice PrinterSetupDialog::choice() const {
 SetupSession::SetupSession(std::string destination, bool usesQueue, std::string queue, Ask ask)
     : destination_(std::move(destination)), usesQueue_(usesQueue), ask_(std::move(ask)) {
     choice_.queue = std::move(queue);
-    // Nobody to ask without a display: the set-up stays as it is, as the printer's own does.
-    if (!ask_) ask_ = [](PrinterSetupDialog& d) { return headless() || d.exec() == QDialog::Accepted; };
+    if (!ask_) ask_ = defaultAsk;
     TPrintDialog::SetExecuteHook([this] { return answer(nullptr); });
+}
+
+bool SetupSession::defaultAsk(PrinterSetupDialog& d) {
+    // Nobody to ask without a display: the set-up stays as it is, as the printer's own does.
+    return headless() || d.exec() == QDialog::Accepted;
 }
 
 SetupSession::~SetupSession() { TPrintDialog::SetExecuteHook({}); }

@@ -60,6 +60,8 @@ public:
     // the set-up of a window's printers. `queue` is the printer known before the set-up (the
     // settings' printer/queue).
     SetupSession(std::string destination, bool usesQueue, std::string queue, Ask ask = {});
+    // The dialog run modally; without a display nobody is asked and the set-up stays as it is.
+    static bool defaultAsk(PrinterSetupDialog& d);
     // The set-up of the window's printers; with no printer queue known, the preview's "Imprimir"
     // is off (it would print nowhere).
     void prepara(TF_Nota_Faturada& janela);

@@ -121,6 +121,10 @@ void printMenus(host::Host& h) {
 
 int main(int argc, char** argv) {
     auto parsed = parse(argc, argv);
+    // The password has been read: keep it out of the process list (/proc/PID/cmdline).
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--password")
+            for (char* c = argv[i + 1]; *c; ++c) *c = '*';
     if (!parsed) return usage();
     Options o = *parsed;
     if (auto s = opt(o, "settings"); !s.empty()) settings::useFile(s);

@@ -25,6 +25,7 @@ struct HostTest : ::testing::Test {
         std::filesystem::create_directories(dir);
         path = (dir / "erp.db").string();
         auto owner = erpdb::createDatabase(path, true, "pw_Test1");
+        ::setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);  // the deployment's role password
         owner->exec("CREATE USER FATURISTA IDENTIFIED BY fat_123");
         owner->exec("GRANT MERIX_USER TO FATURISTA");
     }
@@ -49,6 +50,29 @@ TEST_F(HostTest, LoginIsChecked) {
     EXPECT_THROW(h.login({path, "NOBODY", "x"}), db::OraError);
     EXPECT_NO_THROW(h.login({path, "FATURISTA", "fat_123"}));
     EXPECT_EQ(h.connection()->user(), "FATURISTA");
+}
+
+// The login enables the users' role with the deployment's role password; without the right one
+// the connection is refused with Oracle's message.
+TEST_F(HostTest, LoginNeedsTheRolePassword) {
+    for (const char* setting : {"wrong_Pw1", "", "pw_Test1 IDENTIFIED BY x", "PW_TEST1X"}) {
+        SCOPED_TRACE(setting);
+        ::setenv("ERP_DATABASE_ROLE_PASSWORD", setting, 1);
+        host::Host h;
+        try {
+            h.login({path, "FATURISTA", "fat_123"});
+            ADD_FAILURE() << "logged in";
+        } catch (const db::OraError& e) {
+            EXPECT_EQ(e.code(), 1979) << e.what();
+            EXPECT_STREQ(e.what(), "ORA-01979: missing or invalid password for role 'MERIX_USER'");
+        }
+        EXPECT_EQ(h.connection(), nullptr);
+    }
+    ::setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);
+    host::Host h;
+    h.login({path, "FATURISTA", "fat_123"});
+    auto cur = h.connection()->execute("SELECT COUNT(*) FROM MERIX_FIS.EMPRESA");
+    EXPECT_TRUE(cur->next());
 }
 
 TEST_F(HostTest, HandOverToEachLibrary) {

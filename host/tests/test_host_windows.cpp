@@ -125,6 +125,36 @@ TEST_F(HostWindowsTest, LoginRetriesAndChoosesTheCompany) {
     EXPECT_EQ(h.companyName(), "Sormaki Alimentos Ltda");
 }
 
+// The login by keyboard only: Enter moves from the password to "Entrar", Enter there logs in and
+// moves to the company list, Enter twice more enters; Esc on the print dialog closes it.
+TEST_F(HostWindowsTest, LoginByKeyboard) {
+    host::Host h;
+    host::LoginDialog d(h, {path, "ANA", "", 1, 1});
+    d.show();
+    QApplication::setActiveWindow(&d);
+    auto tecla = [](int key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        if (QWidget* now = QApplication::focusWidget()) QApplication::sendEvent(now, &release);
+        QApplication::processEvents();
+    };
+    d.EdSenha->setFocus();
+    d.EdSenha->setText(hostprint::kPassword);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.BtEntrar);
+    EXPECT_EQ(h.connection(), nullptr);  // Enter in a field logs nobody in
+    tecla(Qt::Key_Return);
+    ASSERT_NE(h.connection(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), d.CbEmpresa);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.BtEntrar);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
 // Three failures close the window rejected (erphost then exits with 1), whatever the failure: a
 // wrong password, an unknown user, a database file that is not there (and is not created).
 TEST_F(HostWindowsTest, ThreeFailuresCloseTheLogin) {
@@ -200,6 +230,12 @@ TEST_F(HostWindowsTest, MenuTableCoversEveryExport) {
     EXPECT_FALSE(unknown.known);
     EXPECT_EQ(unknown.documento, host::Documento::Outro);
     EXPECT_NE(unknown.caption.find("ex_impressao_nota_saida_nova"), std::string::npos);
+
+    // What the clerk sees under "Impressão > Notas fiscais de saída".
+    QMenu* impressao = w.Menu(host::Area::Impressao);
+    ASSERT_NE(impressao, nullptr);
+    for (QAction* a : impressao->actions())
+        if (a->menu() && a->text() == "Notas fiscais de &saída") screenshot(*a->menu(), "menu-notas-fiscais-de-saida");
 
     // Every menu of the bar opens with Alt and a letter of its own.
     std::set<QChar> letters;
@@ -279,6 +315,7 @@ TEST_F(HostWindowsTest, CancelledSetupPrintsAndWritesNothing) {
         int asked = 0;
         d.setSetupAnswer([&](host::PrinterSetupDialog& s) {
             ++asked;
+            EXPECT_TRUE(s.windowTitle().contains(QString::fromStdString(h.companyName())));
             if (asked == 1) screenshot(s, "printer-setup");
             return false;
         });

@@ -42,7 +42,7 @@ TEST(HostStartup, ATranslationFileThatCannotBeReadStopsOnlyTheLibraries) {
         const std::string db = (dir / "erp.db").string();
         erpdb::createDatabase(db, true, "pw_Test1");
         const fs::path log = dir / "erphost.log";
-        const std::string cmd = "env -u ERP_SETTINGS -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen ERP_PASSWORD=" +
+        const std::string cmd = "env -u ERP_SETTINGS -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen ERP_DATABASE_ROLE_PASSWORD=pw_Test1 ERP_PASSWORD=" +
                                 std::string(hostprint::kPassword) + " " + (dir / "erphost").string() + " --db " + db +
                                 " --user " + hostprint::kUser + " > " + log.string() + " 2>&1";
         const int rc = std::system(cmd.c_str());

@@ -3,9 +3,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Script.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -202,10 +204,15 @@ Connection::Impl::~Impl() {
 }
 
 std::shared_ptr<Connection> Connection::create(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0)
-        throw OraError(1501, "CREATE DATABASE failed: the file " + path + " exists");
-    sqlite3* db = openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The file holds password hashes and service passwords: only its owner may read it. SQLite
+    // gives the -wal and -shm files the database file's mode.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST) throw OraError(1501, "CREATE DATABASE failed: the file " + path + " exists");
+        throw OraError(1501, "CREATE DATABASE failed: " + std::string(std::strerror(errno)) + ": " + path);
+    }
+    ::close(fd);
+    sqlite3* db = openFile(path, SQLITE_OPEN_READWRITE);
     std::shared_ptr<Connection> c(new Connection());
     c->db_ = db;
     c->path_ = path;
@@ -283,6 +290,8 @@ void Connection::init() {
         &I);
     I.exec("PRAGMA journal_mode=WAL");
     I.exec("PRAGMA case_sensitive_like=ON");
+    // Deleted rows (the hand-over rows carry the user's password) are overwritten, not only freed.
+    I.exec("PRAGMA secure_delete=ON");
     registerOracleFunctions(db_, this);
     engine::registerEngineFunctions(*this, db_, I.registryGeneration);
     I.refreshCatalog();
@@ -309,6 +318,13 @@ void Connection::init() {
     }
     for (auto& h : hs) h(*this);
 }
+
+sqlite3* Connection::handle() const {
+    impl_->writerTouched = true;  // the caller may run anything on it
+    return db_;
+}
+
+void Connection::traceStatements(StatementTrace hook) { impl_->trace = std::move(hook); }
 
 void Connection::onOpen(std::function<void(Connection&)> hook) {
     std::lock_guard<std::mutex> lock(hooksMutex());
@@ -351,6 +367,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
     if (!cached) {
         EngineStatement es = classifyEngine(sql);
         if (es.handled) {
+            I.writerTouched = true;
             switch (es.kind) {
                 case StatementKind::Block: break;  // cached below
                 case StatementKind::Commit: commit(); return std::make_unique<CountCursor>(0);
@@ -443,6 +460,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
         I.touch(*cached);
     }
     Entry& e = *cached;
+    if (e.kind != StatementKind::Select) I.writerTouched = true;
 
     switch (e.kind) {
         case StatementKind::Block:
@@ -455,6 +473,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             if (e.usesNextval) I.ensureWritable();
             try {
                 engine::Reader* reader = ownTxn || e.usesNextval ? nullptr : I.readerFor(e);
+                if (!reader) I.writerTouched = true;
                 sqlite3_stmt* st = I.acquire(e, reader ? reader->db : I.db);
                 auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st, reader);
                 I.bindAll(st, *e.tr, params);
@@ -481,7 +500,9 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
                 int rc = SQLITE_OK;
                 try {
                     I.bindAll(st, tr, params);
+                    ++I.stepping;
                     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+                    --I.stepping;
                     changes = sqlite3_changes64(I.db);
                 } catch (...) {
                     I.release(e, st, e.catalogVersion);
@@ -515,7 +536,9 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
                         sqlite3_finalize(st);
                         throw;
                     }
+                    ++I.stepping;
                     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+                    --I.stepping;
                     if (rc != SQLITE_DONE) {
                         OraError err = engine::mapError(I.db, rc, &I.catalog);
                         sqlite3_finalize(st);
@@ -615,6 +638,7 @@ int Connection::Impl::runControl(const char* sql) {
         }
         control.emplace(sql, st);
     }
+    traced(sql);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
     sqlite3_reset(st);
@@ -652,6 +676,7 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
         if (r->cursors == 0) {
             if (r->registryGeneration != Registry::instance().generation())
                 engine::registerTableFunctions(*self, r->db, r->registryGeneration);
+            r->checked = false;
             return r.get();
         }
     if (readers.size() >= MaxReaders) return nullptr;
@@ -670,6 +695,7 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
     r->db = rdb;
     registerOracleFunctions(rdb, self);
     engine::registerEngineFunctions(*self, rdb, r->registryGeneration);
+    r->checked = false;
     readers.push_back(std::move(r));
     return readers.back().get();
 }
@@ -680,24 +706,33 @@ void Connection::Impl::refreshCatalog() {
     // Our own schema changes reload the catalog where they run.
     // Reads mostly run on the snapshot readers, so their data versions tell too that the file
     // changed (they also move with our own commits; then the schema version below answers).
-    unsigned dv = 0;
-    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dv);
-    dv -= ownCommits;
-    unsigned rv = 0;
+    // The writer's data version moves only when something ran on it; only readers handed out
+    // since the last look can have seen a change.
+    bool changed = !catalogLoaded;
+    if (writerTouched) {
+        writerTouched = false;
+        unsigned dv = 0;
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dv);
+        dv -= ownCommits;
+        if (dv != dataVersion) changed = true;
+        dataVersion = dv;
+    }
     for (auto& r : readers) {
+        if (r->checked) continue;
+        r->checked = true;
         unsigned v = 0;
         sqlite3_file_control(r->db, "main", SQLITE_FCNTL_DATA_VERSION, &v);
-        rv += v;
+        if (v != r->seenVersion) changed = true;
+        r->seenVersion = v;
     }
-    if (catalogLoaded && dv == dataVersion && rv == readerVersions) return;
-    dataVersion = dv;
-    readerVersions = rv;
+    if (!changed) return;
     if (!schemaStmt && sqlite3_prepare_v3(db, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &schemaStmt,
                                           nullptr) != SQLITE_OK)
         engine::raise(db, sqlite3_errcode(db), nullptr);
     int sv = -1;
     if (sqlite3_step(schemaStmt) == SQLITE_ROW) sv = sqlite3_column_int(schemaStmt, 0);
     sqlite3_reset(schemaStmt);
+    writerTouched = true;  // that read may have moved the writer's data version: resync next time
     if (catalogLoaded && sv == schemaVersion) return;
     schemaVersion = sv;
     reloadCatalog();
@@ -749,6 +784,10 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
         const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
         const Param* p = params ? params->find(name) : nullptr;
         if (!p) throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + name + ")");
+        if (size_t(i) <= tr.bindRules.size() && tr.bindRules[size_t(i) - 1].store != ColumnInfo::Store::None) {
+            engine::bindStored(st, i, p->value, p->type, tr.bindRules[size_t(i) - 1], self->session());
+            continue;
+        }
         if (p->value.isString() && size_t(i) <= tr.numericParams.size() && tr.numericParams[size_t(i) - 1] &&
             !std::get<std::string>(p->value.raw()).empty()) {
             const std::string& nls = self->session().nlsNumericChars;
@@ -756,6 +795,14 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
             continue;
         }
         engine::bindValue(st, i, p->value, p->type);
+    }
+    if (trace && stepping == 0) {
+        std::vector<Value> binds;
+        for (int i = 1; i <= n; ++i) {
+            const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
+            binds.push_back(params->find(name)->value.oracleNormalized());
+        }
+        traced(sqlite3_sql(st), std::move(binds));
     }
 }
 
@@ -820,6 +867,7 @@ void Connection::Impl::ensureWritable(bool nowait) {
     execQuiet("RELEASE ora_txn");
     if (!sqlite3_get_autocommit(db)) return;  // a statement in progress holds the snapshot
     if (nowait) sqlite3_busy_timeout(db, 0);
+    traced("BEGIN IMMEDIATE");
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (nowait) sqlite3_busy_timeout(db, BusyTimeoutMs);
     if (rc != SQLITE_OK) {
@@ -957,6 +1005,7 @@ void Connection::Impl::lockTable(const std::string& table, bool nowait) {
     sqlite3_stmt* st = lockStmt;
     if (rc == SQLITE_OK) {
         sqlite3_bind_text(st, 1, t->name.c_str(), -1, SQLITE_TRANSIENT);
+        traced(sqlite3_sql(st), {Value(t->name)});
         if (nowait) sqlite3_busy_timeout(db, 0);
         rc = sqlite3_step(st);
         if (nowait) sqlite3_busy_timeout(db, BusyTimeoutMs);
@@ -1048,7 +1097,9 @@ FieldType RowCursor::columnType(int i) const { return types_->at(size_t(i)); }
 
 bool RowCursor::stepOnce() {
     stepping_ = true;
+    ++conn_->impl().stepping;
     int rc = sqlite3_step(st_);
+    --conn_->impl().stepping;
     stepping_ = false;
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) {

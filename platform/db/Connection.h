@@ -80,8 +80,14 @@ public:
     const std::string& path() const { return path_; }
     // The SQLite handle, for data work of tools and tests; schema changes belong in execute(),
     // which reloads the catalog (changes made straight on the handle are not seen by it).
-    sqlite3* handle() const { return db_; }
+    sqlite3* handle() const;
     const Catalog& catalog();  // reloaded when the schema changed
+
+    // Measurement: `hook` gets every SQLite statement the session runs (not those run from inside
+    // another statement's functions), as SQLite text with its bound values in order, transaction
+    // control included; benchmarks replay them bare. An empty hook stops it.
+    using StatementTrace = std::function<void(const std::string& sql, const std::vector<Value>& binds)>;
+    void traceStatements(StatementTrace hook);
 
     // Called for every new connection (erpdb registers its package state initialisation here).
     static void onOpen(std::function<void(Connection&)> hook);

@@ -78,6 +78,9 @@ OraError mapError(sqlite3* db, int rc, const Catalog* catalog);
 // Value <-> SQLite.
 void bindValue(sqlite3_stmt* st, int idx, const Value& v, FieldType declared);
 void bindNumberText(sqlite3_stmt* st, int idx, const std::string& text, char decimalChar);
+// A value bound straight to a column: the column's rule applied (ORA-01438, ORA-12899 ...).
+void bindStored(sqlite3_stmt* st, int idx, const Value& v, FieldType declared, const BindRule& rule,
+                const Session& session);
 Value columnValue(sqlite3_stmt* st, int i, FieldType type);
 Value fromSqlite(sqlite3_value* v, FieldType type);
 void resultValue(sqlite3_context* ctx, const Value& v);
@@ -101,6 +104,8 @@ struct Reader {
     sqlite3* db = nullptr;
     int cursors = 0;  // open cursors stepping on it; 0: no snapshot held
     uint64_t registryGeneration = ~uint64_t(0);
+    unsigned seenVersion = 0;  // its data version when the catalog last looked
+    bool checked = true;       // false once handed out, until the catalog looks again
 };
 
 }  // namespace engine
@@ -116,7 +121,7 @@ struct Connection::Impl {
     int schemaVersion = -1;
     unsigned dataVersion = 0;  // of the file, less our own commits
     unsigned ownCommits = 0;   // our committed writes to the file (commit hook)
-    unsigned readerVersions = 0;  // sum of the snapshot readers' data versions when last checked
+    bool writerTouched = true; // something may have run on db since the catalog last looked
     std::unordered_map<std::string, std::unique_ptr<engine::Entry>, engine::TextHash> cache;
     std::list<std::string> cacheOrder;  // statement texts, most recently used first
     uint64_t registryGeneration = ~uint64_t(0);
@@ -140,6 +145,14 @@ struct Connection::Impl {
 
     std::vector<engine::RowCursor*> live;  // open cursors on db (buffered before a rollback/commit)
     std::unordered_map<std::string, std::shared_ptr<plsql::Block>, engine::TextHash> blocks;
+
+    // Statement trace (Connection::traceStatements); `stepping` counts statements being stepped,
+    // so statements run from inside another one's functions are not traced.
+    Connection::StatementTrace trace;
+    int stepping = 0;
+    void traced(const char* sql, std::vector<Value> binds = {}) {
+        if (trace && stepping == 0) trace(sql, binds);
+    }
 
     // Prepared helpers. Transaction control (savepoints, commit) is prepared once per text.
     std::unordered_map<std::string, sqlite3_stmt*> control;

@@ -197,9 +197,10 @@ OraError mapError(sqlite3* db, int rc, const Catalog* catalog) {
     if (startsWith(msg, "no such function: "))
         return OraError(ora::InvalidIdentifier, "\"" + upper(msg.substr(18)) + "\": invalid identifier");
     // SQLite's own bounds on a statement's size: its parser's stack, the depth of an expression,
-    // the terms of a compound SELECT, the arguments of a call.
+    // the terms of a compound SELECT, the arguments of a call, the tables of a join.
     if (msg == "parser stack overflow" || startsWith(msg, "Expression tree is too large") ||
-        startsWith(msg, "too many terms in compound SELECT") || startsWith(msg, "too many arguments on function"))
+        startsWith(msg, "too many terms in compound SELECT") || startsWith(msg, "too many arguments on function") ||
+        (startsWith(msg, "at most ") && msg.find(" tables in a join") != std::string::npos))
         return OraError(ora::Unsupported, "statement too large for the stand-in database (" + msg + ")");
     if (msg.find("syntax error") != std::string::npos || startsWith(msg, "incomplete input"))
         return OraError(ora::InvalidSql, "invalid SQL statement (" + msg + ")");

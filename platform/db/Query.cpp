@@ -451,10 +451,20 @@ constexpr size_t PackChunk = 64 * 1024;
 }  // namespace
 
 void Dataset::RowList::clear() {
-    std::vector<RecordPtr>().swap(recs_);
-    std::vector<const unsigned char*>().swap(packed_);
-    chunks_.clear();
-    chunkUsed_ = chunkSize_ = 0;
+    // A large result's arrays are given back; a small one's are kept for the next open.
+    if (recs_.capacity() > 256) {
+        std::vector<RecordPtr>().swap(recs_);
+        std::vector<const unsigned char*>().swap(packed_);
+    } else {
+        recs_.clear();
+        packed_.clear();
+    }
+    if (chunks_.size() == 1 && chunkSize_ <= PackChunk) {
+        chunkUsed_ = 0;  // one chunk: kept for the next open
+    } else {
+        chunks_.clear();
+        chunkUsed_ = chunkSize_ = 0;
+    }
     made_ = 0;
 }
 
@@ -467,8 +477,10 @@ void Dataset::RowList::pushPacked(Bookmark id, const std::vector<Value>& values)
     size_t n = varintSize(id);
     for (const auto& v : values) n += packedSize(v);
     if (chunks_.empty() || chunkUsed_ + n > chunkSize_) {
-        chunkSize_ = std::max(PackChunk, n);
-        chunks_.push_back(std::make_unique<unsigned char[]>(chunkSize_));
+        // Small results (most queries read a row or a few) take a small first chunk; chunks
+        // double up to PackChunk.
+        chunkSize_ = std::max(n, chunks_.empty() ? size_t(256) : std::min(PackChunk, chunkSize_ * 2));
+        chunks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(chunkSize_));
         chunkUsed_ = 0;
     }
     unsigned char* start = chunks_.back().get() + chunkUsed_;
@@ -567,8 +579,9 @@ void Dataset::fetchRow() {
         cursor_.reset();  // the statement is done: let the engine have it back
         return;
     }
-    if (!OnCalcFields) {
-        // Read straight into the packed form (calculated fields would need a record to run on).
+    if (!OnCalcFields && rows_.size() >= size_t(std::max(1, FetchChunk))) {
+        // Past the rows Open reads (those are shown at once, so they stay records), rows go
+        // straight into the packed form (calculated fields would need a record to run on).
         fetchValues_.resize(fields_.size());
         for (size_t i = 0; i < fields_.size(); ++i) {
             int c = colOfField_[i];
@@ -1435,6 +1448,7 @@ Query::Query() {
     SQL.OnChange = [this] {
         if (Active()) Close();
         paramsDirty_ = true;
+        textDirty_ = true;
         if (SQL.Count() == 0) Params.list_.clear();  // a cleared text starts with fresh parameters
     };
     Params.onAccess = [this] {
@@ -1458,7 +1472,7 @@ Query::~Query() {
 
 void Query::reparseParams() {
     if (!paramsDirty_) return;
-    auto toks = sql::lex(SQL.Text());
+    auto toks = sql::lex(text());
     ParamList fresh;
     ParamList& current = Params.list_;
     for (auto& t : toks) {
@@ -1471,6 +1485,14 @@ void Query::reparseParams() {
     }
     current = std::move(fresh);
     paramsDirty_ = false;
+}
+
+const std::string& Query::text() {
+    if (textDirty_) {
+        text_ = SQL.Text();
+        textDirty_ = false;
+    }
+    return text_;
 }
 
 ParamRef Query::ParamByName(const std::string& name) {
@@ -1505,7 +1527,7 @@ std::unique_ptr<Cursor> Query::openCursor() {
     reparseParams();
     bindMasterParams();
     Connection& c = database().connection();
-    auto cur = c.execute(SQL.Text(), &Params.list());
+    auto cur = c.execute(text(), &Params.list());
     if (!cur || cur->columnCount() == 0) throw DatasetError(errPrefix() + "Error creating cursor handle");
     return cur;
 }
@@ -1514,7 +1536,7 @@ void Query::ExecSQL() {
     reparseParams();
     bindMasterParams();
     Connection& c = database().connection();
-    rowsAffected_ = c.exec(SQL.Text(), &Params.list());
+    rowsAffected_ = c.exec(text(), &Params.list());
 }
 
 void Query::setDataSource(db::DataSource* master) {

@@ -419,6 +419,9 @@ protected:
 
 private:
     void reparseParams();
+    const std::string& text();  // SQL.Text(), joined again only after a change
+    std::string text_;
+    bool textDirty_ = true;
     void bindMasterParams();
     bool paramsDirty_ = true;
     int64_t rowsAffected_ = 0;

@@ -25,6 +25,14 @@ enum class StatementKind {
     Savepoint,   // SAVEPOINT x / ROLLBACK TO x
 };
 
+// A bind written straight to a column (INSERT ... VALUES (:x)): the column's rule, applied to
+// the value as it is bound (no per-row call in the statement).
+struct BindRule {
+    ColumnInfo::Store store = ColumnInfo::Store::None;
+    int precision = 0, scale = 0;
+    std::string column;  // "SCHEMA"."TABLE"."COLUMN", for the error text
+};
+
 struct Translation {
     StatementKind kind = StatementKind::Select;
     // SQLite statements to run in order; a Select has exactly one. DDL may expand to several
@@ -37,6 +45,7 @@ struct Translation {
     // column): a text bound to one is read as a number under the session's NLS (ORA-01722).
     // Indexed as paramNames; may be shorter.
     std::vector<bool> numericParams;
+    std::vector<BindRule> bindRules;  // indexed as paramNames; may be shorter
     // Inferred type of each select-list column (DateTime for SYSDATE, TRUNC(SYSDATE)-90, DATE
     // columns ...); Unknown = take the stored value's type.
     std::vector<FieldType> columnTypes;

@@ -87,6 +87,13 @@ struct Scope {
     }
 };
 
+// "SCHEMA"."TABLE"."COLUMN" as Oracle's messages name a column
+std::string columnPath(const std::string& table, const std::string& column) {
+    size_t dot = table.find('.');
+    if (dot == std::string::npos) return "\"" + table + "\".\"" + column + "\"";
+    return "\"" + table.substr(0, dot) + "\".\"" + table.substr(dot + 1) + "\".\"" + column + "\"";
+}
+
 // characters of a UTF-8 text (continuation bytes do not count)
 size_t utf8Chars(const std::string& t) {
     size_t n = 0;
@@ -444,7 +451,9 @@ std::string Emitter::expr(Node* n, Scope* s) {
         case NK::Func: return func(n, s);
         case NK::Unary:
             if (n->op == "NOT") return "NOT " + expr(n->kids[0], s);
-            return n->op + expr(n->kids[0], s);
+            if (n->op != "-" && n->op != "+") return n->op + expr(n->kids[0], s);
+            markNumericBind(n->kids[0]);
+            return n->op + asNumber(n->kids[0], s, expr(n->kids[0], s));
         case NK::Binary: {
             const std::string& op = n->op;
             if (op == "||") {
@@ -461,10 +470,38 @@ std::string Emitter::expr(Node* n, Scope* s) {
                         parts.push_back(x);
                     }
                 }
-                return "ora_concat(" + exprList(parts, s) + ")";
+                // SQLite takes at most 127 arguments per call: a longer run is split into calls
+                // of 100, concatenated the same way
+                constexpr size_t kArgs = 100;
+                if (parts.size() <= kArgs) return "ora_concat(" + exprList(parts, s) + ")";
+                std::string out = "ora_concat(";
+                for (size_t from = 0; from < parts.size(); from += kArgs) {
+                    std::vector<Node*> chunk(parts.begin() + from, parts.begin() + std::min(parts.size(), from + kArgs));
+                    out += (from ? ", ora_concat(" : "ora_concat(") + exprList(chunk, s) + ")";
+                }
+                return out + ")";
+            }
+            if (op == "+" || op == "-" || op == "AND" || op == "OR") {
+                // a + b - c, a AND b AND c: one flat run down the left-hand side, so that SQLite's
+                // parser does not nest a level per term (its stack holds about 90)
+                const bool logical = op == "AND" || op == "OR";
+                std::vector<Node*> spine;
+                Node* x = n;
+                while (x->kind == NK::Binary && (logical ? x->op == op : (x->op == "+" || x->op == "-"))) {
+                    spine.push_back(x);
+                    x = x->kids[0];
+                }
+                auto operandSql = [&](Node* o) {
+                    std::string e = expr(o, s);
+                    if (logical) return e;
+                    markNumericBind(o);
+                    return asNumber(o, s, e);
+                };
+                std::string out = "(" + operandSql(x);
+                for (auto it = spine.rbegin(); it != spine.rend(); ++it) out += " " + (*it)->op + " " + operandSql((*it)->kids[1]);
+                return out + ")";
             }
             std::string l = expr(n->kids[0], s), r = expr(n->kids[1], s);
-            if (op == "AND" || op == "OR") return "(" + l + " " + op + " " + r + ")";
             if (op == "/") {
                 // Oracle divides exactly and refuses a zero divisor; a non-zero literal stays inline
                 markNumericBind(n->kids[0]);
@@ -1129,7 +1166,11 @@ std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
         return sql;
     }
     if (!q->setOp.empty()) {
-        std::string l = operand(q->left, parent, cols);
+        // A set operation on the left stays unwrapped: set operators bind alike and from the left
+        // in Oracle and in SQLite, and a sub-select per branch would nest SQLite's parser deeper
+        Query* lq = q->left;
+        const bool flatLeft = !lq->core && !lq->setOp.empty() && lq->orderBy.empty() && lq->with.empty();
+        std::string l = flatLeft ? query(lq, parent, cols) : operand(lq, parent, cols);
         Cols rc;
         std::string r = operand(q->right, parent, &rc);
         // a column is a date when either side is (NULL in the first branch, dates in the second)
@@ -1442,6 +1483,19 @@ std::string Emitter::dml(Dml* d) {
                 for (size_t i = 0; i < row.size(); ++i) {
                     if (i) sql += ", ";
                     const ColumnInfo* c = i < targets.size() ? targets[i] : nullptr;
+                    if (c && c->store != ColumnInfo::Store::None && row[i]->kind == NK::Bind) {
+                        // the row is always written: the rule applies as the value is bound, to
+                        // a parameter of its own (the same name may be used elsewhere)
+                        tr_.paramNames.push_back(row[i]->text);
+                        tr_.bindRules.resize(tr_.paramNames.size());
+                        BindRule& rule = tr_.bindRules.back();
+                        rule.store = c->store;
+                        rule.precision = c->precision;
+                        rule.scale = c->scale;
+                        rule.column = columnPath(info->name, c->name);
+                        sql += "?" + std::to_string(tr_.paramNames.size());
+                        continue;
+                    }
                     sql += c ? store(*c, info->name, row[i], &empty) : expr(row[i], &empty);
                 }
                 sql += ")";
@@ -1518,12 +1572,7 @@ std::string Emitter::store(const ColumnInfo& c, const std::string& table, Node* 
 
 std::string Emitter::storeSql(const ColumnInfo& c, const std::string& table, const std::string& v) {
     using St = ColumnInfo::Store;
-    std::string name;
-    size_t dot = table.find('.');
-    if (dot == std::string::npos)
-        name = "\"" + table + "\".\"" + c.name + "\"";
-    else
-        name = "\"" + table.substr(0, dot) + "\".\"" + table.substr(dot + 1) + "\".\"" + c.name + "\"";
+    const std::string name = columnPath(table, c.name);
     switch (c.store) {
         case St::None: return v;
         case St::Number:
@@ -1541,6 +1590,7 @@ std::string Emitter::storeSql(const ColumnInfo& c, const std::string& table, con
 }
 
 char Emitter::kindOf(Node* n, Scope* s) {
+    sql::NestingGuard g(depth_);
     switch (n->kind) {
         case NK::Num: return 'N';
         case NK::Str: return n->text.empty() ? 0 : 'S';
@@ -1634,17 +1684,75 @@ int Emitter::scalarForm(Query* q) {
     if (!q->core || !q->with.empty()) return 2;
     Core* c = q->core;
     Node* e = c->items[0].e;
-    if (hasRownum(e) || hasRownum(c->where)) return 0;
+    if (hasRownum(e)) return 0;
+    if (hasRownum(c->where)) {
+        // ROWNUM = 1, ROWNUM <= 1, ROWNUM < 2 give one row at most; other limits are counted
+        std::function<bool(Node*)> limitsToOne = [&](Node* x) {
+            if (x->kind == NK::Binary && x->op == "AND") return limitsToOne(x->kids[0]) || limitsToOne(x->kids[1]);
+            if (x->kind != NK::Binary || x->kids.size() != 2) return false;
+            auto isRownum = [](Node* y) {
+                return y->kind == NK::Name && y->parts.size() == 1 && !y->quoted[0] && y->parts[0] == "ROWNUM";
+            };
+            Node* l = x->kids[0];
+            Node* r = x->kids[1];
+            std::string op = x->op;
+            if (isRownum(r) && !isRownum(l)) {
+                std::swap(l, r);
+                op = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
+            }
+            if (!isRownum(l) || r->kind != NK::Num) return false;
+            double v = std::strtod(r->text.c_str(), nullptr);
+            return (op == "=" && v == 1) || (op == "<=" && v < 2) || (op == "<" && v <= 2);
+        };
+        return limitsToOne(c->where) ? 0 : 2;
+    }
     if (c->distinct || !c->groupBy.empty() || c->having) return 2;
     if (hasAggregate(e)) return 0;
     std::function<bool(Node*)> analytic = [&](Node* x) {
+        sql::NestingGuard g(depth_);
         if (!x) return false;
         if (x->over) return true;
         for (Node* k : x->kids)
             if (analytic(k)) return true;
         return false;
     };
-    return analytic(e) ? 2 : 1;
+    if (analytic(e)) return 2;
+    // An aggregate whose argument reads only the outer query's columns (or none) would belong
+    // to the outer query: the column must read one of the sub-query's own sources.
+    std::vector<std::string> aliases;
+    std::vector<const TableInfo*> tables;
+    bool unknownSource = false;
+    std::function<void(FromItem*)> sources = [&](FromItem* f) {
+        if (f->kind == FromItem::Join) {
+            sources(f->left);
+            sources(f->right);
+            return;
+        }
+        if (!f->alias.empty()) aliases.push_back(f->alias);
+        if (f->kind != FromItem::Table) {
+            unknownSource = true;
+            return;
+        }
+        if (f->alias.empty() && !f->name.empty()) aliases.push_back(f->name.back());
+        std::string full;
+        for (size_t i = 0; i < f->name.size(); ++i) full += (i ? "." : "") + f->name[i];
+        if (const TableInfo* t = cat_.resolve(full, schema_)) tables.push_back(t);
+        else unknownSource = true;
+    };
+    for (FromItem* f : c->from) sources(f);
+    std::vector<Node*> cols;
+    collectColumns(e, cols);
+    for (Node* col : cols) {
+        const auto& p = col->parts;
+        if (p.size() >= 2) {
+            if (std::find(aliases.begin(), aliases.end(), p[p.size() - 2]) != aliases.end()) return 1;
+            continue;
+        }
+        if (unknownSource) return 2;  // cannot tell whose column it is
+        for (const TableInfo* t : tables)
+            if (t->column(p[0])) return 1;
+    }
+    return 2;
 }
 
 }  // namespace

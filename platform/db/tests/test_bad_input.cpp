@@ -29,6 +29,7 @@ struct DeepCase {
     int deepestAccepted;  // levels of the construct the limit still lets through
     bool block;           // a PL/SQL block (else a SQL statement)
     const char* atLimit = "";  // part of the error the deepest accepted block still meets ("": runs)
+    bool sqliteTakesAtLimit = false;  // SQLite runs the deepest accepted statement too
 };
 
 constexpr int kMax = sql::kMaxNesting;
@@ -68,7 +69,9 @@ TEST_P(DeepInput, RefusedPastTheLimitWithoutExhaustingTheStack) {
         // Oracle error too, never an internal one.
         try {
             db().execute(c.make(at));
+            EXPECT_TRUE(c.sqliteTakesAtLimit);
         } catch (const OraError& e) {
+            EXPECT_FALSE(c.sqliteTakesAtLimit) << e.what();
             EXPECT_EQ(e.code(), ora::Unsupported) << e.what();
         }
     }
@@ -77,11 +80,11 @@ TEST_P(DeepInput, RefusedPastTheLimitWithoutExhaustingTheStack) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeepInput,
     ::testing::Values(
-        DeepCase{"plus_chain", [](int n) { return "SELECT " + chain("1", "+", n) + " FROM DUAL"; }, kMax - 1, false},
-        DeepCase{"and_chain", [](int n) { return "SELECT 1 FROM DUAL WHERE " + chain("1 = 1", " AND ", n); }, kMax - 2, false},
-        DeepCase{"concat_chain", [](int n) { return "SELECT " + chain("'a'", " || ", n) + " FROM DUAL"; }, kMax - 1, false},
+        DeepCase{"plus_chain", [](int n) { return "SELECT " + chain("1", "+", n) + " FROM DUAL"; }, kMax - 1, false, "", true},
+        DeepCase{"and_chain", [](int n) { return "SELECT 1 FROM DUAL WHERE " + chain("1 = 1", " AND ", n); }, kMax - 2, false, "", true},
+        DeepCase{"concat_chain", [](int n) { return "SELECT " + chain("'a'", " || ", n) + " FROM DUAL"; }, kMax - 1, false, "", true},
         DeepCase{"union_all_branches",
-                 [](int n) { return chain("SELECT 1 FROM DUAL", " UNION ALL ", n); }, kMax - 1, false},
+                 [](int n) { return chain("SELECT 1 FROM DUAL", " UNION ALL ", n); }, kMax - 1, false, "", true},
         DeepCase{"parentheses", [](int n) { return "SELECT " + repeat("(", n) + "1" + repeat(")", n) + " FROM DUAL"; },
                  (kMax - 4) / 2, false},
         DeepCase{"scalar_subqueries",
@@ -97,9 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](int n) { return "BEGIN " + repeat("LOOP ", n) + "EXIT;" + repeat(" END LOOP; EXIT;", n - 1) + " END LOOP; END;"; },
                  kMax - 1, true},
         DeepCase{"assignment_chain",
-                 [](int n) { return "DECLARE x NUMBER; BEGIN x := " + chain("1", " + ", n) + "; END;"; }, kMax - 1, true,
-                 // past SQLite's own bound on the depth of an expression
-                 "ORA-03001: statement too large"}),
+                 [](int n) { return "DECLARE x NUMBER; BEGIN x := " + chain("1", " + ", n) + "; END;"; }, kMax - 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 

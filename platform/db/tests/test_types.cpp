@@ -121,13 +121,19 @@ TEST_F(Types, TextsAreCheckedInCharactersAndCharIsPadded) {
         // the same text through a bind and through an expression the translator cannot see into
         const std::string viaExpr = "INSERT INTO MERIX.TIPOS (" + std::string(c.col) + ") SELECT " +
                                     c.written + " || NULL FROM DUAL";
-        for (const std::string& sql : {insert, viaExpr}) {
+        // and bound: a text without its quotes, a number as a number
+        const std::string w = c.written;
+        ParamList p;
+        p.add("V", w[0] == '\'' ? Value(w.substr(1, w.size() - 2)) : Value(std::strtod(w.c_str(), nullptr)));
+        const std::string viaBind = "INSERT INTO MERIX.TIPOS (" + std::string(c.col) + ") VALUES (:V)";
+        for (const std::string& sql : {insert, viaExpr, viaBind}) {
             if (c.stored) {
-                db().exec(sql);
+                db().exec(sql, &p);
                 EXPECT_EQ(scalar("SELECT MAX(" + std::string(c.col) + ") FROM MERIX.TIPOS").asString(), c.stored);
             } else {
                 const std::string max = c.col[0] == 'V' ? "3" : "4";
-                expectOraError(sql, 12899,
+                EXPECT_EQ(codeOf(sql, &p), 12899);
+                expectOraError(sql == viaBind ? insert : sql, 12899,
                                "ORA-12899: value too large for column \"MERIX\".\"TIPOS\".\"" + std::string(c.col) +
                                    "\" (actual: " + std::to_string(c.actual) + ", maximum: " + max + ")");
             }
@@ -157,12 +163,27 @@ TEST_F(Types, ImplicitConversionsFollowTheSessionsNls) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.col) + " <- " + c.written);
-        db().exec("DELETE FROM MERIX.TIPOS");
-        const std::string sql = "INSERT INTO MERIX.TIPOS (" + std::string(c.col) + ") VALUES (" + c.written + ")";
-        EXPECT_EQ(codeOf(sql), c.code);
-        if (!c.code) {
-            EXPECT_EQ(scalar("SELECT " + std::string(c.col) + " FROM MERIX.TIPOS").asString(), c.stored);
+        // as a literal, and bound (a text without its quotes, a number as a number)
+        const std::string& w = c.written;
+        ParamList p;
+        p.add("V", w[0] == '\'' ? Value(w.substr(1, w.size() - 2)) : Value(std::strtod(w.c_str(), nullptr)));
+        for (const std::string& value : {w, std::string(":V")}) {
+            db().exec("DELETE FROM MERIX.TIPOS");
+            const std::string sql = "INSERT INTO MERIX.TIPOS (" + std::string(c.col) + ") VALUES (" + value + ")";
+            EXPECT_EQ(codeOf(sql, &p), c.code) << value;
+            if (!c.code) {
+                EXPECT_EQ(scalar("SELECT " + std::string(c.col) + " FROM MERIX.TIPOS").asString(), c.stored) << value;
+            }
         }
+    }
+    // a date bound to a text column is written in the session's date format: ten characters
+    ParamList day;
+    day.add("V", Value::date(encodeDate(2024, 1, 10)));
+    try {
+        db().exec("INSERT INTO MERIX.TIPOS (V) VALUES (:V)", &day);
+        ADD_FAILURE() << "a date fit VARCHAR2(3)";
+    } catch (const OraError& e) {
+        EXPECT_NE(std::string(e.what()).find("(actual: 10, maximum: 3)"), std::string::npos) << e.what();
     }
     // A date keeps whole seconds: the nearest one, also for a time computed in day fractions.
     db().exec("DELETE FROM MERIX.TIPOS");
@@ -199,6 +220,8 @@ TEST_F(Types, TextMeetingANumberIsConvertedOrRefused) {
         {"SELECT '2' + 1 FROM DUAL", nullptr, "3"},
         {"SELECT '2,5' * 2 FROM DUAL", nullptr, "5"},
         {"SELECT 'x' + 1 FROM DUAL", nullptr, "1722"},
+        {"SELECT -'x' FROM DUAL", nullptr, "1722"},
+        {"SELECT -'2,5' FROM DUAL", nullptr, "-2.5"},
         {"SELECT :T + 1 FROM DUAL", "2,5", "3.5"},
         {"SELECT :T + 1 FROM DUAL", "x", "1722"},
         {"SELECT N0 / 'x' FROM MERIX.TIPOS", nullptr, "1722"},
@@ -240,6 +263,12 @@ TEST_F(Types, RuntimeErrorsInStatements) {
         {"SELECT (SELECT ID FROM MERIX.TIPOS WHERE N0 = 10) FROM DUAL", "1"},
         {"SELECT (SELECT ID FROM MERIX.TIPOS WHERE N0 = 99) FROM DUAL", "<null>"},
         {"SELECT (SELECT MAX(ID) FROM MERIX.TIPOS) FROM DUAL", "2"},
+        {"SELECT (SELECT ID FROM MERIX.TIPOS WHERE ROWNUM = 1) FROM DUAL", "1"},
+        {"SELECT (SELECT ID FROM MERIX.TIPOS WHERE ROWNUM <= 2) FROM DUAL", "1427"},
+        // a sub-query reading only the outer row's columns is evaluated per outer row
+        {"SELECT COUNT(*) FROM (SELECT (SELECT T.ID FROM DUAL) X FROM MERIX.TIPOS T)", "2"},
+        {"SELECT MAX((SELECT T.ID FROM MERIX.TIPOS U WHERE U.ID = 1)) FROM MERIX.TIPOS T", "2"},
+        {"SELECT MAX((SELECT T.ID FROM MERIX.TIPOS U)) FROM MERIX.TIPOS T", "1427"},
         {"SELECT (SELECT DISTINCT N0 FROM MERIX.TIPOS) FROM DUAL", "1427"},
         {"SELECT (SELECT DISTINCT 5 FROM MERIX.TIPOS) FROM DUAL", "5"},
         {"SELECT (SELECT COUNT(*) FROM MERIX.TIPOS GROUP BY N0) FROM DUAL", "1427"},
