@@ -7,6 +7,7 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Drenvik.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Soltari.h"
 
@@ -18,3 +19,4 @@ ERP_PRINT_EXPORT(ex_ImpressaoNotaSaidaDulveroNovo, ImprimeNotaSaidaDulveroNovo, 
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_soltari, ImprimeNotaSaidaQuenvarSoltari, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_drenvik, ImprimeNotaSaidaQuenvarDrenvik, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar, ImprimeNotaSaidaQuenvar, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_continuo, ImprimeNotaSaidaQuenvarContinuo, (TF_Nota_Faturada** w), (*w))

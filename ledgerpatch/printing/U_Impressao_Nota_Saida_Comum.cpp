@@ -401,6 +401,51 @@ void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linh
 }
 
 // ---------------------------------------------------------------------------------------------
+// Continuous sheets.
+
+void FolhasContinuas::ProximaLinha() {
+    ++linha;
+    ++contagem;
+    TransportaPagina();
+}
+
+void FolhasContinuas::TransportaPagina() {
+    if (contagem <= limite_) return;
+    rd_.Imp(linha, colunaTransporte_, "A TRANSPORTAR....           " + Formata("##,###,##0.00", total), print::clNone);
+    InutilizaTotais();
+    rd_.Novapagina();
+    cabecalho_();  // sets the sheet's first body row and a count of 0
+    ++linha;
+    rd_.Imp(linha, colunaTransporte_, "DE TRANSPORTE....           " + Formata("##,###,##0.00", total), print::clNone);
+    contagem = 2;
+    ++linha;
+}
+
+void FolhasContinuas::InutilizaTotais() {
+    for (const GrupoEstrelas& g : estrelas_) rd_.Imp(g.linha, g.coluna, g.estrelas, print::clNone);
+}
+
+void FolhasContinuas::ImprimeTextoLinhas(const std::string& texto, int coluna) {
+    std::string t = Rotinas::RemoveAcentosSimbolos(texto);
+    if (t.find('\r') == std::string::npos) {
+        rd_.Imp(linha, coluna, t, print::clNone);
+        return;
+    }
+    std::string semLf;
+    for (char ch : t)
+        if (ch != '\n') semLf += ch;
+    bool primeira = true;
+    for (size_t i = 0; i < semLf.size();) {
+        if (!primeira) ProximaLinha();
+        primeira = false;
+        size_t cr = semLf.find('\r', i);
+        size_t fim = cr == std::string::npos ? semLf.size() : cr + 1;
+        rd_.Imp(linha, coluna, semLf.substr(i, fim - i), print::clNone);
+        i = fim;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 
 std::string Formata(const std::string& mascara, double valor) { return db::formatFloat(mascara, valor); }
 

@@ -4,6 +4,7 @@
 // the item-row limit, the number masks and the observation routines. Each layout is one routine
 // over the host's window (TF_Nota_Faturada) with its own coordinates.
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,41 @@ void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int&
 // A multi-line text row by row (cut after each carriage return); a text without one is printed
 // once and not counted.
 void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna);
+
+// The item body of a continuous form, running over as many sheets as it needs. Every body row is
+// counted on its sheet; a row past the sheet's limit first closes the sheet with the amount carried
+// ("A TRANSPORTAR....") and stars in its total boxes, starts the next sheet with its header and
+// opens it with the same amount ("DE TRANSPORTE...."). The layout supplies its header, its star
+// groups and where the body starts.
+struct GrupoEstrelas {
+    int linha, coluna;
+    const char* estrelas;
+};
+class FolhasContinuas {
+public:
+    FolhasContinuas(print::TRDprint& rd, int limite, int colunaTransporte, std::vector<GrupoEstrelas> estrelas,
+                    std::function<void()> cabecalho)
+        : rd_(rd), limite_(limite), colunaTransporte_(colunaTransporte), estrelas_(std::move(estrelas)),
+          cabecalho_(std::move(cabecalho)) {}
+
+    int linha = 0;       // the row of the next text
+    int contagem = 0;    // body rows used on the current sheet
+    double total = 0;    // the item values printed so far, carried from sheet to sheet
+
+    // The next body row: advances the row and the count, carrying to a new sheet when full.
+    void ProximaLinha();
+    // A multi-line text (cut after each carriage return), each further line a body row of its own.
+    void ImprimeTextoLinhas(const std::string& texto, int coluna);
+    // The star groups that void the total boxes of a sheet that continues.
+    void InutilizaTotais();
+
+private:
+    void TransportaPagina();
+    print::TRDprint& rd_;
+    int limite_, colunaTransporte_;
+    std::vector<GrupoEstrelas> estrelas_;
+    std::function<void()> cabecalho_;
+};
 
 // Number masks with the installation's separators ("###,###,##0.00" -> "1.234,56").
 std::string Formata(const std::string& mascara, double valor);

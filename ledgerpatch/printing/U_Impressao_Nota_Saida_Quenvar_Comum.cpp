@@ -1,6 +1,7 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Comum.h"
 
 #include <QString>
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -119,7 +120,8 @@ int ImprimePauta(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, 
 }
 
 // The distinct classification and NCM pairs of the invoice's products, four per row on two rows.
-void ImprimeClassificacao(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f) {
+// `primeiraLivre`: the row after the ICMS summary (0: none printed).
+void ImprimeClassificacao(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, int primeiraLivre) {
     Consulta pares(f, {"SELECT DISTINCT CF.Codigo_Classificacao, CF.CODIGO_NCM Classificacao_Fiscal",
                        "  FROM MERIX_FIS.CLASSIFICACAO_FISCAL CF, MERIX_VEN.PRODUTO P, MERIX_VEN.ITEM_SAIDA_PRODUTO I",
                        " WHERE P.Id_Classificacao_Fiscal = CF.Id_Classificacao_Fiscal",
@@ -128,11 +130,26 @@ void ImprimeClassificacao(TF_Nota_Faturada& w, print::TRDprint& rd, const Formul
                        " ORDER BY 1, 2"});
     pares.q.ParamByName("SEQ_NOTA").AsVariant(w.Q_Imprime_Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
     pares.q.Open();
-    for (int k = 0; k < 8 && !pares.q.Eof(); ++k, pares.q.Next())
-        rd.Imp(f.linhaClassificacao + k / 4, f.colunasClassificacao[k % 4],
-               pares.q.FieldByName("Codigo_Classificacao").AsString() + "-" +
-                   pares.q.FieldByName("Classificacao_Fiscal").AsString(),
-               clNone);
+    auto Par = [&] {
+        return pares.q.FieldByName("Codigo_Classificacao").AsString() + "-" +
+               pares.q.FieldByName("Classificacao_Fiscal").AsString();
+    };
+    if (f.classificacaoCorrida.linha == 0) {
+        for (int k = 0; k < 8 && !pares.q.Eof(); ++k, pares.q.Next())
+            rd.Imp(f.linhaClassificacao + k / 4, f.colunasClassificacao[k % 4], Par(), clNone);
+        return;
+    }
+    // Every pair, four per row; the list starts below the ICMS summary when that runs past its row.
+    int linha = std::max(f.classificacaoCorrida.linha, primeiraLivre);
+    int coluna = f.classificacaoCorrida.coluna;
+    for (; !pares.q.Eof(); pares.q.Next()) {
+        if (coluna > f.classificacaoCorrida.coluna + 48) {
+            ++linha;
+            coluna = f.classificacaoCorrida.coluna;
+        }
+        rd.Imp(linha, coluna, Par(), clNone);
+        coluna += 16;
+    }
 }
 
 void ImprimeMotorista(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, int linha) {
@@ -148,10 +165,111 @@ void ImprimeMotorista(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario
             Rotinas::Copia("Motorista: " + motorista.q.FieldByName("NOME_MOTORISTA").AsString(), 1, f.larguraMotorista));
 }
 
+void ImprimeCabecalho(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, double nota) {
+    auto Campo = [&](const char* nome) -> db::Field& { return w.Q_Imprime_Nota.FieldByName(nome); };
+    Imp(rd, f.xx, "XX");
+    rd.ImpF(f.numero.linha, f.numero.coluna, NumeroFormulario(nota), print::expandido, clNone);
+    const std::string natureza = Copia(Campo("DESCRICAO_NATUREZA_OPERACAO").AsString(), 1, 40);
+    if (f.naturezaCondensada) rd.ImpF(f.natureza.linha, f.natureza.coluna, natureza, print::comp17, clNone);
+    else Imp(rd, f.natureza, natureza);
+    const std::string cfop = Rotinas::TiraEspacos(Campo("CODIGO_NATUREZA_OPERACAO").AsString());
+    Imp(rd, f.cfop, Copia(cfop, 1, 1) + "." + Copia(cfop, 2, 15));
+    Imp(rd, f.nome, Campo("NOME_CLIENTE").AsString());
+    const std::string tipoPessoa = Campo("tipo_pessoa").AsString();
+    Imp(rd, f.documento, DocumentoCliente(tipoPessoa, Campo("CGC_CLIENTE").AsString()));
+    Imp(rd, f.emissao, Campo("DATA_EMISSAO").AsString());
+    Imp(rd, f.endereco, Campo("ENDERECO_CLIENTE").AsString());
+    Imp(rd, f.bairro, Campo("BAIRRO_CLIENTE").AsString());
+    Imp(rd, f.cep, Campo("CEP_CLIENTE").AsString());
+    Imp(rd, f.saida, Campo("DATA_SAIDA").AsString());
+    Imp(rd, f.cidade, Campo("CIDADE_CLIENTE").AsString());
+    Imp(rd, f.fone, Campo("FONE_CLIENTE").AsString());
+    Imp(rd, f.uf, Campo("UF_CLIENTE").AsString());
+    Imp(rd, f.inscricao, tipoPessoa == "E" ? std::string("ISENTO") : Campo("INSCRICAO_ESTADUAL_CLIENTE").AsString());
+    Imp(rd, f.hora, Campo("HORA_SAIDA").AsString());
+
+}
+
+void ImprimeTotaisETransporte(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f) {
+    auto W = [&]() -> TF_Nota_Faturada& { return w; };
+    auto Campo = [&](const char* nome) -> db::Field& { return w.Q_Imprime_Nota.FieldByName(nome); };
+    // Tax and total rows.
+    const int* c = f.colunasTotais;
+    auto Total = [&](int l, int coluna, const char* campo) { rd.Imp(l, coluna, Formata(kValor, Campo(campo)), clNone); };
+    Total(f.linhaImpostos, c[0], "BASE_ICMS");
+    Total(f.linhaImpostos, c[1], "IMPOSTO_ICMS");
+    if (f.substituicao) {
+        Total(f.linhaImpostos, c[2], "BASE_ICMS_SUBSTITUICAO");
+        Total(f.linhaImpostos, c[3], "IMPOSTO_ICMS_SUBSTITUICAO");
+    } else {
+        rd.Imp(f.linhaImpostos, c[2], "0,00", clNone);
+        rd.Imp(f.linhaImpostos, c[3], "0,00", clNone);
+    }
+    Total(f.linhaImpostos, c[4], "total_produtos");
+    rd.Imp(f.linhaTotais, c[0], FreteNosTotais(W()), clNone);
+    rd.Imp(f.linhaTotais, c[1], "0,00", clNone);
+    Total(f.linhaTotais, c[2], "despesas_acessorias");
+    Total(f.linhaTotais, c[3], "VALOR_TOTAL_IPI");
+    Total(f.linhaTotais, c[4], "valor_total");
+
+    // Carrier and volumes.
+    Imp(rd, f.transportadora, Campo("razao_social_transportadora").AsString());
+    Imp(rd, f.tipoFrete, Campo("tipo_frete").AsString());
+    if (f.placaCondensada) rd.ImpF(f.placa.linha, f.placa.coluna, Campo("PLACA_VEICULO").AsString(), print::comp12, clNone);
+    else Imp(rd, f.placa, Campo("PLACA_VEICULO").AsString());
+    Imp(rd, f.cgcTransportadora, Campo("cgc_transportadora").AsString());
+    Imp(rd, f.enderecoTransportadora, Campo("endereco_transportadora").AsString());
+    Imp(rd, f.cidadeTransportadora, Campo("cidade_transportadora").AsString());
+    Imp(rd, f.ufTransportadora, Campo("uf_transportadora").AsString());
+    Imp(rd, f.ieTransportadora, Campo("inscricao_estadual_transp").AsString());
+    if (Campo("quantidade_volumes").AsFloat() != 0) Imp(rd, f.volumes, Campo("quantidade_volumes").AsString());
+    Imp(rd, f.especie, Campo("especie_volumes").AsString());
+    Imp(rd, f.marca, Campo("marca").AsString());
+    Imp(rd, f.pesoBruto, PreencheEsquerda(Formata("###.00", Campo("peso_bruto")), f.larguraPesos));
+    Imp(rd, f.pesoLiquido, PreencheEsquerda(Formata("###.00", Campo("peso_liquido")), f.larguraPesos));
+    Imp(rd, f.pedido, "Pedido No. - " + Campo("Numero_Pedido").AsString());
+
+}
+
+void ImprimeBlocosInferiores(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, db::Query& item,
+                             bool suframa) {
+    auto W = [&]() -> TF_Nota_Faturada& { return w; };
+    auto Campo = [&](const char* nome) -> db::Field& { return w.Q_Imprime_Nota.FieldByName(nome); };
+    db::Query& parametros = w.Q_Parametros;
+    // Where a form places two lines on the same row at the same column, the later one takes
+    // the next free row rather than printing over the other.
+    const int aposProdutor = ImprimeProdutor(W(), rd, f);
+    int linhaMotorista = f.motorista.linha;
+    int aposResumo = 0;
+    if (suframa) {
+        Pos p = f.suframa;
+        if (p.coluna == f.produtor.coluna && p.linha >= f.produtor.linha && p.linha < aposProdutor)
+            p.linha = aposProdutor;
+        if (!Campo("SUFRAMA").IsNull()) Imp(rd, p, "CADASTRO SUFRAMA Nº " + Campo("SUFRAMA").AsString());
+    } else if (!Campo("UF_CLIENTE").AsString().empty()) {
+        if (parametros.Eof() || parametros.FieldByName("PERCENTUAL_BASE").AsFloat() == 0)
+            aposResumo = ImprimeResumoIcms(W(), rd, f.linhaResumo, f.colunasResumo, f.larguraObservacaoResumo);
+        const int ultimaPauta = ImprimePauta(W(), rd, f, item);
+        if (f.motorista.coluna == f.cCodigoPauta && linhaMotorista <= ultimaPauta) linhaMotorista = ultimaPauta + 1;
+    }
+    ImprimeClassificacao(W(), rd, f, aposResumo);
+    ImprimeMotorista(W(), rd, f, linhaMotorista);
+}
+
+void ImprimeCanhoto(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, double nota) {
+    auto Campo = [&](const char* nome) -> db::Field& { return w.Q_Imprime_Nota.FieldByName(nome); };
+    if (f.cDataCanhoto > 0) rd.Imp(f.linhaCanhoto, f.cDataCanhoto, Campo("DATA_EMISSAO").AsString(), clNone);
+    rd.Imp(f.linhaCanhoto, f.cClienteCanhoto,
+           Copia("Cliente: " + Campo("NOME_CLIENTE").AsString(), 1, f.larguraCliente), clNone);
+    rd.Imp(f.linhaCanhoto, f.cValorCanhoto, "Valor Total: " + Formata(kValor, Campo("valor_total")), clNone);
+    if (f.cNumeroCanhoto > 0)
+        rd.ImpF(f.linhaCanhoto, f.cNumeroCanhoto, NumeroFormulario(nota), print::expandido, clNone);
+}
+
 }  // namespace
 
-void ImprimeResumoIcms(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, const int colunas[5],
-                       int larguraObservacao) {
+int ImprimeResumoIcms(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, const int colunas[5],
+                      int larguraObservacao) {
     db::Query& resumo = w.Q_Resumo;
     resumo.Close();
     resumo.ParamByName("Sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
@@ -164,6 +282,7 @@ void ImprimeResumoIcms(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, cons
                clNone);
         rd.Imp(linha, colunas[4], Formata("##0.00", resumo.FieldByName("Aliquota")), clNone);
     }
+    return linha;
 }
 
 void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
@@ -188,27 +307,7 @@ void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
         if (W().NotaInicial == 0) W().ProximaNota = trabalho.Sorteia(Campo("Codigo_Empresa").AsFloat(), false);
         const double nota = W().ProximaNota;
 
-        // Header.
-        Imp(rd, f.xx, "XX");
-        rd.ImpF(f.numero.linha, f.numero.coluna, NumeroFormulario(nota), print::expandido, clNone);
-        const std::string natureza = Copia(Campo("DESCRICAO_NATUREZA_OPERACAO").AsString(), 1, 40);
-        if (f.naturezaCondensada) rd.ImpF(f.natureza.linha, f.natureza.coluna, natureza, print::comp17, clNone);
-        else Imp(rd, f.natureza, natureza);
-        const std::string cfop = Rotinas::TiraEspacos(Campo("CODIGO_NATUREZA_OPERACAO").AsString());
-        Imp(rd, f.cfop, Copia(cfop, 1, 1) + "." + Copia(cfop, 2, 15));
-        Imp(rd, f.nome, Campo("NOME_CLIENTE").AsString());
-        const std::string tipoPessoa = Campo("tipo_pessoa").AsString();
-        Imp(rd, f.documento, DocumentoCliente(tipoPessoa, Campo("CGC_CLIENTE").AsString()));
-        Imp(rd, f.emissao, Campo("DATA_EMISSAO").AsString());
-        Imp(rd, f.endereco, Campo("ENDERECO_CLIENTE").AsString());
-        Imp(rd, f.bairro, Campo("BAIRRO_CLIENTE").AsString());
-        Imp(rd, f.cep, Campo("CEP_CLIENTE").AsString());
-        Imp(rd, f.saida, Campo("DATA_SAIDA").AsString());
-        Imp(rd, f.cidade, Campo("CIDADE_CLIENTE").AsString());
-        Imp(rd, f.fone, Campo("FONE_CLIENTE").AsString());
-        Imp(rd, f.uf, Campo("UF_CLIENTE").AsString());
-        Imp(rd, f.inscricao, tipoPessoa == "E" ? std::string("ISENTO") : Campo("INSCRICAO_ESTADUAL_CLIENTE").AsString());
-        Imp(rd, f.hora, Campo("HORA_SAIDA").AsString());
+        ImprimeCabecalho(W(), rd, f, nota);
 
         const bool suframa = IsencaoSuframa(W());
 
@@ -300,70 +399,10 @@ void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
         VerificaLimiteItens(contagem, kLimiteItens);
 
         AbreParametrosEFrete(W(), tipoFrete);
-        db::Query& parametros = W().Q_Parametros;
 
-        // Tax and total rows.
-        const int* c = f.colunasTotais;
-        auto Total = [&](int l, int coluna, const char* campo) { rd.Imp(l, coluna, Formata(kValor, Campo(campo)), clNone); };
-        Total(f.linhaImpostos, c[0], "BASE_ICMS");
-        Total(f.linhaImpostos, c[1], "IMPOSTO_ICMS");
-        if (f.substituicao) {
-            Total(f.linhaImpostos, c[2], "BASE_ICMS_SUBSTITUICAO");
-            Total(f.linhaImpostos, c[3], "IMPOSTO_ICMS_SUBSTITUICAO");
-        } else {
-            rd.Imp(f.linhaImpostos, c[2], "0,00", clNone);
-            rd.Imp(f.linhaImpostos, c[3], "0,00", clNone);
-        }
-        Total(f.linhaImpostos, c[4], "total_produtos");
-        rd.Imp(f.linhaTotais, c[0], FreteNosTotais(W()), clNone);
-        rd.Imp(f.linhaTotais, c[1], "0,00", clNone);
-        Total(f.linhaTotais, c[2], "despesas_acessorias");
-        Total(f.linhaTotais, c[3], "VALOR_TOTAL_IPI");
-        Total(f.linhaTotais, c[4], "valor_total");
-
-        // Carrier and volumes.
-        Imp(rd, f.transportadora, Campo("razao_social_transportadora").AsString());
-        Imp(rd, f.tipoFrete, Campo("tipo_frete").AsString());
-        if (f.placaCondensada) rd.ImpF(f.placa.linha, f.placa.coluna, Campo("PLACA_VEICULO").AsString(), print::comp12, clNone);
-        else Imp(rd, f.placa, Campo("PLACA_VEICULO").AsString());
-        Imp(rd, f.cgcTransportadora, Campo("cgc_transportadora").AsString());
-        Imp(rd, f.enderecoTransportadora, Campo("endereco_transportadora").AsString());
-        Imp(rd, f.cidadeTransportadora, Campo("cidade_transportadora").AsString());
-        Imp(rd, f.ufTransportadora, Campo("uf_transportadora").AsString());
-        Imp(rd, f.ieTransportadora, Campo("inscricao_estadual_transp").AsString());
-        if (Campo("quantidade_volumes").AsFloat() != 0) Imp(rd, f.volumes, Campo("quantidade_volumes").AsString());
-        Imp(rd, f.especie, Campo("especie_volumes").AsString());
-        Imp(rd, f.marca, Campo("marca").AsString());
-        Imp(rd, f.pesoBruto, Formata("###.00", Campo("peso_bruto")));
-        Imp(rd, f.pesoLiquido, Formata("###.00", Campo("peso_liquido")));
-        Imp(rd, f.pedido, "Pedido No. - " + Campo("Numero_Pedido").AsString());
-
-        // Lower blocks.
-        // Where a form places two lines on the same row at the same column, the later one takes
-        // the next free row rather than printing over the other.
-        const int aposProdutor = ImprimeProdutor(W(), rd, f);
-        int linhaMotorista = f.motorista.linha;
-        if (suframa) {
-            Pos p = f.suframa;
-            if (p.coluna == f.produtor.coluna && p.linha >= f.produtor.linha && p.linha < aposProdutor)
-                p.linha = aposProdutor;
-            if (!Campo("SUFRAMA").IsNull()) Imp(rd, p, "CADASTRO SUFRAMA Nº " + Campo("SUFRAMA").AsString());
-        } else if (!Campo("UF_CLIENTE").AsString().empty()) {
-            if (parametros.Eof() || parametros.FieldByName("PERCENTUAL_BASE").AsFloat() == 0)
-                ImprimeResumoIcms(W(), rd, f.linhaResumo, f.colunasResumo, f.larguraObservacaoResumo);
-            const int ultimaPauta = ImprimePauta(W(), rd, f, item);
-            if (f.motorista.coluna == f.cCodigoPauta && linhaMotorista <= ultimaPauta) linhaMotorista = ultimaPauta + 1;
-        }
-        ImprimeClassificacao(W(), rd, f);
-        ImprimeMotorista(W(), rd, f, linhaMotorista);
-
-        // Receipt stub.
-        if (f.cDataCanhoto > 0) rd.Imp(f.linhaCanhoto, f.cDataCanhoto, Campo("DATA_EMISSAO").AsString(), clNone);
-        rd.Imp(f.linhaCanhoto, f.cClienteCanhoto,
-               Copia("Cliente: " + Campo("NOME_CLIENTE").AsString(), 1, f.larguraCliente), clNone);
-        rd.Imp(f.linhaCanhoto, f.cValorCanhoto, "Valor Total: " + Formata(kValor, Campo("valor_total")), clNone);
-        if (f.cNumeroCanhoto > 0)
-            rd.ImpF(f.linhaCanhoto, f.cNumeroCanhoto, NumeroFormulario(nota), print::expandido, clNone);
+        ImprimeTotaisETransporte(W(), rd, f);
+        ImprimeBlocosInferiores(W(), rd, f, item, suframa);
+        ImprimeCanhoto(W(), rd, f, nota);
         if (f.canhotoComItens) {
             rd.Imp(70, 11, Copia(Campo("NOME_CLIENTE").AsString(), 1, 52), clNone);
             rd.Imp(70, 75, Copia(Campo("SEQUENCIAL_ROMANEIO").AsString() + "/" + NumeroFormulario(nota), 1, 52), clNone);
@@ -380,6 +419,172 @@ void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
                 Valor(122, I("TOTAL_ITEM"));
             }
         }
+
+        trabalho.NotaConcluida(grava ? GravacaoNotaC(W(), nota) : Gravacao{});
+        if (grava && W().NotaInicial > 0) W().ProximaNota = W().ProximaNota + 1;
+        W().Q_Imprime_Nota.Next();
+        trabalho.Fecha();
+        if (!ContinuaLote(W())) break;
+    }
+    W().Q_Imprime_Nota.Close();
+}
+
+void ImprimeFormularioContinuo(TF_Nota_Faturada*& Janela, const Formulario& f) {
+    auto W = [&]() -> TF_Nota_Faturada& { return *Janela; };
+    auto Campo = [&](const char* nome) -> db::Field& { return W().Q_Imprime_Nota.FieldByName(nome); };
+
+    // The state of the company under the window's list decides the freight line of every invoice.
+    std::string ufEmpresa;
+    {
+        db::Query consulta("Data_Base");
+        consulta.SQL.Add("SELECT /*PRG#6197*/ e.uf FROM merix_mat.nota_saida n, merix_fis.empresa e ");
+        consulta.SQL.Add(" WHERE n.sequencial_nota_saida = :nota_saida AND e.codigo_empresa = n.codigo_empresa ");
+        db::Query& lista = W().Q_Nota_Fiscal;
+        consulta.ParamByName("nota_saida")
+            .AsVariant(lista.Active() && !lista.Eof() ? lista.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant()
+                                                      : db::Value());
+        consulta.Open();
+        if (!consulta.Eof()) ufEmpresa = consulta.FieldByName("uf").AsString();
+    }
+
+    W().RDprint.TamanhoQteLinhas = f.linhas;
+    W().RDprint.TamanhoQteColunas = f.colunas;
+    W().RDprint.TamanhoQteLPP = print::Oito;
+    W().RDprint.FonteTamanhoPadrao = print::S20cpp;
+    W().RDprint.UsaGerenciadorImpr = true;
+    ReabreImpressaoPorChaves(W());
+
+    while (!W().Q_Imprime_Nota.Eof()) {
+        TrabalhoNotas trabalho(W().RDprint);
+        print::TRDprint& rd = W().RDprint;
+        rd.Abrir();
+        rd.Setup();
+        rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? print::Inativo : print::Ativo;
+        const bool grava = !rd.OpcoesPreview.Preview && Campo("SITUACAO").AsString() != "I";
+        if (W().NotaInicial == 0) W().ProximaNota = trabalho.Sorteia(Campo("Codigo_Empresa").AsFloat(), false);
+        const double nota = W().ProximaNota;
+
+        // Every sheet carries the header and the stub's form number.
+        FolhasContinuas* corpo = nullptr;
+        auto cabecalho = [&] {
+            ImprimeCabecalho(W(), rd, f, nota);
+            rd.ImpF(f.numeroFolha.linha, f.numeroFolha.coluna, NumeroFormulario(nota), print::expandido, clNone);
+            corpo->linha = f.linhaItens;
+            corpo->contagem = 0;
+        };
+        FolhasContinuas folhas(rd, f.limiteFolha, 10, f.estrelas, cabecalho);
+        corpo = &folhas;
+        cabecalho();
+        const bool suframa = IsencaoSuframa(W());
+
+        // The amount in words in pieces of 80, one row each.
+        {
+            kits::TExtenso extenso;
+            extenso.Value = Campo("valor_total").AsFloat();
+            W().TextoExtenso = Maiusculas(extenso.Text());
+            int linha = f.extenso.linha - 1;
+            while (!Rotinas::TiraEspacos(W().TextoExtenso).empty()) {
+                ++linha;
+                rd.Imp(linha, f.extenso.coluna, Rotinas::RemoveAcentosSimbolos(Rotinas::Copia(W().TextoExtenso, 1, 80)),
+                       clNone);
+                W().TextoExtenso = Rotinas::Copia(W().TextoExtenso, 81, Rotinas::Comprimento(W().TextoExtenso));
+            }
+        }
+
+        // Receivables, one per row.
+        db::Query& fatura = W().Q_Fatura;
+        fatura.Close();
+        fatura.ParamByName("Sequencial_Nota_Saida").AsVariant(Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+        fatura.Open();
+        for (int k = 0; k < f.maxTitulos && !fatura.Eof(); ++k, fatura.Next()) {
+            const int l = f.titulos.front().linha + k;
+            std::string numero = fatura.FieldByName("numero_titulo").AsString();
+            if (grava) numero = TituloNaNota(numero, nota);
+            rd.Imp(l, f.titulos.front().numero, numero, clNone);
+            rd.Imp(l, f.titulos.front().vencimento, fatura.FieldByName("data_vencimento").AsString(), clNone);
+            rd.Imp(l, f.titulos.front().valor, AlinhaDireita(Formata(kValor, fatura.FieldByName("valor")), 10), clNone);
+        }
+
+        // The item body over as many sheets as it takes.
+        db::Query& item = W().Q_Item_Nota;
+        item.Close();
+        item.SQL.Clear();
+        item.SQL.setText(W().Q_Item_Nota_Frig.SQL.Text());
+        item.ParamByName("sequencial_nota_saida").AsVariant(Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+        item.Open();
+        folhas.linha = f.linhaItens;
+        folhas.contagem = 0;
+        folhas.total = 0;
+        auto Valor = [&](int coluna, const db::Field& campo, int largura) {
+            rd.Imp(folhas.linha, coluna, PreencheEsquerda(Formata(kValor, campo), largura), clNone);
+        };
+        db::Value tipoFrete;
+        for (; !item.Eof(); item.Next()) {
+            folhas.ProximaLinha();
+            auto I = [&](const char* nome) -> db::Field& { return item.FieldByName(nome); };
+            tipoFrete = I("tipo_frete").AsVariant();
+            const int l = folhas.linha;
+            if (I("CODIGO_PRODUTO").IsNull()) {
+                if (I("observacao_corpo").IsNull()) {
+                    rd.Imp(l, f.cTexto, Copia(I("DESCRICAO").AsString(), 1, 50), clNone);
+                    if (I("TOTAL_ITEM").AsFloat() > 0) Valor(f.cTotalTexto, I("TOTAL_ITEM"), 10);
+                    folhas.total += I("TOTAL_ITEM").AsFloat();
+                } else {
+                    folhas.ImprimeTextoLinhas(I("observacao_corpo").AsString(), f.cCorpo);
+                    if (I("DESCONTO_SUFRAMA").AsFloat() != 0) Valor(f.cTotalTexto, I("DESCONTO_SUFRAMA"), 10);
+                }
+                continue;
+            }
+            rd.Imp(l, f.cCodigo, PreencheEsquerda(Formata("#######", I("CODIGO_PRODUTO")), 7), clNone);
+            rd.Imp(l, f.cDescricao, Copia(I("DESCRICAO").AsString(), 1, 40), clNone);
+            const std::string quantidade = PreencheEsquerda(Formata(kQuantidade, I("QUANTIDADE")), 8);
+            if (I("QUANTIDADE").AsFloat() != 0) rd.Imp(l, f.cQuantidade, quantidade, clNone);
+            rd.Imp(l, f.cClassificacao, Copia(I("CODIGO_CLASSIFICACAO").AsString(), 1, 5), clNone);
+            rd.Imp(l, f.cSituacao, I("CODIGO_SITUACAO_TRIBUTARIA").AsString(), clNone);
+            rd.Imp(l, f.cUnidade, Copia(I("CODIGO_UNIDADE_MEDIDA").AsString(), 1, 3), clNone);
+            rd.Imp(l, f.cPeso,
+                   I("CODIGO_UNIDADE_MEDIDA_FATURAM").IsNull() ? PreencheEsquerda(Formata(kPeso, I("PESO_LIQUIDO")), 10)
+                                                               : quantidade,
+                   clNone);
+            Valor(f.cUnitario, I("VALOR_UNITARIO"), 10);
+            Valor(f.cTotal, I("TOTAL_ITEM"), 10);
+            if (!suframa) rd.Imp(l, f.cAliquota, Formata("#0.0", I("ALIQUOTA_ICMS")), clNone);
+            folhas.total += I("TOTAL_ITEM").AsFloat();
+        }
+
+        AbreObservacao(W(), Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+        for (db::Query& obs = W().Q_Observacao; !obs.Eof(); obs.Next()) {
+            std::string resto = U_MERIX::JuntaLinhas(obs.FieldByName("OBSERVACAO").AsString());
+            while (!Rotinas::TiraEspacos(resto).empty()) {
+                folhas.ProximaLinha();
+                rd.Imp(folhas.linha, f.cTexto, Rotinas::Copia(resto, 1, f.larguraObservacao), clNone);
+                resto = Rotinas::Copia(resto, f.larguraObservacao + 1, Rotinas::Comprimento(resto));
+            }
+        }
+
+        AbreParametrosEFrete(W(), tipoFrete);
+        if (Campo("FRETE").AsFloat() > 0) {
+            folhas.ProximaLinha();
+            const int l = folhas.linha;
+            if (ufEmpresa != "MS") {
+                int contagem = 0;
+                ImprimeNotaFrete(W(), rd, l, contagem, f.cCorpo);
+            } else {
+                // A company in MS states the freight's ICMS: its base, value and rate.
+                const double aliquota = W().Q_Frete.Eof() ? 0 : W().Q_Frete.FieldByName("ALIQUOTA_ICMS").AsFloat();
+                rd.Imp(l, f.cCorpo, "Base Cálculo FRETE:", clNone);
+                rd.Imp(l, f.cCorpo + 19, AlinhaDireita(Formata("#,###,##0.00", Campo("FRETE")), 9), clNone);
+                rd.Imp(l, f.cCorpo + 31, "Valor ICMS Frete:", clNone);
+                rd.Imp(l, f.cCorpo + 47,
+                       AlinhaDireita(Formata("##,##0.00", Campo("FRETE").AsFloat() * aliquota / 100), 9), clNone);
+                rd.Imp(l, f.cCorpo + 56, " Aliq:", clNone);
+                rd.Imp(l, f.cCorpo + 63, Formata("##0.00", aliquota), clNone);
+            }
+        }
+
+        ImprimeTotaisETransporte(W(), rd, f);
+        ImprimeBlocosInferiores(W(), rd, f, item, suframa);
+        ImprimeCanhoto(W(), rd, f, nota);
 
         trabalho.NotaConcluida(grava ? GravacaoNotaC(W(), nota) : Gravacao{});
         if (grava && W().NotaInicial > 0) W().ProximaNota = W().ProximaNota + 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/print/U_Nota_Faturada.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 
 namespace impressao::quenvar {
 
@@ -54,6 +55,7 @@ struct Formulario {
     bool placaCondensada = false;
     Pos cgcTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora, ieTransportadora;
     Pos volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
+    int larguraPesos = 0;  // the weights right-aligned in this many characters (0: as formatted)
 
     // Lower blocks.
     Pos produtor;
@@ -77,11 +79,25 @@ struct Formulario {
 
     // The ticket comment the form's own statements carry.
     const char* comentario = "";
+
+    // Continuous forms: the body runs over sheets of `limiteFolha` body rows (see FolhasContinuas),
+    // each sheet with the header and the stub's form number; body text and the freight line at
+    // `cCorpo`; the words in as many pieces of 80 as they take; the classifications run from
+    // `classificacaoCorrida` on, four per row from `cClassificacao0` in steps of 16; a company in MS
+    // prints its freight as base, ICMS and rate.
+    int limiteFolha = 0;
+    Pos numeroFolha;
+    int cCorpo = 0;
+    Pos classificacaoCorrida;
+    std::vector<GrupoEstrelas> estrelas;
 };
 
 // Prints the key-0 selection on the form, one job per invoice, drawing and writing back the form
 // numbers as Sormaki's road does.
 void ImprimeFormulario(TF_Nota_Faturada*& janela, const Formulario& f);
+
+// Prints the key-0 selection on a continuous form (limiteFolha set), one job per invoice.
+void ImprimeFormularioContinuo(TF_Nota_Faturada*& janela, const Formulario& f);
 
 // The hand-over of the forms that have no plant form of their own: when the window's invoice
 // list stands on an invoice of company 4 (Soltari) or 5 (Drenvik), that plant's layout prints the
@@ -89,8 +105,9 @@ void ImprimeFormulario(TF_Nota_Faturada*& janela, const Formulario& f);
 // companies' is refused before anything prints, as some would land on another plant's form.
 bool EntregaPorEmpresa(TF_Nota_Faturada*& janela);
 
-// The ICMS summary of the invoice (Q_Resumo) from row `linha` on, at the given columns.
-void ImprimeResumoIcms(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, const int colunas[5],
-                       int larguraObservacao);
+// The ICMS summary of the invoice (Q_Resumo) from row `linha` on, at the given columns; returns the
+// row after its last.
+int ImprimeResumoIcms(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, const int colunas[5],
+                      int larguraObservacao);
 
 }  // namespace impressao::quenvar

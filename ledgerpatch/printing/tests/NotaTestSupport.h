@@ -23,6 +23,7 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Drenvik.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Soltari.h"
 #include "platform/db/Database.h"
@@ -49,6 +50,9 @@ inline const LayoutEmpresa kDulveroNovo{"dulveronovo", ImprimeNotaSaidaDulveroNo
 inline const LayoutEmpresa kSoltari{"quenvar_soltari", ImprimeNotaSaidaQuenvarSoltari, 4, {7001, 7002}};
 inline const LayoutEmpresa kDrenvik{"quenvar_drenvik", ImprimeNotaSaidaQuenvarDrenvik, 5, {7101, 7102}};
 inline const LayoutEmpresa kQuenvar{"quenvar", ImprimeNotaSaidaQuenvar, 50, {7201, 7202}};
+inline const LayoutEmpresa kContinuo{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7301, 7302}};
+// The continuous form's one-sheet invoices.
+inline const LayoutEmpresa kContinuoFolha{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7302, 7303}};
 
 inline void GaranteAplicacao() {
     if (QCoreApplication::instance()) return;

@@ -230,3 +230,55 @@ TEST_F(Quenvar, ReceivablesStandBesideTheLastRowOfTheWords) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The continuous form: 25 body rows per sheet, the amount carried from sheet to sheet, stars in
+// the total boxes of a sheet that continues; the freight line by the company's state.
+
+TEST_F(Quenvar, ContinuousSheetsCarryTheAmount) {
+    Empresa(60);
+    Executa("DELETE FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7301 AND SEQUENCIA > 30");
+    // No observation and no seal: only the 30 products and the freight line.
+    Executa("UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, SEQUENCIAL_CATEGORIA_PEDIDO = 2 "
+            "WHERE SEQUENCIAL_PEDIDO = 7301");
+    auto paginas = Paginas(Imprime(ImprimeNotaSaidaQuenvarContinuo, {7301}));
+    ASSERT_EQ(paginas.size(), 2u);
+    // The products print by code: sheet 1 holds all but the last five (444 + 480 + 516 + 552 + 588).
+    const std::string soma = "10.200,00";
+    EXPECT_EQ(Coluna(paginas[0], 52, 2, 7), "2030");
+    EXPECT_EQ(Linha(paginas[0], 53).substr(9), "A TRANSPORTAR....           " + soma);
+    EXPECT_EQ(Coluna(paginas[0], 57, 19, 8), "********");
+    EXPECT_EQ(Coluna(paginas[0], 85, 147, 6), "066001") << "every sheet carries the stub's number";
+    EXPECT_EQ(Linha(paginas[1], 28).substr(9), "DE TRANSPORTE....           " + soma);
+    EXPECT_EQ(Coluna(paginas[1], 33, 2, 7), "2030");
+    EXPECT_EQ(Coluna(paginas[1], 34, 11, 20), "Base Cálculo FRETE:");
+    EXPECT_EQ(Coluna(paginas[1], 57, 19, 10), "12.780,00");
+    EXPECT_EQ(Coluna(paginas[1], 13, 3, 30), "SUPERMERCADO BOA CARNE LTDA");
+}
+
+TEST_F(Quenvar, ContinuousFreightLineByTheCompanysState) {
+    struct {
+        const char* uf;
+        const char* inicio;
+    } casos[] = {{"MS", "Base Cálculo FRETE:   150,00"}, {"SC", "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.uf);
+        Executa(std::string("UPDATE MERIX_FIS.EMPRESA SET UF = '") + c.uf + "' WHERE CODIGO_EMPRESA = 60");
+        Executa("DELETE FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7301 AND SEQUENCIA > 1");
+        Empresa(60);
+        std::string pagina = Paginas(Imprime(ImprimeNotaSaidaQuenvarContinuo, {7301}, 100)).at(0);
+        // One product, the seal and the observation, then the freight at row 31.
+        EXPECT_EQ(Linha(pagina, 31).substr(10, std::string(c.inicio).size()), c.inicio);
+    }
+}
+
+TEST_F(Quenvar, ContinuousFormHandsAPlantSelectionOver) {
+    Empresa(4);
+    EXPECT_EQ(Imprime(ImprimeNotaSaidaQuenvarContinuo, kSoltari.chaves),
+              LeArquivo(PastaGolden() + "/" + kSoltari.nome + ".txt"));
+    EXPECT_THROW(Imprime(ImprimeNotaSaidaQuenvarContinuo, {7001, 7301}), std::runtime_error);
+}
+
+}  // namespace
