@@ -82,12 +82,7 @@ void ImprimeNotaSaidaSormaki(TF_Nota_Faturada*& Janela) {
             }
 
             // Items.
-            db::Query& item = W().Q_Item_Nota;
-            item.Close();
-            item.SQL.Clear();
-            item.SQL.setText(W().Q_Item_Nota_Frig.SQL.Text());
-            item.ParamByName("sequencial_nota_saida").AsVariant(Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
-            item.Open();
+            db::Query& item = AbreItensFrig(W());
             linha = 21;
             int contagem = 0;
             db::Value tipoFrete;

@@ -346,6 +346,16 @@ std::string FreteNosTotais(TF_Nota_Faturada& w) {
     return semFrete ? std::string("0,00") : Formata("###,###,##0.00", w.Q_Imprime_Nota.FieldByName("frete"));
 }
 
+db::Query& AbreItensFrig(TF_Nota_Faturada& w) {
+    db::Query& item = w.Q_Item_Nota;
+    item.Close();
+    item.SQL.Clear();
+    item.SQL.setText(w.Q_Item_Nota_Frig.SQL.Text());
+    item.ParamByName("sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+    item.Open();
+    return item;
+}
+
 void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida) {
     db::Query& q = w.Q_Observacao;
     q.Close();

@@ -141,6 +141,10 @@ bool IsencaoSuframa(TF_Nota_Faturada& w);
 // a company's (J) or a person's number cut from the stored text otherwise.
 std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& documento);
 
+// The items of the invoice on the print query as the refrigerated-goods layouts read them:
+// Q_Item_Nota given Q_Item_Nota_Frig's statement and opened for the invoice.
+db::Query& AbreItensFrig(TF_Nota_Faturada& w);
+
 // Step F: Q_Observacao takes the long observation statement when neither shipment count is
 // above 0, the short one otherwise, and is opened for the invoice.
 void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida);

@@ -165,6 +165,37 @@ void ImprimeMotorista(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario
             Rotinas::Copia("Motorista: " + motorista.q.FieldByName("NOME_MOTORISTA").AsString(), 1, f.larguraMotorista));
 }
 
+void PreparaPagina(TF_Nota_Faturada& w, const Formulario& f) {
+    w.RDprint.TamanhoQteLinhas = f.linhas;
+    w.RDprint.TamanhoQteColunas = f.colunas;
+    w.RDprint.TamanhoQteLPP = print::Oito;
+    w.RDprint.FonteTamanhoPadrao = print::S20cpp;
+    w.RDprint.UsaGerenciadorImpr = true;
+    ReabreImpressaoPorChaves(w);
+}
+
+// Opens the invoice's job (its preview cannot print) and draws its form number when the window
+// gives none; true when the invoice will be written back.
+bool AbreNota(TF_Nota_Faturada& w, TrabalhoNotas& trabalho) {
+    print::TRDprint& rd = w.RDprint;
+    rd.Abrir();
+    rd.Setup();
+    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? print::Inativo : print::Ativo;
+    db::Query& n = w.Q_Imprime_Nota;
+    const bool grava = !rd.OpcoesPreview.Preview && n.FieldByName("SITUACAO").AsString() != "I";
+    if (w.NotaInicial == 0) w.ProximaNota = trabalho.Sorteia(n.FieldByName("Codigo_Empresa").AsFloat(), false);
+    return grava;
+}
+
+// Write-back E2 and the job's end; false when the host stopped the batch.
+bool ConcluiNota(TF_Nota_Faturada& w, TrabalhoNotas& trabalho, bool grava, double nota) {
+    trabalho.NotaConcluida(grava ? GravacaoNotaC(w, nota) : Gravacao{});
+    if (grava && w.NotaInicial > 0) w.ProximaNota = w.ProximaNota + 1;
+    w.Q_Imprime_Nota.Next();
+    trabalho.Fecha();
+    return ContinuaLote(w);
+}
+
 void ImprimeCabecalho(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, double nota) {
     auto Campo = [&](const char* nome) -> db::Field& { return w.Q_Imprime_Nota.FieldByName(nome); };
     Imp(rd, f.xx, "XX");
@@ -289,22 +320,13 @@ void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
     auto W = [&]() -> TF_Nota_Faturada& { return *Janela; };
     auto Campo = [&](const char* nome) -> db::Field& { return W().Q_Imprime_Nota.FieldByName(nome); };
 
-    W().RDprint.TamanhoQteLinhas = f.linhas;
-    W().RDprint.TamanhoQteColunas = f.colunas;
-    W().RDprint.TamanhoQteLPP = print::Oito;
-    W().RDprint.FonteTamanhoPadrao = print::S20cpp;
-    W().RDprint.UsaGerenciadorImpr = true;
-    ReabreImpressaoPorChaves(W());
+    PreparaPagina(W(), f);
 
     while (!W().Q_Imprime_Nota.Eof()) {
         // One job per invoice.
         TrabalhoNotas trabalho(W().RDprint);
         print::TRDprint& rd = W().RDprint;
-        rd.Abrir();
-        rd.Setup();
-        rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? print::Inativo : print::Ativo;
-        const bool grava = !rd.OpcoesPreview.Preview && Campo("SITUACAO").AsString() != "I";
-        if (W().NotaInicial == 0) W().ProximaNota = trabalho.Sorteia(Campo("Codigo_Empresa").AsFloat(), false);
+        const bool grava = AbreNota(W(), trabalho);
         const double nota = W().ProximaNota;
 
         ImprimeCabecalho(W(), rd, f, nota);
@@ -344,12 +366,7 @@ void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
         }
 
         // Items.
-        db::Query& item = W().Q_Item_Nota;
-        item.Close();
-        item.SQL.Clear();
-        item.SQL.setText(W().Q_Item_Nota_Frig.SQL.Text());
-        item.ParamByName("sequencial_nota_saida").AsVariant(Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
-        item.Open();
+        db::Query& item = AbreItensFrig(W());
         int linha = f.linhaItens;
         int contagem = 0;
         db::Value tipoFrete;
@@ -420,11 +437,7 @@ void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
             }
         }
 
-        trabalho.NotaConcluida(grava ? GravacaoNotaC(W(), nota) : Gravacao{});
-        if (grava && W().NotaInicial > 0) W().ProximaNota = W().ProximaNota + 1;
-        W().Q_Imprime_Nota.Next();
-        trabalho.Fecha();
-        if (!ContinuaLote(W())) break;
+        if (!ConcluiNota(W(), trabalho, grava, nota)) break;
     }
     W().Q_Imprime_Nota.Close();
 }
@@ -447,21 +460,13 @@ void ImprimeFormularioContinuo(TF_Nota_Faturada*& Janela, const Formulario& f) {
         if (!consulta.Eof()) ufEmpresa = consulta.FieldByName("uf").AsString();
     }
 
-    W().RDprint.TamanhoQteLinhas = f.linhas;
-    W().RDprint.TamanhoQteColunas = f.colunas;
-    W().RDprint.TamanhoQteLPP = print::Oito;
-    W().RDprint.FonteTamanhoPadrao = print::S20cpp;
-    W().RDprint.UsaGerenciadorImpr = true;
-    ReabreImpressaoPorChaves(W());
+    PreparaPagina(W(), f);
 
     while (!W().Q_Imprime_Nota.Eof()) {
+        // One job per invoice.
         TrabalhoNotas trabalho(W().RDprint);
         print::TRDprint& rd = W().RDprint;
-        rd.Abrir();
-        rd.Setup();
-        rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? print::Inativo : print::Ativo;
-        const bool grava = !rd.OpcoesPreview.Preview && Campo("SITUACAO").AsString() != "I";
-        if (W().NotaInicial == 0) W().ProximaNota = trabalho.Sorteia(Campo("Codigo_Empresa").AsFloat(), false);
+        const bool grava = AbreNota(W(), trabalho);
         const double nota = W().ProximaNota;
 
         // Every sheet carries the header and the stub's form number.
@@ -506,12 +511,7 @@ void ImprimeFormularioContinuo(TF_Nota_Faturada*& Janela, const Formulario& f) {
         }
 
         // The item body over as many sheets as it takes.
-        db::Query& item = W().Q_Item_Nota;
-        item.Close();
-        item.SQL.Clear();
-        item.SQL.setText(W().Q_Item_Nota_Frig.SQL.Text());
-        item.ParamByName("sequencial_nota_saida").AsVariant(Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
-        item.Open();
+        db::Query& item = AbreItensFrig(W());
         folhas.linha = f.linhaItens;
         folhas.contagem = 0;
         folhas.total = 0;
@@ -586,11 +586,7 @@ void ImprimeFormularioContinuo(TF_Nota_Faturada*& Janela, const Formulario& f) {
         ImprimeBlocosInferiores(W(), rd, f, item, suframa);
         ImprimeCanhoto(W(), rd, f, nota);
 
-        trabalho.NotaConcluida(grava ? GravacaoNotaC(W(), nota) : Gravacao{});
-        if (grava && W().NotaInicial > 0) W().ProximaNota = W().ProximaNota + 1;
-        W().Q_Imprime_Nota.Next();
-        trabalho.Fecha();
-        if (!ContinuaLote(W())) break;
+        if (!ConcluiNota(W(), trabalho, grava, nota)) break;
     }
     W().Q_Imprime_Nota.Close();
 }
