@@ -7,8 +7,10 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Calvimor.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Drenvik.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Parvone.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Soltari.h"
 
 ERP_PRINT_EXPORT(ex_ImpressaoNotaSaidaSormaki, ImprimeNotaSaidaSormaki, (TF_Nota_Faturada** w), (*w))
@@ -20,3 +22,5 @@ ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_soltari, ImprimeNotaSaidaQuenva
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_drenvik, ImprimeNotaSaidaQuenvarDrenvik, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar, ImprimeNotaSaidaQuenvar, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_continuo, ImprimeNotaSaidaQuenvarContinuo, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_parvone, ImprimeNotaSaidaQuenvarParvone, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_calvimor, ImprimeNotaSaidaQuenvarCalvimor, (TF_Nota_Faturada** w), (*w))

@@ -421,8 +421,9 @@ void FolhasContinuas::ProximaLinha() {
 
 void FolhasContinuas::TransportaPagina() {
     if (contagem <= limite_) return;
-    rd_.Imp(linha, colunaTransporte_, "A TRANSPORTAR....           " + Formata("##,###,##0.00", total), print::clNone);
-    InutilizaTotais();
+    const std::string transporte = "A TRANSPORTAR....           " + Formata("##,###,##0.00", total);
+    rd_.Imp(linha, colunaTransporte_, transporte, print::clNone);
+    InutilizaTotais(linha, colunaTransporte_, colunaTransporte_ + Rotinas::Comprimento(transporte) - 1);
     rd_.Novapagina();
     cabecalho_();  // sets the sheet's first body row and a count of 0
     ++linha;
@@ -431,8 +432,12 @@ void FolhasContinuas::TransportaPagina() {
     ++linha;
 }
 
-void FolhasContinuas::InutilizaTotais() {
-    for (const GrupoEstrelas& g : estrelas_) rd_.Imp(g.linha, g.coluna, g.estrelas, print::clNone);
+void FolhasContinuas::InutilizaTotais(int linha, int de, int ate) {
+    for (const GrupoEstrelas& g : estrelas_) {
+        const int fim = g.coluna + Rotinas::Comprimento(g.estrelas) - 1;
+        if (g.linha == linha && g.coluna <= ate && fim >= de) continue;
+        rd_.Imp(g.linha, g.coluna, g.estrelas, print::clNone);
+    }
 }
 
 void FolhasContinuas::ImprimeTextoLinhas(const std::string& texto, int coluna) {

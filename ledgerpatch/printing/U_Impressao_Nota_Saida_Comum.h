@@ -195,8 +195,10 @@ public:
     void ProximaLinha();
     // A multi-line text (cut after each carriage return), each further line a body row of its own.
     void ImprimeTextoLinhas(const std::string& texto, int coluna);
-    // The star groups that void the total boxes of a sheet that continues.
-    void InutilizaTotais();
+    // The star groups that void the total boxes of a sheet that continues; a group that would
+    // fall on the carry line's text (row `linha`, columns [de, ate]) is left out, so the amount
+    // carried stays legible.
+    void InutilizaTotais(int linha = 0, int de = 0, int ate = 0);
 
 private:
     void TransportaPagina();

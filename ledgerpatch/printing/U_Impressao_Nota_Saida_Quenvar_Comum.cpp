@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
@@ -48,19 +49,20 @@ struct Consulta {
 std::string Maiusculas(const std::string& s) { return QString::fromStdString(s).toUpper().toStdString(); }
 
 // "MERCADORIA PRODUZIDA POR ..." when the window's invoice list stands on a row with a SIF number.
-std::string LinhaProdutor(TF_Nota_Faturada& w) {
+std::string LinhaProdutor(TF_Nota_Faturada& w, const Formulario& f) {
     db::Query& lista = w.Q_Nota_Fiscal;
     if (!lista.Active() || lista.Eof() || lista.FieldByName("SIF").IsNull()) return {};
     const double empresa = lista.FieldByName("CODIGO_EMPRESA").AsFloat();
-    std::string produtor = empresa == 2   ? std::string("FRIGORIFICO BRUSQUEL S/A")
-                           : empresa == 6 ? std::string("IND. COM. ALIM. SELVETRA LTDA")
-                                          : lista.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
+    std::string produtor = empresa == 2                        ? std::string("FRIGORIFICO BRUSQUEL S/A")
+                           : empresa == 6                      ? std::string("IND. COM. ALIM. SELVETRA LTDA")
+                           : empresa == 9 && f.produtorEmpresa9 ? std::string("OMBRITO IND. COM. ALIM. LTDA.")
+                                                               : lista.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
     return "MERCADORIA PRODUZIDA POR " + produtor + " SIF " + lista.FieldByName("SIF").AsString();
 }
 
 // Returns the row after the last one printed (the producer's row when nothing is printed).
 int ImprimeProdutor(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f) {
-    std::string texto = LinhaProdutor(w);
+    std::string texto = LinhaProdutor(w, f);
     int linha = f.produtor.linha;
     if (texto.empty() || linha == 0) return linha;
     if (f.pedacoProdutor == 0) {
@@ -120,8 +122,10 @@ int ImprimePauta(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, 
 }
 
 // The distinct classification and NCM pairs of the invoice's products, four per row on two rows.
-// `primeiraLivre`: the row after the ICMS summary (0: none printed).
-void ImprimeClassificacao(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, int primeiraLivre) {
+// `primeiraLivre`: the row after the ICMS summary (0: none printed). Returns the rows the list
+// took, [first, after last).
+std::pair<int, int> ImprimeClassificacao(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f,
+                                         int primeiraLivre) {
     Consulta pares(f, {"SELECT DISTINCT CF.Codigo_Classificacao, CF.CODIGO_NCM Classificacao_Fiscal",
                        "  FROM MERIX_FIS.CLASSIFICACAO_FISCAL CF, MERIX_VEN.PRODUTO P, MERIX_VEN.ITEM_SAIDA_PRODUTO I",
                        " WHERE P.Id_Classificacao_Fiscal = CF.Id_Classificacao_Fiscal",
@@ -137,19 +141,23 @@ void ImprimeClassificacao(TF_Nota_Faturada& w, print::TRDprint& rd, const Formul
     if (f.classificacaoCorrida.linha == 0) {
         for (int k = 0; k < 8 && !pares.q.Eof(); ++k, pares.q.Next())
             rd.Imp(f.linhaClassificacao + k / 4, f.colunasClassificacao[k % 4], Par(), clNone);
-        return;
+        return {0, 0};
     }
     // Every pair, four per row; the list starts below the ICMS summary when that runs past its row.
-    int linha = std::max(f.classificacaoCorrida.linha, primeiraLivre);
+    const int primeira = std::max(f.classificacaoCorrida.linha, primeiraLivre);
+    int linha = primeira;
     int coluna = f.classificacaoCorrida.coluna;
+    bool algum = false;
     for (; !pares.q.Eof(); pares.q.Next()) {
-        if (coluna > f.classificacaoCorrida.coluna + 48) {
+        if (coluna > f.classificacaoCorrida.coluna + 16 * (f.classificacoesPorLinha - 1)) {
             ++linha;
             coluna = f.classificacaoCorrida.coluna;
         }
         rd.Imp(linha, coluna, Par(), clNone);
         coluna += 16;
+        algum = true;
     }
+    return {primeira, algum ? linha + 1 : primeira};
 }
 
 void ImprimeMotorista(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, int linha) {
@@ -201,7 +209,8 @@ void ImprimeCabecalho(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario
     Imp(rd, f.xx, "XX");
     rd.ImpF(f.numero.linha, f.numero.coluna, NumeroFormulario(nota), print::expandido, clNone);
     const std::string natureza = Copia(Campo("DESCRICAO_NATUREZA_OPERACAO").AsString(), 1, 40);
-    if (f.naturezaCondensada) rd.ImpF(f.natureza.linha, f.natureza.coluna, natureza, print::comp17, clNone);
+    if (f.naturezaCondensada)
+        rd.ImpF(f.natureza.linha, f.natureza.coluna, natureza, f.naturezaComp20 ? print::comp20 : print::comp17, clNone);
     else Imp(rd, f.natureza, natureza);
     const std::string cfop = Rotinas::TiraEspacos(Campo("CODIGO_NATUREZA_OPERACAO").AsString());
     Imp(rd, f.cfop, Copia(cfop, 1, 1) + "." + Copia(cfop, 2, 15));
@@ -237,7 +246,7 @@ void ImprimeTotaisETransporte(TF_Nota_Faturada& w, print::TRDprint& rd, const Fo
         rd.Imp(f.linhaImpostos, c[3], "0,00", clNone);
     }
     Total(f.linhaImpostos, c[4], "total_produtos");
-    rd.Imp(f.linhaTotais, c[0], FreteNosTotais(W()), clNone);
+    rd.Imp(f.linhaTotais, f.colunaFreteTotais > 0 ? f.colunaFreteTotais : c[0], FreteNosTotais(W()), clNone);
     rd.Imp(f.linhaTotais, c[1], "0,00", clNone);
     Total(f.linhaTotais, c[2], "despesas_acessorias");
     Total(f.linhaTotais, c[3], "VALOR_TOTAL_IPI");
@@ -283,7 +292,10 @@ void ImprimeBlocosInferiores(TF_Nota_Faturada& w, print::TRDprint& rd, const For
         const int ultimaPauta = ImprimePauta(W(), rd, f, item);
         if (f.motorista.coluna == f.cCodigoPauta && linhaMotorista <= ultimaPauta) linhaMotorista = ultimaPauta + 1;
     }
-    ImprimeClassificacao(W(), rd, f, aposResumo);
+    const auto [inicioLista, aposLista] = ImprimeClassificacao(W(), rd, f, aposResumo);
+    // A one-column list pushed down by the summary may reach the driver's row: the driver follows it.
+    if (f.classificacoesPorLinha == 1 && linhaMotorista >= inicioLista && linhaMotorista < aposLista)
+        linhaMotorista = aposLista;
     ImprimeMotorista(W(), rd, f, linhaMotorista);
 }
 
@@ -483,7 +495,7 @@ void ImprimeFormularioContinuo(TF_Nota_Faturada*& Janela, const Formulario& f) {
         const bool suframa = IsencaoSuframa(W());
 
         // The amount in words in pieces of 80, one row each.
-        {
+        if (f.extenso.linha > 0) {
             kits::TExtenso extenso;
             extenso.Value = Campo("valor_total").AsFloat();
             W().TextoExtenso = Maiusculas(extenso.Text());
@@ -501,13 +513,17 @@ void ImprimeFormularioContinuo(TF_Nota_Faturada*& Janela, const Formulario& f) {
         fatura.Close();
         fatura.ParamByName("Sequencial_Nota_Saida").AsVariant(Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
         fatura.Open();
+        // Receivables at the form's places, or one per row from its first place.
         for (int k = 0; k < f.maxTitulos && !fatura.Eof(); ++k, fatura.Next()) {
-            const int l = f.titulos.front().linha + k;
+            const PosTitulo& primeiro = f.titulos.front();
+            PosTitulo p = f.titulos.size() > 1 ? f.titulos[k]
+                                               : PosTitulo{primeiro.linha + k, primeiro.numero, primeiro.vencimento,
+                                                           primeiro.valor};
             std::string numero = fatura.FieldByName("numero_titulo").AsString();
             if (grava) numero = TituloNaNota(numero, nota);
-            rd.Imp(l, f.titulos.front().numero, numero, clNone);
-            rd.Imp(l, f.titulos.front().vencimento, fatura.FieldByName("data_vencimento").AsString(), clNone);
-            rd.Imp(l, f.titulos.front().valor, AlinhaDireita(Formata(kValor, fatura.FieldByName("valor")), 10), clNone);
+            rd.Imp(p.linha, p.numero, numero, clNone);
+            rd.Imp(p.linha, p.vencimento, fatura.FieldByName("data_vencimento").AsString(), clNone);
+            rd.Imp(p.linha, p.valor, AlinhaDireita(Formata(kValor, fatura.FieldByName("valor")), 10), clNone);
         }
 
         // The item body over as many sheets as it takes.
@@ -553,6 +569,7 @@ void ImprimeFormularioContinuo(TF_Nota_Faturada*& Janela, const Formulario& f) {
         }
 
         AbreObservacao(W(), Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+        if (f.linhaAntesObservacoes) ++folhas.linha;
         for (db::Query& obs = W().Q_Observacao; !obs.Eof(); obs.Next()) {
             std::string resto = U_MERIX::JuntaLinhas(obs.FieldByName("OBSERVACAO").AsString());
             while (!Rotinas::TiraEspacos(resto).empty()) {
@@ -563,10 +580,10 @@ void ImprimeFormularioContinuo(TF_Nota_Faturada*& Janela, const Formulario& f) {
         }
 
         AbreParametrosEFrete(W(), tipoFrete);
-        if (Campo("FRETE").AsFloat() > 0) {
+        if (f.linhaFrete && Campo("FRETE").AsFloat() > 0) {
             folhas.ProximaLinha();
             const int l = folhas.linha;
-            if (ufEmpresa != "MS") {
+            if (!f.freteMS || ufEmpresa != "MS") {
                 int contagem = 0;
                 ImprimeNotaFrete(W(), rd, l, contagem, f.cCorpo);
             } else {
@@ -585,6 +602,7 @@ void ImprimeFormularioContinuo(TF_Nota_Faturada*& Janela, const Formulario& f) {
         ImprimeTotaisETransporte(W(), rd, f);
         ImprimeBlocosInferiores(W(), rd, f, item, suframa);
         ImprimeCanhoto(W(), rd, f, nota);
+        Imp(rd, f.numeroRepetido, NumeroFormulario(nota));
 
         if (!ConcluiNota(W(), trabalho, grava, nota)) break;
     }

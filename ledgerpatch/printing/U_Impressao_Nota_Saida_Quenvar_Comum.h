@@ -27,6 +27,7 @@ struct Formulario {
     Pos xx, numero;
     Pos natureza;
     bool naturezaCondensada = false;  // the nature of operation in the 17 cpi font
+    bool naturezaComp20 = false;      // ... in the 20 cpi one
     Pos cfop, nome, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf, inscricao, hora;
 
     // The amount in words (main form): pieces of 80 from this row on; the receivables then stand
@@ -48,6 +49,7 @@ struct Formulario {
     // Tax and total rows: columns of base, tax, substitution base, substitution tax, total.
     int linhaImpostos = 0, linhaTotais = 0;
     int colunasTotais[5] = {0, 0, 0, 0, 0};
+    int colunaFreteTotais = 0;  // the freight box of the totals row, when not under the base
     bool substituicao = false;  // the substitution values in place of "0,00"
 
     // Carrier and volumes.
@@ -89,7 +91,13 @@ struct Formulario {
     Pos numeroFolha;
     int cCorpo = 0;
     Pos classificacaoCorrida;
+    int classificacoesPorLinha = 4;
     std::vector<GrupoEstrelas> estrelas;
+    bool linhaFrete = true;               // the freight line in the body
+    bool freteMS = true;                  // a company in MS states the freight's ICMS
+    bool linhaAntesObservacoes = false;   // a blank row between the items and the observations
+    bool produtorEmpresa9 = false;        // company 9 names its own producer
+    Pos numeroRepetido;                   // the form number once more, in the default pitch
 };
 
 // Prints the key-0 selection on the form, one job per invoice, drawing and writing back the form

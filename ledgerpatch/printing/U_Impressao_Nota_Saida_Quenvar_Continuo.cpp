@@ -2,9 +2,7 @@
 
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Comum.h"
 
-namespace {
-
-using namespace impressao::quenvar;
+namespace impressao::quenvar {
 
 // 88 rows by 165 columns, 25 body rows per sheet.
 Formulario FormularioContinuo() {
@@ -109,11 +107,11 @@ Formulario FormularioContinuo() {
     return f;
 }
 
-}  // namespace
+}  // namespace impressao::quenvar
 
 void ImprimeNotaSaidaQuenvarContinuo(TF_Nota_Faturada*& Janela) {
     // A plant's selection prints on the plant's form; the call then ends normally.
-    if (EntregaPorEmpresa(Janela)) return;
-    static const Formulario f = FormularioContinuo();
-    ImprimeFormularioContinuo(Janela, f);
+    if (impressao::quenvar::EntregaPorEmpresa(Janela)) return;
+    static const impressao::quenvar::Formulario f = impressao::quenvar::FormularioContinuo();
+    impressao::quenvar::ImprimeFormularioContinuo(Janela, f);
 }

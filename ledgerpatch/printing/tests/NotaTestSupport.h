@@ -23,7 +23,9 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Calvimor.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Parvone.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Drenvik.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Soltari.h"
 #include "platform/db/Database.h"
@@ -51,6 +53,8 @@ inline const LayoutEmpresa kSoltari{"quenvar_soltari", ImprimeNotaSaidaQuenvarSo
 inline const LayoutEmpresa kDrenvik{"quenvar_drenvik", ImprimeNotaSaidaQuenvarDrenvik, 5, {7101, 7102}};
 inline const LayoutEmpresa kQuenvar{"quenvar", ImprimeNotaSaidaQuenvar, 50, {7201, 7202}};
 inline const LayoutEmpresa kContinuo{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7301, 7302}};
+inline const LayoutEmpresa kParvone{"quenvar_parvone", ImprimeNotaSaidaQuenvarParvone, 70, {7401, 7402}};
+inline const LayoutEmpresa kCalvimor{"quenvar_calvimor", ImprimeNotaSaidaQuenvarCalvimor, 9, {7501, 7502}};
 // The continuous form's one-sheet invoices.
 inline const LayoutEmpresa kContinuoFolha{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7302, 7303}};
 

@@ -28,7 +28,7 @@ const CasoRegra kCasos[] = {
     {kSormaki, 4, 128, 12345}, {kMurlane, 3, 86, 4711},    {kNorte, 2, 86, 4711},
     {kDulvero, 3, 130, 88001}, {kDulveroNovo, 3, 130, 88001},
     {kSoltari, 3, 120, 20101}, {kDrenvik, 2, 120, 30201}, {kQuenvar, 4, 98, 55001},
-    {kContinuoFolha, 4, 147, 66001},
+    {kContinuoFolha, 4, 147, 66001}, {kParvone, 1, 147, 77001}, {kCalvimor, 3, 145, 99001},
 };
 
 class Regras : public NotaTest, public ::testing::WithParamInterface<CasoRegra> {
@@ -78,7 +78,8 @@ TEST_P(Regras, PreviewWritesBackWhatItPrints) {
         // from it.
         const bool podeImprimir = c.e.layout != kSormaki.layout && c.e.layout != kSoltari.layout &&
                                   c.e.layout != kDrenvik.layout && c.e.layout != kQuenvar.layout &&
-                                  c.e.layout != kContinuoFolha.layout;
+                                  c.e.layout != kContinuoFolha.layout && c.e.layout != kParvone.layout &&
+                                  c.e.layout != kCalvimor.layout;
         if (imprime && podeImprimir) {
             EXPECT_EQ(mostrados, (std::vector<long long>{c.primeiro, c.primeiro + 1}));
             EXPECT_EQ(Estado(c.e.chaves), Impressa(c.primeiro) + Impressa(c.primeiro + 1));

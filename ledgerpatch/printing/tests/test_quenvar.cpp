@@ -83,7 +83,8 @@ TEST_F(Quenvar, EachFormPrintsTheTitlesItHasPlacesFor) {
         const LayoutEmpresa* e;
         const char* prefixo;  // the titles carry the drawn form number
         int impressos;
-    } casos[] = {{&kSoltari, "20101-", 5}, {&kDrenvik, "30201-", 4}, {&kQuenvar, "55001-", 5}};
+    } casos[] = {{&kSoltari, "20101-", 5},       {&kDrenvik, "30201-", 4}, {&kQuenvar, "55001-", 5},
+                 {&kContinuoFolha, "66001-", 4}, {&kParvone, "77001-", 9}, {&kCalvimor, "99001-", 6}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.e->nome);
         Empresa(c.e->empresa);
@@ -279,6 +280,53 @@ TEST_F(Quenvar, ContinuousFormHandsAPlantSelectionOver) {
     EXPECT_EQ(Imprime(ImprimeNotaSaidaQuenvarContinuo, kSoltari.chaves),
               LeArquivo(PastaGolden() + "/" + kSoltari.nome + ".txt"));
     EXPECT_THROW(Imprime(ImprimeNotaSaidaQuenvarContinuo, {7001, 7301}), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The plants' continuous forms.
+
+// A full Calvimor sheet carries its amount on row 52, where its first tax boxes are: the stars
+// leave the carry line alone and void the boxes beside it.
+TEST_F(Quenvar, CalvimorsStarsLeaveTheCarryLineLegible) {
+    Executa("DELETE FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7501");
+    AdicionaItens(7501, 26, 2);
+    Executa("UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, SEQUENCIAL_CATEGORIA_PEDIDO = 2 "
+            "WHERE SEQUENCIAL_PEDIDO = 7501");
+    Empresa(9);
+    auto paginas = Paginas(Imprime(ImprimeNotaSaidaQuenvarCalvimor, {7501}));
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_EQ(Rotinas::TiraEspacos(Linha(paginas[0], 52).substr(0, 48)), "A TRANSPORTAR....           2.750,00");
+    EXPECT_EQ(Coluna(paginas[0], 52, 50, 8), "********");
+    EXPECT_EQ(Coluna(paginas[0], 54, 19, 8), "********");
+    EXPECT_EQ(Linha(paginas[1], 27).substr(9), "DE TRANSPORTE....           2.750,00");
+}
+
+// The one-per-row classification list of Parvone and Calvimor starts below a long ICMS summary.
+TEST_F(Quenvar, ClassificationsStartBelowTheIcmsSummary) {
+    struct {
+        const LayoutEmpresa* e;
+        int linhaResumo, linhaClassificacao;
+    } casos[] = {{&kParvone, 71, 73}, {&kCalvimor, 69, 70}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.e->nome);
+        const long long nota = c.e->chaves[0];
+        for (int k = 1; k <= 3; ++k)
+            Executa("INSERT INTO MERIX_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, TIPO_IMPOSTO, "
+                    "TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO) VALUES (" +
+                    std::to_string(nota * 10 + k) + ", " + std::to_string(nota) + ", 1, 1, 510" + std::to_string(k) +
+                    ", 100, 7, 7)");
+        Empresa(c.e->empresa);
+        std::string pagina = Paginas(Imprime(c.e->layout, {nota})).at(0);
+        const int aposResumo = c.linhaResumo + 4;  // four summary rows
+        EXPECT_EQ(Coluna(pagina, aposResumo - 1, 3, 7), "6101");
+        EXPECT_EQ(Coluna(pagina, std::max(aposResumo, c.linhaClassificacao), 3, 10), "A-02011000");
+        EXPECT_EQ(Coluna(pagina, std::max(aposResumo, c.linhaClassificacao) + 1, 3, 10), "C-02062200");
+        EXPECT_EQ(Conta(pagina, "Motorista: JOSE APARECIDO DOS SANTOS"), 1) << "the driver is not printed over";
+    }
 }
 
 }  // namespace
