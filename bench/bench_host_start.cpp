@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     const std::string dbPath = dir + "/erp.db";
     erpdb::createDatabase(dbPath, true, "pw_Bench1").reset();
+    setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Bench1", 1);  // the children's role password
 
     runChild(self, "--child-qt", dbPath);  // the file system cache warmed for both
     runChild(self, "--child-load", dbPath);

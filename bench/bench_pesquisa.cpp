@@ -9,6 +9,7 @@
 //   second open.
 //
 //     bench_pesquisa [--rows N] [--rounds N]
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < rounds; ++r) {
         double b1 = stepAllBare(bare);
         double a = 0;
+        malloc_trim(0);  // memory freed earlier goes back first, so the peak shows what this takes
         long before = bench::procStatusKb("VmRSS:");
         bench::resetPeak();
         openWindow([&](TF_PesquisaGlobal5& f) {
@@ -203,9 +205,10 @@ int main(int argc, char** argv) {
     long updGrowthKb = 0;
     for (int r = 0; r < std::max(5, rounds); ++r) {
         grid.Open();
-        long before = bench::procStatusKb("VmRSS:");
+        // Heap in use (not the resident size, which memory freed earlier can hide).
+        const long before = long(mallinfo2().uordblks / 1024);
         double a1 = updates(20);
-        updGrowthKb = std::max(updGrowthKb, bench::procStatusKb("VmRSS:") - before);
+        updGrowthKb = std::max(updGrowthKb, long(mallinfo2().uordblks / 1024) - before);
         grid.Close();
         double b1 = updates(20), b2 = updates(20);
         grid.Open();
@@ -235,7 +238,7 @@ int main(int argc, char** argv) {
                 kFirstRows, bench::median(plain));
     std::printf("to the last row: window %.1f ms, bare stepping %.1f ms, peak +%.1f MB\n", bench::median(last),
                 bench::median(stepAll), peakMb);
-    std::printf("UPDATE beside the grid: %.1f us, without %.1f us, resident growth %ld kB\n",
+    std::printf("UPDATE beside the grid: %.1f us, without %.1f us, heap growth %ld kB\n",
                 bench::median(withGrid) / 1e3, bench::median(noGrid) / 1e3, updGrowthKb);
     std::printf("window open: first (cold) %.3f ms, second %.3f ms\n", bench::median(cold), bench::median(warm));
     const double paint = bench::median(paintRatios), lastR = bench::median(lastRatios),
@@ -244,7 +247,7 @@ int main(int argc, char** argv) {
     bench::goalLine("last of the search rows / stepping bare", lastR, "x", "<= 2.0", lastR <= 2.0);
     bench::goalLine("peak memory at the last row / raw data size", peakMb / rawMb, "x", "<= 2.0", peakMb / rawMb <= 2.0);
     bench::goalLine("UPDATE beside the open grid / without the grid", upd, "x", "<= 1.2", upd <= 1.2);
-    bench::goalLine("resident growth of UPDATEs beside the grid", double(updGrowthKb) / 1e3, "MB", "none (< 1 MB)",
+    bench::goalLine("heap growth of UPDATEs beside the grid", double(updGrowthKb) / 1e3, "MB", "none (< 1 MB)",
                     updGrowthKb < 1000);
     bench::goalLine("window first open (cold translation) / second open", coldR, "x", "<= 1.5", coldR <= 1.5);
 

@@ -39,6 +39,7 @@ void registerPackages() {
         packages::registerEntidades(reg);
         packages::registerPkgVendas(reg);
         packages::registerPkgPedido(reg);
+        packages::registerPkgTabelaPreco(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

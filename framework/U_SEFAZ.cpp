@@ -350,7 +350,7 @@ int TF_SEFAZ::ConsultaCNPJ(double codigoEmpresa, const std::string& CNPJ, const 
         if (falhou) {
             XMLCadastro.SituacaoRetorno.clear();
             progresso(QStringLiteral("Conexão com eDoc falhou"));
-            return -1;
+            return 9;
         }
         progresso(QStringLiteral("Retorno: ") + Q(XMLCadastro.SituacaoRetorno) + QStringLiteral(" - ") +
                   Q(XMLCadastro.MotivoRetorno));
@@ -362,17 +362,19 @@ int TF_SEFAZ::ConsultaCNPJ(double codigoEmpresa, const std::string& CNPJ, const 
             return XMLCadastro.SituacaoCadastro == "1" ? 0 : 1;
         }
         if (XMLCadastro.SituacaoRetorno == "112") return escolheInscricao(CNPJ);
-        return -1;
+        // A registry answer (cStat) that is not a registration: not registered. No answer at
+        // all (HTTP error, a failure text, an unreadable page): the registry could not be read.
+        return XMLCadastro.SituacaoRetorno.empty() ? 9 : -1;
     } catch (const std::exception& e) {
         XMLCadastro.SituacaoRetorno.clear();
         XMLCadastro.SituacaoCadastro.clear();
         XMLCadastro.MotivoRetorno = e.what();
         LProgresso->setCaption(Q(XMLCadastro.MotivoRetorno));
-        return -1;
+        return 9;
     } catch (...) {
         XMLCadastro.SituacaoRetorno.clear();
         XMLCadastro.SituacaoCadastro.clear();
-        return -1;
+        return 9;
     }
 }
 
@@ -392,6 +394,7 @@ void TF_SEFAZ::cxButton1Click() {
     R_endereco2->setText(QString());
 
     Resultado = ConsultaCNPJ(CodigoEmpresa, Documento, cmbUF->Text());
+    if (Resultado == 9) Resultado = -1;  // the window tells only found or not found
     if (Resultado == 0 || Resultado == 1) {
         if (XMLCadastro.CEP.empty()) {
             // Without a CEP there is no postal address to choose.

@@ -39,8 +39,9 @@ public:
 
     TXMLCadastro XMLCadastro;
 
-    // 0 found and enabled, 1 found and not enabled, -1 not found, refused or any failure (the
-    // reason in XMLCadastro.MotivoRetorno). Never raises; shows no window.
+    // 0 found and enabled, 1 found and not enabled, -1 not found or refused by the registry, 9 no
+    // readable answer (service down, HTTP error, failure text; the reason in
+    // XMLCadastro.MotivoRetorno). Never raises; shows no window.
     int ConsultaCNPJ(double CodigoEmpresa, const std::string& CNPJ, const std::string& UF);
     // The window: 0/1 as above, 3 CEP unknown to the postal service, 9 postal service failed,
     // -1 nothing found.

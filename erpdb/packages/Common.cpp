@@ -23,6 +23,17 @@ db::Value queryValue(db::Connection& conn, const std::string& sql, db::ParamList
     return cur->value(0);
 }
 
+db::Routine function(const std::string& name, db::FieldType result, std::vector<db::RoutineParam> params,
+                     std::function<db::Value(db::Connection&, std::vector<db::Value>&)> body) {
+    db::Routine r;
+    r.name = name;
+    r.isFunction = true;
+    r.resultType = result;
+    r.params = std::move(params);
+    r.body = std::move(body);
+    return r;
+}
+
 std::string upper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;

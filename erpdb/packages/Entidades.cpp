@@ -1,4 +1,8 @@
-// Routines of the entity registration: the CNPJ check of MERIX_MAT.
+// Routines of the entity registration: the CNPJ check of MERIX_MAT, the document formats of MERIX and
+// the confirmation of a client's pre-registration.
+#include <iterator>
+#include <tuple>
+
 #include "erpdb/packages/Packages.h"
 
 namespace erpdb::packages {
@@ -22,6 +26,78 @@ std::string cnpjValido(const std::string& texto) {
     return digito(12) == d[12] - '0' && digito(13) == d[13] - '0' ? "S" : "N";
 }
 
+// The digits of `texto` read as a number, zero-filled to `largura` digits and punctuated with
+// `mascara` ('9' a digit). Null when there are no digits.
+db::Value formata(const db::Value& v, size_t largura, const char* mascara) {
+    if (v.isNull()) return {};
+    std::string d;
+    for (char c : v.asString())
+        if (c >= '0' && c <= '9') d += c;
+    size_t primeiro = d.find_first_not_of('0');
+    d = primeiro == std::string::npos ? std::string() : d.substr(primeiro);
+    if (v.asString().find_first_of("0123456789") == std::string::npos) return {};
+    if (d.size() > largura) return v;
+    d.insert(0, largura - d.size(), '0');
+    std::string r;
+    size_t k = 0;
+    for (const char* m = mascara; *m; ++m) r += *m == '9' ? d[k++] : *m;
+    return db::Value(r);
+}
+
+// Turns pending pre-registration `id` into an entity with its client row and client kind, and
+// writes the entity's id back into the pre-registration.
+void efetivaPreCadastro(db::Connection& conn, const db::Value& id) {
+    db::ParamList p;
+    p.add("ID", id);
+    auto cur = conn.execute(
+        "SELECT RAZAO_SOCIAL, FANTASIA, ENDERECO, ENDERECO_NUMERO, ENDERECO_COMPLEMENTO, ENDERECO_BAIRRO, CIDADE, CEP, "
+        "UF, ID_PAIS, E_MAIL, CAIXA_POSTAL, FONE, FAX, CELULAR, CONTATO, TIPO_ENTIDADE, CPF_CNPJ, RG_INSCRICAO, "
+        "INSCRICAO_MUNICIPAL, DATA_NASCIMENTO, OBSERVACAO, SITUACAO FROM MERIX_VEN.ENTIDADE_PRE_CADASTRO "
+        "WHERE ID_ENTIDADE_PRE_CADASTRO = :ID",
+        &p);
+    if (!cur->next()) throw db::OraError(20001, "ORA-20001: Pré cadastro não encontrado.");
+    if (cur->value(22).asString() != "P") throw db::OraError(20002, "ORA-20002: Pré cadastro não está pendente.");
+    const char* const nomes[] = {"NOME", "FANTASIA", "ENDERECO", "NUMERO", "COMPLEMENTO_ENDERECO", "BAIRRO", "CIDADE",
+                                 "CEP", "UF", "ID_PAIS", "E_MAIL", "CAIXA_POSTAL", "FONE", "FAX", "CELULAR", "CONTATO",
+                                 "TIPO_ENTIDADE", "CPF_CNPJ", "RG_INSCRICAO", "INSCRICAO_MUNICIPAL", "DATA_NASCIMENTO",
+                                 "OBSERVACAO"};
+    db::ParamList e;
+    for (size_t i = 0; i < std::size(nomes); ++i) e.add(nomes[i], cur->value(int(i)));
+    const bool juridica = cur->value(16).asString() == "J";
+    e.add("DOCUMENTO", juridica ? formata(cur->value(17), 14, "99.999.999/9999-99") : formata(cur->value(17), 11, "999.999.999-99"));
+    const db::Value entidade = queryValue(conn, "SELECT MERIX_VEN.SQ_ENTIDADE.NEXTVAL FROM DUAL");
+    e.add("ID_ENTIDADE", entidade);
+    conn.exec(
+        "INSERT INTO MERIX_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, NOME_FANTASIA, FANTASIA, ENDERECO, NUMERO, "
+        "COMPLEMENTO_ENDERECO, BAIRRO, CIDADE, CEP, UF, ID_PAIS, E_MAIL, CAIXA_POSTAL, FONE, FAX, CELULAR, CONTATO, "
+        "TIPO_PESSOA, TIPO_ENTIDADE, CGC_CPF, CPF_CNPJ, INSCRICAO_ESTADUAL, RG_INSCRICAO, INSCRICAO_MUNICIPAL, "
+        "DATA_NASCIMENTO, OBSERVACAO, APROVACAO, DATA_CADASTRO, USUARIO, ATIVA) VALUES (:ID_ENTIDADE, :ID_ENTIDADE, "
+        ":NOME, :FANTASIA, :FANTASIA, :ENDERECO, :NUMERO, :COMPLEMENTO_ENDERECO, :BAIRRO, :CIDADE, :CEP, :UF, :ID_PAIS, "
+        ":E_MAIL, :CAIXA_POSTAL, :FONE, :FAX, :CELULAR, :CONTATO, :TIPO_ENTIDADE, :TIPO_ENTIDADE, :CPF_CNPJ, "
+        ":DOCUMENTO, :RG_INSCRICAO, :RG_INSCRICAO, :INSCRICAO_MUNICIPAL, :DATA_NASCIMENTO, :OBSERVACAO, 'S', "
+        "TRUNC(SYSDATE), USER, 1)",
+        &e);
+    conn.exec(
+        "INSERT INTO MERIX_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA, TIPO_PESSOA, CGC, "
+        "INSCRICAO_ESTADUAL, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CAIXA_POSTAL, E_MAIL, FONE, FAX, ORIGEM, "
+        "DATA_CADASTRO) SELECT NVL(MAX(CODIGO_CLIENTE), 0) + 1, :ID_ENTIDADE, :NOME, :FANTASIA, :TIPO_ENTIDADE, "
+        ":DOCUMENTO, NVL(:RG_INSCRICAO, '0'), :CEP, :ENDERECO, :NUMERO, :BAIRRO, :CIDADE, :UF, :CAIXA_POSTAL, :E_MAIL, "
+        ":FONE, :FAX, 'C', TRUNC(SYSDATE) FROM MERIX_FIN.CLIENTE",
+        &e);
+    conn.exec(
+        "INSERT INTO MERIX_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE) "
+        "SELECT MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE.NEXTVAL, :ID_ENTIDADE, T.ID_TIPO_ENTIDADE "
+        "FROM MERIX_VEN.TIPO_ENTIDADE T WHERE T.CODIGO_TIPO_ENTIDADE = 1",
+        &e);
+    db::ParamList u;
+    u.add("ID", id);
+    u.add("ID_ENTIDADE", entidade);
+    conn.exec(
+        "UPDATE MERIX_VEN.ENTIDADE_PRE_CADASTRO SET ID_ENTIDADE = :ID_ENTIDADE, SITUACAO = 'E', "
+        "DATA_EFETIVACAO = SYSDATE, USUARIO_CRIACAO_EFETIVA = USER WHERE ID_ENTIDADE_PRE_CADASTRO = :ID",
+        &u);
+}
+
 }  // namespace
 
 void registerEntidades(db::Registry& reg) {
@@ -35,6 +111,28 @@ void registerEntidades(db::Registry& reg) {
         return db::Value(v.isNull() ? std::string("N") : cnpjValido(v.asString()));
     };
     reg.add(cnpj);
+
+    for (auto [nome, largura, mascara] : {std::tuple{"MERIX.FORMATA_CNPJ", size_t(14), "99.999.999/9999-99"},
+                                          std::tuple{"MERIX.FORMATA_CPF", size_t(11), "999.999.999-99"}}) {
+        db::Routine f;
+        f.name = nome;
+        f.isFunction = true;
+        f.resultType = db::FieldType::String;
+        f.params = {in("P_DOCUMENTO", db::FieldType::String)};
+        f.body = [largura = largura, mascara = mascara](db::Connection&, std::vector<db::Value>& args) {
+            return formata(args.at(0), largura, mascara);
+        };
+        reg.add(f);
+    }
+
+    db::Routine efetiva;
+    efetiva.name = "MERIX_VEN.PKG_ENTIDADE.EFETIVAR_PRE_CADASTRO_CLIENTE";
+    efetiva.params = {in("P_ID_ENTIDADE_PRE_CADASTRO", db::FieldType::Float)};
+    efetiva.body = [](db::Connection& conn, std::vector<db::Value>& args) {
+        efetivaPreCadastro(conn, args.at(0));
+        return db::Value();
+    };
+    reg.add(efetiva);
 }
 
 }  // namespace erpdb::packages

@@ -5,16 +5,6 @@ namespace erpdb::packages {
 
 namespace {
 
-db::Routine function(const std::string& name, db::FieldType result, std::vector<db::RoutineParam> params,
-                     std::function<db::Value(db::Connection&, std::vector<db::Value>&)> body) {
-    db::Routine r;
-    r.name = name;
-    r.isFunction = true;
-    r.resultType = result;
-    r.params = std::move(params);
-    r.body = std::move(body);
-    return r;
-}
 
 // One column of the invoice, 0 when Null, Null when there is no such invoice.
 db::Routine invoiceAmount(const std::string& name, const std::string& column) {

@@ -1,6 +1,7 @@
 #pragma once
 // The ERP's stored packages, one registration function per package; erpdb::registerPackages()
 // calls them all once.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,10 @@ void registerPkgErro(db::Registry& reg);           // MERIX.PKG_ERRO
 void registerFunctions(db::Registry& reg);         // MERIX.SO_NUMERO, MERIX.SET_NLS_PARAMETERS
 void registerPkgInconsistenciaContabil(db::Registry& reg);  // MERIX_FIS.PKG_INCONSISTENCIA_CONTABIL
 void registerFiscal(db::Registry& reg);            // MERIX.POS, MERIX.FORMATA_RG_INSCRICAO, invoice amounts
-void registerEntidades(db::Registry& reg);        // MERIX_MAT.CNPJ
+void registerEntidades(db::Registry& reg);        // MERIX_MAT.CNPJ, MERIX.FORMATA_CNPJ/CPF, MERIX_VEN.PKG_ENTIDADE
 void registerPkgVendas(db::Registry& reg);         // MERIX_FIN.PKG_CLIENTE, MERIX_VEN.PKG_ITEM_PEDIDO
 void registerPkgPedido(db::Registry& reg);         // MERIX_VEN.PKG_PEDIDO (card pre-authorisation)
+void registerPkgTabelaPreco(db::Registry& reg);    // MERIX_VEN.PKG_TABELA_PRECO, MERIX.PERMISSAO_EMPRESA
 
 // Session variables the packages keep (db::Session::vars).
 inline const std::string kVarEmpresa = "PKG_MERIX.EMPRESA";
@@ -30,5 +32,8 @@ db::RoutineParam inOptional(const std::string& name, db::FieldType type = db::Fi
 // First column of the first row, Null when there is none.
 db::Value queryValue(db::Connection& conn, const std::string& sql, db::ParamList* params = nullptr);
 std::string upper(std::string s);
+// A function routine with its result type, parameters and body.
+db::Routine function(const std::string& name, db::FieldType result, std::vector<db::RoutineParam> params,
+                     std::function<db::Value(db::Connection&, std::vector<db::Value>&)> body);
 
 }  // namespace erpdb::packages

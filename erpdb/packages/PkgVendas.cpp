@@ -5,21 +5,6 @@
 
 namespace erpdb::packages {
 
-namespace {
-
-db::Routine function(const std::string& name, db::FieldType result, std::vector<db::RoutineParam> params,
-                     std::function<db::Value(db::Connection&, std::vector<db::Value>&)> body) {
-    db::Routine r;
-    r.name = name;
-    r.isFunction = true;
-    r.resultType = result;
-    r.params = std::move(params);
-    r.body = std::move(body);
-    return r;
-}
-
-}  // namespace
-
 void registerPkgVendas(db::Registry& reg) {
     // The client's name as the company shows it: the legal name when its TIPO_NOME_CLIENTE is
     // 'R', else the fantasy name (the legal name when the client has none).
@@ -38,6 +23,48 @@ void registerPkgVendas(db::Registry& reg) {
                                            &p);
                      }));
 
+    // The client's credit limit, its open receivables (titles of its orders) and its orders not
+    // yet invoiced nor cancelled (their items' value).
+    reg.add(function("MERIX_FIN.PKG_CLIENTE.LIMITE_CREDITO", db::FieldType::Float,
+                     {in("P_CODIGO_CLIENTE", db::FieldType::Float)}, [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("CLIENTE", a[0]);
+                         return queryValue(conn, "select limite_credito from merix_fin.cliente where codigo_cliente = :CLIENTE",
+                                           &p);
+                     }));
+    reg.add(function("MERIX_FIN.PKG_CLIENTE.VALOR_DEBITO", db::FieldType::Float,
+                     {in("P_CODIGO_CLIENTE", db::FieldType::Float)}, [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("CLIENTE", a[0]);
+                         return queryValue(conn,
+                                           "select nvl(sum(t.valor), 0) from merix_fin.titulo_receber t"
+                                           " where t.sequencial_titulo_receber in (select r.sequencial_titulo_receber"
+                                           " from merix_fin.relacionamento_titulo_receber r, merix_ven.pedido p"
+                                           " where p.sequencial_pedido = r.sequencial_pedido and p.codigo_cliente = :CLIENTE)",
+                                           &p);
+                     }));
+    reg.add(function("MERIX_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES", db::FieldType::Float,
+                     {in("P_CODIGO_CLIENTE", db::FieldType::Float), inOptional("P_SEQUENCIAL_PEDIDO"),
+                      inOptional("P_VALOR")},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("CLIENTE", a[0]);
+                         p.add("PEDIDO", a.size() > 1 && !a[1].isNull() ? a[1] : db::Value(int64_t(0)));
+                         return queryValue(conn,
+                                           // A unit item priced by the kg counts its weight.
+                                           "select nvl(sum(round(it.quantidade * case when it.tipo_unidade_medida = 'U'"
+                                           " and nvl(pr.codigo_unidade_peso, pr.codigo_unidade_medida) = 'KG'"
+                                           " then nvl(nullif(it.peso_medio_estoque, 0), nvl(pr.peso_liquido, 0)) else 1 end"
+                                           " * it.valor_unitario, 2)), 0)"
+                                           " from merix_ven.item_pedido it, merix_ven.produto pr, merix_ven.pedido p"
+                                           " where pr.sequencial_produto = it.sequencial_produto"
+                                           " and p.sequencial_pedido = it.sequencial_pedido and p.codigo_cliente = :CLIENTE"
+                                           " and p.situacao in ('A', 'E') and p.sequencial_pedido <> :PEDIDO"
+                                           " and not exists (select 1 from merix_mat.nota_saida n"
+                                           " where n.sequencial_pedido = p.sequencial_pedido)",
+                                           &p);
+                     }));
+
     // A charging kind is allowed for a payment condition when both exist; a card kind takes only
     // conditions of one instalment.
     reg.add(function("MERIX_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA", db::FieldType::Integer,
@@ -49,7 +76,7 @@ void registerPkgVendas(db::Registry& reg) {
                          p.add("CONDICAO", a[1]);
                          db::Value ok = queryValue(
                              conn,
-                             "select case when e.tipo = 'CT' and (select count(*) from merix_ven.condicao_pagamento_parcela pc"
+                             "select case when e.tipo = 'CT' and (select count(*) from merix_ven.parcela_condicao pc"
                              " where pc.codigo_condicao_pagamento = c.codigo_condicao_pagamento) > 1 then 0 else 1 end"
                              " from merix_fin.especie_cobranca e, merix_ven.condicao_pagamento c"
                              " where e.id_especie_cobranca = :ESPECIE and c.sequencial_condicao_pagamento = :CONDICAO",

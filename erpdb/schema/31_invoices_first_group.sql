@@ -1,5 +1,6 @@
 -- What the first client group's invoice forms read beyond the common invoice tables: the fiscal
--- classifications, the invoice's taxation lines and the sales view of the invoice items.
+-- classifications and the invoice's taxation lines (the sales view of the invoice items,
+-- MERIX_VEN.ITEM_SAIDA_PRODUTO, stands with the certificates' schema).
 
 -- Fiscal classifications of products (MERIX_MAT.PRODUTO.ID_CLASSIFICACAO_FISCAL).
 CREATE TABLE MERIX_FIS.CLASSIFICACAO_FISCAL (
@@ -25,6 +26,3 @@ CREATE TABLE MERIX_FIS.TRIBUTACAO_SAIDA (
   CONSTRAINT PK_TRIBUTACAO_SAIDA PRIMARY KEY (ID_TRIBUTACAO_SAIDA)
 );
 CREATE INDEX MERIX_FIS.IX_TRIBUTACAO_SAIDA_NOTA ON MERIX_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA);
-
--- The invoice items as the sales statements name them: the same rows as MERIX_MAT.ITEM_NOTA_SAIDA.
-CREATE VIEW MERIX_VEN.ITEM_SAIDA_PRODUTO AS SELECT * FROM MERIX_MAT.ITEM_NOTA_SAIDA;

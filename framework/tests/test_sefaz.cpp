@@ -158,11 +158,11 @@ TEST_F(SefazTest, ResultCodes) {
         {"found without CEP", Retorno("111", "ok", {semCep}), 200, 0, "111", "ok", ""},
         {"not found", Retorno("259", "Rejeicao: nao cadastrado"), 200, -1, "259", "Rejeicao: nao cadastrado", ""},
         {"refused", Retorno("243", "Rejeicao: XML mal formado"), 200, -1, "243", "Rejeicao: XML mal formado", ""},
-        {"failure text", "br.com.EspdManNFeException|Certificado digital vencido;", 200, -1, "",
+        {"failure text", "br.com.EspdManNFeException|Certificado digital vencido;", 200, 9, "",
          "br.com.Certificado digital vencido", ""},
-        {"upper-case failure text", "EXCEPTION|Timeout na SEFAZ;", 200, -1, "", "Timeout na SEFAZ", ""},
-        {"no cStat at all", "<html>manutencao</html>", 200, -1, "", "", ""},
-        {"http error", Retorno("111", "ok", {Habilitado()}), 500, -1, "", "HTTP 500 Internal Server Error", ""},
+        {"upper-case failure text", "EXCEPTION|Timeout na SEFAZ;", 200, 9, "", "Timeout na SEFAZ", ""},
+        {"no cStat at all", "<html>manutencao</html>", 200, 9, "", "", ""},
+        {"http error", Retorno("111", "ok", {Habilitado()}), 500, 9, "", "HTTP 500 Internal Server Error", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +177,7 @@ TEST_F(SefazTest, ResultCodes) {
         if (c.status == 200) {
             EXPECT_EQ(w.XMLCadastro.XML, c.answer);
         }
-        if (c.want == -1) {
+        if (c.want == -1 || c.want == 9) {
             EXPECT_EQ(w.XMLCadastro.SituacaoCadastro, "");
         }
     }
@@ -232,7 +232,7 @@ TEST_F(SefazTest, WhatIsNotCached) {
     edoc_->respostas["C|SP"] = Retorno("259", "nao cadastrado");
     TF_SEFAZ w;
     EXPECT_EQ(w.ConsultaCNPJ(1, "A", "SP"), 0);  // used but not cached
-    EXPECT_EQ(w.ConsultaCNPJ(1, "B", "SP"), -1);
+    EXPECT_EQ(w.ConsultaCNPJ(1, "B", "SP"), 9);
     EXPECT_EQ(w.ConsultaCNPJ(1, "C", "SP"), -1);  // an answer with cStat is cached even when negative
     EXPECT_EQ(rows("select cnpj from merix.cache_cadastro order by cnpj"), std::vector<std::string>{"C"});
 }
@@ -318,7 +318,7 @@ TEST_F(SefazTest, HostSettingAndFailures) {
         {"bare host gets http://", "127.0.0.1", edoc_->server.serverPort(), 0, true},
         {"host with blanks", "  127.0.0.1 ", edoc_->server.serverPort(), 0, true},
         {"http prefix kept", "http://127.0.0.1", edoc_->server.serverPort(), 0, true},
-        {"connection refused", "127.0.0.1", 1, -1, false},
+        {"connection refused", "127.0.0.1", 1, 9, false},
     };
     edoc_->padrao = Retorno("111", "ok", {Habilitado()});
     for (const Case& c : cases) {
@@ -329,7 +329,7 @@ TEST_F(SefazTest, HostSettingAndFailures) {
         TF_SEFAZ w;
         EXPECT_EQ(w.ConsultaCNPJ(1, kCliente, "SP"), c.want);
         EXPECT_EQ(!edoc_->server.received.empty(), c.reaches);
-        if (c.want == -1) {
+        if (c.want == 9) {
             EXPECT_FALSE(w.XMLCadastro.MotivoRetorno.empty());
             EXPECT_EQ(w.XMLCadastro.SituacaoRetorno, "");
             EXPECT_EQ(w.LProgresso->text(), "Retorno:  - " + QString::fromStdString(w.XMLCadastro.MotivoRetorno));
@@ -352,7 +352,7 @@ TEST_F(SefazTest, ADocumentCannotChangeTheRequestParameters) {
 TEST_F(SefazTest, MissingSettings) {
     exec("delete from merix_nfe.parametros");
     TF_SEFAZ w;
-    EXPECT_EQ(w.ConsultaCNPJ(1, kCliente, "SP"), -1);
+    EXPECT_EQ(w.ConsultaCNPJ(1, kCliente, "SP"), 9);
     EXPECT_EQ(w.XMLCadastro.MotivoRetorno, "Parametros NFE não configurado para a empresa");
     EXPECT_EQ(pedidos(), 0u);
 }
@@ -369,7 +369,7 @@ TEST_F(SefazTest, CredentialsDoNotFollowARedirect) {
     });
     configura("127.0.0.1", redireciona.serverPort());
     TF_SEFAZ w;
-    EXPECT_EQ(w.ConsultaCNPJ(1, kCliente, "SP"), -1);
+    EXPECT_EQ(w.ConsultaCNPJ(1, kCliente, "SP"), 9);
     EXPECT_EQ(redireciona.received.size(), 1u);
     EXPECT_TRUE(outro.server.received.empty());
 }
@@ -382,7 +382,7 @@ TEST_F(SefazTest, SelfSignedCertificateOnlyWhenTrusted) {
     configura("https://127.0.0.1", seguro.server.serverPort());
     {
         TF_SEFAZ w;
-        EXPECT_EQ(w.ConsultaCNPJ(1, kCliente, "SP"), -1);
+        EXPECT_EQ(w.ConsultaCNPJ(1, kCliente, "SP"), 9);
         EXPECT_NE(w.XMLCadastro.MotivoRetorno.find("TLS"), std::string::npos) << w.XMLCadastro.MotivoRetorno;
         EXPECT_TRUE(seguro.server.received.empty());
     }

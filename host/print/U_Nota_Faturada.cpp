@@ -35,7 +35,7 @@ void Comando(db::Query& q, std::initializer_list<const char*> linhas) {
 // characters.
 #define OBSERVACAO_POR_UF(TAMANHO)                                                                  \
     "SELECT DISTINCT SUBSTR(REPLACE(G.OBSERVACAO, CHR(13), ''), 1, " #TAMANHO ") OBSERVACAO",       \
-        "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_FIS.ITEM_GRUPO_ICMS G,",     \
+        "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_VEN.ITEM_GRUPO_ICMS G,",     \
         "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E", \
         " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",                                  \
         "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",                                 \
@@ -52,7 +52,7 @@ void Comando(db::Query& q, std::initializer_list<const char*> linhas) {
     "SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA,", \
         __VA_ARGS__,                                                                                \
         "       DECODE(N.TIPO_FRETE, 'C', 1, 2) TIPO_FRETE",                                         \
-        "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",           \
+        "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",           \
         " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",                                  \
         "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",                                 \
         "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",                                       \
@@ -182,7 +182,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "       P.CODIGO_UNIDADE_MEDIDA, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM, I.ALIQUOTA_ICMS,",
              "       0 DESCONTO_SUFRAMA, NULL OBSERVACAO_CORPO, DECODE(N.TIPO_FRETE, 'C', 1, 2) TIPO_FRETE,",
              "       1 TIPO_LINHA, I.SEQUENCIA, I.QUANTIDADE, I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.SEQUENCIAL_PRODUTO",
-             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",
              " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
              "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
@@ -266,7 +266,7 @@ void TF_Nota_Faturada::MontaComandos() {
     Comando(Q_Item_Nota_Dulvero,
             {"SELECT * FROM (",
              "SELECT I.ID_ITEM_SAIDA_PRODUTO,",
-             "       (SELECT MAX('(' || G.CODIGO_GRUPO_ICMS || ')') FROM MERIX_FIS.ITEM_GRUPO_ICMS G",
+             "       (SELECT MAX('(' || G.CODIGO_GRUPO_ICMS || ')') FROM MERIX_VEN.ITEM_GRUPO_ICMS G",
              "         WHERE G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS AND G.UF = E.UF",
              "           AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
              "           AND G.OBSERVACAO IS NOT NULL) CODIGO_GRUPO,",
@@ -276,7 +276,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "       ROUND(I.PESO_LIQUIDO * ROUND(I.VALOR_UNITARIO * (1 - NVL(I.PERCENTUAL_DESCONTO, 0) / 100), 4), 2)",
              "         VALOR_TOTAL_PRODUTO,",
              "       I.ALIQUOTA_ICMS, I.ALIQUOTA_IPI, I.VALOR_IPI, NULL OBSERVACAO, 1 ORDEM, I.SEQUENCIA",
-             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_MAT.NOTA_SAIDA N,",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_MAT.NOTA_SAIDA N,",
              "       MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",
              " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota",
              "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
@@ -293,8 +293,8 @@ void TF_Nota_Faturada::MontaComandos() {
              "UNION ALL",
              "SELECT DISTINCT 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,",
              "       '(' || G.CODIGO_GRUPO_ICMS || ') ' || G.OBSERVACAO, 3, G.CODIGO_GRUPO_ICMS",
-             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P, MERIX_MAT.NOTA_SAIDA N,",
-             "       MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E, MERIX_FIS.ITEM_GRUPO_ICMS G",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_MAT.NOTA_SAIDA N,",
+             "       MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E, MERIX_VEN.ITEM_GRUPO_ICMS G",
              " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota",
              "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
@@ -350,7 +350,7 @@ void TF_Nota_Faturada::MontaComandos() {
     Comando(Q_PesoNota,
             {"SELECT SUM(I.PESO_LIQUIDO) PESO_LIQUIDO,",
              "       SUM(I.PESO_LIQUIDO + NVL(P.PESO_EMBALAGEM, 0) * I.QUANTIDADE) PESO_BRUTO",
-             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.PRODUTO P",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P",
              " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"});
 

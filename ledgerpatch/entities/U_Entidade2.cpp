@@ -6,7 +6,10 @@
 
 #include "framework/C_ClausulaSQL.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/Registro.h"
+#include "ledgerpatch/entities/U_ConsultaPreCadastroEntidade.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/entities/U_Pesquisa_Entidade2.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 
@@ -52,11 +55,6 @@ const char* const kCamposPesquisa[] = {
     "rg_inscricao",    "numero_rg",    "aprovacao",    "data_validade", "observacao", "id_entidade", "codigo_antigo",
 };
 
-QAction* acaoDe(QToolBar* barra, QWidget* w) {
-    for (QAction* a : barra->actions())
-        if (barra->widgetForAction(a) == w) return a;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -91,15 +89,11 @@ TF_Entidade2::TF_Entidade2(QWidget* parent) : TF_EntryGrid2(parent, "F_Entidade2
     qryExcluiEntidade.SQL.Add("DELETE FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE");
 
     // Toolbar: the pre-registrations after "delete", behind a separator.
-    B_PreCadastro = new ui::TSpeedButton(QStringLiteral("&Pré Cadastros"), ToolBar1);
-    B_PreCadastro->setObjectName(QStringLiteral("B_PreCadastro"));
-    B_PreCadastro->setToolTip(QStringLiteral("Consulta os Pré Cadastros Pendentes"));
-    B_PreCadastro->setMinimumSize(B_Novo->minimumSize());
-    QAction* antesDe = acaoDe(ToolBar1, B_Filtro);
-    SeparadorPreCadastro = ToolBar1->insertSeparator(antesDe);
-    ToolBar1->insertWidget(antesDe, B_PreCadastro);
+    SeparadorPreCadastro = ToolBar1->insertSeparator(entidade::AcaoDaBarra(ToolBar1, B_Filtro));
+    B_PreCadastro = entidade::BotaoAntes(ToolBar1, B_Filtro, "B_PreCadastro", QStringLiteral("&Pré Cadastros"),
+                                         QStringLiteral("Consulta os Pré Cadastros Pendentes"));
     B_PreCadastro->OnClick = [this] { B_PreCadastroClick(); };
-    if (QAction* f = acaoDe(ToolBar1, B_Filtro)) f->setVisible(false);
+    if (QAction* f = entidade::AcaoDaBarra(ToolBar1, B_Filtro)) f->setVisible(false);
     B_Filtro->setEnabled(false);
     B_Print->setEnabled(true);
     ui::TMenuItem* pre = PopupMenu1->add("PreCadastros1", QStringLiteral("&Pré Cadastros"));
@@ -196,7 +190,10 @@ TF_Entidade2::TF_Entidade2(QWidget* parent) : TF_EntryGrid2(parent, "F_Entidade2
             B_PesquisaClick();
         }
     };
-    SpeedButton1->OnClick = [] {};  // the kind filter window is not part of this build
+    F_Pesquisa_Entidade2 = new TF_Pesquisa_Entidade2(this);
+    SpeedButton1->OnClick = [] {
+        if (F_Pesquisa_Entidade2) F_Pesquisa_Entidade2->Show();
+    };
 
     ComboBox1->setItemIndex(1);  // nome
     ComboBox2->setItemIndex(0);  // Contendo
@@ -270,7 +267,7 @@ void TF_Entidade2::FormShow() {
     db::Field* efetiva = Q_PermissaoUsuario.FindField("PERMITE_EFETIVAR_PRE_CAD_ENTID");
     const bool preCadastro = !Q_PermissaoUsuario.IsEmpty() && efetiva && efetiva->AsFloat() == 1;
     Q_PermissaoUsuario.Close();
-    if (QAction* a = acaoDe(ToolBar1, B_PreCadastro)) a->setVisible(preCadastro);
+    if (QAction* a = entidade::AcaoDaBarra(ToolBar1, B_PreCadastro)) a->setVisible(preCadastro);
     SeparadorPreCadastro->setVisible(preCadastro);
     B_PreCadastro->setEnabled(preCadastro);
 
@@ -296,6 +293,8 @@ void TF_Entidade2::FormDestroy() {
     }
     qryEntidades.Close();
     if (F_Entidade2 == this) F_Entidade2 = nullptr;
+    delete F_Pesquisa_Entidade2;
+    F_Pesquisa_Entidade2 = nullptr;
 }
 
 void TF_Entidade2::Atualiza_Grid() {
@@ -408,8 +407,8 @@ void TF_Entidade2::B_PrintClick() {
 
 void TF_Entidade2::B_PreCadastroClick() {
     if (!B_PreCadastro->isEnabled()) return;
-    ui::Messages::MessageBox("A revisão de pré-cadastros não faz parte desta versão.", "Mensagem",
-                             ui::MB_OK | ui::MB_ICONINFORMATION);
+    TF_ConsultaPreCadastroEntidade revisao(this);
+    revisao.ShowModal();
 }
 
 void TF_Entidade2::entidadeTerceiroPeloCadastroVeiculo(const std::string& operacao, db::Query& table) {

@@ -9,8 +9,11 @@
 #include "framework/Rotinas.h"
 #include "framework/U_CEP.h"
 #include "framework/U_DataModule_Library.h"
+#include "framework/U_SEFAZ.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/U_CepCadastro.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
+#include "ledgerpatch/entities/U_Historico_Entidade.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Application.h"
@@ -55,7 +58,12 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* owner) : TF_DetailGrid2(owne
     OnCloseQuery = [this](bool& podeFechar) { FormCloseQuery(podeFechar); };
     OnDestroy = [this] {
         if (F_Entidade2_Detalhe == this) F_Entidade2_Detalhe = nullptr;
+        if (F_Historico_Entidade) F_Historico_Entidade->Release();
+        F_Historico_Entidade = nullptr;
     };
+    F_Historico_Entidade = new TF_Historico_Entidade();
+    sefaz_ = new TF_SEFAZ();
+    if (!F_SEFAZ) F_SEFAZ = sefaz_;
     Q_ConfigMerix.Open();
     AbreParametroSetup({1, 2, 3, 6, 4, 5, 7, 9, 10});
     ativandoDaTelaVeiculos = false;
@@ -64,6 +72,8 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* owner) : TF_DetailGrid2(owne
 
 TF_Entidade2_Detalhe::~TF_Entidade2_Detalhe() {
     delete F_CEP_;
+    if (F_SEFAZ == sefaz_) F_SEFAZ = nullptr;
+    delete sefaz_;
     if (F_Entidade2_Detalhe == this) F_Entidade2_Detalhe = nullptr;
 }
 
@@ -234,6 +244,29 @@ void TF_Entidade2_Detalhe::CriaControles() {
     dbeEMail = edit("dbeEMail", "E_MAIL", "E-Mail", 1);
     dbeTelefone = edit("dbeTelefone", "FONE", "Telefone");
     dbeFAX = edit("dbeFAX", "FAX", "FAX", 1);
+    auto botao = [&](const char* nome, const QString& dica, QWidget* edit) {
+        auto* b = ui::component<ui::TSpeedButton>(TabDados, nome);
+        b->setCaption(QStringLiteral("..."));
+        b->setToolTip(dica);
+        ui::setSearchButton(edit, b);
+        return b;
+    };
+    sbPesquisaCPF_CNPJ = botao("sbPesquisaCPF_CNPJ", QStringLiteral("Pesquisa CPF/CNPJ existente"), dbeCPF_CNPJ);
+    sbPesquisaCEP = botao("sbPesquisaCEP", QStringLiteral("Pesquisa CEP"), dbeCEP);
+    b_pais = botao("b_pais", QStringLiteral("Pesquisa País"), DBEPais);
+    sbPesquisaCPF_CNPJ->OnClick = [this] { sbPesquisaCPF_CNPJClick(); };
+    sbPesquisaCEP->OnClick = [this] { sbPesquisaCEPClick(); };
+    b_pais->OnClick = [this] { b_paisClick(); };
+    DBEPais->OnExit = [this] { DBEPaisExit(); };
+    grade->addWidget(sbPesquisaCPF_CNPJ, 1, 5);
+    grade->addWidget(sbPesquisaCEP, 4, 5);
+    grade->addWidget(b_pais, 8, 5);
+    sbCadastroCep = ui::component<ui::TSpeedButton>(TabDados, "sbCadastroCep");
+    sbCadastroCep->setCaption(QStringLiteral("Cadastrar Cep"));
+    sbCadastroCep->OnClick = [this] {
+        fw::JanelaTemporaria<TF_CepCadastro, fw::Liberacao::Free> janela(F_CepCadastro, new TF_CepCadastro());
+        F_CepCadastro->ShowModal();
+    };
     DBEdit1 = edit("DBEdit1", "CELULAR", "Celular");
     dbeCaixaPostal = edit("dbeCaixaPostal", "CAIXA_POSTAL", "Caixa Postal", 1);
     DBContato = edit("DBContato", "CONTATO", "Contato");
@@ -250,6 +283,7 @@ void TF_Entidade2_Detalhe::CriaControles() {
     CB_DocumentoTemporario->setDataSource(dsEntidade);
     CB_DocumentoTemporario->setDataField("DOCUMENTO_TEMPORARIO");
     grade->addWidget(CB_DocumentoTemporario, linha++, 3);
+    grade->addWidget(sbCadastroCep, linha++, 3);
 
     gbTipos = ui::component<ui::TGroupBox>(TabDados, "gbTipos");
     gbTipos->setTitle(QStringLiteral("Tipo de Entidade"));
@@ -304,7 +338,9 @@ void TF_Entidade2_Detalhe::CriaControles() {
     ClientLayout->insertWidget(0, PnlEntidadeBloqueada);
 
     B_Historico = fw::BotaoBarra(ToolBar1, "B_Historico", QStringLiteral("&Histórico"), QStringLiteral("Histórico de alterações"));
-    B_Historico->setEnabled(false);  // the change history comes with its window
+    B_Historico->OnClick = [this] {
+        if (F_Historico_Entidade) F_Historico_Entidade->ShowModal();
+    };
     B_Bloquear = fw::BotaoBarra(ToolBar1, "B_Bloquear", QStringLiteral("&Inativar"), QStringLiteral("Ativar/Inativar Entidade"));
     B_Bloquear->OnClick = [this] { B_BloquearClick(); };
 
@@ -330,6 +366,7 @@ void TF_Entidade2_Detalhe::CriaControles() {
     dbeRG_IE->OnKeyPress = semPontuacao;
     DBIE_MUNI->OnKeyPress = semPontuacao;
     FirstTabField = dbeCPF_CNPJ;
+    CriaContatos();
 }
 
 void TF_Entidade2_Detalhe::PreparaDetalhe(double IDEnt, bool Insere) {
@@ -341,6 +378,7 @@ void TF_Entidade2_Detalhe::PreparaDetalhe(double IDEnt, bool Insere) {
     if (Insere) qryEntidade.Append();
     CarregaPermissoesTipos();
     MarcaTiposEntidade();
+    AbreContatos();
 }
 
 void TF_Entidade2_Detalhe::PegaDadosEntidade(TEntidade& e) {
@@ -386,6 +424,7 @@ bool TF_Entidade2_Detalhe::Verifica_Permissao_Manutencao_Agente() {
 
 void TF_Entidade2_Detalhe::FormShow() {
     PageControl1->setActivePageIndex(0);
+    sbCadastroCep->setVisible(Config("UTILIZA_WEBSERVICE_CEP").asFloat() == 0);
     {
         db::Query q("Data_Base");
         q.SQL.Add("SELECT /*PRG#4370*/ mascara_cpf, mascara_cnpj FROM MERIX.CONFIG_MERIX");
@@ -413,6 +452,7 @@ void TF_Entidade2_Detalhe::FormShow() {
         B_Bloquear->setEnabled(false);
     }
     if (!novo && dbeCPF_CNPJ->isEnabled()) dbeCPF_CNPJ->setFocus(Qt::OtherFocusReason);
+    if (FlagAnaliseCreditoDetalhes) DetalhesAnaliseCredito();
 }
 
 void TF_Entidade2_Detalhe::ValidaAntesDeGravar() {
@@ -541,7 +581,9 @@ bool TF_Entidade2_Detalhe::GravaEntidade() {
 
 void TF_Entidade2_Detalhe::B_GravaClick() {
     VerificaCPFCNPJDuplicado();
-    if (GravaEntidade()) setModalResult(ui::mrOk);
+    const bool gravou = GravaEntidade();
+    PostaEmailPendente();
+    if (gravou) setModalResult(ui::mrOk);
 }
 
 bool TF_Entidade2_Detalhe::CommitaTransacao() {
@@ -580,6 +622,7 @@ bool tipoEscolhivel(const TF_Entidade2_Detalhe& d) {
 
 void TF_Entidade2_Detalhe::B_NovoClick() {
     if (!B_Novo->isEnabled()) return;
+    PostaEmailPendente();
     RegraEmailFaturamento();
     if (!algumTipo(*this) && tipoEscolhivel(*this) && situacao == "N") {
         ui::Messages::MessageBox("É necessario relacionar o novo registro a um Tipo de Entidade!",
@@ -602,11 +645,13 @@ void TF_Entidade2_Detalhe::B_NovoClick() {
 }
 
 void TF_Entidade2_Detalhe::B_SairClick() {
+    PostaEmailPendente();
     RegraEmailFaturamento();
     Close();
 }
 
 void TF_Entidade2_Detalhe::FormCloseQuery(bool& podeFechar) {
+    PostaEmailPendente();
     RegraEmailFaturamento();
     if (qryEntidade.Active() && (Editando(qryEntidade) || qryEntidade.UpdatesPending()) && !SomenteLeitura) {
         const int r = ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);

@@ -58,13 +58,35 @@ public:
     ui::TDBMemo* DBMemo5;
     ui::DBGrid* cxGridItens;
     ui::TButton* B_Adiciona;
+    ui::TButton* B_SolicitaCredito;
+    void B_SolicitaCreditoClick();
+    // Enables an order whose client is blocked at the state registry: the connected user and the
+    // user who confirms in the login both need libera_pedido_sem_sintegra; a stated reason is
+    // recorded and the order saved "F".
+    void btnHabilitaPedidoClick();
+    void InsereOcorrenciaCliente(const std::string& historico, double codigoCliente);
 
     db::Query Q_Item_Pedido{"Data_Base"};
     ui::TDataSource* DS_Item_Pedido;
     db::Query Q_BuscaSituacao{"Data_Base"};
+    db::Query Q_Credito_Cliente{"Data_Base"};
+
+    // The client's credit and the three limit tests (true = the order would exceed).
+    void AtualizaCreditoCliente();
+    bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem);
+    bool UltrapassouLimitePedido(double valorPendente);
+    bool UltrapassouLimiteDia(double valorPendente);
+    // The per-order limit: the client's, else its head office's; a negative or unreadable one is none.
+    double LimitePedido();
+    bool PedidoCartao() const;
 
     // Whether the order's category asks for the client's tax-registry situation.
     bool ativaConsultaSEFAZ() const;
+    ui::TButton* B_FecharPedido;
+    ui::TButton* btnSituacaoPagamento;
+    // Enables the controls by the order's state and the list's origin. Errors are not swallowed:
+    // they reach the error window.
+    void HabilitaCamposSituacao();
     void atualizaSituacao();
     void atualizaCorSituacaoPedido();
 

@@ -1,10 +1,14 @@
 #include "platform/db/DisplayFormat.h"
 
 #include <cctype>
+#include <charconv>
+#include <string_view>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -31,11 +35,13 @@ Digits digitsOf(double v) {
     v = std::fabs(v);
     if (v == 0 || !std::isfinite(v)) return out;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", v);  // d.dddddddddddddde+XX
-    std::string s(buf);
+    // d.dddddddddddddde+XX, as printf's %.14e writes it (to_chars rounds the same way, faster)
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    std::string_view s(buf, size_t(res.ptr - buf));
     auto e = s.find('e');
-    int exp = std::atoi(s.c_str() + e + 1);
+    int exp = std::atoi(std::string(s.substr(e + 1)).c_str());
     std::string digits;
+    digits.reserve(16);
     for (size_t i = 0; i < e; ++i)
         if (std::isdigit(static_cast<unsigned char>(s[i]))) digits += s[i];
     while (!digits.empty() && digits.back() == '0') digits.pop_back();
@@ -234,17 +240,25 @@ struct Mask {
 };
 
 // Masks are few and used for every value of a column, page after page: each is parsed once.
-const Mask& parsedMask(const std::string& format) {
-    thread_local std::unordered_map<std::string, Mask> masks;
-    auto it = masks.find(format);
-    if (it != masks.end()) return it->second;
-    if (masks.size() >= 512) masks.clear();  // masks built from data: keep the table bounded
-    Mask m;
+// (A process-wide table, not a thread_local one: a thread_local with a destructor would pin the
+// library that holds it, so that it could not be unloaded and loaded again.)
+std::shared_ptr<const Mask> parsedMask(const std::string& format) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::shared_ptr<const Mask>> masks;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = masks.find(format);
+        if (it != masks.end()) return it->second;
+    }
+    auto m = std::make_shared<Mask>();
     auto texts = splitSections(format);
-    for (auto& t : texts) m.secs.push_back(parseSection(t));
-    m.negativeSection = texts.size() >= 2 && !texts[1].empty();
-    m.zeroSection = texts.size() >= 3 && !texts[2].empty();
-    return masks.emplace(format, std::move(m)).first->second;
+    for (auto& t : texts) m->secs.push_back(parseSection(t));
+    m->negativeSection = texts.size() >= 2 && !texts[1].empty();
+    m->zeroSection = texts.size() >= 3 && !texts[2].empty();
+    std::lock_guard<std::mutex> lock(mutex);
+    if (masks.size() >= 512) masks.clear();  // masks built from data: keep the table bounded
+    masks.emplace(format, m);
+    return m;
 }
 
 }  // namespace
@@ -253,7 +267,8 @@ std::string formatFloat(const std::string& format, double value, const FormatSet
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     if (format.empty()) return formatNumberLocale(value, fs);
-    const Mask& mask = parsedMask(format);
+    const auto parsed = parsedMask(format);
+    const Mask& mask = *parsed;
     const Section& pos = mask.secs[0];
     const Digits digits = digitsOf(value);
     bool toZero = value == 0 || roundsToZero(pos, digits);

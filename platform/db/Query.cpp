@@ -3,6 +3,8 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -1470,18 +1472,46 @@ Query::~Query() {
     setDataSource(nullptr);
 }
 
+namespace {
+// The bind names of a statement text, in order, each once. Queries made per call (a form
+// number's draw, a write-back) bring the same few texts again and again: each is read once.
+// (A process-wide table, not a thread_local one: a thread_local with a destructor would pin the
+// library that holds it, so that it could not be unloaded and loaded again.)
+std::shared_ptr<const std::vector<std::string>> bindNames(const std::string& text) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::shared_ptr<const std::vector<std::string>>> known;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = known.find(text);
+        if (it != known.end()) return it->second;
+    }
+    std::vector<std::string> names;
+    for (auto& t : sql::lex(text)) {
+        if (t.kind != sql::Tok::Bind) continue;
+        bool seen = false;
+        for (const auto& n : names)
+            if (strcasecmp(n.c_str(), t.text.c_str()) == 0) seen = true;
+        if (!seen) names.push_back(t.text);
+    }
+    auto shared = std::make_shared<const std::vector<std::string>>(std::move(names));
+    std::lock_guard<std::mutex> lock(mutex);
+    if (known.size() >= 1024) known.clear();  // texts built from data: keep the table bounded
+    known.emplace(text, shared);
+    return shared;
+}
+}  // namespace
+
 void Query::reparseParams() {
     if (!paramsDirty_) return;
-    auto toks = sql::lex(text());
     ParamList fresh;
     ParamList& current = Params.list_;
-    for (auto& t : toks) {
-        if (t.kind != sql::Tok::Bind) continue;
-        if (fresh.find(t.text)) continue;
-        if (const Param* old = current.find(t.text))
-            fresh.add(t.text, old->value, old->type, old->dir);
+    const auto names = bindNames(text());
+    for (const auto& name : *names) {
+        if (fresh.find(name)) continue;
+        if (const Param* old = current.find(name))
+            fresh.add(name, old->value, old->type, old->dir);
         else
-            fresh.add(t.text);
+            fresh.add(name);
     }
     current = std::move(fresh);
     paramsDirty_ = false;

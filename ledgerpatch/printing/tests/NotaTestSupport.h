@@ -51,7 +51,7 @@ inline const LayoutEmpresa kDulvero{"dulvero", ImprimeNotaSaidaDulvero, 40, {400
 inline const LayoutEmpresa kDulveroNovo{"dulveronovo", ImprimeNotaSaidaDulveroNovo, 40, {4001, 4002}};
 inline const LayoutEmpresa kSoltari{"quenvar_soltari", ImprimeNotaSaidaQuenvarSoltari, 4, {7001, 7002}};
 inline const LayoutEmpresa kDrenvik{"quenvar_drenvik", ImprimeNotaSaidaQuenvarDrenvik, 5, {7101, 7102}};
-inline const LayoutEmpresa kQuenvar{"quenvar", ImprimeNotaSaidaQuenvar, 50, {7201, 7202}};
+inline const LayoutEmpresa kQuenvar{"quenvar", ImprimeNotaSaidaQuenvar, 51, {7201, 7202}};
 inline const LayoutEmpresa kContinuo{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7301, 7302}};
 inline const LayoutEmpresa kParvone{"quenvar_parvone", ImprimeNotaSaidaQuenvarParvone, 70, {7401, 7402}};
 inline const LayoutEmpresa kCalvimor{"quenvar_calvimor", ImprimeNotaSaidaQuenvarCalvimor, 9, {7501, 7502}};

@@ -26,7 +26,7 @@ std::string Coluna(const std::string& pagina, int linha, int coluna) {
 TEST_P(PaginasDulvero, CarriesTheAmountOverPages) {
     const auto& c = GetParam();
     Empresa(40);
-    Executa("DELETE FROM MERIX_FIS.ITEM_GRUPO_ICMS");
+    Executa("DELETE FROM MERIX_VEN.ITEM_GRUPO_ICMS");
     Executa("DELETE FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 4001");
     Executa("UPDATE MERIX_VEN.PEDIDO SET OBSERVACAO_NOTA = NULL WHERE SEQUENCIAL_PEDIDO = 4001");
     for (int i = 1; i <= c.produtos; ++i)
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Linhas, PaginasDulvero,
 
 TEST_F(NotaTest, DulveroCarryLinesOnTheSecondPage) {
     Empresa(40);
-    Executa("DELETE FROM MERIX_FIS.ITEM_GRUPO_ICMS");
+    Executa("DELETE FROM MERIX_VEN.ITEM_GRUPO_ICMS");
     Executa("DELETE FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 4001");
     for (int i = 1; i <= 21; ++i)
         Executa("INSERT INTO MERIX_MAT.ITEM_NOTA_SAIDA (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIA, "

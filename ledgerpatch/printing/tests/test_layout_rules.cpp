@@ -62,7 +62,7 @@ TEST_F(NotaTest, MurlaneObservationAreaEndsAtRow56) {
     Empresa(1);
     std::string longa;
     for (int i = 0; i < 6; ++i) longa += "OBSERVACAO DA LINHA " + std::to_string(i + 1) + " QUE OCUPA QUASE SESSENTA COLUNAS ";
-    Executa("UPDATE MERIX_FIS.ITEM_GRUPO_ICMS SET OBSERVACAO = '" + longa + "'");
+    Executa("UPDATE MERIX_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = '" + longa + "'");
     std::string texto = Imprime(ImprimeNotaSaidaMurlane, {1001});
     EXPECT_EQ(LinhaCom(texto, "LINHA 1 "), 53);
     EXPECT_EQ(LinhaCom(texto, "LINHA 4 "), 56);

@@ -57,7 +57,7 @@ TEST_F(Quenvar, APlantSelectionPrintsOnThePlantsForm) {
 }
 
 TEST_F(Quenvar, AMixedSelectionIsRefusedBeforeAnythingPrints) {
-    Empresa(50);
+    Empresa(51);
     const std::vector<std::vector<long long>> mistas = {{7001, 7201}, {7101, 7202}, {7001, 7101}};
     for (const auto& chaves : mistas) {
         const std::string antes = Estado(chaves);
@@ -144,7 +144,7 @@ TEST_F(Quenvar, ReferencePriceBlockListsAtMostTwelve) {
     // Invoice 7001 has two such products; eleven more make thirteen candidates.
     for (int k = 0; k < 11; ++k) {
         std::string s = std::to_string(800 + k);
-        Executa("INSERT INTO MERIX_MAT.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_GRUPO_ICMS) "
+        Executa("INSERT INTO MERIX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_GRUPO_ICMS) "
                 "VALUES (" + s + ", " + std::to_string(8000 + k) + ", 'PRODUTO " + s + "', 10)");
         Executa("INSERT INTO MERIX_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, "
                 "PRECO) VALUES (" + s + ", 90, " + s + ", 20)");
@@ -218,7 +218,7 @@ TEST_F(Quenvar, ReceivablesStandBesideTheLastRowOfTheWords) {
         SCOPED_TRACE(c.valor);
         Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET VALOR_TOTAL = " + db::formatNumber(c.valor) +
                 " WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
-        Empresa(50);
+        Empresa(51);
         std::string pagina = Paginas(Imprime(ImprimeNotaSaidaQuenvar, {7201}, 100)).at(0);
         EXPECT_EQ(Coluna(pagina, c.linhaTitulo, 101, 10), "100-1");
         EXPECT_EQ(Coluna(pagina, c.linhaTitulo + 1, 101, 10), "100-2");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <map>
 
+#include "framework/U_MERIX.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/tests/OrdersTest.h"
 
@@ -181,4 +182,32 @@ TEST_F(DigitacaoPedidoTest, PrintMarksPostWithoutTheSaveRulesAndStayInTheWindow)
     for (int r = 0; r < 9; ++r) marcados += lista->grd_Pedido->rowValue(r, "SELECIONA").asInt();
     EXPECT_EQ(marcados, 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO WHERE DATA_ALTERACAO IS NOT NULL").asInt(), 0);
+}
+
+// The stock inquiry's use: the list created without being shown, narrowed to one order.
+class ListaOcultaTest : public OrdersTest {};
+
+TEST_F(ListaOcultaTest, HiddenListNarrowedToOneOrder) {
+    auto* lista = new TF_DigitacaoPedido();
+    F_DigitacaoPedido = lista;
+    lista->origem = "CA";
+    db::Query& m = lista->MainTable;
+    m.Close();
+    U_MERIX::SubstituiTextoSQL(m, "/*FILTRO_DATA*/", " AND PEDIDO.DATA_EMISSAO = :DATA ");
+    U_MERIX::SubstituiTextoSQL(m, "/*FILTRO_PEDIDO*/", " AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ");
+    for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+        m.ParamByName(p).AsFloat(0);
+    const double emissao = scalar("SELECT DATA_EMISSAO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51003").asFloat();
+    m.ParamByName("CODIGO_EMPRESA").AsFloat(2);
+    m.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(51003);
+    m.ParamByName("DATA").AsDateTime(db::DateTime{emissao});
+    m.ParamByName("DATA_FINAL").AsDateTime(db::DateTime{emissao});
+    m.Open();
+    EXPECT_EQ(m.RecordCount(), 1);
+    EXPECT_EQ(m.FieldByName("SITUACAO_PED").AsString(), "Aprovado");
+    lista->AbreParametros(2);
+    EXPECT_EQ(lista->Q_Parametros.FieldByName("CODIGO_EMPRESA").AsInteger(), 2);
+    EXPECT_FALSE(lista->isVisible());
+    F_DigitacaoPedido = nullptr;
+    lista->Free();
 }

@@ -118,7 +118,7 @@ TEST_F(PedidoTest, ItemValueAndWeight) {
         {"U", "CX", 0, 5, 0, 0, 0, 10, 50, 60},                 // priced per unit
         {"U", "CX", 1, 5, 4, 0, 0, 10, 40, 60},                 // shipped units
     };
-    exec("UPDATE MERIX_MAT.PRODUTO SET CODIGO_UNIDADE_PESO = 'KG' WHERE SEQUENCIAL_PRODUTO = 3");
+    exec("UPDATE MERIX_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = 'KG' WHERE SEQUENCIAL_PRODUTO = 3");
     db::Query q("Data_Base");
     q.SQL.setText("SELECT " + pedido::SqlValorItem() + " VALOR, " + pedido::SqlPesoItem() +
                   " PESO FROM MERIX_VEN.ITEM_PEDIDO IT, MERIX_VEN.PRODUTO PR"
@@ -126,7 +126,7 @@ TEST_F(PedidoTest, ItemValueAndWeight) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + c.unidadePeso + " expedido " + std::to_string(c.expedido));
         owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 900");
-        owner->exec(std::string("UPDATE MERIX_MAT.PRODUTO SET CODIGO_UNIDADE_PESO = '") + c.unidadePeso +
+        owner->exec(std::string("UPDATE MERIX_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = '") + c.unidadePeso +
                     "' WHERE SEQUENCIAL_PRODUTO = 3");
         db::ParamList p;
         p.add("TIPO", db::Value(std::string(c.tipo)));
@@ -159,4 +159,16 @@ TEST_F(PedidoTest, NumberingFromTheCompanySequenceElseTheDefault) {
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()), "Sequence MERIX_VEN.SQ_NAO_EXISTE não existe!");
     }
+}
+
+TEST(PedidoTrunca, TruncatesTowardsZeroWithoutTheRepresentationError) {
+    struct Caso {
+        int casas;
+        double valor, esperado;
+    };
+    const Caso casos[] = {
+        {4, 2.675, 2.675}, {4, 2.67499, 2.6749}, {4, 1.23456789, 1.2345}, {4, -1.23456789, -1.2345},
+        {2, 0.29, 0.29},   {2, 1.005, 1.0},      {4, 0, 0},               {0, 9.99, 9},
+    };
+    for (const Caso& c : casos) EXPECT_DOUBLE_EQ(pedido::TruncaCasas(c.casas, c.valor), c.esperado) << c.valor;
 }

@@ -1,0 +1,79 @@
+// Credit-limit requests: a request saved from an order ("PD") is pending with the typed value and
+// reason; leaving with "Sair" and declining stores nothing; both windows are released.
+#include <QApplication>
+
+#include "framework/tests/FrameworkTest.h"
+#include "framework/tests/ModalHelpers.h"
+#include "ledgerpatch/clients/credit/U_Solicita_Alteracao_Limite_Credito.h"
+#include "ledgerpatch/clients/credit/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
+
+class SolicitaLimiteTest : public FrameworkTest {
+protected:
+    int64_t pedidos(const std::string& onde) {
+        db::Query q("Data_Base");
+        q.SQL.setText("SELECT COUNT(*) FROM MERIX_FIN.LIMITE_SOLICITACAO WHERE " + onde);
+        q.Open();
+        return q.Fields(0).AsInteger();
+    }
+};
+
+TEST_F(SolicitaLimiteTest, RequestFromAnOrderIsPendingAndBothWindowsGo) {
+    bool mostrou = false;
+    std::string origem, cnpj, rede;
+    modal::Watch w([&](QWidget*) {
+        auto* d = F_Solicita_Alteracao_Limite_Credito_Detalhe;
+        ASSERT_NE(d, nullptr);
+        mostrou = true;
+        db::Query& m = F_Solicita_Alteracao_Limite_Credito->MainTable;
+        origem = m.FieldByName("ORIGEM_SOLICITACAO").AsString();
+        cnpj = m.FieldByName("CGC").AsString();
+        EXPECT_FALSE(d->DBE_Codigo->isEnabled());
+        EXPECT_FALSE(d->B_Novo->isEnabled());
+        EXPECT_EQ(d->LBL_CNPJ->text(), "CNPJ ");
+        EXPECT_TRUE(d->Rede.front()->isHidden());  // no head office: only the client's column
+        m.FieldByName("VALOR_SOLICITADO").AsFloat(75000);
+        m.FieldByName("MOTIVO").AsString("Aumento de compras no fim do ano");
+        d->B_Grava->Click();
+    });
+    SolicitaLimiteCredito(501, "PD");
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(origem, "Pedido Desktop");
+    db::Query c("Data_Base");
+    c.SQL.setText("SELECT CGC FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 501");
+    c.Open();
+    EXPECT_EQ(cnpj, c.Fields(0).AsString());  // copied from the client
+    EXPECT_FALSE(cnpj.empty());
+    EXPECT_EQ(F_Solicita_Alteracao_Limite_Credito, nullptr);
+    EXPECT_EQ(F_Solicita_Alteracao_Limite_Credito_Detalhe, nullptr);
+    EXPECT_EQ(pedidos("CODIGO_CLIENTE = 501 AND ORIGEM = 'PD' AND SITUACAO = 'P' AND VALOR_SOLICITADO = 75000"
+                      " AND MOTIVO = 'Aumento de compras no fim do ano' AND USUARIO IS NOT NULL"),
+              1);
+}
+
+TEST_F(SolicitaLimiteTest, LeavingWithoutSavingStoresNothing) {
+    modal::Watch w([&](QWidget*) {
+        auto* d = F_Solicita_Alteracao_Limite_Credito_Detalhe;
+        F_Solicita_Alteracao_Limite_Credito->MainTable.FieldByName("VALOR_SOLICITADO").AsFloat(1000);
+        ui::Messages::answer(ui::mrNo);
+        d->B_Sair->Click();
+    });
+    SolicitaLimiteCredito(504, "PD");
+    EXPECT_EQ(pedidos("1 = 1"), 0);
+    EXPECT_EQ(F_Solicita_Alteracao_Limite_Credito_Detalhe, nullptr);
+}
+
+// A branch shows its head office's per-order limit under "Rede".
+TEST_F(SolicitaLimiteTest, BranchShowsTheNetworkColumn) {
+    std::string redeLimite;
+    bool redeVisivel = false;
+    modal::Watch w([&](QWidget*) {
+        auto* d = F_Solicita_Alteracao_Limite_Credito_Detalhe;
+        redeVisivel = !d->Rede.front()->isHidden();
+        redeLimite = d->Q_Situacao_Cliente.FieldByName("VALOR_LIMITE_PEDIDO_REDE").AsString();
+        ui::Messages::answer(ui::mrNo);
+        d->B_Sair->Click();
+    });
+    SolicitaLimiteCredito(504, "ES");
+    EXPECT_TRUE(redeVisivel);
+    EXPECT_EQ(redeLimite, "40000");
+}

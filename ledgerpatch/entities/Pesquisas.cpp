@@ -1,0 +1,34 @@
+#include "ledgerpatch/entities/Pesquisas.h"
+
+#include <memory>
+
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+
+namespace entidade {
+
+namespace {
+template <class T>
+db::Value comJanela(T* global, const std::function<db::Value(T&)>& abre) {
+    std::unique_ptr<T> propria;
+    if (!global) {
+        propria = std::make_unique<T>();
+        global = propria.get();
+    }
+    return abre(*global);
+}
+}  // namespace
+
+db::Value PesquisaGlobal2(const std::string& sql, int resultado, int campo, int operador) {
+    return comJanela<TF_PesquisaGlobal2>(F_PesquisaGlobal2, [&](TF_PesquisaGlobal2& p) {
+        return p.Open(sql, resultado, campo, operador, pgWordSearch);
+    });
+}
+
+db::Value PesquisaGlobal5(const std::string& sql, int resultado, int campo, int operador, const std::string& ordem) {
+    return comJanela<TF_PesquisaGlobal5>(F_PesquisaGlobal5, [&](TF_PesquisaGlobal5& p) {
+        return p.Open(sql, resultado, campo, operador, pgWordSearch, ordem);
+    });
+}
+
+}  // namespace entidade

@@ -1,0 +1,89 @@
+#include "ledgerpatch/entities/Registro.h"
+
+namespace entidade {
+
+QAction* AcaoDaBarra(QToolBar* barra, QWidget* w) {
+    for (QAction* a : barra->actions())
+        if (barra->widgetForAction(a) == w) return a;
+    return nullptr;
+}
+
+ui::TSpeedButton* BotaoAntes(QToolBar* barra, QWidget* antes, const char* nome, const QString& titulo,
+                             const QString& dica) {
+    auto* b = new ui::TSpeedButton(titulo, barra);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setToolTip(dica);
+    b->setMinimumSize(antes->minimumSize());
+    barra->insertWidget(AcaoDaBarra(barra, antes), b);
+    return b;
+}
+
+ui::DBGrid* GradeRegistro(TF_EntryGrid2& lista, ui::TDataSource* ds, const std::vector<ColunaGrade>& colunas,
+                          std::function<void()> duploClique) {
+    auto* g = ui::component<ui::DBGrid>(lista.ClientArea, "DBGrid1");
+    g->ReadOnly = true;
+    for (const ColunaGrade& c : colunas) g->addColumn(c.campo, c.titulo, c.largura);
+    g->setDataSource(ds);
+    g->OnDblClick = std::move(duploClique);
+    g->OnTitleClick = [&lista, g](const ui::TColumn& c) { lista.OnCliqueTitulo(*g, c); };
+    lista.ClientLayout->addWidget(g, 1);
+    lista.Grid = g;
+    return g;
+}
+
+void TListaRegistro::FormDestroy() {
+    TF_EntryGrid2::FormDestroy();
+    if (detalhe_) detalhe_->Release();
+    if (limpaGlobal_) limpaGlobal_();
+    detalhe_ = nullptr;
+}
+
+void TListaRegistro::B_NovoClick() { detalhe_->NovoRegistro(*MainTable); }
+
+void TListaRegistro::B_AlteraClick() {
+    if (!MainTable->IsEmpty()) detalhe_->AlteraRegistro(*MainTable);
+}
+
+void TListaRegistro::B_ExcluiClick() {
+    if (!MainTable->IsEmpty()) detalhe_->ExcluiRegistro(*MainTable);
+}
+
+TDetalheRegistro::TDetalheRegistro(QWidget* parent, const char* name, const QString& caption)
+    : TF_DetailGrid2(parent, name) {
+    setCaption(caption);
+    DS = new ui::TDataSource("DS", this);
+    Campos = new QWidget(ClientArea);
+    Form = new QFormLayout(Campos);
+    ClientLayout->addWidget(Campos);
+}
+
+void TDetalheRegistro::FormShow() {
+    DS->setDataSet(MainTable);
+    FirstTabField = PrimeiroCampo;
+    TF_DetailGrid2::FormShow();
+}
+
+ui::TSpeedButton* TDetalheRegistro::BotaoPesquisa(const char* nome, ui::TDBEdit* edit, QWidget* texto,
+                                                   std::function<void()> clique) {
+    auto* b = ui::component<ui::TSpeedButton>(Campos, nome);
+    b->setCaption(QStringLiteral("..."));
+    Form->addRow(b, texto);
+    ui::setSearchButton(edit, b);
+    b->OnClick = std::move(clique);
+    return b;
+}
+
+bool TDetalheRegistro::Editando() const {
+    return MainTable && (MainTable->State() == db::dsEdit || MainTable->State() == db::dsInsert);
+}
+
+void TDetalheRegistro::EscreveEscolha(const char* campo, const db::Value& v, QWidget* edit,
+                                      const std::function<void()>& saida) {
+    if (v.isNull() || !MainTable) return;
+    if (MainTable->State() == db::dsBrowse) MainTable->Edit();
+    MainTable->FieldByName(campo).AsVariant(v);
+    edit->setFocus(Qt::OtherFocusReason);
+    saida();
+}
+
+}  // namespace entidade

@@ -1,0 +1,111 @@
+// The order detail window's client credit: the credit query and the three limit tests the save
+// rules and the item windows call.
+#include "orderpatch/orders/Pedido.h"
+#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+
+namespace {
+
+const char* const kCreditoCliente =
+    "SELECT UPPER(REPLACE(REPLACE(REPLACE(TRIM(C.INSCRICAO_ESTADUAL), '.', ''), '-', ''), '/', '')) INSCRICAO_ESTADUAL,"
+    " C.UF, C.TIPO_PESSOA, C.CODIGO_CLIENTE, C.FORMA_ANALISE_CREDITO, S.DESCRICAO DESCRICAO_SITUACAO,"
+    " NVL(C.BLOQUEIO_LIMITE, 0) BLOQUEIO_LIMITE_CLIENTE, NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,"
+    " NVL((SELECT M.LIMITE_PEDIDO FROM MERIX_FIN.CLIENTE M WHERE M.CGC = C.CGC_MATRIZ AND ROWNUM = 1), 0)"
+    " VALOR_LIMITE_PEDIDO_REDE,"
+    " MERIX_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE) VALOR_CREDITO_TOTAL,"
+    " NVL(MERIX_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0) * NVL((SELECT CAT.TOLERANCIA"
+    " FROM MERIX_VEN.CATEGORIA_PEDIDO CAT WHERE CAT.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0)"
+    " / 100 VALOR_TOLERANCIA_CTG,"
+    " MERIX_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE) VALOR_DEBITO_FINANCEIRO,"
+    " MERIX_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0) VALOR_DEBITO_PEDIDOS_PENDENTES,"
+    " MERIX_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0) VALOR_DEBITO_PED_EXIBICAO,"
+    " NVL(MERIX_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE), 0)"
+    " + NVL(MERIX_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0) VALOR_DEBITO_TOTAL,"
+    " NVL(MERIX_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0)"
+    " + NVL(MERIX_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0) * NVL((SELECT CAT.TOLERANCIA"
+    " FROM MERIX_VEN.CATEGORIA_PEDIDO CAT WHERE CAT.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) / 100"
+    " - NVL(MERIX_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE), 0)"
+    " - NVL(MERIX_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0) VALOR_DISPONIVEL,"
+    " ' ' OBSERVACAO_ATUALIZACAO, 1 SITUACAO_ATUALIZACAO"
+    " FROM MERIX_FIN.CLIENTE C, MERIX_FIN.SITUACAO_CLIENTE S"
+    " WHERE S.SEQUENCIAL_SITUACAO_CLIENTE (+) = C.SEQUENCIAL_SITUACAO_CLIENTE AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE";
+
+}  // namespace
+
+void TF_DigitacaoPedidoDetalhe::AtualizaCreditoCliente() {
+    db::Query& m = Lista->MainTable;
+    Q_Credito_Cliente.Close();
+    Q_Credito_Cliente.SQL.setText(kCreditoCliente);
+    Q_Credito_Cliente.ParamByName("CODIGO_CLIENTE").AsVariant(m.FieldByName("CODIGO_CLIENTE").AsVariant());
+    Q_Credito_Cliente.ParamByName("sequencial_categoria_pedido")
+        .AsVariant(m.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsVariant());
+    Q_Credito_Cliente.Open();
+}
+
+double TF_DigitacaoPedidoDetalhe::LimitePedido() {
+    try {
+        if (!Q_Credito_Cliente.Active()) AtualizaCreditoCliente();
+        if (Q_Credito_Cliente.IsEmpty()) return 0;
+        const double proprio = Q_Credito_Cliente.FieldByName("VALOR_LIMITE_PEDIDO").AsFloat();
+        if (proprio > 0) return proprio;
+        if (proprio < 0) return 0;  // a negative limit means none, also under a head office
+        const double rede = Q_Credito_Cliente.FieldByName("VALOR_LIMITE_PEDIDO_REDE").AsFloat();
+        return rede > 0 ? rede : 0;
+    } catch (const std::exception&) {
+        return 0;  // a limit that cannot be read counts as none
+    }
+}
+
+bool TF_DigitacaoPedidoDetalhe::PedidoCartao() const {
+    return Lista->MainTable.FieldByName("TIPO_ESPECIE_COBRANCA").AsString() == "CT";
+}
+
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(double valorPendente, bool atualizaItem) {
+    if (PedidoCartao()) return false;
+    AtualizaCreditoCliente();
+    if (Q_Credito_Cliente.IsEmpty()) return false;
+    const double disponivel = Q_Credito_Cliente.FieldByName("VALOR_DISPONIVEL").AsFloat();
+    if (atualizaItem && Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty()) {
+        if (Q_Item_Pedido.State() != db::dsEdit && Q_Item_Pedido.State() != db::dsInsert) Q_Item_Pedido.Edit();
+        if (db::Field* f = Q_Item_Pedido.FindField("LIMITE_CREDITO_CLIENTE")) f->AsFloat(disponivel);
+    }
+    db::Query cat("Data_Base");
+    cat.SQL.setText("SELECT NVL(BLOQUEIO_POR_LIMITE, 0) FROM MERIX_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C");
+    cat.ParamByName("C").AsVariant(Lista->MainTable.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsVariant());
+    cat.Open();
+    return !cat.Eof() && cat.Fields(0).AsInteger() == 1 &&
+           Q_Credito_Cliente.FieldByName("BLOQUEIO_LIMITE_CLIENTE").AsInteger() == 1 && valorPendente > disponivel;
+}
+
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente) {
+    if (PedidoCartao()) return false;
+    const double limite = LimitePedido();
+    return limite > 0 && Lista->MainTable.FieldByName("VALOR_TOTAL").AsFloat() + valorPendente > limite;
+}
+
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente) {
+    db::Query& m = Lista->MainTable;
+    const double limite = LimitePedido();
+    if (limite <= 0) return false;
+    const double rede = Q_Credito_Cliente.Active() && !Q_Credito_Cliente.IsEmpty()
+                            ? Q_Credito_Cliente.FieldByName("VALOR_LIMITE_PEDIDO_REDE").AsFloat()
+                            : 0;
+    db::Query dia("Data_Base");
+    dia.SQL.setText(
+        "SELECT NVL(SUM(" + pedido::SqlValorItem(true, false) + "), 0) FROM MERIX_VEN.ITEM_PEDIDO IT, MERIX_VEN.PRODUTO PR,"
+        " MERIX_VEN.PEDIDO P WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO AND P.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO"
+        " AND TRUNC(P.DATA_EMISSAO) = TRUNC(:P_DATA_EMISSAO) AND P.SEQUENCIAL_PEDIDO <> :P_SEQUENCIAL_PEDIDO"
+        " AND P.SITUACAO <> 'C' AND (P.CODIGO_CLIENTE = :P_CODIGO_CLIENTE AND NVL(:LIMITE_REDE, 0) = 0"
+        " OR NVL(:LIMITE_REDE, 0) > 0 AND P.CODIGO_CLIENTE IN (SELECT R.CODIGO_CLIENTE FROM MERIX_FIN.CLIENTE R,"
+        " MERIX_FIN.CLIENTE X WHERE X.CODIGO_CLIENTE = :P_CODIGO_CLIENTE AND (R.CGC_MATRIZ = X.CGC_MATRIZ AND R.CGC <> X.CGC_MATRIZ"
+        " OR R.CGC = X.CGC_MATRIZ)))");
+    dia.ParamByName("P_DATA_EMISSAO").AsDateTime(db::DateTime{double(int64_t(m.FieldByName("DATA_EMISSAO").AsFloat()))});
+    dia.ParamByName("P_SEQUENCIAL_PEDIDO").AsVariant(m.FieldByName("SEQUENCIAL_PEDIDO").AsVariant());
+    dia.ParamByName("P_CODIGO_CLIENTE").AsVariant(m.FieldByName("CODIGO_CLIENTE").AsVariant());
+    dia.ParamByName("LIMITE_REDE").AsFloat(rede);
+    dia.Open();
+    // What the other orders of the day leave of the limit; an order over a rest of 0 or less
+    // exceeds it too.
+    const double resto = limite - dia.Fields(0).AsFloat();
+    return m.FieldByName("VALOR_TOTAL").AsFloat() + valorPendente > resto;
+}
