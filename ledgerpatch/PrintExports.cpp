@@ -6,9 +6,21 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dulvero.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Calvimor.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Drenvik.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Parvone.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Soltari.h"
 
 ERP_PRINT_EXPORT(ex_ImpressaoNotaSaidaSormaki, ImprimeNotaSaidaSormaki, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_murlane, ImprimeNotaSaidaMurlane, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_murlanenorte, ImprimeNotaSaidaMurlaneNorte, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_dulvero, ImprimeNotaSaidaDulvero, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_ImpressaoNotaSaidaDulveroNovo, ImprimeNotaSaidaDulveroNovo, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_soltari, ImprimeNotaSaidaQuenvarSoltari, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_drenvik, ImprimeNotaSaidaQuenvarDrenvik, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar, ImprimeNotaSaidaQuenvar, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_continuo, ImprimeNotaSaidaQuenvarContinuo, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_parvone, ImprimeNotaSaidaQuenvarParvone, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_calvimor, ImprimeNotaSaidaQuenvarCalvimor, (TF_Nota_Faturada** w), (*w))

@@ -68,6 +68,8 @@ CREATE TABLE MERIX.CONFIG_MERIX (
   -- Stock inquiry: the automatic stock update job exists / stock is kept on line.
   ESTOQUE_AUTOMATICO            NUMBER(1)    DEFAULT 0,
   ESTOQUE_ON_LINE               NUMBER(1)    DEFAULT 0,
+  -- The price table holding the fiscal reference prices (SEQUENCIAL_TABELA_PRECO).
+  TABELA_PAUTA                  NUMBER(10),
   CONSTRAINT PK_CONFIG_MERIX PRIMARY KEY (ID_CONFIG),
   CONSTRAINT CK_CONFIG_MERIX_UNICA CHECK (ID_CONFIG = 1)
 );

@@ -140,7 +140,9 @@ void TF_Nota_Faturada::MontaComandos() {
         "       NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.MARCA,\n"
         "       NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO, NOTA_SAIDA.SELO_FISCAL,\n"
         "       NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.OBSERVACOES_CORPO,\n"
-        "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE ESPECIE_CATEGORIA\n"
+        "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE ESPECIE_CATEGORIA,\n"
+        "       TO_CHAR(NOTA_SAIDA.DATA_SAIDA, 'HH24:MI') HORA_SAIDA, NOTA_SAIDA.BASE_ICMS_SUBSTITUICAO,\n"
+        "       NOTA_SAIDA.IMPOSTO_ICMS_SUBSTITUICAO, TRANSP.TIPO_PESSOA TIPO_PESSOA_TRANSP\n"
         "  FROM MERIX_MAT.NOTA_SAIDA, MERIX_VEN.PEDIDO, MERIX_FIN.CLIENTE, MERIX_VEN.ENTIDADE,\n"
         "       MERIX_FIS.NATUREZA_OPERACAO, MERIX_VEN.TRANSPORTADORA, MERIX_VEN.ENTIDADE TRANSP,\n"
         "       MERIX_VEN.CATEGORIA_PEDIDO\n"
@@ -179,7 +181,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "SELECT P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA,",
              "       P.CODIGO_UNIDADE_MEDIDA, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM, I.ALIQUOTA_ICMS,",
              "       0 DESCONTO_SUFRAMA, NULL OBSERVACAO_CORPO, DECODE(N.TIPO_FRETE, 'C', 1, 2) TIPO_FRETE,",
-             "       1 TIPO_LINHA, I.SEQUENCIA",
+             "       1 TIPO_LINHA, I.SEQUENCIA, I.QUANTIDADE, I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.SEQUENCIAL_PRODUTO",
              "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",
              " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
@@ -187,14 +189,14 @@ void TF_Nota_Faturada::MontaComandos() {
              "UNION ALL",
              "SELECT NULL, DECODE(D.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'DESCONTO CONCEDIDO.......:  ')",
              "       || TO_CHAR(D.PERCENTUAL) || '%', NULL, NULL, NULL, 0, 0, D.VALOR, NULL, 0, NULL,",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 2, 0",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 2, 0, 0, NULL, NULL",
              "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N",
              " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA",
              "   AND D.TIPO_DESCONTO NOT IN ('ES', 'SF', 'IC', 'SP', 'SC')",
              "UNION ALL",
              "SELECT NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE, NULL, NULL, NULL, 0, 0, 0, NULL, 0, NULL,",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 3, 0",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 3, 0, 0, NULL, NULL",
              "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_VEN.ROMANEIO R",
              " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
@@ -202,7 +204,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "   AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'",
              "UNION ALL",
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0, SUBSTR(N.OBSERVACOES_CORPO, K.INICIO, 130),",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), K.TIPO_LINHA, 0",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), K.TIPO_LINHA, 0, 0, NULL, NULL",
              "  FROM MERIX_MAT.NOTA_SAIDA N,",
              "       (SELECT 1 INICIO, 4 TIPO_LINHA FROM DUAL UNION ALL SELECT 131, 5 FROM DUAL",
              "        UNION ALL SELECT 261, 6 FROM DUAL) K",
@@ -210,7 +212,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "   AND SUBSTR(N.OBSERVACOES_CORPO, K.INICIO, 130) IS NOT NULL",
              "UNION ALL",
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0, SUBSTR(PA.OBSERVACAO_LOCAL_ENTREGA, 1, 80),",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 7, 0",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 7, 0, 0, NULL, NULL",
              "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_VEN.PARAMETROS PA",
              " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND PE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL",
@@ -219,7 +221,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0,",
              "       DECODE(K.TIPO_LINHA, 8, L.NOME || ' - ' || L.ENDERECO,",
              "              L.BAIRRO || ' - ' || L.CIDADE || ' - ' || L.CEP || ' - ' || L.UF),",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), K.TIPO_LINHA, 0",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), K.TIPO_LINHA, 0, 0, NULL, NULL",
              "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.LOCAL_ENTREGA L,",
              "       (SELECT 8 TIPO_LINHA FROM DUAL UNION ALL SELECT 9 FROM DUAL) K",
              " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
@@ -227,7 +229,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "   AND L.SEQUENCIAL_LOCAL_ENTREGA = PE.SEQUENCIAL_LOCAL_ENTREGA",
              "UNION ALL",
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, D.VALOR, 'Desconto Referente ICMS Suframa',",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 10, 0",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 10, 0, 0, NULL, NULL",
              "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C,",
              "       MERIX_VEN.PEDIDO PE, MERIX_VEN.CATEGORIA_PEDIDO CP",
              " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
@@ -241,7 +243,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, D.VALOR,",
              "       DECODE(D.TIPO_DESCONTO, 'SP', 'DESCONTO PIS SUFRAMA.....:  ', 'DESCONTO COFINS SUFRAMA..:  ')",
              "       || TO_CHAR(D.PERCENTUAL) || '%',",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), DECODE(D.TIPO_DESCONTO, 'SP', 12, 13), 0",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), DECODE(D.TIPO_DESCONTO, 'SP', 12, 13), 0, 0, NULL, NULL",
              "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C",
              " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA",
@@ -250,7 +252,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "   AND C.SUFRAMA IS NOT NULL AND N.DATA_EMISSAO <= C.DATA_VALIDADE_SUFRAMA",
              "UNION ALL",
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0, 'ICMS DISPENSADO',",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 11, 0",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 11, 0, 0, NULL, NULL",
              "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C",
              " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA",
@@ -378,15 +380,24 @@ void TF_Nota_Faturada::MontaComandos() {
 
     Comando(Q_Atualiza_Titulo, {"BEGIN", RENUMERA_TITULOS(" "), "  COMMIT;", "END;"});
 
+    // The invoice's ICMS lines (tax 1, own operation 1), one per distinct operation, base, rate
+    // and tax; the operation code as text (a decimal only when it has one).
     Comando(Q_Resumo,
-            {"SELECT N.CODIGO_NATUREZA_OPERACAO, SUM(I.TOTAL_ITEM) BASE_ICMS,",
-             "       SUM(ROUND(I.TOTAL_ITEM * NVL(I.ALIQUOTA_ICMS, 0) / 100, 2)) VALOR_ICMS",
-             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_MAT.NOTA_SAIDA N",
-             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-             "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-             " GROUP BY N.CODIGO_NATUREZA_OPERACAO"});
+            {"SELECT DISTINCT TO_CHAR(T.CODIGO_NATUREZA_OPERACAO) CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO,",
+             "       T.ALIQUOTA, T.IMPOSTO_DEBITADO, SUBSTR(T.OBSERVACOES, 1, 20) OBSERVACAO",
+             "  FROM MERIX_FIS.TRIBUTACAO_SAIDA T",
+             " WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+             "   AND T.TIPO_IMPOSTO = 1 AND T.TIPO_TRIBUTACAO = 1",
+             " ORDER BY 1, 2"});
 
-    Q_VerificaPauta.SQL.Clear();
+    // A product's fiscal reference price in a price table, when it has one.
+    Comando(Q_VerificaPauta,
+            {"SELECT IP.PRECO",
+             "  FROM MERIX_VEN.ITEM_PRECO IP",
+             " WHERE IP.SEQUENCIAL_PRODUTO = :sequencial_produto",
+             "   AND IP.SEQUENCIAL_TABELA_PRECO = :sequencial_tabela_preco",
+             "   AND IP.PRECO > 0",
+             " ORDER BY IP.PRECO DESC"});
 }
 
 namespace host {

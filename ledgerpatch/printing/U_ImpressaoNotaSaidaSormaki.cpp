@@ -44,10 +44,7 @@ void ImprimeNotaSaidaSormaki(TF_Nota_Faturada*& Janela) {
             rd.Imp(9, 52, Copia(cfop, 1, 1) + "." + Copia(cfop, 2, 15), clNone);
             rd.Imp(12, 1, Campo("NOME_CLIENTE").AsString(), clNone);
             const std::string tipoPessoa = Campo("tipo_pessoa").AsString();
-            const std::string documento = Campo("CGC_CLIENTE").AsString();
-            if (tipoPessoa == "E") rd.Imp(12, 96, "00.000.000/0000-00", clNone);
-            else if (tipoPessoa == "J") rd.Imp(12, 96, FormataCNPJ(documento), clNone);
-            else rd.Imp(12, 96, FormataCPF(documento), clNone);
+            rd.Imp(12, 96, DocumentoCliente(tipoPessoa, Campo("CGC_CLIENTE").AsString()), clNone);
             rd.Imp(12, 138, Campo("DATA_EMISSAO").AsString(), clNone);
             rd.Imp(14, 1, Campo("ENDERECO_CLIENTE").AsString(), clNone);
             rd.Imp(14, 83, Campo("BAIRRO_CLIENTE").AsString(), clNone);
@@ -59,9 +56,7 @@ void ImprimeNotaSaidaSormaki(TF_Nota_Faturada*& Janela) {
             rd.Imp(16, 96, tipoPessoa == "E" ? std::string("ISENTO") : Campo("INSCRICAO_ESTADUAL_CLIENTE").AsString(),
                    clNone);
 
-            const bool suframa = Campo("VALIDA_SUFRAMA").AsFloat() != 0 && !Campo("SUFRAMA").IsNull() &&
-                                 !Campo("DATA_VALIDADE_SUFRAMA").IsNull() &&
-                                 Campo("DATA_EMISSAO").AsDateTime().days <= Campo("DATA_VALIDADE_SUFRAMA").AsDateTime().days;
+            const bool suframa = IsencaoSuframa(W());
 
             // Receivables. The titles of an invoice that is written back print with its form number
             // (the write-back renumbers them in the same transaction); the others print as stored.
@@ -87,12 +82,7 @@ void ImprimeNotaSaidaSormaki(TF_Nota_Faturada*& Janela) {
             }
 
             // Items.
-            db::Query& item = W().Q_Item_Nota;
-            item.Close();
-            item.SQL.Clear();
-            item.SQL.setText(W().Q_Item_Nota_Frig.SQL.Text());
-            item.ParamByName("sequencial_nota_saida").AsVariant(Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
-            item.Open();
+            db::Query& item = AbreItensFrig(W());
             linha = 21;
             int contagem = 0;
             db::Value tipoFrete;
@@ -131,27 +121,17 @@ void ImprimeNotaSaidaSormaki(TF_Nota_Faturada*& Janela) {
             for (db::Query& obs = W().Q_Observacao; !obs.Eof(); obs.Next())
                 ImprimeObservacaoPartes(rd, obs.FieldByName("OBSERVACAO").AsString(), linha, contagem, 143, 11);
             if (contagem < 12) ++linha;
-            if (Campo("FRETE").AsFloat() > 0) {
-                ++contagem;
-                rd.Imp(linha, 11,
-                       "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                           Formata("#,###,##0.00", Campo("FRETE")),
-                       clNone);
-            }
+            ImprimeNotaFrete(W(), rd, linha, contagem, 11);
             VerificaLimiteItens(contagem, kLimiteItens);
 
             AbreParametrosEFrete(W(), tipoFrete);
-            db::Query& parametros = W().Q_Parametros;
-            db::Query& frete = W().Q_Frete;
 
             rd.Imp(41, 19, Formata(kValor, Campo("BASE_ICMS")), clNone);
             rd.Imp(41, 50, Formata(kValor, Campo("IMPOSTO_ICMS")), clNone);
             rd.Imp(41, 85, "0,00", clNone);
             rd.Imp(41, 115, "0,00", clNone);
             rd.Imp(41, 140, Formata(kValor, Campo("total_produtos")), clNone);
-            const bool semFrete = (parametros.Eof() || parametros.FieldByName("imprime_frete_nota").AsFloat() == 0) &&
-                                  (frete.Eof() || frete.FieldByName("tipo_frete").AsFloat() != 1);
-            rd.Imp(43, 19, semFrete ? std::string("0,00") : Formata(kValor, Campo("frete")), clNone);
+            rd.Imp(43, 19, FreteNosTotais(W()), clNone);
             rd.Imp(43, 50, "0,00", clNone);
             rd.Imp(43, 85, Formata(kValor, Campo("despesas_acessorias")), clNone);
             rd.Imp(43, 115, Formata(kValor, Campo("VALOR_TOTAL_IPI")), clNone);

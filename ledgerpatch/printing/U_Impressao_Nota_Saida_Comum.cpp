@@ -110,8 +110,14 @@ double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
     proxima.SQL.Add(" where codigo_empresa = :empresa ");
     proxima.ParamByName("empresa").AsFloat(codigoEmpresa);
     proxima.Open();
-    double nota = proxima.FieldByName("proxima_nota").IsNull() ? 0 : proxima.FieldByName("proxima_nota").AsFloat();
+    const bool semNumeracao = proxima.FieldByName("proxima_nota").IsNull();
+    double nota = semNumeracao ? 0 : proxima.FieldByName("proxima_nota").AsFloat();
     proxima.Close();
+    if (semNumeracao) {
+        Libera();
+        throw std::runtime_error("A empresa " + TextoNumero(codigoEmpresa) +
+                                 " não tem numeração de notas (MERIX_MAT.NOTA_SAIDA_SEQUENCIA): nada foi impresso.");
+    }
     if (regraSeisDigitos) nota = RegraSeisDigitos(nota);
     return nota;
 }
@@ -311,6 +317,45 @@ void AbreParametrosEFrete(TF_Nota_Faturada& w, const db::Value& tipoFrete) {
     frete.Open();
 }
 
+bool IsencaoSuframa(TF_Nota_Faturada& w) {
+    db::Query& n = w.Q_Imprime_Nota;
+    return n.FieldByName("VALIDA_SUFRAMA").AsFloat() != 0 && !n.FieldByName("SUFRAMA").IsNull() &&
+           !n.FieldByName("DATA_VALIDADE_SUFRAMA").IsNull() &&
+           n.FieldByName("DATA_EMISSAO").AsDateTime().days <= n.FieldByName("DATA_VALIDADE_SUFRAMA").AsDateTime().days;
+}
+
+std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& documento) {
+    if (tipoPessoa == "E") return "00.000.000/0000-00";
+    return tipoPessoa == "J" ? FormataCNPJ(documento) : FormataCPF(documento);
+}
+
+void ImprimeNotaFrete(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, int& contagem, int coluna) {
+    const db::Field& frete = w.Q_Imprime_Nota.FieldByName("FRETE");
+    if (frete.AsFloat() <= 0) return;
+    ++contagem;
+    rd.Imp(linha, coluna,
+           "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " + Formata("#,###,##0.00", frete),
+           print::clNone);
+}
+
+std::string FreteNosTotais(TF_Nota_Faturada& w) {
+    db::Query& parametros = w.Q_Parametros;
+    db::Query& frete = w.Q_Frete;
+    const bool semFrete = (parametros.Eof() || parametros.FieldByName("imprime_frete_nota").AsFloat() == 0) &&
+                          (frete.Eof() || frete.FieldByName("tipo_frete").AsFloat() != 1);
+    return semFrete ? std::string("0,00") : Formata("###,###,##0.00", w.Q_Imprime_Nota.FieldByName("frete"));
+}
+
+db::Query& AbreItensFrig(TF_Nota_Faturada& w) {
+    db::Query& item = w.Q_Item_Nota;
+    item.Close();
+    item.SQL.Clear();
+    item.SQL.setText(w.Q_Item_Nota_Frig.SQL.Text());
+    item.ParamByName("sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+    item.Open();
+    return item;
+}
+
 void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida) {
     db::Query& q = w.Q_Observacao;
     q.Close();
@@ -362,6 +407,56 @@ void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linh
         ++linha;
         ++contagem;
         i = cr + 1;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Continuous sheets.
+
+void FolhasContinuas::ProximaLinha() {
+    ++linha;
+    ++contagem;
+    TransportaPagina();
+}
+
+void FolhasContinuas::TransportaPagina() {
+    if (contagem <= limite_) return;
+    const std::string transporte = "A TRANSPORTAR....           " + Formata("##,###,##0.00", total);
+    rd_.Imp(linha, colunaTransporte_, transporte, print::clNone);
+    InutilizaTotais(linha, colunaTransporte_, colunaTransporte_ + Rotinas::Comprimento(transporte) - 1);
+    rd_.Novapagina();
+    cabecalho_();  // sets the sheet's first body row and a count of 0
+    ++linha;
+    rd_.Imp(linha, colunaTransporte_, "DE TRANSPORTE....           " + Formata("##,###,##0.00", total), print::clNone);
+    contagem = 2;
+    ++linha;
+}
+
+void FolhasContinuas::InutilizaTotais(int linha, int de, int ate) {
+    for (const GrupoEstrelas& g : estrelas_) {
+        const int fim = g.coluna + Rotinas::Comprimento(g.estrelas) - 1;
+        if (g.linha == linha && g.coluna <= ate && fim >= de) continue;
+        rd_.Imp(g.linha, g.coluna, g.estrelas, print::clNone);
+    }
+}
+
+void FolhasContinuas::ImprimeTextoLinhas(const std::string& texto, int coluna) {
+    std::string t = Rotinas::RemoveAcentosSimbolos(texto);
+    if (t.find('\r') == std::string::npos) {
+        rd_.Imp(linha, coluna, t, print::clNone);
+        return;
+    }
+    std::string semLf;
+    for (char ch : t)
+        if (ch != '\n') semLf += ch;
+    bool primeira = true;
+    for (size_t i = 0; i < semLf.size();) {
+        if (!primeira) ProximaLinha();
+        primeira = false;
+        size_t cr = semLf.find('\r', i);
+        size_t fim = cr == std::string::npos ? semLf.size() : cr + 1;
+        rd_.Imp(linha, coluna, semLf.substr(i, fim - i), print::clNone);
+        i = fim;
     }
 }
 

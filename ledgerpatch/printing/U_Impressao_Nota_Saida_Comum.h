@@ -4,6 +4,7 @@
 // the item-row limit, the number masks and the observation routines. Each layout is one routine
 // over the host's window (TF_Nota_Faturada) with its own coordinates.
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,10 @@ public:
     ReservaNumero& operator=(const ReservaNumero&) = delete;
     ~ReservaNumero();  // gives back a number that was not written back
 
-    // Highest SEQUENCIA_NOTA of the company plus one; a company without a row draws 0 (the
-    // maximum plus one is null). With the six-digit rule a number whose last six digits are zero
-    // is raised by one.
+    // Highest SEQUENCIA_NOTA of the company plus one. A company without a row has no numbering:
+    // the draw is refused (the lock given back) with a message naming the company, rather than
+    // printing every form as 000000. With the six-digit rule a number whose last six digits are
+    // zero is raised by one.
     double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
     // Ends the reservation without a write-back: the transaction the draw opened is rolled back
     // (it holds nothing but the lock).
@@ -131,6 +133,18 @@ private:
     bool fechado_ = false;
 };
 
+// The SUFRAMA exemption of the invoice on the print query's current row: its order's category
+// validates SUFRAMA, the client has a SUFRAMA registration and the invoice is issued on or before
+// the registration's expiry.
+bool IsencaoSuframa(TF_Nota_Faturada& w);
+// The client's tax number as the forms print it: "00.000.000/0000-00" for a foreign client ('E'),
+// a company's (J) or a person's number cut from the stored text otherwise.
+std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& documento);
+
+// The items of the invoice on the print query as the refrigerated-goods layouts read them:
+// Q_Item_Nota given Q_Item_Nota_Frig's statement and opened for the invoice.
+db::Query& AbreItensFrig(TF_Nota_Faturada& w);
+
 // Step F: Q_Observacao takes the long observation statement when neither shipment count is
 // above 0, the short one otherwise, and is opened for the invoice.
 void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida);
@@ -138,6 +152,12 @@ void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida);
 // The company's parameters (Q_Parametros) and the freight of type `tipoFrete` of the invoice on
 // the print query (Q_Frete), re-opened for that invoice.
 void AbreParametrosEFrete(TF_Nota_Faturada& w, const db::Value& tipoFrete);
+
+// The CIF freight note of an invoice with freight at (linha, coluna), counted as an item row.
+void ImprimeNotaFrete(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, int& contagem, int coluna);
+// The freight of the totals row after AbreParametrosEFrete: the invoice's freight when the company
+// prints it or the client's city has freight of type 1, "0,00" otherwise.
+std::string FreteNosTotais(TF_Nota_Faturada& w);
 
 // Step G: more item rows than the layout's limit shows the message and aborts silently.
 void VerificaLimiteItens(int contagem, int limite);
@@ -150,6 +170,43 @@ void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int&
 // A multi-line text row by row (cut after each carriage return); a text without one is printed
 // once and not counted.
 void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna);
+
+// The item body of a continuous form, running over as many sheets as it needs. Every body row is
+// counted on its sheet; a row past the sheet's limit first closes the sheet with the amount carried
+// ("A TRANSPORTAR....") and stars in its total boxes, starts the next sheet with its header and
+// opens it with the same amount ("DE TRANSPORTE...."). The layout supplies its header, its star
+// groups and where the body starts.
+struct GrupoEstrelas {
+    int linha, coluna;
+    const char* estrelas;
+};
+class FolhasContinuas {
+public:
+    FolhasContinuas(print::TRDprint& rd, int limite, int colunaTransporte, std::vector<GrupoEstrelas> estrelas,
+                    std::function<void()> cabecalho)
+        : rd_(rd), limite_(limite), colunaTransporte_(colunaTransporte), estrelas_(std::move(estrelas)),
+          cabecalho_(std::move(cabecalho)) {}
+
+    int linha = 0;       // the row of the next text
+    int contagem = 0;    // body rows used on the current sheet
+    double total = 0;    // the item values printed so far, carried from sheet to sheet
+
+    // The next body row: advances the row and the count, carrying to a new sheet when full.
+    void ProximaLinha();
+    // A multi-line text (cut after each carriage return), each further line a body row of its own.
+    void ImprimeTextoLinhas(const std::string& texto, int coluna);
+    // The star groups that void the total boxes of a sheet that continues; a group that would
+    // fall on the carry line's text (row `linha`, columns [de, ate]) is left out, so the amount
+    // carried stays legible.
+    void InutilizaTotais(int linha = 0, int de = 0, int ate = 0);
+
+private:
+    void TransportaPagina();
+    print::TRDprint& rd_;
+    int limite_, colunaTransporte_;
+    std::vector<GrupoEstrelas> estrelas_;
+    std::function<void()> cabecalho_;
+};
 
 // Number masks with the installation's separators ("###,###,##0.00" -> "1.234,56").
 std::string Formata(const std::string& mascara, double valor);

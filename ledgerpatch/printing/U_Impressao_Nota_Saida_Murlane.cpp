@@ -153,7 +153,6 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             }
 
             AbreParametrosEFrete(W(), tipoFrete);
-            db::Query& frete = W().Q_Frete;
             db::Query& peso = W().Q_PesoNota;
             peso.Close();
             peso.ParamByName("sequencial_nota_saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
@@ -167,9 +166,7 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             Texto(41 - d, 50, "0,00");
             Texto(41 - d, 70, "0,00");
             Texto(41 - d, 82, Formata(kValor, Campo("total_produtos")));
-            const bool semFrete = (parametros.Eof() || parametros.FieldByName("imprime_frete_nota").AsFloat() == 0) &&
-                                  (frete.Eof() || frete.FieldByName("tipo_frete").AsFloat() != 1);
-            Texto(43 - d, 8, semFrete ? std::string("0,00") : Formata(kValor, Campo("frete")));
+            Texto(43 - d, 8, FreteNosTotais(W()));
             Texto(43 - d, 24, "0,00");
             Texto(43 - d, 50, Formata(kValor, Campo("despesas_acessorias")));
             Texto(43 - d, 70, Formata(kValor, Campo("VALOR_TOTAL_IPI")));

@@ -22,6 +22,12 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dulvero.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Calvimor.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Parvone.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Drenvik.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Soltari.h"
 #include "platform/db/Database.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Messages.h"
@@ -43,6 +49,14 @@ inline const LayoutEmpresa kMurlane{"murlane", ImprimeNotaSaidaMurlane, 1, {1001
 inline const LayoutEmpresa kNorte{"murlanenorte", ImprimeNotaSaidaMurlaneNorte, 1, {1001, 1002}};
 inline const LayoutEmpresa kDulvero{"dulvero", ImprimeNotaSaidaDulvero, 40, {4001, 4002}};
 inline const LayoutEmpresa kDulveroNovo{"dulveronovo", ImprimeNotaSaidaDulveroNovo, 40, {4001, 4002}};
+inline const LayoutEmpresa kSoltari{"quenvar_soltari", ImprimeNotaSaidaQuenvarSoltari, 4, {7001, 7002}};
+inline const LayoutEmpresa kDrenvik{"quenvar_drenvik", ImprimeNotaSaidaQuenvarDrenvik, 5, {7101, 7102}};
+inline const LayoutEmpresa kQuenvar{"quenvar", ImprimeNotaSaidaQuenvar, 51, {7201, 7202}};
+inline const LayoutEmpresa kContinuo{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7301, 7302}};
+inline const LayoutEmpresa kParvone{"quenvar_parvone", ImprimeNotaSaidaQuenvarParvone, 70, {7401, 7402}};
+inline const LayoutEmpresa kCalvimor{"quenvar_calvimor", ImprimeNotaSaidaQuenvarCalvimor, 9, {7501, 7502}};
+// The continuous form's one-sheet invoices.
+inline const LayoutEmpresa kContinuoFolha{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7302, 7303}};
 
 inline void GaranteAplicacao() {
     if (QCoreApplication::instance()) return;

@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, Concorrencia,
     ::testing::Values(CasoConcorrencia{kSormaki, 4, 128, 12345},
                       CasoConcorrencia{kMurlane, 3, 86, 4711},
-                      CasoConcorrencia{kDulvero, 3, 130, 88001}),
+                      CasoConcorrencia{kDulvero, 3, 130, 88001},
+                      CasoConcorrencia{kSoltari, 3, 120, 20101},
+                      CasoConcorrencia{kContinuoFolha, 4, 147, 66001}),
     [](const auto& i) { return std::string(i.param.e.nome); });
 
 // A workstation that dies while it prints a batch (killed as the third invoice's pages are being
@@ -184,7 +186,8 @@ TEST_P(LoteInterrompido, TheOutputHoldsEveryInvoiceWrittenBackBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LoteInterrompido,
     ::testing::Values(CasoConcorrencia{kSormaki, 4, 128, 12345}, CasoConcorrencia{kMurlane, 3, 86, 4711},
-                      CasoConcorrencia{kDulvero, 3, 130, 88001}),
+                      CasoConcorrencia{kDulvero, 3, 130, 88001}, CasoConcorrencia{kSoltari, 3, 120, 20101},
+                      CasoConcorrencia{kContinuoFolha, 4, 147, 66001}),
     [](const auto& i) { return std::string(i.param.e.nome); });
 
 }  // namespace

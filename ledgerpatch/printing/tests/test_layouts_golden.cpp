@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoLayout{kSormaki, "I 12345;I 12346;"}, CasoLayout{kMurlane, "I 4711;I 4712;"},
         CasoLayout{kNorte, "I 4711;I 4712;"}, CasoLayout{kDulvero, "I 88001;I 88002;"},
-        CasoLayout{kDulveroNovo, "I 88001;I 88002;"}),
+        CasoLayout{kDulveroNovo, "I 88001;I 88002;"},
+        CasoLayout{kSoltari, "I 20101;I 20102;"}, CasoLayout{kDrenvik, "I 30201;I 30202;"},
+        CasoLayout{kQuenvar, "I 55001;I 55002;"}, CasoLayout{kContinuo, "I 66001;I 66002;"},
+        CasoLayout{kParvone, "I 77001;I 77002;"}, CasoLayout{kCalvimor, "I 99001;I 99002;"}),
     [](const ::testing::TestParamInfo<CasoLayout>& i) { return std::string(i.param.e.nome); });
 
 }  // namespace

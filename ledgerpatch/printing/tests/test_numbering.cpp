@@ -234,13 +234,19 @@ TEST_F(Numeracao, MurlanePrintsTheSixDigitsOnTheStubToo) {
     EXPECT_EQ(Linha(texto, 62).substr(85), "000001");
 }
 
-TEST_F(Numeracao, CompanyWithoutSequenceRowDrawsZero) {
+TEST_F(Numeracao, CompanyWithoutSequenceRowIsRefused) {
     Empresa(30);
     Executa("DELETE FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 30");
-    auto texto = Imprime(ImprimeNotaSaidaSormaki, {3001});
-    EXPECT_EQ(Linha(texto, 4).substr(127), "000000");
-    EXPECT_EQ(Estado({3001}), "I 0;");
+    try {
+        Imprime(ImprimeNotaSaidaSormaki, {3001});
+        ADD_FAILURE() << "a company without numbering printed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("empresa 30"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(saida_));
+    EXPECT_EQ(Estado({3001}), "A 501;");
     EXPECT_EQ(Sequencia(30), "<none>");
+    EXPECT_FALSE(conn_->inTransaction());
 }
 
 TEST_F(Numeracao, EmptySelectionPrintsNothing) {

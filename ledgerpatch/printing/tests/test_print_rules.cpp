@@ -27,6 +27,8 @@ void PrintTo(const CasoRegra& c, std::ostream* os) { *os << c.e.nome; }
 const CasoRegra kCasos[] = {
     {kSormaki, 4, 128, 12345}, {kMurlane, 3, 86, 4711},    {kNorte, 2, 86, 4711},
     {kDulvero, 3, 130, 88001}, {kDulveroNovo, 3, 130, 88001},
+    {kSoltari, 3, 120, 20101}, {kDrenvik, 2, 120, 30201}, {kQuenvar, 4, 98, 55001},
+    {kContinuoFolha, 4, 147, 66001}, {kParvone, 1, 147, 77001}, {kCalvimor, 3, 145, 99001},
 };
 
 class Regras : public NotaTest, public ::testing::WithParamInterface<CasoRegra> {
@@ -72,8 +74,12 @@ TEST_P(Regras, PreviewWritesBackWhatItPrints) {
         std::string paginas = Imprime(c.e.layout, c.e.chaves, 0, true);
         print::TRDprint::SetPreviewHook(nullptr);
         EXPECT_FALSE(conn_->inTransaction()) << "no number stays locked";
-        // Sormaki previews with its print button off: nothing can be printed from it.
-        const bool podeImprimir = c.e.layout != kSormaki.layout;
+        // Sormaki and the Quenvar forms preview with the print button off: nothing can be printed
+        // from it.
+        const bool podeImprimir = c.e.layout != kSormaki.layout && c.e.layout != kSoltari.layout &&
+                                  c.e.layout != kDrenvik.layout && c.e.layout != kQuenvar.layout &&
+                                  c.e.layout != kContinuoFolha.layout && c.e.layout != kParvone.layout &&
+                                  c.e.layout != kCalvimor.layout;
         if (imprime && podeImprimir) {
             EXPECT_EQ(mostrados, (std::vector<long long>{c.primeiro, c.primeiro + 1}));
             EXPECT_EQ(Estado(c.e.chaves), Impressa(c.primeiro) + Impressa(c.primeiro + 1));

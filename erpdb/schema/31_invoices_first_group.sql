@@ -1,0 +1,28 @@
+-- What the first client group's invoice forms read beyond the common invoice tables: the fiscal
+-- classifications and the invoice's taxation lines (the sales view of the invoice items,
+-- MERIX_VEN.ITEM_SAIDA_PRODUTO, stands with the certificates' schema).
+
+-- Fiscal classifications of products (MERIX_MAT.PRODUTO.ID_CLASSIFICACAO_FISCAL).
+CREATE TABLE MERIX_FIS.CLASSIFICACAO_FISCAL (
+  ID_CLASSIFICACAO_FISCAL NUMBER(10)   NOT NULL,
+  CODIGO_CLASSIFICACAO    VARCHAR2(10) NOT NULL,
+  CODIGO_NCM              VARCHAR2(10),
+  DESCRICAO               VARCHAR2(100),
+  CONSTRAINT PK_CLASSIFICACAO_FISCAL PRIMARY KEY (ID_CLASSIFICACAO_FISCAL)
+);
+
+-- The taxation lines of an outgoing invoice: per tax (TIPO_IMPOSTO 1 = ICMS) and kind of taxation
+-- (TIPO_TRIBUTACAO 1 = own operation), by operation code.
+CREATE TABLE MERIX_FIS.TRIBUTACAO_SAIDA (
+  ID_TRIBUTACAO_SAIDA      NUMBER(10)    NOT NULL,
+  SEQUENCIAL_NOTA_SAIDA    NUMBER(10)    NOT NULL,
+  TIPO_IMPOSTO             NUMBER(2)     NOT NULL,
+  TIPO_TRIBUTACAO          NUMBER(2)     NOT NULL,
+  CODIGO_NATUREZA_OPERACAO NUMBER(6,1)   NOT NULL,
+  BASE_CALCULO             NUMBER(15,2)  DEFAULT 0,
+  ALIQUOTA                 NUMBER(5,2)   DEFAULT 0,
+  IMPOSTO_DEBITADO         NUMBER(15,2)  DEFAULT 0,
+  OBSERVACOES              VARCHAR2(200),
+  CONSTRAINT PK_TRIBUTACAO_SAIDA PRIMARY KEY (ID_TRIBUTACAO_SAIDA)
+);
+CREATE INDEX MERIX_FIS.IX_TRIBUTACAO_SAIDA_NOTA ON MERIX_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA);
