@@ -1,5 +1,7 @@
 #include "framework/LibraryFrame.h"
 
+#include <QPointer>
+
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -116,7 +118,33 @@ void DBSync(void* handle, ui::ExceptionHandler tradutorErros) {
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(lingua);
 }
 
+namespace {
+struct JanelaAberta {
+    QPointer<ui::TForm> janela;
+    std::function<void(ui::TForm*)> esquece;
+};
+std::vector<JanelaAberta>& janelasAbertas() {
+    static std::vector<JanelaAberta> lista;
+    return lista;
+}
+}  // namespace
+
+void RegistraJanelaAberta(ui::TForm* janela, std::function<void(ui::TForm*)> esquece) {
+    auto& lista = janelasAbertas();
+    std::erase_if(lista, [](const JanelaAberta& j) { return j.janela.isNull(); });
+    lista.push_back({janela, std::move(esquece)});
+}
+
 void LibExit(bool mapasJSON) {
+    // Windows left open by non-modal exports first: their timers and handlers use the globals.
+    auto abertas = std::move(janelasAbertas());
+    janelasAbertas().clear();
+    for (auto& j : abertas) {
+        if (j.janela.isNull()) continue;
+        ui::TForm* janela = j.janela.data();
+        if (j.esquece) j.esquece(janela);
+        janela->Free();
+    }
     globals().freeAll();
     ui::Application::instance().setExceptionHandler({});
     if (mapasJSON) UDeDadosParaJSON::Finaliza();
@@ -137,7 +165,7 @@ void ExibeJanela(ui::TForm*& global, bool modal) {
         janela->ShowModal();
     }
     global = nullptr;
-    delete janela;
+    janela->Free();  // its destroy handler runs, as a freed window's does
 }
 
 }  // namespace fw

@@ -79,11 +79,19 @@ void LibExit(bool mapasJSON);
 // and frees it; not modal: shows it and leaves it alive.
 void ExibeJanela(ui::TForm*& global, bool modal);
 
+// A window a non-modal export left open: LibExit stops and frees it (and empties its global, when
+// that still names it) before the globals go, so nothing of it outlives the library's objects.
+void RegistraJanelaAberta(ui::TForm* janela, std::function<void(ui::TForm*)> esquece);
+
 template <class T>
 void ExibeJanela(T*& global, bool modal) {
     ui::TForm* f = global;
     ExibeJanela(f, modal);
     global = static_cast<T*>(f);
+    if (!modal && global)
+        RegistraJanelaAberta(global, [&global](ui::TForm* janela) {
+            if (global == janela) global = nullptr;
+        });
 }
 
 extern const char* const kAvisoRelogio;  // "Data/hora do servidor é muito diferente do computador local."

@@ -3,6 +3,7 @@
 #include "framework/Export.h"
 #include "framework/LibraryFrame.h"
 #include "framework/U_Erro.h"
+#include "stockpatch/inquiry/U_ConsultaEstoqueVendas.h"
 
 namespace {
 
@@ -19,4 +20,10 @@ __attribute__((constructor)) void BlocoPrincipal() {
 
 ERP_FRAME_EXPORT(DBSync, (void*, void* handle, void*)) { fw::DBSync(handle, &TF_Erro::TranslateGlobal); }
 
+// A non-modal inquiry still open is freed by the frame's LibExit, before the globals.
 ERP_FRAME_EXPORT(LibExit, ()) { fw::LibExit(false); }
+
+ERP_FRAME_EXPORT(Ex_F_ConsultaEstoqueVendas, (void*, bool Modal)) {
+    F_ConsultaEstoqueVendas = new TF_ConsultaEstoqueVendas();
+    fw::ExibeJanela(F_ConsultaEstoqueVendas, Modal);
+}

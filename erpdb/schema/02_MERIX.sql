@@ -65,6 +65,9 @@ CREATE TABLE MERIX.CONFIG_MERIX (
   OBRIGATORIEDADE_TELEFONE      NUMBER(1)    DEFAULT 0,
   ENTIDADE_INICIO_VALIDA_EMAIL  DATE,
   ANALISE_CREDITO_TERCEIROS     NUMBER(1)    DEFAULT 0,
+  -- Stock inquiry: the automatic stock update job exists / stock is kept on line.
+  ESTOQUE_AUTOMATICO            NUMBER(1)    DEFAULT 0,
+  ESTOQUE_ON_LINE               NUMBER(1)    DEFAULT 0,
   -- The price table holding the fiscal reference prices (SEQUENCIAL_TABELA_PRECO).
   TABELA_PAUTA                  NUMBER(10),
   CONSTRAINT PK_CONFIG_MERIX PRIMARY KEY (ID_CONFIG),

@@ -411,6 +411,10 @@ CREATE TABLE MERIX_VEN.PRODUTO (
   CODIGO_UNIDADE_PESO   VARCHAR2(3),
   -- Price release: the product line the minimum price is looked up by.
   SEQUENCIAL_LINHA      NUMBER(10),
+  -- Stock inquiry: the material the stock is kept as, the sales line and main-product flag.
+  CODIGO_MATERIAL       NUMBER(10),
+  CODIGO_LINHA          NUMBER(6),
+  PRINCIPAL             NUMBER(1)     DEFAULT 1,
   -- Sanitary certificates: edible (1) or not, the certificate's text, the kind of package and
   -- the inspection number the product is made under.
   COMESTIVEL            NUMBER(1)     DEFAULT 0,

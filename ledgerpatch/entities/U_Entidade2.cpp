@@ -203,6 +203,8 @@ TF_Entidade2::TF_Entidade2(QWidget* parent) : TF_EntryGrid2(parent, "F_Entidade2
 
 TF_Entidade2::~TF_Entidade2() {
     if (F_Entidade2 == this) F_Entidade2 = nullptr;
+    delete F_Pesquisa_Entidade2;  // when the window goes without its destroy step
+    F_Pesquisa_Entidade2 = nullptr;
 }
 
 std::array<TF_Entidade2::Tipo, 9> TF_Entidade2::Tipos() const {

@@ -15,18 +15,18 @@ std::string maiusculas(std::string s) {
     return s;
 }
 
-std::string aparado(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return {};
-    size_t b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
-
 bool em(const std::string& campo, std::initializer_list<const char*> nomes) {
     return std::any_of(nomes.begin(), nomes.end(), [&](const char* n) { return campo == n; });
 }
 
 }  // namespace
+
+std::string Aparado(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
 
 Estilo EstiloCelula(const std::string& campo, std::optional<double> valor) {
     if (!valor) return Estilo::Nenhum;
@@ -44,12 +44,12 @@ Estilo EstiloCelula(const std::string& campo, std::optional<double> valor) {
 }
 
 std::vector<double> CodigosAlmoxarifado(const std::string& memo) {
-    if (aparado(memo).empty()) return {0};
+    if (Aparado(memo).empty()) return {0};
     std::vector<double> codigos;
     std::istringstream linhas(memo);
     std::string linha;
     while (std::getline(linhas, linha)) {
-        const std::string t = aparado(linha);
+        const std::string t = Aparado(linha);
         if (t.empty()) continue;
         char* fim = nullptr;
         const double v = std::strtod(t.c_str(), &fim);
@@ -84,7 +84,7 @@ std::array<bool, 12> BandasDisponivel(Base base, bool descontarProducao, std::ar
 Filtros PaineisFiltro(int linhasCampanha, const std::string& segmentacao, Base base) {
     Filtros f;
     f.campanha = linhasCampanha >= 2;
-    const std::string s = aparado(segmentacao);
+    const std::string s = Aparado(segmentacao);
     f.regiao = !s.empty() && (s[0] == 'R' || s[0] == 'S');
     f.rotulo = s == "R" ? "Região Venda" : "Setor Venda";
     f.grupo = base == Base::Cota && (f.campanha || f.regiao);

@@ -8,6 +8,9 @@
 
 namespace consulta_estoque {
 
+// The text without leading and trailing blanks (spaces, tabs, line breaks).
+std::string Aparado(const std::string& s);
+
 enum class Estilo { Nenhum, Vermelho, Preto, Branco };
 
 // The style of a product cell: field (any case) and its value, nullopt for null. Fields outside

@@ -8,12 +8,14 @@
 
 #include "erpdb/Erpdb.h"
 #include "framework/U_Erro.h"
+#include "framework/LibraryFrame.h"
 #include "framework/U_Login_Confirmacao.h"
 #include "framework/U_SEFAZ.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/entities/U_Pesquisa_Entidade2.h"
 #include "platform/ui/Messages.h"
 
 namespace {
@@ -528,6 +530,28 @@ TEST_F(Entidades, RegistryCheckOfAClientReusesTheLastAnswerAndRecordsItOnce) {
                     "WHERE CODIGO_CLIENTE = 501"),
               "NEGATIVADO - INATIVO NA SEFAZ B 7");
     EXPECT_EQ(ultima.CNPJ, "");  // the next check asks the registry again
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Entidades, ModalListSavesTheKindTicksWhenItIsFreed) {
+    F_Entidade2 = new TF_Entidade2();
+    modal::Watch w([](QWidget* janela) {
+        auto* l = qobject_cast<TF_Entidade2*>(janela);
+        ASSERT_NE(l, nullptr);
+        l->CheckBox3->setChecked(true);
+        l->Close();
+    });
+    fw::ExibeJanela(F_Entidade2, true);
+    EXPECT_EQ(F_Entidade2, nullptr);
+    EXPECT_EQ(F_Pesquisa_Entidade2, nullptr);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX.PREFERENCIA_USUARIO WHERE USERNAME = 'ANA' AND FORM = 'F_Entidade2'"), "1");
+    // The next list starts from the saved ticks.
+    Lista l;
+    EXPECT_TRUE(l.w->CheckBox3->isChecked());
+    EXPECT_FALSE(l.w->ckTodas->isChecked());
 }
 
 }  // namespace
