@@ -145,14 +145,54 @@ std::optional<Target> chooseTarget(const std::map<std::string, std::string>& opt
 
 bool startFile(Target& t, std::string& error) { return startPrintFile(t.file, t.dest.path, error); }
 
-bool finishFile(const Target& t, bool outputFailed, std::string& error) {
-    return finishPrintFile(t.file, t.dest.path, outputFailed, error);
-}
-
 bool isFileKind(print::Destination::Kind k) {
     using K = print::Destination::Kind;
     return k == K::Text || k == K::Escp || k == K::Pdf;
 }
+
+// Checks the destination before anything is drawn: a file is started, a queue needs lp.
+bool openTarget(Target& t, std::string& error) {
+    if (t.none) return true;
+    if (isFileKind(t.dest.kind) && !startFile(t, error)) return false;
+    if (t.dest.kind == print::Destination::Kind::EscpQueue && QStandardPaths::findExecutable("lp").isEmpty()) {
+        error = "cannot print to " + t.where + ": the lp command is not installed";
+        return false;
+    }
+    return true;
+}
+
+// Sends a window's printer to the run's destination; without a display each preview's pages go to
+// the output file instead (keepPreviews), in order.
+void routePrinter(print::TRDprint& rd, const Target& t, const std::string& title, bool keepPreviews) {
+    if (!t.none) rd.Destino = t.dest;
+    rd.Titulo = title;
+    if (keepPreviews)
+        rd.OnPreview = [&rd, dest = t.dest](print::TPreview& shown) {
+            print::Job job;
+            job.pages = shown.pages();
+            job.title = rd.Titulo;
+            job.tabela = rd.TabelaCaracteres;
+            print::TRDprint::Send(job, dest);
+        };
+}
+
+// The library of the run, loaded and handed the connection when the host has not loaded it yet.
+host::LoadedLibrary* loadedLibrary(host::Host& h, const std::string& name, std::string& error) {
+    if (host::LoadedLibrary* lib = h.find(name)) return lib;
+    try {
+        host::LoadedLibrary* lib = &h.load(name);
+        h.handOver(*lib);
+        return lib;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+bool finishFile(const Target& t, bool outputFailed, std::string& error) {
+    return finishPrintFile(t.file, t.dest.path, outputFailed, error);
+}
+
 
 // Without a display nobody can answer a message box: each one is written to stderr and
 // answered with its default button, as a clerk pressing Enter would.
@@ -320,15 +360,9 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     if (target->none && !preview)
         return fail("no printer: give --format and --out, or set printer/format (and printer/queue) in the settings", 2);
 
-    host::LoadedLibrary* lib = h.find(libName);
-    if (!lib) {
-        try {
-            lib = &h.load(libName);
-            h.handOver(*lib);
-        } catch (const std::exception& e) {
-            return fail(e.what(), 2);
-        }
-    }
+    std::string loadError;
+    host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
+    if (!lib) return fail(loadError, 2);
     auto fn = isWindowOrFrameExport(exportName) ? nullptr
                                                  : reinterpret_cast<PrintExport>(h.symbol(*lib, exportName));
     if (!fn) return fail(libName + " has no print export " + exportName, 2);
@@ -343,10 +377,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     // Under a preview without a display nobody can look at it: each preview's pages are written
     // to the output file instead, in order, and the preview is closed unprinted.
     const bool previewHere = preview && headless();
-    if (!target->none && isFileKind(target->dest.kind) && !startFile(*target, error)) return fail(error, 2);
-    if (!target->none && target->dest.kind == print::Destination::Kind::EscpQueue &&
-        QStandardPaths::findExecutable("lp").isEmpty())
-        return fail("cannot print to " + target->where + ": the lp command is not installed", 2);
+    if (!openTarget(*target, error)) return fail(error, 2);
 
     // Whatever happens from here on, the run's file is put in place (or removed) below.
     int rc = 0;
@@ -354,18 +385,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
     try {
         TF_Nota_Faturada janela(h.connection());
-        for (auto* rd : janela.Impressoras()) {
-            if (!target->none) rd->Destino = target->dest;
-            rd->Titulo = exportName;
-            if (keepPreviews)
-                rd->OnPreview = [rd, dest = target->dest](print::TPreview& shown) {
-                    print::Job job;
-                    job.pages = shown.pages();
-                    job.title = rd->Titulo;
-                    job.tabela = rd->TabelaCaracteres;
-                    print::TRDprint::Send(job, dest);
-                };
-        }
+        for (auto* rd : janela.Impressoras()) routePrinter(*rd, *target, exportName, keepPreviews);
         host::PreparaNotaFaturada(janela, *keys, double(firstNumber), preview);
         {
             HeadlessAnswerer answerer;
@@ -438,15 +458,9 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
     if (target->none && !preview)
         return fail("no printer: give --format and --out, or set printer/format (and printer/queue) in the settings", 2);
 
-    host::LoadedLibrary* lib = h.find(libName);
-    if (!lib) {
-        try {
-            lib = &h.load(libName);
-            h.handOver(*lib);
-        } catch (const std::exception& e) {
-            return fail(e.what(), 2);
-        }
-    }
+    std::string loadError;
+    host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
+    if (!lib) return fail(loadError, 2);
     using CertificateExport = void (*)(TF_CertificadoInspecao**);
     auto fn = tipo ? reinterpret_cast<CertificateExport>(h.symbol(*lib, exportName)) : nullptr;
     if (!fn) return fail(libName + " has no print export " + exportName, 2);
@@ -459,26 +473,14 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
     const int documentNumber = number ? *number : host::ProximoNumeroDocumento(conn, kind);
 
     const bool previewHere = preview && headless();
-    if (!target->none && isFileKind(target->dest.kind) && !startFile(*target, error)) return fail(error, 2);
-    if (!target->none && target->dest.kind == print::Destination::Kind::EscpQueue &&
-        QStandardPaths::findExecutable("lp").isEmpty())
-        return fail("cannot print to " + target->where + ": the lp command is not installed", 2);
+    if (!openTarget(*target, error)) return fail(error, 2);
 
     int rc = 0;
     bool outputFailed = false;
     const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
     for (auto* rd : janela.Impressoras()) {
-        if (!target->none) rd->Destino = target->dest;
-        rd->Titulo = exportName;
+        routePrinter(*rd, *target, exportName, keepPreviews);
         rd->OpcoesPreview.Preview = preview;
-        if (keepPreviews)
-            rd->OnPreview = [rd, dest = target->dest](print::TPreview& shown) {
-                print::Job job;
-                job.pages = shown.pages();
-                job.title = rd->Titulo;
-                job.tabela = rd->TabelaCaracteres;
-                print::TRDprint::Send(job, dest);
-            };
     }
     try {
         HeadlessAnswerer answerer;
