@@ -374,7 +374,10 @@ TEST_F(GravacaoPedidoTest, EnablingABlockedOrderNeedsTheConfirmingUsersRight) {
     QTimer roteiro;
     QObject::connect(&roteiro, &QTimer::timeout, [&] {
         QWidget* w = QApplication::activeModalWidget();
-        if (auto* l = qobject_cast<TF_Login_Confirmacao*>(w); l && l->isVisible() && l->Usuario->text().isEmpty()) {
+        // Each dialog is answered once; its own activation fills the user box with the session's
+        // user, so an empty box cannot tell whether it was answered yet.
+        if (auto* l = qobject_cast<TF_Login_Confirmacao*>(w); l && l->isVisible() && !l->property("respondido").isValid()) {
+            l->setProperty("respondido", true);
             l->Usuario->setText(QString::fromStdString(confirma));
             l->Senha->setText(QString::fromStdString(senha));
             l->B_OK->Click();
