@@ -13,6 +13,8 @@ CREATE TABLE MERIX_VEN.ITEM_GRUPO_ICMS (
   UF                          VARCHAR2(2) NOT NULL,
   SEQUENCIAL_CATEGORIA_PEDIDO NUMBER(10) NOT NULL,
   OBSERVACAO                  VARCHAR2(2000),
+  -- Sales order entry: the destination by the state's region code (MERIX_MAT.ESTADO).
+  DESTINO                     NUMBER(4),
   CONSTRAINT PK_ITEM_GRUPO_ICMS PRIMARY KEY (CODIGO_GRUPO_ICMS, UF, SEQUENCIAL_CATEGORIA_PEDIDO)
 );
 
@@ -176,6 +178,11 @@ CREATE TABLE MERIX_VEN.ROMANEIO (
   NUMERO_LACRE        VARCHAR2(20),
   TIPO_TRANSPORTE     VARCHAR2(2),
   EXPEDIDO            NUMBER(1)   DEFAULT 0,
+  -- Sanitary certificates: the truck, up to two trailers and the departure (the seal time).
+  PLACA_VEICULO       VARCHAR2(10),
+  PLACA_REBOQUE1      VARCHAR2(10),
+  PLACA_REBOQUE2      VARCHAR2(10),
+  DATA_SAIDA          DATE,
   CONSTRAINT PK_ROMANEIO PRIMARY KEY (SEQUENCIAL_ROMANEIO)
 );
 
@@ -402,6 +409,12 @@ CREATE TABLE MERIX_VEN.PRODUTO (
   CODIGO_UNIDADE_PESO   VARCHAR2(3),
   -- Price release: the product line the minimum price is looked up by.
   SEQUENCIAL_LINHA      NUMBER(10),
+  -- Sanitary certificates: edible (1) or not, the certificate's text, the kind of package and
+  -- the inspection number the product is made under.
+  COMESTIVEL            NUMBER(1)     DEFAULT 0,
+  DESCRICAO_CERTIFICADO VARCHAR2(100),
+  ESPECIE_VOLUME        VARCHAR2(30),
+  SIF                   VARCHAR2(10),
   CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 );
 

@@ -15,6 +15,8 @@
 #include <optional>
 #include <set>
 
+#include "host/erphost/PrintCertificado.h"
+#include "host/print/U_CertificadoInspecao.h"
 #include "host/print/U_Nota_Faturada.h"
 #include "platform/print/Output.h"
 #include "platform/print/Preview.h"
@@ -200,6 +202,43 @@ std::vector<long long> unknownKeys(db::Connection& c, const std::vector<long lon
     return missing;
 }
 
+// The window a print export receives, by library and export (both libraries have exports of the
+// same name for different windows). An export not listed receives the billed-invoice window.
+enum class WindowKind { BilledInvoices, Certificate };
+struct ExportWindow {
+    const char* library;
+    const char* exportName;
+    WindowKind kind;
+};
+const ExportWindow kExportWindows[] = {
+    {"orderpatch", "ex_impressao_certificado_sanitario_murlane", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_murlanenorte", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_crovane", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_zoltre", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_quenvar", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_quenvar_parvone", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_quenvar_calvimor", WindowKind::Certificate},
+    {"orderpatch", "ex_ImpressaoCertificadoSanitarioQuenvarYorva", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_dastrel", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_dastrel_para", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_pexaron", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_fenwik", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_ambrel", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_kalvoto", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_ulmerat", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_kelvasto", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_tuvrel_alimentos", WindowKind::Certificate},
+};
+
+WindowKind windowOf(const std::string& library, const std::string& exportName) {
+    for (const ExportWindow& w : kExportWindows)
+        if (library == w.library && exportName == w.exportName) return w.kind;
+    return WindowKind::BilledInvoices;
+}
+
+int runCertificatePrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                        const std::map<std::string, std::string>& options);
+
 bool isWindowOrFrameExport(const std::string& n) {
     return n == "DBSync" || n == "LibExit" || n == "ex_entidade2" || n.rfind("Ex_F_", 0) == 0;
 }
@@ -258,6 +297,8 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     const std::string& libName = args[0];
     const std::string& exportName = args[1];
     if (!h.connection()) return fail("not logged in", 2);
+    if (windowOf(libName, exportName) == WindowKind::Certificate)
+        return runCertificatePrint(h, libName, exportName, options);
 
     const std::string selection = option(options, "select");
     if (selection.empty()) return fail("--select KEY[,KEY...] is needed (the invoices' SEQUENCIAL_NOTA_SAIDA)", 2);
@@ -364,3 +405,99 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     reportInvoices(conn, *keys);
     return rc;
 }
+
+namespace {
+
+// The certificate window's run: --select takes the orders' SEQUENCIAL_PEDIDO, --first-number the
+// document number (default: one above the kind's highest), --set NAME=VALUE types into the window.
+int runCertificatePrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                        const std::map<std::string, std::string>& options) {
+    auto fail = [](const std::string& what, int rc) {
+        std::cerr << "erphost: " << what << "\n";
+        return rc;
+    };
+    const std::string selection = option(options, "select");
+    if (selection.empty()) return fail("--select KEY[,KEY...] is needed (the orders' SEQUENCIAL_PEDIDO)", 2);
+    std::string bad;
+    auto keys = parseKeys(selection, bad);
+    if (!keys) return fail("--select: \"" + bad + "\" is not an order key", 2);
+    std::optional<int> number;
+    if (options.count("first-number")) {
+        auto n = parseCount(trim(option(options, "first-number")), std::numeric_limits<int>::max());
+        if (!n || *n == 0)
+            return fail("--first-number: \"" + option(options, "first-number") + "\" is not a document number", 2);
+        number = static_cast<int>(*n);
+    }
+    std::string error;
+    auto sets = certificate::parseSettings(option(options, "set"), error);
+    if (!sets) return fail(error, 2);
+    const host::TipoCertificado* tipo = host::TipoDoCertificado(exportName);
+    const bool preview = option(options, "preview") == "1";
+    auto target = chooseTarget(options, preview, error);
+    if (!target) return fail(error, 2);
+    if (target->none && !preview)
+        return fail("no printer: give --format and --out, or set printer/format (and printer/queue) in the settings", 2);
+
+    host::LoadedLibrary* lib = h.find(libName);
+    if (!lib) {
+        try {
+            lib = &h.load(libName);
+            h.handOver(*lib);
+        } catch (const std::exception& e) {
+            return fail(e.what(), 2);
+        }
+    }
+    using CertificateExport = void (*)(TF_CertificadoInspecao**);
+    auto fn = tipo ? reinterpret_cast<CertificateExport>(h.symbol(*lib, exportName)) : nullptr;
+    if (!fn) return fail(libName + " has no print export " + exportName, 2);
+
+    db::Connection& conn = *h.connection();
+    TF_CertificadoInspecao janela(h.connection());
+    if (!certificate::applySettings(janela, *sets, error)) return fail(error, 2);
+    if (auto problem = certificate::checkOrders(conn, *keys); !problem.empty()) return fail(problem, 2);
+    const char kind = janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
+    const int documentNumber = number ? *number : host::ProximoNumeroDocumento(conn, kind);
+
+    const bool previewHere = preview && headless();
+    if (!target->none && isFileKind(target->dest.kind) && !startFile(*target, error)) return fail(error, 2);
+    if (!target->none && target->dest.kind == print::Destination::Kind::EscpQueue &&
+        QStandardPaths::findExecutable("lp").isEmpty())
+        return fail("cannot print to " + target->where + ": the lp command is not installed", 2);
+
+    int rc = 0;
+    bool outputFailed = false;
+    const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
+    for (auto* rd : janela.Impressoras()) {
+        if (!target->none) rd->Destino = target->dest;
+        rd->Titulo = exportName;
+        rd->OpcoesPreview.Preview = preview;
+        if (keepPreviews)
+            rd->OnPreview = [rd, dest = target->dest](print::TPreview& shown) {
+                print::Job job;
+                job.pages = shown.pages();
+                job.title = rd->Titulo;
+                job.tabela = rd->TabelaCaracteres;
+                print::TRDprint::Send(job, dest);
+            };
+    }
+    try {
+        HeadlessAnswerer answerer;
+        host::ImprimeCertificadoInspecao(janela, *tipo, *keys, documentNumber,
+                                         [fn](TF_CertificadoInspecao*& w) { fn(&w); });
+    } catch (const ui::EAbort&) {
+        rc = fail("the print was stopped: nothing was printed or stamped", 1);
+    } catch (const std::exception& e) {
+        for (auto* rd : janela.Impressoras()) outputFailed = outputFailed || rd->SaidaFalhou();
+        rc = fail(e.what(), 1);
+    }
+    if (!target->none && isFileKind(target->dest.kind)) {
+        error.clear();
+        if (!finishFile(*target, outputFailed, error)) std::cout << "erphost: nothing was printed\n";
+        else if (!error.empty()) rc = fail(error, 1);
+        else std::cout << "erphost: pages written to " << target->where << "\n";
+    }
+    certificate::reportLots(conn, kind, documentNumber);
+    return rc;
+}
+
+}  // namespace

@@ -56,6 +56,11 @@ std::optional<Options> parse(int argc, char** argv) {
             o.modal = true;
         } else if (a == "--preview") {
             o.preview = true;
+        } else if (a == "--set") {
+            // Repeated: one NAME=VALUE line each.
+            if (i + 1 >= argc) return std::nullopt;
+            std::string& v = o.values["set"];
+            v += (v.empty() ? "" : "\n") + std::string(argv[++i]);
         } else if (a.rfind("--", 0) == 0) {
             if (i + 1 >= argc) return std::nullopt;
             o.values[a.substr(2)] = argv[++i];

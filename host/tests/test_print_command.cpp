@@ -399,3 +399,43 @@ TEST_F(PrintCommand, EmptyDisplayRunsOffscreen) {
     EXPECT_NE(r.output.find("ORA-12154"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(missing));
 }
+
+// The certificate window's run: orders of one company and one list, the names --set may type,
+// the document number, and the lots the print stamped (committed, so another session sees them).
+TEST_F(PrintCommand, CertificateRefusalsAndStampedLots) {
+    const std::string zoltre = "ex_impressao_certificado_sanitario_zoltre";
+    const std::string lots = "SELECT COUNT(*) FROM MERIX_PCP.LOTE_ENTRADA WHERE NUMERO_DOCUMENTO IS NOT NULL";
+    struct Case {
+        std::vector<std::string> extra;
+        const char* message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--select", "5001,999"}, "no order with the key 999"},
+             {{"--select", "5001,3001"}, "more than one company"},
+             {{"--select", "5001,x"}, "\"x\" is not an order key"},
+             {{"--select", "5001", "--set", "Q_Relatorio=1"}, "has no field Q_Relatorio"},
+             {{"--select", "5001", "--set", "edVias"}, "is not NAME=VALUE"},
+             {{"--select", "5001", "--set", "edit_data_emissao=31/02/2024"}, "is not a date"},
+             {{"--select", "5001", "--first-number", "0"}, "is not a document number"},
+         }) {
+        std::vector<std::string> args = {"orderpatch", zoltre, "--format", "text", "--out", out("c.txt")};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        Outcome r = print(args);
+        EXPECT_EQ(r.rc, 2) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(out("c.txt")));
+    }
+    EXPECT_EQ(value(lots), "0");
+
+    Outcome r = print({"orderpatch", zoltre, "--select", "5001,5002", "--first-number", "12", "--set", "edVias=2",
+                       "--set", "edObsGeral=conferido", "--format", "text", "--out", out("c.txt")});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find("lots stamped C 12: 95001101,95001102,95001201,95002101,95002102"), std::string::npos)
+        << r.output;
+    EXPECT_NE(readFile(out("c.txt")).find("OBS: CONFERIDO"), std::string::npos);
+    EXPECT_EQ(value(lots), "5");
+    // The next document number follows the highest stamped one.
+    r = print({"orderpatch", zoltre, "--select", "5001", "--format", "text", "--out", out("d.txt")});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find("lots stamped C 13: 95001101,95001102,95001201\n"), std::string::npos) << r.output;
+}

@@ -9,6 +9,7 @@
 #include "framework/Rotinas.h"
 #include "framework/U_CEP.h"
 #include "framework/U_DataModule_Library.h"
+#include "framework/U_SEFAZ.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_CepCadastro.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
@@ -61,6 +62,8 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* owner) : TF_DetailGrid2(owne
         F_Historico_Entidade = nullptr;
     };
     F_Historico_Entidade = new TF_Historico_Entidade();
+    sefaz_ = new TF_SEFAZ();
+    if (!F_SEFAZ) F_SEFAZ = sefaz_;
     Q_ConfigMerix.Open();
     AbreParametroSetup({1, 2, 3, 6, 4, 5, 7, 9, 10});
     ativandoDaTelaVeiculos = false;
@@ -69,6 +72,8 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* owner) : TF_DetailGrid2(owne
 
 TF_Entidade2_Detalhe::~TF_Entidade2_Detalhe() {
     delete F_CEP_;
+    if (F_SEFAZ == sefaz_) F_SEFAZ = nullptr;
+    delete sefaz_;
     if (F_Entidade2_Detalhe == this) F_Entidade2_Detalhe = nullptr;
 }
 
@@ -239,6 +244,23 @@ void TF_Entidade2_Detalhe::CriaControles() {
     dbeEMail = edit("dbeEMail", "E_MAIL", "E-Mail", 1);
     dbeTelefone = edit("dbeTelefone", "FONE", "Telefone");
     dbeFAX = edit("dbeFAX", "FAX", "FAX", 1);
+    auto botao = [&](const char* nome, const QString& dica, QWidget* edit) {
+        auto* b = ui::component<ui::TSpeedButton>(TabDados, nome);
+        b->setCaption(QStringLiteral("..."));
+        b->setToolTip(dica);
+        ui::setSearchButton(edit, b);
+        return b;
+    };
+    sbPesquisaCPF_CNPJ = botao("sbPesquisaCPF_CNPJ", QStringLiteral("Pesquisa CPF/CNPJ existente"), dbeCPF_CNPJ);
+    sbPesquisaCEP = botao("sbPesquisaCEP", QStringLiteral("Pesquisa CEP"), dbeCEP);
+    b_pais = botao("b_pais", QStringLiteral("Pesquisa País"), DBEPais);
+    sbPesquisaCPF_CNPJ->OnClick = [this] { sbPesquisaCPF_CNPJClick(); };
+    sbPesquisaCEP->OnClick = [this] { sbPesquisaCEPClick(); };
+    b_pais->OnClick = [this] { b_paisClick(); };
+    DBEPais->OnExit = [this] { DBEPaisExit(); };
+    grade->addWidget(sbPesquisaCPF_CNPJ, 1, 5);
+    grade->addWidget(sbPesquisaCEP, 4, 5);
+    grade->addWidget(b_pais, 8, 5);
     sbCadastroCep = ui::component<ui::TSpeedButton>(TabDados, "sbCadastroCep");
     sbCadastroCep->setCaption(QStringLiteral("Cadastrar Cep"));
     sbCadastroCep->OnClick = [this] {
@@ -344,6 +366,7 @@ void TF_Entidade2_Detalhe::CriaControles() {
     dbeRG_IE->OnKeyPress = semPontuacao;
     DBIE_MUNI->OnKeyPress = semPontuacao;
     FirstTabField = dbeCPF_CNPJ;
+    CriaContatos();
 }
 
 void TF_Entidade2_Detalhe::PreparaDetalhe(double IDEnt, bool Insere) {
@@ -355,6 +378,7 @@ void TF_Entidade2_Detalhe::PreparaDetalhe(double IDEnt, bool Insere) {
     if (Insere) qryEntidade.Append();
     CarregaPermissoesTipos();
     MarcaTiposEntidade();
+    AbreContatos();
 }
 
 void TF_Entidade2_Detalhe::PegaDadosEntidade(TEntidade& e) {
@@ -428,6 +452,7 @@ void TF_Entidade2_Detalhe::FormShow() {
         B_Bloquear->setEnabled(false);
     }
     if (!novo && dbeCPF_CNPJ->isEnabled()) dbeCPF_CNPJ->setFocus(Qt::OtherFocusReason);
+    if (FlagAnaliseCreditoDetalhes) DetalhesAnaliseCredito();
 }
 
 void TF_Entidade2_Detalhe::ValidaAntesDeGravar() {
@@ -556,7 +581,9 @@ bool TF_Entidade2_Detalhe::GravaEntidade() {
 
 void TF_Entidade2_Detalhe::B_GravaClick() {
     VerificaCPFCNPJDuplicado();
-    if (GravaEntidade()) setModalResult(ui::mrOk);
+    const bool gravou = GravaEntidade();
+    PostaEmailPendente();
+    if (gravou) setModalResult(ui::mrOk);
 }
 
 bool TF_Entidade2_Detalhe::CommitaTransacao() {
@@ -595,6 +622,7 @@ bool tipoEscolhivel(const TF_Entidade2_Detalhe& d) {
 
 void TF_Entidade2_Detalhe::B_NovoClick() {
     if (!B_Novo->isEnabled()) return;
+    PostaEmailPendente();
     RegraEmailFaturamento();
     if (!algumTipo(*this) && tipoEscolhivel(*this) && situacao == "N") {
         ui::Messages::MessageBox("É necessario relacionar o novo registro a um Tipo de Entidade!",
@@ -617,11 +645,13 @@ void TF_Entidade2_Detalhe::B_NovoClick() {
 }
 
 void TF_Entidade2_Detalhe::B_SairClick() {
+    PostaEmailPendente();
     RegraEmailFaturamento();
     Close();
 }
 
 void TF_Entidade2_Detalhe::FormCloseQuery(bool& podeFechar) {
+    PostaEmailPendente();
     RegraEmailFaturamento();
     if (qryEntidade.Active() && (Editando(qryEntidade) || qryEntidade.UpdatesPending()) && !SomenteLeitura) {
         const int r = ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);

@@ -20,6 +20,8 @@
 #include "platform/ui/DBControls.h"
 
 class TF_CEP;
+class TF_SEFAZ;
+struct TDadosCEP;
 
 // The common data of the current entity, handed to the kind windows.
 struct TEntidade {
@@ -116,16 +118,60 @@ public:
     void dbeCPF_CNPJExit();
     void dbeRG_IEExit();
     void TravaDocumento();
+    // The state tax registry: Cadastro (new legal person, the registry window asks the state),
+    // Consulta (a client's check, with its occurrence and block history), Pesquisa (nothing),
+    // ConsultaParcial (CNAE, Simples Nacional and, when confirmed, the registry's data).
+    enum TTipoConsulta { Cadastro, Consulta, Pesquisa, ConsultaParcial };
+    void ConsultarDadosSefaz(const std::string& CNPJ, const std::string& UF, double codigoEmpresa,
+                             double codigoCliente, TTipoConsulta tipo);
+    void RegistraOcorrenciaSefaz(double codigoCliente);
+    void BloqueiaClienteSefaz(double codigoCliente);
+    TF_SEFAZ* Sefaz() { return sefaz_; }
     bool Brasil() const;
 
     // --- contacts
     // Checks a phone, fax ("F") or mobile ("C") number; `grade` for the phones grid.
     void ValidaTelefone(bool grade, const std::string& numero, char tipo);
     void dbeCEPExit();
+    // The postal-code service's address into the entity (its postal code too when `comCep`).
+    void CopiaEnderecoCEP(const TDadosCEP& d, bool comCep);
     void RegraEmailFaturamento();
     std::string CEPNaoEncontrado;  // "CEP não encontrado!"
+    // Phones and e-mails: each posted or deleted row is written and committed at once.
+    db::Query Q_Telefones;
+    db::UpdateSQL Upd_Telefones;
+    ui::TDataSource* dsTelefones;
+    db::Query Q_Email;
+    db::UpdateSQL Upd_Email;
+    ui::TDataSource* dsEmail;
+    db::Query Q_TipoEmail;
+    ui::TTabSheet* TabEmail;
+    ui::TTabSheet* TabTelefones;
+    ui::DBGrid* cc;        // phones
+    ui::DBGrid* cxGrid1;   // e-mails
+    ui::TSpeedButton* B_Adiciona;
+    ui::TSpeedButton* B_ExcluiTelefone;
+    ui::TSpeedButton* SpeedButton24;  // add e-mail
+    ui::TSpeedButton* SpeedButton25;  // delete e-mail
+    void CriaContatos();
+    void AbreContatos();
+    void PostaEmailPendente();
 
-    // --- activation
+    // --- searches and the country
+    void sbPesquisaCPF_CNPJClick();
+    void sbPesquisaCEPClick();
+    void b_paisClick();
+    void DBEPaisExit();
+    ui::TSpeedButton* sbPesquisaCPF_CNPJ;
+    ui::TSpeedButton* sbPesquisaCEP;
+    ui::TSpeedButton* b_pais;
+
+    // --- activation and credit analysis
+    bool FlagAnaliseCreditoDetalhes = false;  // set before showing: the read-only credit-analysis view
+    void DetalhesAnaliseCredito();
+    // Records the initial credit-limit request of `AQuery`'s CODIGO_CLIENTE for its
+    // LIMITE_CREDITO_AJUSTADO (no commit: the caller's).
+    void InsereLimiteCredito(db::Dataset& AQuery);
     void B_BloquearClick();
     void AplicaEstadoAtivo();
 
@@ -189,6 +235,7 @@ private:
     std::array<bool, 9> permitidos_{};
     std::string documentoInicial_;  // the document held when editing began
     TF_CEP* F_CEP_ = nullptr;
+    TF_SEFAZ* sefaz_ = nullptr;
 };
 
 extern TF_Entidade2_Detalhe* F_Entidade2_Detalhe;

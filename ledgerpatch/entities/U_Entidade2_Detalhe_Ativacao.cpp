@@ -80,3 +80,23 @@ void TF_Entidade2_Detalhe::B_BloquearClick() {
     ui::Messages::MessageBox(ativar ? "Entidade Ativada com Sucesso!" : "Entidade Inativada com Sucesso!",
                              ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
 }
+
+void TF_Entidade2_Detalhe::DetalhesAnaliseCredito() {
+    TabDados->setEnabled(false);
+    TabEmail->setEnabled(false);
+    TabTelefones->setEnabled(false);
+    for (QAction* a : std::initializer_list<QAction*>{Novo1, Grava1}) a->setEnabled(false);
+    for (QWidget* b : std::initializer_list<QWidget*>{B_Novo, B_Grava, B_Historico, B_Bloquear}) b->setEnabled(false);
+}
+
+void TF_Entidade2_Detalhe::InsereLimiteCredito(db::Dataset& AQuery) {
+    db::Query q("Data_Base");
+    q.SQL.Add(
+        "INSERT INTO MERIX_FIN.LIMITE_SOLICITACAO (ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, DATA, USUARIO, "
+        "VALOR_SOLICITADO, SITUACAO, MOTIVO) VALUES (MERIX_FIN.SQ_LIMITE_SOLICITACAO.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, "
+        ":USUARIO, :VALOR_SOLICITADO, 'P', 'LIMITE DE CRÉDITO INICIAL')");
+    q.ParamByName("CODIGO_CLIENTE").AsVariant(AQuery.FieldByName("CODIGO_CLIENTE").AsVariant());
+    q.ParamByName("USUARIO").AsString(U_MERIX::UsuarioAtual());
+    q.ParamByName("VALOR_SOLICITADO").AsVariant(AQuery.FieldByName("LIMITE_CREDITO_AJUSTADO").AsVariant());
+    q.ExecSQL();
+}

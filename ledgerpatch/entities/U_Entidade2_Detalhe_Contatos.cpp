@@ -1,10 +1,14 @@
 // The entity detail window's contacts: phone numbers, the postal code's lookups and the billing
 // e-mail a client must have.
 #include <QString>
+#include <QVBoxLayout>
+
+#include "framework/C_ClausulaSQL.h"
 
 #include "framework/U_CEP.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
+#include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/ui/Application.h"
@@ -26,6 +30,15 @@ void TF_Entidade2_Detalhe::ValidaTelefone(bool grade, const std::string& numero,
     }
 }
 
+void TF_Entidade2_Detalhe::CopiaEnderecoCEP(const TDadosCEP& d, bool comCep) {
+    if (comCep) qryEntidade.FieldByName("CEP").AsString(d.CEP);
+    qryEntidade.FieldByName("ENDERECO").AsString(d.Endereco);
+    qryEntidade.FieldByName("BAIRRO").AsString(d.Bairro);
+    qryEntidade.FieldByName("CIDADE").AsString(d.Municipio);
+    qryEntidade.FieldByName("UF").AsString(d.UF);
+    DBENUMERO->setFocus(Qt::OtherFocusReason);
+}
+
 void TF_Entidade2_Detalhe::dbeCEPExit() {
     if (!qryEntidade.Active() || !Editando(qryEntidade)) return;
     if (qryEntidade.FieldByName("TIPO_ENTIDADE").AsString() == "E") return;
@@ -41,13 +54,7 @@ void TF_Entidade2_Detalhe::dbeCEPExit() {
             atualiza = ui::Messages::MessageDlg("Atualizar o campos?\rEndereço: " + d.Endereco + "\r" + "Bairro: " +
                                                     d.Bairro + "\r" + "Cidade: " + d.Municipio + "-" + d.UF,
                                                 ui::MsgDlgType::mtConfirmation, ui::mbYesNo) == ui::mrYes;
-        if (atualiza) {
-            qryEntidade.FieldByName("ENDERECO").AsString(d.Endereco);
-            qryEntidade.FieldByName("BAIRRO").AsString(d.Bairro);
-            qryEntidade.FieldByName("CIDADE").AsString(d.Municipio);
-            qryEntidade.FieldByName("UF").AsString(d.UF);
-            DBENUMERO->setFocus(Qt::OtherFocusReason);
-        }
+        if (atualiza) CopiaEnderecoCEP(d, false);
         return;
     }
     if (cep.empty()) return;
@@ -97,4 +104,209 @@ void TF_Entidade2_Detalhe::RegraEmailFaturamento() {
     if (q.Eof())
         Recusa("É necessário informar ao menos um Email do tipo Faturamento na Aba Email para esta Entidade!",
                ui::MB_ICONERROR, nullptr, {});
+}
+
+namespace {
+
+const std::pair<const char*, const char*> kTiposTelefone[] = {{"PR", "Principal"}, {"CO", "Comercial"},
+                                                              {"RS", "Residencial"}, {"CE", "Celular"},
+                                                              {"OU", "Outros"},     {"RC", "Recado"},
+                                                              {"FX", "Fax"}};
+
+// Writes a grid row's change at once: apply in a transaction of its own, then clear the cache.
+void GravaLinha(db::Dataset& ds) {
+    ds.ApplyUpdates();
+    ds.CommitUpdates();
+}
+
+}  // namespace
+
+void TF_Entidade2_Detalhe::CriaContatos() {
+    std::string decode = "DECODE(T.TIPO_TELEFONE";
+    for (auto [codigo, descricao] : kTiposTelefone) decode += std::string(", '") + codigo + "', '" + descricao + "'";
+    Q_Telefones.Name = "Q_Telefones";
+    Q_Telefones.CachedUpdates = true;
+    Q_Telefones.SQL.Add("SELECT /*PRG# 4370*/ T.ID_TELEFONE_ENTIDADE, T.ID_ENTIDADE, T.TIPO_TELEFONE, T.DDI, T.DDD, "
+                        "T.NUMERO_TELEFONE, " + decode + ") DESCRICAO_TIPO FROM MERIX_VEN.TELEFONE_ENTIDADE T "
+                        "WHERE T.ID_ENTIDADE = :ID_ENTIDADE ORDER BY T.ID_TELEFONE_ENTIDADE");
+    Upd_Telefones.InsertSQL.setText(
+        "INSERT INTO MERIX_VEN.TELEFONE_ENTIDADE (ID_TELEFONE_ENTIDADE, ID_ENTIDADE, TIPO_TELEFONE, DDI, DDD, "
+        "NUMERO_TELEFONE) VALUES (:ID_TELEFONE_ENTIDADE, :ID_ENTIDADE, :TIPO_TELEFONE, :DDI, :DDD, :NUMERO_TELEFONE)");
+    Upd_Telefones.ModifySQL.setText(
+        "UPDATE MERIX_VEN.TELEFONE_ENTIDADE SET TIPO_TELEFONE = :TIPO_TELEFONE, DDI = :DDI, DDD = :DDD, "
+        "NUMERO_TELEFONE = :NUMERO_TELEFONE WHERE ID_TELEFONE_ENTIDADE = :OLD_ID_TELEFONE_ENTIDADE");
+    Upd_Telefones.DeleteSQL.setText(
+        "DELETE FROM MERIX_VEN.TELEFONE_ENTIDADE WHERE ID_TELEFONE_ENTIDADE = :OLD_ID_TELEFONE_ENTIDADE");
+    Q_Telefones.UpdateObject = &Upd_Telefones;
+    Q_Telefones.AfterInsert = [this](db::Dataset& ds) {
+        ds.FieldByName("ID_TELEFONE_ENTIDADE").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_TELEFONE_ENTIDADE"));
+        ds.FieldByName("ID_ENTIDADE").AsVariant(qryEntidade.FieldByName("ID_ENTIDADE").AsVariant());
+    };
+    Q_Telefones.BeforePost = [this](db::Dataset& ds) {
+        // The phone belongs to a written entity.
+        if (Editando(qryEntidade) || qryEntidade.UpdatesPending())
+            if (!GravaEntidade()) ui::Abort();
+        const std::string descricao = ds.FieldByName("DESCRICAO_TIPO").AsString();
+        const char* codigo = nullptr;
+        for (auto [c, d] : kTiposTelefone)
+            if (descricao == d) codigo = c;
+        if (!codigo) Recusa("Tipo de Telefone inválido!", ui::MB_ICONERROR, cc, {});
+        ds.FieldByName("TIPO_TELEFONE").AsString(codigo);
+        db::Field& numero = ds.FieldByName("NUMERO_TELEFONE");
+        ValidaTelefone(true, numero.IsNull() ? std::string() : numero.AsString(), 'T');
+    };
+    Q_Telefones.AfterPost = [](db::Dataset& ds) { GravaLinha(ds); };
+    Q_Telefones.AfterDelete = [](db::Dataset& ds) { GravaLinha(ds); };
+    dsTelefones = new ui::TDataSource("dsTelefones", this, &Q_Telefones);
+
+    Q_Email.Name = "Q_Email";
+    Q_Email.CachedUpdates = true;
+    Q_Email.SQL.Add("SELECT ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL FROM MERIX_VEN.ENTIDADE_EMAIL "
+                    "WHERE ID_ENTIDADE = :id_entidade ORDER BY ID_ENTIDADE_EMAIL");
+    Upd_Email.InsertSQL.setText(
+        "INSERT INTO MERIX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+        "VALUES (:ID_ENTIDADE_EMAIL, :ID_ENTIDADE, :TIPO_MAIL, :EMAIL)");
+    Upd_Email.ModifySQL.setText(
+        "UPDATE MERIX_VEN.ENTIDADE_EMAIL SET TIPO_MAIL = :TIPO_MAIL, EMAIL = :EMAIL "
+        "WHERE ID_ENTIDADE_EMAIL = :OLD_ID_ENTIDADE_EMAIL");
+    Upd_Email.DeleteSQL.setText("DELETE FROM MERIX_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE_EMAIL = :OLD_ID_ENTIDADE_EMAIL");
+    Q_Email.UpdateObject = &Upd_Email;
+    Q_Email.AfterInsert = [this](db::Dataset& ds) {
+        ds.FieldByName("ID_ENTIDADE").AsVariant(qryEntidade.FieldByName("ID_ENTIDADE").AsVariant());
+        ds.FieldByName("ID_ENTIDADE_EMAIL").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_ENTIDADE_EMAIL"));
+        ds.FieldByName("TIPO_MAIL").AsString("FA");
+    };
+    Q_Email.BeforePost = [this](db::Dataset& ds) {
+        db::Field& email = ds.FieldByName("EMAIL");
+        if (email.IsNull()) Recusa("O campo E-Mail está vazio! Não é possível Gravar!", ui::MB_ICONERROR, cxGrid1, {});
+        const std::string texto = ClausulaSQL::Trim(email.AsString());
+        if (ds.FieldByName("TIPO_MAIL").AsString() == "FA" && texto.find_first_of(";,") != std::string::npos)
+            Recusa("Atenção!\r\nSomente é possível adicionar um email por vez. Por favor, verifique!", ui::MB_ICONERROR,
+                   cxGrid1, {});
+        if (!U_MERIX::ValidaEmail(email.AsString()))
+            Recusa("Atenção! Este email é inválido! Por favor verifique!", ui::MB_ICONERROR, cxGrid1, {});
+        if (Editando(qryEntidade) || qryEntidade.UpdatesPending())
+            if (!GravaEntidade()) ui::Abort();
+    };
+    Q_Email.AfterPost = [](db::Dataset& ds) { GravaLinha(ds); };
+    Q_Email.AfterDelete = [](db::Dataset& ds) { GravaLinha(ds); };
+    dsEmail = new ui::TDataSource("dsEmail", this, &Q_Email);
+    Q_TipoEmail.Name = "Q_TipoEmail";
+    Q_TipoEmail.SQL.Add("SELECT CODIGO, DESCRICAO FROM MERIX_VEN.V_TIPO_EMAIL ORDER BY DESCRICAO");
+
+    TabEmail = PageControl1->addSheet("TabEmail", QStringLiteral("E&mail"));
+    auto* le = new QVBoxLayout(TabEmail);
+    cxGrid1 = ui::component<ui::DBGrid>(TabEmail, "cxGrid1");
+    cxGrid1->ReadOnly = false;
+    cxGrid1->addColumn("TIPO_MAIL", QStringLiteral("Tipo"), 60);
+    cxGrid1->addColumn("EMAIL", QStringLiteral("E-Mail"), 320);
+    cxGrid1->setDataSource(dsEmail);
+    SpeedButton24 = ui::component<ui::TSpeedButton>(TabEmail, "SpeedButton24");
+    SpeedButton24->setCaption(QStringLiteral("&Adiciona"));
+    SpeedButton25 = ui::component<ui::TSpeedButton>(TabEmail, "SpeedButton25");
+    SpeedButton25->setCaption(QStringLiteral("E&xclui"));
+    le->addWidget(SpeedButton24);
+    le->addWidget(SpeedButton25);
+    le->addWidget(cxGrid1, 1);
+    SpeedButton24->OnClick = [this] {
+        PostaEmailPendente();
+        Q_Email.Append();
+    };
+    SpeedButton25->OnClick = [this] {
+        if (ui::Messages::MessageDlg("Deseja excluir o registro ?", ui::MsgDlgType::mtConfirmation, ui::mbYesNo) ==
+                ui::mrYes &&
+            Q_Email.Active() && !Q_Email.IsEmpty())
+            Q_Email.Delete();
+    };
+
+    TabTelefones = PageControl1->addSheet("TabTelefones", QStringLiteral("&Telefones"));
+    auto* lt = new QVBoxLayout(TabTelefones);
+    cc = ui::component<ui::DBGrid>(TabTelefones, "cc");
+    cc->ReadOnly = false;
+    cc->addColumn("DESCRICAO_TIPO", QStringLiteral("Tipo"), 100);
+    cc->addColumn("DDI", QStringLiteral("DDI"), 50);
+    cc->addColumn("DDD", QStringLiteral("DDD"), 50);
+    cc->addColumn("NUMERO_TELEFONE", QStringLiteral("Número"), 140);
+    cc->setDataSource(dsTelefones);
+    B_Adiciona = ui::component<ui::TSpeedButton>(TabTelefones, "B_Adiciona");
+    B_Adiciona->setCaption(QStringLiteral("&Adiciona"));
+    B_ExcluiTelefone = ui::component<ui::TSpeedButton>(TabTelefones, "B_Exclui");
+    B_ExcluiTelefone->setCaption(QStringLiteral("&Exclui"));
+    lt->addWidget(B_Adiciona);
+    lt->addWidget(B_ExcluiTelefone);
+    lt->addWidget(cc, 1);
+    B_Adiciona->OnClick = [this] {
+        if (Editando(qryEntidade) || qryEntidade.UpdatesPending())
+            if (!GravaEntidade()) ui::Abort();
+        Q_Telefones.Append();
+        cc->setFocus(Qt::OtherFocusReason);
+    };
+    B_ExcluiTelefone->OnClick = [this] {
+        if (Editando(qryEntidade) || qryEntidade.UpdatesPending())
+            if (!GravaEntidade()) ui::Abort();
+        if (ui::Messages::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYesNo) == ui::mrYes &&
+            Q_Telefones.Active() && !Q_Telefones.IsEmpty())
+            Q_Telefones.Delete();
+    };
+}
+
+void TF_Entidade2_Detalhe::AbreContatos() {
+    const db::Value id = qryEntidade.Active() ? qryEntidade.FieldByName("ID_ENTIDADE").AsVariant() : db::Value(0);
+    for (db::Query* q : {&Q_Telefones, &Q_Email}) {
+        q->Close();
+        q->Params[0].AsVariant(id);
+        q->Open();
+    }
+    Q_TipoEmail.Close();
+    Q_TipoEmail.Open();
+    // The phones tab replaces the single phone fields where telemarketing is in use.
+    const bool telemarketing = U_MERIX::BuscaConfig("utiliza_telemarketing").asFloat() == 1;
+    TabTelefones->setTabVisible(telemarketing);
+    for (QWidget* w : std::initializer_list<QWidget*>{dbeTelefone, dbeFAX, DBEdit1}) w->setVisible(!telemarketing);
+}
+
+void TF_Entidade2_Detalhe::PostaEmailPendente() {
+    if (Editando(Q_Email) && !Vazio(Q_Email.FieldByName("EMAIL")) && !Vazio(Q_Email.FieldByName("TIPO_MAIL")))
+        Q_Email.Post();
+}
+
+void TF_Entidade2_Detalhe::sbPesquisaCEPClick() {
+    if (!sbPesquisaCEP->isEnabled()) return;
+    if (Config("UTILIZA_WEBSERVICE_CEP").asFloat() == 1) {
+        if (!F_CEP_) F_CEP_ = new TF_CEP();
+        const int r = F_CEP_->Pesquisa();
+        if (r == -2) return;
+        if (!Editando(qryEntidade)) qryEntidade.Edit();
+        if (r == -1) Recusa(CEPNaoEncontrado, ui::MB_ICONERROR, dbeCEP, {});
+        if (r != 0) Recusa("Falha na Comunicação!", ui::MB_ICONERROR, dbeCEP, {});
+        CopiaEnderecoCEP(F_CEP_->Dados, true);
+        return;
+    }
+    dbeCEP->setFocus(Qt::OtherFocusReason);
+    const db::Value cep = entidade::PesquisaGlobal2(
+        "SELECT /*PRG#4370*/ CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\", C.DESCRICAO \"Cidade\", C.UF \"Estado\" "
+        "FROM MERIX_FIN.CEP, MERIX_FIN.CIDADE C WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE",
+        1, 3, 1);
+    if (cep.isNull()) return;
+    if (!Editando(qryEntidade)) qryEntidade.Edit();
+    qryEntidade.FieldByName("CEP").AsString(cep.asString());
+    dbeCEPExit();
+}
+
+void TF_Entidade2_Detalhe::b_paisClick() {
+    if (!b_pais->isEnabled()) return;
+    const db::Value pais = entidade::PesquisaGlobal2(
+        "SELECT /*PRG#4370*/ p.codigo_pais \"Código\", p.descricao \"País\" FROM MERIX_FIS.PAIS p", 1, 2, 1);
+    if (pais.isNull()) return;
+    if (!Editando(qryEntidade)) qryEntidade.Edit();
+    qryEntidade.FieldByName("CODIGO_PAIS").AsVariant(pais);
+    DBEPaisExit();
+}
+
+void TF_Entidade2_Detalhe::DBEPaisExit() {
+    if (!qryEntidade.Active() || !Editando(qryEntidade)) return;
+    db::Field& codigo = qryEntidade.FieldByName("CODIGO_PAIS");
+    db::Value d;
+    if (!Vazio(codigo)) d = U_MERIX::BuscaCampo("MERIX_FIS.PAIS", "DESCRICAO", "CODIGO_PAIS", "", codigo.AsVariant());
+    qryEntidade.FieldByName("DESCRICAO_PAIS").AsString(d.isNull() ? std::string() : d.asString());
 }

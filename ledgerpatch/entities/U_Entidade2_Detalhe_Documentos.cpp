@@ -1,8 +1,12 @@
 // The entity detail window's documents: the layout per person form, the CPF and CNPJ checks, the
 // duplicate-document checks, the state registration and the document lock of the user's set-up.
+#include "framework/C_ClausulaSQL.h"
 #include "framework/U_MERIX.h"
+#include "framework/U_SEFAZ.h"
+#include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
+#include "platform/db/DisplayFormat.h"
 #include "platform/kits/Documentos.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
@@ -132,18 +136,29 @@ void TF_Entidade2_Detalhe::dbeCPF_CNPJExit() {
         ui::Abort();
     }
     cnpj = doc;
-    if (!Brasil()) return;
-    db::Query q("Data_Base");
-    q.SQL.Add("SELECT /*PRG#4370*/ ativa FROM MERIX_VEN.ENTIDADE WHERE cpf_cnpj = :cpf_cnpj AND id_entidade <> :id_entidade");
-    q.ParamByName("cpf_cnpj").AsString(doc);
-    q.ParamByName("id_entidade").AsVariant(qryEntidade.FieldByName("ID_ENTIDADE").AsVariant());
-    q.Open();
-    if (q.Eof()) return;
-    if (q.Fields(0).AsFloat() == 0)
-        Recusa("Este CNPJ/CPF já está cadastrado e a Entidade encontra-se Inativa, por favor verifique! ",
-               ui::MB_ICONERROR, dbeCPF_CNPJ, {});
-    Recusa("Este Documento já existe! ", ui::MB_ICONERROR, dbeCPF_CNPJ, {});
+    if (Brasil()) {
+        db::Query q("Data_Base");
+        q.SQL.Add(
+            "SELECT /*PRG#4370*/ ativa FROM MERIX_VEN.ENTIDADE WHERE cpf_cnpj = :cpf_cnpj AND id_entidade <> :id_entidade");
+        q.ParamByName("cpf_cnpj").AsString(doc);
+        q.ParamByName("id_entidade").AsVariant(qryEntidade.FieldByName("ID_ENTIDADE").AsVariant());
+        q.Open();
+        if (!q.Eof()) {
+            if (q.Fields(0).AsFloat() == 0)
+                Recusa("Este CNPJ/CPF já está cadastrado e a Entidade encontra-se Inativa, por favor verifique! ",
+                       ui::MB_ICONERROR, dbeCPF_CNPJ, {});
+            Recusa("Este Documento já existe! ", ui::MB_ICONERROR, dbeCPF_CNPJ, {});
+        }
+    }
+    if (qryEntidade.State() == db::dsInsert && qryEntidade.FieldByName("TIPO_ENTIDADE").AsString() == "J" &&
+        doc != sefaz_->XMLCadastro.CNPJ) {
+        const double cliente = qryCliente.Active() && !qryCliente.IsEmpty()
+                                   ? qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat()
+                                   : 0;
+        ConsultarDadosSefaz(doc, "", cliente, 0, Cadastro);
+    }
 }
+
 
 void TF_Entidade2_Detalhe::dbeRG_IEExit() {
     if (!qryEntidade.Active()) return;
@@ -174,4 +189,123 @@ void TF_Entidade2_Detalhe::TravaDocumento() {
     const bool altera = q.Fields(0).AsFloat() != 0;
     dbeCPF_CNPJ->setEnabled(altera);
     dbeCPF_CNPJ->setReadOnly(!altera);
+}
+
+void TF_Entidade2_Detalhe::sbPesquisaCPF_CNPJClick() {
+    dbeCPF_CNPJ->setFocus(Qt::OtherFocusReason);
+    std::string titulo = "CPF/CNPJ";
+    if (!Brasil()) {
+        const std::string forma = qryEntidade.FieldByName("TIPO_ENTIDADE").AsString();
+        db::Value n = Config(forma == "J" ? "NOMENCLATURA_REGISTRO_EXTERIOR" : "EXTERIOR_NOMENCLATURA_FISICA");
+        if ((forma == "J" || forma == "F") && !n.isNull() && !n.asString().empty()) titulo = n.asString();
+    }
+    // The caption is a configured text: it is quoted as an identifier, never spliced raw.
+    const db::Value doc = entidade::PesquisaGlobal2("SELECT /*PRG#4370*/ NOME \"Razão Social\", CPF_CNPJ " +
+                                                        ClausulaSQL::Identificador(titulo) +
+                                                        ", CODIGO_ENTIDADE \"Código\" FROM MERIX_VEN.ENTIDADE",
+                                                    2, 1, 1);
+    if (doc.isNull()) return;
+    if (!Editando(qryEntidade)) qryEntidade.Edit();
+    qryEntidade.FieldByName("CPF_CNPJ").AsString(doc.asString());
+    dbeCPF_CNPJExit();
+}
+
+namespace {
+int simplesNacional(const TXMLCadastro& x) {
+    return ClausulaSQL::Maiusculas(x.RegimeApuracao).find("SIMPLES") != std::string::npos && x.SituacaoCadastro != "0";
+}
+}  // namespace
+
+void TF_Entidade2_Detalhe::ConsultarDadosSefaz(const std::string& CNPJ, const std::string& UF, double codigoEmpresa,
+                                               double codigoCliente, TTipoConsulta tipo) {
+    TXMLCadastro& x = sefaz_->XMLCadastro;
+    auto campo = [this](const char* c) -> db::Field& { return qryEntidade.FieldByName(c); };
+    switch (tipo) {
+        case Pesquisa:
+            return;
+        case Cadastro: {
+            const int r = sefaz_->ConsultaNovoCNPJ(codigoEmpresa, CNPJ);
+            if (r != 0 && r != 1 && r != 3) {
+                dbeCPF_CNPJ->setReadOnly(false);
+                dbrgFormaJuridica->setEnabled(true);
+                return;
+            }
+            if (!Editando(qryEntidade)) qryEntidade.Edit();
+            for (auto [c, v] : {std::pair{"NOME", &x.Nome}, std::pair{"FANTASIA", &x.Fantasia}, std::pair{"RG_INSCRICAO", &x.IE},
+                                std::pair{"ENDERECO", &x.Endereco}, std::pair{"NUMERO", &x.Numero},
+                                std::pair{"BAIRRO", &x.Bairro}, std::pair{"CIDADE", &x.Cidade}, std::pair{"CEP", &x.CEP},
+                                std::pair{"UF", &x.UF}, std::pair{"CODIGO_CNAE", &x.CNAE}})
+                campo(c).AsString(*v);
+            campo("SIMPLES_NACIONAL").AsInteger(simplesNacional(x));
+            dbeCPF_CNPJ->setReadOnly(true);
+            dbrgFormaJuridica->setEnabled(false);
+            if (r == 3) {
+                ui::Messages::MessageBox(
+                    "A consulta de dados no WebService retornou um CEP inválido! Será necessário corrigir essa informação.",
+                    ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
+                if (dbeCEP->isEnabled()) {
+                    dbeCEP->setFocus(Qt::OtherFocusReason);
+                    dbeCEP->selectAll();
+                }
+            }
+            return;
+        }
+        case Consulta: {
+            const int r = x.CNPJ != CNPJ ? sefaz_->ConsultaCNPJ(codigoEmpresa, CNPJ, UF) : 0;
+            if (r == 0 || r == 1) {
+                RegistraOcorrenciaSefaz(codigoCliente);
+                if (x.SituacaoCadastro != "1") BloqueiaClienteSefaz(codigoCliente);
+                x.CNPJ.clear();  // the next lookup of any document asks the registry again
+            }
+            return;
+        }
+        case ConsultaParcial: {
+            const int r = sefaz_->ConsultaCNPJ(codigoEmpresa, CNPJ, UF);
+            if (r != 0 && r != 1) return;
+            if (!Editando(qryEntidade)) qryEntidade.Edit();
+            campo("CODIGO_CNAE").AsString(x.CNAE);
+            campo("SIMPLES_NACIONAL").AsInteger(simplesNacional(x));
+            const std::pair<const char*, const std::string*> dados[] = {
+                {"Nome: ", &x.Nome},       {"Fantasia: ", &x.Fantasia}, {"I.E.: ", &x.IE},
+                {"Endereço: ", &x.Endereco}, {"Número: ", &x.Numero},   {"Bairro: ", &x.Bairro},
+                {"Cidade: ", &x.Cidade},   {"UF: ", &x.UF},             {"CEP: ", &x.CEP}};
+            static const char* const campos[] = {"NOME", "FANTASIA", "RG_INSCRICAO", "ENDERECO", "NUMERO",
+                                                 "BAIRRO", "CIDADE", "UF", "CEP"};
+            std::string resumo;
+            for (auto [rotulo, v] : dados)
+                if (!v->empty()) resumo += std::string("\r") + rotulo + *v;
+            if (resumo.empty() || ui::Messages::MessageDlg("Atualizar Dados?" + resumo, ui::MsgDlgType::mtConfirmation,
+                                                           ui::mbYesNo) != ui::mrYes)
+                return;
+            for (size_t i = 0; i < std::size(dados); ++i)
+                if (!dados[i].second->empty()) campo(campos[i]).AsString(*dados[i].second);
+            return;
+        }
+    }
+}
+
+void TF_Entidade2_Detalhe::RegistraOcorrenciaSefaz(double codigoCliente) {
+    const std::string hoje = db::formatDateTime("ddmmyyyy", db::nowDays());
+    db::Query q("Data_Base");
+    q.SQL.Add(
+        "INSERT INTO MERIX_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, "
+        "TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO) VALUES "
+        "(MERIX_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'Z', 0, 'Consulta Automática Sefaz', "
+        "SYSDATE, :USUARIO, :NOME_ARQUIVO, :ARQUIVO)");
+    q.ParamByName("CODIGO_CLIENTE").AsFloat(codigoCliente);
+    q.ParamByName("USUARIO").AsString(U_MERIX::UsuarioAtual());
+    q.ParamByName("NOME_ARQUIVO").AsString(sefaz_->XMLCadastro.CNPJ + hoje + ".xml");
+    q.ParamByName("ARQUIVO").AsString(sefaz_->XMLCadastro.XML);
+    q.ExecSQL();
+}
+
+void TF_Entidade2_Detalhe::BloqueiaClienteSefaz(double codigoCliente) {
+    db::Query q("Data_Base");
+    q.SQL.Add(
+        "INSERT INTO MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, "
+        "USUARIO, TIPO_MOTIVO) VALUES (MERIX_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE, "
+        "'NEGATIVADO - INATIVO NA SEFAZ', 'B', :CODIGO_CLIENTE, :USUARIO, 7)");
+    q.ParamByName("CODIGO_CLIENTE").AsFloat(codigoCliente);
+    q.ParamByName("USUARIO").AsString(U_MERIX::UsuarioAtual());
+    q.ExecSQL();
 }

@@ -1,5 +1,7 @@
 #include "orderpatch/orders/Pedido.h"
 
+#include <cmath>
+
 #include "framework/U_MERIX.h"
 #include "platform/db/Query.h"
 
@@ -304,6 +306,29 @@ std::string SqlItemPedido() {
            "WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
            " /*FILTRO*/\n"
            "ORDER BY IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_ITEM_PEDIDO";
+}
+
+double TruncaCasas(int casas, double valor) {
+    const double potencia = std::pow(10.0, casas);
+    // Nine significant decimals past the kept ones absorb the binary representation error.
+    const double escalado = std::round(valor * potencia * 1e9) / 1e9;
+    return std::trunc(escalado) / potencia;
+}
+
+void InsereOcorrenciaCliente(double codigoCliente, const std::string& tipoConsulta, const std::string& historico,
+                             const std::string& nomeArquivo, const std::string& arquivo) {
+    db::Query q("Data_Base");
+    q.SQL.setText(
+        "INSERT INTO MERIX_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, DATA_CRIACAO,"
+        " TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, USUARIO, NOME_ARQUIVO, ARQUIVO)"
+        " VALUES (MERIX_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CLIENTE, SYSDATE, SYSDATE, :TIPO, 0, :HISTORICO, USER,"
+        " :NOME_ARQUIVO, :ARQUIVO)");
+    q.ParamByName("CLIENTE").AsFloat(codigoCliente);
+    q.ParamByName("TIPO").AsString(tipoConsulta);
+    q.ParamByName("HISTORICO").AsString(historico);
+    q.ParamByName("NOME_ARQUIVO").AsString(nomeArquivo);
+    q.ParamByName("ARQUIVO").AsString(arquivo);
+    q.ExecSQL();
 }
 
 double ProximoNumeroPedido(double codigoEmpresa) {

@@ -47,6 +47,15 @@ QColor CorSituacaoDetalhe(const std::string& situacaoPed);
 // A window colour value (blue in the high byte) as a colour.
 QColor CorJanela(unsigned valor);
 
+// The value truncated towards zero to `casas` decimals. The value is first taken to the nearest
+// representable decimal, so 2.675 (stored as 2.67499999...) stays 2.675 with 4 decimals.
+double TruncaCasas(int casas, double valor);
+
+// An occurrence of a client (MERIX_FIN.OCORRENCIA_CLIENTE), dated by the database, by the
+// connected user: "Z" a registry lookup with its answer file, "O" a user's note.
+void InsereOcorrenciaCliente(double codigoCliente, const std::string& tipoConsulta, const std::string& historico,
+                             const std::string& nomeArquivo = {}, const std::string& arquivo = {});
+
 // The next order key of a company: its PARAMETROS.SQ_PEDIDO, else "Merix_Ven.SQ_Pedido".
 double ProximoNumeroPedido(double codigoEmpresa);
 

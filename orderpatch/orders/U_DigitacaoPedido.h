@@ -179,6 +179,9 @@ public:
     void MainTableAfterInsert();
     void MainTableAfterPost();
     void MainTableNewRecord();
+    // The new-order warnings: open orders of earlier days, future deliveries keyed earlier.
+    void verificaPedidoPedentes();
+    void verificaPedidoEntregaFutura();
     // Writes the save rules keep for the save's transaction (invoice-number reservation, removal
     // of a switched-off store distribution): run only once every rule passed.
     std::vector<std::function<void()>> EfeitosGravacao;

@@ -4,7 +4,10 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 
+#include "framework/U_Login_Confirmacao.h"
+#include "framework/U_MotivoSintegra.h"
 #include "ledgerpatch/clients/credit/U_Solicita_Alteracao_Limite_Credito.h"
+#include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "platform/ui/Dispatch.h"
@@ -65,12 +68,19 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     form->addRow(ckDataEntrega, DBDateEntrega);
     lblSituacaoSintegra = ui::component<ui::TLabel>(geral, "lblSituacaoSintegra");
     btnHabilitaPedido = ui::component<ui::TButton>(geral, "btnHabilitaPedido");
-    btnHabilitaPedido->setText(QStringLiteral("Habilitar Pedido"));
+    btnHabilitaPedido->setText(QStringLiteral("&Habilitar Pedido"));
+    btnHabilitaPedido->OnClick = [this] { btnHabilitaPedidoClick(); };
     form->addRow(lblSituacaoSintegra, btnHabilitaPedido);
     B_SolicitaCredito = ui::component<ui::TButton>(geral, "B_SolicitaCredito");
     B_SolicitaCredito->setText(QStringLiteral("Solicitar Crédito"));
     B_SolicitaCredito->OnClick = [this] { B_SolicitaCreditoClick(); };
     form->addRow({}, B_SolicitaCredito);
+
+    B_FecharPedido = ui::component<ui::TButton>(geral, "B_FecharPedido");
+    B_FecharPedido->setText(QStringLiteral("&Fechar"));
+    btnSituacaoPagamento = ui::component<ui::TButton>(geral, "btnSituacaoPagamento");
+    btnSituacaoPagamento->setText(QStringLiteral("Situação Pagamento"));
+    form->addRow(B_FecharPedido, btnSituacaoPagamento);
 
     ui::TTabSheet* itens = PageControl1->addSheet("TabItens", QStringLiteral("Itens"));
     auto* v = new QVBoxLayout(itens);
@@ -134,6 +144,49 @@ void TF_DigitacaoPedidoDetalhe::atualizaSituacao() {
         m.FieldByName("CONDICAO_PEDIDO").AsString(Q_BuscaSituacao.FieldByName("CONDICAO_PEDIDO").AsString());
     }
     atualizaCorSituacaoPedido();
+    HabilitaCamposSituacao();
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaCamposSituacao() {
+    db::Query& m = Lista->MainTable;
+    const std::string origem = Lista->origem;
+    auto cor = [](QWidget* w, bool habilitado) {
+        w->setEnabled(habilitado);
+        w->setStyleSheet(habilitado ? "background: white" : "background: #f0f0f0");
+    };
+    if (origem != "CA" && origem != "BO") {
+        U_MERIX::HabilitaControles(this, false);
+        B_Sair->setEnabled(true);
+        btnSituacaoPagamento->setEnabled(true);
+        return;
+    }
+    const std::string condicao = m.FieldByName("CONDICAO_PEDIDO").AsString();
+    const bool aberto = m.FieldByName("FECHADO").AsInteger() != 1 && condicao != "FATURADO" && condicao != "CANCELADO" &&
+                        (m.FieldByName("PEDIDO_REFATURADO").AsInteger() != 1 || origem == "BO");
+    const bool comOrigem = !m.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM").IsNull();
+    const bool insere = m.State() == db::dsInsert;
+    if (aberto) {
+        B_FecharPedido->setText(QStringLiteral("&Fechar"));
+        if (!comOrigem) U_MERIX::HabilitaControles(this, true);
+        cor(DBEdit9, insere);
+        const bool temItens = Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty();
+        // The price table can change only while the order has no items.
+        cor(DBEdit5, !temItens);
+        B_TabelaPreco->setEnabled(!temItens);
+        DBEditCondicao->setEnabled(!temItens);
+    } else {
+        if (m.FieldByName("FECHADO").AsInteger() == 1) {
+            B_FecharPedido->setText(QStringLiteral("&Reabrir"));
+            U_MERIX::HabilitaControles(this, false);
+            cxGridItens->setEnabled(true);
+            btnSituacaoPagamento->setEnabled(true);
+        }
+        B_Sair->setEnabled(true);
+        const bool distribuicao = m.FieldByName("DISTRIBUICAO_REDE").AsInteger() == 1;
+        B_FecharPedido->setEnabled(condicao == "CANCELADO" ? distribuicao : condicao != "FATURADO");
+        exibeMensagem = false;
+    }
+    if (comOrigem) B_FecharPedido->setEnabled(false);
 }
 
 void TF_DigitacaoPedidoDetalhe::FormShow() {
@@ -146,7 +199,13 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
             Q_Item_Pedido.SQL.set(i, " AND IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
     Q_Item_Pedido.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
     Q_Item_Pedido.Open();
+    // The order's observation texts (one row of blanks for an order without them).
+    db::Query& obs = Lista->Q_Observacoes;
+    obs.Close();
+    obs.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+    obs.Open();
     atualizaCorSituacaoPedido();
+    HabilitaCamposSituacao();
 }
 
 void TF_DigitacaoPedidoDetalhe::Grava() {
@@ -163,6 +222,9 @@ void TF_DigitacaoPedidoDetalhe::Grava() {
         }
     }
     GravaEmTransacao([this] { Lista->AplicaEfeitosGravacao(); }, false, [this] { Altera(); });
+    // The observations are written once the header row exists (their post applies at once).
+    db::Query& obs = Lista->Q_Observacoes;
+    if (obs.Active() && (obs.State() == db::dsEdit || obs.State() == db::dsInsert)) obs.Post();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick() {
@@ -173,4 +235,60 @@ void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick() {
         ui::Abort();
     }
     SolicitaLimiteCredito(cliente.AsFloat(), "PD");
+}
+
+namespace {
+
+bool liberaSemSintegra(const std::string& usuario) {
+    db::Query q("Data_Base");
+    q.SQL.setText("SELECT NVL(LIBERA_PEDIDO_SEM_SINTEGRA, 0) FROM MERIX_RH.FUNCIONARIO WHERE USERNAME = UPPER(TRIM(:U))");
+    q.ParamByName("U").AsString(usuario);
+    q.Open();
+    return !q.Eof() && q.Fields(0).AsInteger() == 1;
+}
+
+}  // namespace
+
+void TF_DigitacaoPedidoDetalhe::InsereOcorrenciaCliente(const std::string& historico, double codigoCliente) {
+    pedido::InsereOcorrenciaCliente(codigoCliente, "O", historico);
+}
+
+void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick() {
+    auto semPermissao = [] {
+        ui::Messages::MessageDlg("Usuário sem permissão para Habilitar o Pedido", ui::MsgDlgType::mtWarning, ui::mbOK);
+        ui::Abort();
+    };
+    if (!liberaSemSintegra(U_MERIX::UsuarioAtual())) semPermissao();
+    F_Login_Confirmacao = new TF_Login_Confirmacao(this);
+    struct Libera {
+        ~Libera() {
+            delete F_Login_Confirmacao;
+            F_Login_Confirmacao = nullptr;
+        }
+    } libera;
+    F_Login_Confirmacao->ShowModal();
+    if (!F_Login_Confirmacao->conectou) return;
+    // The release is the confirming user's decision: that user needs the right too.
+    if (!liberaSemSintegra(F_Login_Confirmacao->current_user)) semPermissao();
+    db::Query& m = Lista->MainTable;
+    {
+        F_MotivoSintegra = new TF_MotivoSintegra(this);
+        struct LiberaMotivo {
+            ~LiberaMotivo() {
+                delete F_MotivoSintegra;
+                F_MotivoSintegra = nullptr;
+            }
+        } liberaMotivo;
+        F_MotivoSintegra->setCaption(QStringLiteral("Motivo para Liberação do Pedido"));
+        F_MotivoSintegra->ShowModal();
+        if (F_MotivoSintegra->ok) {
+            lblSituacaoSintegra->setText(QStringLiteral("HABILITADO PELO USUÁRIO"));
+            if (m.State() != db::dsEdit && m.State() != db::dsInsert) m.Edit();
+            m.FieldByName("SITUACAO_SINTEGRA").AsString("F");
+            InsereOcorrenciaCliente(F_MotivoSintegra->Memo1->Text(), m.FieldByName("CODIGO_CLIENTE").AsFloat());
+            btnHabilitaPedido->setEnabled(false);
+        }
+    }
+    Grava();
+    if (m.State() != db::dsEdit && m.State() != db::dsInsert) m.Edit();
 }

@@ -60,6 +60,11 @@ public:
     ui::TButton* B_Adiciona;
     ui::TButton* B_SolicitaCredito;
     void B_SolicitaCreditoClick();
+    // Enables an order whose client is blocked at the state registry: the connected user and the
+    // user who confirms in the login both need libera_pedido_sem_sintegra; a stated reason is
+    // recorded and the order saved "F".
+    void btnHabilitaPedidoClick();
+    void InsereOcorrenciaCliente(const std::string& historico, double codigoCliente);
 
     db::Query Q_Item_Pedido{"Data_Base"};
     ui::TDataSource* DS_Item_Pedido;
@@ -77,6 +82,11 @@ public:
 
     // Whether the order's category asks for the client's tax-registry situation.
     bool ativaConsultaSEFAZ() const;
+    ui::TButton* B_FecharPedido;
+    ui::TButton* btnSituacaoPagamento;
+    // Enables the controls by the order's state and the list's origin. Errors are not swallowed:
+    // they reach the error window.
+    void HabilitaCamposSituacao();
     void atualizaSituacao();
     void atualizaCorSituacaoPedido();
 

@@ -70,6 +70,11 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                                                                              : 0;
     };
     std::string retornoBeneficiario;
+    // The entity of the row's client or agent must be active.
+    auto entidadeAtiva = [&](const char* campo, const char* entidadeDe, const char* mensagem) {
+        if (f(campo).IsNull() || f(campo).AsFloat() == 0) return;
+        if (U_MERIX::EntidadeAtiva(valor(entidadeDe, {{"C", v(campo)}}).asFloat()) != 1) erro(mensagem);
+    };
 
     const std::vector<std::pair<const char*, std::function<void()>>> regras = {
         {"categoria ativa",
@@ -85,6 +90,38 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
              const int modalidade = int(f("CODIGO_MODALIDADE_FRETE").AsFloat());
              const bool fob = !f("CODIGO_MODALIDADE_FRETE").IsNull() && (modalidade == 1 || modalidade == 2 || modalidade == 4);
              f("TIPO_FRETE").AsString(fob ? "F" : "C");
+         }},
+        {"grupos de ICMS da categoria",
+         [&] {
+             if (insere || f("SEQUENCIAL_CATEGORIA_PEDIDO").IsNull() || !mudou("SEQUENCIAL_CATEGORIA_PEDIDO")) return;
+             const db::Value destino = v("CODIGO_REGIAO_UF");
+             db::Query q("Data_Base");
+             q.SQL.setText(
+                 "SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_GRUPO_ICMS,"
+                 " (SELECT COUNT(*) FROM MERIX_VEN.ITEM_GRUPO_ICMS G WHERE G.CODIGO_GRUPO_ICMS = PR.CODIGO_GRUPO_ICMS"
+                 " AND G.DESTINO = :DESTINO AND G.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA) GRUPOS"
+                 " FROM MERIX_VEN.ITEM_PEDIDO IT, MERIX_VEN.PRODUTO PR"
+                 " WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO AND IT.SEQUENCIAL_PEDIDO = :PEDIDO"
+                 " ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
+             q.ParamByName("DESTINO").AsVariant(destino);
+             q.ParamByName("CATEGORIA").AsVariant(v("SEQUENCIAL_CATEGORIA_PEDIDO"));
+             q.ParamByName("PEDIDO").AsVariant(v("SEQUENCIAL_PEDIDO"));
+             q.Open();
+             std::string faltam, grupo;
+             for (; !q.Eof(); q.Next()) {
+                 grupo = q.FieldByName("CODIGO_GRUPO_ICMS").AsString();
+                 if (q.FieldByName("GRUPOS").AsInteger() == 0)
+                     faltam += q.FieldByName("CODIGO_PRODUTO").AsString() + " " +
+                               QString::fromStdString(q.FieldByName("DESCRICAO").AsString()).left(20).toStdString() + CR;
+             }
+             if (!faltam.empty()) {
+                 ui::Messages::MessageBox("Operação cancelada! Os seguintes itens não possuem grupo de icms informado "
+                                          "para a categoria " + f("SEQUENCIAL_CATEGORIA_PEDIDO").AsString() + " e destino " +
+                                              destino.asString() + CR + "Grupo ICMS: " + grupo + CR + "Produtos: " + CR +
+                                              faltam,
+                                          Caption().toStdString(), ui::MB_OK | ui::MB_ICONWARNING);
+                 ui::Abort();
+             }
          }},
         {"endereço do cliente",
          [&] {
@@ -534,6 +571,17 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                  ui::Abort();
              }
          }},
+        {"cliente ativo",
+         [&] {
+             entidadeAtiva("CODIGO_CLIENTE", "SELECT ID_ENTIDADE FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
+                           "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+         }},
+        {"agente ativo",
+         [&] {
+             entidadeAtiva("CODIGO_REPRESENTANTE",
+                           "SELECT ID_ENTIDADE FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :C",
+                           "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+         }},
         {"frete cobrado do cliente",
          [&] {
              const double modalidade = f("CODIGO_MODALIDADE_FRETE").AsFloat();
@@ -595,16 +643,8 @@ std::string TF_DigitacaoPedido::ConsultaSituacaoSefazCliente(double cliente, dou
     if (r != 0 && r != 1 && r != -1) return "N";
     const std::string xml = F_SEFAZ_Lista->XMLCadastro.XML;
     // The registry's answer about the client is kept whatever becomes of this order.
-    db::Query o("Data_Base");
-    o.SQL.setText(
-        "INSERT INTO MERIX_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, DATA_CRIACAO,"
-        " TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, USUARIO, NOME_ARQUIVO, ARQUIVO)"
-        " VALUES (MERIX_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CLIENTE, SYSDATE, SYSDATE, 'Z', 0,"
-        " 'Consulta Automática Sefaz', USER, :ARQUIVO_NOME, :ARQUIVO)");
-    o.ParamByName("CLIENTE").AsFloat(cliente);
-    o.ParamByName("ARQUIVO_NOME").AsString(cnpj + QDate::currentDate().toString("ddMMyyyy").toStdString() + ".xml");
-    o.ParamByName("ARQUIVO").AsString(xml);
-    o.ExecSQL();
+    pedido::InsereOcorrenciaCliente(cliente, "Z", "Consulta Automática Sefaz",
+                                    cnpj + QDate::currentDate().toString("ddMMyyyy").toStdString() + ".xml", xml);
     if (r != 1) return "H";
     db::Query b("Data_Base");
     b.SQL.setText(
@@ -713,6 +753,52 @@ void TF_DigitacaoPedido::MainTableAfterInsert() {
         q.ParamByName("EMPRESA").AsFloat(empresa);
         q.ExecSQL();
     }
+    verificaPedidoPedentes();
+    verificaPedidoEntregaFutura();
+}
+
+namespace {
+
+// The orders of the list's company, open ('E' or 'A') and on no loading list, of an agent whose
+// entity is the connected user's.
+const char* const kPedidosDoUsuario =
+    " FROM MERIX_VEN.PEDIDO P, MERIX_FIN.REPRESENTANTE R, MERIX_VEN.PARAMETROS PAR"
+    " WHERE R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND PAR.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+    " AND P.CODIGO_EMPRESA = :EMPRESA AND P.SITUACAO IN ('E', 'A') AND P.SEQUENCIAL_ROMANEIO IS NULL"
+    " AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM MERIX_RH.FUNCIONARIO F WHERE F.USERNAME = USER)";
+
+}  // namespace
+
+void TF_DigitacaoPedido::verificaPedidoPedentes() {
+    if (!Q_Parametros.Active()) AbreParametros(ComboEmpresa->KeyValue().asFloat());
+    if (Q_Parametros.IsEmpty() || Q_Parametros.FieldByName("EMITIR_ALERTA_PEDIDO_PENDENTE").AsInteger() != 1) return;
+    const db::Value empresa = Q_Empresa.IsEmpty() ? ComboEmpresa->KeyValue() : Q_Empresa.FieldByName("CODIGO_EMPRESA").AsVariant();
+    db::Query q("Data_Base");
+    q.SQL.setText(std::string("SELECT GREATEST(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO) + NVL((SELECT X.DIAS_CANCELAMENTO"
+                              " FROM MERIX_VEN.PARAMETROS_EXCECAO_AGENTE_CAN X WHERE X.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+                              " AND X.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE), NVL(PAR.DIAS_CANCELAMENTO_PEDIDO, 0))"
+                              " - TRUNC(SYSDATE), 0) DIAS") +
+                  kPedidosDoUsuario + " AND P.DATA_EMISSAO < TRUNC(SYSDATE)");
+    q.ParamByName("EMPRESA").AsVariant(empresa);
+    q.Open();
+    if (q.Eof()) return;
+    std::string texto =
+        "Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as infromações.";
+    if (Q_Parametros.FieldByName("CANCELAR_AUT_PEDIDOS").AsInteger() == 1)
+        texto += " Não havendo atualizações o pedido será cancelado em " +
+                 std::to_string(int64_t(q.FieldByName("DIAS").AsFloat())) + " dias!";
+    ui::Messages::MessageDlg(texto, ui::MsgDlgType::mtWarning, ui::mbOK);
+}
+
+void TF_DigitacaoPedido::verificaPedidoEntregaFutura() {
+    if (Q_Parametros.IsEmpty() || Q_Parametros.FieldByName("EMITIR_ALERT_PEDIDO_DT_FUTURA").AsInteger() != 1) return;
+    const db::Value empresa = Q_Empresa.IsEmpty() ? ComboEmpresa->KeyValue() : Q_Empresa.FieldByName("CODIGO_EMPRESA").AsVariant();
+    if (existe(std::string("SELECT 1") + kPedidosDoUsuario +
+                   " AND TRUNC(P.DATA_CRIACAO) < TRUNC(SYSDATE) AND P.DATA_ENTREGA > TRUNC(SYSDATE)",
+               {{"EMPRESA", empresa}}))
+        ui::Messages::MessageDlg("Atenção! Existem pedidos digitados em dias anteriores com data entrega futura, "
+                                 "verifique os pedidos para evitar futuros problemas!",
+                                 ui::MsgDlgType::mtWarning, ui::mbOK);
 }
 
 void TF_DigitacaoPedido::MainTableAfterPost() {

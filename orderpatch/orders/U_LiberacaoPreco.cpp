@@ -1,6 +1,7 @@
 #include "orderpatch/orders/U_LiberacaoPreco.h"
 
 #include <cmath>
+#include <utility>
 
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/LiberacaoPreco.h"
@@ -40,7 +41,8 @@ TF_LiberacaoPreco::TF_LiberacaoPreco(QWidget* owner) : TCF_LiberacaoPreco(owner,
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     OnDestroy = [this] { FormDestroy(); };
 
-    F_LiberacaoPrecoDetalhe = new TF_LiberacaoPrecoDetalhe(this);
+    Detalhe = new TF_LiberacaoPrecoDetalhe(this);
+    F_LiberacaoPrecoDetalhe = Detalhe;
     Q_Empresa.Close();
     Q_Empresa.Open();
     ReabreParametros(Q_Empresa.Eof() ? 0 : Numero(Q_Empresa, "CODIGO_EMPRESA"));
@@ -50,10 +52,9 @@ TF_LiberacaoPreco::~TF_LiberacaoPreco() { FormDestroy(); }
 
 void TF_LiberacaoPreco::FormDestroy() {
     MainTable.Close();
-    if (F_LiberacaoPrecoDetalhe && F_LiberacaoPrecoDetalhe->parent() == this) {
-        TF_LiberacaoPrecoDetalhe* d = F_LiberacaoPrecoDetalhe;
-        F_LiberacaoPrecoDetalhe = nullptr;
-        delete d;
+    if (Detalhe) {
+        if (F_LiberacaoPrecoDetalhe == Detalhe) F_LiberacaoPrecoDetalhe = nullptr;
+        delete std::exchange(Detalhe, nullptr);
     }
     if (F_LiberacaoPreco == this) F_LiberacaoPreco = nullptr;
 }
@@ -94,14 +95,14 @@ void TF_LiberacaoPreco::B_LocalizaClick() {
 void TF_LiberacaoPreco::DBLookupComboBox1CloseUp() { B_LocalizaClick(); }
 
 void TF_LiberacaoPreco::B_NovoClick(QObject* Sender) {
-    if (!F_LiberacaoPrecoDetalhe) return;
+    if (!Detalhe) return;
     if (Sender == B_Novo) {
-        F_LiberacaoPrecoDetalhe->NovoRegistro(MainTable);
+        Detalhe->NovoRegistro(MainTable);
     } else if (Sender == B_Altera || Sender == DBGrid1) {
         if (!MainTable.Active() || MainTable.IsEmpty()) return;
-        F_LiberacaoPrecoDetalhe->AlteraRegistro(MainTable);
+        Detalhe->AlteraRegistro(MainTable);
     } else if (Sender == B_Exclui) {
-        if (B_Exclui->isEnabled()) F_LiberacaoPrecoDetalhe->ExcluiRegistro(MainTable, true, 0);
+        if (B_Exclui->isEnabled()) Detalhe->ExcluiRegistro(MainTable, true, 0);
     }
 }
 
@@ -131,7 +132,7 @@ void TF_LiberacaoPreco::MainTableAfterInsert(db::Dataset& d) {
 
 void TF_LiberacaoPreco::MainTableBeforePost(db::Dataset& d) {
     using ui::MsgDlgType;
-    TF_LiberacaoPrecoDetalhe* det = F_LiberacaoPrecoDetalhe;
+    TF_LiberacaoPrecoDetalhe* det = Detalhe;
     checaEntidade(d, "CODIGO_ENTIDADE_CLIENTE",
                   "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
     checaEntidade(d, "CODIGO_ENTIDADE_REPRESENTANTE",

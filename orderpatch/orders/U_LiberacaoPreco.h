@@ -4,6 +4,8 @@
 // item's price through its company box, B_LocalizaClick and B_NovoClick.
 #include "orderpatch/orders/C_LiberacaoPreco.h"
 
+class TF_LiberacaoPrecoDetalhe;
+
 class TF_LiberacaoPreco : public TCF_LiberacaoPreco {
     Q_OBJECT
 public:
@@ -30,6 +32,9 @@ public:
     // The company chosen in the company box (Q_Empresa moved to it); the first listed when the
     // box holds none. 0 without companies.
     double EmpresaEscolhida();
+
+    // This window's detail window (the global F_LiberacaoPrecoDetalhe names the latest created).
+    TF_LiberacaoPrecoDetalhe* Detalhe = nullptr;
 
 private:
     void ReabreParametros(double empresa);

@@ -187,6 +187,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* parent) : TF_Single_
     auto* corpo = new QHBoxLayout();
     DTVProduto = ui::component<ui::DBGrid>(ClientArea, "DTVProduto");
     DTVProduto->ReadOnly = false;
+    DTVProduto->NewItemText = QStringLiteral("Clique aqui para incluir um novo registro");
     DTVProduto->setDataSource(DataSource1);
     DTVProduto->addColumn("CODIGO_PRODUTO", QStringLiteral("Código"), 80);
     DTVProduto->addColumn("DESCRICAO", QStringLiteral("Descrição"), 260).ReadOnly = true;
@@ -279,6 +280,17 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* parent) : TF_Single_
             DTVProduto->column(DTVProduto->currentIndex().column()).FieldName == "CODIGO_PRODUTO") {
             key = 0;
             DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
+        }
+        // Tab or Enter past the commission of a new row saves it and starts the next one.
+        if ((key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter) && DTVProduto->hasFocus() &&
+            DTVProduto->currentIndex().isValid() &&
+            DTVProduto->column(DTVProduto->currentIndex().column()).FieldName == "COMISSAO" &&
+            Q_Produtos.State() == db::dsInsert) {
+            key = 0;
+            Q_Produtos.Post();
+            Q_Produtos.Append();
+            const int linha = DTVProduto->currentIndex().isValid() ? DTVProduto->currentIndex().row() : 0;
+            DTVProduto->setCurrentIndex(DTVProduto->model()->index(linha, 0));
         }
     };
     KeyPreview = true;
@@ -711,7 +723,11 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosAfterOpen() {
         if (!atualizandoCodigo_ && editando(Q_Produtos)) CarregaProdutoPlanilha();
     };
     Q_Produtos.FieldByName("PESO_MINIMO_LIBERACAO").OnSetText = [this](db::Field& f, const std::string& texto) {
-        f.setText(texto);
+        double v = 0;
+        if (db::parseNumberLocale(texto, v))
+            f.AsFloat(v);
+        else
+            f.Clear();
         DTVProdutoPESO_MINIMOPropertiesValidate(texto);
     };
     const int c = ColunaPeso();

@@ -212,7 +212,13 @@ std::shared_ptr<Connection> Connection::create(const std::string& path) {
         throw OraError(1501, "CREATE DATABASE failed: " + std::string(std::strerror(errno)) + ": " + path);
     }
     ::close(fd);
-    sqlite3* db = openFile(path, SQLITE_OPEN_READWRITE);
+    sqlite3* db = nullptr;
+    try {
+        db = openFile(path, SQLITE_OPEN_READWRITE);
+    } catch (...) {
+        ::unlink(path.c_str());  // the empty file made above
+        throw;
+    }
     std::shared_ptr<Connection> c(new Connection());
     c->db_ = db;
     c->path_ = path;

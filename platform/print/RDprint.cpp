@@ -32,9 +32,9 @@ std::function<void(TPreview&)>& previewHook() {
 
 // UTF-8 to UTF-16 code units of the BMP. A byte that does not start a valid sequence is taken as
 // a Latin-1 character (old data); characters beyond the BMP become '?'.
-// Decodes into a buffer kept per thread: Imp is called for every field of every invoice.
-const std::u16string& decodeText(std::string_view s) {
-    thread_local std::u16string out;
+// Decodes into the caller's buffer: Imp is called for every field of every invoice. (Not a
+// thread_local buffer: one with a destructor would keep the library from being unloaded.)
+const std::u16string& decodeText(std::string_view s, std::u16string& out) {
     out.clear();
     for (std::size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
@@ -292,13 +292,13 @@ bool TRDprint::Setup() {
 void TRDprint::Imp(int linha, int coluna, std::string_view texto, TColor cor) {
     requireOpen("Imp");
     finishPage();
-    job_.pages.back().put(linha, coluna, decodeText(texto), 0);
+    job_.pages.back().put(linha, coluna, decodeText(texto, decoded_), 0);
 }
 
 void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFonte fonte, TColor cor) {
     requireOpen("ImpF");
     finishPage();
-    job_.pages.back().put(linha, coluna, decodeText(texto), fonte.bits);
+    job_.pages.back().put(linha, coluna, decodeText(texto, decoded_), fonte.bits);
 }
 
 void TRDprint::Novapagina() {

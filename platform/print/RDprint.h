@@ -246,6 +246,7 @@ private:
 
     Job job_;
     bool open_ = false;
+    std::u16string decoded_;  // the text of the last Imp, decoded (kept to reuse its buffer)
     bool printed_ = false;
     bool outputFailed_ = false;
     int sent_ = 0;

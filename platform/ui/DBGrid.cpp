@@ -39,7 +39,13 @@ int DBGridModel::rowCount(const QModelIndex& parent) const {
     int n = rows_;
     for (const auto& e : grid_->expanded_)
         if (e.first < rows_) n += int(e.second.size());
-    return n;
+    return n + (newShown_ ? 1 : 0);
+}
+
+bool DBGridModel::newItemShown() const {
+    db::Dataset* ds = grid_->DataSet();
+    return !grid_->NewItemText.isEmpty() && !grid_->ReadOnly && ds && ds->Active() && ds->fetchComplete() &&
+           ds->CanModify();
 }
 
 int DBGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_->columnCount(); }
@@ -47,6 +53,11 @@ int DBGridModel::columnCount(const QModelIndex& parent) const { return parent.is
 QVariant DBGridModel::data(const QModelIndex& index, int role) const {
     db::Dataset* ds = grid_->DataSet();
     if (!index.isValid() || !ds || !ds->Active()) return {};
+    if (index.row() == newItemRow()) {
+        if (role == Qt::DisplayRole && index.column() == 0) return grid_->NewItemText;
+        if (role == Qt::ForegroundRole) return QColor(0x80, 0x80, 0x80);
+        return {};
+    }
     int detail = -1;
     const int row = grid_->datasetRowOf(index.row(), &detail);
     if (row < 0 || row >= rows_ || row >= ds->fetchedCount()) return {};
@@ -106,7 +117,9 @@ QVariant DBGridModel::headerData(int section, Qt::Orientation o, int role) const
 Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     int detail = -1;
-    if (!index.isValid() || grid_->datasetRowOf(index.row(), &detail) < 0 || detail >= 0) return fl;
+    const bool novo = index.isValid() && index.row() == newItemRow();
+    if (!index.isValid() || (!novo && (grid_->datasetRowOf(index.row(), &detail) < 0 || detail >= 0))) return fl;
+    if (novo && grid_->column(index.column()).CheckBox) return fl;
     if (grid_->column(index.column()).CheckBox) return fl | Qt::ItemIsUserCheckable;
     if (grid_->ReadOnly || grid_->column(index.column()).ReadOnly) return fl;
     db::Field* f = grid_->columnField(index.column());
@@ -138,9 +151,14 @@ bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int r
         return ok;
     }
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const bool novo = index.row() == newItemRow();
     bool ok = dispatch(
         [&] {
-            if (ds->currentRow() != row) ds->setRecNo(row + 1);
+            if (novo) {
+                ds->Append();  // the new record takes this view row; the new-item row moves down
+            } else if (ds->currentRow() != row) {
+                ds->setRecNo(row + 1);
+            }
             if (ds->State() == db::dsBrowse) {
                 if (!src->AutoEdit) Abort();
                 ds->Edit();
@@ -169,13 +187,15 @@ void DBGridModel::fetchMore(const QModelIndex& parent) {
 void DBGridModel::resync(bool reset) {
     db::Dataset* ds = grid_->DataSet();
     int n = ds && ds->Active() ? ds->fetchedCount() : 0;
-    if (reset || n < rows_) {
+    const bool novo = newItemShown();
+    if (reset || n < rows_ || novo != newShown_) {
         beginResetModel();
         if (reset) grid_->expanded_.clear();
         rows_ = n;
+        newShown_ = novo;
         endResetModel();
     } else if (n > rows_) {
-        const int shown = rowCount();  // new rows come after every expanded one
+        const int shown = rowCount() - (newShown_ ? 1 : 0);  // after every expanded one, before the new-item row
         beginInsertRows(QModelIndex(), shown, shown + (n - rows_) - 1);
         rows_ = n;
         endInsertRows();

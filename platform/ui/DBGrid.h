@@ -69,12 +69,16 @@ public:
     void rowChanged(int row);
     int FetchStep = 100;  // rows read per fetchMore of the view
     int datasetRows() const { return rows_; }
+    // The view row of the new-item row; -1 when the grid shows none.
+    int newItemRow() const { return newShown_ ? rowCount() - 1 : -1; }
     void beginReset() { beginResetModel(); }
     void endReset() { endResetModel(); }
 
 private:
+    bool newItemShown() const;
     DBGrid* grid_;
     int rows_ = 0;
+    bool newShown_ = false;
 };
 
 class DBGrid : public QTableView {
@@ -100,6 +104,9 @@ public:
     db::Field* columnField(int i) const;
 
     bool ReadOnly = true;
+    // A last row with this text (an editable grid over a fully read dataset): typing into it
+    // appends a record. Empty: no such row.
+    QString NewItemText;
     void setMultiSelect(bool on);
     bool MultiSelect() const { return multiSelect_; }
 

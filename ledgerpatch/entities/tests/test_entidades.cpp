@@ -9,6 +9,7 @@
 #include "erpdb/Erpdb.h"
 #include "framework/U_Erro.h"
 #include "framework/U_Login_Confirmacao.h"
+#include "framework/U_SEFAZ.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
@@ -204,7 +205,6 @@ void preencheValida(Detalhe& x) {
 }
 
 TEST_F(Entidades, NewEntityTakesTheSequenceAsIdentifierAndCode) {
-    const std::string proximo = valor("SELECT LAST_NUMBER FROM SYS.SEQUENCES WHERE NAME = 'MERIX_VEN.SQ_ENTIDADE'");
     Detalhe x(0, true);
     EXPECT_EQ(x.d->qryEntidade.State(), db::dsInsert);
     const int64_t id = x.f("ID_ENTIDADE").AsInteger();
@@ -214,7 +214,6 @@ TEST_F(Entidades, NewEntityTakesTheSequenceAsIdentifierAndCode) {
     EXPECT_EQ(x.f("APROVACAO").AsString(), "S");
     EXPECT_EQ(x.f("TIPO_ENTIDADE").AsString(), "J");
     EXPECT_EQ(x.f("USUARIO").AsString(), "ANA");
-    (void)proximo;
     preencheValida(x);
     EXPECT_TRUE(x.d->GravaEntidade());
     const std::string where = " FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = " + std::to_string(id);
@@ -413,6 +412,122 @@ TEST_F(Entidades, ActivationNeedsTheConfirmingUsersRightAndRecordsTheConnectedUs
     EXPECT_FALSE(x.d->dbeRazaoSocial->isReadOnly());
     EXPECT_FALSE(x.d->dbrgFormaJuridica->isEnabled());  // a changed entity keeps its person form
     EXPECT_FALSE(x.d->cbCliente->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Entidades, EmailRowsAreCheckedThenWrittenAndCommittedAtOnce) {
+    struct Caso {
+        const char* tipo;
+        const char* email;
+        const char* mensagem;  // nullptr: written
+    };
+    const Caso casos[] = {
+        {"FA", "a@x.example; b@x.example", "Atenção!\r\nSomente é possível adicionar um email por vez. Por favor, verifique!"},
+        {"CO", "a@x.example; b@x.example", "Atenção! Este email é inválido! Por favor verifique!"},
+        {"FA", nullptr, "O campo E-Mail está vazio! Não é possível Gravar!"},
+        {"FA", "financeiro@gaucha.example", nullptr},
+    };
+    Detalhe x(1020, false);
+    db::Query& q = x.d->Q_Email;
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + (c.email ? c.email : "<null>"));
+        if (q.State() != db::dsInsert) q.Append();
+        EXPECT_EQ(q.FieldByName("ID_ENTIDADE").AsInteger(), 1020);
+        q.FieldByName("TIPO_MAIL").AsString(c.tipo);
+        if (c.email)
+            q.FieldByName("EMAIL").AsString(c.email);
+        else
+            q.FieldByName("EMAIL").Clear();
+        ui::Messages::clearLog();
+        const bool ok = ui::dispatch([&] { q.Post(); });
+        EXPECT_EQ(ok, c.mensagem == nullptr);
+        if (c.mensagem) {
+            EXPECT_EQ(ultimaMensagem(), c.mensagem);
+            EXPECT_EQ(q.State(), db::dsInsert);  // the row stays for correction
+        }
+    }
+    // Written and committed: another workstation sees it at once.
+    auto cur = outra->execute("SELECT TIPO_MAIL FROM MERIX_VEN.ENTIDADE_EMAIL WHERE EMAIL = 'financeiro@gaucha.example'");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).asString(), "FA");
+    EXPECT_FALSE(q.UpdatesPending());
+}
+
+TEST_F(Entidades, PhoneRowsAreCheckedThenWrittenAndCommittedAtOnce) {
+    Detalhe x(1001, false);
+    db::Query& q = x.d->Q_Telefones;
+    EXPECT_EQ(q.RecordCount(), 2);
+    q.Append();
+    q.FieldByName("DESCRICAO_TIPO").AsString("Celular");
+    q.FieldByName("DDD").AsInteger(11);
+    q.FieldByName("NUMERO_TELEFONE").AsInteger(9876543);
+    EXPECT_FALSE(ui::dispatch([&] { q.Post(); }));
+    EXPECT_EQ(ultimaMensagem(), "Campo Telefone, obrigatório ter no mínimo 8 dígitos!");
+    q.FieldByName("NUMERO_TELEFONE").AsInteger(998765432);
+    q.FieldByName("DESCRICAO_TIPO").AsString("Satélite");
+    EXPECT_FALSE(ui::dispatch([&] { q.Post(); }));
+    EXPECT_EQ(ultimaMensagem(), "Tipo de Telefone inválido!");
+    q.FieldByName("DESCRICAO_TIPO").AsString("Celular");
+    EXPECT_TRUE(ui::dispatch([&] { q.Post(); }));
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto cur = outra->execute("SELECT TIPO_TELEFONE FROM MERIX_VEN.TELEFONE_ENTIDADE WHERE NUMERO_TELEFONE = 998765432");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).asString(), "CE");
+    // A second workstation writes while the window stays open with the saved phone.
+    EXPECT_NO_THROW(outra->exec("UPDATE MERIX_VEN.ENTIDADE SET FONE = '(19) 3333-1111' WHERE ID_ENTIDADE = 1002"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Entidades, CountryCodeShowsItsDescriptionAndCreditRequestIsRecorded) {
+    Detalhe x(1016, false);  // foreign
+    x.d->qryEntidade.Edit();
+    for (auto [codigo, descricao] : {std::pair{"5860", "PARAGUAI"}, std::pair{"9999", ""}}) {
+        x.f("CODIGO_PAIS").AsString(codigo);
+        x.d->DBEPaisExit();
+        EXPECT_EQ(x.f("DESCRICAO_PAIS").AsString(), descricao) << codigo;
+    }
+    x.d->qryEntidade.Cancel();
+
+    db::Query pedido("Data_Base");
+    pedido.SQL.Add("SELECT 501 CODIGO_CLIENTE, 15000.5 LIMITE_CREDITO_AJUSTADO FROM DUAL");
+    pedido.Open();
+    x.d->InsereLimiteCredito(pedido);
+    EXPECT_EQ(valor("SELECT SITUACAO || ' ' || VALOR_SOLICITADO || ' ' || USUARIO || ' ' || MOTIVO FROM "
+                    "MERIX_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE = 501"),
+              "P 15000.5 ANA LIMITE DE CRÉDITO INICIAL");
+
+    x.d->DetalhesAnaliseCredito();
+    EXPECT_FALSE(x.d->B_Grava->isEnabled());
+    EXPECT_FALSE(x.d->TabDados->isEnabled());
+    EXPECT_TRUE(x.d->B_Sair->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Entidades, RegistryCheckOfAClientReusesTheLastAnswerAndRecordsItOnce) {
+    Detalhe x(1001, false);
+    TXMLCadastro& ultima = x.d->Sefaz()->XMLCadastro;
+    ultima.CNPJ = "12345678000195";
+    ultima.SituacaoCadastro = "2";  // not active
+    ultima.XML = "<retConsCad/>";
+    x.d->ConsultarDadosSefaz("12345678000195", "SP", 501, 501, TF_Entidade2_Detalhe::Consulta);
+    EXPECT_EQ(valor("SELECT TIPO_CONSULTA || ' ' || HISTORICO || ' ' || NOME_ARQUIVO FROM MERIX_FIN.OCORRENCIA_CLIENTE "
+                    "WHERE CODIGO_CLIENTE = 501")
+                  .rfind("Z Consulta Automática Sefaz 12345678000195", 0),
+              0u);
+    EXPECT_EQ(valor("SELECT MOTIVO || ' ' || TIPO || ' ' || TIPO_MOTIVO FROM MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE "
+                    "WHERE CODIGO_CLIENTE = 501"),
+              "NEGATIVADO - INATIVO NA SEFAZ B 7");
+    EXPECT_EQ(ultima.CNPJ, "");  // the next check asks the registry again
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The order header's save rules on one fixture: a valid new order of company 2, and a row per
 // rule that fails exactly that rule (its message, the post refused, nothing written).
 #include <QApplication>
+#include <QTimer>
 #include <functional>
 
+#include "framework/U_Login_Confirmacao.h"
+#include "framework/U_MotivoSintegra.h"
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
@@ -139,6 +142,10 @@ TEST_F(GravacaoPedidoTest, EachRuleRefusesWithItsMessageAndTheRowStaysAsTyped) {
              m.FieldByName("ID_SECAO_COMERCIAL").AsFloat(2);
          },
          "Seção inválida para o cliente informado !"},
+        {"cliente inativo", sql("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1503"),
+         "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"agente inativo", sql("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1107"),
+         "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
         {"frete cobrado",
          [](db::Query& m, db::Connection&) {
              m.FieldByName("CODIGO_MODALIDADE_FRETE").AsFloat(9);
@@ -230,10 +237,16 @@ TEST_F(GravacaoPedidoTest, NewOrderKeyedInTheDetailWindowIsSavedAndListed) {
         db::Query& m = lista->MainTable;
         chave = m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
         preenche();
+        lista->Q_Observacoes.Edit();
+        lista->Q_Observacoes.FieldByName("OBSERVACAO_PEDIDO").AsString("Entregar pela manhã");
         F_DigitacaoPedidoDetalhe->B_Grava->Click();
     });
     lista->B_Novo->Click();
     ASSERT_GT(chave, 0);
+    EXPECT_EQ(scalar("SELECT OBSERVACAO_PEDIDO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = " +
+                     std::to_string(int64_t(chave)))
+                  .asString(),
+              "Entregar pela manhã");
     EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = " + std::to_string(int64_t(chave)) +
                      " AND CODIGO_EMPRESA = 2 AND SITUACAO = 'A' AND SEQUENCIAL_TABELA_PRECO = 1")
@@ -345,4 +358,192 @@ TEST_F(GravacaoPedidoTest, CreditOrderAndDayLimits) {
     }
     F_DigitacaoPedidoDetalhe = nullptr;
     d->Free();
+}
+
+// Enabling an order blocked at the registry: a confirming user without the right is refused; one
+// with it states a reason, the order is saved "F" and the reason recorded.
+TEST_F(GravacaoPedidoTest, EnablingABlockedOrderNeedsTheConfirmingUsersRight) {
+    db::Query& m = lista->MainTable;
+    ASSERT_TRUE(m.Locate("SEQUENCIAL_PEDIDO", db::Value(51001.0)));
+    auto* d = new TF_DigitacaoPedidoDetalhe(lista);
+    F_DigitacaoPedidoDetalhe = d;
+    d->MainTable = &m;
+    m.Edit();
+    m.FieldByName("SITUACAO_SINTEGRA").AsString("N");
+    std::string confirma = "BRUNO", senha = "bruno2024demo";
+    QTimer roteiro;
+    QObject::connect(&roteiro, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* l = qobject_cast<TF_Login_Confirmacao*>(w); l && l->isVisible() && l->Usuario->text().isEmpty()) {
+            l->Usuario->setText(QString::fromStdString(confirma));
+            l->Senha->setText(QString::fromStdString(senha));
+            l->B_OK->Click();
+        } else if (auto* r = qobject_cast<TF_MotivoSintegra*>(w); r && r->isVisible()) {
+            r->Memo1->setText(std::string("Cliente regularizado na Sefaz"));
+            r->B_Sair->Click();  // confirms the reason
+        }
+    });
+    roteiro.start(5);
+    ui::Messages::clearLog();
+    EXPECT_THROW(d->btnHabilitaPedidoClick(), ui::EAbort);
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text, "Usuário sem permissão para Habilitar o Pedido");
+    EXPECT_EQ(m.FieldByName("SITUACAO_SINTEGRA").AsString(), "N");
+
+    // ANA holds the right; the order is then saved with the state "F".
+    owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
+                " VALUES (3550308, 3550308, 'SAO PAULO', 'SP', 3550308)");
+    owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) SELECT DISTINCT CEP, 3550308 FROM MERIX_FIN.CLIENTE"
+                " WHERE CODIGO_CLIENTE = 501 UNION SELECT CEP, 3550308 FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1001");
+    confirma = "ANA";
+    senha = "ana2024demo";
+    ui::Messages::clearLog();
+    try {
+        d->btnHabilitaPedidoClick();
+    } catch (const ui::EAbort&) {
+    }
+    roteiro.stop();
+    for (const auto& x : ui::Messages::log()) ADD_FAILURE() << x.text;
+    EXPECT_EQ(scalar("SELECT SITUACAO_SINTEGRA FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001").asString(), "F");
+    EXPECT_EQ(m.FieldByName("SITUACAO_SINTEGRA").AsString(), "F");
+    EXPECT_EQ(d->lblSituacaoSintegra->text(), "HABILITADO PELO USUÁRIO");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 501 AND TIPO_CONSULTA = 'O'"
+                     " AND HISTORICO = 'Cliente regularizado na Sefaz'")
+                  .asInt(),
+              1);
+    m.Cancel();
+    F_DigitacaoPedidoDetalhe = nullptr;
+    d->Free();
+}
+
+// The detail window's controls by the order's state and the list's origin.
+TEST_F(GravacaoPedidoTest, ControlsFollowTheOrderState) {
+    struct Caso {
+        double pedido;
+        const char* origem;
+        const char* botao;
+        bool fecharHabilitado, clienteEditavel, itensHabilitados;
+    };
+    const Caso casos[] = {
+        {51001, "CA", "&Fechar", true, true, true},     // open
+        {51003, "CA", "&Reabrir", true, false, true},   // closed, approved
+        {51007, "CA", "&Reabrir", false, false, true},  // invoiced
+        {51001, "CO", "&Fechar", false, false, false},  // consultation: only leaving
+    };
+    db::Query& m = lista->MainTable;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(int64_t(c.pedido)) + " " + c.origem);
+        ASSERT_TRUE(m.Locate("SEQUENCIAL_PEDIDO", db::Value(c.pedido)));
+        lista->origem = c.origem;
+        auto* d = new TF_DigitacaoPedidoDetalhe(lista);
+        d->HabilitaCamposSituacao();
+        EXPECT_EQ(d->B_FecharPedido->text(), c.botao);
+        EXPECT_EQ(d->B_FecharPedido->isEnabled(), c.fecharHabilitado);
+        EXPECT_EQ(!d->DBEditCliente->isReadOnly(), c.clienteEditavel);
+        EXPECT_EQ(d->cxGridItens->isEnabled(), c.itensHabilitados);
+        EXPECT_TRUE(d->B_Sair->isEnabled());
+        d->Free();
+    }
+}
+
+// New-order defaults: the issue date follows a period that starts in the future, a search by region
+// carries its region, and a controlled numbering records the number drawn at once.
+TEST_F(GravacaoPedidoTest, NewOrderDefaults) {
+    owner->exec("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_NUMERACAO_PEDIDO = 1");
+    lista->FormShow();
+    lista->ComboEmpresa->setKeyValue(db::Value(int64_t(2)));
+    const QDate hoje = lista->Data->date();
+    struct Caso {
+        int deslocamento;  // of the list's start date, in days
+        int dias;          // expected issue date after today
+    };
+    for (const Caso c : {Caso{1, 1}, Caso{-3, 0}}) {
+        lista->Data->setDate(hoje.addDays(c.deslocamento));
+        lista->ComboCampo->setItemIndex(digitacao::cpRegiao);
+        lista->Word_Search->setText("2");
+        lista->MainTable.Insert();
+        const double emissao = lista->MainTable.FieldByName("DATA_EMISSAO").AsFloat();
+        EXPECT_EQ(emissao, double(QDate(1899, 12, 30).daysTo(hoje)) + c.dias);
+        EXPECT_EQ(lista->MainTable.FieldByName("SEQUENCIAL_REGIAO_VENDA").AsFloat(), 2);
+        EXPECT_EQ(lista->MainTable.FieldByName("MERCADO").AsString(), "I");
+        EXPECT_EQ(lista->MainTable.FieldByName("CODIGO_EMPRESA").AsFloat(), 2);
+        const double chave = lista->MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+        lista->MainTable.Cancel();
+        // Kept although the order was abandoned: it accounts for the number.
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = " +
+                         std::to_string(int64_t(chave)) + " AND CODIGO_EMPRESA = 2 AND STATUS_PEDIDO = 0")
+                      .asInt(),
+                  1);
+    }
+}
+
+// Editing an order sent to expedition needs the right to change expedited orders.
+TEST_F(GravacaoPedidoTest, EditingAnExpeditedOrderNeedsTheRight) {
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 9001 WHERE SEQUENCIAL_PEDIDO = 51003");
+    owner->exec("UPDATE MERIX_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 0 WHERE USERNAME = 'ANA'");
+    lista->B_LocalizaClick();
+    ASSERT_TRUE(lista->MainTable.Locate("SEQUENCIAL_PEDIDO", db::Value(51003.0)));
+    EXPECT_EQ(lista->MainTable.FieldByName("CONDICAO_PEDIDO").AsString(), "EXPEDIDO");
+    ui::Messages::clearLog();
+    lista->B_AlteraClick();
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text,
+              "ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do funcionário!");
+    EXPECT_FALSE(lista->B_Altera->isEnabled());
+    EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
+}
+
+// A category change on an order whose items have no ICMS group for the new category and the
+// client's destination is refused with the items listed.
+TEST_F(GravacaoPedidoTest, CategoryChangeNeedsTheItemsIcmsGroups) {
+    db::Query& m = lista->MainTable;
+    ASSERT_TRUE(m.Locate("SEQUENCIAL_PEDIDO", db::Value(51003.0)));
+    m.Edit();
+    m.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsFloat(2);
+    ui::Messages::clearLog();
+    EXPECT_THROW(m.Post(), ui::EAbort);
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text,
+              "Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a categoria 2 e destino 35\r"
+              "Grupo ICMS: 20\rProdutos: \r1010 CARNE BOVINA TRASEIR\r2030 FIGADO BOVINO CONGEL\r");
+    EXPECT_EQ(m.State(), db::dsEdit);
+    m.Cancel();
+}
+
+// The new-order warnings about the user's open orders of earlier days and future deliveries.
+TEST_F(GravacaoPedidoTest, NewOrderWarnsAboutEarlierOpenOrders) {
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) - 3, DATA_ENTREGA = NULL,"
+                " DATA_CRIACAO = TRUNC(SYSDATE) - 3 WHERE SEQUENCIAL_PEDIDO = 51003");
+    struct Caso {
+        const char* parametros;
+        const char* aviso;  // the last warning, empty for none
+    };
+    const Caso casos[] = {
+        {"EMITIR_ALERTA_PEDIDO_PENDENTE = 0, EMITIR_ALERT_PEDIDO_DT_FUTURA = 0", ""},
+        {"EMITIR_ALERTA_PEDIDO_PENDENTE = 1, CANCELAR_AUT_PEDIDOS = 0",
+         "Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as infromações."},
+        {"EMITIR_ALERTA_PEDIDO_PENDENTE = 1, CANCELAR_AUT_PEDIDOS = 1, DIAS_CANCELAMENTO_PEDIDO = 10",
+         "Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as infromações. "
+         "Não havendo atualizações o pedido será cancelado em 7 dias!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.parametros);
+        owner->exec(std::string("UPDATE MERIX_VEN.PARAMETROS SET ") + c.parametros + " WHERE CODIGO_EMPRESA = 2");
+        lista->AbreParametros(2);
+        ui::Messages::clearLog();
+        lista->MainTable.Insert();
+        lista->MainTable.Cancel();
+        EXPECT_EQ(ui::Messages::log().empty() ? std::string() : ui::Messages::log().back().text, c.aviso);
+    }
+    owner->exec("UPDATE MERIX_VEN.PARAMETROS SET EMITIR_ALERTA_PEDIDO_PENDENTE = 0, EMITIR_ALERT_PEDIDO_DT_FUTURA = 1"
+                " WHERE CODIGO_EMPRESA = 2");
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(SYSDATE) + 4 WHERE SEQUENCIAL_PEDIDO = 51003");
+    lista->AbreParametros(2);
+    ui::Messages::clearLog();
+    lista->MainTable.Insert();
+    lista->MainTable.Cancel();
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text,
+              "Atenção! Existem pedidos digitados em dias anteriores com data entrega futura, verifique os pedidos para "
+              "evitar futuros problemas!");
 }

@@ -3,6 +3,7 @@
 // dataset, a release made from an order item through the hidden list window, the worksheet and
 // its default products.
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/LiberacaoPreco.h"
@@ -220,6 +221,62 @@ TEST_F(LiberacaoTest, AnEditRewritesTheUserAndTheOutOfBandFlag) {
                      "  FROM MERIX_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 1")
                   .asString(),
               "ANA/0/29.5");
+}
+
+TEST_F(LiberacaoTest, DetailSuggestsTheClientsTableThenTheAgentsOnlyOne) {
+    TF_LiberacaoPrecoDetalhe& d = *F_LiberacaoPrecoDetalhe;
+    db::Query& m = janela->MainTable;
+    struct Caso {
+        const char* nome;
+        double agente, cliente;
+        const char* tabela;
+        const char* condicao;
+    } casos[] = {
+        {"the client's default table and the situation's main condition", 1107, 1001, "100", "1"},
+        {"no table of the client, three of the agent: none", 1107, 1002, "", ""},
+        {"no table of the client, the agent's only one", 1100, 1506, "100", "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        m.Insert();
+        m.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").AsFloat(c.agente);
+        ASSERT_TRUE(ui::dispatch([&] { d.DBEdit3Exit(); }));
+        m.FieldByName("CODIGO_ENTIDADE_CLIENTE").AsFloat(c.cliente);
+        ASSERT_TRUE(ui::dispatch([&] { d.DBEdit1Exit(); }));
+        EXPECT_EQ(m.FieldByName("Número Tabela").AsString(), c.tabela);
+        EXPECT_EQ(m.FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsString(), c.condicao);
+        m.Cancel();
+    }
+}
+
+TEST_F(LiberacaoTest, DetailTableKindLocksTheConditionOrShowsTheQuantity) {
+    TF_LiberacaoPrecoDetalhe& d = *F_LiberacaoPrecoDetalhe;
+    db::Query& m = janela->MainTable;
+    m.Insert();
+    m.FieldByName("CODIGO_CLIENTE").AsFloat(501);
+    m.FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsFloat(1);
+    m.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat(1);
+    m.FieldByName("Número Tabela").AsString("300");
+    ASSERT_TRUE(ui::dispatch([&] { d.DBEdit5Exit(); }));
+    EXPECT_TRUE(m.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").IsNull());
+    EXPECT_TRUE(d.DBEdit6->ReadOnly);
+    EXPECT_TRUE(d.Panel2->isHidden());
+    m.FieldByName("Número Tabela").AsString("400");
+    ASSERT_TRUE(ui::dispatch([&] { d.DBEdit5Exit(); }));
+    EXPECT_FALSE(d.Panel2->isHidden());
+    EXPECT_EQ(m.FieldByName("VARIACAO_UNIDADE_VENDIDA").AsInteger(), 1);
+    // A condition the CO table does not price is refused and cleared.
+    m.FieldByName("Número Tabela").AsString("200");
+    ASSERT_TRUE(ui::dispatch([&] { d.DBEdit5Exit(); }));
+    m.FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsFloat(2);
+    EXPECT_FALSE(ui::dispatch([&] { d.DBEdit6Exit(); }));
+    EXPECT_TRUE(m.FieldByName("CODIGO_CONDICAO_PAGAMENTO").IsNull());
+    EXPECT_TRUE(m.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").IsNull());
+    // An unknown agent is refused.
+    m.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").AsFloat(4242);
+    EXPECT_FALSE(ui::dispatch([&] { d.DBEdit3Exit(); }));
+    EXPECT_EQ(ultimoAviso(), "Representante não cadastrado!");
+    m.Cancel();
 }
 
 // ---------------------------------------------------------------------------- from an order item
@@ -508,6 +565,65 @@ TEST_F(PlanilhaTest, DeleteRemovesTheProductsReleasesOfTheHeader) {
     p->B_ExcluiClick();
     EXPECT_EQ(liberacoes(1), 1);  // yesterday's release is not of the chosen period
     EXPECT_FALSE(p->Q_Produtos.Locate("CODIGO_PRODUTO", db::Value(1010)));
+}
+
+TEST_F(PlanilhaTest, MixTablePricesTheTypedQuantityAndKeepsNoCondition) {
+    p->NumEdit3->setText("400");
+    p->NumEdit3Exit();
+    EXPECT_DOUBLE_EQ(p->v_sequencial_condicao_pagamento, 0);
+    EXPECT_FALSE(p->NumEdit4->isEnabled());
+    p->b_executeClick();
+    p->B_AdicionaClick();
+    p->Q_Produtos.FieldByName("CODIGO_PRODUTO").AsFloat(1010);
+    EXPECT_DOUBLE_EQ(p->Q_Produtos.FieldByName("PRECO_ANTERIOR").AsFloat(), 31);
+    p->Q_Produtos.FieldByName("PESO_MINIMO_LIBERACAO").setText("150");
+    EXPECT_DOUBLE_EQ(p->Q_Produtos.FieldByName("PRECO_ANTERIOR").AsFloat(), 30);
+    p->Q_Produtos.FieldByName("PRECO_LIBERADO").AsFloat(29.5);
+    p->Q_Produtos.Post();
+    EXPECT_EQ(scalar("SELECT PESO_MINIMO_LIBERACAO || '/' || PRECO_ANTERIOR || '/' || NVL(SEQUENCIAL_CONDICAO_PAGAMENTO, 0)"
+                     "  FROM MERIX_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_TABELA_PRECO = 4")
+                  .asString(),
+              "150/30/0");
+}
+
+TEST_F(PlanilhaTest, EnterPastTheCommissionSavesTheRowAndStartsAnother) {
+    p->Show();  // shows on the user's company: back to the header's
+    modal::activate(p);
+    p->dblEmpresa->setKeyValue(db::Value(2));
+    p->b_executeClick();
+    p->B_AdicionaClick();
+    p->Q_Produtos.FieldByName("CODIGO_PRODUTO").AsFloat(1010);
+    p->Q_Produtos.FieldByName("PRECO_LIBERADO").AsFloat(29);
+    p->DTVProduto->setFocus();
+    p->DTVProduto->setCurrentIndex(p->DTVProduto->model()->index(p->Q_Produtos.currentRow(), 7));  // "Comissão"
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(p->DTVProduto, &enter);
+    EXPECT_EQ(liberacoes(1), 2);
+    EXPECT_EQ(p->Q_Produtos.State(), db::dsInsert);
+    EXPECT_EQ(p->DTVProduto->currentIndex().column(), 0);
+    p->Q_Produtos.Cancel();
+    p->Hide();
+}
+
+TEST_F(PlanilhaTest, ACodeTypedIntoTheNewItemRowStartsARow) {
+    auto* m = p->DTVProduto->model();
+    const int novo = p->DTVProduto->gridModel()->newItemRow();
+    ASSERT_EQ(novo, 1);  // after the default product
+    ASSERT_TRUE(m->setData(m->index(novo, 0), "1010", Qt::EditRole));
+    EXPECT_EQ(p->Q_Produtos.State(), db::dsInsert);
+    EXPECT_EQ(p->Q_Produtos.FieldByName("DESCRICAO").AsString(), "CARNE BOVINA TRASEIRO RESFRIADO");
+    EXPECT_DOUBLE_EQ(p->Q_Produtos.FieldByName("PRECO_ANTERIOR").AsFloat(), 30);
+    p->Q_Produtos.Cancel();
+}
+
+TEST_F(PlanilhaTest, RowsWithoutAKnownProductAreDiscarded) {
+    ui::Messages::clearLog();
+    p->B_AdicionaClick();
+    p->Q_Produtos.FieldByName("CODIGO_PRODUTO").AsFloat(4242);
+    EXPECT_EQ(ultimoAviso(), "Produto não encontrado!");
+    EXPECT_EQ(p->Q_Produtos.State(), db::dsBrowse);
+    EXPECT_EQ(p->Q_Produtos.RecordCount(), 1);  // only the default product
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.LIBERACAO_PRECO").asInt(), 2);
 }
 
 TEST_F(PlanilhaTest, AllCompaniesListsNoReleaseAndWritesNothing) {

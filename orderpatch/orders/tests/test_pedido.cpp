@@ -160,3 +160,15 @@ TEST_F(PedidoTest, NumberingFromTheCompanySequenceElseTheDefault) {
         EXPECT_EQ(std::string(e.what()), "Sequence MERIX_VEN.SQ_NAO_EXISTE não existe!");
     }
 }
+
+TEST(PedidoTrunca, TruncatesTowardsZeroWithoutTheRepresentationError) {
+    struct Caso {
+        int casas;
+        double valor, esperado;
+    };
+    const Caso casos[] = {
+        {4, 2.675, 2.675}, {4, 2.67499, 2.6749}, {4, 1.23456789, 1.2345}, {4, -1.23456789, -1.2345},
+        {2, 0.29, 0.29},   {2, 1.005, 1.0},      {4, 0, 0},               {0, 9.99, 9},
+    };
+    for (const Caso& c : casos) EXPECT_DOUBLE_EQ(pedido::TruncaCasas(c.casas, c.valor), c.esperado) << c.valor;
+}

@@ -138,6 +138,34 @@ TEST_F(UiDbTest, GridEditsTheFieldWhenNotReadOnly) {
     EXPECT_EQ(q->FieldByName("NOME").AsString(), "Fraldinha");
 }
 
+TEST_F(UiDbTest, GridNewItemRowAppendsWhenTypedInto) {
+    auto q = itemQuery();
+    q->Open();
+    q->fetchAll();
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.NewItemText = QStringLiteral("Clique aqui para incluir um novo registro");
+    grid.setDataSource(&ds);
+    auto* m = grid.model();
+    EXPECT_EQ(m->rowCount(), 3);  // a read-only grid has none
+    grid.ReadOnly = false;
+    q->Close();
+    q->Open();
+    q->fetchAll();
+    ASSERT_EQ(m->rowCount(), 4);
+    EXPECT_EQ(m->data(m->index(3, 0)).toString(), grid.NewItemText);
+    EXPECT_TRUE(m->data(m->index(3, 1)).toString().isEmpty());
+    ASSERT_TRUE(m->flags(m->index(3, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->setData(m->index(3, 1), "Picanha", Qt::EditRole));
+    EXPECT_EQ(q->State(), db::dsInsert);
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), "Picanha");
+    ASSERT_EQ(m->rowCount(), 5);  // the new record, then the new-item row again
+    EXPECT_EQ(m->data(m->index(3, 1)).toString(), "Picanha");
+    EXPECT_EQ(m->data(m->index(4, 0)).toString(), grid.NewItemText);
+    q->Cancel();
+    EXPECT_EQ(m->rowCount(), 4);
+}
+
 // Bands, a detail level by key and a check column on one grid: items (master) over classes is
 // turned around here, classes as master and their items as the detail rows.
 TEST_F(UiDbTest, GridBandsDetailLevelAndCheckColumn) {

@@ -1,0 +1,299 @@
+#include "framework/certificados/Certificado.h"
+
+#include <QDate>
+
+#include "framework/Rotinas.h"
+#include "framework/U_MERIX.h"
+#include "platform/db/DisplayFormat.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Messages.h"
+
+namespace certificados {
+
+namespace {
+
+std::function<double()>& relogio() {
+    static std::function<double()> r;
+    return r;
+}
+
+std::string Apara(const std::string& s) { return Rotinas::TiraEspacos(s); }
+
+// The first `n` characters (not bytes) of a UTF-8 text.
+std::string Inicio(const std::string& s, int n) { return QString::fromStdString(s).left(n).toStdString(); }
+
+}  // namespace
+
+int VerificaComestivel(const std::string& ticket) {
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT /*PRG#" + ticket + "*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL ");
+    q.SQL.Add("  FROM MERIX_MAT.NOTA_SAIDA         NOTA,");
+    q.SQL.Add("       MERIX_VEN.ITEM_SAIDA_PRODUTO ITEM,");
+    q.SQL.Add("       MERIX_VEN.PRODUTO            PROD");
+    q.SQL.Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
+    q.SQL.Add("   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO");
+    q.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE=0)");
+    q.Open();
+    if (q.Eof()) {
+        ui::Messages::MessageDlg("Não há produtos para imprimir!", ui::MsgDlgType::mtError, ui::mbOK);
+        ui::Abort();
+    }
+    return static_cast<int>(q.FieldByName("COMESTIVEL").AsFloat());
+}
+
+char TipoDocumento(const TF_CertificadoInspecao& janela) {
+    return janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
+}
+
+void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
+    db::Query q("Data_Base");
+    q.SQL.Add("BEGIN");
+    q.SQL.Add(ticket.empty() ? "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA"
+                             : "FOR REG IN (SELECT /*PRG# " + ticket + "*/ LE.ID_LOTE_ENTRADA");
+    for (const char* l :
+         {
+          "              FROM MERIX_FIS.EMPRESA E,",
+          "                   MERIX_VEN.PEDIDO P,",
+          "                   MERIX_VEN.ITEM_PEDIDO IP,",
+          "                   MERIX_VEN.ITEM_PEDIDO_LOTE IPL,",
+          "                   MERIX_PCP.LOTE_ENTRADA LE",
+          "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
+          "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO",
+          "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
+          "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
+          "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF",
+          "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from merix.clausula_in where chave = 0))",
+          " LOOP",
+          "   UPDATE MERIX_PCP.LOTE_ENTRADA",
+          "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,",
+          "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO",
+          "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;",
+          " END LOOP;",
+          "END;"})
+        q.SQL.Add(l);
+    q.ParamByName("TIPO_DOCUMENTO").AsString(std::string(1, tipo));
+    q.ParamByName("NUMERO_DOCUMENTO").AsInteger(numero);
+    q.ExecSQL();
+}
+
+std::string Numero(double valor, const char* mascara, int largura) {
+    return Rotinas::AlinhaDireita(db::formatFloat(mascara, valor), largura);
+}
+
+double Hoje() {
+    if (relogio()) return relogio()();
+    return double(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+}
+
+void DefineHoje(std::function<double()> r) { relogio() = std::move(r); }
+
+std::string HoraLacre(const TF_CertificadoInspecao& janela) {
+    const double t = janela.VuzuzeDateTimeEdit3->Time();
+    if (t == 0) return std::string();
+    return db::formatDateTime("hh:nn:ss", t);
+}
+
+namespace {
+
+// One print of a layout: the routine's local state.
+struct Impressao {
+    const LayoutItens& layout;
+    TF_CertificadoInspecao*& janela;
+    int comestivel = 0;
+    Geometria g{};
+    int linha = 0;
+    double quantidadePagina = 0;
+    double pesoPagina = 0;
+    std::string consignatario;
+    std::string destino;
+    std::string remetente;
+    std::string embarcador;
+    double data = 0;
+    int ultimaLinha = 0;
+
+    TF_CertificadoInspecao& w() { return *janela; }
+    db::Query& itens() { return janela->Q_Relatorio; }
+
+    bool Vale(Condicao c) const {
+        switch (c) {
+        case Condicao::Sempre: return true;
+        case Condicao::Comestivel: return comestivel == 1;
+        case Condicao::NaoComestivel: return comestivel != 1;
+        case Condicao::ViasPositivas: return janela->edVias->Value() > 0;
+        }
+        return false;
+    }
+
+    std::string Campo(const char* nome) { return itens().FieldByName(nome).AsString(); }
+
+    std::string Texto(const Celula& c) {
+        TF_CertificadoInspecao& j = w();
+        const bool transferencia = j.CheckBox2->Checked();
+        auto sobrepoe = [](ui::TEdit* e, const std::string& senao) { return e->Text().empty() ? senao : e->Text(); };
+        const Rotinas::TDataHoraDecomposta hoje = Rotinas::DecompoeDataHora(data);
+        switch (c.fonteTexto) {
+        case Fonte::Descricao: return Campo("DESCRICAO");
+        case Fonte::Peso: return Numero(itens().FieldByName("PESO").AsFloat(), c.mascara, c.largura);
+        case Fonte::Quantidade: return Numero(itens().FieldByName("QUANTIDADE").AsFloat(), c.mascara, c.largura);
+        case Fonte::NaturezaVolume: return Campo("NATUREZA_VOLUME");
+        case Fonte::Notas: return sobrepoe(j.edit_notas, Campo("NOTAS"));
+        case Fonte::Serie: return j.edSerie->Text();
+        case Fonte::PesoPagina: return Numero(pesoPagina, c.mascara, c.largura);
+        case Fonte::QuantidadePagina: return Numero(quantidadePagina, c.mascara, c.largura);
+        case Fonte::Graus: return j.edGrau1->Text() + " " + j.edGrau2->Text();
+        case Fonte::PontoEmbarque: return transferencia ? j.edtPontoEmbarque->Text() : Campo("PONTO_EMBARQUE");
+        case Fonte::Marca: return transferencia ? j.edtMarca->Text() : Campo("MARCA");
+        case Fonte::Origem: {
+            if (transferencia) return j.edtEstabelecimentoOrigem->Text();
+            std::string origem = Campo("ESTABELECIMENTO_ORIGEM");
+            return !origem.empty() ? origem : Campo("MARCA") + " - S.I.F " + Campo("SIF");
+        }
+        case Fonte::MeioTransporte: return "RODOVIARIO - " + Campo("PLACA_VEICULO");
+        case Fonte::HoraLacre: return HoraLacre(j);
+        case Fonte::NumeroLacre: return Campo("NUMERO_LACRE");
+        case Fonte::Remetente: return transferencia ? j.edtRemetente->Text() : Campo("REMETENTE");
+        case Fonte::Consignatario: {
+            std::string typed = j.edit_consignatario->Text();
+            if (layout.corteConsignatario > 0) typed = Inicio(typed, layout.corteConsignatario);
+            return typed.empty() ? consignatario : typed;
+        }
+        case Fonte::OrigemForaMetodoC: {
+            if (transferencia) return j.edtEstabelecimentoOrigem->Text();
+            db::Value calculo = U_MERIX::BuscaConfig("calculo_faturamento");
+            if (!calculo.isNull() && calculo.asString() == "METODO_C") return std::string();
+            std::string origem = Campo("ESTABELECIMENTO_ORIGEM");
+            return !origem.empty() ? origem : Campo("MARCA") + " - S.I.F " + Campo("SIF");
+        }
+        case Fonte::MeioTransporteCampo: return Campo("MEIO_TRANSPORTE");
+        case Fonte::CidadeItens: return Rotinas::AlinhaDireita(Campo("CIDADE"), c.largura);
+        case Fonte::Ano4: return db::formatFloat("0000", hoje.Ano);
+        case Fonte::RemetenteLido: return transferencia ? j.edtRemetente->Text() : remetente;
+        case Fonte::EmbarcadorLido: return transferencia ? j.edtEmbarcador->Text() : embarcador;
+        case Fonte::Embarcador: return transferencia ? j.edtEmbarcador->Text() : Campo("EMBARCADOR");
+        case Fonte::Destino: return sobrepoe(j.edit_destino, Campo("DESTINO"));
+        case Fonte::Vias: return db::formatFloat("00", j.edVias->Value());
+        case Fonte::CidadeEmpresa:
+            return Rotinas::AlinhaDireita(j.Q_Empresa.FieldByName("CIDADE").AsString() + ",", c.largura);
+        case Fonte::Dia: return db::formatFloat("00", hoje.Dia);
+        case Fonte::NomeMes: return Rotinas::NomeMes(hoje.Mes);
+        case Fonte::Ano2: return db::formatFloat("00", hoje.Ano % 100);
+        }
+        return std::string();
+    }
+
+    int Coluna(const Celula& c) const { return c.coluna + (c.delta ? g.delta : 0); }
+
+    void ImprimeItem() {
+        for (const Celula& c : layout.itens) w().RDprint1.ImpF(linha, Coluna(c), Texto(c), c.fonte, print::clNone);
+    }
+
+    // The data block of the page at the current row (the inedible block moves one row down first,
+    // and the routine's row with it).
+    void ImprimeDados() {
+        if (layout.desceBlocoNaoComestivel && comestivel == 0) ++linha;
+        linha += layout.desceAntes;
+        const int L = layout.blocoAbsoluto ? 0 : linha;
+        linha += layout.desceDepois;
+        for (const Celula& c : layout.bloco) {
+            if (!Vale(c.condicao)) continue;
+            std::string texto = Texto(c);
+            if ((c.fonteTexto == Fonte::HoraLacre || c.fonteTexto == Fonte::OrigemForaMetodoC) && texto.empty())
+                continue;
+            w().RDprint1.ImpF(L + c.linha, Coluna(c), texto, c.fonte, print::clNone);
+        }
+    }
+
+    // A full page closes with its data block and "CONTINUA..." and the next form starts.
+    void Continuacao(bool item = false) {
+        if (linha - g.primeiraLinha < g.linhasPorPagina) return;
+        ImprimeDados();
+        const int onde = item && layout.continuaNaUltimaLinha ? ultimaLinha : linha;
+        w().RDprint1.ImpF(onde, layout.colunaContinua, "CONTINUA...", print::comp17, print::clNone);
+        linha = g.primeiraLinha;
+        w().RDprint1.Novapagina();
+        quantidadePagina = 0;
+        pesoPagina = 0;
+    }
+
+    void Executa(void (*verifica)(TF_CertificadoInspecao&)) {
+        comestivel = layout.semVerificaComestivel ? 1 : VerificaComestivel(layout.ticket);
+        g = comestivel == 1 ? layout.comestivel : layout.naoComestivel;
+        linha = g.primeiraLinha;
+        itens().First();
+        TF_CertificadoInspecao& j0 = w();
+        auto digitado = [](ui::TEdit* e, const std::string& senao) {
+            return Apara(e->Text()).empty() ? senao : e->Text();
+        };
+        if (!itens().Eof()) {
+            consignatario = Campo("CONSIGNATARIO");
+            destino = Campo("DESTINO");
+            remetente = Campo("REMETENTE");
+            embarcador = Campo("EMBARCADOR");
+        }
+        if (layout.consignatarioDigitado) consignatario = digitado(j0.edit_consignatario, consignatario);
+        if (layout.corteConsignatario > 0) consignatario = Inicio(consignatario, layout.corteConsignatario);
+        remetente = digitado(j0.edit_remetente, remetente);
+        embarcador = digitado(j0.edit_embarcador, embarcador);
+        data = layout.dataEmissao && j0.edit_data_emissao->Date() > 0 ? j0.edit_data_emissao->Date() : Hoje();
+        if (!itens().IsEmpty()) MarcaLotesDocumento(TipoDocumento(w()), w().NumeroDocumento, layout.ticketLotes);
+        while (!itens().Eof()) {
+            Continuacao(true);
+            ImprimeItem();
+            if (layout.colunaValidade > 0 && w().CheckBox1->Checked()) {
+                const std::string validade = Apara(Campo("PRODUCAO_VALIDADE_PRODUTO"));
+                if (!validade.empty()) {
+                    ++linha;
+                    const int falta = layout.larguraValidade - int(QString::fromStdString(validade).size());
+                    w().RDprint1.ImpF(linha, layout.colunaValidade, validade + Rotinas::RepeteCaracter("*", falta),
+                                      print::comp17, print::clNone);
+                }
+            }
+            quantidadePagina += itens().FieldByName("QUANTIDADE").AsFloat();
+            pesoPagina += itens().FieldByName("PESO").AsFloat();
+            itens().Next();
+            ultimaLinha = linha;
+            ++linha;
+            TF_CertificadoInspecao& j = w();
+            j.UltimoConsignatario = consignatario;
+            j.UltimoDestino = destino;
+            j.QuantidadeTotal = quantidadePagina;
+            j.PesoTotal = pesoPagina;
+            verifica(j);
+        }
+        const std::string sep = layout.separadorObservacao;
+        std::string obs = Rotinas::TiraEspacos(w().edObsGeral->Text()) + sep + Rotinas::TiraEspacos(w().Memo1->Text()) +
+                          sep + Rotinas::TiraEspacos(w().DBMemo1->Text());
+        if (layout.observacaoSoMemo1) obs = Rotinas::TiraEspacos(w().Memo1->Text());
+        obs = U_MERIX::JuntaLinhas(obs);
+        if (!Apara(obs).empty()) obs = "OBS: " + obs;
+        else obs.clear();
+        const int largura = layout.larguraObservacao;
+        const std::string asteriscos = Rotinas::RepeteCaracter("*", largura);
+        // Characters, not bytes: the observation is UTF-8.
+        QString resto = QString::fromStdString(obs);
+        while (!resto.isEmpty()) {
+            Continuacao();
+            QString parte = resto.left(largura);
+            resto = resto.mid(parte.size());
+            std::string linhaObs = parte.toStdString() + Rotinas::RepeteCaracter("*", largura - int(parte.size()));
+            w().RDprint1.ImpF(linha, layout.colunaObservacao, linhaObs, print::comp17, print::clNone);
+            ++linha;
+        }
+        while (linha - g.primeiraLinha < g.linhasPorPagina) {
+            w().RDprint1.ImpF(linha, layout.colunaObservacao, asteriscos, print::comp17, print::clNone);
+            ++linha;
+        }
+        ImprimeDados();
+    }
+};
+
+}  // namespace
+
+void ImprimeItensComBloco(const LayoutItens& layout, TF_CertificadoInspecao*& janela,
+                          void (*verifica)(TF_CertificadoInspecao&)) {
+    Impressao impressao{layout, janela};
+    impressao.Executa(verifica);
+}
+
+}  // namespace certificados

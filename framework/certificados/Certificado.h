@@ -1,0 +1,122 @@
+#pragma once
+// The steps every order-based sanitary certificate shares (edibility check, document kind, lot
+// stamping, number and date formats) and the engine of the form family that prints items, an
+// observation filled with asterisks and a data block per page, each layout a table of its own.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/print/U_CertificadoInspecao.h"
+#include "platform/print/RDprint.h"
+
+namespace certificados {
+
+// The edibility check of the selected orders (key 0): COMESTIVEL of the first row the statement
+// returns, whose first line carries the layout's ticket. No product: the error message and a
+// silent abort.
+int VerificaComestivel(const std::string& ticket);
+
+// 'G' with "Guia de Trânsito" chosen in "Documentos", else 'C'.
+char TipoDocumento(const TF_CertificadoInspecao& janela);
+
+// Stamps every lot of the selected orders made under the ordering company's own inspection
+// number with the document kind and number. Commits nothing.
+// `ticket`, when given, marks the statement's select ("/*PRG# 6111*/").
+void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket = std::string());
+
+// A number by its mask (",0.000"), right-aligned in `largura` characters.
+std::string Numero(double valor, const char* mascara, int largura);
+
+// Today's local date (day number since 1899-12-30); tests may fix it.
+double Hoje();
+void DefineHoje(std::function<double()> relogio);
+
+// The seal time of the window in the long time format; empty when none is given.
+std::string HoraLacre(const TF_CertificadoInspecao& janela);
+
+// What a cell prints.
+enum class Fonte {
+    Descricao, Peso, Quantidade, NaturezaVolume,  // the item row's columns
+    Notas, Serie, PesoPagina, QuantidadePagina, Graus,
+    PontoEmbarque, Marca, Origem, MeioTransporte, HoraLacre, NumeroLacre,
+    Remetente, Consignatario, Embarcador, Destino, Vias, CidadeEmpresa,
+    Dia, NomeMes, Ano2,
+    // The sender and shipper read before the first item (edit_remetente / edit_embarcador when
+    // typed), with the transfer edits over them.
+    RemetenteLido, EmbarcadorLido,
+    // The origin without the query's fallback under the "METODO_C" billing (the transfer edit
+    // still prints); the MEIO_TRANSPORTE and CIDADE columns; the four-digit year.
+    OrigemForaMetodoC, MeioTransporteCampo, CidadeItens, Ano4,
+};
+
+// When a cell prints.
+enum class Condicao { Sempre, Comestivel, NaoComestivel, ViasPositivas };
+
+// A cell: row (item row, or relative to the data block's row L), column (with the geometry's
+// column delta added when `delta`), font, source, number mask and right-alignment width.
+struct Celula {
+    int linha;
+    int coluna;
+    bool delta;
+    print::TFonte fonte;
+    Fonte fonteTexto;
+    Condicao condicao = Condicao::Sempre;
+    const char* mascara = nullptr;
+    int largura = 0;
+};
+
+struct Geometria {
+    int primeiraLinha;
+    int linhasPorPagina;
+    int delta;
+};
+
+// A layout of the family: its ticket, the two geometries, the fixed column shift, the row move of
+// the inedible data block, the item columns, the observation's line width and column, the
+// "CONTINUA..." column and the data block's cells.
+struct LayoutItens {
+    const char* ticket;
+    Geometria comestivel;
+    Geometria naoComestivel;
+    int deslocamento;
+    bool desceBlocoNaoComestivel;
+    std::vector<Celula> itens;
+    int larguraObservacao;
+    int colunaObservacao;
+    int colunaContinua;
+    // Data block rows are relative to its first row P (the current row, moved down `desceAntes`
+    // rows); after the block the current row is P + `desceDepois` ("CONTINUA..." prints there).
+    std::vector<Celula> bloco;
+    int desceAntes = 0;
+    int desceDepois = 0;
+    // The consignee read before the first item: edit_consignatario when typed (else the first
+    // row's), cut to `corteConsignatario` characters when not 0.
+    bool consignatarioDigitado = false;
+    int corteConsignatario = 0;
+    // What joins edObsGeral, Memo1 and DBMemo1 into the observation (or Memo1 alone).
+    const char* separadorObservacao = "";
+    bool observacaoSoMemo1 = false;
+    // The date printed: edit_data_emissao when given, else today (or always today).
+    bool dataEmissao = false;
+    // No edibility check (the geometry is the edible one); the lot stamping's ticket.
+    bool semVerificaComestivel = false;
+    const char* ticketLotes = "";
+    // The data block's rows are the form's own, not relative to the current row.
+    bool blocoAbsoluto = false;
+    // A full page found by an item puts "CONTINUA..." on the last item line printed (the block
+    // leaves the current row alone), else on the current row after the block.
+    bool continuaNaUltimaLinha = false;
+    // With CheckBox1 checked, the item's trimmed producao_validade_produto on the next row at this
+    // column, filled with "*" to `larguraValidade` (0: none).
+    int colunaValidade = 0;
+    int larguraValidade = 0;
+};
+
+// Prints the layout on RDprint1 of the window: the edibility check, one stamping of the lots for
+// the whole print, the items with page continuation, the write-back and the window's check of
+// consignee and destination (`verifica`) after each item, the observation lines and the data
+// block per page.
+void ImprimeItensComBloco(const LayoutItens& layout, TF_CertificadoInspecao*& janela,
+                          void (*verifica)(TF_CertificadoInspecao&));
+
+}  // namespace certificados

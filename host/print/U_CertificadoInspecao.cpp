@@ -1,0 +1,438 @@
+#include "host/print/U_CertificadoInspecao.h"
+
+#include <QDate>
+#include <QFont>
+#include <QFontDatabase>
+#include <QTime>
+
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+// The certificate's header columns, one row for all the selected orders: the invoice numbers,
+// the consignee and destination ("DIVERSOS" when the invoices have several), the company and its
+// loading list. H = the invoices of the selected orders in state 'G' or 'I'.
+#define CABECALHO_CERTIFICADO                                                                              \
+    "       DECODE(H.NOTA_INICIAL, H.NOTA_FINAL, TO_CHAR(H.NOTA_INICIAL), "                               \
+    "TO_CHAR(H.NOTA_INICIAL) || ' a ' || TO_CHAR(H.NOTA_FINAL)) NOTAS,\n"                                   \
+    "       DECODE(H.CLIENTES, 1, H.CLIENTE, 'DIVERSOS') CONSIGNATARIO,\n"                                   \
+    "       DECODE(H.CIDADES, 1, H.CIDADE_CLIENTE, 'DIVERSOS') DESTINO,\n"                                   \
+    "       E.CIDADE || ' - ' || E.UF PONTO_EMBARQUE, NVL(H.MARCA, ' ') MARCA,\n"                            \
+    "       E.ESTABELECIMENTO_ORIGEM, E.CODIGO_EMPRESA, E.NOME_FANTASIA, TO_CHAR(E.SIF) SIF_EMPRESA,\n"      \
+    "       R.PLACA_VEICULO, R.PLACA_VEICULO || DECODE(R.PLACA_REBOQUE1, NULL, NULL, '/' || R.PLACA_REBOQUE1)\n" \
+    "         || DECODE(R.PLACA_REBOQUE2, NULL, NULL, '/' || R.PLACA_REBOQUE2) PLACAS,\n"                    \
+    "       TO_CHAR(R.DATA_SAIDA, 'HH24:MI') HORA_LACRE, H.DATA_EMISSAO, H.OBSERVACAO_CERTIFICADO,\n"        \
+    "       CAST(:NUMERO_LACRE AS VARCHAR2(20)) NUMERO_LACRE, E.RAZAO_SOCIAL REMETENTE, E.RAZAO_SOCIAL EMBARCADOR,\n" \
+    "       'RODOVIARIO - ' || R.PLACA_VEICULO MEIO_TRANSPORTE, E.CIDADE\n"
+
+#define ORIGEM_CERTIFICADO                                                                                \
+    "  FROM (SELECT MIN(N.NOTA_SAIDA) NOTA_INICIAL, MAX(N.NOTA_SAIDA) NOTA_FINAL,\n"                       \
+    "               COUNT(DISTINCT N.CODIGO_CLIENTE) CLIENTES, MAX(C.RAZAO_SOCIAL) CLIENTE,\n"              \
+    "               COUNT(DISTINCT EN.CIDADE || ' - ' || EN.UF) CIDADES, MAX(EN.CIDADE || ' - ' || EN.UF) CIDADE_CLIENTE,\n" \
+    "               MAX(N.MARCA) MARCA, MIN(N.DATA_EMISSAO) DATA_EMISSAO, MAX(PE.CODIGO_EMPRESA) CODIGO_EMPRESA,\n" \
+    "               MAX(PE.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO, MAX(PE.OBSERVACAO_CERTIFICADO) OBSERVACAO_CERTIFICADO\n" \
+    "          FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE EN\n" \
+    "         WHERE N.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0)\n"         \
+    "           AND N.SITUACAO IN ('G', 'I')\n"                                                              \
+    "           AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"                                            \
+    "           AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND EN.ID_ENTIDADE = C.ID_ENTIDADE) H,\n"            \
+    "       MERIX_FIS.EMPRESA E, MERIX_VEN.ROMANEIO R,\n"
+
+// The lots of the selected orders' invoiced items, by product (and by order for the statements
+// whose layouts stamp per order and product).
+#define LOTES_DOS_ITENS(CHAVE, EXTRA)                                                                     \
+    "       (SELECT " CHAVE " PR.SEQUENCIAL_PRODUTO, NVL(PR.DESCRICAO_CERTIFICADO, PR.DESCRICAO) DESCRICAO,\n" \
+    "               PR.ESPECIE_VOLUME NATUREZA_VOLUME, PR.ESPECIE_VOLUME EMBALAGEM, PR.SIF,\n"              \
+    "               SUM(LE.PESO) PESO, COUNT(LE.ID_LOTE_ENTRADA) QUANTIDADE, COUNT(LE.ID_LOTE_ENTRADA) NUMERO_VOLUMES\n" \
+    EXTRA                                                                                                 \
+    "          FROM MERIX_VEN.ITEM_PEDIDO IP, MERIX_VEN.ITEM_PEDIDO_LOTE IPL, MERIX_PCP.LOTE_ENTRADA LE,\n"   \
+    "               MERIX_VEN.PRODUTO PR\n"                                                                  \
+    "         WHERE IP.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0)\n"       \
+    "           AND EXISTS (SELECT 1 FROM MERIX_MAT.NOTA_SAIDA NF WHERE NF.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n" \
+    "                          AND NF.SITUACAO IN ('G', 'I'))\n"                                         \
+    "           AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"                                \
+    "           AND LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE\n"                                      \
+    "           AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"                                         \
+    "         GROUP BY " CHAVE " PR.SEQUENCIAL_PRODUTO, PR.DESCRICAO_CERTIFICADO, PR.DESCRICAO, PR.ESPECIE_VOLUME, PR.SIF) L\n"
+
+#define FIM_CERTIFICADO                                                                                   \
+    " WHERE E.CODIGO_EMPRESA = H.CODIGO_EMPRESA\n"                                                         \
+    "   AND R.SEQUENCIAL_ROMANEIO(+) = H.SEQUENCIAL_ROMANEIO\n"                                            \
+    " ORDER BY L.DESCRICAO"
+
+const char* const kItensPadrao =
+    "SELECT L.DESCRICAO, L.PESO, L.QUANTIDADE, L.NUMERO_VOLUMES, L.EMBALAGEM, L.NATUREZA_VOLUME, L.SIF,\n"
+    CABECALHO_CERTIFICADO ORIGEM_CERTIFICADO LOTES_DOS_ITENS("", "") FIM_CERTIFICADO;
+
+const char* const kItensFrig =
+    "SELECT L.DESCRICAO, L.PESO, L.QUANTIDADE, L.NUMERO_VOLUMES, L.EMBALAGEM, L.NATUREZA_VOLUME, L.SIF,\n"
+    "       L.SEQUENCIAL_PEDIDO, L.SEQUENCIAL_PRODUTO,\n"
+    CABECALHO_CERTIFICADO ORIGEM_CERTIFICADO LOTES_DOS_ITENS("IP.SEQUENCIAL_PEDIDO,", "") FIM_CERTIFICADO;
+
+const char* const kItensPintel =
+    "SELECT L.DESCRICAO, L.PESO, L.QUANTIDADE, L.NUMERO_VOLUMES, L.EMBALAGEM, L.NATUREZA_VOLUME, L.SIF,\n"
+    "       L.SEQUENCIAL_PEDIDO, L.SEQUENCIAL_PRODUTO, L.PRODUCAO_VALIDADE_PRODUTO,\n"
+    CABECALHO_CERTIFICADO ORIGEM_CERTIFICADO
+        LOTES_DOS_ITENS("IP.SEQUENCIAL_PEDIDO,",
+                        "               , CASE WHEN MIN(LE.DATA_PRODUCAO) IS NULL AND MAX(LE.DATA_VALIDADE) IS NULL THEN NULL"
+                        " ELSE 'PROD.: ' || TO_CHAR(MIN(LE.DATA_PRODUCAO), 'DD/MM/YYYY') || ' VAL.: '"
+                        " || TO_CHAR(MAX(LE.DATA_VALIDADE), 'DD/MM/YYYY') END PRODUCAO_VALIDADE_PRODUTO\n")
+            FIM_CERTIFICADO;
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    return s.substr(i);
+}
+
+}  // namespace
+
+TCampoDataHora::TCampoDataHora(Tipo tipo, QWidget* parent) : ui::TEdit(parent), tipo_(tipo) {}
+
+void TCampoDataHora::setValor(double v) {
+    valor_ = v;
+    if (v <= 0) {
+        ui::TEdit::setText(std::string());
+        return;
+    }
+    if (tipo_ == Data) {
+        QDate d = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(v)));
+        ui::TEdit::setText(d.toString("dd/MM/yyyy").toStdString());
+    } else {
+        int minutos = static_cast<int>(std::lround(v * 24 * 60));
+        ui::TEdit::setText(QTime(minutos / 60 % 24, minutos % 60).toString("HH:mm").toStdString());
+    }
+}
+
+bool TCampoDataHora::setTexto(const std::string& texto) {
+    const QString t = QString::fromStdString(trimmed(texto));
+    if (t.isEmpty()) {
+        setValor(0);
+        return true;
+    }
+    if (tipo_ == Data) {
+        QDate d = QDate::fromString(t, "dd/MM/yyyy");
+        if (!d.isValid()) return false;
+        setValor(double(QDate(1899, 12, 30).daysTo(d)));
+    } else {
+        QTime h = QTime::fromString(t, "HH:mm");
+        if (!h.isValid()) return false;
+        setValor((h.hour() * 60 + h.minute()) / (24.0 * 60));
+    }
+    return true;
+}
+
+TF_CertificadoInspecao::TF_CertificadoInspecao(std::shared_ptr<db::Connection> conexao, QWidget* parent)
+    : ui::TForm(parent, "F_CertificadoInspecao") {
+    setCaption("Certificado de Inspeção");
+    Data_Base.attach(std::move(conexao));
+    struct Nome {
+        db::Query* q;
+        const char* nome;
+    };
+    for (auto [q, nome] : {Nome{&Q_Empresa, "Q_Empresa"}, Nome{&Q_Relatorio, "Q_Relatorio"},
+                           Nome{&Q_RelatorioFrig, "Q_RelatorioFrig"}, Nome{&Q_RelatorioPintel, "Q_RelatorioPintel"},
+                           Nome{&Q_Pedidos, "Q_Pedidos"}, Nome{&Q_Verifica_Imprime_Dados, "Q_Verifica_Imprime_Dados"},
+                           Nome{&Q_SIF, "Q_SIF"}}) {
+        q->Name = nome;
+        q->DatabaseObject = &Data_Base;
+    }
+    for (auto* rd : Impressoras()) rd->setParent(this);
+    RDprint1.TamanhoQteLinhas = 44;
+    RDprint1.TamanhoQteColunas = 136;
+    RDprint1.TamanhoQteLPP = print::Seis;
+    RDprint1.FonteTamanhoPadrao = print::S17cpp;
+    RDprint2.TamanhoQteLinhas = 50;
+    RDprint2.TamanhoQteColunas = 92;
+    RDprint2.TamanhoQteLPP = print::Seis;
+    RDprint2.FonteTamanhoPadrao = print::S10cpp;
+
+    DS_Pedidos = new ui::TDataSource("DS_Pedidos", this, &Q_Pedidos);
+    DBGrid2 = ui::component<ui::DBGrid>(this, "DBGrid2");
+    DBGrid2->setDataSource(DS_Pedidos);
+    DBGrid2->setMultiSelect(true);
+    VuzuzeRadioGroup1 = ui::component<ui::TRadioGroup>(this, "VuzuzeRadioGroup1");
+    VuzuzeRadioGroup1->setTitle("Documentos");
+    VuzuzeRadioGroup1->setItems({"Guia de Trânsito", "Certificado Sanitário", "Certificado Adicional"});
+    VuzuzeRadioGroup1->setItemIndex(1);
+    auto edit = [this](const char* nome, const char* texto = "") {
+        auto* e = ui::component<ui::TEdit>(this, nome);
+        e->setText(texto);
+        return e;
+    };
+    edSerie = edit("edSerie", "0");
+    edGrau2 = edit("edGrau2", "GRAUS");
+    edVias = ui::component<ui::TNumEdit>(this, "edVias");
+    edVias->setDecimals(0);
+    edGrau1 = edit("edGrau1", "0");
+    edit_notas = edit("edit_notas");
+    edit_consignatario = edit("edit_consignatario");
+    edit_destino = edit("edit_destino");
+    CheckBox1 = ui::component<ui::TCheckBox>(this, "CheckBox1");
+    CheckBox1->setText("Imprime Data de Validade");
+    CheckBox1->setChecked(true);
+    VuzuzeDateTimeEdit3 = ui::component<TCampoDataHora>(this, "VuzuzeDateTimeEdit3", TCampoDataHora::Hora);
+    edtPontoEmbarque = edit("edtPontoEmbarque");
+    edtMarca = edit("edtMarca");
+    edtEstabelecimentoOrigem = edit("edtEstabelecimentoOrigem");
+    edtRemetente = edit("edtRemetente");
+    edtEmbarcador = edit("edtEmbarcador");
+    CheckBox2 = ui::component<ui::TCheckBox>(this, "CheckBox2");
+    CheckBox2->setText("Com Desdobramento de Transferência");
+    EdtSIF = edit("EdtSIF");
+    DBMemo1 = ui::component<ui::TDBMemo>(this, "DBMemo1");
+    DBMemo1->setDataSource(DS_Pedidos);
+    DBMemo1->setDataField("OBSERVACAO_CERTIFICADO");
+    Memo1 = ui::component<ui::TMemo>(this, "Memo1");
+    QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    Memo1->setFont(fixa);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edObsGeral = edit("edObsGeral");
+    edObsGeral->setCharCase(ui::TEditCharCase::ecUpperCase);
+    edit_embarcador = edit("edit_embarcador");
+    edit_remetente = edit("edit_remetente");
+    edit_data_emissao = ui::component<TCampoDataHora>(this, "edit_data_emissao", TCampoDataHora::Data);
+    MontaComandos();
+    DoCreate();
+}
+
+TF_CertificadoInspecao::~TF_CertificadoInspecao() {
+    for (auto* rd : Impressoras()) rd->setParent(nullptr);
+}
+
+std::vector<std::string> TF_CertificadoInspecao::LinhasMemo1() const {
+    // Word wrap at the fixed width: a word that does not fit goes to the next line, a word longer
+    // than the width is cut at it; the memo's own line breaks stay.
+    std::vector<std::string> linhas;
+    const QString texto = Memo1->toPlainText();
+    for (const QString& paragrafo : texto.split('\n')) {
+        QString linha;
+        QString resto = paragrafo;
+        resto.remove('\r');
+        if (resto.isEmpty()) {
+            linhas.push_back(std::string());
+            continue;
+        }
+        while (!resto.isEmpty()) {
+            if (resto.size() <= kLarguraMemo1) {
+                linhas.push_back(resto.toStdString());
+                break;
+            }
+            int corte = resto.lastIndexOf(' ', kLarguraMemo1);
+            if (corte <= 0) corte = kLarguraMemo1;
+            linhas.push_back(resto.left(corte).toStdString());
+            resto = resto.mid(corte);
+            while (resto.startsWith(' ')) resto.remove(0, 1);
+        }
+    }
+    if (!linhas.empty() && texto.endsWith('\n')) linhas.pop_back();
+    return linhas;
+}
+
+void TF_CertificadoInspecao::MontaComandos() {
+    Q_Empresa.SQL.setText(
+        "SELECT E.CODIGO_EMPRESA, '(' || LPAD(TO_CHAR(E.CODIGO_EMPRESA), 2, '0') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"
+        "       E.UF, E.CIDADE || ' - ' || E.UF CIDADE, E.RAZAO_SOCIAL NOME_EMPRESA, E.RAMO_ATIVIDADE\n"
+        "  FROM MERIX_FIS.EMPRESA E\n"
+        " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM MERIX.EMPRESAS_PERMITIDAS P)\n"
+        " ORDER BY E.RAZAO_SOCIAL");
+    Q_Relatorio.SQL.setText(kItensPadrao);
+    Q_RelatorioFrig.SQL.setText(kItensFrig);
+    Q_RelatorioPintel.SQL.setText(kItensPintel);
+    Q_Pedidos.SQL.setText(
+        "SELECT V.*, LPAD(TO_CHAR(C.CODIGO_CLIENTE), 6, '0') || ' - ' || C.RAZAO_SOCIAL CLIENTE,\n"
+        "       LPAD(TO_CHAR(R.CODIGO_REPRESENTANTE), 6, '0') || ' - ' || R.NOME_FANTASIA REPRESENTANTE\n"
+        "  FROM MERIX_VEN.V_PEDIDO V, MERIX_FIN.CLIENTE C, MERIX_FIN.REPRESENTANTE R\n"
+        " WHERE V.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+        "   AND C.CODIGO_CLIENTE = V.CODIGO_CLIENTE\n"
+        "   AND R.CODIGO_REPRESENTANTE(+) = V.CODIGO_REPRESENTANTE\n"
+        " ORDER BY V.ORDEM_CARREGAMENTO, V.SEQUENCIAL_PEDIDO");
+    Q_Verifica_Imprime_Dados.SQL.setText(
+        "SELECT IMPRIME_DADOS_CERTIFICADO, CODIGO_EMPRESA, SOMA_FRETE_NOTA\n"
+        "  FROM MERIX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    // The plants' inspection numbers of the selected orders' lots, and the ordering company's for
+    // items without lots.
+    Q_SIF.SQL.setText(
+        "SELECT DISTINCT LE.CODIGO_SIF SIF\n"
+        "  FROM MERIX_VEN.ITEM_PEDIDO IP, MERIX_VEN.ITEM_PEDIDO_LOTE IPL, MERIX_PCP.LOTE_ENTRADA LE\n"
+        " WHERE IP.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0)\n"
+        "   AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+        "   AND LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE\n"
+        "UNION\n"
+        "SELECT TO_CHAR(E.SIF)\n"
+        "  FROM MERIX_VEN.ITEM_PEDIDO IP, MERIX_VEN.PEDIDO P, MERIX_FIS.EMPRESA E\n"
+        " WHERE IP.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0)\n"
+        "   AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO AND E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+        "   AND NOT EXISTS (SELECT 1 FROM MERIX_VEN.ITEM_PEDIDO_LOTE L WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)\n"
+        " ORDER BY 1");
+}
+
+namespace host {
+
+namespace {
+
+using Itens = TF_CertificadoInspecao::Itens;
+
+const TipoCertificado kTipos[] = {
+    {"ex_impressao_certificado_sanitario_zoltre", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
+    // Ambrel prints out to column 156 and down to row 51.
+    {"ex_impressao_certificado_sanitario_ambrel", Itens::Pintel, 1, 56, 156, print::Seis, print::S17cpp},
+    {"ex_impressao_certificado_sanitario_kelvasto", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
+    {"ex_impressao_certificado_sanitario_tuvrel_alimentos", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
+};
+
+}  // namespace
+
+const TipoCertificado* TipoDoCertificado(const std::string& exportacao) {
+    for (const TipoCertificado& t : kTipos)
+        if (exportacao == t.exportacao) return &t;
+    return nullptr;
+}
+
+void ImprimeCertificadoInspecao(TF_CertificadoInspecao& janela, const TipoCertificado& tipo,
+                                const std::vector<long long>& pedidos, int numeroDocumento,
+                                const std::function<void(TF_CertificadoInspecao*&)>& exportacao) {
+    db::Database& base = janela.Data_Base;
+    print::TRDprint& rd = tipo.impressora == 2 ? janela.RDprint2 : janela.RDprint1;
+    base.StartTransaction();
+    try {
+        PreparaCertificadoInspecao(janela, pedidos, numeroDocumento, tipo.itens);
+        // Both printers get their window's design set-up back, then the layout's printer its own.
+        janela.RDprint1.TamanhoQteLinhas = 44;
+        janela.RDprint1.TamanhoQteColunas = 136;
+        janela.RDprint1.TamanhoQteLPP = print::Seis;
+        janela.RDprint1.FonteTamanhoPadrao = print::S17cpp;
+        janela.RDprint2.TamanhoQteLinhas = 50;
+        janela.RDprint2.TamanhoQteColunas = 92;
+        janela.RDprint2.TamanhoQteLPP = print::Seis;
+        janela.RDprint2.FonteTamanhoPadrao = print::S10cpp;
+        rd.TamanhoQteLinhas = tipo.linhas;
+        rd.TamanhoQteColunas = tipo.colunas;
+        rd.TamanhoQteLPP = tipo.lpp;
+        rd.FonteTamanhoPadrao = tipo.fonte;
+        rd.Abrir();
+        TF_CertificadoInspecao* variavel = &janela;
+        exportacao(variavel);
+        rd.Fechar();
+    } catch (...) {
+        if (rd.Aberto()) rd.Abandona();
+        if (base.InTransaction()) base.Rollback();
+        throw;
+    }
+    if (rd.Impresso()) base.Commit();
+    else base.Rollback();
+}
+
+int ProximoNumeroDocumento(db::Connection& c, char tipo) {
+    db::ParamList p;
+    p.add("tipo", db::Value(std::string(1, tipo)));
+    auto cur = c.execute(
+        "SELECT NVL(MAX(NUMERO_DOCUMENTO), 0) + 1 FROM MERIX_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO = :tipo", &p);
+    return cur->next() ? static_cast<int>(cur->value(0).asInt()) : 1;
+}
+
+std::string ProblemaDosPedidos(db::Connection& c, const std::vector<long long>& pedidos, long long* empresa,
+                               long long* romaneio) {
+    if (pedidos.empty()) return "no order selected";
+    std::set<long long> empresas, listas;
+    std::string desconhecidos;
+    for (long long pedido : pedidos) {
+        db::ParamList p;
+        p.add("seq", db::Value(pedido));
+        auto cur = c.execute(
+            "SELECT CODIGO_EMPRESA, NVL(SEQUENCIAL_ROMANEIO, 0) FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :seq", &p);
+        if (!cur->next()) {
+            desconhecidos += (desconhecidos.empty() ? "" : ",") + std::to_string(pedido);
+            continue;
+        }
+        empresas.insert(cur->value(0).asInt());
+        listas.insert(cur->value(1).asInt());
+    }
+    if (!desconhecidos.empty()) return "no order with the key " + desconhecidos + " (the orders' SEQUENCIAL_PEDIDO)";
+    if (empresas.size() != 1) return "the orders are of more than one company";
+    if (listas.size() != 1) return "the orders are on more than one loading list";
+    if (*listas.begin() == 0) return "the orders are on no loading list";
+    if (empresa) *empresa = *empresas.begin();
+    if (romaneio) *romaneio = *listas.begin();
+    return std::string();
+}
+
+void PreparaCertificadoInspecao(TF_CertificadoInspecao& janela, const std::vector<long long>& pedidos,
+                                int numeroDocumento, TF_CertificadoInspecao::Itens itens) {
+    db::Connection& c = janela.Data_Base.connection();
+    long long empresa = 0, romaneio = 0;
+    if (std::string problema = ProblemaDosPedidos(c, pedidos, &empresa, &romaneio); !problema.empty())
+        throw std::invalid_argument(problema);
+
+    c.exec("DELETE FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0");
+    for (long long pedido : pedidos) {
+        db::ParamList p;
+        p.add("numero", db::Value(pedido));
+        c.exec("INSERT INTO MERIX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :numero)", &p);
+    }
+
+    janela.Q_Empresa.Close();
+    janela.Q_Empresa.Open();
+    if (!janela.Q_Empresa.Locate("CODIGO_EMPRESA", db::Value(empresa)))
+        throw std::invalid_argument("the company " + std::to_string(empresa) + " is not allowed to this user");
+
+    janela.Q_Pedidos.Close();
+    janela.Q_Pedidos.ParamByName("sequencial_romaneio").AsVariant(db::Value(romaneio));
+    janela.Q_Pedidos.Open();
+    // The grid selects the chosen orders; the current order (DBMemo1) is the first chosen one.
+    std::set<long long> escolhidos(pedidos.begin(), pedidos.end());
+    db::Bookmark primeiro = 0;
+    int linha = 0;
+    for (janela.Q_Pedidos.First(); !janela.Q_Pedidos.Eof(); janela.Q_Pedidos.Next(), ++linha) {
+        const auto seq = static_cast<long long>(janela.Q_Pedidos.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+        if (!escolhidos.count(seq)) continue;
+        janela.DBGrid2->selectRow(linha, true);
+        if (!primeiro) primeiro = janela.Q_Pedidos.GetBookmark();
+    }
+    if (primeiro) janela.Q_Pedidos.GotoBookmark(primeiro);
+
+    janela.Q_Verifica_Imprime_Dados.Close();
+    janela.Q_Verifica_Imprime_Dados.ParamByName("CODIGO_EMPRESA").AsVariant(db::Value(empresa));
+    janela.Q_Verifica_Imprime_Dados.Open();
+
+    db::Value lacre;
+    {
+        db::ParamList p;
+        p.add("rom", db::Value(romaneio));
+        auto cur = c.execute("SELECT NUMERO_LACRE FROM MERIX_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :rom", &p);
+        if (cur->next()) lacre = cur->value(0);
+    }
+    janela.Q_Relatorio.Close();
+    if (itens == TF_CertificadoInspecao::Itens::Frig) janela.Q_Relatorio.SQL.setText(janela.Q_RelatorioFrig.SQL.Text());
+    else if (itens == TF_CertificadoInspecao::Itens::Pintel)
+        janela.Q_Relatorio.SQL.setText(janela.Q_RelatorioPintel.SQL.Text());
+    else janela.Q_Relatorio.SQL.setText(kItensPadrao);
+    janela.Q_Relatorio.ParamByName("NUMERO_LACRE").AsVariant(lacre);
+    janela.Q_Relatorio.Open();
+
+    janela.NumeroDocumento = numeroDocumento;
+    janela.QuantidadeSelecionada = static_cast<int>(pedidos.size());
+    janela.ImprimeDiversos = false;
+    janela.DiversosVerificado = false;
+    janela.DeslocamentoColuna = 0;
+    janela.ConsignatarioReferencia.clear();
+    janela.DestinoReferencia.clear();
+    janela.QuantidadeTotalImpressao = 0;
+    janela.PesoTotalImpressao = 0;
+    // The references are the first item row's; the print totals are all the items'.
+    janela.Q_Relatorio.First();
+    if (!janela.Q_Relatorio.Eof()) {
+        janela.ConsignatarioReferencia = janela.Q_Relatorio.FieldByName("CONSIGNATARIO").AsString();
+        janela.DestinoReferencia = janela.Q_Relatorio.FieldByName("DESTINO").AsString();
+    }
+    for (; !janela.Q_Relatorio.Eof(); janela.Q_Relatorio.Next()) {
+        janela.QuantidadeTotalImpressao += janela.Q_Relatorio.FieldByName("QUANTIDADE").AsFloat();
+        janela.PesoTotalImpressao += janela.Q_Relatorio.FieldByName("PESO").AsFloat();
+    }
+    janela.Q_Relatorio.First();
+}
+
+}  // namespace host

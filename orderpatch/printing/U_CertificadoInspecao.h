@@ -1,0 +1,15 @@
+#pragma once
+// The certificate window's own methods, which the certificate and transit-guide layouts call on
+// the window they received.
+#include <string>
+
+#include "host/print/U_CertificadoInspecao.h"
+
+// Decides once per print whether consignee and destination print as "DIVERSOS": both the
+// reference consignee and destination differ from the item query's current row and two or more
+// orders are selected. Under the "METODO_C" billing the layout's own consignee and destination
+// become the references first; every call refreshes the current row's values.
+void VerificaConsignatarioDestino(TF_CertificadoInspecao& janela);
+
+// The text with every carriage return and line feed turned into one blank (same length).
+std::string SubstituiQuebraLinha(const std::string& texto);

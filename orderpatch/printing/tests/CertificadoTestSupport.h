@@ -1,0 +1,156 @@
+#pragma once
+// A fresh demo database, the host's certificate window on it and helpers that print a
+// certificate export through the host's own preparation into a text file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "erpdb/Erpdb.h"
+#include "framework/certificados/Certificado.h"
+#include "host/print/U_CertificadoInspecao.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Messages.h"
+
+namespace certificado_teste {
+
+using Layout = void (*)(TF_CertificadoInspecao*&);
+
+inline void GaranteAplicacao() {
+    if (QCoreApplication::instance()) return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char nome[] = "orderpatch_tests";
+    static char* argv[] = {nome, nullptr};
+    new QApplication(argc, argv);
+}
+
+inline std::string LeArquivo(const std::string& caminho) {
+    std::ifstream in(caminho, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline std::string PastaGolden() {
+    if (const char* s = std::getenv("ERP_SOURCE_DIR")) return std::string(s) + "/orderpatch/printing/tests/golden";
+    return (std::filesystem::path(__FILE__).parent_path() / "golden").string();
+}
+
+// The pages of a text print, each split in its lines (row 1 first).
+inline std::vector<std::vector<std::string>> Paginas(const std::string& texto) {
+    std::vector<std::vector<std::string>> paginas(1);
+    std::string linha;
+    for (char c : texto) {
+        if (c == '\f') {
+            if (!linha.empty()) paginas.back().push_back(linha);
+            linha.clear();
+            paginas.emplace_back();
+        } else if (c == '\n') {
+            paginas.back().push_back(linha);
+            linha.clear();
+        } else {
+            linha += c;
+        }
+    }
+    if (!linha.empty()) paginas.back().push_back(linha);
+    if (texto.empty()) paginas.clear();
+    return paginas;
+}
+
+// The text at row/column (1-based) of a page, `n` characters (fewer at the line's end).
+inline std::string Em(const std::vector<std::string>& pagina, int linha, int coluna, std::size_t n) {
+    if (linha < 1 || std::size_t(linha) > pagina.size()) return std::string();
+    const std::string& l = pagina[std::size_t(linha - 1)];
+    if (std::size_t(coluna - 1) >= l.size()) return std::string();
+    return l.substr(std::size_t(coluna - 1), n);
+}
+
+class CertificadoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GaranteAplicacao();
+        char tmpl[] = "/tmp/certificados-test-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        caminho_ = dir_ + "/erp.db";
+        conn_ = erpdb::createDatabase(caminho_, true, "RoleTest2024");
+        // The tests work as the schema owner, who is allowed the certificate company too.
+        conn_->exec("INSERT INTO MERIX.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MERIX', 50)");
+        base_ = std::make_unique<db::Database>("Data_Base");
+        base_->attach(conn_);
+        janela_ = std::make_unique<TF_CertificadoInspecao>(conn_);
+        saida_ = dir_ + "/paginas.txt";
+        for (auto* rd : janela_->Impressoras()) rd->Destino = print::Destination::text(saida_);
+        ui::Messages::script();
+        // 11/03/2024
+        certificados::DefineHoje([] { return 45362.0; });
+    }
+    void TearDown() override {
+        janela_.reset();
+        base_.reset();
+        conn_.reset();
+        ui::Messages::unscript();
+        certificados::DefineHoje(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Prints the orders through the export as the host does; the pages as text ("" for none).
+    std::string Imprime(const char* exportacao, Layout layout, const std::vector<long long>& pedidos, int numero = 7) {
+        std::filesystem::remove(saida_);
+        const host::TipoCertificado* tipo = host::TipoDoCertificado(exportacao);
+        EXPECT_NE(tipo, nullptr) << exportacao;
+        host::ImprimeCertificadoInspecao(*janela_, *tipo, pedidos, numero,
+                                         [layout](TF_CertificadoInspecao*& w) { layout(w); });
+        return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+    }
+
+    std::string Valor(const std::string& sql) {
+        auto cur = conn_->execute(sql);
+        if (!cur->next()) return "<none>";
+        db::Value v = cur->value(0);
+        return v.isNull() ? "<null>" : v.asString();
+    }
+    void Executa(const std::string& sql) { conn_->exec(sql); }
+
+    // Order 5191 of company 50 on list 9501, invoiced, with `n` products (one lot each, of the
+    // company's inspection number) named "PRODUTO 01".., edible or not.
+    void PedidoComItens(int n, int comestivel) {
+        Executa("INSERT INTO MERIX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
+                "SEQUENCIAL_ROMANEIO) VALUES (5191, 50, 95191, 501, 9501)");
+        Executa("INSERT INTO MERIX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO, "
+                "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO) "
+                "VALUES (5191, 50, 901, 'I', 5191, 501, '6101', TO_DATE('11/03/2024', 'DD/MM/YYYY'))");
+        for (int i = 1; i <= n; ++i) {
+            std::string k = std::to_string(i);
+            std::string nome = (i < 10 ? "PRODUTO 0" : "PRODUTO ") + k;
+            Executa("INSERT INTO MERIX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, COMESTIVEL, "
+                    "ESPECIE_VOLUME) VALUES (" + std::to_string(1000 + i) + ", " + std::to_string(1000 + i) + ", '" +
+                    nome + "', " + std::to_string(comestivel) + ", 'CAIXAS')");
+            Executa("INSERT INTO MERIX_MAT.ITEM_NOTA_SAIDA (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIA, "
+                    "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO) VALUES (" + std::to_string(519100 + i) +
+                    ", 5191, " + k + ", " + std::to_string(1000 + i) + ", 1, 10)");
+            Executa("INSERT INTO MERIX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "
+                    "VALUES (" + std::to_string(5191000 + i) + ", 5191, " + std::to_string(1000 + i) + ")");
+            Executa("INSERT INTO MERIX_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (" +
+                    std::to_string(51910000 + i) + ", " + std::to_string(5191000 + i) + ")");
+            Executa("INSERT INTO MERIX_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_PEDIDO_LOTE, CODIGO_SIF, PESO) VALUES (" +
+                    std::to_string(519100000 + i) + ", " + std::to_string(51910000 + i) + ", '4410', 10)");
+        }
+    }
+
+    std::string dir_, caminho_, saida_;
+    std::shared_ptr<db::Connection> conn_;
+    std::unique_ptr<db::Database> base_;
+    std::unique_ptr<TF_CertificadoInspecao> janela_;
+};
+
+}  // namespace certificado_teste
