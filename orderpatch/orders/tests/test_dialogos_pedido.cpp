@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "OrdersTest.h"
+#include "ProvedorCheckout.h"
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedidoCancelamento.h"
 #include "orderpatch/orders/U_DigitacaoPedidoMover.h"
@@ -161,6 +162,71 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCancelamento{"JaCancelado", Especie::CartaoIntegrado, "link-1", "77", "C", 2, false, nullptr,
                          "Erro cancelamento Cielo(ExcluirLinkPagamento) \r"}),
     [](const ::testing::TestParamInfo<CasoCancelamento>& i) { return std::string(i.param.name); });
+
+// A provider that answers: the void and the link deletion it accepts let the order be cancelled;
+// a void it refuses stops the cancellation with its text.
+TEST_F(OrdersTest, CancelVoidsAtTheProviderAndStopsOnItsRefusal) {
+    auto ca = nettest::MakeCaSigned();
+    ASSERT_NE(ca, nullptr) << "openssl could not make the test CA";
+    QTemporaryDir caDir;
+    ASSERT_TRUE(InstalaCa(*ca, caDir));
+    setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);
+    setenv("ERP_INTEGRACAO_TIMEOUT_MS", "1500", 1);
+    dm->Database1.Params().setValues("USER NAME", "ANA");
+    dm->Database1.Params().setValues("PASSWORD", "ana2024demo");
+    Provedor provedor(ca->server);
+    const std::string base = provedor.server.url(QStringLiteral("/api")).toString().toStdString();
+    owner->exec("INSERT INTO MERIX_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN, VALIDADE_TOKEN)"
+                " VALUES (1, 'CHECKOUT', '" + base + "/', '" + kUsuarioApi + "', '" + kSenhaApi + "', '" + kToken +
+                "', SYSDATE + 1)");
+    const char* recursos[][2] = {{"token", "oauth/token"}, {"ExcluirLinkPagamento", "links"}, {"CancelarTransacao", "orders"}};
+    int id = 1;
+    for (const auto& r : recursos)
+        owner->exec("INSERT INTO MERIX_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+                    " NOME_RECURSO, STORED_PROCEDURE) VALUES (" + std::to_string(id++) + ", 1, '" + r[0] + "', '" +
+                    r[1] + "')");
+    owner->exec("UPDATE MERIX_FIN.ESPECIE_COBRANCA SET ID_INTEGRACAO_API = 1 WHERE ID_ESPECIE_COBRANCA = 3");
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 3, ID_LINK = 'lnk-9', ORDER_NUMBER_LINK = 'ord-7',"
+                " CARTAO_SITUACAO = 'P' WHERE SEQUENCIAL_PEDIDO = 51004");
+    provedor.respostas["DELETE /api/links/lnk-9"] = {204, "No Content", {}, {}};
+
+    struct Caso {
+        int statusVoid;
+        bool cancela;
+    };
+    for (const Caso k : {Caso{7, false}, Caso{3, true}}) {
+        ui::Messages::clearLog();
+        provedor.respostas["PUT /api/orders/ord-7/void"] =
+            Json(200, QByteArray("{\"status\":") + QByteArray::number(k.statusVoid) + "}");
+        TF_DigitacaoPedidoCancelamento f;
+        f.pedido = 51004;
+        bool aberta = false;
+        modal::Watch watch([&](QWidget*) {
+            f.cmbMotivo->setKeyValue(db::Value(2.0));
+            f.btnConfirmar->Click();
+            aberta = f.isVisible();
+            if (aberta) f.B_Sair->Click();
+        });
+        f.ShowModal();
+        ASSERT_TRUE(watch.fired());
+        EXPECT_EQ(aberta, !k.cancela) << k.statusVoid;
+        EXPECT_EQ(scalar("SELECT SITUACAO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51004").asString(),
+                  k.cancela ? "C" : "A")
+            << k.statusVoid;
+        const auto erros = Erros();
+        if (k.cancela) {
+            EXPECT_TRUE(erros.empty()) << erros[0];
+            EXPECT_TRUE(scalar("SELECT ID_LINK FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51004").isNull() ||
+                        scalar("SELECT ID_LINK FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51004").asString().empty());
+        } else {
+            ASSERT_EQ(erros.size(), 1u);
+            EXPECT_EQ(erros[0].rfind("Erro cancelamento Cielo (CancelarTransacao) \r", 0), 0u) << erros[0];
+        }
+    }
+    unsetenv("ERP_NET_CA_FILE");
+    unsetenv("ERP_DATABASE_ROLE_PASSWORD");
+    unsetenv("ERP_INTEGRACAO_TIMEOUT_MS");
+}
 
 TEST_F(OrdersTest, CancelReasonsOfferTheBlankEntryAndNotTheSystemsOwn) {
     TF_DigitacaoPedidoCancelamento f;
