@@ -36,6 +36,29 @@ std::vector<std::string> Erros() {
 // ----------------------------------------------------------------------------------------------
 // Cancel
 
+// The checkout's set-up: its own connection logs in with the hand-over parameters; the API at
+// `url` with a valid token, the resources the cancellation uses, the demo card kind integrated.
+void ConfiguraCheckout(db::Connection& owner, TDataModule_Library& dm, const std::string& url) {
+    setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);
+    setenv("ERP_INTEGRACAO_TIMEOUT_MS", "1500", 1);
+    dm.Database1.Params().setValues("USER NAME", "ANA");
+    dm.Database1.Params().setValues("PASSWORD", "ana2024demo");
+    owner.exec("INSERT INTO MERIX_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN, VALIDADE_TOKEN)"
+               " VALUES (1, 'CHECKOUT', '" + url + "/', '" + kUsuarioApi + "', '" + kSenhaApi + "', '" + kToken +
+               "', SYSDATE + 1)");
+    const char* recursos[][2] = {{"token", "oauth/token"},
+                                 {"ExcluirLinkPagamento", "links"},
+                                 {"ConsultarPagamentoIDLink", "links"},
+                                 {"CancelarTransacao", "orders"}};
+    int id = 1;
+    for (const auto& r : recursos)
+        owner.exec("INSERT INTO MERIX_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+                   " NOME_RECURSO, STORED_PROCEDURE) VALUES (" + std::to_string(id++) + ", 1, '" + r[0] + "', '" + r[1] +
+                   "')");
+    owner.exec("UPDATE MERIX_FIN.ESPECIE_COBRANCA SET ID_INTEGRACAO_API = 1 WHERE ID_ESPECIE_COBRANCA = 3");
+}
+
+
 enum class Especie { Boleto, CartaoIntegrado, CartaoSemIntegracao };
 
 struct CasoCancelamento {
@@ -54,24 +77,8 @@ class Cancelamento : public OrdersTest, public ::testing::WithParamInterface<Cas
 protected:
     void SetUp() override {
         OrdersTest::SetUp();
-        // The checkout's own connection logs in with the hand-over parameters; its provider is a
-        // port nothing listens on.
-        setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);
-        setenv("ERP_INTEGRACAO_TIMEOUT_MS", "1500", 1);
-        dm->Database1.Params().setValues("USER NAME", "ANA");
-        dm->Database1.Params().setValues("PASSWORD", "ana2024demo");
-        owner->exec("INSERT INTO MERIX_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
-                    " VALUES (1, 'CHECKOUT', 'https://127.0.0.1:1/', 'u', 's')");
-        const char* recursos[][2] = {{"token", "oauth/token"},
-                                     {"ExcluirLinkPagamento", "links"},
-                                     {"ConsultarPagamentoIDLink", "links"},
-                                     {"CancelarTransacao", "orders"}};
-        int id = 1;
-        for (const auto& r : recursos)
-            owner->exec("INSERT INTO MERIX_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-                        " NOME_RECURSO, STORED_PROCEDURE) VALUES (" + std::to_string(id++) + ", 1, '" + r[0] + "', '" +
-                        r[1] + "')");
-        owner->exec("UPDATE MERIX_FIN.ESPECIE_COBRANCA SET ID_INTEGRACAO_API = 1 WHERE ID_ESPECIE_COBRANCA = 3");
+        // A provider on a port nothing listens on.
+        ConfiguraCheckout(*owner, *dm, "https://127.0.0.1:1");
         owner->exec("INSERT INTO MERIX_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, TIPO_INTEGRACAO_API)"
                     " VALUES (903, 'CARTAO MAQUINA', 'CT', 0)");
     }
@@ -170,22 +177,8 @@ TEST_F(OrdersTest, CancelVoidsAtTheProviderAndStopsOnItsRefusal) {
     ASSERT_NE(ca, nullptr) << "openssl could not make the test CA";
     QTemporaryDir caDir;
     ASSERT_TRUE(InstalaCa(*ca, caDir));
-    setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);
-    setenv("ERP_INTEGRACAO_TIMEOUT_MS", "1500", 1);
-    dm->Database1.Params().setValues("USER NAME", "ANA");
-    dm->Database1.Params().setValues("PASSWORD", "ana2024demo");
     Provedor provedor(ca->server);
-    const std::string base = provedor.server.url(QStringLiteral("/api")).toString().toStdString();
-    owner->exec("INSERT INTO MERIX_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN, VALIDADE_TOKEN)"
-                " VALUES (1, 'CHECKOUT', '" + base + "/', '" + kUsuarioApi + "', '" + kSenhaApi + "', '" + kToken +
-                "', SYSDATE + 1)");
-    const char* recursos[][2] = {{"token", "oauth/token"}, {"ExcluirLinkPagamento", "links"}, {"CancelarTransacao", "orders"}};
-    int id = 1;
-    for (const auto& r : recursos)
-        owner->exec("INSERT INTO MERIX_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-                    " NOME_RECURSO, STORED_PROCEDURE) VALUES (" + std::to_string(id++) + ", 1, '" + r[0] + "', '" +
-                    r[1] + "')");
-    owner->exec("UPDATE MERIX_FIN.ESPECIE_COBRANCA SET ID_INTEGRACAO_API = 1 WHERE ID_ESPECIE_COBRANCA = 3");
+    ConfiguraCheckout(*owner, *dm, provedor.server.url(QStringLiteral("/api")).toString().toStdString());
     owner->exec("UPDATE MERIX_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 3, ID_LINK = 'lnk-9', ORDER_NUMBER_LINK = 'ord-7',"
                 " CARTAO_SITUACAO = 'P' WHERE SEQUENCIAL_PEDIDO = 51004");
     provedor.respostas["DELETE /api/links/lnk-9"] = {204, "No Content", {}, {}};
