@@ -136,3 +136,27 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent, const char* name) : ui::TForm(
 ui::TSpeedButton* TF_Global_Form5::addToolButton(const char* name, const QString& caption, const QString& hint) {
     return fw::BotaoBarra(ToolBar1, name, caption, hint);
 }
+
+void TF_Global_Form5::OrdenaBotoes(const std::vector<QWidget*>& ordem) {
+    std::vector<QAction*> acoes;
+    for (QWidget* w : ordem) {
+        if (!w) {
+            acoes.push_back(nullptr);
+            continue;
+        }
+        for (QAction* a : ToolBar1->actions())
+            if (ToolBar1->widgetForAction(a) == w) {
+                acoes.push_back(a);
+                ToolBar1->removeAction(a);
+                break;
+            }
+    }
+    for (QAction* a : ToolBar1->actions())
+        if (a->isSeparator()) ToolBar1->removeAction(a);
+    for (QAction* a : acoes) {
+        if (a)
+            ToolBar1->addAction(a);
+        else
+            ToolBar1->addSeparator();
+    }
+}

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <vector>
 
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -116,4 +117,7 @@ public:
 
     // Adds a toolbar button of the strip's size.
     ui::TSpeedButton* addToolButton(const char* name, const QString& caption, const QString& hint);
+    // Lays the toolbar out again, left to right, as `ordem` lists its buttons; a null entry is a
+    // separator. Buttons not listed keep their place before the listed ones.
+    void OrdenaBotoes(const std::vector<QWidget*>& ordem);
 };

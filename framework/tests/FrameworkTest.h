@@ -18,9 +18,11 @@ protected:
     void SetUp() override {
         ui::Application::ensureQt();
         static std::atomic<int> n{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("erp_fw_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        std::filesystem::create_directories(dir_);
+        // A folder left by an earlier process that had the same id is not ours to reuse.
+        do {
+            dir_ = std::filesystem::temp_directory_path() /
+                   ("erp_fw_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        } while (!std::filesystem::create_directories(dir_));
         path_ = (dir_ / "erp.db").string();
         conn = erpdb::createDatabase(path_, true, "pw_Test1");
         dm = std::make_unique<TDataModule_Library>();

@@ -15,47 +15,9 @@
 #include "orderpatch/orders/KorvantiCheckout.API.Conn.h"
 #include "platform/net/Json.h"
 #include "platform/net/tests/LocalServer.h"
+#include "ProvedorCheckout.h"
 
 namespace {
-
-const char* const kUsuarioApi = "cliente-api";
-const char* const kSenhaApi = "segredo-API-77";
-const char* const kToken = "tok-SEGREDO-1";
-
-struct Rota {
-    QByteArray method;
-    QByteArray path;
-};
-
-// The provider: a token endpoint with Basic authentication; everything else wants the current
-// Bearer token. Answers per method and path can be replaced by a test.
-class Provedor {
-public:
-    explicit Provedor(std::shared_ptr<nettest::TlsIdentity> tls)
-        : server([this](const nettest::Received& r) { return responde(r); }, std::move(tls)) {}
-
-    nettest::Answer responde(const nettest::Received& r) {
-        const QByteArray basic = "Basic " + QByteArray(kUsuarioApi).append(':').append(kSenhaApi).toBase64();
-        if (r.path.endsWith("/oauth/token")) {
-            if (r.method != "POST" || r.header("Authorization") != basic) return {401, "Unauthorized", {}, {}};
-            if (tokenFalha) return {500, "Error", {}, "{}"};
-            return {201, "Created", {{"Content-Type", "application/json"}},
-                    QByteArray("{\"access_token\":\"") + kToken + "\",\"token_type\":\"bearer\",\"expires_in\":1200}"};
-        }
-        if (r.header("Authorization") != QByteArray("Bearer ") + kToken) return {401, "Unauthorized", {}, {}};
-        const QByteArray chave = r.method + " " + r.path;
-        if (auto it = respostas.find(chave); it != respostas.end()) return it->second;
-        return {404, "Not Found", {}, {}};
-    }
-
-    nettest::LocalServer server;
-    std::map<QByteArray, nettest::Answer> respostas;
-    bool tokenFalha = false;
-};
-
-nettest::Answer Json(int status, const QByteArray& body) {
-    return {status, status < 300 ? QByteArray("OK") : QByteArray("Error"), {{"Content-Type", "application/json"}}, body};
-}
 
 class Checkout : public FrameworkTest {
 protected:
@@ -63,13 +25,7 @@ protected:
         FrameworkTest::SetUp();
         ca = nettest::MakeCaSigned();
         ASSERT_NE(ca, nullptr) << "openssl could not make the test CA";
-        ASSERT_TRUE(caDir.isValid());
-        const QString caFile = caDir.filePath(QStringLiteral("ca.pem"));
-        QFile f(caFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ca->caPem);
-        f.close();
-        setenv("ERP_NET_CA_FILE", caFile.toLocal8Bit().constData(), 1);
+        ASSERT_TRUE(InstalaCa(*ca, caDir));
         setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);
         setenv("ERP_INTEGRACAO_TIMEOUT_MS", "1500", 1);
         dm->Database1.Params().setValues("USER NAME", "ANA");

@@ -1,0 +1,68 @@
+#pragma once
+// A card payment-link provider on 127.0.0.1 speaking TLS with a certificate of a CA made for the
+// test: a token endpoint with Basic authentication, every other call wanting the current Bearer
+// token, answers per method and path set by the test.
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "platform/net/tests/LocalServer.h"
+
+namespace {
+
+const char* const kUsuarioApi = "cliente-api";
+const char* const kSenhaApi = "segredo-API-77";
+const char* const kToken = "tok-SEGREDO-1";
+
+struct Rota {
+    QByteArray method;
+    QByteArray path;
+};
+
+// The provider: a token endpoint with Basic authentication; everything else wants the current
+// Bearer token. Answers per method and path can be replaced by a test.
+class Provedor {
+public:
+    explicit Provedor(std::shared_ptr<nettest::TlsIdentity> tls)
+        : server([this](const nettest::Received& r) { return responde(r); }, std::move(tls)) {}
+
+    nettest::Answer responde(const nettest::Received& r) {
+        const QByteArray basic = "Basic " + QByteArray(kUsuarioApi).append(':').append(kSenhaApi).toBase64();
+        if (r.path.endsWith("/oauth/token")) {
+            if (r.method != "POST" || r.header("Authorization") != basic) return {401, "Unauthorized", {}, {}};
+            if (tokenFalha) return {500, "Error", {}, "{}"};
+            return {201, "Created", {{"Content-Type", "application/json"}},
+                    QByteArray("{\"access_token\":\"") + kToken + "\",\"token_type\":\"bearer\",\"expires_in\":1200}"};
+        }
+        if (r.header("Authorization") != QByteArray("Bearer ") + kToken) return {401, "Unauthorized", {}, {}};
+        const QByteArray chave = r.method + " " + r.path;
+        if (auto it = respostas.find(chave); it != respostas.end()) return it->second;
+        return {404, "Not Found", {}, {}};
+    }
+
+    nettest::LocalServer server;
+    std::map<QByteArray, nettest::Answer> respostas;
+    bool tokenFalha = false;
+};
+
+nettest::Answer Json(int status, const QByteArray& body) {
+    return {status, status < 300 ? QByteArray("OK") : QByteArray("Error"), {{"Content-Type", "application/json"}}, body};
+}
+
+// Writes the test CA where the network layer looks for trusted roots; false when it cannot.
+inline bool InstalaCa(const nettest::TestCa& ca, const QTemporaryDir& dir) {
+    if (!dir.isValid()) return false;
+    const QString caFile = dir.filePath(QStringLiteral("ca.pem"));
+    QFile f(caFile);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(ca.caPem);
+    f.close();
+    setenv("ERP_NET_CA_FILE", caFile.toLocal8Bit().constData(), 1);
+    return true;
+}
+
+}  // namespace
