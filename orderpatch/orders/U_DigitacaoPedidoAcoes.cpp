@@ -1,7 +1,10 @@
 // The order list's actions: new and edit in the order detail window on the list's own
-// MainTable, cancel and move refusals.
+// MainTable, cancel (through its dialog) and move refusals.
+#include <memory>
+
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/U_DigitacaoPedidoCancelamento.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -111,7 +114,7 @@ void TF_DigitacaoPedido::B_CancelaClick() {
                                      ui::mbYesNo) != ui::mrYes)
             return;
     }
-    // The cancellation dialog comes with the order dialogs; the route-planner check runs first.
+    // The route-planner check runs before the cancellation dialog.
     db::Query q("Data_Base");
     q.SQL.setText(
         "SELECT ID_RETORNO_ROTEIRIZADOR FROM MERIX_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"
@@ -124,6 +127,19 @@ void TF_DigitacaoPedido::B_CancelaClick() {
                                      q.Fields(0).AsString() + ", deseja realmente cancelar o pedido?",
                                  ui::MsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         ui::Abort();
+    // The reason, the card void and the cancellation itself are the dialog's; the list is searched
+    // again whatever the dialog did.
+    std::unique_ptr<TF_DigitacaoPedidoCancelamento> dialogo(new TF_DigitacaoPedidoCancelamento(this));
+    F_DigitacaoPedidoCancelamento = dialogo.get();
+    dialogo->pedido = pedido;
+    try {
+        dialogo->ShowModal();
+    } catch (...) {
+        F_DigitacaoPedidoCancelamento = nullptr;
+        throw;
+    }
+    F_DigitacaoPedidoCancelamento = nullptr;
+    dialogo.reset();
     AtualizaPedidos();
 }
 

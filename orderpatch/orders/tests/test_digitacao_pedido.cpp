@@ -5,6 +5,8 @@
 
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "framework/tests/ModalHelpers.h"
+#include "orderpatch/orders/U_DigitacaoPedidoCancelamento.h"
 #include "orderpatch/orders/tests/OrdersTest.h"
 
 using namespace digitacao;
@@ -210,4 +212,28 @@ TEST_F(ListaOcultaTest, HiddenListNarrowedToOneOrder) {
     EXPECT_FALSE(lista->isVisible());
     F_DigitacaoPedido = nullptr;
     lista->Free();
+}
+
+// "Cancela" asks, then leaves reason and cancellation to its dialog, and the list follows.
+TEST_F(DigitacaoPedidoTest, CancelGoesThroughTheCancellationDialog) {
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1 WHERE SEQUENCIAL_PEDIDO = 51004");
+    lista->B_LocalizaClick();
+    ASSERT_TRUE(lista->MainTable.Locate("SEQUENCIAL_PEDIDO", db::Value(51004.0)));
+    ui::Messages::answer(ui::mrYes);
+    bool dialogo = false;
+    modal::Watch watch([&](QWidget* w) {
+        auto* f = qobject_cast<TF_DigitacaoPedidoCancelamento*>(w);
+        dialogo = f != nullptr && f == F_DigitacaoPedidoCancelamento && f->pedido == 51004;
+        if (!f) return;
+        f->cmbMotivo->setKeyValue(db::Value(2.0));
+        f->btnConfirmar->Click();
+        if (f->isVisible()) f->B_Sair->Click();
+    });
+    lista->B_CancelaClick();
+    ASSERT_TRUE(watch.fired());
+    EXPECT_TRUE(dialogo);
+    EXPECT_EQ(F_DigitacaoPedidoCancelamento, nullptr);
+    EXPECT_EQ(scalar("SELECT SITUACAO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51004").asString(), "C");
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().front().text, "Deseja cancelar o pedido selecionado ?");
 }
