@@ -17,20 +17,14 @@
 #include "framework/certificados/Certificado.h"
 #include "host/print/U_CertificadoInspecao.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 
 namespace certificado_teste {
 
 using Layout = void (*)(TF_CertificadoInspecao*&);
 
-inline void GaranteAplicacao() {
-    if (QCoreApplication::instance()) return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char nome[] = "orderpatch_tests";
-    static char* argv[] = {nome, nullptr};
-    new QApplication(argc, argv);
-}
+inline void GaranteAplicacao() { ui::Application::ensureQt(); }
 
 inline std::string LeArquivo(const std::string& caminho) {
     std::ifstream in(caminho, std::ios::binary);
