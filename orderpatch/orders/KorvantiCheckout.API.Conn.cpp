@@ -23,6 +23,15 @@ struct Falha {
     std::string mensagem;
 };
 
+// The resource row of an API that has an address, by resource name (any letter case).
+void ConsultaRecurso(db::Query& q, const std::string& colunas) {
+    q.SQL.Add("SELECT " + colunas + " FROM MERIX_MAT.INTEGRACAO_RECURSO R, MERIX_MAT.INTEGRACAO_API A");
+    q.SQL.Add(" WHERE R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API");
+    q.SQL.Add("   AND UPPER(R.NOME_RECURSO) = UPPER(:NomeRecurso)");
+    q.SQL.Add("   AND A.ID_INTEGRACAO_API = :IDIntegracaoAPI");
+    q.SQL.Add("   AND A.URL IS NOT NULL");
+}
+
 }  // namespace
 
 TKorvantiCheckoutConn::TKorvantiCheckoutConn() {
@@ -92,11 +101,7 @@ void TKorvantiCheckoutConn::FDConnectionAfterConnect(db::Database& sender) {
 bool TKorvantiCheckoutConn::RecursoHabilitado(const std::string& AIdAPI, const std::string& ANomeRecurso) {
     db::Query q;
     q.DatabaseObject = &FDConnection;
-    q.SQL.Add("SELECT 1 FROM MERIX_MAT.INTEGRACAO_RECURSO R, MERIX_MAT.INTEGRACAO_API A");
-    q.SQL.Add(" WHERE R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API");
-    q.SQL.Add("   AND UPPER(R.NOME_RECURSO) = UPPER(:NomeRecurso)");
-    q.SQL.Add("   AND A.ID_INTEGRACAO_API = :IDIntegracaoAPI");
-    q.SQL.Add("   AND A.URL IS NOT NULL");
+    ConsultaRecurso(q, "1");
     q.ParamByName("NomeRecurso").AsString(ANomeRecurso);
     q.ParamByName("IDIntegracaoAPI").AsString(AIdAPI);
     q.Open();
@@ -107,11 +112,7 @@ std::string TKorvantiCheckoutConn::RetornaNomeServico(const std::string& AIdAPI,
     std::string servico = ANomeRecurso;
     db::Query q;
     q.DatabaseObject = &FDConnection;
-    q.SQL.Add("SELECT R.STORED_PROCEDURE SERVICO FROM MERIX_MAT.INTEGRACAO_RECURSO R, MERIX_MAT.INTEGRACAO_API A");
-    q.SQL.Add(" WHERE R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API");
-    q.SQL.Add("   AND UPPER(R.NOME_RECURSO) = UPPER(:NomeRecurso)");
-    q.SQL.Add("   AND A.ID_INTEGRACAO_API = :IDIntegracaoAPI");
-    q.SQL.Add("   AND A.URL IS NOT NULL");
+    ConsultaRecurso(q, "R.STORED_PROCEDURE SERVICO");
     q.ParamByName("NomeRecurso").AsString(ANomeRecurso);
     q.ParamByName("IDIntegracaoAPI").AsInteger(std::stoll(AIdAPI));
     q.Open();
