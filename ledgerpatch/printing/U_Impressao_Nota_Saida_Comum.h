@@ -80,6 +80,18 @@ struct Gravacao {
 Gravacao GravacaoNota(TF_Nota_Faturada& w, double nota);
 Gravacao GravacaoNotaC(TF_Nota_Faturada& w, double nota);
 
+// The own-number write-back of the layouts that print the invoice's own NOTA_SAIDA: the invoice
+// is marked printed ('I') with its company's series ("1" when the company does not control its
+// numbering or has no parameters row) and its order's print date is stamped, in one block ending
+// with its COMMIT. The invoice's number, its titles and the form sequence are not touched; a
+// reprint is written again. `nota` is only the number the messages name.
+void GravaNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSaida,
+                        const db::Value& sequencialPedido);
+Gravacao GravacaoNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSaida,
+                               const db::Value& sequencialPedido, double nota);
+// The same for the invoice on the window's print query's current row.
+Gravacao GravacaoNumeroProprio(TF_Nota_Faturada& w);
+
 // One print job of invoices on one of the window's printers, and the rules every layout keeps
 // through it:
 // - no record without a page: an invoice is written back only when it is printed, and its pages
