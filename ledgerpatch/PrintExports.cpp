@@ -6,6 +6,7 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dulvero.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Orvalen.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Calvimor.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
@@ -24,3 +25,4 @@ ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar, ImprimeNotaSaidaQuenvar, (TF_N
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_continuo, ImprimeNotaSaidaQuenvarContinuo, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_parvone, ImprimeNotaSaidaQuenvarParvone, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_calvimor, ImprimeNotaSaidaQuenvarCalvimor, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_orvalen, ImprimeNotaSaidaOrvalen, (TF_Nota_Faturada** w), (*w))

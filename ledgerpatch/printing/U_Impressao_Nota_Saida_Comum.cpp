@@ -463,13 +463,14 @@ void FolhasContinuas::ProximaLinha() {
 
 void FolhasContinuas::TransportaPagina() {
     if (contagem <= limite_) return;
-    const std::string transporte = "A TRANSPORTAR....           " + Formata("##,###,##0.00", total);
-    rd_.Imp(linha, colunaTransporte_, transporte, print::clNone);
-    InutilizaTotais(linha, colunaTransporte_, colunaTransporte_ + Rotinas::Comprimento(transporte) - 1);
+    const std::string transporte = saida.texto + Formata(saida.mascara, total);
+    rd_.Imp(linha, saida.coluna, transporte, print::clNone);
+    InutilizaTotais(linha, saida.coluna, saida.coluna + Rotinas::Comprimento(transporte) - 1);
+    if (fechaFolha) fechaFolha();
     rd_.Novapagina();
     cabecalho_();  // sets the sheet's first body row and a count of 0
     ++linha;
-    rd_.Imp(linha, colunaTransporte_, "DE TRANSPORTE....           " + Formata("##,###,##0.00", total), print::clNone);
+    rd_.Imp(linha, entrada.coluna, entrada.texto + Formata(entrada.mascara, total), print::clNone);
     contagem = 2;
     ++linha;
 }

@@ -196,12 +196,27 @@ class FolhasContinuas {
 public:
     FolhasContinuas(print::TRDprint& rd, int limite, int colunaTransporte, std::vector<GrupoEstrelas> estrelas,
                     std::function<void()> cabecalho)
-        : rd_(rd), limite_(limite), colunaTransporte_(colunaTransporte), estrelas_(std::move(estrelas)),
+        : saida{"A TRANSPORTAR....           ", colunaTransporte},
+          entrada{"DE TRANSPORTE....           ", colunaTransporte},
+          rd_(rd), limite_(limite), colunaTransporte_(colunaTransporte), estrelas_(std::move(estrelas)),
           cabecalho_(std::move(cabecalho)) {}
 
     int linha = 0;       // the row of the next text
     int contagem = 0;    // body rows used on the current sheet
     double total = 0;    // the item values printed so far, carried from sheet to sheet
+
+    // The carry lines: the closing one ("A TRANSPORTAR") and the opening one ("DE TRANSPORTE"),
+    // each a text followed by the amount in its mask, at its column. Both columns start at the
+    // constructor's column; a form with other texts sets its own.
+    struct LinhaTransporte {
+        std::string texto;
+        int coluna;
+        std::string mascara = "##,###,##0.00";
+    };
+    LinhaTransporte saida, entrada;
+    // What the form prints on a sheet it closes, after the stars and before the next sheet starts
+    // (a continuation notice, the sheet's footer); empty: nothing.
+    std::function<void()> fechaFolha;
 
     // The next body row: advances the row and the count, carrying to a new sheet when full.
     void ProximaLinha();

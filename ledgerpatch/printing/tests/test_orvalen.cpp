@@ -7,7 +7,99 @@ using namespace nota_teste;
 
 namespace {
 
-class Orvalen : public NotaTest {};
+std::string Formata(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+class Orvalen : public NotaTest {
+protected:
+    // `n` more product rows on the invoice, after its own.
+    void AdicionaItens(long long nota, int n) {
+        for (int k = 50; k < 50 + n; ++k)
+            Executa("INSERT INTO MERIX_MAT.ITEM_NOTA_SAIDA (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIA, "
+                    "SEQUENCIAL_PRODUTO, CODIGO_SITUACAO_TRIBUTARIA, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, "
+                    "TOTAL_ITEM, ALIQUOTA_ICMS) VALUES (" +
+                    std::to_string(nota * 100 + k) + ", " + std::to_string(nota) + ", " + std::to_string(k) +
+                    ", 2, '020', 1, 10, 10, 100, 12)");
+    }
+};
+
+TEST(OrvalenFolhas, ContinuedSheetsHoldOneLineLessForTheCarriedAmount) {
+    const std::pair<int, int> casos[] = {{0, 0}, {1, 1}, {17, 1}, {18, 2}, {33, 2}, {34, 3}, {49, 3}, {50, 4}};
+    for (auto [linhas, folhas] : casos) EXPECT_EQ(impressao::orvalen::Folhas(linhas), folhas) << linhas << " lines";
+}
+
+// Each case: the invoice, product rows added, a body observation, then the sheets and what the
+// last sheet announces. The foreign invoice has one product and the seal row (2 lines); the other
+// 18 products and the seal row (19 lines).
+TEST_F(Orvalen, SheetsBreakWhenFullAndAnnounceTheirRealCount) {
+    struct Caso {
+        long long nota;
+        int itens;
+        const char* observacao;
+        std::size_t folhas;
+    };
+    const Caso casos[] = {
+        {7602, 0, nullptr, 1},
+        {7601, 0, nullptr, 2},
+        // 34 lines: 17 + 16 + 1, one sheet more than 17 a sheet would give.
+        {7601, 15, nullptr, 3},
+        // 16 rows, but the three-line observation makes 18 lines.
+        {7602, 13, "PRIMEIRA LINHA\rSEGUNDA LINHA\rTERCEIRA LINHA", 2},
+    };
+    Empresa(80);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.nota) + " + " + std::to_string(c.itens));
+        Executa("DELETE FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " + std::to_string(c.nota) +
+                " AND SEQUENCIA >= 50");
+        AdicionaItens(c.nota, c.itens);
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = " +
+                (c.observacao ? "REPLACE('" + std::string(c.observacao) + "', '\\r', CHR(13))" : std::string("NULL")) +
+                " WHERE SEQUENCIAL_NOTA_SAIDA = " + std::to_string(c.nota));
+        const std::vector<std::string> folhas = Paginas(Imprime(ImprimeNotaSaidaOrvalen, {c.nota}));
+        ASSERT_EQ(folhas.size(), c.folhas);
+        const std::string total = Formata(c.folhas);
+        for (std::size_t k = 0; k + 1 < folhas.size(); ++k) {
+            SCOPED_TRACE("sheet " + std::to_string(k + 1));
+            const std::string& f = folhas[k];
+            // A full sheet: 17 lines, or 16 after the carried amount, then the amount to carry.
+            EXPECT_NE(Linha(f, 36).find("A TRANSPORTAR....    "), std::string::npos);
+            EXPECT_EQ(Linha(f, 37), "");
+            EXPECT_NE(Linha(f, 59).find("Folha " + Formata(int(k) + 1) + " / " + total + " - Continua..."),
+                      std::string::npos);
+            EXPECT_NE(Linha(f, 42).find("******"), std::string::npos);
+            EXPECT_NE(Linha(folhas[k + 1], 19).find("DE TRANSPORTE .....  "), std::string::npos);
+            EXPECT_NE(Linha(f, 63).find("Valor Total:"), std::string::npos);
+        }
+        const std::string& ultima = folhas.back();
+        EXPECT_EQ(ultima.find("A TRANSPORTAR"), std::string::npos);
+        EXPECT_EQ(ultima.find("******"), std::string::npos);
+        const bool variasFolhas = c.folhas > 1;
+        EXPECT_EQ(ultima.find("Folha " + total + " / " + total) != std::string::npos, variasFolhas);
+        EXPECT_EQ(ultima.find("EMISSAO AUTORIZADA") != std::string::npos, variasFolhas);
+    }
+}
+
+TEST_F(Orvalen, ACancelledPrintDialogPrintsAndWritesNothing) {
+    Empresa(80);
+    TPrintDialog::SetExecuteHook([] { return false; });
+    EXPECT_EQ(Imprime(ImprimeNotaSaidaOrvalen, kOrvalen.chaves), "");
+    EXPECT_EQ(Estado(kOrvalen.chaves), "A 47601;A 47602;");
+}
+
+// The form prints the invoice's own number and writes it back with the company's series.
+TEST_F(Orvalen, PrintsTheOwnNumberAndWritesTheSeries) {
+    Empresa(80);
+    const std::vector<std::string> folhas = Paginas(Imprime(ImprimeNotaSaidaOrvalen, {7602}));
+    ASSERT_EQ(folhas.size(), 1u);
+    EXPECT_NE(Linha(folhas[0], 3).find("047602"), std::string::npos);
+    EXPECT_NE(Linha(folhas[0], 63).find("047602"), std::string::npos);
+    EXPECT_EQ(Valor("SELECT SITUACAO || SERIE || NOTA_SAIDA FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7602"),
+              "I247602");
+    // A foreign client without a state: the contract number and the order's note, in pieces of 79.
+    EXPECT_NE(Linha(folhas[0], 52).find("EXP-2024/0137"), std::string::npos);
+    EXPECT_EQ(Linha(folhas[0], 54).substr(0, 9), "EMBARQUE ");
+    EXPECT_EQ(Linha(folhas[0], 55).substr(0, 10), "SANITARIA ");  // from character 80 on
+    EXPECT_EQ(Linha(folhas[0], 11).substr(103, 18), "00.000.000/0000-00");
+}
 
 TEST_F(Orvalen, OwnNumberWriteBackTakesTheCompanysSeries) {
     struct Caso {
