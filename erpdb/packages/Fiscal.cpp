@@ -91,6 +91,21 @@ void registerFiscal(db::Registry& reg) {
                                            "and c.id_contrato = pe.id_contrato",
                                            &p);
                      }));
+    // An index's value in force on a day: its value of that day or of the last day before it
+    // that has one (MERIX_FIN.VALOR_INDICE); Null when there is none.
+    reg.add(function("MERIX_FIN.VALOR_INDICE", db::FieldType::Float,
+                     {in("P_CODIGO_INDICE", db::FieldType::Float), in("P_DATA", db::FieldType::DateTime)},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         if (a[0].isNull() || a[1].isNull()) return db::Value();
+                         db::ParamList p;
+                         p.add("INDICE", a[0]);
+                         p.add("DATA", a[1]);
+                         return queryValue(conn,
+                                           "select v.valor from merix_fin.valor_indice v where v.codigo_indice = :INDICE "
+                                           "and v.data = (select max(u.data) from merix_fin.valor_indice u "
+                                           "where u.codigo_indice = :INDICE and u.data <= trunc(:DATA))",
+                                           &p);
+                     }));
     reg.add(invoiceAmount("MERIX_FIS.BASE_ICMS", "base_icms"));
     reg.add(invoiceAmount("MERIX_FIS.VALOR_ICMS", "imposto_icms"));
     reg.add(invoiceAmount("MERIX_FIS.BASE_ICMS_SUBSTITUICAO", "base_icms_substituicao"));
