@@ -2,6 +2,7 @@
 // fields without empty values, numbered freight items) and how answers become results.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <stdexcept>
 
@@ -130,6 +131,40 @@ TEST_F(PamCard, AnswersBecomeResultsOrErrors) {
     }
     qunsetenv("ERP_PAMCARD_ENDPOINT");
     EXPECT_THROW(TTComunicacaoPamCard::getPamCard(cFinCard, {}), std::runtime_error);
+}
+
+TEST_F(PamCard, ServiceOverTlsIsTrustedOnlyThroughTheConfiguredAuthorityAndTimesOut) {
+    auto ca = nettest::MakeCaSigned();
+    if (!ca) GTEST_SKIP() << "the openssl tool could not make a certificate";
+    LocalServer server(
+        [](const Received&) {
+            Answer a;
+            a.body = resposta({{"mensagem.codigo", "0"}});
+            return a;
+        },
+        ca->server);
+    qputenv("ERP_PAMCARD_ENDPOINT", server.url("").toString().toUtf8());
+    EXPECT_THROW(TTComunicacaoPamCard::getPamCard(cFinCard, {{fCartaoNum, "1"}}), std::runtime_error)
+        << "a certificate nobody vouched for";
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("ca.pem"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ca->caPem);
+    f.close();
+    qputenv("ERP_NET_CA_FILE", arquivo.toUtf8());
+    EXPECT_EQ(TTComunicacaoPamCard::getPamCard(cFinCard, {{fCartaoNum, "1"}})->codigoResultado, 0);
+
+    LocalServer mudo([](const Received&) {
+        Answer a;
+        a.silent = true;
+        return a;
+    });
+    qputenv("ERP_PAMCARD_ENDPOINT", mudo.url("").toString().toUtf8());
+    qputenv("ERP_PAMCARD_TIMEOUT_MS", "300");
+    EXPECT_THROW(TTComunicacaoPamCard::getPamCard(cFinCard, {{fCartaoNum, "1"}}), std::runtime_error);
+    qunsetenv("ERP_PAMCARD_TIMEOUT_MS");
+    qunsetenv("ERP_NET_CA_FILE");
 }
 
 TEST(PamCardTextos, NamesKeysAndSeparators) {
