@@ -308,6 +308,22 @@ TEST_F(Entidades, SaveChecksRefuseInOrderWithMessageFocusAndNothingWritten) {
     }
 }
 
+TEST_F(Entidades, StaffVehicleOwnerAsThirdPartyNeedsABirthDate) {
+    conn->exec("INSERT INTO MERIX_FRO.PROPRIETARIO (ID_PROPRIETARIO, NOME, CNPJ_CPF, TIPO_PESSOA) "
+               "VALUES (1, 'PEDRO HENRIQUE ALVES', '246.813.579-28', 'F')");
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET DATA_NASCIMENTO = NULL, CEP = '90010-150', CIDADE = 'PORTO ALEGRE', "
+               "UF = 'RS' WHERE ID_ENTIDADE = 1007");
+    for (bool terceiro : {false, true}) {
+        Detalhe x(1007, false);
+        x.d->qryEntidade.Edit();
+        x.d->cbTerceiro->setChecked(terceiro);
+        x.f("FONE").AsString("(51) 3333-4444");
+        ui::Messages::clearLog();
+        ui::dispatch([&] { x.d->GravaEntidade(); });
+        EXPECT_EQ(ultimaMensagem() == "É Necessário Informar a Data de Nascimento! ", terceiro) << ultimaMensagem();
+    }
+}
+
 TEST_F(Entidades, CPFOfElevenEqualDigitsIsRefusedOnEverySave) {
     Detalhe x(0, true);
     preencheValida(x);
