@@ -151,10 +151,10 @@ void ImprimeDuplicataDulvero(TF_Nota_Faturada*& Janela) {
             rd.Imp(13 + n, 17, Rotinas::AlinhaDireita(Formata("0.00", valor), 10), clNone);
         }
         // The clerk confirms each title in the set-up; a cancelled one is neither printed nor
-        // marked, and a title is marked only once its page is out.
+        // marked, and a title is marked only once its page is out (a preview: printed from it).
         const bool confirmado = rd.Setup();
         rd.Fechar();
-        if (confirmado) MarcaImpressas({titulo});
+        if (confirmado && rd.Impresso()) MarcaImpressas({titulo});
     }
     q.Close();
 }

@@ -1,6 +1,7 @@
 // The bank slips: one page per title numbered from the first slip number, the numbers and the
 // printed state written only once the printer has the job, and the forms' conditional lines.
 #include "NotaTestSupport.h"
+#include "platform/print/Preview.h"
 #include "host/print/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "ledgerpatch/printing/U_Impressao_Boleto_Ulmerat.h"
 #include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
@@ -142,6 +143,21 @@ TEST_F(Boletos, ACancelledSetupOrAFailedOutputWritesNothing) {
     detalhe_->RDprint.Destino = print::Destination::text(dir_ + "/pasta");
     EXPECT_THROW(Imprime(ImprimeBoletosNotaSaidaBancoDoBrasil), print::PrintError);
     EXPECT_EQ(Titulos(), "- A;- A;- A;");
+}
+
+// A preview closed unprinted numbers nothing; printed from its button, every slip is numbered.
+TEST_F(Boletos, PreviewNumbersWhatItPrints) {
+    for (bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime ? "printed" : "closed");
+        print::TRDprint::SetPreviewHook([&](print::TPreview& p) {
+            if (imprime) p.printButton()->click();
+        });
+        detalhe_->RDprint.OpcoesPreview.Preview = true;
+        const std::string paginas = Imprime(ImprimeBoletosNotaSaidaReal);
+        print::TRDprint::SetPreviewHook(nullptr);
+        EXPECT_EQ(Paginas(paginas).size(), imprime ? 3u : 0u);
+        EXPECT_EQ(Titulos(), imprime ? "12345 I;12346 I;12347 I;" : "- A;- A;- A;");
+    }
 }
 
 // An index-linked title without the index's value on the base date stops the run before anything

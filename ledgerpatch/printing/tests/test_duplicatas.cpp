@@ -2,6 +2,7 @@
 // printed marks (only after the printer has the title), the cattle dealer's alternative, the index
 // factor and the titles that stop a run.
 #include "NotaTestSupport.h"
+#include "platform/print/Preview.h"
 #include "framework/Rotinas.h"
 #include "ledgerpatch/printing/U_Impressao_Duplicata_Brivonel.h"
 #include "ledgerpatch/printing/U_Impressao_Duplicata_Comum.h"
@@ -104,6 +105,20 @@ TEST_F(Duplicata, DulveroCancelledSetupDiscardsThatTitle) {
     EXPECT_NE(paginas[0].find("47601-1"), std::string::npos);
     EXPECT_NE(paginas[1].find("47601-3"), std::string::npos);
     EXPECT_EQ(Marcas(), "I;G;I;");
+}
+
+// A preview closed unprinted marks nothing; printed from its button, its titles are marked.
+TEST_F(Duplicata, DulveroPreviewMarksWhatItPrints) {
+    for (bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime ? "printed" : "closed");
+        print::TRDprint::SetPreviewHook([&](print::TPreview& p) {
+            if (imprime) p.printButton()->click();
+        });
+        const std::string paginas = Imprime(ImprimeDuplicataDulvero, {7601}, 0, true);
+        print::TRDprint::SetPreviewHook(nullptr);
+        EXPECT_EQ(Paginas(paginas).size(), imprime ? 3u : 0u);
+        EXPECT_EQ(Marcas(), imprime ? "I;I;I;" : "G;G;G;");
+    }
 }
 
 TEST_F(Duplicata, DulveroAsksForTheSpecialConditionsOncePerWindow) {

@@ -1,6 +1,7 @@
 // The Orvalen form and the own-number write-back: the invoice keeps its number and titles, is
 // marked printed with its company's series and its order gets the print date.
 #include "NotaTestSupport.h"
+#include "platform/print/Preview.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 
 using namespace nota_teste;
@@ -75,6 +76,21 @@ TEST_F(Orvalen, SheetsBreakWhenFullAndAnnounceTheirRealCount) {
         const bool variasFolhas = c.folhas > 1;
         EXPECT_EQ(ultima.find("Folha " + total + " / " + total) != std::string::npos, variasFolhas);
         EXPECT_EQ(ultima.find("EMISSAO AUTORIZADA") != std::string::npos, variasFolhas);
+    }
+}
+
+// A preview closed unprinted writes nothing back; printed from its button, both invoices are.
+TEST_F(Orvalen, PreviewWritesBackWhatItPrints) {
+    Empresa(80);
+    for (bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime ? "printed" : "closed");
+        print::TRDprint::SetPreviewHook([&](print::TPreview& p) {
+            if (imprime) p.printButton()->click();
+        });
+        const std::string paginas = Imprime(ImprimeNotaSaidaOrvalen, kOrvalen.chaves, 0, true);
+        print::TRDprint::SetPreviewHook(nullptr);
+        EXPECT_EQ(Paginas(paginas).size(), imprime ? 3u : 0u);
+        EXPECT_EQ(Estado(kOrvalen.chaves), imprime ? "I 47601;I 47602;" : "A 47601;A 47602;");
     }
 }
 
