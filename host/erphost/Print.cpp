@@ -244,6 +244,17 @@ void reportInvoices(db::Connection& c, const std::vector<long long>& keys) {
     }
 }
 
+// The duplicates' titles of the run (key 2) and their printed mark afterwards.
+void reportDuplicates(db::Connection& c) {
+    auto cur = c.execute(
+        "SELECT T.NUMERO_TITULO, NVL(T.SITUACAO_DUPLICATA, '-') FROM MERIX_FIN.TITULO_RECEBER T "
+        " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2) "
+        " ORDER BY T.SEQUENCIAL_TITULO_RECEBER");
+    while (cur->next())
+        std::cout << "erphost: title " << cur->value(0).asString() << ": duplicate " << cur->value(1).asString()
+                  << "\n";
+}
+
 std::vector<long long> unknownKeys(db::Connection& c, const std::vector<long long>& keys) {
     std::vector<long long> missing;
     for (long long k : keys) {
@@ -507,7 +518,8 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     }
 
     rc = finishRun(*target, outputFailed, preview, rc);
-    reportInvoices(conn, *keys);
+    if (exportName.rfind("ex_impressao_duplicata_", 0) == 0) reportDuplicates(conn);
+    else reportInvoices(conn, *keys);
     return rc;
 }
 
