@@ -36,9 +36,13 @@ TEST_F(ConsultaEstoqueTest, OpensInPhysicalModeWithTheCompanysWarehouses) {
     abre();
     EXPECT_EQ(janela->RG_BaseEstoque->ItemIndex(), 0);
     EXPECT_EQ(janela->Memo1->Text(), "1\n2");
-    EXPECT_EQ(produtos(), (std::set<double>{1, 2, 3}));
+    EXPECT_EQ(produtos().size(), 40u);
+    // Liver: 5 boxes below zero, 10 reserved by the waiting and the approved order (the cancelled
+    // one's reservation does not count).
     ASSERT_TRUE(janela->Q_Consulta.Locate("SEQUENCIAL_PRODUTO", db::Value(3.0)));
-    EXPECT_DOUBLE_EQ(janela->Q_Consulta.FieldByName("DISPONIVEL_CAIXA").AsFloat(), -5);
+    EXPECT_DOUBLE_EQ(janela->Q_Consulta.FieldByName("ESTOQUE_CAIXA").AsFloat(), -5);
+    EXPECT_DOUBLE_EQ(janela->Q_Consulta.FieldByName("PEDIDO_CAIXA").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(janela->Q_Consulta.FieldByName("DISPONIVEL_CAIXA").AsFloat(), -15);
     // The campaign of the demo is in force: its panel shows, the filter group not in physical mode.
     EXPECT_TRUE(janela->Pnl_Campanha->isVisibleTo(janela->Pn_Filtro));
     EXPECT_FALSE(janela->Pn_Filtro->isVisibleTo(janela));
@@ -47,20 +51,29 @@ TEST_F(ConsultaEstoqueTest, OpensInPhysicalModeWithTheCompanysWarehouses) {
 
 TEST_F(ConsultaEstoqueTest, WarehouseMemoNarrowsTheProductsAndDropsUnknownCodes) {
     abre();
+    // Products reserved by orders due up to the delivery date show whatever the warehouses; the
+    // others only from the listed warehouses (101 is in warehouse 1, 103 in warehouse 2).
+    const std::set<double> reservados{1, 3, 105, 107};
     struct Caso {
         const char* memo;
-        std::set<double> produtos;
+        bool com101, com103;
     } casos[] = {
-        {"2", {3}},
-        {"1\n1", {1, 2}},
-        {"0", {}},
-        {"77", {}},
-        {"2\n77", {3}},
+        {"2", false, true},
+        {"1\n1", true, false},
+        {"0", false, false},
+        {"77", false, false},
+        {"2\n77", false, true},
     };
     for (const Caso& c : casos) {
         janela->Memo1->setText(c.memo);
         janela->B_LocalizaClick();
-        EXPECT_EQ(produtos(), c.produtos) << c.memo;
+        const std::set<double> p = produtos();
+        for (double r : reservados) EXPECT_TRUE(p.count(r)) << c.memo << " " << r;
+        EXPECT_EQ(p.count(101) > 0, c.com101) << c.memo;
+        EXPECT_EQ(p.count(103) > 0, c.com103) << c.memo;
+        if (!c.com101 && !c.com103) {
+            EXPECT_EQ(p, reservados) << c.memo;
+        }
     }
 }
 
@@ -71,7 +84,7 @@ TEST_F(ConsultaEstoqueTest, ANonNumericMemoLineStopsTheSearchBeforeAnyQuery) {
     EXPECT_THROW(janela->B_LocalizaClick(), std::invalid_argument);
     // The previous rows are still there: nothing was closed or re-run.
     EXPECT_TRUE(janela->Q_Consulta.Active());
-    EXPECT_EQ(produtos(), (std::set<double>{1, 2, 3}));
+    EXPECT_EQ(produtos().size(), 40u);
 }
 
 TEST_F(ConsultaEstoqueTest, TheModeIsSavedAndTheNextWindowStartsInIt) {
