@@ -158,10 +158,26 @@ void DBGrid::layoutShown() {
                             ? shown_[size_t(currentIndex().row())].group
                             : -1;
     const bool onData = focused >= 0 && shown_[size_t(currentIndex().row())].kind == ShownRow::Data;
+    // The selection is kept across the new rows: by record for data rows, by group for groups.
+    std::vector<std::pair<bool, int>> selecionados;
+    for (const QModelIndex& i : selectionModel()->selectedRows())
+        if (i.row() < int(shown_.size())) {
+            const ShownRow& r = shown_[size_t(i.row())];
+            if (r.kind == ShownRow::Data) selecionados.push_back({false, r.record});
+            else if (r.kind == ShownRow::Group) selecionados.push_back({true, r.group});
+        }
     model_->beginReset();
     listShown();
     model_->endReset();
     applySpans();
+    for (const auto& [grupo, id] : selecionados)
+        for (size_t i = 0; i < shown_.size(); ++i) {
+            const ShownRow& r = shown_[i];
+            if (grupo ? (r.kind == ShownRow::Group && r.group == id) : (r.kind == ShownRow::Data && r.record == id)) {
+                selectionModel()->select(model_->index(int(i), 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                break;
+            }
+        }
     if (onData) {
         followDataset();
     } else if (focused >= 0) {

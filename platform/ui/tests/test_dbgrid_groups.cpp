@@ -117,6 +117,10 @@ TEST_F(UiDbTest, GroupedGridFindsRecordsByKeyAndLaysSelectionFocusAndTop) {
     grid.selectViewRow(3);
     grid.selectViewRow(6);
     EXPECT_EQ(grid.selectedViewRows(), (std::vector<int>{3, 6}));
+    // Rows shown anew (a group folded and opened) keep the selected records selected.
+    grid.collapseAll();
+    grid.expandAll(true);
+    EXPECT_EQ(grid.selectedViewRows(), (std::vector<int>{3, 6}));
     grid.focusViewRow(6);
     EXPECT_EQ(grid.focusedViewRow(), 6);
     EXPECT_EQ(g.q->FieldByName("NOME").AsString(), "Costela");

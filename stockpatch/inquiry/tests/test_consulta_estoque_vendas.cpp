@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 
 #include <QPointer>
 
 #include "framework/LibraryFrame.h"
+#include "framework/U_Preview.h"
+#include "framework/tests/ModalHelpers.h"
+#include "platform/db/DisplayFormat.h"
+#include "platform/ui/Messages.h"
 #include "orderpatch/orders/tests/OrdersTest.h"
 #include "stockpatch/inquiry/U_ConsultaEstoqueVendas.h"
 
@@ -118,4 +123,192 @@ TEST_F(ConsultaEstoqueTest, LibExitStopsAndFreesAWindowLeftOpen) {
     fw::LibExit(false);
     EXPECT_TRUE(aberta.isNull());
     EXPECT_EQ(F_ConsultaEstoqueVendas, nullptr);
+}
+
+namespace {
+
+// The product row of a product, or nullptr when the search did not return it.
+bool localiza(TF_ConsultaEstoqueVendas* j, double produto) {
+    return j->Q_Consulta.Locate("SEQUENCIAL_PRODUTO", db::Value(produto));
+}
+
+double campo(db::Query& q, const char* nome) { return q.FieldByName(nome).AsFloat(); }
+
+// The grid row showing a product's record (-1 when none).
+int linhaDoProduto(TF_ConsultaEstoqueVendas* j, double produto) {
+    ui::DBGrid& g = *j->grdFamiliaGrupo;
+    const int registro = g.findRecordByKey({db::Value(produto)});
+    for (int i = 0; i < g.viewRowCount(); ++i)
+        if (!g.viewRow(i).Group && g.viewRow(i).Record == registro) return i;
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(ConsultaEstoqueTest, ProductGridIsGroupedExpandedSummedAndColoured) {
+    exec("update merix_rh.funcionario set base_estoque_comercial = 'F' where username = 'ANA'");
+    abre();
+    ui::DBGrid& g = *janela->grdFamiliaGrupo;
+    int familias = 0, linhas = 0;
+    for (int i = 0; i < g.viewRowCount(); ++i) {
+        if (!g.viewRow(i).Group) continue;
+        EXPECT_TRUE(g.viewRowExpanded(i));
+        (g.viewRow(i).Level == 0 ? familias : linhas)++;
+    }
+    EXPECT_EQ(familias, 3);
+    EXPECT_EQ(linhas, 6);
+    // Liver's negative stock reads red; a product without orders writes its zero orders white.
+    const auto* m = g.model();
+    auto cor = [&](double produto, const char* campo) {
+        const int registro = g.findRecordByKey({db::Value(produto)});
+        const int row = g.viewRowOf(registro);
+        for (int c = 0; c < g.columnCount(); ++c)
+            if (g.column(c).FieldName == campo) return m->data(m->index(row, c), Qt::ForegroundRole).value<QColor>();
+        return QColor();
+    };
+    EXPECT_EQ(cor(3, "ESTOQUE_CAIXA"), QColor(Qt::red));
+    EXPECT_EQ(cor(1, "ESTOQUE_CAIXA"), QColor(Qt::black));
+    EXPECT_EQ(cor(2, "PEDIDO_PESO"), QColor(Qt::white));
+    // The family footer of the offal sums its products' stock.
+    double soma = 0;
+    for (janela->Q_Consulta.First(); !janela->Q_Consulta.Eof(); janela->Q_Consulta.Next())
+        if (janela->Q_Consulta.FieldByName("CODIGO_FAMILIA").AsInteger() == 20) soma += campo(janela->Q_Consulta, "ESTOQUE_CAIXA");
+    QStringList rodapes;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; g.isGroupFooterRow(r) && c < g.columnCount(); ++c)
+            if (g.column(c).FieldName == "ESTOQUE_CAIXA") rodapes << g.groupFooterText(r, c);
+    const bool achou = rodapes.contains(QString::fromStdString(db::formatFloat(",0", soma)));
+    EXPECT_TRUE(achou);
+    EXPECT_FALSE(janela->lbl_ultimaAtualizacaoJob->text().isEmpty());
+}
+
+TEST_F(ConsultaEstoqueTest, QuotaRowsSplitByRegionWithFifoAndTheDaysOrders) {
+    exec("update merix_rh.funcionario set base_estoque_comercial = 'C' where username = 'ANA'");
+    abre();
+    db::Query& q = janela->Q_Consulta;
+    EXPECT_FALSE(localiza(janela, 2));  // a quota row with nothing quoted nor sold
+    ASSERT_TRUE(localiza(janela, 1));
+    EXPECT_EQ(campo(q, "COTA_CAIXA"), 40);
+    EXPECT_EQ(campo(q, "COTA_CAIXA_VENDA"), 12);       // sold in region 1 and 2 together
+    EXPECT_EQ(campo(q, "COTA_CAIXA_DISPONIVEL"), 28);
+    EXPECT_EQ(campo(q, "PEDIDO_CAIXA"), 0);
+    // Today's orders: 300 kg at 32.00 waiting, 100 kg shipped at 31.00.
+    EXPECT_DOUBLE_EQ(campo(q, "PRECO_MEDIO"), 12700.0 / 400.0);
+    EXPECT_EQ(campo(q, "COTA_PESO_VENDA"), 300 + 120);  // the shipped item counts its original weight
+    ASSERT_TRUE(localiza(janela, 3));
+    EXPECT_EQ(campo(q, "COTA_CAIXA_CAMPANHA"), 2 + 3);  // the quota's own and the campaign's remainder
+
+    // Region 2 only: product 1 sold nothing there; the liver has no split for it.
+    janela->NumEdit1->setValue(2);
+    janela->B_LocalizaClick();
+    ASSERT_TRUE(localiza(janela, 1));
+    EXPECT_EQ(campo(q, "COTA_CAIXA_VENDA"), 0);
+    EXPECT_FALSE(localiza(janela, 3));
+    EXPECT_TRUE(localiza(janela, 107));
+
+    // 'U': the latest availability up to today counts, not only today's.
+    janela->NumEdit1->setValue(0);
+    exec("update merix_ven.disponibilidade_venda set data_disponibilidade = trunc(sysdate) - 2 where id_disponibilidade_venda = 5601");
+    janela->B_LocalizaClick();
+    EXPECT_FALSE(localiza(janela, 1));
+    exec("update merix_ven.parametros set tipo_validacao_cota = 'U' where codigo_empresa = 1");
+    janela->B_LocalizaClick();
+    EXPECT_TRUE(localiza(janela, 1));
+}
+
+TEST_F(ConsultaEstoqueTest, OrderItemsOfTheFocusedProduct) {
+    exec("update merix_rh.funcionario set base_estoque_comercial = 'F' where username = 'ANA'");
+    // A reservation of weight without boxes shows one box.
+    exec("insert into merix_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+         " tipo_unidade_medida, quantidade, quantidade_original, valor_unitario, valor_unitario_tabela, expedido)"
+         " values (56108, 56002, 1, 'P', 50, 50, 30, 30, 0)");
+    exec("insert into merix_ven.estoque_reservado (sequencial_pedido, sequencial_item_pedido, sequencial_produto_principal,"
+         " quantidade_reservada, quantidade_reservada_peso) values (56002, 56108, 1, 0, 50)");
+    abre();
+    ASSERT_TRUE(localiza(janela, 1));
+    db::Query& d = janela->Q_ConsultaDetalhe;
+    std::map<double, std::vector<double>> porItem;  // item -> boxes, kg, shipped boxes, shipped kg, cut kg, cut boxes
+    for (d.First(); !d.Eof(); d.Next())
+        porItem[campo(d, "SEQUENCIAL_ITEM_PEDIDO")] = {campo(d, "QUANTIDADE_PEDIDO_CAIXA"), campo(d, "QUANTIDADE_PEDIDO_PESO"),
+                                                        campo(d, "QUANTIDADE_EXPEDIDO_CAIXA"), campo(d, "QUANTIDADE_EXPEDIDO_PESO"),
+                                                        campo(d, "PESO_CORTE_NULO"), campo(d, "QTDE_CORTE_NULO")};
+    ASSERT_EQ(porItem.size(), 3u);
+    EXPECT_EQ(porItem[56101], (std::vector<double>{12, 300, 0, 0, 0, 0}));
+    EXPECT_EQ(porItem[56105], (std::vector<double>{4, 100, 4, 100, 20, 1}));  // 20 kg cut of 25 kg boxes
+    EXPECT_EQ(porItem[56108], (std::vector<double>{1, 50, 0, 0, 0, 0}));
+    EXPECT_TRUE(d.FieldByName("QTDE_CORTE_NULO").IsNull() || porItem.size() == 3);
+
+    // One order only.
+    d.Close();
+    d.ParamByName("sequencial_pedido").AsFloat(56003);
+    d.Open();
+    EXPECT_EQ(d.RecordCount(), 1);
+    EXPECT_EQ(campo(d, "SEQUENCIAL_PEDIDO"), 56003);
+}
+
+TEST_F(ConsultaEstoqueTest, SearchKeepsFocusAndSelectionOfTheProductGrid) {
+    abre();
+    ui::DBGrid& g = *janela->grdFamiliaGrupo;
+    const int linha = linhaDoProduto(janela, 107);
+    ASSERT_GE(linha, 0);
+    g.clearViewSelection();
+    g.selectViewRow(linha);
+    g.focusViewRow(linha);
+    // Rows come and go between the searches: the product is found again by its key.
+    exec("delete from merix_mat.movimento_estoque where sequencial_produto = 101");
+    janela->B_LocalizaClick();
+    const int depois = linhaDoProduto(janela, 107);
+    ASSERT_GE(depois, 0);
+    EXPECT_NE(depois, linha);
+    EXPECT_EQ(g.focusedViewRow(), depois);
+    EXPECT_EQ(g.selectedViewRows(), std::vector<int>{depois});
+    EXPECT_EQ(janela->Q_Consulta.FieldByName("SEQUENCIAL_PRODUTO").AsFloat(), 107);
+    EXPECT_EQ(janela->LayoutConsulta, nullptr);
+    EXPECT_TRUE(g.updatesEnabled());
+}
+
+TEST_F(ConsultaEstoqueTest, StockJobReportsTheRunOrItsFailure) {
+    abre();
+    struct Caso {
+        const char* preparo;
+        const char* mensagem;
+    } casos[] = {
+        {"update sys.dba_jobs set last_date = null", "Procedimento de atualização do Estoque concluído."},
+        {"delete from sys.dba_jobs", "Ocorreu algum erro na atualização do Estoque."},
+    };
+    for (const Caso& c : casos) {
+        owner->exec(c.preparo);
+        ui::Messages::clearLog();
+        ui::Messages::answer(ui::IDYES);
+        ui::Messages::answer(ui::IDOK);
+        janela->b_AtualizarEstoqueClick();
+        ASSERT_EQ(ui::Messages::log().size(), 2u);
+        EXPECT_EQ(ui::Messages::log()[1].text, c.mensagem);
+        EXPECT_EQ(ui::Messages::log()[1].caption, ".:: Advertência ::.");
+    }
+    // After the run the label shows its date; without the job it is empty.
+    EXPECT_TRUE(janela->lbl_ultimaAtualizacaoJob->text().isEmpty());
+}
+
+TEST_F(ConsultaEstoqueTest, ReportHoldsEveryProductOfACollapsedFamily) {
+    exec("update merix_rh.funcionario set base_estoque_comercial = 'F' where username = 'ANA'");
+    abre();
+    janela->grdFamiliaGrupo->collapseAll();
+    janela->Memo1->setText("1\n\n2");
+    QStringList textos;
+    bool liberado = false;
+    modal::Watch fecha([&](QWidget* w) {
+        textos = janela->ppLayout.page(0).texts();
+        w->close();
+    });
+    janela->B_ImprimirClick();
+    liberado = F_Preview == nullptr;
+    EXPECT_TRUE(liberado);
+    const int produtos = int(janela->Q_Consulta.RecordCount());
+    EXPECT_EQ(scalar("select count(*) from merix.clausula_in where chave = 99").asInt(), produtos);
+    EXPECT_EQ(janela->Q_ConsultaRel.RecordCount(), produtos);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Relatório de Estoque de Vendas")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("1,2")));  // the memo's codes, blank line skipped
+    EXPECT_TRUE(textos.contains(QStringLiteral("Total Linha")));
+    EXPECT_EQ(janela->ppLogotipoTag, 1);
 }
