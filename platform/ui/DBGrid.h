@@ -266,6 +266,7 @@ private:
     std::vector<GroupNode> groups_;
     std::vector<int> roots_;
     std::set<std::vector<QString>> keptOpen_;
+    std::vector<std::pair<bool, int>> hiddenSelected_;  // (group?, group or record) inside folded groups
     std::vector<ShownRow> shown_;
     std::vector<int> viewRows_;      // shown_ indexes of group and data rows
     std::vector<int> viewOfShown_;   // shown_ index -> view row, -1 for footers

@@ -72,6 +72,7 @@ void DBGrid::buildGroups() {
         open.insert(path);
     }
     keptOpen_ = open;
+    hiddenSelected_.clear();  // record and group numbers of the old rows mean nothing now
     groups_.clear();
     roots_.clear();
     groupSums_.clear();
@@ -159,7 +160,8 @@ void DBGrid::layoutShown() {
                             : -1;
     const bool onData = focused >= 0 && shown_[size_t(currentIndex().row())].kind == ShownRow::Data;
     // The selection is kept across the new rows: by record for data rows, by group for groups.
-    std::vector<std::pair<bool, int>> selecionados;
+    std::vector<std::pair<bool, int>> selecionados = hiddenSelected_;
+    hiddenSelected_.clear();
     for (const QModelIndex& i : selectionModel()->selectedRows())
         if (i.row() < int(shown_.size())) {
             const ShownRow& r = shown_[size_t(i.row())];
@@ -170,14 +172,18 @@ void DBGrid::layoutShown() {
     listShown();
     model_->endReset();
     applySpans();
-    for (const auto& [grupo, id] : selecionados)
-        for (size_t i = 0; i < shown_.size(); ++i) {
+    // Rows inside a folded group stay selected, to show so when it opens again.
+    for (const auto& [grupo, id] : selecionados) {
+        bool mostrado = false;
+        for (size_t i = 0; i < shown_.size() && !mostrado; ++i) {
             const ShownRow& r = shown_[i];
             if (grupo ? (r.kind == ShownRow::Group && r.group == id) : (r.kind == ShownRow::Data && r.record == id)) {
                 selectionModel()->select(model_->index(int(i), 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-                break;
+                mostrado = true;
             }
         }
+        if (!mostrado) hiddenSelected_.push_back({grupo, id});
+    }
     if (onData) {
         followDataset();
     } else if (focused >= 0) {
@@ -318,7 +324,10 @@ std::vector<int> DBGrid::selectedViewRows() const {
     return out;
 }
 
-void DBGrid::clearViewSelection() { selectionModel()->clearSelection(); }
+void DBGrid::clearViewSelection() {
+    hiddenSelected_.clear();
+    selectionModel()->clearSelection();
+}
 
 void DBGrid::selectViewRow(int index) {
     const int s = shownOfViewRow(index);
