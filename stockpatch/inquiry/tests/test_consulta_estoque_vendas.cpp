@@ -8,6 +8,9 @@
 
 #include "framework/LibraryFrame.h"
 #include "framework/U_Preview.h"
+#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "platform/ui/Dispatch.h"
 #include "framework/tests/ModalHelpers.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Messages.h"
@@ -311,4 +314,149 @@ TEST_F(ConsultaEstoqueTest, ReportHoldsEveryProductOfACollapsedFamily) {
     EXPECT_TRUE(textos.contains(QStringLiteral("1,2")));  // the memo's codes, blank line skipped
     EXPECT_TRUE(textos.contains(QStringLiteral("Total Linha")));
     EXPECT_EQ(janela->ppLogotipoTag, 1);
+}
+
+namespace {
+
+// Puts the focus on the order row of an order in the order grid.
+void focaPedido(TF_ConsultaEstoqueVendas* j, double pedido) {
+    ui::DBGrid& g = *j->grdPedidos;
+    for (int i = 0; i < g.viewRowCount(); ++i)
+        if (g.rowValue(g.viewRow(i).Record, "SEQUENCIAL_PEDIDO").asFloat() == pedido) {
+            g.focusViewRow(i);
+            return;
+        }
+    FAIL() << "order " << pedido << " not shown";
+}
+
+}  // namespace
+
+TEST_F(ConsultaEstoqueTest, OpeningAnOrderIsRefusedWithoutTheRights) {
+    exec("update merix_rh.funcionario set base_estoque_comercial = 'F' where username = 'ANA'");
+    abre();
+    ASSERT_TRUE(localiza(janela, 1));
+    focaPedido(janela, 56001);
+    const std::string semDireito =
+        "Este pedido não pode ser exibido. O Funcionário não tem permissão para Alterar Pedidos enviados para "
+        "Expedição. Verifique as permissões no cadastro de Entidade - Funcionário";
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        const char* desfaz;
+        std::string mensagem;  // empty: nothing shown
+    } casos[] = {
+        {"not a meat packer", "update merix_fis.empresa set ramo_atividade = 'AGRI' where codigo_empresa = 1",
+         "update merix_fis.empresa set ramo_atividade = 'FRIG' where codigo_empresa = 1", ""},
+        {"right 0", "update merix_rh.funcionario set alterar_pedidos = 0 where username = 'ANA'",
+         "update merix_rh.funcionario set alterar_pedidos = 1 where username = 'ANA'", semDireito},
+        {"right null", "update merix_rh.funcionario set alterar_pedidos = null where username = 'ANA'",
+         "update merix_rh.funcionario set alterar_pedidos = 1 where username = 'ANA'", semDireito},
+        {"no staff row", "update merix_rh.funcionario set username = 'ANA_X' where username = 'ANA'",
+         "update merix_rh.funcionario set username = 'ANA' where username = 'ANA_X'", semDireito},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        owner->exec(c.preparo);
+        ui::Messages::clearLog();
+        ui::dispatch([&] { janela->B_DetalhePedidoClick(); });
+        owner->exec(c.desfaz);
+        EXPECT_EQ(F_DigitacaoPedido, nullptr);
+        if (c.mensagem.empty()) {
+            EXPECT_TRUE(ui::Messages::log().empty());
+        } else {
+            ASSERT_EQ(ui::Messages::log().size(), 1u);
+            EXPECT_EQ(ui::Messages::log()[0].text, c.mensagem);
+            EXPECT_EQ(ui::Messages::log()[0].caption, "Atenção");
+        }
+    }
+}
+
+TEST_F(ConsultaEstoqueTest, AnOrderHiddenByTheListsRulesIsNamedOrEditedEmpty) {
+    exec("update merix_rh.funcionario set base_estoque_comercial = 'F' where username = 'ANA'");
+    abre();
+    struct Caso {
+        const char* equipe;
+        const char* visualizar;
+        std::string inicio;  // what the message begins with; empty: no message
+    } casos[] = {
+        {"1", "1", "Este pedido não pode ser exibido. O Funcionário não pertence a Equipe de vendas"},
+        {"null", "0", "Este pedido não pode ser exibido. O Funcionário não tem permissão para visualizar pedidos."},
+        {"null", "1", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.equipe + std::string("/") + c.visualizar);
+        owner->exec(std::string("update merix_ven.pedido set data_emissao = trunc(sysdate), id_equipe_venda = ") +
+                    c.equipe + " where sequencial_pedido = 56001");
+        janela->B_LocalizaClick();
+        ASSERT_TRUE(localiza(janela, 1));
+        focaPedido(janela, 56001);
+        // The list no longer finds the order on the date the inquiry shows.
+        owner->exec("update merix_ven.pedido set data_emissao = trunc(sysdate) - 400 where sequencial_pedido = 56001");
+        owner->exec(std::string("update merix_rh.funcionario set visualizar_pedidos = ") + c.visualizar +
+                    " where username = 'ANA'");
+        ui::Messages::clearLog();
+        const bool ok = ui::dispatch([&] { janela->B_DetalhePedidoClick(); });
+        EXPECT_EQ(ok, c.inicio.empty());  // a refusal ends in a silent abort
+        EXPECT_EQ(F_DigitacaoPedido, nullptr);  // released on every path
+        EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
+        if (c.inicio.empty()) {
+            EXPECT_TRUE(ui::Messages::log().empty());  // the edit action on the empty list opens nothing
+        } else {
+            ASSERT_FALSE(ui::Messages::log().empty());
+            EXPECT_EQ(ui::Messages::log()[0].text.rfind(c.inicio, 0), 0u) << ui::Messages::log()[0].text;
+        }
+    }
+}
+
+TEST_F(ConsultaEstoqueTest, ChangeCheckSeesChangedAndDeletedItems) {
+    exec("update merix_rh.funcionario set base_estoque_comercial = 'F' where username = 'ANA'");
+    abre();
+    ASSERT_TRUE(localiza(janela, 1));
+    focaPedido(janela, 56001);
+    EXPECT_FALSE(PedidoAlterado(janela, janela->Q_ConsultaDetalhe));
+    owner->exec("update merix_ven.estoque_reservado set quantidade_reservada = 13 where sequencial_item_pedido = 56101");
+    focaPedido(janela, 56001);
+    EXPECT_TRUE(PedidoAlterado(janela, janela->Q_ConsultaDetalhe));
+    owner->exec("update merix_ven.estoque_reservado set quantidade_reservada = 12 where sequencial_item_pedido = 56101");
+    focaPedido(janela, 56001);
+    EXPECT_FALSE(PedidoAlterado(janela, janela->Q_ConsultaDetalhe));
+    // An item deleted in the order is still on screen: changed.
+    owner->exec("delete from merix_ven.estoque_reservado where sequencial_item_pedido = 56101");
+    focaPedido(janela, 56001);
+    EXPECT_TRUE(PedidoAlterado(janela, janela->Q_ConsultaDetalhe));
+}
+
+TEST_F(ConsultaEstoqueTest, EditedOrderRefreshesItsRowsAndKeepsTheGrids) {
+    exec("update merix_rh.funcionario set base_estoque_comercial = 'F' where username = 'ANA'");
+    abre();
+    ASSERT_TRUE(localiza(janela, 1));
+    const int produto = linhaDoProduto(janela, 1);
+    janela->grdFamiliaGrupo->focusViewRow(produto);
+    focaPedido(janela, 56001);
+    bool editado = false;
+    modal::Watch edita([&](QWidget* w) {
+        // While the order is open the reservation grows, as saving the order would make it.
+        owner->exec("update merix_ven.estoque_reservado set quantidade_reservada = 20, quantidade_reservada_peso = 500"
+                    " where sequencial_item_pedido = 56101");
+        editado = true;
+        w->close();
+    });
+    ui::Messages::clearLog();
+    const bool ok = ui::dispatch([&] { janela->B_DetalhePedidoClick(); });
+    edita.stop();
+    EXPECT_TRUE(editado);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(F_DigitacaoPedido, nullptr);
+    EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
+    // The order rows were read again, the product row follows them, the grids are as they were.
+    ASSERT_TRUE(janela->Q_ConsultaDetalhe.Locate("SEQUENCIAL_ITEM_PEDIDO", db::Value(56101.0)));
+    EXPECT_EQ(campo(janela->Q_ConsultaDetalhe, "QUANTIDADE_PEDIDO_CAIXA"), 20);
+    EXPECT_EQ(janela->grdFamiliaGrupo->focusedViewRow(), produto);
+    EXPECT_EQ(janela->Q_Consulta.FieldByName("SEQUENCIAL_PRODUTO").AsFloat(), 1);
+    EXPECT_EQ(campo(janela->Q_Consulta, "PEDIDO_PESO"), 600);  // 500 + the shipped order's 100
+    EXPECT_NE(janela->LayoutConsulta, nullptr);  // kept until the next search
+    janela->B_LocalizaClick();
+    EXPECT_EQ(janela->LayoutConsulta, nullptr);
+    // Key 1 holds the warehouses again whatever the order windows put there.
+    EXPECT_EQ(scalar("select count(*) from merix.clausula_in where chave = 1").asInt(), 2);
 }
