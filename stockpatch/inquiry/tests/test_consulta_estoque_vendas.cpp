@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include <QPointer>
+#include <QTimer>
 
 #include "framework/LibraryFrame.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/U_Preview.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
@@ -459,4 +461,85 @@ TEST_F(ConsultaEstoqueTest, EditedOrderRefreshesItsRowsAndKeepsTheGrids) {
     EXPECT_EQ(janela->LayoutConsulta, nullptr);
     // Key 1 holds the warehouses again whatever the order windows put there.
     EXPECT_EQ(scalar("select count(*) from merix.clausula_in where chave = 1").asInt(), 2);
+}
+
+TEST_F(ConsultaEstoqueTest, WarehousePickerOffersTheOthersAndAppendsOrReplaces) {
+    abre();
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
+    struct Caso {
+        const char* memo;
+        std::vector<int64_t> oferecidos;
+        const char* depois;
+    } casos[] = {
+        {"1", {2}, "1\n2"},
+        {"0", {1, 2}, "1\n2"},
+        {"", {1, 2}, "1\n2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.memo);
+        janela->Memo1->setText(c.memo);
+        std::vector<int64_t> oferecidos;
+        TF_PesquisaGlobal5Report& f = *F_PesquisaGlobal5Report;
+        QTimer::singleShot(0, &f, [&] {
+            for (f.Query.First(); !f.Query.Eof(); f.Query.Next()) oferecidos.push_back(f.Query.Fields(1).AsInteger());
+            f.b_SelecionarTodos->Click();
+            if (f.isVisible()) f.B_OK->Click();
+        });
+        janela->b_AlmoxarifadoClick();
+        EXPECT_EQ(oferecidos, c.oferecidos);
+        EXPECT_EQ(janela->Memo1->Text(), c.depois);
+    }
+    // A line that is not an integer stops before the search window opens.
+    janela->Memo1->setText("1\n2.5");
+    bool abriu = false;
+    QTimer::singleShot(0, F_PesquisaGlobal5Report, [&] {
+        abriu = F_PesquisaGlobal5Report->isVisible();
+        if (abriu) F_PesquisaGlobal5Report->Close();
+    });
+    EXPECT_THROW(janela->b_AlmoxarifadoClick(), std::invalid_argument);
+    QApplication::processEvents();
+    EXPECT_FALSE(abriu);
+    EXPECT_EQ(janela->Memo1->Text(), "1\n2.5");
+    F_PesquisaGlobal5Report->Free();
+    F_PesquisaGlobal5Report = nullptr;
+}
+
+TEST_F(ConsultaEstoqueTest, RegionOrSectorCodeNamesItsRegionOrRefusesIt) {
+    abre();
+    struct Caso {
+        const char* segmentacao;
+        double codigo;
+        QString rotulo;
+        std::string mensagem;
+    } casos[] = {
+        {"R", 0, QStringLiteral("< Todas >"), ""},
+        {"R", 1, QString(), ""},
+        {"R", 999, QString(), "Região de Venda Inválida !"},
+        {"S", 999, QString(), "Setor de Venda Inválido !"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.segmentacao) + " " + std::to_string(c.codigo));
+        exec(std::string("update merix_ven.parametros set cota_estoque_segmentar = '") + c.segmentacao +
+             "' where codigo_empresa = 1");
+        janela->Free();
+        janela = nullptr;
+        abre();
+        janela->NumEdit1->setValue(c.codigo);
+        ui::Messages::clearLog();
+        janela->l_DescVenda->setText(QStringLiteral("x"));
+        janela->NumEdit1Exit();
+        if (c.mensagem.empty()) {
+            EXPECT_TRUE(ui::Messages::log().empty());
+            const QString esperado =
+                !c.rotulo.isNull()
+                    ? c.rotulo
+                    : QString::fromStdString(
+                          scalar("select nome from merix_fin.regiao_venda where sequencial_regiao_venda = 1").asString());
+            EXPECT_EQ(janela->l_DescVenda->text(), esperado);
+        } else {
+            ASSERT_EQ(ui::Messages::log().size(), 1u);
+            EXPECT_EQ(ui::Messages::log()[0].text, c.mensagem);
+            EXPECT_TRUE(janela->l_DescVenda->text().isEmpty());
+        }
+    }
 }
