@@ -294,7 +294,8 @@ struct TReport::Layout {
         case ItemKind::Label:
             return i.text;
         case ItemKind::Field:
-            return p && row >= 0 ? p->text(row, i.field) : QString();
+            if (!p || row < 0) return {};
+            return i.numberFormat ? i.numberFormat(p->number(row, i.field)) : p->text(row, i.field);
         case ItemKind::Memo:
             if (i.field.empty()) return i.text;
             return p && row >= 0 ? p->text(row, i.field) : QString();
@@ -333,6 +334,13 @@ struct TReport::Layout {
     double draw(const Band& b, int row, const Scope* scope, double top) {
         double height = b.height;
         const double left = rep.Page.marginLeft;
+        if (b.background.isValid()) {
+            Drawn d;
+            d.kind = Drawn::Kind::Fill;
+            d.rect = QRectF(left, top, rep.paperSizeMm().width() - rep.Page.marginLeft - rep.Page.marginRight, b.height);
+            d.color = b.background;
+            cur.items.push_back(d);
+        }
         for (const auto& i : b.items) {
             if (i.kind == ItemKind::Line) {
                 Drawn d;
@@ -513,6 +521,10 @@ void TReport::paintPage(QPainter& painter, int index, double dpiX, double dpiY, 
     for (const auto& d : pg.items) {
         if (d.kind == Drawn::Kind::Line) {
             painter.drawLine(QPointF(d.rect.left() * sx, d.rect.top() * sy), QPointF(d.rect.right() * sx, d.rect.top() * sy));
+            continue;
+        }
+        if (d.kind == Drawn::Kind::Fill) {
+            painter.fillRect(QRectF(d.rect.left() * sx, d.rect.top() * sy, d.rect.width() * sx, d.rect.height() * sy), d.color);
             continue;
         }
         if (d.kind == Drawn::Kind::Image) {

@@ -5,6 +5,7 @@
 // a preview shows its first page before the rest is generated; the same pages go to the screen,
 // to PDF and to a printer. Positions and sizes are millimetres from the band's top-left corner.
 #include <QByteArray>
+#include <QColor>
 #include <QDateTime>
 #include <QImage>
 #include <QPageLayout>
@@ -61,13 +62,15 @@ struct Item {
     bool stretch = false;
     QString format;  // PrintDate: date-time format (default "dd/MM/yyyy hh:mm:ss")
     QImage picture;  // Image
-    // Count/Sum: how the number is shown (default: no decimals for counts, two for sums).
+    // Count/Sum: how the number is shown (default: no decimals for counts, two for sums); Field:
+    // when set, the field's number shown this way instead of the pipeline's text.
     std::function<QString(double)> numberFormat;
 };
 
 struct Band {
     bool visible = true;
     double height = 0;  // a band of height 0 is not printed
+    QColor background;  // filled across the printable width under the items; invalid = none
     std::vector<Item> items;
 
     Item& add(Item item);
@@ -116,7 +119,7 @@ struct PageSetup {
 
 // One thing drawn on a generated page; `rect` in millimetres from the paper's top-left corner.
 struct Drawn {
-    enum class Kind { Text, Line, Image } kind = Kind::Text;
+    enum class Kind { Text, Line, Image, Fill } kind = Kind::Text;
     QRectF rect;
     QString text;
     Align align = Align::Left;
@@ -124,6 +127,7 @@ struct Drawn {
     double fontSize = 8;
     bool bold = false;
     QImage image;  // Image
+    QColor color;  // Fill
 };
 
 struct RenderedPage {
