@@ -41,6 +41,12 @@ std::string SqlBuscaSituacao();
 // The items of the listed orders (marker /*FILTRO*/).
 std::string SqlItemPedido();
 
+// The store standing in each store column of an order's distribution rows (:SEQUENCIAL_PEDIDO):
+// one row (CODIGO_CLIENTE, COLUNA) per used column, taken from the first row that has it filled.
+std::string SqlLocalizaColuna();
+// The name of distribution store column n (1 to 50); out of range raises.
+std::string ColunaLojaDistribuicao(int n);
+
 // The shown state's text colour in the list (invalid for no state) and in the detail window.
 QColor CorSituacaoLista(const std::string& situacaoPed);
 QColor CorSituacaoDetalhe(const std::string& situacaoPed);
