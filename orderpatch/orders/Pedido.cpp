@@ -327,6 +327,16 @@ std::string SqlLocalizaColuna() {
     return s;
 }
 
+std::string BlocoModoReplicacao(const std::string& ticket, const std::string& antes, const std::string& replicados,
+                                bool commit) {
+    return "BEGIN " + ticket + "\n" + antes + "  MERIX.PKG_RPL.ENABLE_REPLICATION_MODE;\n" + replicados +
+           "  MERIX.PKG_RPL.DISABLE_REPLICATION_MODE;\n" + (commit ? "  COMMIT;\n" : "") +
+           "EXCEPTION WHEN OTHERS THEN\n"
+           "  MERIX.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+           "  RAISE;\n"
+           "END;";
+}
+
 double TruncaCasas(int casas, double valor) {
     const double potencia = std::pow(10.0, casas);
     // Nine significant decimals past the kept ones absorb the binary representation error.

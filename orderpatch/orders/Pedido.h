@@ -47,6 +47,11 @@ std::string SqlLocalizaColuna();
 // The name of distribution store column n (1 to 50); out of range raises.
 std::string ColunaLojaDistribuicao(int n);
 
+// A block that runs `replicados` in replication mode (after `antes`), switching the mode off
+// again also when a statement fails (the error is raised again); `commit` ends it with COMMIT.
+std::string BlocoModoReplicacao(const std::string& ticket, const std::string& antes, const std::string& replicados,
+                                bool commit);
+
 // The shown state's text colour in the list (invalid for no state) and in the detail window.
 QColor CorSituacaoLista(const std::string& situacaoPed);
 QColor CorSituacaoDetalhe(const std::string& situacaoPed);
