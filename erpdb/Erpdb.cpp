@@ -41,6 +41,7 @@ void registerPackages() {
         packages::registerPkgPedido(reg);
         packages::registerPkgTabelaPreco(reg);
         packages::registerPkgEstoque(reg);
+        packages::registerPkgSaldoEstoque(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

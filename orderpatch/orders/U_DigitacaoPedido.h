@@ -171,6 +171,10 @@ public:
     void B_AlteraClick() override;
     void B_CancelaClick();
     void B_MoverPedidoClick();
+    // "Est&oque": the day's stock balance of the list's region or sales team.
+    void B_EstoqueClick();
+    // "&Imprime": the marked orders (or the focused one) through the order print dialog.
+    void B_PrintClick() override;
     void AbreDetalhe(bool novo);
     void AtualizaPedidos();
 
