@@ -165,7 +165,8 @@ bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
     q.SQL.Add("SELECT PERMITE_CLIENTE_DEV_ROMANEIO");
     q.SQL.Add("  FROM MERIX_RH.FUNCIONARIO");
     q.SQL.Add(" WHERE USERNAME = :USUARIO");
-    q.ParamByName("USUARIO").AsString(Usuario->Text());
+    // The user who confirmed: the edit shows the session's user again when the window is activated.
+    q.ParamByName("USUARIO").AsString(conectou ? current_user : Usuario->Text());
     q.Open();
     if (q.Eof()) return false;
     return q.Fields(0).AsInteger() == 1;

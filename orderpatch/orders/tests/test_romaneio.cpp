@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_Login_Confirmacao.h"
 #include "framework/U_MERIX.h"
 #include "framework/tests/ModalHelpers.h"
@@ -918,4 +919,71 @@ TEST_F(ListaRomaneioTest, OverdueClientNeedsASupervisor) {
     owner->exec("UPDATE MERIX_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 0 WHERE CODIGO_EMPRESA = 2");
     EXPECT_TRUE(lista->validaClienteInadimplenteRomaneio(501, 2));
     EXPECT_EQ(lista->usuarioInclusaoRomaneio, "ANA");
+}
+
+// By sales team: the team statements offer the orders of the team (every team for "0"), and the
+// picker offers only lists holding an order of a team of the list's creator.
+TEST_F(RomaneioTest, BySalesTeam) {
+    Pedido(61001, 501);
+    Pedido(61002, 501);
+    Pedido(61003, 501);
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET ID_EQUIPE_VENDA = 1 WHERE SEQUENCIAL_PEDIDO IN (61001, 61002)");
+    const std::string codigo = scalar("SELECT CODIGO_EQUIPE_VENDA FROM MERIX_VEN.EQUIPE_VENDA WHERE ID_EQUIPE_VENDA = 1").asString();
+    auto j = std::make_unique<TF_AdicionaPedidoRomaneio>(nullptr, &lista);
+    j->vFiltro_digitacao_pedido = "E";
+    j->FormShow();
+    EXPECT_EQ(Chaves(j->Q_Pedidos), (std::vector<double>{61001, 61002}));
+    lista.equipe = codigo;
+    j->ReabreCandidatos();
+    EXPECT_EQ(Chaves(j->Q_Pedidos), (std::vector<double>{61001, 61002}));
+    lista.equipe = "999";
+    j->ReabreCandidatos();
+    EXPECT_TRUE(Chaves(j->Q_Pedidos).empty());
+
+    owner->exec("INSERT INTO MERIX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_REGIAO_VENDA,"
+                " USUARIO_VISTO, EXPEDIDO) VALUES (70900, 2, SYSDATE, 1, 'ANA', 0)");
+    owner->exec("INSERT INTO MERIX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_REGIAO_VENDA,"
+                " USUARIO_VISTO, EXPEDIDO) VALUES (70901, 2, SYSDATE, 1, 'ANA', 0)");
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 70900 WHERE SEQUENCIAL_PEDIDO = 61001");
+    TF_DigitacaoPedidoSelecionaRomaneio s(nullptr, j.get());
+    s.vFiltroDigitacaoPedido = "E";
+    for (double numero : {70901.0, 70900.0}) {
+        s.NumEdit1->setValue(numero);
+        ui::Messages::clearLog();
+        s.B_Sair->Click();
+    }
+    EXPECT_EQ(j->sequencial_romaneio, "70900");
+    EXPECT_FALSE(s.cancela);
+    // In region mode the list without orders is eligible.
+    s.vFiltroDigitacaoPedido = "R";
+    s.NumEdit1->setValue(70901);
+    s.B_Sair->Click();
+    EXPECT_EQ(j->sequencial_romaneio, "70901");
+}
+
+// "Romaneio" reopens one of the user's pending lists.
+TEST_F(RomaneioTest, ReopeningAPendingList) {
+    owner->exec("UPDATE MERIX_VEN.ROMANEIO SET EXPEDIDO = 1");
+    Pedido(61001, 501);
+    auto j = PorPedido();
+    EXPECT_FALSE(j->b_Romaneio->isEnabled());
+    j->b_Adiciona_TodosClick();
+    const std::string numero = j->sequencial_romaneio;
+    auto k = PorPedido();
+    EXPECT_TRUE(k->b_Romaneio->isEnabled());
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    struct Limpa {
+        ~Limpa() { F_PesquisaGlobal5 = nullptr; }
+    } limpa;
+    modal::Watch w([](QWidget* p) {
+        auto* pesquisa = qobject_cast<TF_PesquisaGlobal5*>(p);
+        ASSERT_NE(pesquisa, nullptr);
+        pesquisa->B_OK->Click();
+    });
+    k->b_RomaneioClick();
+    EXPECT_EQ(k->sequencial_romaneio, numero);
+    EXPECT_TRUE(k->ListaAberta());
+    EXPECT_EQ(Chaves(k->Q_Pedido_Romaneio), std::vector<double>{61001});
+    EXPECT_FALSE(k->B_Sair->isEnabled());
 }
