@@ -85,6 +85,8 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick() {
         codigo_empresa = 0;
         sequencial_romaneio.clear();
         if (!GeraRomaneio(todos.front().pedido)) return;
+        // Shown at once: what an add attached before a failure stays visible and removable.
+        AbreLista();
         EntraComLista();
         ordem_carregamento = MaiorOrdemCarregamento();
         buffer = comuns.empty() ? marchant : comuns;
@@ -134,6 +136,7 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick() {
         codigo_empresa = 0;
         RegrasMarchantSemLista(marchant, comuns);
         if (!GeraRomaneio(referencia.pedido)) return;
+        AbreLista();
         EntraComLista();
         ordem_carregamento = MaiorOrdemCarregamento();
         const std::vector<Candidato>& buffer = comuns.empty() ? marchant : comuns;

@@ -76,6 +76,8 @@ void TF_AdicionaPedidoRomaneioCarregamento::b_Adiciona_TodosClick() {
     if (todos.empty()) return;  // nothing to attach: no list is made
     if (!ListaAberta()) {
         if (!GeraRomaneio(todos.front().pedido)) return;
+        // Shown at once: what an add attached before a failure stays visible and removable.
+        AbreLista();
         EntraComLista();
         ordem_carregamento = MaiorOrdemCarregamento();
         // All the orders of the add share the list's former highest position plus their number.
@@ -123,6 +125,7 @@ void TF_AdicionaPedidoRomaneioCarregamento::b_AdicionaClick() {
         sequencial_romaneio.clear();
         codigo_empresa = 0;
         if (!GeraRomaneio(referencia.pedido)) return;
+        AbreLista();
         EntraComLista();
         ordem_carregamento = MaiorOrdemCarregamento();
         IncluiPedidosRomaneio(selecionados, ordem_carregamento + int(selecionados.size()));

@@ -987,3 +987,27 @@ TEST_F(RomaneioTest, ReopeningAPendingList) {
     EXPECT_EQ(Chaves(k->Q_Pedido_Romaneio), std::vector<double>{61001});
     EXPECT_FALSE(k->B_Sair->isEnabled());
 }
+
+// A list whose orders were passed to the routing system may be changed only with the user's right:
+// without it, the picked list is refused; with it, the move buttons stay enabled.
+TEST_F(RomaneioTest, ListPassedToTheRoutingSystem) {
+    owner->exec("INSERT INTO MERIX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_REGIAO_VENDA,"
+                " USUARIO_VISTO, EXPEDIDO) VALUES (70950, 2, SYSDATE, 1, 'ANA', 0)");
+    Pedido(61001, 501);
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 70950 WHERE SEQUENCIAL_PEDIDO = 61001");
+    owner->exec("INSERT INTO MERIX_VEN.PEDIDO_INTEGRACAO (SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO) VALUES (61001, 'R')");
+    owner->exec("UPDATE MERIX_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 2 WHERE CODIGO_EMPRESA = 2");
+    auto j = PorPedido();
+    ui::Messages::clearLog();
+    EXPECT_TRUE(Aborta([&] { j->ValidaRomaneioIntegrado(70950); }));
+    EXPECT_EQ(ui::Messages::log().back().text,
+              "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no Roteirizador "
+              "Visilog! Verifique!");
+    j->ConfiguraBotoesRoteirizacao(70950);
+    EXPECT_FALSE(j->b_Adiciona->isEnabled());
+    EXPECT_FALSE(j->b_Desce->isEnabled());
+    owner->exec("UPDATE MERIX_RH.FUNCIONARIO SET PERMITE_ALTERAR_ROM_INTEGRADO = 1 WHERE USERNAME = 'ANA'");
+    EXPECT_FALSE(Aborta([&] { j->ValidaRomaneioIntegrado(70950); }));
+    j->ConfiguraBotoesRoteirizacao(70950);
+    EXPECT_TRUE(j->b_Adiciona->isEnabled());
+}
