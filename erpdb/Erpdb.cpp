@@ -42,6 +42,7 @@ void registerPackages() {
         packages::registerPkgTabelaPreco(reg);
         packages::registerPkgEstoque(reg);
         packages::registerPkgSaldoEstoque(reg);
+        packages::registerPkgRomaneio(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

@@ -360,6 +360,16 @@ void InsereOcorrenciaCliente(double codigoCliente, const std::string& tipoConsul
     q.ExecSQL();
 }
 
+void InsereBloqueioSefazCliente(double codigoCliente) {
+    db::Query b("Data_Base");
+    b.SQL.setText(
+        "INSERT INTO MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE,"
+        " USUARIO, TIPO_MOTIVO) VALUES (MERIX_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE,"
+        " 'NEGATIVADO - INATIVO NA SEFAZ', 'B', :CLIENTE, USER, 7)");
+    b.ParamByName("CLIENTE").AsFloat(codigoCliente);
+    b.ExecSQL();
+}
+
 double ProximoNumeroPedido(double codigoEmpresa) {
     db::Query q("Data_Base");
     q.SQL.Add("SELECT SQ_PEDIDO FROM MERIX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
