@@ -3,6 +3,7 @@
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "platform/ui/DBGrid.h"
 
 namespace {
 
@@ -108,4 +109,28 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente) {
     // exceeds it too.
     const double resto = limite - dia.Fields(0).AsFloat();
     return m.FieldByName("VALOR_TOTAL").AsFloat() + valorPendente > resto;
+}
+
+// The network's credit is shown for a branch that does not ignore its head office's limit; only
+// such a client may distribute an order to the network's stores.
+void TF_DigitacaoPedidoDetalhe::ExibeLimitesRede() {
+    const bool rede = Q_Cliente.Active() && !Q_Cliente.IsEmpty() && !Q_Cliente.FieldByName("CGC_MATRIZ").IsNull() &&
+                      !Q_Cliente.FieldByName("CGC_MATRIZ").AsString().empty() &&
+                      Q_Cliente.FieldByName("IGNORAR_LIMITE_CREDITO_MATRIZ").AsInteger() != 1;
+    for (auto& c : gridCredito->Columns()) {
+        const bool colunaRede = c.FieldName.find("_REDE") != std::string::npos;
+        if (colunaRede) c.Visible = rede;
+    }
+    if (rede) {
+        ckbDistribuicaoRede->setEnabled(Lista->MainTable.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM").IsNull());
+    } else {
+        pedido::MarcaSemEvento(ckbDistribuicaoRede, false);
+        ckbDistribuicaoRede->setEnabled(false);
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacaoCliente() {
+    int altura = 168;
+    if (pnlSituacaoPagamento->isVisibleTo(this)) altura += pnlSituacaoPagamento->sizeHint().height();
+    gbSituacaoCliente->setMinimumHeight(altura);
 }

@@ -270,7 +270,7 @@ TEST_F(GravacaoPedidoTest, DeliveryDatePastTheLimitLeavesTheHeaderUnsaved) {
         db::Query& m = lista->MainTable;
         preenche();
         m.FieldByName("DATA_ENTREGA").AsDateTime(db::DateTime{m.FieldByName("DATA_EMISSAO").AsFloat() + 5});
-        F_DigitacaoPedidoDetalhe->ckDataEntrega->setChecked(true);
+        F_DigitacaoPedidoDetalhe->CheckBox1->setChecked(true);
         ui::Messages::clearLog();
         F_DigitacaoPedidoDetalhe->B_Grava->Click();
         mensagem = ui::Messages::log().empty() ? "" : ui::Messages::log().back().text;
@@ -409,7 +409,7 @@ TEST_F(GravacaoPedidoTest, EnablingABlockedOrderNeedsTheConfirmingUsersRight) {
     for (const auto& x : ui::Messages::log()) ADD_FAILURE() << x.text;
     EXPECT_EQ(scalar("SELECT SITUACAO_SINTEGRA FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001").asString(), "F");
     EXPECT_EQ(m.FieldByName("SITUACAO_SINTEGRA").AsString(), "F");
-    EXPECT_EQ(d->lblSituacaoSintegra->text(), "HABILITADO PELO USUÁRIO");
+    EXPECT_EQ(d->txtSituacaoConsultaSefaz->text(), "HABILITADO PELO USUÁRIO");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 501 AND TIPO_CONSULTA = 'O'"
                      " AND HISTORICO = 'Cliente regularizado na Sefaz'")
                   .asInt(),
@@ -442,7 +442,7 @@ TEST_F(GravacaoPedidoTest, ControlsFollowTheOrderState) {
         d->HabilitaCamposSituacao();
         EXPECT_EQ(d->B_FecharPedido->text(), c.botao);
         EXPECT_EQ(d->B_FecharPedido->isEnabled(), c.fecharHabilitado);
-        EXPECT_EQ(!d->DBEditCliente->isReadOnly(), c.clienteEditavel);
+        EXPECT_EQ(!d->DBEdit4->isReadOnly(), c.clienteEditavel);
         EXPECT_EQ(d->cxGridItens->isEnabled(), c.itensHabilitados);
         EXPECT_TRUE(d->B_Sair->isEnabled());
         d->Free();
