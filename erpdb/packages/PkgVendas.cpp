@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "platform/db/OraError.h"
+
 namespace erpdb::packages {
 
 void registerPkgVendas(db::Registry& reg) {
@@ -135,6 +137,38 @@ void registerPkgVendas(db::Registry& reg) {
                                            " from merix_fin.cliente c where c.codigo_cliente = :CLIENTE",
                                            &p);
                      }));
+
+    // The replicated credit history of a client: a row with the client's live credit (limit, open
+    // receivables, pending orders, available) written as of now. P_ATUALIZOU answers 1 when the row
+    // was written; a client that does not exist raises, as the replication does.
+    {
+        db::Routine r;
+        r.name = "MERIX_VEN.ATUALIZA_HIST_CREDITO_CLIENTE";
+        r.params = {in("P_CODIGO_CLIENTE", db::FieldType::Float), {"P_ATUALIZOU", db::ParamDir::InputOutput, db::FieldType::Integer},
+                    in("P_EMPRESA_LOCAL", db::FieldType::Float)};
+        r.body = [](db::Connection& conn, std::vector<db::Value>& a) {
+            db::ParamList p;
+            p.add("CLIENTE", a[0]);
+            p.add("EMPRESA", a[2]);
+            if (queryValue(conn, "select 1 from merix_fin.cliente where codigo_cliente = :CLIENTE", &p).isNull())
+                throw db::OraError(20001, "Cliente não encontrado para atualizar o limite de crédito");
+            conn.exec(
+                "insert into merix_ven.historico_limite_credito_rpl (id_historico_limite_credito, codigo_cliente,"
+                " codigo_empresa, data_atualizacao, valor_credito_total, valor_debito_financeiro,"
+                " valor_debito_pedidos_pendentes, valor_debito_total, valor_disponivel, observacao_atualizacao,"
+                " situacao_atualizacao) select merix_ven.sq_historico_limite_credito.nextval, :CLIENTE, :EMPRESA, sysdate,"
+                " nvl(merix_fin.pkg_cliente.limite_credito(:CLIENTE), 0), nvl(merix_fin.pkg_cliente.valor_debito(:CLIENTE), 0),"
+                " nvl(merix_fin.pkg_cliente.pedidos_pendentes(:CLIENTE, 0, 0), 0),"
+                " nvl(merix_fin.pkg_cliente.valor_debito(:CLIENTE), 0) + nvl(merix_fin.pkg_cliente.pedidos_pendentes(:CLIENTE, 0, 0), 0),"
+                " nvl(merix_fin.pkg_cliente.limite_credito(:CLIENTE), 0) - nvl(merix_fin.pkg_cliente.valor_debito(:CLIENTE), 0)"
+                " - nvl(merix_fin.pkg_cliente.pedidos_pendentes(:CLIENTE, 0, 0), 0), 'Atualizado em ' ||"
+                " to_char(sysdate, 'DD/MM/YYYY HH24:MI'), 1 from dual",
+                &p);
+            a[1] = db::Value(int64_t(1));
+            return db::Value();
+        };
+        reg.add(std::move(r));
+    }
 
     // Discount conditions: the most specific row of MERIX_VEN.CONDICAO_DESCONTO for the company,
     // agent, client, payment species and condition (an empty column matches any) gives each

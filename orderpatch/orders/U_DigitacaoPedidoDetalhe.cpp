@@ -125,9 +125,10 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets() {
     Q_Item_Pedido.SQL.setText(pedido::SqlItemPedido());
     DS_Item_Pedido = new ui::TDataSource("DS_Item_Pedido", this, &Q_Item_Pedido);
     Q_Peso.Name = "Q_Peso";
-    Q_Peso.SQL.setText(
-        "SELECT NVL(SUM(IT.PESO_BRUTO), 0) PESO_BRUTO FROM MERIX_VEN.ITEM_PEDIDO IT"
-        " WHERE IT.SEQUENCIAL_PEDIDO = :sequencial_pedido AND NVL(IT.CANCELADO, 0) = 0");
+    Q_Peso.SQL.setText("SELECT NVL(SUM(" + pedido::SqlPesoItem() +
+                       "), 0) PESO_BRUTO FROM MERIX_VEN.ITEM_PEDIDO IT, MERIX_VEN.PRODUTO PR"
+                       " WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO AND IT.SEQUENCIAL_PEDIDO = :sequencial_pedido");
+    Q_Peso.AfterOpen = [this](db::Dataset&) { Q_Peso.FieldByName("PESO_BRUTO").DisplayFormat = "#,###,###,##0.000"; };
     Q_BuscaSituacao.Name = "Q_BuscaSituacao";
     Q_BuscaSituacao.SQL.setText(pedido::SqlBuscaSituacao());
     Q_Entidade.Name = "Q_Entidade";
@@ -187,7 +188,8 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets() {
     Q_ValidaBotaoSolicitaCredito.Name = "Q_ValidaBotaoSolicitaCredito";
     Q_ValidaBotaoSolicitaCredito.SQL.setText(
         "SELECT NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0) ATIVAR_CONTROLE_ANALI_CREDITO,"
-        " NVL((SELECT MAX(A.SOLICITAR_CREDITO) FROM MERIX_VEN.PERMISSAO_ANALISE_CREDITO A WHERE A.USERNAME = USER), 0)"
+        " NVL((SELECT MAX(A.SOLICITAR_CREDITO) FROM MERIX_VEN.PERMISSAO_ANALISE_CREDITO A WHERE A.USUARIO = USER"
+        " AND A.CODIGO_EMPRESA = P.CODIGO_EMPRESA), 0)"
         " SOLICITAR_CREDITO FROM MERIX_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
     Q_LogoAnaliseCredito.Name = "Q_LogoAnaliseCredito";
     Q_LogoAnaliseCredito.SQL.setText(

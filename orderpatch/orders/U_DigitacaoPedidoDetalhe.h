@@ -270,6 +270,8 @@ public:
     bool ValidaTabelaPreco();
     // Clicks B_Adiciona for a new order once every header field is settled.
     void ItemAutomatico();
+    bool ItemAutomaticoPronto() const;
+    int cliquesItemAutomatico = 0;
 
     // Payment.
     void B_CondicaoPagamentoClick();
@@ -330,6 +332,10 @@ public:
 
     // Credit: the client's credit and the three limit tests (true = the order would exceed).
     void AtualizaCreditoCliente();
+    // Refreshes the replicated credit history of the client: up to three tries, a pause between
+    // failures (the window keeps painting), committing only a transaction of its own.
+    void AtualizaHistoricoCredito(double codigoCliente);
+    int EsperaAtualizacaoCredito = 1000;  // ms between tries
     bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem);
     bool UltrapassouLimitePedido(double valorPendente);
     bool UltrapassouLimiteDia(double valorPendente);

@@ -28,51 +28,46 @@ void TF_DigitacaoPedidoDetalhe::Grava() {
     if (obs.Active() && (obs.State() == db::dsEdit || obs.State() == db::dsInsert)) obs.Post();
 }
 
+namespace {
+
+// Runs a step of a save with GravandoPedido set, cleared again on every way out.
+template <class F>
+void gravando(bool& flag, F&& passo) {
+    flag = true;
+    struct Limpa {
+        bool& f;
+        ~Limpa() { f = false; }
+    } limpa{flag};
+    passo();
+}
+
+}  // namespace
+
 void TF_DigitacaoPedidoDetalhe::B_GravaClick() {
     if (Q_ItemDistribuicaoRede.Active() && Q_ItemDistribuicaoRede.State() == db::dsEdit) Q_ItemDistribuicaoRede.Post();
-    GravandoPedido = true;
-    try {
+    gravando(GravandoPedido, [this] {
         ValidaValorMinimoPedido();
         ValidaPedidoCliente();
-    } catch (...) {
-        GravandoPedido = false;
-        throw;
-    }
-    // The close offer and the automatic close of an order on a loading list come with the
-    // order's lifecycle; until then a save keeps the order open.
-    try {
+        // The close offer and the automatic close of an order on a loading list come with the
+        // order's lifecycle; until then a save keeps the order open.
         TF_DetailGrid5::B_GravaClick();
-    } catch (...) {
-        GravandoPedido = false;
-        throw;
-    }
-    GravandoPedido = false;
+    });
 }
 
 void TF_DigitacaoPedidoDetalhe::B_NovoClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, b_representante, DBEdit4, B_Cliente}) w->setEnabled(true);
     for (ui::TDBEdit* e : {DBEdit1, DBEdit4}) pedido::CorHabilitado(e, true);
-    GravandoPedido = true;
-    try {
+    gravando(GravandoPedido, [this] {
         ValidaValorMinimoPedido();
         ValidaPedidoCliente();
-    } catch (...) {
-        GravandoPedido = false;
-        throw;
-    }
-    Lista->altera = false;
-    QWidget* foco = vFiltro_digitacao_pedido == "R" ? static_cast<QWidget*>(DBEdit1) : dbEquipeVenda;
-    if (foco->isEnabled() && foco->isVisible()) foco->setFocus();
-    realiza_consulta = Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty() ? 0 : 1;
-    AtualizaQuadroMix();
-    try {
+        Lista->altera = false;
+        QWidget* foco = vFiltro_digitacao_pedido == "R" ? static_cast<QWidget*>(DBEdit1) : dbEquipeVenda;
+        if (foco->isEnabled() && foco->isVisible()) foco->setFocus();
+        realiza_consulta = Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty() ? 0 : 1;
+        AtualizaQuadroMix();
         TF_DetailGrid5::B_NovoClick();
-    } catch (...) {
-        GravandoPedido = false;
-        throw;
-    }
-    realiza_consulta = 1;
-    GravandoPedido = false;
+        realiza_consulta = 1;
+    });
     Lista->novo = true;
     Lista->altera = false;
     vExecutouAtualizacaoLimiteCredCliente = false;

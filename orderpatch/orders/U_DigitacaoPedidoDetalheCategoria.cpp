@@ -46,12 +46,15 @@ std::string minimoParcela(const db::Value& valida, const db::Value& valor) {
 // ---------------------------------------------------------------------------------------------
 // Automatic first item
 
+bool TF_DigitacaoPedidoDetalhe::ItemAutomaticoPronto() const {
+    return H().State() == db::dsInsert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK &&
+           CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK;
+}
+
 void TF_DigitacaoPedidoDetalhe::ItemAutomatico() {
     db::Query& m = H();
-    if (m.State() != db::dsInsert) return;
-    if (!(Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK && CondicaoPagamento_OK &&
-          EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK))
-        return;
+    if (!ItemAutomaticoPronto()) return;
+    ++cliquesItemAutomatico;
     B_Adiciona->click();
     if (Lista->origem == "BO") {
         gbAdicionaItensBO->setVisible(true);

@@ -34,6 +34,19 @@ const char* const kSemRegiao =
     " Este cliente não tem uma região de venda cadastrada.\n Cadastre uma região para o cliente ou informe uma região "
     "\n na tela de seleção de pedidos.";
 
+// Key 2 of the key table takes the agent's sales regions (0 when it has none); the condition
+// keeps the clients of those regions.
+std::string regioesDoAgente(const db::Value& agente) {
+    U_MERIX::LimpaClausulaIn(2);
+    db::Query r("Data_Base");
+    r.SQL.setText("SELECT SEQUENCIAL_REGIAO_VENDA FROM MERIX_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_ENTIDADE = :AGENTE");
+    r.ParamByName("AGENTE").AsVariant(agente);
+    r.Open();
+    if (r.Eof()) U_MERIX::InsereClausulaIn(2, db::Value(0.0));
+    for (; !r.Eof(); r.Next()) U_MERIX::InsereClausulaIn(2, db::Value(r.Fields(0).AsFloat()));
+    return " AND C.SEQUENCIAL_REGIAO_VENDA IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2)";
+}
+
 // A client link counts while neither exclusion column is filled.
 const char* const kVinculoAtivo = " AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL";
 
@@ -69,14 +82,7 @@ void TF_DigitacaoPedidoDetalhe::B_ClienteClick() {
         if (regiao != 0) {
             sql += " AND C.SEQUENCIAL_REGIAO_VENDA = " + numero(regiao);
         } else {
-            U_MERIX::LimpaClausulaIn(2);
-            db::Query r("Data_Base");
-            r.SQL.setText("SELECT SEQUENCIAL_REGIAO_VENDA FROM MERIX_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_ENTIDADE = :AGENTE");
-            r.ParamByName("AGENTE").AsVariant(m.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").AsVariant());
-            r.Open();
-            if (r.Eof()) U_MERIX::InsereClausulaIn(2, db::Value(0.0));
-            for (; !r.Eof(); r.Next()) U_MERIX::InsereClausulaIn(2, db::Value(r.Fields(0).AsFloat()));
-            sql += " AND C.SEQUENCIAL_REGIAO_VENDA IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2)";
+            sql += regioesDoAgente(m.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").AsVariant());
         }
     }
     sql += " ORDER BY 2";
@@ -108,6 +114,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit() {
     // 3
     vcodClienteNovo = entidade.AsFloat();
     // 4
+    const int cliquesAntes = cliquesItemAutomatico;
     if (!m.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").IsNull() && alterado()) {
         db::Query v("Data_Base");
         std::string sql =
@@ -120,14 +127,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit() {
             if (regiao != 0 && vcodClienteAntigo == vcodClienteNovo) {
                 sql += " AND C.SEQUENCIAL_REGIAO_VENDA = :REGIAO";
             } else {
-                U_MERIX::LimpaClausulaIn(2);
-                db::Query r("Data_Base");
-                r.SQL.setText("SELECT SEQUENCIAL_REGIAO_VENDA FROM MERIX_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_ENTIDADE = :AGENTE");
-                r.ParamByName("AGENTE").AsVariant(m.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").AsVariant());
-                r.Open();
-                if (r.Eof()) U_MERIX::InsereClausulaIn(2, db::Value(0.0));
-                for (; !r.Eof(); r.Next()) U_MERIX::InsereClausulaIn(2, db::Value(r.Fields(0).AsFloat()));
-                sql += " AND C.SEQUENCIAL_REGIAO_VENDA IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2)";
+                sql += regioesDoAgente(m.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").AsVariant());
             }
         }
         v.SQL.setText(sql);
@@ -191,15 +191,9 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit() {
             pnlSituacaoPagamento->setVisible(m.FieldByName("TIPO_ESPECIE_COBRANCA").AsString() == "CT");
             AjustaPainelSituacaoCliente();
             if (m.State() == db::dsInsert && Agente_OK) {
-                if (Cliente_OK && Secao_OK && Categoria_OK && TabelaPreco_OK && CondicaoPagamento_OK && EspeciePagamento_OK &&
-                    NotaDevolucao_Ok && DataEntrega_OK && QuantidadePrevista_OK) {
-                    B_Adiciona->click();
-                    if (Lista->origem == "BO") {
-                        gbAdicionaItensBO->setVisible(true);
-                        IncluirBoletim5->setVisible(true);
-                        IncluirComposicao5->setVisible(true);
-                        U_MERIX::HabilitaControles(gbAdicionaItensBO, m.FieldByName("SITUACAO_PED").AsString() != "Faturado");
-                    }
+                // A species exit above may have opened the item window already: once per exit.
+                if (Secao_OK && ItemAutomaticoPronto()) {
+                    if (cliquesItemAutomatico == cliquesAntes) ItemAutomatico();
                 } else {
                     FocaPrimeiroCampoAberto();
                 }

@@ -73,8 +73,10 @@ void TF_DigitacaoPedidoDetalhe::Q_ClienteAfterOpen() {
     if (editando()) {
         const bool secoes = comLinha && Q_Cliente.FieldByName("TEM_SECAO").AsInteger() > 0;
         Panel_Secao->setVisible(secoes);
-        if (H().State() == db::dsInsert) {
-            // A client with sections takes its price table from the section.
+        if (H().State() == db::dsInsert && (secoes || !TabelaPreco_OK)) {
+            // A client with sections takes its price table from the section. A table the client
+            // defaults already settled keeps its lock: the credit refresh reopens this query
+            // after the defaults.
             pedido::CorHabilitado(DBEdit5, !secoes);
             B_TabelaPreco->setEnabled(!secoes);
         }

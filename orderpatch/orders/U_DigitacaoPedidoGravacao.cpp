@@ -433,6 +433,13 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
              if (d->financeiro_ate != 0 && f("DESCONTO_DUPLICATA").AsFloat() > d->financeiro_ate)
                  erro("O desconto financeiro informado é maior que o desconto financeiro máximo permitido.");
          }},
+        {"local de entrega",
+         [&] {
+             if (!d) return;
+             const db::Value local = d->DBLookupComboBox2->KeyValue();
+             if (!local.isNull()) f("SEQUENCIAL_LOCAL_ENTREGA").AsVariant(local);
+             else if (!f("SEQUENCIAL_LOCAL_ENTREGA").IsNull()) f("SEQUENCIAL_LOCAL_ENTREGA").Clear();
+         }},
         {"seção comercial",
          [&] {
              const db::Value cliente = v("CODIGO_CLIENTE");
@@ -464,6 +471,23 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                       QDate(1899, 12, 30).addDays(qint64(validade)).toString("dd/MM/yyyy").toStdString() + "!" + "\r\n" +
                       "Atualize o cadastro do Cliente ou escolha outra Categoria de Pedido que não valide clientes "
                       "suframa.");
+         }},
+        {"pedido agrupado para plataforma",
+         [&] {
+             if (insere || (d && d->modifica_item) || f("PEDIDO_PLATAFORMA").AsInteger() != 1) return;
+             if (U_MERIX::BuscaConfig("UTILIZA_PEDIDO_PLATAFORMA").asString() != "1") return;
+             db::Query q("Data_Base");
+             q.SQL.setText(
+                 "SELECT COUNT(*), NVL(SUM(CASE WHEN NVL(N.SITUACAO, 'X') <> 'C' THEN 1 ELSE 0 END), 0)"
+                 " FROM MERIX_VEN.ITEM_DISTRIBUICAO_PEDIDO I JOIN MERIX_VEN.DISTRIBUICAO_PEDIDO DP"
+                 " ON DP.ID_DISTRIBUICAO_PEDIDO = I.ID_DISTRIBUICAO_PEDIDO"
+                 " LEFT JOIN MERIX_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = DP.SEQUENCIAL_NOTA_SAIDA"
+                 " WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO");
+             q.ParamByName("PEDIDO").AsVariant(v("SEQUENCIAL_PEDIDO"));
+             q.Open();
+             // Grouped while any of its distribution orders stands (not only exactly one).
+             if (q.Fields(0).AsInteger() != 0 && q.Fields(1).AsInteger() >= 1)
+                 erro("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!");
          }},
         {"nota transmitida",
          [&] {
