@@ -71,6 +71,9 @@ public:
     bool ProcessoSimplificadoExpedicaoManual = false;
     bool vExibirQtdeNegociadaMixProduto = false;
     bool vQtdeNegociadaPorItem = false;
+    // Set by the detail window's New: the next show is of a new order.
+    bool novo = false;
+    bool altera = false;
 
     // Datasets.
     db::Query Q_ItemPedido{"Data_Base"};
