@@ -37,3 +37,13 @@ ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_orvalen, ImprimeNotaAvulsaOrvalen, (TF
 ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_murlane, ImprimeNotaAvulsaMurlane, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
 ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_murlanenorte, ImprimeNotaAvulsaMurlaneNorte, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
 ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_crovane, ImprimeNotaAvulsaCrovane, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Drenvik.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Soltari.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar, ImprimeNotaAvulsaQuenvar, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_soltari, ImprimeNotaAvulsaQuenvarSoltari, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_drenvik, ImprimeNotaAvulsaQuenvarDrenvik, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaSormaki.h"
+
+ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaSormaki, ImprimeNotaAvulsaSormaki, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))

@@ -238,6 +238,12 @@ std::string BlocoGravacao(bool gravaNumero) {
            "END;";
 }
 
+std::string Comentada(const std::string& sql, const std::string& comentario) {
+    if (comentario.empty()) return sql;
+    const auto fim = sql.find_first_of(" \n");
+    return fim == std::string::npos ? sql + " " + comentario : sql.substr(0, fim) + " " + comentario + sql.substr(fim);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 std::string NotaAvulsa::CodigoNatureza() const {
@@ -269,9 +275,10 @@ std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& c
     return c(1, 2) + "." + c(3, 3) + "." + c(6, 3) + "/" + c(9, 4) + "-" + c(13, 2);
 }
 
-int ImprimeDetalhamentoIcms(NotaAvulsa& n, int linha, const char* titulo, std::array<int, 6> colunas) {
+int ImprimeDetalhamentoIcms(NotaAvulsa& n, int linha, const char* titulo, std::array<int, 6> colunas,
+                            const std::string& comentario) {
     db::Query q;
-    AbrePorNota(q, ConsultaDetalhamentoIcms(), "SEQUENCIAL_NOTA_SAIDA", n.Chave());
+    AbrePorNota(q, Comentada(ConsultaDetalhamentoIcms(), comentario), "SEQUENCIAL_NOTA_SAIDA", n.Chave());
     if (q.Eof()) return linha;
     n.rd.Imp(linha, colunas[0], titulo);
     while (!q.Eof()) {
@@ -288,9 +295,9 @@ int ImprimeDetalhamentoIcms(NotaAvulsa& n, int linha, const char* titulo, std::a
     return linha + 1;
 }
 
-void ImprimeClassificacoes(NotaAvulsa& n, int linha, std::array<int, 4> colunas) {
+void ImprimeClassificacoes(NotaAvulsa& n, int linha, std::array<int, 4> colunas, const std::string& comentario) {
     db::Query q;
-    AbrePorNota(q, ConsultaClassificacoes(), "SEQ_NOTA", n.Chave());
+    AbrePorNota(q, Comentada(ConsultaClassificacoes(), comentario), "SEQ_NOTA", n.Chave());
     for (int i = 0; i < 8 && !q.Eof(); ++i, q.Next())
         n.rd.Imp(linha + i / 4, colunas[i % 4],
                  q.FieldByName("Codigo_Classificacao").AsString() + "-" + q.FieldByName("Classificacao_Fiscal").AsString());
@@ -371,7 +378,7 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
         db::Value v = U_MERIX::BuscaConfig("controla_formulario");
         return !v.isNull() && v.asFloat() != 0;
     }();
-    const std::string bloco = BlocoGravacao(f.gravaNumero);
+    const std::string bloco = Comentada(BlocoGravacao(f.gravaNumero), f.comentario);
     while (!notas.Eof()) {
         NotaAvulsa n{janela, rd, notas};
         const bool impressa = notas.FieldByName("SITUACAO").AsString() == "I";

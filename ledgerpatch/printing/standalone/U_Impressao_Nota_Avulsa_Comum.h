@@ -60,6 +60,9 @@ std::string ConsultaEmpresa();
 // `gravaNumero`), the titles renumbered to the form number, the company's counter raised to it.
 std::string BlocoGravacao(bool gravaNumero);
 
+// The statement with a ticket comment after its first keyword ("SELECT /*PRG#7919*/ ...").
+std::string Comentada(const std::string& sql, const std::string& comentario);
+
 // ---------------------------------------------------------------------------------------------
 // The run.
 
@@ -123,6 +126,7 @@ struct FormularioAvulso {
     Numeracao numeracao = Numeracao::Propria;
     bool regraSeisDigitos = true;  // the allocation's zero-suffix rule
     bool gravaNumero = false;      // the write-back stores the form number as NOTA_SAIDA
+    std::string comentario;        // the ticket comment of the write-back block
     // Prints one invoice's sheets (steps 6 to 18).
     std::function<void(NotaAvulsa&)> imprime;
 };
@@ -139,9 +143,10 @@ std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& c
 // Step 15: the ICMS breakdown's heading at `linha` (column colunas[0]) and its rows below it: code
 // (right, 7), base (right, 12), observation (left, 22), tax (right, 12), rate at colunas[1..5].
 // Gives the row below the last breakdown row, or `linha` when there was none.
-int ImprimeDetalhamentoIcms(NotaAvulsa& n, int linha, const char* titulo, std::array<int, 6> colunas);
+int ImprimeDetalhamentoIcms(NotaAvulsa& n, int linha, const char* titulo, std::array<int, 6> colunas,
+                            const std::string& comentario = {});
 // Step 17: the first eight classifications, four on `linha` and four on the next row.
-void ImprimeClassificacoes(NotaAvulsa& n, int linha, std::array<int, 4> colunas);
+void ImprimeClassificacoes(NotaAvulsa& n, int linha, std::array<int, 4> colunas, const std::string& comentario = {});
 
 // Text in chunks of `largura` characters (the i-th chunk from 1), "" past the end.
 std::string Pedaco(const std::string& texto, int i, int largura);

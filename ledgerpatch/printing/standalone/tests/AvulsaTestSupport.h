@@ -4,10 +4,14 @@
 #include "ledgerpatch/printing/tests/NotaTestSupport.h"
 
 #include "host/print/U_Nota_Avulsa.h"
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaSormaki.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Crovane.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Murlane.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_MurlaneNorte.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Orvalen.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Drenvik.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Soltari.h"
 
 namespace avulsa_teste {
 
@@ -25,6 +29,10 @@ inline const FormaAvulsa kOrvalen{"orvalen", ImprimeNotaAvulsaOrvalen, 341, {341
 inline const FormaAvulsa kMurlane{"murlane", ImprimeNotaAvulsaMurlane, 1, {34111, 34112}, 34113};
 inline const FormaAvulsa kNorte{"murlanenorte", ImprimeNotaAvulsaMurlaneNorte, 1, {34111, 34112}, 34113};
 inline const FormaAvulsa kCrovane{"crovane", ImprimeNotaAvulsaCrovane, 344, {34121, 34122}, 34123};
+inline const FormaAvulsa kSormaki{"sormaki", ImprimeNotaAvulsaSormaki, 30, {34191, 34192}, 0};
+inline const FormaAvulsa kQuenvar{"quenvar", ImprimeNotaAvulsaQuenvar, 51, {34131, 34132}, 0};
+inline const FormaAvulsa kSoltari{"quenvar_soltari", ImprimeNotaAvulsaQuenvarSoltari, 4, {34141, 34142}, 0};
+inline const FormaAvulsa kDrenvik{"quenvar_drenvik", ImprimeNotaAvulsaQuenvarDrenvik, 5, {34151, 34152}, 0};
 
 inline std::string PastaGoldenAvulsa() {
     if (const char* s = std::getenv("ERP_SOURCE_DIR"))

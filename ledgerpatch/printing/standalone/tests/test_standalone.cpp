@@ -4,6 +4,7 @@
 #include "AvulsaTestSupport.h"
 
 #include <QPushButton>
+#include <regex>
 
 #include "platform/print/Preview.h"
 
@@ -30,7 +31,10 @@ class GoldenAvulsa : public AvulsaTest, public ::testing::WithParamInterface<Cas
 TEST_P(GoldenAvulsa, PrintsTheFormAndWritesBack) {
     const CasoGolden& c = GetParam();
     Empresa(c.forma->empresa);
-    const std::string paginas = ImprimeAvulsa(c.forma->layout, c.chaves);
+    // The exit time is the server's clock, which runs on from 10:30 while the test runs.
+    const std::string paginas = std::regex_replace(
+        std::regex_replace(ImprimeAvulsa(c.forma->layout, c.chaves), std::regex("10:3[0-9]:[0-5][0-9]"), "10:30:00"),
+        std::regex("10:3[1-9]"), "10:30");
     const std::string arquivo = PastaGoldenAvulsa() + "/" + c.arquivo + ".txt";
     if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
     EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
@@ -44,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoGolden{"murlane", &kMurlane, {34111, 34112}, "I 4711;I 4712;"},
                       CasoGolden{"murlane_30", &kMurlane, {34113}, "I 4711;"},
                       CasoGolden{"murlanenorte", &kNorte, {34111, 34112}, "I 4711;I 4712;"},
-                      CasoGolden{"crovane", &kCrovane, {34121, 34122}, "I 34401;I 34402;"}),
+                      CasoGolden{"crovane", &kCrovane, {34121, 34122}, "I 34401;I 34402;"},
+                      CasoGolden{"quenvar", &kQuenvar, {34131, 34132}, "I 34131;I 34132;"},
+                      CasoGolden{"quenvar_soltari", &kSoltari, {34141, 34142}, "I 34141;I 34142;"},
+                      CasoGolden{"quenvar_drenvik", &kDrenvik, {34151, 34152}, "I 34151;I 34152;"},
+                      CasoGolden{"sormaki", &kSormaki, {34191, 34192}, "I 34191;I 34192;"}),
     [](const ::testing::TestParamInfo<CasoGolden>& i) { return std::string(i.param.arquivo); });
 
 // ---------------------------------------------------------------------------------------------
@@ -98,6 +106,106 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoFolhas>& i) {
         return std::string(i.param.forma->nome) + "_" + std::to_string(i.param.itens);
     });
+
+// ---------------------------------------------------------------------------------------------
+// Single-sheet forms: the hand-over of the plants' invoices and the body's row limit.
+
+TEST_F(AvulsaTest, TheMainFormHandsAPlantsSelectionToThePlantsForm) {
+    struct Caso {
+        const char* nome;
+        std::vector<long long> chaves;
+        int linhaNumero;  // where the first invoice's number prints (0: nothing prints)
+    } casos[] = {{"Soltari", {34141, 34142}, 3}, {"Drenvik", {34151}, 2}, {"main", {34131}, 4},
+                 {"mixed: refused", {34131, 34141}, 0}, {"both plants: refused", {34142, 34152}, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string antes = Estado(c.chaves);
+        ui::Messages::clearLog();
+        std::string paginas;
+        bool parou = false;
+        try {
+            paginas = ImprimeAvulsa(kQuenvar.layout, c.chaves);
+        } catch (const ui::EAbort&) {
+            parou = true;
+        }
+        if (c.linhaNumero == 0) {
+            EXPECT_TRUE(parou);
+            EXPECT_EQ(paginas, "");
+            EXPECT_EQ(Estado(c.chaves), antes) << "nothing is written";
+            ASSERT_EQ(ui::Messages::log().size(), 1u);
+            EXPECT_NE(ui::Messages::log()[0].text.find("formulários diferentes"), std::string::npos);
+            continue;
+        }
+        EXPECT_FALSE(parou) << "after a hand-over the call ends normally";
+        const auto p = Paginas(paginas);
+        ASSERT_EQ(p.size(), c.chaves.size());
+        EXPECT_NE(Linha(p[0], c.linhaNumero).find(impressao::NumeroFormulario(double(c.chaves[0]))),
+                  std::string::npos);
+        EXPECT_EQ(Estado({c.chaves[0]}), "I " + std::to_string(c.chaves[0]) + ";");
+    }
+}
+
+TEST_F(AvulsaTest, ABodyPastTheFormsRowsIsRefusedAndTheInvoicesBeforeStay) {
+    // The second invoice of each pair is a FOB invoice of a client without ICMS-group
+    // observations: its body is its items.
+    struct Caso {
+        const FormaAvulsa* forma;
+        int limite;
+    } casos[] = {{&kSoltari, 20}, {&kDrenvik, 20}, {&kQuenvar, 20}, {&kSormaki, 13}};
+    for (const Caso& c : casos) {
+        const long long primeira = c.forma->chaves[0], segunda = c.forma->chaves[1];
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET TIPO_FRETE = 'F' WHERE SEQUENCIAL_NOTA_SAIDA = " +
+                std::to_string(segunda));
+        for (int itens : {c.limite, c.limite + 1}) {
+            SCOPED_TRACE(std::string(c.forma->nome) + " " + std::to_string(itens));
+            Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA IN (" +
+                    std::to_string(primeira) + ", " + std::to_string(segunda) + ")");
+            Itens(segunda, itens);
+            ui::Messages::clearLog();
+            bool parou = false;
+            try {
+                ImprimeAvulsa(c.forma->layout, {primeira, segunda});
+            } catch (const ui::EAbort&) {
+                parou = true;
+            }
+            const auto p = Paginas(LeArquivo(saida_));
+            const std::string primeiraImpressa = "I " + std::to_string(primeira) + ";";
+            if (itens == c.limite) {
+                EXPECT_FALSE(parou);
+                EXPECT_EQ(p.size(), 2u);
+                EXPECT_EQ(Estado({primeira, segunda}), primeiraImpressa + "I " + std::to_string(segunda) + ";");
+                continue;
+            }
+            EXPECT_TRUE(parou);
+            ASSERT_EQ(ui::Messages::log().size(), 1u);
+            EXPECT_EQ(ui::Messages::log()[0].text, "A nota possui mais itens que o permitido!");
+            EXPECT_EQ(p.size(), 1u) << "the refused invoice leaves no sheet";
+            EXPECT_EQ(Estado({primeira, segunda}), primeiraImpressa + "A " + std::to_string(segunda) + ";");
+        }
+    }
+}
+
+TEST_F(AvulsaTest, SormakisTitlesFlowAlongTheRowsAndStopAboveTheItems) {
+    // Fourteen titles of 25 or 26 characters: four a row from row 18; rows 18 to 20 hold twelve.
+    Executa("DELETE FROM MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 34192");
+    for (int i = 1; i <= 14; ++i) {
+        const std::string k = std::to_string(3419200 + i);
+        Executa("INSERT INTO MERIX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, "
+                "VALOR, SEQUENCIAL_ESPECIE_TITULO) VALUES (" + k + ", 'T-" + std::to_string(i) +
+                "', TO_DATE('01/01/2027', 'DD/MM/YYYY') + " + std::to_string(i) + ", 1000.5, 1)");
+        Executa("INSERT INTO MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
+                "SEQUENCIAL_NOTA_SAIDA, TITULO_ADIANTAMENTO) VALUES (" + k + ", 34192, 34192, 0)");
+    }
+    const auto p = Paginas(ImprimeAvulsa(kSormaki.layout, {34192}));
+    ASSERT_EQ(p.size(), 1u);
+    // "T-1  02/01/2027  1.000,50" is 25 characters: columns 1, 36, 71, 106; then the next row.
+    EXPECT_EQ(Linha(p[0], 18).find("T-1 "), 0u);
+    EXPECT_EQ(Linha(p[0], 18).find("T-2 "), 35u);
+    EXPECT_EQ(Linha(p[0], 18).find("T-4 "), 105u);
+    EXPECT_EQ(Linha(p[0], 19).find("T-5 "), 0u);
+    EXPECT_EQ(Linha(p[0], 20).find("T-9 "), 0u);
+    EXPECT_EQ(Linha(p[0], 21).find("T-"), std::string::npos) << "no title runs into the item area";
+}
 
 // ---------------------------------------------------------------------------------------------
 // The write-back: titles take the form number, the company's counter only goes up.
