@@ -47,3 +47,13 @@ ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_drenvik, ImprimeNotaAvulsaQuen
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaSormaki.h"
 
 ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaSormaki, ImprimeNotaAvulsaSormaki, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Calvimor.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Continuo.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Parvone.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_continuo, ImprimeNotaAvulsaQuenvarContinuo, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_parvone, ImprimeNotaAvulsaQuenvarParvone, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_calvimor, ImprimeNotaAvulsaQuenvarCalvimor, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaGlendorsQuillon.h"
+
+ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaGlendorsQuillon, ImprimeNotaAvulsaGlendorsQuillon, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))

@@ -4,13 +4,17 @@
 #include "ledgerpatch/printing/tests/NotaTestSupport.h"
 
 #include "host/print/U_Nota_Avulsa.h"
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaGlendorsQuillon.h"
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaSormaki.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Crovane.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Murlane.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_MurlaneNorte.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Orvalen.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Calvimor.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Continuo.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Drenvik.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Parvone.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Soltari.h"
 
 namespace avulsa_teste {
@@ -32,6 +36,10 @@ inline const FormaAvulsa kCrovane{"crovane", ImprimeNotaAvulsaCrovane, 344, {341
 inline const FormaAvulsa kSormaki{"sormaki", ImprimeNotaAvulsaSormaki, 30, {34191, 34192}, 0};
 inline const FormaAvulsa kQuenvar{"quenvar", ImprimeNotaAvulsaQuenvar, 51, {34131, 34132}, 0};
 inline const FormaAvulsa kSoltari{"quenvar_soltari", ImprimeNotaAvulsaQuenvarSoltari, 4, {34141, 34142}, 0};
+inline const FormaAvulsa kContinuo{"quenvar_continuo", ImprimeNotaAvulsaQuenvarContinuo, 60, {34171, 34172}, 34172};
+inline const FormaAvulsa kParvone{"quenvar_parvone", ImprimeNotaAvulsaQuenvarParvone, 70, {34181, 34182}, 0};
+inline const FormaAvulsa kCalvimor{"quenvar_calvimor", ImprimeNotaAvulsaQuenvarCalvimor, 9, {34161, 34162}, 0};
+inline const FormaAvulsa kGlendors{"glendors", ImprimeNotaAvulsaGlendorsQuillon, 343, {34211, 34212}, 34213};
 inline const FormaAvulsa kDrenvik{"quenvar_drenvik", ImprimeNotaAvulsaQuenvarDrenvik, 5, {34151, 34152}, 0};
 
 inline std::string PastaGoldenAvulsa() {
@@ -61,7 +69,8 @@ protected:
         return std::filesystem::exists(saida_) ? nota_teste::LeArquivo(saida_) : std::string();
     }
 
-    // The invoice's items replaced by `n` one-line items of value 10.
+    // The invoice's items replaced by `n` one-line items of value 10, and nothing else in its body:
+    // no body observation, no CIF line, a client without ICMS-group observations.
     void Itens(long long nota, int n) {
         const std::string k = std::to_string(nota);
         Executa("DELETE FROM MERIX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = " + k);
@@ -71,7 +80,8 @@ protected:
                     "CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA) VALUES (" +
                     std::to_string(nota * 1000 + i) + ", " + k + ", 1010, 'ITEM " + std::to_string(i) +
                     "', 1, 1, 10, 10, 12, '000', 'KG')");
-        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = " + k);
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = NULL, TIPO_FRETE = 'F', CODIGO_CLIENTE = 3402 "
+                "WHERE SEQUENCIAL_NOTA_SAIDA = " + k);
     }
 
     std::string Sequencia(int empresa) {

@@ -52,7 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoGolden{"quenvar", &kQuenvar, {34131, 34132}, "I 34131;I 34132;"},
                       CasoGolden{"quenvar_soltari", &kSoltari, {34141, 34142}, "I 34141;I 34142;"},
                       CasoGolden{"quenvar_drenvik", &kDrenvik, {34151, 34152}, "I 34151;I 34152;"},
-                      CasoGolden{"sormaki", &kSormaki, {34191, 34192}, "I 34191;I 34192;"}),
+                      CasoGolden{"sormaki", &kSormaki, {34191, 34192}, "I 34191;I 34192;"},
+                      CasoGolden{"quenvar_continuo", &kContinuo, {34171, 34172}, "I 34171;I 34172;"},
+                      CasoGolden{"quenvar_parvone", &kParvone, {34181, 34182}, "I 34181;I 34182;"},
+                      CasoGolden{"quenvar_calvimor", &kCalvimor, {34161, 34162}, "I 34161;I 34162;"},
+                      CasoGolden{"glendors", &kGlendors, {34211, 34212}, "I 34211;I 34212;"},
+                      CasoGolden{"glendors_30", &kGlendors, {34213}, "I 34213;"}),
     [](const ::testing::TestParamInfo<CasoGolden>& i) { return std::string(i.param.arquivo); });
 
 // ---------------------------------------------------------------------------------------------
@@ -65,6 +70,7 @@ struct CasoFolhas {
     int linhaATransportar;   // on the first sheet (0: none)
     int linhaDeTransporte;   // on the second sheet
     int linhaUltimoItem;     // of the last item, on the sheet it falls on
+    int nota = 0;            // the company's invoice to fill (its first, or its second: a FOB one)
 };
 void PrintTo(const CasoFolhas& c, std::ostream* os) { *os << c.forma->nome << " " << c.itens; }
 
@@ -72,7 +78,7 @@ class Folhas : public AvulsaTest, public ::testing::WithParamInterface<CasoFolha
 
 TEST_P(Folhas, AFullSheetCarriesToTheNext) {
     const CasoFolhas& c = GetParam();
-    const long long nota = c.forma->chaves[0];
+    const long long nota = c.forma->chaves[std::size_t(c.nota)];
     Itens(nota, c.itens);
     const auto p = Paginas(ImprimeAvulsa(c.forma->layout, {nota}));
     ASSERT_EQ(p.size(), c.folhas);
@@ -102,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFolhas{&kMurlane, 14, 1, 0, 0, 32}, CasoFolhas{&kMurlane, 15, 2, 33, 19, 20},
                       CasoFolhas{&kMurlane, 27, 3, 33, 19, 32}, CasoFolhas{&kNorte, 11, 1, 0, 0, 32},
                       CasoFolhas{&kNorte, 12, 2, 33, 22, 23}, CasoFolhas{&kNorte, 21, 3, 33, 22, 32},
-                      CasoFolhas{&kCrovane, 15, 2, 34, 20, 21}, CasoFolhas{&kCrovane, 27, 3, 34, 20, 33}),
+                      CasoFolhas{&kCrovane, 15, 2, 34, 20, 21}, CasoFolhas{&kCrovane, 27, 3, 34, 20, 33},
+                      CasoFolhas{&kContinuo, 25, 1, 0, 0, 52, 1}, CasoFolhas{&kContinuo, 26, 2, 53, 28, 29, 1},
+                      CasoFolhas{&kParvone, 24, 1, 0, 0, 51, 1}, CasoFolhas{&kParvone, 25, 2, 52, 28, 29, 1},
+                      CasoFolhas{&kCalvimor, 25, 1, 0, 0, 51, 1}, CasoFolhas{&kCalvimor, 26, 2, 52, 27, 28, 1},
+                      CasoFolhas{&kGlendors, 32, 1, 0, 0, 55}, CasoFolhas{&kGlendors, 33, 2, 56, 24, 25}),
     [](const ::testing::TestParamInfo<CasoFolhas>& i) {
         return std::string(i.param.forma->nome) + "_" + std::to_string(i.param.itens);
     });
@@ -113,10 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AvulsaTest, TheMainFormHandsAPlantsSelectionToThePlantsForm) {
     struct Caso {
         const char* nome;
+        const FormaAvulsa* forma;
         std::vector<long long> chaves;
         int linhaNumero;  // where the first invoice's number prints (0: nothing prints)
-    } casos[] = {{"Soltari", {34141, 34142}, 3}, {"Drenvik", {34151}, 2}, {"main", {34131}, 4},
-                 {"mixed: refused", {34131, 34141}, 0}, {"both plants: refused", {34142, 34152}, 0}};
+    } casos[] = {{"Soltari", &kQuenvar, {34141, 34142}, 3},
+                 {"Drenvik", &kQuenvar, {34151}, 2},
+                 {"main", &kQuenvar, {34131}, 4},
+                 {"mixed: refused", &kQuenvar, {34131, 34141}, 0},
+                 {"both plants: refused", &kQuenvar, {34142, 34152}, 0},
+                 {"continuous form: Drenvik", &kParvone, {34152}, 2},
+                 {"continuous form mixed: refused", &kCalvimor, {34161, 34151}, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const std::string antes = Estado(c.chaves);
@@ -124,7 +140,7 @@ TEST_F(AvulsaTest, TheMainFormHandsAPlantsSelectionToThePlantsForm) {
         std::string paginas;
         bool parou = false;
         try {
-            paginas = ImprimeAvulsa(kQuenvar.layout, c.chaves);
+            paginas = ImprimeAvulsa(c.forma->layout, c.chaves);
         } catch (const ui::EAbort&) {
             parou = true;
         }
