@@ -5,6 +5,11 @@
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioKelvasto.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioZoltre.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoAmbrel.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoKelvasto.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoPintelMerquoz.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoTuvrelAlimentos.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoZoltre.h"
 
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_zoltre, ImprimeCertificadoSanitarioZoltre,
                  (TF_CertificadoInspecao** w), (*w))
@@ -13,4 +18,13 @@ ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_kelvasto, ImprimeCertificado
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_tuvrel_alimentos, ImprimeCertificadoSanitarioTuvrel,
                  (TF_CertificadoInspecao** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_ambrel, ImprimeCertificadoSanitarioAmbrel,
+                 (TF_CertificadoInspecao** w), (*w))
+
+// Transit guides.
+ERP_PRINT_EXPORT(ex_ImpressaoGuiaTransitoZoltre, ImprimeGuiaTransitoZoltre, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_pintel_merquoz, ImprimeGuiaTransitoPintelMerquoz,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_ambrel, ImprimeGuiaTransitoAmbrel, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_kelvasto, ImprimeGuiaTransitoKelvasto, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_tuvrel_alimentos, ImprimeGuiaTransitoTuvrel,
                  (TF_CertificadoInspecao** w), (*w))

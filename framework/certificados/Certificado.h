@@ -47,10 +47,18 @@ enum class Fonte {
     // The origin without the query's fallback under the "METODO_C" billing (the transfer edit
     // still prints); the MEIO_TRANSPORTE and CIDADE columns; the four-digit year.
     OrigemForaMetodoC, MeioTransporteCampo, CidadeItens, Ano4,
+    // The origin only under the "METODO_C" billing (the transfer edit always); the item query's
+    // CIDADE with a comma; the shipper read before the first item without the transfer edit;
+    // the cell's fixed text.
+    OrigemSoMetodoC, CidadeItensVirgula, EmbarcadorDigitado, Fixo,
+    // The inspection numbers of Q_SIF, five columns apart (" " before each, "," under "METODO_C");
+    // the first and the second 82 characters of the current row's OBSERVACAO_CERTIFICADO.
+    ListaSIF, ObservacaoCertificado1, ObservacaoCertificado2,
 };
 
 // When a cell prints.
-enum class Condicao { Sempre, Comestivel, NaoComestivel, ViasPositivas };
+enum class Condicao { Sempre, Comestivel, NaoComestivel, ViasPositivas, Transferencia, SemTransferencia, MetodoC, NaoMetodoC,
+                      ViasPositivasMetodoC, ViasPositivasNaoMetodoC };
 
 // A cell: row (item row, or relative to the data block's row L), column (with the geometry's
 // column delta added when `delta`), font, source, number mask and right-alignment width.
@@ -63,7 +71,11 @@ struct Celula {
     Condicao condicao = Condicao::Sempre;
     const char* mascara = nullptr;
     int largura = 0;
+    const char* texto = nullptr;  // Fonte::Fixo
 };
+
+// The text with every carriage return and line feed turned into one blank (same length).
+std::string SemQuebraLinha(const std::string& texto);
 
 struct Geometria {
     int primeiraLinha;
@@ -110,6 +122,21 @@ struct LayoutItens {
     // column, filled with "*" to `larguraValidade` (0: none).
     int colunaValidade = 0;
     int larguraValidade = 0;
+    // Transit guides: consignee and destination print "DIVERSOS" while the window's ImprimeDiversos
+    // is set and their edit is empty; the typed consignee alone is cut to `corteDigitado`.
+    bool diversos = false;
+    int corteDigitado = 0;
+    // A sheet of items ends after this many item rows (0: the lines per page); the observation
+    // and the fill lines still go to the lines per page.
+    int linhasItens = 0;
+    // No "CONTINUA..." at a sheet break.
+    bool semContinua = false;
+    // In place of the observation and fill lines: Memo1's lines one per row under an "OBS : "
+    // label at `colunaObservacao`, after a separator of `larguraObservacao` "*" at `colunaSeparador`.
+    bool observacaoLinhasMemo1 = false;
+    int colunaSeparador = 0;
+    // Under "METODO_C" the data block prints the totals last written back to the window.
+    bool totaisDaJanelaMetodoC = false;
 };
 
 // Prints the layout on RDprint1 of the window: the edibility check, one stamping of the lots for

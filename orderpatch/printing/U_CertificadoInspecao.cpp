@@ -1,6 +1,7 @@
 #include "orderpatch/printing/U_CertificadoInspecao.h"
 
 #include "framework/U_MERIX.h"
+#include "framework/certificados/Certificado.h"
 
 void VerificaConsignatarioDestino(TF_CertificadoInspecao& janela) {
     db::Value calculo = U_MERIX::BuscaConfig("calculo_faturamento");
@@ -16,9 +17,4 @@ void VerificaConsignatarioDestino(TF_CertificadoInspecao& janela) {
     janela.DiversosVerificado = true;
 }
 
-std::string SubstituiQuebraLinha(const std::string& texto) {
-    std::string r = texto;
-    for (char& c : r)
-        if (c == '\r' || c == '\n') c = ' ';
-    return r;
-}
+std::string SubstituiQuebraLinha(const std::string& texto) { return certificados::SemQuebraLinha(texto); }
