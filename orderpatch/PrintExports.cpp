@@ -6,6 +6,10 @@
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioZoltre.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoAmbrel.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoQuenvarYorva.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Glendor.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar_Parvone.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoKelvasto.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoPintelMerquoz.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoTuvrelAlimentos.h"
@@ -28,3 +32,9 @@ ERP_PRINT_EXPORT(ex_impressao_guia_transito_ambrel, ImprimeGuiaTransitoAmbrel, (
 ERP_PRINT_EXPORT(ex_impressao_guia_transito_kelvasto, ImprimeGuiaTransitoKelvasto, (TF_CertificadoInspecao** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_guia_transito_tuvrel_alimentos, ImprimeGuiaTransitoTuvrel,
                  (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_glendor, ImprimeGuiaTransitoGlendor, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_quenvar, ImprimeGuiaTransitoQuenvar, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_quenvar_parvone, ImprimeGuiaTransitoQuenvarParvone,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_ImpressaoGuiaTransitoQuenvarYorva, ImprimeGuiaTransitoQuenvarYorva, (TF_CertificadoInspecao** w),
+                 (*w))

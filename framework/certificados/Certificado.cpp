@@ -25,7 +25,7 @@ std::string Inicio(const std::string& s, int n) { return QString::fromStdString(
 
 }  // namespace
 
-int VerificaComestivel(const std::string& ticket) {
+int VerificaComestivel(const std::string& ticket, long long pedido) {
     db::Query q("Data_Base");
     q.SQL.Add("SELECT /*PRG#" + ticket + "*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL ");
     q.SQL.Add("  FROM MERIX_MAT.NOTA_SAIDA         NOTA,");
@@ -33,7 +33,12 @@ int VerificaComestivel(const std::string& ticket) {
     q.SQL.Add("       MERIX_VEN.PRODUTO            PROD");
     q.SQL.Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
     q.SQL.Add("   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO");
-    q.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE=0)");
+    if (pedido >= 0) {
+        q.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+        q.ParamByName("SEQUENCIAL_PEDIDO").AsVariant(db::Value(pedido));
+    } else {
+        q.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE=0)");
+    }
     q.Open();
     if (q.Eof()) {
         ui::Messages::MessageDlg("Não há produtos para imprimir!", ui::MsgDlgType::mtError, ui::mbOK);
@@ -46,7 +51,11 @@ char TipoDocumento(const TF_CertificadoInspecao& janela) {
     return janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
 }
 
-void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
+namespace {
+
+// The stamping block over the lots of the orders' items that `restricao` selects.
+void MarcaLotes(char tipo, int numero, const std::string& ticket, const char* restricao,
+                const std::function<void(db::Query&)>& vincula) {
     db::Query q("Data_Base");
     q.SQL.Add("BEGIN");
     q.SQL.Add(ticket.empty() ? "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA"
@@ -63,7 +72,7 @@ void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
           "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
           "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
           "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF",
-          "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from merix.clausula_in where chave = 0))",
+          restricao,
           " LOOP",
           "   UPDATE MERIX_PCP.LOTE_ENTRADA",
           "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,",
@@ -74,7 +83,26 @@ void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
         q.SQL.Add(l);
     q.ParamByName("TIPO_DOCUMENTO").AsString(std::string(1, tipo));
     q.ParamByName("NUMERO_DOCUMENTO").AsInteger(numero);
+    if (vincula) vincula(q);
     q.ExecSQL();
+}
+
+}  // namespace
+
+void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
+    MarcaLotes(tipo, numero, ticket,
+               "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from merix.clausula_in where chave = 0))",
+               nullptr);
+}
+
+void MarcaLotesDocumentoItem(char tipo, int numero, long long pedido, long long produto) {
+    MarcaLotes(tipo, numero, std::string(),
+               "               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"
+               " AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)",
+               [&](db::Query& q) {
+                   q.ParamByName("SEQUENCIAL_PEDIDO").AsVariant(db::Value(pedido));
+                   q.ParamByName("SEQUENCIAL_PRODUTO").AsVariant(db::Value(produto));
+               });
 }
 
 std::string Numero(double valor, const char* mascara, int largura) {

@@ -14,7 +14,8 @@ namespace certificados {
 // The edibility check of the selected orders (key 0): COMESTIVEL of the first row the statement
 // returns, whose first line carries the layout's ticket. No product: the error message and a
 // silent abort.
-int VerificaComestivel(const std::string& ticket);
+// With `pedido` given (0 or more), the check of that one order's invoices instead.
+int VerificaComestivel(const std::string& ticket, long long pedido = -1);
 
 // 'G' with "Guia de Trânsito" chosen in "Documentos", else 'C'.
 char TipoDocumento(const TF_CertificadoInspecao& janela);
@@ -23,6 +24,8 @@ char TipoDocumento(const TF_CertificadoInspecao& janela);
 // number with the document kind and number. Commits nothing.
 // `ticket`, when given, marks the statement's select ("/*PRG# 6111*/").
 void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket = std::string());
+// The same stamping for the lots of one order's one product.
+void MarcaLotesDocumentoItem(char tipo, int numero, long long pedido, long long produto);
 
 // A number by its mask (",0.000"), right-aligned in `largura` characters.
 std::string Numero(double valor, const char* mascara, int largura);

@@ -291,6 +291,12 @@ const TipoCertificado kTipos[] = {
     // Kelvasto's model A prints down to row 49.
     {"ex_impressao_guia_transito_kelvasto", Itens::Padrao, 1, 56, 140, print::Seis, print::S17cpp, 0},
     {"ex_impressao_guia_transito_tuvrel_alimentos", Itens::Padrao, 1, 44, 140, print::Seis, print::S17cpp, 0},
+    // Stamped per order and product: the items by order. Glendor sets its own geometry; the
+    // Quenvar plants print down to row 51 and out to column 153.
+    {"ex_impressao_guia_transito_glendor", Itens::Frig, 1, 44, 136, print::Seis, print::S17cpp, 0},
+    {"ex_impressao_guia_transito_quenvar", Itens::Frig, 1, 56, 156, print::Seis, print::S17cpp, 0},
+    {"ex_impressao_guia_transito_quenvar_parvone", Itens::Frig, 1, 56, 156, print::Seis, print::S17cpp, 0},
+    {"ex_ImpressaoGuiaTransitoQuenvarYorva", Itens::Frig, 1, 56, 156, print::Seis, print::S17cpp, 0},
 };
 
 }  // namespace

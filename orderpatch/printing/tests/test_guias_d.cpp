@@ -1,6 +1,6 @@
 // The new-style transit guides (Zoltre, Pintel Merquoz, Ambrel, Kelvasto, Tuvrel): their demo pages,
 // the sheet boundaries of each form, the typed and "DIVERSOS" consignee and the lots stamped "G".
-#include "CertificadoTestSupport.h"
+#include "GuiaTestSupport.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoAmbrel.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoKelvasto.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoPintelMerquoz.h"
@@ -10,61 +10,6 @@
 using namespace certificado_teste;
 
 namespace {
-
-class Guia : public CertificadoTest {
-protected:
-    void SetUp() override {
-        CertificadoTest::SetUp();
-        janela_->VuzuzeRadioGroup1->setItemIndex(0);
-    }
-    std::string Lotes(const char* tipo = "G", int numero = 7) {
-        auto outra = erpdb::openAsOwner(caminho_);
-        std::string lotes;
-        auto cur = outra->execute(std::string("SELECT ID_LOTE_ENTRADA FROM MERIX_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO = '") +
-                                  tipo + "' AND NUMERO_DOCUMENTO = " + std::to_string(numero) +
-                                  " ORDER BY ID_LOTE_ENTRADA");
-        while (cur->next()) lotes += (lotes.empty() ? "" : ",") + cur->value(0).asString();
-        return lotes;
-    }
-};
-
-struct CasoGolden {
-    const char* nome;
-    const char* exportacao;
-    Layout layout;
-    int modelo;
-};
-void PrintTo(const CasoGolden& c, std::ostream* os) { *os << c.nome; }
-
-class GuiaGolden : public Guia, public ::testing::WithParamInterface<CasoGolden> {};
-
-TEST_P(GuiaGolden, PrintsTheFormAndStampsTheSelectedOrdersLots) {
-    const CasoGolden& c = GetParam();
-    janela_->ModeloFormulario = c.modelo;
-    janela_->VuzuzeDateTimeEdit3->setTexto("06:30");
-    janela_->edVias->setValue(3);
-    janela_->Memo1->setText("CARGA LACRADA NA ORIGEM\nTEMPERATURA CONTROLADA");
-    std::string paginas = Imprime(c.exportacao, c.layout, {5001, 5002});
-    std::string arquivo = PastaGolden() + "/" + c.nome + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
-    // The two orders' lots of the company's own inspection number, committed by the host; the lot
-    // of another plant stays unstamped.
-    EXPECT_EQ(Lotes(), "95001101,95001102,95001201,95002101,95002102");
-    EXPECT_EQ(Lotes("C"), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Guias, GuiaGolden,
-    ::testing::Values(CasoGolden{"guia_zoltre", "ex_ImpressaoGuiaTransitoZoltre", ImprimeGuiaTransitoZoltre, 0},
-                      CasoGolden{"guia_pintel_merquoz", "ex_impressao_guia_transito_pintel_merquoz",
-                                 ImprimeGuiaTransitoPintelMerquoz, 0},
-                      CasoGolden{"guia_ambrel", "ex_impressao_guia_transito_ambrel", ImprimeGuiaTransitoAmbrel, 0},
-                      CasoGolden{"guia_kelvasto_a", "ex_impressao_guia_transito_kelvasto", ImprimeGuiaTransitoKelvasto, 1},
-                      CasoGolden{"guia_kelvasto_b", "ex_impressao_guia_transito_kelvasto", ImprimeGuiaTransitoKelvasto, 0},
-                      CasoGolden{"guia_tuvrel", "ex_impressao_guia_transito_tuvrel_alimentos", ImprimeGuiaTransitoTuvrel,
-                                 1}),
-    [](const ::testing::TestParamInfo<CasoGolden>& i) { return std::string(i.param.nome); });
 
 // Where a sheet ends: the pages printed, the row of "CONTINUA..." on the first sheet (0: none)
 // and the row where the last item or observation line of the last sheet is.
