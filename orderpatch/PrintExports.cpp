@@ -7,7 +7,11 @@
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioZoltre.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoAmbrel.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoQuenvarYorva.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel_Para.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Dulvero.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Glendor.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Laskiv.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar_Parvone.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoKelvasto.h"
@@ -37,4 +41,9 @@ ERP_PRINT_EXPORT(ex_impressao_guia_transito_quenvar, ImprimeGuiaTransitoQuenvar,
 ERP_PRINT_EXPORT(ex_impressao_guia_transito_quenvar_parvone, ImprimeGuiaTransitoQuenvarParvone,
                  (TF_CertificadoInspecao** w), (*w))
 ERP_PRINT_EXPORT(ex_ImpressaoGuiaTransitoQuenvarYorva, ImprimeGuiaTransitoQuenvarYorva, (TF_CertificadoInspecao** w),
+                 (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_dulvero, ImprimeGuiaTransitoDulvero, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_laskiv, ImprimeGuiaTransitoLaskiv, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_dastrel, ImprimeGuiaTransitoDastrel, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_dastrel_para, ImprimeGuiaTransitoDastrelPara, (TF_CertificadoInspecao** w),
                  (*w))

@@ -297,6 +297,11 @@ const TipoCertificado kTipos[] = {
     {"ex_impressao_guia_transito_quenvar", Itens::Frig, 1, 56, 156, print::Seis, print::S17cpp, 0},
     {"ex_impressao_guia_transito_quenvar_parvone", Itens::Frig, 1, 56, 156, print::Seis, print::S17cpp, 0},
     {"ex_ImpressaoGuiaTransitoQuenvarYorva", Itens::Frig, 1, 56, 156, print::Seis, print::S17cpp, 0},
+    // On RDprint2 as the window holds it; the layouts set their pitch (Dulvero its lines too).
+    {"ex_impressao_guia_transito_dulvero", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
+    {"ex_impressao_guia_transito_laskiv", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
+    {"ex_impressao_guia_transito_dastrel", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
+    {"ex_impressao_guia_transito_dastrel_para", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
 };
 
 }  // namespace

@@ -16,6 +16,14 @@ protected:
     void SetUp() override {
         CertificadoTest::SetUp();
         janela_->VuzuzeRadioGroup1->setItemIndex(0);
+        // The plants' inspection numbers of the fixed texts.
+        setenv("ERP_GUIAS_SIF_DULVERO", "3170", 1);
+        setenv("ERP_GUIAS_SIF_LASKIV", "2845", 1);
+    }
+    void TearDown() override {
+        unsetenv("ERP_GUIAS_SIF_DULVERO");
+        unsetenv("ERP_GUIAS_SIF_LASKIV");
+        CertificadoTest::TearDown();
     }
     std::string Lotes(const char* tipo = "G", int numero = 7) {
         auto outra = erpdb::openAsOwner(caminho_);

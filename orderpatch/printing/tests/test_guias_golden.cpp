@@ -8,7 +8,11 @@
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoQuenvarYorva.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoZoltre.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel_Para.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Dulvero.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Glendor.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Laskiv.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar_Parvone.h"
 
@@ -16,11 +20,14 @@ using namespace certificado_teste;
 
 namespace {
 
+constexpr const char* kLotesDemo = "95001101,95001102,95001201,95002101,95002102";
+
 struct CasoGolden {
     const char* nome;
     const char* exportacao;
     Layout layout;
     int modelo;
+    const char* lotes = kLotesDemo;  // the lots stamped "G 7" ("" for the layouts that stamp none)
 };
 void PrintTo(const CasoGolden& c, std::ostream* os) { *os << c.nome; }
 
@@ -38,7 +45,9 @@ TEST_P(GuiaGolden, PrintsTheFormAndStampsTheSelectedOrdersLots) {
     EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
     // The two orders' lots of the company's own inspection number, committed by the host; the lot
     // of another plant stays unstamped.
-    EXPECT_EQ(Lotes(), "95001101,95001102,95001201,95002101,95002102");
+    EXPECT_EQ(Lotes(), c.lotes);
+    // The layouts that put the order's observation into Memo1 give the user's text back.
+    EXPECT_EQ(janela_->Memo1->Text(), "CARGA LACRADA NA ORIGEM\nTEMPERATURA CONTROLADA");
     EXPECT_EQ(Lotes("C"), "");
 }
 
@@ -57,7 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoGolden{"guia_quenvar_parvone", "ex_impressao_guia_transito_quenvar_parvone",
                                  ImprimeGuiaTransitoQuenvarParvone, 0},
                       CasoGolden{"guia_quenvar_yorva", "ex_ImpressaoGuiaTransitoQuenvarYorva",
-                                 ImprimeGuiaTransitoQuenvarYorva, 0}),
+                                 ImprimeGuiaTransitoQuenvarYorva, 0},
+                      CasoGolden{"guia_dulvero", "ex_impressao_guia_transito_dulvero", ImprimeGuiaTransitoDulvero, 0, ""},
+                      CasoGolden{"guia_laskiv", "ex_impressao_guia_transito_laskiv", ImprimeGuiaTransitoLaskiv, 0, ""},
+                      CasoGolden{"guia_dastrel", "ex_impressao_guia_transito_dastrel", ImprimeGuiaTransitoDastrel, 0, ""},
+                      CasoGolden{"guia_dastrel_para", "ex_impressao_guia_transito_dastrel_para",
+                                 ImprimeGuiaTransitoDastrelPara, 0, ""}),
     [](const ::testing::TestParamInfo<CasoGolden>& i) { return std::string(i.param.nome); });
 
 }  // namespace
