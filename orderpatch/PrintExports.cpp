@@ -5,6 +5,7 @@
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioKelvasto.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioZoltre.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Ulmerat.h"
 
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_zoltre, ImprimeCertificadoSanitarioZoltre,
                  (TF_CertificadoInspecao** w), (*w))
@@ -13,4 +14,6 @@ ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_kelvasto, ImprimeCertificado
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_tuvrel_alimentos, ImprimeCertificadoSanitarioTuvrel,
                  (TF_CertificadoInspecao** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_ambrel, ImprimeCertificadoSanitarioAmbrel,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_ulmerat, ImprimeCertificadoSanitarioUlmerat,
                  (TF_CertificadoInspecao** w), (*w))

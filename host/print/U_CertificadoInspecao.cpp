@@ -208,6 +208,7 @@ std::vector<std::string> TF_CertificadoInspecao::LinhasMemo1() const {
     // than the width is cut at it; the memo's own line breaks stay.
     std::vector<std::string> linhas;
     const QString texto = Memo1->toPlainText();
+    if (texto.isEmpty()) return linhas;  // an empty memo has no line
     for (const QString& paragrafo : texto.split('\n')) {
         QString linha;
         QString resto = paragrafo;
@@ -282,6 +283,8 @@ const TipoCertificado kTipos[] = {
     {"ex_impressao_certificado_sanitario_ambrel", Itens::Pintel, 1, 56, 156, print::Seis, print::S17cpp},
     {"ex_impressao_certificado_sanitario_kelvasto", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
     {"ex_impressao_certificado_sanitario_tuvrel_alimentos", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
+    // Ulmerat prints its year out to column 153 under "METODO_C".
+    {"ex_impressao_certificado_sanitario_ulmerat", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp},
 };
 
 }  // namespace
