@@ -18,6 +18,7 @@
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoPintelMerquoz.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoZoltre.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Ulmerat.h"
 
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_zoltre, ImprimeCertificadoSanitarioZoltre,
                  (TF_CertificadoInspecao** w), (*w))
@@ -47,3 +48,5 @@ ERP_PRINT_EXPORT(ex_impressao_guia_transito_laskiv, ImprimeGuiaTransitoLaskiv, (
 ERP_PRINT_EXPORT(ex_impressao_guia_transito_dastrel, ImprimeGuiaTransitoDastrel, (TF_CertificadoInspecao** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_guia_transito_dastrel_para, ImprimeGuiaTransitoDastrelPara, (TF_CertificadoInspecao** w),
                  (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_ulmerat, ImprimeCertificadoSanitarioUlmerat,
+                 (TF_CertificadoInspecao** w), (*w))

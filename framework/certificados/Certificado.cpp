@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
 #include "platform/db/DisplayFormat.h"
@@ -20,10 +22,16 @@ std::function<double()>& relogio() {
 
 std::string Apara(const std::string& s) { return Rotinas::TiraEspacos(s); }
 
-// The first `n` characters (not bytes) of a UTF-8 text.
-std::string Inicio(const std::string& s, int n) { return QString::fromStdString(s).left(n).toStdString(); }
-
 }  // namespace
+
+std::string Inicio(const std::string& s, int n) { return QString::fromStdString(s).left(std::max(n, 0)).toStdString(); }
+std::string Resto(const std::string& s, int n) { return QString::fromStdString(s).mid(std::max(n, 0)).toStdString(); }
+int Tamanho(const std::string& s) { return int(QString::fromStdString(s).size()); }
+
+bool CalculoMetodoC() {
+    db::Value calculo = U_MERIX::BuscaConfig("calculo_faturamento");
+    return !calculo.isNull() && calculo.asString() == "METODO_C";
+}
 
 int VerificaComestivel(const std::string& ticket, long long pedido) {
     db::Query q("Data_Base");
@@ -150,10 +158,7 @@ struct Impressao {
     TF_CertificadoInspecao& w() { return *janela; }
     db::Query& itens() { return janela->Q_Relatorio; }
 
-    static bool MetodoC() {
-        db::Value calculo = U_MERIX::BuscaConfig("calculo_faturamento");
-        return !calculo.isNull() && calculo.asString() == "METODO_C";
-    }
+    static bool MetodoC() { return CalculoMetodoC(); }
 
     bool Vale(Condicao c) const {
         switch (c) {
@@ -238,8 +243,7 @@ struct Impressao {
         case Fonte::ObservacaoCertificado2: return ObservacaoCertificado(1);
         case Fonte::OrigemForaMetodoC: {
             if (transferencia) return j.edtEstabelecimentoOrigem->Text();
-            db::Value calculo = U_MERIX::BuscaConfig("calculo_faturamento");
-            if (!calculo.isNull() && calculo.asString() == "METODO_C") return std::string();
+            if (CalculoMetodoC()) return std::string();
             std::string origem = Campo("ESTABELECIMENTO_ORIGEM");
             return !origem.empty() ? origem : Campo("MARCA") + " - S.I.F " + Campo("SIF");
         }

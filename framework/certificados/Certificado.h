@@ -34,6 +34,15 @@ std::string Numero(double valor, const char* mascara, int largura);
 double Hoje();
 void DefineHoje(std::function<double()> relogio);
 
+// Whether the billing configuration (calculo_faturamento) is "METODO_C"; no row is not.
+bool CalculoMetodoC();
+
+// The first `n` characters (not bytes) of a UTF-8 text, and what follows them.
+std::string Inicio(const std::string& texto, int n);
+std::string Resto(const std::string& texto, int n);
+// Characters (not bytes) of a UTF-8 text.
+int Tamanho(const std::string& texto);
+
 // The seal time of the window in the long time format; empty when none is given.
 std::string HoraLacre(const TF_CertificadoInspecao& janela);
 

@@ -13,3 +13,14 @@ void VerificaConsignatarioDestino(TF_CertificadoInspecao& janela);
 
 // The text with every carriage return and line feed turned into one blank (same length).
 std::string SubstituiQuebraLinha(const std::string& texto);
+
+// The data blocks of the transit guides and of the Ulmerat certificate: fixed cells below the
+// item lines at the form's own rows, every column moved right by DeslocamentoColuna, printed on
+// RDprint1 from the window's fields and the item query's current row. Pintel's and Ulmerat's
+// blocks (and the certificate's) copy the page totals into the printed totals under the
+// "METODO_C" billing and walk Q_SIF, restoring DeslocamentoColuna on every path.
+void ImprimeDadosGuiaPintel(TF_CertificadoInspecao& janela);
+void ImprimeDadosGuiaUlmerat(TF_CertificadoInspecao& janela);
+void ImprimeDadosGuiaMarcaUlmerat(TF_CertificadoInspecao& janela);
+void ImprimeDadosGuiaYorva(TF_CertificadoInspecao& janela);
+void ImprimeDadosCertificadoUlmerat(TF_CertificadoInspecao& janela);
