@@ -7,7 +7,10 @@
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioZoltre.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoAmbrel.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoQuenvarYorva.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoPintel.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Ulmerat.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Yorva.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel_Para.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Dulvero.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Glendor.h"
@@ -50,3 +53,6 @@ ERP_PRINT_EXPORT(ex_impressao_guia_transito_dastrel_para, ImprimeGuiaTransitoDas
                  (*w))
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_ulmerat, ImprimeCertificadoSanitarioUlmerat,
                  (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_ImpressaoGuiaTransitoPintel, ImprimeGuiaTransitoPintel, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_yorva, ImprimeGuiaTransitoYorva, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_ulmerat, ImprimeGuiaTransitoUlmerat, (TF_CertificadoInspecao** w), (*w))

@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 #include <algorithm>
 
 #include "framework/Rotinas.h"
@@ -273,6 +275,10 @@ struct Impressao {
     // The data block of the page at the current row (the inedible block moves one row down first,
     // and the routine's row with it).
     void ImprimeDados() {
+        if (layout.dados) {
+            layout.dados(w());
+            return;
+        }
         if (layout.desceBlocoNaoComestivel && comestivel == 0) ++linha;
         linha += layout.desceAntes;
         const int L = layout.blocoAbsoluto ? 0 : linha;
@@ -354,6 +360,14 @@ struct Impressao {
     }
 
     void Executa(void (*verifica)(TF_CertificadoInspecao&)) {
+        std::optional<GuardaMemo1> memo;
+        if (layout.memoComObservacao) {
+            memo.emplace(janela);
+            itens().First();
+            const std::string observacao =
+                itens().Eof() ? std::string() : Apara(Campo("OBSERVACAO_CERTIFICADO"));
+            if (!observacao.empty()) w().Memo1->setText(Apara(Apara(memo->Texto()) + " " + observacao));
+        }
         comestivel = layout.semVerificaComestivel ? 1 : VerificaComestivel(layout.ticket);
         g = comestivel == 1 ? layout.comestivel : layout.naoComestivel;
         linha = g.primeiraLinha;
@@ -430,6 +444,33 @@ struct Impressao {
 };
 
 }  // namespace
+
+LayoutItens LayoutBlocoDaJanela(int primeira, int linhas, int colunaDescricao, int colunaPeso, int colunaQuantidade,
+                                int colunaNatureza, int colunaSeparador, void (*dados)(TF_CertificadoInspecao&)) {
+    LayoutItens l{
+        "",
+        {primeira, linhas, 0},
+        {primeira, linhas, 0},
+        0,
+        false,
+        {
+            {0, colunaDescricao, false, print::comp17, Fonte::Descricao},
+            {0, colunaPeso, false, print::comp17, Fonte::Peso, Condicao::Sempre, ",0.000", 15},
+            {0, colunaQuantidade, false, print::comp17, Fonte::Quantidade, Condicao::Sempre, ",0.00", 9},
+            {0, colunaNatureza, false, print::comp17, Fonte::NaturezaVolume},
+        },
+        73,
+        6,
+        0,
+        {},
+    };
+    l.semVerificaComestivel = true;
+    l.semContinua = true;
+    l.observacaoLinhasMemo1 = true;
+    l.colunaSeparador = colunaSeparador;
+    l.dados = dados;
+    return l;
+}
 
 void ImprimeItensComBloco(const LayoutItens& layout, TF_CertificadoInspecao*& janela,
                           void (*verifica)(TF_CertificadoInspecao&)) {

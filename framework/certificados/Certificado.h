@@ -46,6 +46,21 @@ int Tamanho(const std::string& texto);
 // The seal time of the window in the long time format; empty when none is given.
 std::string HoraLacre(const TF_CertificadoInspecao& janela);
 
+// Memo1 gets back the text it holds now when the guard goes, also by an error: the layouts
+// that put the order's observation into it give the user's exact text back.
+class GuardaMemo1 {
+public:
+    explicit GuardaMemo1(TF_CertificadoInspecao*& janela) : janela_(janela), texto_(janela->Memo1->Text()) {}
+    ~GuardaMemo1() { janela_->Memo1->setText(texto_); }
+    GuardaMemo1(const GuardaMemo1&) = delete;
+    GuardaMemo1& operator=(const GuardaMemo1&) = delete;
+    const std::string& Texto() const { return texto_; }
+
+private:
+    TF_CertificadoInspecao*& janela_;
+    std::string texto_;
+};
+
 // What a cell prints.
 enum class Fonte {
     Descricao, Peso, Quantidade, NaturezaVolume,  // the item row's columns
@@ -149,7 +164,18 @@ struct LayoutItens {
     int colunaSeparador = 0;
     // Under "METODO_C" the data block prints the totals last written back to the window.
     bool totaisDaJanelaMetodoC = false;
+    // The window's own data block in place of the cells (it reads what is written back).
+    void (*dados)(TF_CertificadoInspecao&) = nullptr;
+    // Memo1 holds its trimmed text and the first row's certificate observation while the guide
+    // prints, and the user's own text again afterwards, whatever happens.
+    bool memoComObservacao = false;
 };
+
+// A transit guide whose sheets end with the window's own data block `dados`: items from row
+// `primeira` (`linhas` a sheet) at the four columns, no edibility check, no "CONTINUA...", and
+// Memo1's lines under "OBS : " at column 6 after 73 asterisks at `colunaSeparador`.
+LayoutItens LayoutBlocoDaJanela(int primeira, int linhas, int colunaDescricao, int colunaPeso, int colunaQuantidade,
+                                int colunaNatureza, int colunaSeparador, void (*dados)(TF_CertificadoInspecao&));
 
 // Prints the layout on RDprint1 of the window: the edibility check, one stamping of the lots for
 // the whole print, the items with page continuation, the write-back and the window's check of

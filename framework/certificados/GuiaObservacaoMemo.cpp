@@ -28,13 +28,6 @@ db::Value DataFaturamento(const db::Value& empresa) {
     }
 }
 
-// Memo1 gets the user's exact text back when the print ends, also by an error.
-struct RestauraMemo {
-    TF_CertificadoInspecao*& janela;
-    std::string texto;
-    ~RestauraMemo() { janela->Memo1->setText(texto); }
-};
-
 struct Impressao {
     const LayoutMemo& layout;
     TF_CertificadoInspecao*& janela;
@@ -126,8 +119,8 @@ struct Impressao {
         }
         q().First();
         TF_CertificadoInspecao& j = w();
-        const std::string memo = j.Memo1->Text();
-        RestauraMemo restaura{janela, memo};
+        GuardaMemo1 guarda(janela);
+        const std::string& memo = guarda.Texto();
         const std::string observacao = q().Eof() ? std::string() : Apara(Campo("OBSERVACAO_CERTIFICADO"));
         if (!observacao.empty())
             j.Memo1->setText(Apara((layout.memoInteiro ? memo : Apara(memo)) + " " + observacao));

@@ -302,6 +302,10 @@ const TipoCertificado kTipos[] = {
     {"ex_impressao_guia_transito_laskiv", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
     {"ex_impressao_guia_transito_dastrel", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
     {"ex_impressao_guia_transito_dastrel_para", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
+    // The window's data blocks print down to row 40 and out to about column 150.
+    {"ex_ImpressaoGuiaTransitoPintel", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp, 0},
+    {"ex_impressao_guia_transito_yorva", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp, 0},
+    {"ex_impressao_guia_transito_ulmerat", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp, 0},
     // Ulmerat prints its year out to column 153 under "METODO_C".
     {"ex_impressao_certificado_sanitario_ulmerat", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp},
 };

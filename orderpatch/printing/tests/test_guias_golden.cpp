@@ -4,6 +4,7 @@
 #include "GuiaTestSupport.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoAmbrel.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoKelvasto.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoPintel.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoPintelMerquoz.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoQuenvarYorva.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoTuvrelAlimentos.h"
@@ -15,6 +16,8 @@
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Laskiv.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar_Parvone.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Ulmerat.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Yorva.h"
 
 using namespace certificado_teste;
 
@@ -71,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoGolden{"guia_laskiv", "ex_impressao_guia_transito_laskiv", ImprimeGuiaTransitoLaskiv, 0, ""},
                       CasoGolden{"guia_dastrel", "ex_impressao_guia_transito_dastrel", ImprimeGuiaTransitoDastrel, 0, ""},
                       CasoGolden{"guia_dastrel_para", "ex_impressao_guia_transito_dastrel_para",
-                                 ImprimeGuiaTransitoDastrelPara, 0, ""}),
+                                 ImprimeGuiaTransitoDastrelPara, 0, ""},
+                      CasoGolden{"guia_pintel", "ex_ImpressaoGuiaTransitoPintel", ImprimeGuiaTransitoPintel, 0},
+                      CasoGolden{"guia_ulmerat", "ex_impressao_guia_transito_ulmerat", ImprimeGuiaTransitoUlmerat, 0},
+                      CasoGolden{"guia_yorva", "ex_impressao_guia_transito_yorva", ImprimeGuiaTransitoYorva, 0}),
     [](const ::testing::TestParamInfo<CasoGolden>& i) { return std::string(i.param.nome); });
 
 }  // namespace
