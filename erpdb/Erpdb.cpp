@@ -43,6 +43,7 @@ void registerPackages() {
         packages::registerPkgEstoque(reg);
         packages::registerPkgSaldoEstoque(reg);
         packages::registerPkgRomaneio(reg);
+        packages::registerPkgNotaSaida(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }
