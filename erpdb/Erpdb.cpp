@@ -83,6 +83,7 @@ std::shared_ptr<db::Connection> createDatabase(const std::string& path, bool dem
         // Checked above to be a plain password word, so it can stand in the statement as it is.
         conn->exec(std::string("CREATE ROLE ") + kUserRole + " IDENTIFIED BY " + rolePassword);
         runFiles(*conn, schemaFiles());
+        createAuditTriggers(*conn);
         if (demo) runFiles(*conn, demoFiles());
         createSessionTables(*conn);
     } catch (...) {

@@ -225,6 +225,36 @@ TEST_F(Entidades, NewEntityTakesTheSequenceAsIdentifierAndCode) {
     EXPECT_EQ(valor("SELECT TIPO_PESSOA" + where), "J");
 }
 
+TEST_F(Entidades, DocumentPostalCodeAndStateEditsFollowThePersonFormsMasks) {
+    Detalhe x(0, true);
+    struct Caso {
+        const char* forma;
+        const char* digitado;
+        const char* documento;
+    };
+    for (const Caso& c : {Caso{"J", "45723174000110", "45.723.174/0001-10"}, Caso{"F", "24681357928", "246.813.579-28"}}) {
+        x.f("TIPO_ENTIDADE").AsString(c.forma);
+        x.d->dbrgFormaJuridicaClick();
+        ui::TDBEdit* e = x.d->dbeCPF_CNPJ;
+        e->setCursorPosition(0);
+        e->insert(QString::fromLatin1(c.digitado));
+        e->UpdateRecord();
+        EXPECT_EQ(x.f("CPF_CNPJ").AsString(), c.documento) << c.forma;
+    }
+    x.d->dbeCEP->setCursorPosition(0);
+    x.d->dbeCEP->insert(QStringLiteral("90010150"));
+    x.d->dbeCEP->UpdateRecord();
+    EXPECT_EQ(x.f("CEP").AsString(), "90010-150");
+    x.d->dbeUF->setCursorPosition(0);
+    x.d->dbeUF->insert(QStringLiteral("rs"));
+    x.d->dbeUF->UpdateRecord();
+    EXPECT_EQ(x.f("UF").AsString(), "RS");
+    // Abroad the document is free text.
+    x.f("TIPO_ENTIDADE").AsString("E");
+    x.d->dbrgFormaJuridicaClick();
+    EXPECT_TRUE(x.d->dbeCPF_CNPJ->inputMask().isEmpty());
+}
+
 TEST_F(Entidades, SaveChecksRefuseInOrderWithMessageFocusAndNothingWritten) {
     struct Caso {
         const char* nome;
@@ -275,6 +305,22 @@ TEST_F(Entidades, SaveChecksRefuseInOrderWithMessageFocusAndNothingWritten) {
         }
         EXPECT_EQ(x.d->qryEntidade.State(), db::dsInsert);  // what was typed stays
         EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = " + id), "0");
+    }
+}
+
+TEST_F(Entidades, StaffVehicleOwnerAsThirdPartyNeedsABirthDate) {
+    conn->exec("INSERT INTO MERIX_FRO.PROPRIETARIO (ID_PROPRIETARIO, NOME, CNPJ_CPF, TIPO_PESSOA) "
+               "VALUES (1, 'PEDRO HENRIQUE ALVES', '246.813.579-28', 'F')");
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET DATA_NASCIMENTO = NULL, CEP = '90010-150', CIDADE = 'PORTO ALEGRE', "
+               "UF = 'RS' WHERE ID_ENTIDADE = 1007");
+    for (bool terceiro : {false, true}) {
+        Detalhe x(1007, false);
+        x.d->qryEntidade.Edit();
+        x.d->cbTerceiro->setChecked(terceiro);
+        x.f("FONE").AsString("(51) 3333-4444");
+        ui::Messages::clearLog();
+        ui::dispatch([&] { x.d->GravaEntidade(); });
+        EXPECT_EQ(ultimaMensagem() == "É Necessário Informar a Data de Nascimento! ", terceiro) << ultimaMensagem();
     }
 }
 
