@@ -47,3 +47,36 @@ ERP_PRINT_EXPORT(ex_imprime_boletos_nota_saida_bradesco, ImprimeBoletosNotaSaida
 ERP_PRINT_EXPORT(ex_imprime_boletos_nota_saida_credinosp, ImprimeBoletosNotaSaidaCredinosp, (db::Query** dados, print::TRDprint** rd), (*dados, *rd))
 ERP_PRINT_EXPORT(ex_imprime_boletos_nota_saida_real, ImprimeBoletosNotaSaidaReal, (db::Query** dados, print::TRDprint** rd), (*dados, *rd))
 ERP_PRINT_EXPORT(ex_impressao_boleto_ulmerat, ImprimeBoletoUlmerat, (db::Query** dados, print::TRDprint** rd), (*dados, *rd))
+
+// Stand-alone invoices: each export receives the host's stand-alone invoice window and its
+// printer and hands both to its layout unchanged.
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Orvalen.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_orvalen, ImprimeNotaAvulsaOrvalen, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Crovane.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Murlane.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_MurlaneNorte.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_murlane, ImprimeNotaAvulsaMurlane, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_murlanenorte, ImprimeNotaAvulsaMurlaneNorte, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_crovane, ImprimeNotaAvulsaCrovane, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Drenvik.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Soltari.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar, ImprimeNotaAvulsaQuenvar, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_soltari, ImprimeNotaAvulsaQuenvarSoltari, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_drenvik, ImprimeNotaAvulsaQuenvarDrenvik, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaSormaki.h"
+
+ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaSormaki, ImprimeNotaAvulsaSormaki, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Calvimor.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Continuo.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Parvone.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_continuo, ImprimeNotaAvulsaQuenvarContinuo, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_parvone, ImprimeNotaAvulsaQuenvarParvone, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_calvimor, ImprimeNotaAvulsaQuenvarCalvimor, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaGlendorsQuillon.h"
+
+ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaGlendorsQuillon, ImprimeNotaAvulsaGlendorsQuillon, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))

@@ -10,12 +10,11 @@ CREATE TABLE MERIX_PCP.CONTRATO (
 
 -- Receivable titles as the duplicates and the bank slips read them: the title's own issue data,
 -- the duplicate's printed state ('G' generated, 'I' printed), the bank's number for a slip, the
--- discount, rebate and late charge, the index an index-linked title is valued by, and the
--- settlement date.
+-- discount, rebate and late charge, and the index an index-linked title is valued by (the client
+-- and the settlement date are the loading lists' schema's, 54_loading_lists.sql).
 ALTER TABLE MERIX_FIN.TITULO_RECEBER ADD (
   DATA_EMISSAO         DATE,
   CODIGO_EMPRESA       NUMBER(4),
-  CODIGO_CLIENTE       NUMBER(10),
   CODIGO_REPRESENTANTE NUMBER(10),
   CODIGO_BANCO         NUMBER(6),
   SITUACAO             VARCHAR2(1),
@@ -25,8 +24,7 @@ ALTER TABLE MERIX_FIN.TITULO_RECEBER ADD (
   DATA_DESCONTO        DATE,
   ABATIMENTO           NUMBER(15,2),
   MORA_DIARIA          NUMBER(15,2),
-  CODIGO_INDICE        NUMBER(6),
-  DATA_BAIXA           DATE
+  CODIGO_INDICE        NUMBER(6)
 );
 
 -- A title of a point-of-sale sale names the sale; the sale names the rural property it went to.
@@ -72,15 +70,10 @@ CREATE TABLE MERIX_FIN.VALOR_INDICE (
   CONSTRAINT PK_VALOR_INDICE PRIMARY KEY (CODIGO_INDICE, DATA)
 );
 
--- The client's charging address and its own late-charge percentage; the charging kind's
+-- The client's own late-charge percentage (its charging address is the stand-alone invoices'
+-- schema's, 34_standalone.sql); the charging kind's
 -- late charge and its smallest slip value with the fee added below it.
 ALTER TABLE MERIX_FIN.CLIENTE ADD (
-  ENDERECO_COBRANCA  VARCHAR2(100),
-  NUMERO_COBRANCA    VARCHAR2(10),
-  BAIRRO_COBRANCA    VARCHAR2(60),
-  CEP_COBRANCA       VARCHAR2(9),
-  CIDADE_COBRANCA    VARCHAR2(60),
-  UF_COBRANCA        VARCHAR2(2),
   UTILIZA_MORA       NUMBER(1)    DEFAULT 0,
   PERCENTUAL_MORA    NUMBER(7,4)
 );
