@@ -18,6 +18,7 @@
 #include "platform/ui/Messages.h"
 #include "orderpatch/orders/tests/OrdersTest.h"
 #include "stockpatch/inquiry/U_ConsultaEstoqueVendas.h"
+#include "stockpatch/inquiry/U_ConsultaPedidosDetalheCliente.h"
 
 // The inquiry over the demo stock, as the demo's sales user ANA.
 class ConsultaEstoqueTest : public OrdersTest {
@@ -542,4 +543,31 @@ TEST_F(ConsultaEstoqueTest, RegionOrSectorCodeNamesItsRegionOrRefusesIt) {
             EXPECT_TRUE(janela->l_DescVenda->text().isEmpty());
         }
     }
+}
+
+TEST_F(ConsultaEstoqueTest, ClientLinkShowsTheClientsDetailsAndFreesTheWindow) {
+    exec("update merix_rh.funcionario set base_estoque_comercial = 'F' where username = 'ANA'");
+    abre();
+    ASSERT_TRUE(localiza(janela, 1));
+    focaPedido(janela, 56001);
+    std::map<std::string, QString> mostrado;
+    QString titulo;
+    modal::Watch fecha([&](QWidget* w) {
+        titulo = w->windowTitle();
+        for (ui::TDBText* t : F_ConsultaPedidosDetalheCliente->Valores)
+            mostrado[t->DataField()] = t->text();
+        w->close();
+    });
+    ui::DBGrid& g = *janela->grdPedidos;
+    int coluna = -1;
+    for (int c = 0; c < g.columnCount(); ++c)
+        if (g.column(c).FieldName == "RAZAO_SOCIAL_CLIENTE") coluna = c;
+    ASSERT_GE(coluna, 0);
+    emit g.clicked(g.model()->index(g.currentIndex().row(), coluna));
+    EXPECT_TRUE(fecha.fired());
+    EXPECT_EQ(titulo, QStringLiteral("Detalhes do Cliente"));
+    EXPECT_EQ(mostrado["CONTATO"], QStringLiteral("MARCOS"));
+    EXPECT_EQ(mostrado["ENDERECO"], QStringLiteral("AV. BENTO GONCALVES 1500"));
+    EXPECT_EQ(mostrado["UF"], QStringLiteral("RS"));
+    EXPECT_EQ(F_ConsultaPedidosDetalheCliente, nullptr);
 }
