@@ -201,6 +201,15 @@ TEST_F(ConsultaEstoqueTest, QuotaRowsSplitByRegionWithFifoAndTheDaysOrders) {
     // Today's orders: 300 kg at 32.00 waiting, 100 kg shipped at 31.00.
     EXPECT_DOUBLE_EQ(campo(q, "PRECO_MEDIO"), 12700.0 / 400.0);
     EXPECT_EQ(campo(q, "COTA_PESO_VENDA"), 300 + 120);  // the shipped item counts its original weight
+    // The items counted against the product's availability; a key release finds their totals
+    // differ from the row's zero orders and fills the row's (hidden) stock from the balance.
+    db::Query& d = janela->Q_ConsultaDetalhe;
+    ASSERT_EQ(d.RecordCount(), 1);
+    EXPECT_EQ(campo(d, "SEQUENCIAL_ITEM_PEDIDO"), 56101);
+    EXPECT_EQ(campo(d, "QUANTIDADE_PEDIDO_CAIXA"), 300);
+    janela->DBTVConsultaKeyUp();
+    EXPECT_EQ(campo(q, "ESTOQUE_PESO"), 1200);
+    EXPECT_EQ(campo(q, "PEDIDO_PESO"), 400);
     ASSERT_TRUE(localiza(janela, 3));
     EXPECT_EQ(campo(q, "COTA_CAIXA_CAMPANHA"), 2 + 3);  // the quota's own and the campaign's remainder
 
