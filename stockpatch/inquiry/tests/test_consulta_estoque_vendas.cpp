@@ -499,6 +499,17 @@ TEST_F(ConsultaEstoqueTest, WarehousePickerOffersTheOthersAndAppendsOrReplaces) 
         EXPECT_EQ(oferecidos, c.oferecidos);
         EXPECT_EQ(janela->Memo1->Text(), c.depois);
     }
+    // F3 in the memo opens the picker; cancelled, the memo stays.
+    janela->Memo1->setText("1");
+    bool f3 = false;
+    QTimer::singleShot(0, F_PesquisaGlobal5Report, [&] {
+        f3 = F_PesquisaGlobal5Report->isVisible();
+        F_PesquisaGlobal5Report->Close();
+    });
+    int tecla = Qt::Key_F3;
+    janela->Memo1KeyDown(tecla);
+    EXPECT_TRUE(f3);
+    EXPECT_EQ(janela->Memo1->Text(), "1");
     // A line that is not an integer stops before the search window opens.
     janela->Memo1->setText("1\n2.5");
     bool abriu = false;
