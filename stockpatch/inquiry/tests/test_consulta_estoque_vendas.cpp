@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "framework/LibraryFrame.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/U_Preview.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
@@ -590,4 +591,28 @@ TEST_F(ConsultaEstoqueTest, ClientLinkShowsTheClientsDetailsAndFreesTheWindow) {
     EXPECT_EQ(mostrado["ENDERECO"], QStringLiteral("AV. BENTO GONCALVES 1500"));
     EXPECT_EQ(mostrado["UF"], QStringLiteral("RS"));
     EXPECT_EQ(F_ConsultaPedidosDetalheCliente, nullptr);
+}
+
+TEST_F(ConsultaEstoqueTest, RegionSearchPutsThePickedCodeAndItsName) {
+    exec("update merix_ven.parametros set cota_estoque_segmentar = 'R' where codigo_empresa = 1");
+    abre();
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    TF_PesquisaGlobal5& f = *F_PesquisaGlobal5;
+    std::vector<int64_t> codigos;
+    QTimer::singleShot(0, &f, [&] {
+        for (f.Query.First(); !f.Query.Eof(); f.Query.Next()) codigos.push_back(f.Query.Fields(0).AsInteger());
+        f.Query.Locate("Código", db::Value(int64_t(2)));
+        f.B_OK->Click();
+    });
+    janela->SpeedButton1Click();
+    EXPECT_EQ(codigos.front(), 0);  // "< Todas >" first
+    EXPECT_EQ(janela->NumEdit1->Value(), 2);
+    EXPECT_EQ(janela->l_DescVenda->text().toStdString(),
+              scalar("select nome from merix_fin.regiao_venda where sequencial_regiao_venda = 2").asString());
+    // Cancelled: nothing changes.
+    QTimer::singleShot(0, &f, [&] { f.Close(); });
+    janela->SpeedButton1Click();
+    EXPECT_EQ(janela->NumEdit1->Value(), 2);
+    F_PesquisaGlobal5->Free();
+    F_PesquisaGlobal5 = nullptr;
 }
