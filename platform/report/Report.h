@@ -70,8 +70,11 @@ struct Item {
 struct Band {
     bool visible = true;
     double height = 0;  // a band of height 0 is not printed
-    QColor background;  // filled across the printable width under the items; invalid = none
     std::vector<Item> items;
+    // Filled behind the band's items when valid (a detail band's alternating row colour).
+    QColor Color;
+    // Runs before the band is laid out for a row (-1 outside the rows); may change the band.
+    std::function<void(Band& band, int row)> BeforePrint;
 
     Item& add(Item item);
     Item* find(const std::string& name);
@@ -83,6 +86,12 @@ struct Group {
     std::string field;
     Band header;
     Band footer;
+    // Whether the group starting at `row` begins on a new page (never before the first row of a
+    // page); none = no forced break.
+    std::function<bool(int row)> NewPageBefore;
+    // A group that does not fit in what is left of the page starts on a new one (when it fits on
+    // an empty page).
+    bool KeepTogether = false;
 };
 
 // The rows a report prints.
@@ -165,6 +174,8 @@ public:
     QDateTime PrintDateTime;
     // Runs at the start of every generation (labels filled from the caller's state).
     std::function<void()> BeforePrint;
+    // Runs after the pages went to a printer (PrintToPrinter, also from a preview's print).
+    std::function<void()> AfterPrint;
 
     Item* findItem(const std::string& name);
 

@@ -1,6 +1,8 @@
 #include "platform/ui/DBGrid.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>
@@ -107,6 +109,7 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
         switch (role) {
         case Qt::DisplayRole: {
             const TColumn& c = col;
+            if (c.LookupSource) return grid_->lookupText(c, q(ds->cellText(row, f->Index())));
             if (!c.DisplayFormat.empty() && f->Kind() == db::FieldKind::Data)
                 return formatted(ds->cellValue(row, f->Index()), c.DisplayFormat);
             return q(ds->cellText(row, f->Index()));
@@ -257,11 +260,73 @@ void DBGridModel::rowChanged(int row) {
 
 // ---------------------------------------------------------------------------- grid
 
+namespace {
+
+// The cell editors: a combo for the drop-down and lookup columns, the default line edit otherwise.
+class CellEditors : public QStyledItemDelegate {
+public:
+    explicit CellEditors(DBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const TColumn& c = grid_->column(index.column());
+        if (!c.isChoice()) return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* box = new QComboBox(parent);
+        if (c.LookupSource) {
+            for (const auto& [texto, chave] : grid_->lookupChoices(c)) box->addItem(texto, chave);
+        } else {
+            box->addItems(c.PickList);
+        }
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* box = qobject_cast<QComboBox*>(editor);
+        const TColumn& c = grid_->column(index.column());
+        if (!box || !c.isChoice()) return QStyledItemDelegate::setEditorData(editor, index);
+        const QString v = index.data(Qt::EditRole).toString();
+        box->setCurrentIndex(c.LookupSource ? box->findData(v) : box->findText(v));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        auto* box = qobject_cast<QComboBox*>(editor);
+        const TColumn& c = grid_->column(index.column());
+        if (!box || !c.isChoice()) return QStyledItemDelegate::setModelData(editor, model, index);
+        if (box->currentIndex() < 0) return;
+        model->setData(index, c.LookupSource ? box->currentData() : QVariant(box->currentText()), Qt::EditRole);
+    }
+
+private:
+    DBGrid* grid_;
+};
+
+}  // namespace
+
+QString DBGrid::lookupText(const TColumn& c, const QString& key) const {
+    if (key.isEmpty()) return {};
+    for (const auto& [texto, chave] : lookupChoices(c))
+        if (chave == key) return texto;
+    return {};
+}
+
+std::vector<std::pair<QString, QString>> DBGrid::lookupChoices(const TColumn& c) const {
+    std::vector<std::pair<QString, QString>> r;
+    db::Dataset* lista = c.LookupSource ? c.LookupSource->DataSet() : nullptr;
+    if (!lista || !lista->Active()) return r;
+    db::Field* chave = lista->FindField(c.LookupKeyField);
+    db::Field* texto = lista->FindField(c.LookupListField);
+    if (!chave || !texto) return r;
+    lista->fetchAll();
+    for (int i = 0; i < lista->fetchedCount(); ++i)
+        r.emplace_back(q(lista->cellText(i, texto->Index())), q(lista->cellText(i, chave->Index())));
+    return r;
+}
+
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(this)) {
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only cells the model calls editable open an editor: a read-only grid never does.
+    // (A double click stays the window's own: it opens a detail or a search.)
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setItemDelegate(new CellEditors(this));
     setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(true);

@@ -15,6 +15,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QLabel>
+#include <QStringList>
 #include <QTableView>
 #include <functional>
 #include <map>
@@ -48,6 +49,14 @@ struct TColumn {
     bool CheckBox = false;      // shown as a check box: ticked when the field's text is CheckedValue
     std::string CheckedValue = "1";
     std::string UncheckedValue = "0";
+    // A drop-down in the cell: the texts to choose from, the field takes the chosen text ...
+    QStringList PickList;
+    // ... or the rows of a small list: the cell shows LookupListField of the list row whose
+    // LookupKeyField is the field's value, and choosing a row writes its key into the field.
+    db::DataSource* LookupSource = nullptr;
+    std::string LookupKeyField;
+    std::string LookupListField;
+    bool isChoice() const { return !PickList.isEmpty() || LookupSource; }
     // Under each group of a grouped grid: the group's count or sum in GroupFooterFormat (empty =
     // the column's format).
     FooterKind GroupFooter = FooterKind::None;
@@ -113,6 +122,9 @@ public:
     // through the module's caption texts.
     QString columnCaption(int i) const;
     db::Field* columnField(int i) const;
+    // The lookup column's text for a key, and its choices as (text, key) in the list's order.
+    QString lookupText(const TColumn& c, const QString& key) const;
+    std::vector<std::pair<QString, QString>> lookupChoices(const TColumn& c) const;
 
     bool ReadOnly = true;
     // A last row with this text (an editable grid over a fully read dataset): typing into it

@@ -71,7 +71,7 @@ report::Group grupo(const char* campo, const char* campoTexto, const QColor& cor
     report::Group g;
     g.field = campo;
     g.header.height = 5.5;
-    g.header.background = cor;
+    g.header.Color = cor;
     g.header.add(texto("", QString::fromUtf8(rotulo), left, 0.8, 19 - left, 9, true));
     Item f = texto("", {}, 20, 0.8, 150, 9, true);
     f.kind = ItemKind::Field;
