@@ -588,8 +588,10 @@ TEST_F(ConsultaEstoqueTest, ClientLinkShowsTheClientsDetailsAndFreesTheWindow) {
     EXPECT_TRUE(fecha.fired());
     EXPECT_EQ(titulo, QStringLiteral("Detalhes do Cliente"));
     EXPECT_EQ(mostrado["CONTATO"], QStringLiteral("MARCOS"));
-    EXPECT_EQ(mostrado["ENDERECO"], QStringLiteral("AV. BENTO GONCALVES 1500"));
-    EXPECT_EQ(mostrado["UF"], QStringLiteral("RS"));
+    // The address joins street and number.
+    EXPECT_EQ(mostrado["ENDERECO"].toStdString(),
+              scalar("select endereco || ' ' || numero from merix_fin.cliente where codigo_cliente = 501").asString());
+    EXPECT_EQ(mostrado["UF"].toStdString(), scalar("select uf from merix_fin.cliente where codigo_cliente = 501").asString());
     EXPECT_EQ(F_ConsultaPedidosDetalheCliente, nullptr);
 }
 
