@@ -311,6 +311,8 @@ const ExportWindow kExportWindows[] = {
 WindowKind windowOf(const std::string& library, const std::string& exportName) {
     for (const ExportWindow& w : kExportWindows)
         if (library == w.library && exportName == w.exportName) return w.kind;
+    // Every export the host prints through the certificate window (the transit guides too).
+    if (library == "orderpatch" && host::TipoDoCertificado(exportName)) return WindowKind::Certificate;
     return WindowKind::BilledInvoices;
 }
 
@@ -499,6 +501,7 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
 
     db::Connection& conn = *h.connection();
     TF_CertificadoInspecao janela(h.connection());
+    if (tipo) janela.VuzuzeRadioGroup1->setItemIndex(tipo->documento);
     if (!certificate::applySettings(janela, *sets, error)) return fail(error, 2);
     if (auto problem = certificate::checkOrders(conn, *keys); !problem.empty()) return fail(problem, 2);
     const char kind = janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
