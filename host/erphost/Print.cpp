@@ -737,7 +737,8 @@ std::optional<double> parseDate(const std::string& text) {
 }
 
 // The bank slips' run: --select takes the invoices (their unsettled titles print, or --titles'),
-// --first-slip the first slip number (required), --base-date the day index-linked titles are
+// --first-slip the first slip number (default: the one after the highest slip number the titles
+// carry, 1 when none has one), --base-date the day index-linked titles are
 // valued on (default today), --bank the bank whose titles print (default every bank's).
 int runSlipPrint(host::Host& h, const std::string& libName, const std::string& exportName,
                  const std::map<std::string, std::string>& options) {
@@ -751,10 +752,12 @@ int runSlipPrint(host::Host& h, const std::string& libName, const std::string& e
     std::string bad;
     std::optional<std::vector<long long>> titles;
     if (!titlesOption(options, titles, error)) return fail(error, 2);
-    if (!options.count("first-slip")) return fail("--first-slip N is needed (the first slip's number)", 2);
-    auto firstSlip = parseCount(trim(option(options, "first-slip")), kMaxFormNumber);
-    if (!firstSlip || *firstSlip == 0)
-        return fail("--first-slip: \"" + option(options, "first-slip") + "\" is not a slip number", 2);
+    std::optional<long long> firstSlip;
+    if (options.count("first-slip")) {
+        firstSlip = parseCount(trim(option(options, "first-slip")), kMaxFormNumber);
+        if (!firstSlip || *firstSlip == 0)
+            return fail("--first-slip: \"" + option(options, "first-slip") + "\" is not a slip number", 2);
+    }
     double baseDate = double(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
     if (options.count("base-date")) {
         auto d = parseDate(trim(option(options, "base-date")));
@@ -780,6 +783,11 @@ int runSlipPrint(host::Host& h, const std::string& libName, const std::string& e
 
     db::Connection& conn = *h.connection();
     if (auto refused = refusedSelection(conn, *keys, titles); !refused.empty()) return fail(refused, 2);
+    if (!firstSlip) {
+        auto cur = conn.execute("SELECT NVL(MAX(NUMERO_TITULO_BANCO), 0) + 1 FROM MERIX_FIN.TITULO_RECEBER");
+        firstSlip = cur->next() ? cur->value(0).asInt() : 1;
+        std::cout << "erphost: first slip " << *firstSlip << " (the one after the highest slip number printed)\n";
+    }
 
     const bool previewHere = preview && headless();
     if (!openTarget(*target, error)) return fail(error, 2);

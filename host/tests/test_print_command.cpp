@@ -451,7 +451,6 @@ TEST_F(RefusedPrint, DuplicatesAndSlips) {
         {{"ledgerpatch", "ex_impressao_duplicata_dulvero", "--select", "7601", "--titles", "76011,999999", "--out",
           out("a.txt")},
          "no title with the key 999999"},
-        {{"ledgerpatch", slips, "--select", "7601", "--out", out("a.txt")}, "--first-slip N is needed"},
         {{"ledgerpatch", slips, "--select", "7601", "--first-slip", "12a", "--out", out("a.txt")},
          "\"12a\" is not a slip number"},
         {{"ledgerpatch", slips, "--select", "7601", "--first-slip", "10", "--base-date", "31/02/2024", "--out",
@@ -477,6 +476,11 @@ TEST_F(PrintCommand, SlipsAndDuplicatesWriteBack) {
         titulos += value("SELECT NVL(TO_CHAR(NUMERO_TITULO_BANCO), '-') || SITUACAO FROM MERIX_FIN.TITULO_RECEBER "
                          "WHERE SEQUENCIAL_TITULO_RECEBER = " + std::to_string(t)) + ",";
     EXPECT_EQ(titulos, "500I,501I,-A,");
+    // Without a first slip number the run goes on after the highest one printed.
+    r = print({"ledgerpatch", "ex_imprime_boletos_nota_saida_bradesco", "--select", "7601", "--format", "text",
+               "--out", out("c.txt")});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find("first slip 502"), std::string::npos) << r.output;
 
     r = print({"ledgerpatch", "ex_impressao_duplicata_ulmerat", "--select", "7601", "--format", "text", "--out",
                out("d.txt")});
