@@ -9,11 +9,14 @@
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoQuenvarYorva.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoZoltre.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Crovane.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel_Para.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Dulvero.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Glendor.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Laskiv.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Murlane.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_MurlaneNorte.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar_Parvone.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Ulmerat.h"
@@ -77,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  ImprimeGuiaTransitoDastrelPara, 0, ""},
                       CasoGolden{"guia_pintel", "ex_ImpressaoGuiaTransitoPintel", ImprimeGuiaTransitoPintel, 0},
                       CasoGolden{"guia_ulmerat", "ex_impressao_guia_transito_ulmerat", ImprimeGuiaTransitoUlmerat, 0},
-                      CasoGolden{"guia_yorva", "ex_impressao_guia_transito_yorva", ImprimeGuiaTransitoYorva, 0}),
+                      CasoGolden{"guia_yorva", "ex_impressao_guia_transito_yorva", ImprimeGuiaTransitoYorva, 0},
+                      CasoGolden{"guia_murlane", "ex_impressao_guia_transito_murlane", ImprimeGuiaTransitoMurlane, 0, ""},
+                      CasoGolden{"guia_murlanenorte", "ex_impressao_guia_transito_murlanenorte",
+                                 ImprimeGuiaTransitoMurlaneNorte, 0, ""},
+                      CasoGolden{"guia_crovane", "ex_impressao_guia_transito_crovanevane", ImprimeGuiaTransitoCrovane, 0,
+                                 ""}),
     [](const ::testing::TestParamInfo<CasoGolden>& i) { return std::string(i.param.nome); });
 
 }  // namespace
