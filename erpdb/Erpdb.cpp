@@ -40,6 +40,9 @@ void registerPackages() {
         packages::registerPkgVendas(reg);
         packages::registerPkgPedido(reg);
         packages::registerPkgTabelaPreco(reg);
+        packages::registerPkgEstoque(reg);
+        packages::registerPkgSaldoEstoque(reg);
+        packages::registerPkgRomaneio(reg);
         packages::registerPkgNotaSaida(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
@@ -84,6 +87,7 @@ std::shared_ptr<db::Connection> createDatabase(const std::string& path, bool dem
         // Checked above to be a plain password word, so it can stand in the statement as it is.
         conn->exec(std::string("CREATE ROLE ") + kUserRole + " IDENTIFIED BY " + rolePassword);
         runFiles(*conn, schemaFiles());
+        createAuditTriggers(*conn);
         if (demo) runFiles(*conn, demoFiles());
         createSessionTables(*conn);
     } catch (...) {

@@ -44,4 +44,9 @@ std::shared_ptr<db::Connection> openAsOwner(const std::string& path);
 const std::vector<std::string>& sessionTables();
 void createSessionTables(db::Connection& conn);
 
+// The registration tables whose changes the database logs, {table, key column}, and the
+// triggers that log them into MERIX.PARAMETRO_LOG while ATIVA_LOG_AUDITORIA is 1.
+const std::vector<std::pair<std::string, std::string>>& tabelasAuditadas();
+void createAuditTriggers(db::Connection& conn);
+
 }  // namespace erpdb

@@ -133,6 +133,46 @@ void registerEntidades(db::Registry& reg) {
         return db::Value();
     };
     reg.add(efetiva);
+
+    // Links the active groups of a family to a supplier; family 0 stands for every family and
+    // group 0 for every group of the family. Links that exist already are kept.
+    db::Routine incluiGrupos;
+    incluiGrupos.name = "MERIX_MAT.PKG_GRUPO_FORNECEDOR.INCLUIR";
+    incluiGrupos.params = {in("P_CODIGO_FAMILIA", db::FieldType::Float), in("P_CODIGO_FORNECEDOR", db::FieldType::Float),
+                           in("P_CODIGO_GRUPO", db::FieldType::Float)};
+    incluiGrupos.body = [](db::Connection& conn, std::vector<db::Value>& args) {
+        if (args.at(1).isNull()) throw db::OraError(20001, "ORA-20001: Fornecedor não informado.");
+        db::ParamList p;
+        p.add("FAMILIA", args.at(0).isNull() ? db::Value(0.0) : args.at(0));
+        p.add("FORNECEDOR", args.at(1));
+        p.add("GRUPO", args.at(2).isNull() ? db::Value(0.0) : args.at(2));
+        conn.exec(
+            "INSERT INTO MERIX_MAT.GRUPO_FORNECEDOR (CODIGO_FORNECEDOR, CODIGO_FAMILIA, CODIGO_GRUPO) "
+            "SELECT :FORNECEDOR, G.CODIGO_FAMILIA, G.CODIGO_GRUPO FROM MERIX_MAT.GRUPO G "
+            " WHERE G.ATIVO = 1 AND (:FAMILIA = 0 OR G.CODIGO_FAMILIA = :FAMILIA) "
+            "   AND (:GRUPO = 0 OR G.CODIGO_GRUPO = :GRUPO) "
+            "   AND NOT EXISTS (SELECT 1 FROM MERIX_MAT.GRUPO_FORNECEDOR L WHERE L.CODIGO_FORNECEDOR = :FORNECEDOR "
+            "                      AND L.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND L.CODIGO_GRUPO = G.CODIGO_GRUPO)",
+            &p);
+        return db::Value();
+    };
+    reg.add(incluiGrupos);
+
+    // 1 when some account names the account as its parent (a synthetic account), else 0.
+    db::Routine possuiFilhos;
+    possuiFilhos.name = "MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS";
+    possuiFilhos.isFunction = true;
+    possuiFilhos.resultType = db::FieldType::Integer;
+    possuiFilhos.params = {in("P_CODIGO_CONTA_CONTABIL", db::FieldType::Float)};
+    possuiFilhos.body = [](db::Connection& conn, std::vector<db::Value>& args) {
+        if (args.at(0).isNull()) return db::Value(int64_t(0));
+        db::ParamList p;
+        p.add("CONTA", args.at(0));
+        db::Value n = queryValue(conn,
+                                 "SELECT COUNT(*) FROM MERIX_FIS.CONTA_CONTABIL WHERE CODIGO_CONTA_PAI = :CONTA", &p);
+        return db::Value(int64_t(!n.isNull() && n.asInt() > 0 ? 1 : 0));
+    };
+    reg.add(possuiFilhos);
 }
 
 }  // namespace erpdb::packages

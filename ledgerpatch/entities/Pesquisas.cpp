@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 
@@ -18,6 +19,19 @@ db::Value comJanela(T* global, const std::function<db::Value(T&)>& abre) {
     return abre(*global);
 }
 }  // namespace
+
+db::Value PesquisaGlobal(const std::string& sql, int resultado, bool palavra,
+                         const std::vector<std::pair<std::string, db::Value>>& binds) {
+    return comJanela<TF_PesquisaGlobal>(F_PesquisaGlobal, [&](TF_PesquisaGlobal& p) {
+        p.Query.Close();
+        p.Query.SQL.Clear();
+        p.Query.SQL.Add(sql);
+        for (const auto& [nome, valor] : binds) p.Query.ParamByName(nome).AsVariant(valor);
+        p.ResultField = resultado;
+        p.WordSearch = palavra;
+        return p.Open();
+    });
+}
 
 db::Value PesquisaGlobal2(const std::string& sql, int resultado, int campo, int operador) {
     return comJanela<TF_PesquisaGlobal2>(F_PesquisaGlobal2, [&](TF_PesquisaGlobal2& p) {

@@ -2,10 +2,17 @@
 // The global search windows as the entity registries call them: the library's instance when it
 // has one, else one made for the call.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/Value.h"
 
 namespace entidade {
+
+// The first generation: `sql` reads :WordSearch in its LIKE when `palavra` is set; `binds` give
+// its other parameters.
+db::Value PesquisaGlobal(const std::string& sql, int resultado, bool palavra,
+                         const std::vector<std::pair<std::string, db::Value>>& binds = {});
 
 db::Value PesquisaGlobal2(const std::string& sql, int resultado, int campo, int operador);
 db::Value PesquisaGlobal5(const std::string& sql, int resultado, int campo, int operador, const std::string& ordem);

@@ -48,23 +48,19 @@ void TListaRegistro::B_ExcluiClick() {
     if (!MainTable->IsEmpty()) detalhe_->ExcluiRegistro(*MainTable);
 }
 
-TDetalheRegistro::TDetalheRegistro(QWidget* parent, const char* name, const QString& caption)
-    : TF_DetailGrid2(parent, name) {
-    setCaption(caption);
-    DS = new ui::TDataSource("DS", this);
-    Campos = new QWidget(ClientArea);
+CamposDetalhe::CamposDetalhe(fw::TDetalheBase& janela, db::Query* propria) : janela_(janela), propria_(propria) {
+    // The window's own query may not be built yet (it can be a member of the window): the source
+    // is tied to it by the window.
+    DS = new ui::TDataSource("DS", &janela);
+    Campos = new QWidget(janela.ClientArea);
     Form = new QFormLayout(Campos);
-    ClientLayout->addWidget(Campos);
+    janela.ClientLayout->addWidget(Campos);
 }
 
-void TDetalheRegistro::FormShow() {
-    DS->setDataSet(MainTable);
-    FirstTabField = PrimeiroCampo;
-    TF_DetailGrid2::FormShow();
-}
+db::Query* CamposDetalhe::Dados() const { return propria_ ? propria_ : janela_.MainTable; }
 
-ui::TSpeedButton* TDetalheRegistro::BotaoPesquisa(const char* nome, ui::TDBEdit* edit, QWidget* texto,
-                                                   std::function<void()> clique) {
+ui::TSpeedButton* CamposDetalhe::BotaoPesquisa(const char* nome, ui::TDBEdit* edit, QWidget* texto,
+                                                std::function<void()> clique) {
     auto* b = ui::component<ui::TSpeedButton>(Campos, nome);
     b->setCaption(QStringLiteral("..."));
     Form->addRow(b, texto);
@@ -73,17 +69,41 @@ ui::TSpeedButton* TDetalheRegistro::BotaoPesquisa(const char* nome, ui::TDBEdit*
     return b;
 }
 
-bool TDetalheRegistro::Editando() const {
-    return MainTable && (MainTable->State() == db::dsEdit || MainTable->State() == db::dsInsert);
+bool CamposDetalhe::Editando() const {
+    db::Query* q = Dados();
+    return q && (q->State() == db::dsEdit || q->State() == db::dsInsert);
 }
 
-void TDetalheRegistro::EscreveEscolha(const char* campo, const db::Value& v, QWidget* edit,
-                                      const std::function<void()>& saida) {
-    if (v.isNull() || !MainTable) return;
-    if (MainTable->State() == db::dsBrowse) MainTable->Edit();
-    MainTable->FieldByName(campo).AsVariant(v);
+void CamposDetalhe::EscreveEscolha(const char* campo, const db::Value& v, QWidget* edit,
+                                   const std::function<void()>& saida) {
+    db::Query* q = Dados();
+    if (v.isNull() || !q) return;
+    if (q->State() == db::dsBrowse) q->Edit();
+    q->FieldByName(campo).AsVariant(v);
     edit->setFocus(Qt::OtherFocusReason);
     saida();
+}
+
+TDetalheRegistro::TDetalheRegistro(QWidget* parent, const char* name, const QString& caption)
+    : TF_DetailGrid2(parent, name), CamposDetalhe(static_cast<fw::TDetalheBase&>(*this)) {
+    setCaption(caption);
+}
+
+void TDetalheRegistro::FormShow() {
+    DS->setDataSet(MainTable);
+    FirstTabField = PrimeiroCampo;
+    TF_DetailGrid2::FormShow();
+}
+
+TDetalheRegistro5::TDetalheRegistro5(QWidget* parent, const char* name, const QString& caption)
+    : TF_DetailGrid5(parent, name), CamposDetalhe(static_cast<fw::TDetalheBase&>(*this)) {
+    setCaption(caption);
+}
+
+void TDetalheRegistro5::FormShow() {
+    DS->setDataSet(MainTable);
+    FirstTabField = PrimeiroCampo;
+    TF_DetailGrid5::FormShow();
 }
 
 }  // namespace entidade

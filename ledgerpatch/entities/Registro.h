@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/C_DetailGrid2.h"
+#include "framework/C_DetailGrid5.h"
 #include "framework/C_EntryGrid2.h"
 #include "platform/ui/DBControls.h"
 
@@ -56,18 +57,17 @@ protected:
     std::function<void()> limpaGlobal_;
 };
 
-class TDetalheRegistro : public TF_DetailGrid2 {
-    Q_OBJECT
+// The form of a detail window whose controls are bound to a query: a control per row, the code
+// edits' search buttons, a search's choice written into the row. Both detail generations use it.
+class CamposDetalhe {
 public:
-    TDetalheRegistro(QWidget* parent, const char* name, const QString& caption);
+    CamposDetalhe(fw::TDetalheBase& janela, db::Query* propria = nullptr);
+    virtual ~CamposDetalhe() = default;
 
     ui::TDataSource* DS;
     QWidget* Campos;
     QFormLayout* Form;
     QWidget* PrimeiroCampo = nullptr;  // focused by the show
-
-    // Binds the controls to the opener's query, then the base's show.
-    void FormShow() override;
 
     // A control bound to `campo`, on a row labelled `rotulo`.
     template <class C>
@@ -83,7 +83,31 @@ public:
     // Writes a code chosen by a search into `campo` (the row put into editing) and runs the
     // edit's exit.
     void EscreveEscolha(const char* campo, const db::Value& v, QWidget* edit, const std::function<void()>& saida);
+    // The query the controls are bound to: the window's own, else the opener's (MainTable).
+    db::Query* Dados() const;
     bool Editando() const;
+
+private:
+    fw::TDetalheBase& janela_;
+    db::Query* propria_;
+};
+
+class TDetalheRegistro : public TF_DetailGrid2, public CamposDetalhe {
+    Q_OBJECT
+public:
+    TDetalheRegistro(QWidget* parent, const char* name, const QString& caption);
+
+    // Binds the controls to the opener's query, then the base's show.
+    void FormShow() override;
+};
+
+// The same over the fifth generation's detail window.
+class TDetalheRegistro5 : public TF_DetailGrid5, public CamposDetalhe {
+    Q_OBJECT
+public:
+    TDetalheRegistro5(QWidget* parent, const char* name, const QString& caption);
+
+    void FormShow() override;
 };
 
 }  // namespace entidade

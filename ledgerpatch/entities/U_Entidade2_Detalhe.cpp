@@ -175,6 +175,13 @@ void TF_Entidade2_Detalhe::CriaDatasets() {
         action = db::uaAbort;
     };
 
+    Q_Proprietario.Name = "Q_Proprietario";
+    Q_Proprietario.SQL.Add(
+        "SELECT P.ID_PROPRIETARIO, P.NOME, P.CNPJ_CPF, P.TIPO_PESSOA FROM MERIX_FRO.PROPRIETARIO P"
+        " WHERE P.CNPJ_CPF = :CPF_CNPJ"
+        "   AND EXISTS (SELECT 1 FROM MERIX_VEN.ENTIDADE E, MERIX_RH.FUNCIONARIO F"
+        "                WHERE E.CPF_CNPJ = P.CNPJ_CPF AND E.TIPO_ENTIDADE = 'F' AND F.ID_ENTIDADE = E.ID_ENTIDADE)");
+
     qryProximoIdEntidade.Name = "qryProximoIdEntidade";
     qryProximoIdEntidade.SQL.Add("SELECT MERIX_VEN.SQ_ENTIDADE.NEXTVAL RESULT FROM DUAL");
 
@@ -521,6 +528,15 @@ void TF_Entidade2_Detalhe::ValidaAntesDeGravar() {
     // 15 e-mail
     if (!U_MERIX::ValidaEmail(campo("E_MAIL").AsString()))
         Recusa("Atenção! Este email é inválido! Por favor verifique!", erro, dbeEMail, {});
+    // 16 a vehicle owner who drives for the company needs a birth date as a third party
+    if (Vazio(campo("DATA_NASCIMENTO")) && (cbTerceiro->isChecked() || rbTerceiro->isChecked())) {
+        Q_Proprietario.Close();
+        Q_Proprietario.ParamByName("CPF_CNPJ").AsString(campo("CPF_CNPJ").AsString());
+        Q_Proprietario.Open();
+        const bool proprietario = !Q_Proprietario.Eof();
+        Q_Proprietario.Close();
+        if (proprietario) Recusa("É Necessário Informar a Data de Nascimento! ", erro, DBDateEdit1, {});
+    }
     // 19 billing e-mail of a client
     RegraEmailFaturamento();
 }

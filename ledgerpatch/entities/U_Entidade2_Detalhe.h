@@ -94,6 +94,8 @@ public:
     std::array<TipoEntidade, 9> Tipos;
     db::Query qryAssessorPecuario, qryCliente, qryFornecedor, qryFuncionario, qryPecuarista, qryRepresentante,
         qryTransportadora, qry_Cooperado, qryTerceiro;
+    // A vehicle owner by document who is a natural person on the staff.
+    db::Query Q_Proprietario;
     // Binds the kind codes of Q_Parametro_Setup (client, agent, supplier, assessor, carrier,
     // rancher, employee, cooperative member, third party) and opens it.
     void AbreParametroSetup(const std::array<int, 9>& codigos);
@@ -145,6 +147,7 @@ public:
     db::UpdateSQL Upd_Email;
     ui::TDataSource* dsEmail;
     db::Query Q_TipoEmail;
+    ui::TDataSource* dsTipoEmail = nullptr;
     ui::TTabSheet* TabEmail;
     ui::TTabSheet* TabTelefones;
     ui::DBGrid* cc;        // phones

@@ -25,7 +25,17 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick() {
     }
     dbeCEP->setEnabled(true);
     const bool brasil = Brasil();
+    // The edits read their masks from the fields; they are told to show them again below.
+    db::Field& documento = qryEntidade.FieldByName("CPF_CNPJ");
+    db::Field& cep = qryEntidade.FieldByName("CEP");
+    qryEntidade.FieldByName("UF").EditMask = ">ll";
+    cep.EditMask = "00000\\-000;1;_";
+    auto texto = [this](const char* coluna) {
+        db::Value v = Config(coluna);
+        return v.isNull() ? std::string() : v.asString();
+    };
     if (forma == "J") {
+        documento.EditMask = brasil ? MASK_CNPJ : texto("EXTERIOR_MASCARA_PESSOA_JURID");
         DBERG->setVisible(false);
         DBDateEdit1->setVisible(false);
         lblDocumento->setText(QStringLiteral("CNPJ"));
@@ -35,6 +45,7 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick() {
             if (!n.isNull() && !n.asString().empty()) lblDocumento->setText(QString::fromStdString(n.asString()));
         }
     } else if (forma == "F") {
+        documento.EditMask = brasil ? MASK_CPF : texto("EXTERIOR_MASCARA_PESSOA_FISICA");
         DBERG->setVisible(true);
         DBDateEdit1->setVisible(true);
         lblDocumento->setText(QStringLiteral("CPF"));
@@ -44,6 +55,8 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick() {
             if (!n.isNull() && !n.asString().empty()) lblDocumento->setText(QString::fromStdString(n.asString()));
         }
     } else if (forma == "E") {
+        documento.EditMask.clear();
+        cep.EditMask.clear();
         DBERG->setVisible(false);
         DBDateEdit1->setVisible(true);
         lblDocumento->setText(QStringLiteral("NºDocumento"));
@@ -66,6 +79,7 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick() {
     dbeUF->setEnabled(forma != "J" || !brasil);
     DBEPais->setEnabled(exterior || !brasil);
     DBECOMPLEMENTOENDERECO->setVisible(exterior);
+    for (ui::TDBEdit* e : {dbeCPF_CNPJ, dbeCEP, dbeUF}) e->setDataField(e->DataField());
 }
 
 bool TF_Entidade2_Detalhe::ValidaCPFCNPJ() {

@@ -69,6 +69,7 @@ public:
     std::string displayLabel() const { return DisplayLabel.empty() ? name_ : DisplayLabel; }
     std::string DisplayFormat;  // "#,0.00;-#,0.00", "dd/mm/yyyy" ...
     std::string EditFormat;     // empty = none
+    std::string EditMask;       // the edit controls' mask, in the old engine's syntax; empty = none
     bool Visible = true;
     bool ReadOnly = false;
     bool Required = false;

@@ -56,6 +56,16 @@ void WriteValue(QXmlStreamWriter& w, Scope scope, const Value& v) {
   w.writeEndElement();
 }
 
+// Document/literal: element names only, no types; structs and arrays are their children.
+void WriteLiteral(QXmlStreamWriter& w, const Value& v) {
+  w.writeStartElement(v.name.isEmpty() ? QStringLiteral("item") : v.name);
+  if (v.kind == Value::Kind::Null) w.writeAttribute(QStringLiteral("xsi:nil"), QStringLiteral("true"));
+  else if (v.kind == Value::Kind::Scalar) w.writeCharacters(v.text);
+  else
+    for (const Value& m : v.items) WriteLiteral(w, m);
+  w.writeEndElement();
+}
+
 // ---- reading --------------------------------------------------------------------------------
 
 struct Node {
@@ -294,6 +304,29 @@ QByteArray BuildEnvelope(const QString& operation, const QString& serviceNamespa
   return out;
 }
 
+QByteArray BuildLiteralEnvelope(const QString& operation, const QString& serviceNamespace,
+                                const QList<Value>& arguments) {
+  QByteArray out;
+  QXmlStreamWriter w(&out);
+  w.writeStartDocument();
+  w.writeStartElement(QStringLiteral("SOAP-ENV:Envelope"));
+  w.writeAttribute(QStringLiteral("xmlns:SOAP-ENV"), QLatin1String(kEnvelopeNs));
+  w.writeAttribute(QStringLiteral("xmlns:xsi"), QLatin1String(kXsiNs));
+  w.writeStartElement(QStringLiteral("SOAP-ENV:Body"));
+  if (serviceNamespace.isEmpty()) {
+    w.writeStartElement(operation);
+  } else {
+    w.writeStartElement(QStringLiteral("NS1:") + operation);
+    w.writeAttribute(QStringLiteral("xmlns:NS1"), serviceNamespace);
+  }
+  for (const Value& a : arguments) WriteLiteral(w, a);
+  w.writeEndElement();
+  w.writeEndElement();
+  w.writeEndElement();
+  w.writeEndDocument();
+  return out;
+}
+
 const Value& Result::returnValue() const {
   static const Value kNil;
   return response.items.isEmpty() ? kNil : response.items.first();
@@ -364,9 +397,15 @@ Result ParseEnvelope(const QByteArray& xml) {
 }
 
 Result Client::call(const QString& operation, const QList<Value>& arguments) {
-  const QByteArray envelope = BuildEnvelope(operation, namespace_, arguments);
-  const HttpResponse http = http_.post(endpoint_, envelope, "text/xml; charset=utf-8",
-                                       {{"SOAPAction", '"' + soapAction(operation).toUtf8() + '"'}});
+  return post(BuildEnvelope(operation, namespace_, arguments), '"' + soapAction(operation).toUtf8() + '"');
+}
+
+Result Client::callLiteral(const QString& operation, const QList<Value>& arguments) {
+  return post(BuildLiteralEnvelope(operation, namespace_, arguments), "\"\"");
+}
+
+Result Client::post(const QByteArray& envelope, const QByteArray& soapAction) {
+  const HttpResponse http = http_.post(endpoint_, envelope, "text/xml; charset=utf-8", {{"SOAPAction", soapAction}});
   Result result;
   if (!http.ok() && http.error != HttpError::Status) {
     result.status = Result::Status::Transport;

@@ -1,6 +1,7 @@
 #pragma once
-// SOAP 1.1 in remote-procedure style with SOAP encoding (rpc/encoded): a request envelope built
-// from an operation and typed arguments, and an answer parsed into a tree of values.
+// SOAP 1.1 in remote-procedure style with SOAP encoding (rpc/encoded), and in document style with
+// literal use (document/literal): a request envelope built from an operation and its arguments,
+// and an answer parsed into a tree of values.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -47,6 +48,12 @@ struct Value {
 // each carrying its xsi:type.
 QByteArray BuildEnvelope(const QString& operation, const QString& serviceNamespace, const QList<Value>& arguments);
 
+// The document/literal request envelope: <operation> qualified with `serviceNamespace`, the
+// arguments and everything below them unqualified and without xsi:type; a Null value is written
+// as an element with xsi:nil.
+QByteArray BuildLiteralEnvelope(const QString& operation, const QString& serviceNamespace,
+                                const QList<Value>& arguments);
+
 struct Fault {
   QString code;    // faultcode, e.g. "SOAP-ENV:Server"
   QString string;  // faultstring
@@ -88,8 +95,11 @@ class Client {
   const QUrl& endpoint() const { return endpoint_; }
 
   Result call(const QString& operation, const QList<Value>& arguments);
+  // The same operation in document/literal style, with an empty SOAPAction.
+  Result callLiteral(const QString& operation, const QList<Value>& arguments);
 
  private:
+  Result post(const QByteArray& envelope, const QByteArray& soapAction);
   HttpClient& http_;
   QUrl endpoint_;
   QString namespace_;

@@ -50,10 +50,18 @@ bool mayWrite(FieldDataLink& link, bool readOnly) {
 TDBEdit::TDBEdit(QWidget* parent) : TDBTextControl<TEdit>(parent) { init(); }
 
 void TDBEdit::showField(db::Field* f, bool editingText) {
-    showText(this, f ? q(editingText ? f->Text() : f->DisplayText()) : QString());
+    const std::string mascara = f ? f->EditMask : std::string();
+    if (mascara != maskText_) {
+        maskText_ = mascara;
+        mask_ = EditMask(mascara);
+        setInputMask(mask_.qtMask());
+    }
+    showText(this, f ? q(editingText || !mask_.empty() ? f->Text() : f->DisplayText()) : QString());
 }
 
-void TDBEdit::writeField(db::Field& f) { f.setText(text().toStdString()); }
+void TDBEdit::writeField(db::Field& f) {
+    f.setText(mask_.empty() ? text().toStdString() : mask_.stored(displayText()));
+}
 QString TDBEdit::controlText() const { return text(); }
 
 TDBMemo::TDBMemo(QWidget* parent) : TDBTextControl<TMemo>(parent) { init(); }

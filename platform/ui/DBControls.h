@@ -11,6 +11,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataLink.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/NumEdit.h"
 
 namespace ui {
@@ -96,6 +97,7 @@ protected:
     bool loading_ = false;
 };
 
+// Follows the field's EditMask: the edit takes the mask and the field gets the value it says.
 class TDBEdit : public TDBTextControl<TEdit> {
     Q_OBJECT
 public:
@@ -105,6 +107,10 @@ protected:
     void showField(db::Field* f, bool editingText) override;
     void writeField(db::Field& f) override;
     QString controlText() const override;
+
+private:
+    std::string maskText_;
+    EditMask mask_;
 };
 
 class TDBMemo : public TDBTextControl<TMemo> {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QRadioButton>
 #include <algorithm>
 #include <set>
@@ -225,6 +226,36 @@ TEST_F(Entidades, NewEntityTakesTheSequenceAsIdentifierAndCode) {
     EXPECT_EQ(valor("SELECT TIPO_PESSOA" + where), "J");
 }
 
+TEST_F(Entidades, DocumentPostalCodeAndStateEditsFollowThePersonFormsMasks) {
+    Detalhe x(0, true);
+    struct Caso {
+        const char* forma;
+        const char* digitado;
+        const char* documento;
+    };
+    for (const Caso& c : {Caso{"J", "45723174000110", "45.723.174/0001-10"}, Caso{"F", "24681357928", "246.813.579-28"}}) {
+        x.f("TIPO_ENTIDADE").AsString(c.forma);
+        x.d->dbrgFormaJuridicaClick();
+        ui::TDBEdit* e = x.d->dbeCPF_CNPJ;
+        e->setCursorPosition(0);
+        e->insert(QString::fromLatin1(c.digitado));
+        e->UpdateRecord();
+        EXPECT_EQ(x.f("CPF_CNPJ").AsString(), c.documento) << c.forma;
+    }
+    x.d->dbeCEP->setCursorPosition(0);
+    x.d->dbeCEP->insert(QStringLiteral("90010150"));
+    x.d->dbeCEP->UpdateRecord();
+    EXPECT_EQ(x.f("CEP").AsString(), "90010-150");
+    x.d->dbeUF->setCursorPosition(0);
+    x.d->dbeUF->insert(QStringLiteral("rs"));
+    x.d->dbeUF->UpdateRecord();
+    EXPECT_EQ(x.f("UF").AsString(), "RS");
+    // Abroad the document is free text.
+    x.f("TIPO_ENTIDADE").AsString("E");
+    x.d->dbrgFormaJuridicaClick();
+    EXPECT_TRUE(x.d->dbeCPF_CNPJ->inputMask().isEmpty());
+}
+
 TEST_F(Entidades, SaveChecksRefuseInOrderWithMessageFocusAndNothingWritten) {
     struct Caso {
         const char* nome;
@@ -275,6 +306,22 @@ TEST_F(Entidades, SaveChecksRefuseInOrderWithMessageFocusAndNothingWritten) {
         }
         EXPECT_EQ(x.d->qryEntidade.State(), db::dsInsert);  // what was typed stays
         EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = " + id), "0");
+    }
+}
+
+TEST_F(Entidades, StaffVehicleOwnerAsThirdPartyNeedsABirthDate) {
+    conn->exec("INSERT INTO MERIX_FRO.PROPRIETARIO (ID_PROPRIETARIO, NOME, CNPJ_CPF, TIPO_PESSOA) "
+               "VALUES (1, 'PEDRO HENRIQUE ALVES', '246.813.579-28', 'F')");
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET DATA_NASCIMENTO = NULL, CEP = '90010-150', CIDADE = 'PORTO ALEGRE', "
+               "UF = 'RS' WHERE ID_ENTIDADE = 1007");
+    for (bool terceiro : {false, true}) {
+        Detalhe x(1007, false);
+        x.d->qryEntidade.Edit();
+        x.d->cbTerceiro->setChecked(terceiro);
+        x.f("FONE").AsString("(51) 3333-4444");
+        ui::Messages::clearLog();
+        ui::dispatch([&] { x.d->GravaEntidade(); });
+        EXPECT_EQ(ultimaMensagem() == "É Necessário Informar a Data de Nascimento! ", terceiro) << ultimaMensagem();
     }
 }
 
@@ -457,6 +504,23 @@ TEST_F(Entidades, EmailRowsAreCheckedThenWrittenAndCommittedAtOnce) {
     ASSERT_TRUE(cur->next());
     EXPECT_EQ(cur->value(0).asString(), "FA");
     EXPECT_FALSE(q.UpdatesPending());
+}
+
+TEST_F(Entidades, ContactGridsOfferTheKindsAndANewRowLine) {
+    Detalhe x(1001, false);
+    auto* fones = x.d->cc->model();
+    EXPECT_EQ(fones->data(fones->index(fones->rowCount() - 1, 0)).toString(),
+              "Clique aqui para incluir um novo registro");
+    std::unique_ptr<QWidget> editor(
+        x.d->cc->itemDelegate()->createEditor(x.d->cc->viewport(), QStyleOptionViewItem(), fones->index(0, 0)));
+    auto* tipos = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(tipos, nullptr);
+    EXPECT_EQ(tipos->count(), 7);
+    EXPECT_EQ(tipos->itemText(3), "Celular");
+    // E-mails show the kind's description for the code they keep.
+    auto* emails = x.d->cxGrid1->model();
+    EXPECT_EQ(emails->data(emails->index(0, 0)).toString(), "Faturamento");
+    EXPECT_EQ(x.d->Q_Email.FieldByName("TIPO_MAIL").AsString(), "FA");
 }
 
 TEST_F(Entidades, PhoneRowsAreCheckedThenWrittenAndCommittedAtOnce) {

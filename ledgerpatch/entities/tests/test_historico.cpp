@@ -21,6 +21,27 @@ std::vector<std::string> linhas(db::Query& q) {
     return r;
 }
 
+TEST_F(Historico, ChangedColumnsAreLoggedOnlyWhileTheLogIsOn) {
+    auto muda = [&](const char* nome) {
+        db::Query q("Data_Base");
+        q.SQL.Add("UPDATE MERIX_MAT.FORNECEDOR SET FONE = :FONE, RAZAO_SOCIAL = RAZAO_SOCIAL WHERE CODIGO_FORNECEDOR = 2");
+        q.ParamByName("FONE").AsString(nome);
+        q.ExecSQL();
+    };
+    const std::string antes = valor("SELECT COUNT(*) FROM MERIX.PARAMETRO_LOG");
+    muda("(51) 3225-0001");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX.PARAMETRO_LOG"), antes);
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET ATIVA_LOG_AUDITORIA = 1");
+    muda("(51) 3225-0002");
+    // One row for the one column that changed, keyed by the supplier's code, by the connected user.
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX.PARAMETRO_LOG"), std::to_string(std::stoi(antes) + 1));
+    EXPECT_EQ(valor("SELECT USUARIO || ' ' || NOME_TABELA || ' ' || CHAVE_TABELA || ' ' || NOME_CAMPO || ' ' || "
+                    "VALOR_ANTERIOR || ' > ' || VALOR_ATUAL FROM MERIX.PARAMETRO_LOG WHERE ID_PARAMETRO_LOG = "
+                    "(SELECT MAX(ID_PARAMETRO_LOG) FROM MERIX.PARAMETRO_LOG)"),
+              "ANA MERIX_MAT.FORNECEDOR 2 FONE (51) 3225-0001 > (51) 3225-0002");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX.PARAMETRO_LOG WHERE TRUNC(DATA_ALTERACAO) = TRUNC(SYSDATE)"), "1");
+}
+
 TEST_F(Historico, EachTableJoinsByItsOwnKeyOverWholeDays) {
     // A supplier whose key equals a client code must not be read as that client.
     conn->exec(

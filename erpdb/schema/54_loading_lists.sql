@@ -1,0 +1,79 @@
+-- Loading lists built from the order list: the list header's own columns, the orders' routing
+-- state, the list's items at dispatch, and what the overdue-client check of an order reads.
+
+-- The list header as the builders write it: who created it (a list not sent is pending for that
+-- user), its company, region, freight modality and cost object, and the dispatch notes.
+ALTER TABLE MERIX_VEN.ROMANEIO ADD (CODIGO_EMPRESA NUMBER(4));
+ALTER TABLE MERIX_VEN.ROMANEIO ADD (DATA DATE);
+ALTER TABLE MERIX_VEN.ROMANEIO ADD (SEQUENCIAL_REGIAO_VENDA NUMBER(10));
+ALTER TABLE MERIX_VEN.ROMANEIO ADD (USUARIO_VISTO VARCHAR2(30));
+ALTER TABLE MERIX_VEN.ROMANEIO ADD (CODIGO_OBJETO_CUSTO NUMBER(10));
+ALTER TABLE MERIX_VEN.ROMANEIO ADD (CODIGO_MODALIDADE_FRETE NUMBER(1));
+ALTER TABLE MERIX_VEN.ROMANEIO ADD (OBSERVACOES VARCHAR2(2000));
+-- 'M' the list ships from the market: only the orders shipped from the plant ('L') are checked
+-- at the state registry.
+ALTER TABLE MERIX_VEN.ROMANEIO ADD (LOCAL_EXPEDICAO VARCHAR2(1));
+CREATE SEQUENCE MERIX_VEN.SQ_ROMANEIO START WITH 70000 INCREMENT BY 1 NOCACHE;
+CREATE INDEX MERIX_VEN.IX_PEDIDO_ROMANEIO ON MERIX_VEN.PEDIDO (SEQUENCIAL_ROMANEIO);
+
+ALTER TABLE MERIX_VEN.PEDIDO ADD (LOCAL_EXPEDICAO VARCHAR2(1));
+
+-- The cost object of an order category; every order of a list built by loading order shares it.
+ALTER TABLE MERIX_VEN.CATEGORIA_PEDIDO ADD (CODIGO_OBJETO_CUSTO NUMBER(10));
+
+-- Sales parameters: 1 reverses the load positions when a list is sent; 1 asks a supervisor before
+-- an order of a client with overdue titles goes onto a list.
+ALTER TABLE MERIX_VEN.PARAMETROS ADD (UTILIZA_ORDEM_ENTREGA NUMBER(1) DEFAULT 0);
+ALTER TABLE MERIX_VEN.PARAMETROS ADD (VALIDA_CLIENTE_DEV_ROMANEIO NUMBER(1) DEFAULT 0);
+
+-- An order's state at the routing system: 'E' sent, 'R' routed; no row counts as pending.
+CREATE TABLE MERIX_VEN.PEDIDO_INTEGRACAO (
+  SEQUENCIAL_PEDIDO   NUMBER(10)  NOT NULL,
+  SITUACAO_INTEGRACAO VARCHAR2(1),
+  CONSTRAINT PK_PEDIDO_INTEGRACAO PRIMARY KEY (SEQUENCIAL_PEDIDO)
+);
+
+-- What dispatch loaded onto a list; a list with rows here is never deleted by the builders.
+CREATE TABLE MERIX_VEN.ITEM_ROMANEIO (
+  ID_ITEM_ROMANEIO    NUMBER(10) NOT NULL,
+  SEQUENCIAL_ROMANEIO NUMBER(10) NOT NULL,
+  SEQUENCIAL_PEDIDO   NUMBER(10),
+  QUANTIDADE          NUMBER(14,3),
+  CONSTRAINT PK_ITEM_ROMANEIO PRIMARY KEY (ID_ITEM_ROMANEIO)
+);
+CREATE INDEX MERIX_VEN.IX_ITEM_ROMANEIO_ROMANEIO ON MERIX_VEN.ITEM_ROMANEIO (SEQUENCIAL_ROMANEIO);
+
+-- Commission types of the sales agents; COMPOSICAO 'S' standard, 'O' over price, 'R' pass-through
+-- (a marchant order when the agent is the client), 'M' margin.
+CREATE TABLE MERIX_FIN.TIPO_COMISSAO (
+  ID_TIPO_COMISSAO NUMBER(6)    NOT NULL,
+  DESCRICAO        VARCHAR2(60) NOT NULL,
+  COMPOSICAO       VARCHAR2(1),
+  CONSTRAINT PK_TIPO_COMISSAO PRIMARY KEY (ID_TIPO_COMISSAO)
+);
+
+-- Receivables as the overdue-client check reads them.
+ALTER TABLE MERIX_FIN.TITULO_RECEBER ADD (CODIGO_CLIENTE NUMBER(10));
+ALTER TABLE MERIX_FIN.TITULO_RECEBER ADD (CODIGO_EMPRESA_LOCAL NUMBER(4));
+ALTER TABLE MERIX_FIN.TITULO_RECEBER ADD (DATA_BAIXA DATE);
+
+-- Post-dated cheques and their movements; a movement of TIPO 2 is a return.
+CREATE TABLE MERIX_FIN.CHEQUE_PRE (
+  SEQUENCIAL_CHEQUE_PRE NUMBER(10)   NOT NULL,
+  CODIGO_CLIENTE        NUMBER(10)   NOT NULL,
+  CODIGO_EMPRESA        NUMBER(4)    NOT NULL,
+  NUMERO_CHEQUE         VARCHAR2(20),
+  DATA_VENCIMENTO       DATE,
+  VALOR                 NUMBER(15,2),
+  DATA_BAIXA            DATE,
+  CONSTRAINT PK_CHEQUE_PRE PRIMARY KEY (SEQUENCIAL_CHEQUE_PRE)
+);
+CREATE TABLE MERIX_FIN.MOVIMENTO_CHEQUE_PRE (
+  SEQUENCIAL_MOVIMENTO  NUMBER(10)   NOT NULL,
+  SEQUENCIAL_CHEQUE_PRE NUMBER(10)   NOT NULL,
+  TIPO                  NUMBER(2)    NOT NULL,
+  DATA                  DATE,
+  MOTIVO_DEVOLUCAO      VARCHAR2(100),
+  CONSTRAINT PK_MOVIMENTO_CHEQUE_PRE PRIMARY KEY (SEQUENCIAL_MOVIMENTO)
+);
+-- MERIX_FIN.LOCAL_ENTREGA.NUMERO comes with the order detail's delivery places (41_orders_detail.sql).

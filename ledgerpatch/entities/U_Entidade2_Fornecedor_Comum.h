@@ -1,0 +1,79 @@
+#pragma once
+// What the supplier and carrier windows give their sub-windows, and the protocol of the supplier's
+// sub-windows that keep a query of their own (family/group, material, account by category).
+#include <string>
+
+#include "ledgerpatch/entities/Registro.h"
+#include "platform/db/UpdateSQL.h"
+
+namespace entidade {
+
+// The name of material group `grupo` of family `familia`; Null when there is none.
+db::Value NomeGrupo(const db::Value& familia, const db::Value& grupo);
+
+// The supplier window as its sub-windows see it.
+class IJanelaFornecedor {
+public:
+    virtual ~IJanelaFornecedor() = default;
+    // True while a material of the supply tab is being changed (its code is then fixed).
+    bool modifica = false;
+    // The code of the supplier row the window shows.
+    virtual double CodigoFornecedorAtual() = 0;
+    // The supply tab's family/group grid query.
+    virtual db::Query& qryGrupoFornecedor() = 0;
+    // Re-read a grid and go to the saved row.
+    virtual void AtualizaGridFamiliaGrupo(int fornecedor, int familia, int grupo) = 0;
+    virtual void AtualizaGridMaterial(int fornecedor, double material) = 0;
+    virtual void AtualizaGridContabilidade(double fornecedor) = 0;
+};
+
+// The carrier window as its sub-windows see it.
+class IJanelaTransportadora {
+public:
+    virtual ~IJanelaTransportadora() = default;
+    // The carrier's UTILIZA_SERIE_TRAN_FORA_ESTADO is 1.
+    virtual bool UtilizaSerieForaEstado() = 0;
+};
+
+// A supplier sub-window with a query of its own in cached updates: new saves first, save applies
+// and commits the cache and has the supplier window re-read its grid, leaving with a change
+// pending asks first, a refused apply names the window's constraint and keeps the row in edit.
+class TSubJanelaFornecedor : public TF_DetailGrid2, public CamposDetalhe {
+    Q_OBJECT
+public:
+    TSubJanelaFornecedor(QWidget* owner, const char* name, const QString& caption, IJanelaFornecedor& fornecedor);
+
+    IJanelaFornecedor& Fornecedor;
+    // The window's query and its update object; each window names them its own way.
+    db::Query Propria;
+    db::UpdateSQL Atualiza;
+
+    void FormShow() override;
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+    void B_SairClick() override;
+
+    // Applies the cached updates, commits the cache and has the supplier window re-read its
+    // grid; true then. A refused apply puts the row back in edit and raises (db::EAbort once the
+    // window has told the user why).
+    bool Salva();
+
+protected:
+    // The database constraint whose refusal has a text of its own, and that text.
+    std::string Restricao;
+    std::string TextoRestricao;
+    // Shown for any other refusal; empty: the database's own message.
+    std::string TextoFalha;
+    // A new row after the save-first step.
+    virtual void NovaLinha();
+    // The supplier window re-reads its grid for the saved row.
+    virtual void DepoisDeSalvar() = 0;
+    // The description labels (the code edits' exits), run on every data change; `campo` is the
+    // field that changed, null for a whole row.
+    virtual void AtualizaRotulos(db::Field* campo) {}
+
+private:
+    bool rotulando_ = false;
+};
+
+}  // namespace entidade
