@@ -558,3 +558,27 @@ TEST_F(PrintCommand, WorkstationsDrawingAtOnceGetDistinctNumbers) {
     EXPECT_EQ(numbers, (std::vector<std::string>{"4711", "4712", "4713", "4714"}));
     EXPECT_EQ(sequence(1), "4714");
 }
+
+// A transit guide through erphost: the window opens on "Guia de Trânsito", so the lots carry the
+// kind "G" and the next guide number; "Documentos" typed by --set still decides the kind; the
+// refusals print nothing.
+TEST_F(PrintCommand, TransitGuideStampsKindGAndRefuses) {
+    const std::string guia = "ex_ImpressaoGuiaTransitoZoltre";
+    for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{
+             {"--select", "5001,3001"}, {"--select", "5001", "--set", "ImprimeDiversos=1"}}) {
+        std::vector<std::string> args = {"orderpatch", guia, "--format", "text", "--out", out("g.txt")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        Outcome r = print(args);
+        EXPECT_EQ(r.rc, 2) << r.output;
+        EXPECT_FALSE(fs::exists(out("g.txt")));
+    }
+    Outcome r = print({"orderpatch", guia, "--select", "5001,5002", "--format", "text", "--out", out("g.txt")});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find("lots stamped G 1: 95001101,95001102,95001201,95002101,95002102"), std::string::npos)
+        << r.output;
+    EXPECT_NE(readFile(out("g.txt")).find("DIVERSOS"), std::string::npos);
+    r = print({"orderpatch", guia, "--select", "5002", "--set", "VuzuzeRadioGroup1=1", "--format", "text", "--out",
+               out("h.txt")});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find("lots stamped C 1: 95002101,95002102"), std::string::npos) << r.output;
+}
