@@ -40,6 +40,7 @@ void registerPackages() {
         packages::registerPkgVendas(reg);
         packages::registerPkgPedido(reg);
         packages::registerPkgTabelaPreco(reg);
+        packages::registerPkgCertificados(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
@@ -28,10 +29,31 @@ std::string Inicio(const std::string& s, int n) { return QString::fromStdString(
 std::string Resto(const std::string& s, int n) { return QString::fromStdString(s).mid(std::max(n, 0)).toStdString(); }
 int Tamanho(const std::string& s) { return int(QString::fromStdString(s).size()); }
 
+std::string SemQuebraLinha(const std::string& texto) {
+    std::string r = texto;
+    for (char& c : r)
+        if (c == '\r' || c == '\n') c = ' ';
+    return r;
+}
+
 bool CalculoMetodoC() {
     db::Value calculo = U_MERIX::BuscaConfig("calculo_faturamento");
     return !calculo.isNull() && calculo.asString() == "METODO_C";
 }
+
+namespace {
+
+// COMESTIVEL of the check's first row; no row: the refusal and a silent abort.
+int Comestivel(db::Query& q) {
+    q.Open();
+    if (q.Eof()) {
+        ui::Messages::MessageDlg("Não há produtos para imprimir!", ui::MsgDlgType::mtError, ui::mbOK);
+        ui::Abort();
+    }
+    return static_cast<int>(q.FieldByName("COMESTIVEL").AsFloat());
+}
+
+}  // namespace
 
 int VerificaComestivel(const std::string& ticket) {
     db::Query q("Data_Base");
@@ -42,47 +64,79 @@ int VerificaComestivel(const std::string& ticket) {
     q.SQL.Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
     q.SQL.Add("   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO");
     q.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE=0)");
-    q.Open();
-    if (q.Eof()) {
-        ui::Messages::MessageDlg("Não há produtos para imprimir!", ui::MsgDlgType::mtError, ui::mbOK);
-        ui::Abort();
-    }
-    return static_cast<int>(q.FieldByName("COMESTIVEL").AsFloat());
+    return Comestivel(q);
+}
+
+int VerificaComestivelPedido(long long pedido) {
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ");
+    q.SQL.Add("  FROM MERIX_MAT.NOTA_SAIDA NOTA ");
+    q.SQL.Add("     , MERIX_VEN.ITEM_SAIDA_PRODUTO ITEM ");
+    q.SQL.Add("     , MERIX_VEN.PRODUTO PROD");
+    q.SQL.Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
+    q.SQL.Add("   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO ");
+    q.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO");
+    q.ParamByName("SEQUENCIAL_PEDIDO").AsInteger(pedido);
+    return Comestivel(q);
 }
 
 char TipoDocumento(const TF_CertificadoInspecao& janela) {
     return janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
 }
 
-void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
+namespace {
+
+// The stamping block over the lots that `filtro` selects (its last line closes the FOR select).
+void MarcaLotes(char tipo, int numero, const std::string& ticket, const std::string& ticketUpdate,
+                const std::vector<std::string>& filtro, const std::function<void(db::Query&)>& liga) {
     db::Query q("Data_Base");
     q.SQL.Add("BEGIN");
     q.SQL.Add(ticket.empty() ? "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA"
                              : "FOR REG IN (SELECT /*PRG# " + ticket + "*/ LE.ID_LOTE_ENTRADA");
-    for (const char* l :
-         {
-          "              FROM MERIX_FIS.EMPRESA E,",
-          "                   MERIX_VEN.PEDIDO P,",
-          "                   MERIX_VEN.ITEM_PEDIDO IP,",
-          "                   MERIX_VEN.ITEM_PEDIDO_LOTE IPL,",
-          "                   MERIX_PCP.LOTE_ENTRADA LE",
-          "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
-          "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO",
-          "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
-          "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
-          "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF",
-          "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from merix.clausula_in where chave = 0))",
-          " LOOP",
-          "   UPDATE MERIX_PCP.LOTE_ENTRADA",
-          "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,",
-          "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO",
-          "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;",
-          " END LOOP;",
-          "END;"})
+    for (const char* l : {"              FROM MERIX_FIS.EMPRESA E,",
+                          "                   MERIX_VEN.PEDIDO P,",
+                          "                   MERIX_VEN.ITEM_PEDIDO IP,",
+                          "                   MERIX_VEN.ITEM_PEDIDO_LOTE IPL,",
+                          "                   MERIX_PCP.LOTE_ENTRADA LE",
+                          "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
+                          "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO",
+                          "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
+                          "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
+                          "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF"})
         q.SQL.Add(l);
+    for (const std::string& l : filtro) q.SQL.Add(l);
+    q.SQL.Add(" LOOP");
+    q.SQL.Add(ticketUpdate.empty() ? "   UPDATE MERIX_PCP.LOTE_ENTRADA"
+                                   : "   UPDATE /*PRG# " + ticketUpdate + "*/ MERIX_PCP.LOTE_ENTRADA");
+    for (const char* l : {"      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,",
+                          "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO",
+                          "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;",
+                          " END LOOP;",
+                          "END;"})
+        q.SQL.Add(l);
+    liga(q);
     q.ParamByName("TIPO_DOCUMENTO").AsString(std::string(1, tipo));
     q.ParamByName("NUMERO_DOCUMENTO").AsInteger(numero);
     q.ExecSQL();
+}
+
+}  // namespace
+
+void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
+    MarcaLotes(tipo, numero, ticket, std::string(),
+               {"               AND IP.SEQUENCIAL_PEDIDO IN (select numero from merix.clausula_in where chave = 0))"},
+               [](db::Query&) {});
+}
+
+void MarcaLotesPedidoProduto(char tipo, int numero, long long pedido, long long produto, const std::string& ticket,
+                             const std::string& ticketUpdate) {
+    MarcaLotes(tipo, numero, ticket, ticketUpdate,
+               {"               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"},
+               [&](db::Query& q) {
+                   q.ParamByName("SEQUENCIAL_PEDIDO").AsInteger(pedido);
+                   q.ParamByName("SEQUENCIAL_PRODUTO").AsInteger(produto);
+               });
 }
 
 std::string Numero(double valor, const char* mascara, int largura) {

@@ -15,6 +15,8 @@ namespace certificados {
 // returns, whose first line carries the layout's ticket. No product: the error message and a
 // silent abort.
 int VerificaComestivel(const std::string& ticket);
+// The same check for one order (the item query's current one).
+int VerificaComestivelPedido(long long pedido);
 
 // 'G' with "Guia de Trânsito" chosen in "Documentos", else 'C'.
 char TipoDocumento(const TF_CertificadoInspecao& janela);
@@ -23,6 +25,10 @@ char TipoDocumento(const TF_CertificadoInspecao& janela);
 // number with the document kind and number. Commits nothing.
 // `ticket`, when given, marks the statement's select ("/*PRG# 6111*/").
 void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket = std::string());
+// The same for one order and product (the forms that stamp per item row); `ticketUpdate` marks
+// the UPDATE line too when given.
+void MarcaLotesPedidoProduto(char tipo, int numero, long long pedido, long long produto, const std::string& ticket,
+                             const std::string& ticketUpdate = std::string());
 
 // A number by its mask (",0.000"), right-aligned in `largura` characters.
 std::string Numero(double valor, const char* mascara, int largura);
@@ -39,6 +45,9 @@ std::string Inicio(const std::string& texto, int n);
 std::string Resto(const std::string& texto, int n);
 // Characters (not bytes) of a UTF-8 text.
 int Tamanho(const std::string& texto);
+
+// The text with every carriage return and line feed turned into one blank (same length).
+std::string SemQuebraLinha(const std::string& texto);
 
 // The seal time of the window in the long time format; empty when none is given.
 std::string HoraLacre(const TF_CertificadoInspecao& janela);

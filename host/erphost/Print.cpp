@@ -244,7 +244,7 @@ std::vector<long long> unknownKeys(db::Connection& c, const std::vector<long lon
 
 // The window a print export receives, by library and export (both libraries have exports of the
 // same name for different windows). An export not listed receives the billed-invoice window.
-enum class WindowKind { BilledInvoices, Certificate };
+enum class WindowKind { BilledInvoices, Certificate, StandAloneCertificate };
 struct ExportWindow {
     const char* library;
     const char* exportName;
@@ -268,6 +268,8 @@ const ExportWindow kExportWindows[] = {
     {"orderpatch", "ex_impressao_certificado_sanitario_ulmerat", WindowKind::Certificate},
     {"orderpatch", "ex_impressao_certificado_sanitario_kelvasto", WindowKind::Certificate},
     {"orderpatch", "ex_impressao_certificado_sanitario_tuvrel_alimentos", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_avulso_crovane", WindowKind::StandAloneCertificate},
+    {"orderpatch", "ex_impressao_guia_transito_avulso_crovane", WindowKind::StandAloneCertificate},
 };
 
 WindowKind windowOf(const std::string& library, const std::string& exportName) {
@@ -278,6 +280,8 @@ WindowKind windowOf(const std::string& library, const std::string& exportName) {
 
 int runCertificatePrint(host::Host& h, const std::string& libName, const std::string& exportName,
                         const std::map<std::string, std::string>& options);
+int runStandAlonePrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                       const std::map<std::string, std::string>& options);
 
 bool isWindowOrFrameExport(const std::string& n) {
     return n == "DBSync" || n == "LibExit" || n == "ex_entidade2" || n.rfind("Ex_F_", 0) == 0;
@@ -339,6 +343,8 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     if (!h.connection()) return fail("not logged in", 2);
     if (windowOf(libName, exportName) == WindowKind::Certificate)
         return runCertificatePrint(h, libName, exportName, options);
+    if (windowOf(libName, exportName) == WindowKind::StandAloneCertificate)
+        return runStandAlonePrint(h, libName, exportName, options);
 
     const std::string selection = option(options, "select");
     if (selection.empty()) return fail("--select KEY[,KEY...] is needed (the invoices' SEQUENCIAL_NOTA_SAIDA)", 2);
@@ -428,6 +434,31 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
 
 namespace {
 
+// The output of a window's print run; a run with no printer (and no preview) is refused.
+std::optional<Target> windowTarget(const std::map<std::string, std::string>& options, bool preview, std::string& error) {
+    auto target = chooseTarget(options, preview, error);
+    if (target && target->none && !preview) {
+        error = "no printer: give --format and --out, or set printer/format (and printer/queue) in the settings";
+        return std::nullopt;
+    }
+    return target;
+}
+
+// Puts the run's file in place and says where its pages are; the run's status.
+int finishWindowTarget(Target& target, bool outputFailed, int rc) {
+    if (target.none || !isFileKind(target.dest.kind)) return rc;
+    std::string error;
+    if (!finishFile(target, outputFailed, error)) {
+        std::cout << "erphost: nothing was printed\n";
+    } else if (!error.empty()) {
+        std::cerr << "erphost: " << error << "\n";
+        return 1;
+    } else {
+        std::cout << "erphost: pages written to " << target.where << "\n";
+    }
+    return rc;
+}
+
 // The certificate window's run: --select takes the orders' SEQUENCIAL_PEDIDO, --first-number the
 // document number (default: one above the kind's highest), --set NAME=VALUE types into the window.
 int runCertificatePrint(host::Host& h, const std::string& libName, const std::string& exportName,
@@ -453,10 +484,8 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
     if (!sets) return fail(error, 2);
     const host::TipoCertificado* tipo = host::TipoDoCertificado(exportName);
     const bool preview = option(options, "preview") == "1";
-    auto target = chooseTarget(options, preview, error);
+    auto target = windowTarget(options, preview, error);
     if (!target) return fail(error, 2);
-    if (target->none && !preview)
-        return fail("no printer: give --format and --out, or set printer/format (and printer/queue) in the settings", 2);
 
     std::string loadError;
     host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
@@ -492,13 +521,82 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
         for (auto* rd : janela.Impressoras()) outputFailed = outputFailed || rd->SaidaFalhou();
         rc = fail(e.what(), 1);
     }
-    if (!target->none && isFileKind(target->dest.kind)) {
-        error.clear();
-        if (!finishFile(*target, outputFailed, error)) std::cout << "erphost: nothing was printed\n";
-        else if (!error.empty()) rc = fail(error, 1);
-        else std::cout << "erphost: pages written to " << target->where << "\n";
-    }
+    rc = finishWindowTarget(*target, outputFailed, rc);
     certificate::reportLots(conn, kind, documentNumber);
+    return rc;
+}
+
+// The stand-alone certificate window's run: --items FILE gives the typed items (a line each:
+// product code; weight; volume; nature), or --select the orders whose invoiced items they are;
+// --set NAME=VALUE types into Edit2 to Edit15 or Memo1.
+int runStandAlonePrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                       const std::map<std::string, std::string>& options) {
+    auto fail = [](const std::string& what, int rc) {
+        std::cerr << "erphost: " << what << "\n";
+        return rc;
+    };
+    const std::string file = option(options, "items");
+    const std::string selection = option(options, "select");
+    if (file.empty() == selection.empty())
+        return fail("give --items FILE (a line per item: product code; weight; volume; nature) or --select "
+                    "ORDER[,ORDER...] (the orders' invoiced items)",
+                    2);
+    std::vector<host::ItemAvulso> items;
+    if (!file.empty()) {
+        QFile in(QString::fromStdString(file));
+        if (!in.open(QIODevice::ReadOnly)) return fail("cannot read " + file + ": " + in.errorString().toStdString(), 2);
+        try {
+            items = host::LeItensAvulsos(in.readAll().toStdString());
+        } catch (const std::invalid_argument& e) {
+            return fail(file + ": " + e.what(), 2);
+        }
+    } else {
+        std::string bad;
+        auto keys = parseKeys(selection, bad);
+        if (!keys) return fail("--select: \"" + bad + "\" is not an order key", 2);
+        if (auto problem = certificate::checkOrders(*h.connection(), *keys); !problem.empty()) return fail(problem, 2);
+        items = host::ItensDosPedidos(*h.connection(), *keys);
+    }
+    std::string error;
+    auto sets = certificate::parseStandAloneSettings(option(options, "set"), error);
+    if (!sets) return fail(error, 2);
+    const bool preview = option(options, "preview") == "1";
+    auto target = windowTarget(options, preview, error);
+    if (!target) return fail(error, 2);
+
+    std::string loadError;
+    host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
+    if (!lib) return fail(loadError, 2);
+    using StandAloneExport = void (*)(TF_CertificadoInspecaoAvulsa**);
+    auto fn = reinterpret_cast<StandAloneExport>(h.symbol(*lib, exportName));
+    if (!fn) return fail(libName + " has no print export " + exportName, 2);
+
+    TF_CertificadoInspecaoAvulsa janela(h.connection());
+    certificate::applyStandAloneSettings(janela, *sets);
+    // Unknown product codes are refused before anything prints.
+    try {
+        host::PreparaCertificadoAvulso(janela, h.company(), items);
+    } catch (const std::invalid_argument& e) {
+        return fail(e.what(), 2);
+    }
+
+    const bool previewHere = preview && headless();
+    if (!openTarget(*target, error)) return fail(error, 2);
+    int rc = 0;
+    bool outputFailed = false;
+    const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
+    routePrinter(janela.RDprint1, *target, exportName, keepPreviews);
+    janela.RDprint1.OpcoesPreview.Preview = preview;
+    try {
+        HeadlessAnswerer answerer;
+        host::ImprimeCertificadoAvulso(janela, h.company(), items, [fn](TF_CertificadoInspecaoAvulsa*& w) { fn(&w); });
+    } catch (const ui::EAbort&) {
+        rc = fail("the print was stopped", 1);
+    } catch (const std::exception& e) {
+        outputFailed = janela.RDprint1.SaidaFalhou();
+        rc = fail(e.what(), 1);
+    }
+    rc = finishWindowTarget(*target, outputFailed, rc);
     return rc;
 }
 

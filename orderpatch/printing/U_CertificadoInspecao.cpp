@@ -18,12 +18,7 @@ void VerificaConsignatarioDestino(TF_CertificadoInspecao& janela) {
     janela.DiversosVerificado = true;
 }
 
-std::string SubstituiQuebraLinha(const std::string& texto) {
-    std::string r = texto;
-    for (char& c : r)
-        if (c == '\r' || c == '\n') c = ' ';
-    return r;
-}
+std::string SubstituiQuebraLinha(const std::string& texto) { return certificados::SemQuebraLinha(texto); }
 
 namespace {
 
