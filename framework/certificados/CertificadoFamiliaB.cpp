@@ -296,7 +296,7 @@ struct Impressao {
             const std::string memo = j.Memo1->Text();
             const int L = Tamanho(Apara(memo));
             for (int p = 0; p < 3 && L > (p == 0 ? 1 : p * kLargura); ++p) {
-                if (linha - F == N) FechaPagina(true);
+                if (linha - F == N) FechaPagina();
                 Escreve(linha, 9, SemQuebraLinha(Apara(Inicio(Resto(memo, p * kLargura), kLargura))));
                 ++linha;
             }

@@ -128,6 +128,17 @@ TEST_F(PorNota, MurlaneNorteOneInvoiceOverTwoForms) {
     EXPECT_EQ(Em(p[1], 12, 9, 73), std::string(73, '*'));
 }
 
+// The form the end of the items closes (a full form and a memo) names the company at row 28 too.
+TEST_F(PorNota, MurlaneNorteEndOfItemsCloseNamesTheCompany) {
+    DuasNotas(12, 0);
+    janela_->Memo1->setText("OBSERVACAO");
+    auto p = Paginas(Imprime(kNorte, ImprimeCertificadoSanitarioMurlaneNorte, {5191}));
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(Em(p[0], 28, 30, 23), "Zoltre Frigorifico Ltda");
+    EXPECT_EQ(Em(p[1], 28, 30, 6), "      ");
+    EXPECT_EQ(Em(p[1], 11, 9, 10), "OBSERVACAO");
+}
+
 // The key list comes from the grid's selection, whatever the host put under key 0.
 TEST_F(PorNota, MurlaneNorteKeysFromTheGrid) {
     DuasNotas(1, 1);
