@@ -41,6 +41,10 @@ void registerPackages() {
         packages::registerPkgPedido(reg);
         packages::registerPkgTabelaPreco(reg);
         packages::registerPkgCertificados(reg);
+        packages::registerPkgEstoque(reg);
+        packages::registerPkgSaldoEstoque(reg);
+        packages::registerPkgRomaneio(reg);
+        packages::registerPkgNotaSaida(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

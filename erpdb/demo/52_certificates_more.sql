@@ -1,6 +1,5 @@
--- Demo rows of the remaining certificate forms: company 50's billing date (Pexaron's date when
--- none is typed) and the truck of its loading list 9501.
-UPDATE MERIX_VEN.PARAMETROS SET DATA_FATURAMENTO = TO_DATE('12/03/2024', 'DD/MM/YYYY') WHERE CODIGO_EMPRESA = 50;
+-- Demo rows of the remaining certificate forms: the truck of company 50's loading list 9501, the
+-- list its invoices ship on and the products' invoicing names.
 INSERT INTO MERIX_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO) VALUES (44, 'CAMINHAO BAU FRIGORIFICO VOLVO FH 460');
 UPDATE MERIX_VEN.ROMANEIO SET CODIGO_VEICULO = 44 WHERE SEQUENCIAL_ROMANEIO = 9501;
 UPDATE MERIX_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 9501 WHERE SEQUENCIAL_NOTA_SAIDA IN (5001, 5002);

@@ -1,8 +1,6 @@
--- Sanitary certificates of the remaining client forms: the company's billing date (its
--- certificates' date when none is typed), the fleet's vehicles a loading list names, and the
--- stand-alone certificate's typed items (a session table, see erpdb/SessionTables.cpp).
-
-ALTER TABLE MERIX_VEN.PARAMETROS ADD (DATA_FATURAMENTO DATE);
+-- Sanitary certificates of the remaining client forms: the fleet's vehicles a loading list
+-- names, the invoicing name of a product and the stand-alone certificate's typed items (a session
+-- table, see erpdb/SessionTables.cpp).
 
 -- A fleet vehicle (truck) and its description as the transport papers print it.
 CREATE TABLE MERIX_FRO.EQUIPAMENTO (
@@ -13,9 +11,8 @@ CREATE TABLE MERIX_FRO.EQUIPAMENTO (
 
 ALTER TABLE MERIX_VEN.ROMANEIO ADD (CODIGO_VEICULO NUMBER(10));
 
--- The invoicing name of a product and the loading list an invoice ships on.
+-- The invoicing name of a product.
 ALTER TABLE MERIX_VEN.PRODUTO ADD (DESCRICAO_FATURAMENTO VARCHAR2(100));
-ALTER TABLE MERIX_MAT.NOTA_SAIDA ADD (SEQUENCIAL_ROMANEIO NUMBER(10));
 
 -- The items typed for a stand-alone certificate or guide; each session has its own rows.
 CREATE TABLE MERIX_VEN.TEMP_CERTIFICADO_AVULSA (

@@ -254,3 +254,10 @@ void ImprimeDadosCertificadoUlmerat(TF_CertificadoInspecao& janela) {
     else if (c) b.Data(data, {34, 84}, {34, 96}, {34, 125});
     else b.Data(data, {34, 94}, {34, 106}, {34, 135});
 }
+
+void ImprimeDadosGuiaPelaEscolha(TF_CertificadoInspecao& janela, void (*bloco)(TF_CertificadoInspecao&)) {
+    db::Query& parametros = janela.Q_Verifica_Imprime_Dados;
+    const bool marca = parametros.FieldByName("IMPRIME_DADOS_CERTIFICADO").AsFloat() == 1 &&
+                       parametros.FieldByName("SOMA_FRETE_NOTA").AsFloat() == 0;
+    (marca ? ImprimeDadosGuiaMarcaUlmerat : bloco)(janela);
+}

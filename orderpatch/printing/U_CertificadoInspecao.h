@@ -24,3 +24,8 @@ void ImprimeDadosGuiaUlmerat(TF_CertificadoInspecao& janela);
 void ImprimeDadosGuiaMarcaUlmerat(TF_CertificadoInspecao& janela);
 void ImprimeDadosGuiaYorva(TF_CertificadoInspecao& janela);
 void ImprimeDadosCertificadoUlmerat(TF_CertificadoInspecao& janela);
+
+// The data block of the Pintel and Ulmerat guides: the short Ulmerat block when the company prints
+// its certificate data (IMPRIME_DADOS_CERTIFICADO 1) without the freight in the invoice
+// (SOMA_FRETE_NOTA 0), else the layout's own guide block.
+void ImprimeDadosGuiaPelaEscolha(TF_CertificadoInspecao& janela, void (*bloco)(TF_CertificadoInspecao&));

@@ -105,12 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPecas{"Pexaron173", kPexaron, ImprimeCertificadoSanitarioPexaron, 173, 14, 4, {86, 86, 1}}),
     [](const ::testing::TestParamInfo<CasoPecas>& i) { return std::string(i.param.nome); });
 
-// Pexaron's date: the typed one, else the company's billing date, else today; a failing
-// billing-date statement stops the print.
+// Pexaron's date: the typed one, else the company's billing date (its latest issued invoice's);
+// a failing billing-date statement stops the print.
 TEST_F(CertificadoTest, PexaronDatesByTheBillingDate) {
     PedidoComItens(1, 1);
-    Executa("UPDATE MERIX_VEN.PARAMETROS SET DATA_FATURAMENTO = TO_DATE('20/04/2024', 'DD/MM/YYYY') "
-            "WHERE CODIGO_EMPRESA = 50");
+    Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET DATA_EMISSAO = TO_DATE('20/04/2024', 'DD/MM/YYYY') "
+            "WHERE SEQUENCIAL_NOTA_SAIDA = 5191");
     auto p = Paginas(Imprime(kPexaron, ImprimeCertificadoSanitarioPexaron, {5191}));
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(Em(p[0], 34, 66, 2), "20");
@@ -125,13 +125,14 @@ TEST_F(CertificadoTest, PexaronDatesByTheBillingDate) {
     EXPECT_EQ(Em(p[0], 34, 71, 7), "Janeiro");
     janela_->edit_data_emissao->setTexto("");
 
-    Executa("UPDATE MERIX_VEN.PARAMETROS SET DATA_FATURAMENTO = NULL WHERE CODIGO_EMPRESA = 50");
-    p = Paginas(Imprime(kPexaron, ImprimeCertificadoSanitarioPexaron, {5191}));
-    EXPECT_EQ(Em(p[0], 34, 66, 2), "11");
-    EXPECT_EQ(Em(p[0], 34, 71, 6), "Março");
-
-    Executa("ALTER TABLE MERIX_VEN.PARAMETROS RENAME COLUMN DATA_FATURAMENTO TO DATA_FATURAMENTO_ANTIGA");
-    EXPECT_ANY_THROW(Imprime(kPexaron, ImprimeCertificadoSanitarioPexaron, {5191}));
+    // The statement fails once the window is prepared: the print stops, nothing is printed.
+    host::PreparaCertificadoInspecao(*janela_, {5191}, 7, TF_CertificadoInspecao::Itens::Padrao);
+    Executa("ALTER TABLE MERIX_MAT.NOTA_SAIDA RENAME COLUMN SITUACAO TO SITUACAO_ANTIGA");
+    std::filesystem::remove(saida_);
+    janela_->RDprint1.Abrir();
+    TF_CertificadoInspecao* w = janela_.get();
+    EXPECT_ANY_THROW(ImprimeCertificadoSanitarioPexaron(w));
+    janela_->RDprint1.Abandona();
     EXPECT_FALSE(std::filesystem::exists(saida_));
 }
 
