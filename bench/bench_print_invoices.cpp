@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchCommon.h"
+#include "BenchTrace.h"
 #include "erpdb/Erpdb.h"
 #include "host/print/U_Nota_Faturada.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
@@ -116,73 +117,6 @@ private:
     TF_Nota_Faturada* janela_;
 };
 
-// The floor: the statements the print ran, as traced from a run of it (SQLite text and bound
-// values, transaction control included), replayed bare on the same SQLite handle, each text
-// prepared once, every column of every row read.
-struct Traced {
-    std::string sql;
-    std::vector<db::Value> binds;
-};
-
-class Piso {
-public:
-    Piso(sqlite3* db, std::vector<Traced> trace) : db_(db), trace_(std::move(trace)) {
-        for (const auto& t : trace_) {
-            auto& st = prepared_[t.sql];
-            if (!st && sqlite3_prepare_v3(db_, t.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
-                std::fprintf(stderr, "cannot prepare a traced statement: %s\n  %s\n", sqlite3_errmsg(db_), t.sql.c_str());
-                std::exit(1);
-            }
-            steps_.push_back({st, &t.binds});
-        }
-    }
-    ~Piso() {
-        for (auto& [sql, st] : prepared_) sqlite3_finalize(st);
-    }
-    size_t statements() const { return trace_.size(); }
-    size_t texts() const { return prepared_.size(); }
-    void operator()() {
-        for (const auto& [st, binds] : steps_) {
-            int i = 1;
-            for (const db::Value& v : *binds) {
-                const auto& raw = v.raw();
-                switch (raw.index()) {
-                case 1: sqlite3_bind_int64(st, i, std::get<1>(raw)); break;
-                case 2: sqlite3_bind_double(st, i, std::get<2>(raw)); break;
-                case 3: sqlite3_bind_text(st, i, std::get<3>(raw).c_str(), int(std::get<3>(raw).size()), SQLITE_STATIC); break;
-                case 4: sqlite3_bind_double(st, i, std::get<4>(raw).days); break;
-                case 5: sqlite3_bind_blob(st, i, std::get<5>(raw).data(), int(std::get<5>(raw).size()), SQLITE_STATIC); break;
-                default: sqlite3_bind_null(st, i); break;
-                }
-                ++i;
-            }
-            int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                    if (sqlite3_column_type(st, c) == SQLITE_TEXT) {
-                        std::string t(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), size_t(sqlite3_column_bytes(st, c)));
-                        asm volatile("" : : "r"(t.data()) : "memory");
-                    } else {
-                        volatile double d = sqlite3_column_double(st, c);
-                        (void)d;
-                    }
-                }
-            if (rc != SQLITE_DONE && !failed_) {
-                failed_ = true;
-                std::fprintf(stderr, "a replayed statement failed: %s\n  %s\n", sqlite3_errmsg(db_), sqlite3_sql(st));
-            }
-            sqlite3_reset(st);
-        }
-    }
-
-private:
-    sqlite3* db_;
-    std::vector<Traced> trace_;
-    std::map<std::string, sqlite3_stmt*> prepared_;
-    std::vector<std::pair<sqlite3_stmt*, const std::vector<db::Value>*>> steps_;
-    bool failed_ = false;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,25 +126,8 @@ int main(int argc, char** argv) {
     Base& b = BaseBench();
     {
         Impressao imprime;
-        std::vector<Traced> trace;
-        Restaura(*b.conn);
-        b.conn->traceStatements([&](const std::string& sql, const std::vector<db::Value>& binds) {
-            trace.push_back({sql, binds});
-        });
-        imprime();
-        b.conn->traceStatements({});
-        if (bench::flag(argc, argv, "--show-trace")) {
-            std::map<std::string, int> count;
-            for (const auto& t : trace) ++count[t.sql];
-            for (const auto& [sql, n] : count) std::printf("%6d  %s\n", n, sql.substr(0, 160).c_str());
-        }
-        Piso piso(b.conn->handle(), std::move(trace));
-        std::printf("traced from the print: %zu statements, %zu distinct texts\n", piso.statements(), piso.texts());
-        auto restaura = [&] { Restaura(*b.conn); };
-        auto a = [&] { imprime(); };
-        auto f = [&] { piso(); };
-        bench::Result wall = bench::abba(a, f, rounds, 1, false, restaura);
-        bench::Result cpu = bench::abba(a, f, rounds, 1, true, restaura);
+        const auto [wall, cpu] = bench::contraOPiso(
+            *b.conn, [&] { imprime(); }, [&] { Restaura(*b.conn); }, rounds, bench::flag(argc, argv, "--show-trace"));
         std::printf("%d invoices x %d items: print %.1f ms wall (%.1f ms CPU), floor %.1f ms wall (%.1f ms CPU)\n", kNotas,
                     kItens, wall.a / 1e6, cpu.a / 1e6, wall.b / 1e6, cpu.b / 1e6);
         std::printf("per invoice: print %.1f us, floor %.1f us (wall)\n", wall.a / 1e3 / kNotas, wall.b / 1e3 / kNotas);

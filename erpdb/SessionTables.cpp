@@ -1,6 +1,7 @@
 // Tables whose rows belong to the session that wrote them (Oracle's global temporary tables):
 // MERIX.CLAUSULA_IN carries each workstation's own selection of documents to print, so two
-// clerks printing at once never print each other's invoices. Every connection gets a private
+// clerks printing at once never print each other's invoices, and MERIX_VEN.TEMP_CERTIFICADO_AVULSA
+// holds the items a clerk types for a stand-alone certificate. Every connection gets a private
 // copy of the table (SQLite's temporary schema, which shadows the shared one by name), built from
 // the shared table's own definition and indexes.
 #include <sqlite3.h>
@@ -13,7 +14,7 @@
 namespace erpdb {
 
 const std::vector<std::string>& sessionTables() {
-    static const std::vector<std::string> tables = {"MERIX.CLAUSULA_IN"};
+    static const std::vector<std::string> tables = {"MERIX.CLAUSULA_IN", "MERIX_VEN.TEMP_CERTIFICADO_AVULSA"};
     return tables;
 }
 

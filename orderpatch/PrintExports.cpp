@@ -25,6 +25,20 @@
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoZoltre.h"
 #include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Ulmerat.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Avulso_Crovane.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Avulso_Crovane.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Quenvar.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Quenvar_Parvone.h"
+#include "orderpatch/printing/U_ImpressaoCertificadoSanitarioQuenvarYorva.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Quenvar_Calvimor.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Fenwik.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Kalvoto.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Murlane.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_MurlaneNorte.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Crovane.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Dastrel.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Dastrel_Para.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Pexaron.h"
 
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_zoltre, ImprimeCertificadoSanitarioZoltre,
                  (TF_CertificadoInspecao** w), (*w))
@@ -56,6 +70,34 @@ ERP_PRINT_EXPORT(ex_impressao_guia_transito_dastrel_para, ImprimeGuiaTransitoDas
                  (*w))
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_ulmerat, ImprimeCertificadoSanitarioUlmerat,
                  (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_dastrel, ImprimeCertificadoSanitarioDastrel,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_dastrel_para, ImprimeCertificadoSanitarioDastrelPara,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_pexaron, ImprimeCertificadoSanitarioPexaron,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_murlane, ImprimeCertificadoSanitarioMurlane,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_murlanenorte, ImprimeCertificadoSanitarioMurlaneNorte,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_crovane, ImprimeCertificadoSanitarioCrovane,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_quenvar, ImprimeCertificadoSanitarioQuenvar,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_quenvar_parvone, ImprimeCertificadoSanitarioQuenvarParvone,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_ImpressaoCertificadoSanitarioQuenvarYorva, ImprimeCertificadoSanitarioQuenvarYorva,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_quenvar_calvimor, ImprimeCertificadoSanitarioQuenvarCalvimor,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_fenwik, ImprimeCertificadoSanitarioFenwik,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_kalvoto, ImprimeCertificadoSanitarioKalvoto,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_avulso_crovane, ImprimeCertificadoSanitarioAvulsoCrovane,
+                 (TF_CertificadoInspecaoAvulsa** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_avulso_crovane, ImprimeGuiaTransitoAvulsoCrovane,
+                 (TF_CertificadoInspecaoAvulsa** w), (*w))
 ERP_PRINT_EXPORT(ex_ImpressaoGuiaTransitoPintel, ImprimeGuiaTransitoPintel, (TF_CertificadoInspecao** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_guia_transito_yorva, ImprimeGuiaTransitoYorva, (TF_CertificadoInspecao** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_guia_transito_ulmerat, ImprimeGuiaTransitoUlmerat, (TF_CertificadoInspecao** w), (*w))

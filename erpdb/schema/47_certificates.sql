@@ -19,8 +19,8 @@ CREATE TABLE MERIX_PCP.LOTE_ENTRADA (
 CREATE INDEX MERIX_PCP.IX_LOTE_ENTRADA_ITEM ON MERIX_PCP.LOTE_ENTRADA (ID_ITEM_PEDIDO_LOTE);
 CREATE INDEX MERIX_PCP.IX_LOTE_ENTRADA_DOCUMENTO ON MERIX_PCP.LOTE_ENTRADA (TIPO_DOCUMENTO, NUMERO_DOCUMENTO);
 
--- The invoice's product rows under the sales schema's name.
-CREATE VIEW MERIX_VEN.ITEM_SAIDA_PRODUTO AS SELECT * FROM MERIX_MAT.ITEM_NOTA_SAIDA;
+-- The invoice's product rows under the sales schema's name (PESO: the net weight).
+CREATE VIEW MERIX_VEN.ITEM_SAIDA_PRODUTO AS SELECT I.*, I.PESO_LIQUIDO PESO FROM MERIX_MAT.ITEM_NOTA_SAIDA I;
 
 -- The orders as the certificate window lists them.
 CREATE VIEW MERIX_VEN.V_PEDIDO AS
@@ -28,14 +28,13 @@ CREATE VIEW MERIX_VEN.V_PEDIDO AS
          P.SEQUENCIAL_ROMANEIO, P.ORDEM_CARREGAMENTO, P.DATA_EMISSAO, P.SITUACAO, P.OBSERVACAO_CERTIFICADO
     FROM MERIX_VEN.PEDIDO P;
 
--- Lines of a loading list's certificate text, in order.
+-- How a product shows on the certificates: one line per row, with its own description, the
+-- factor its quantity is multiplied by and the percentage of its weight (0: the item's own).
 CREATE TABLE MERIX_VEN.COMPOSICAO_CERTIFICADO (
-  SEQUENCIAL_ROMANEIO NUMBER(10)    NOT NULL,
+  SEQUENCIAL_PRODUTO  NUMBER(10)    NOT NULL,
   SEQUENCIA           NUMBER(5)     NOT NULL,
   DESCRICAO           VARCHAR2(200),
-  -- Transit guides: the product the line describes, its quantity factor and weight percentage.
-  SEQUENCIAL_PRODUTO  NUMBER(10),
   QUANTIDADE          NUMBER(12,3),
   PERCENTUAL          NUMBER(7,3),
-  CONSTRAINT PK_COMPOSICAO_CERTIFICADO PRIMARY KEY (SEQUENCIAL_ROMANEIO, SEQUENCIA)
+  CONSTRAINT PK_COMPOSICAO_CERTIFICADO PRIMARY KEY (SEQUENCIAL_PRODUTO, SEQUENCIA)
 );

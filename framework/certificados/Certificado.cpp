@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
@@ -30,10 +31,25 @@ std::string Inicio(const std::string& s, int n) { return QString::fromStdString(
 std::string Resto(const std::string& s, int n) { return QString::fromStdString(s).mid(std::max(n, 0)).toStdString(); }
 int Tamanho(const std::string& s) { return int(QString::fromStdString(s).size()); }
 
+
 bool CalculoMetodoC() {
     db::Value calculo = U_MERIX::BuscaConfig("calculo_faturamento");
     return !calculo.isNull() && calculo.asString() == "METODO_C";
 }
+
+namespace {
+
+// COMESTIVEL of the check's first row; no row: the refusal and a silent abort.
+int Comestivel(db::Query& q) {
+    q.Open();
+    if (q.Eof()) {
+        ui::Messages::MessageDlg("Não há produtos para imprimir!", ui::MsgDlgType::mtError, ui::mbOK);
+        ui::Abort();
+    }
+    return static_cast<int>(q.FieldByName("COMESTIVEL").AsFloat());
+}
+
+}  // namespace
 
 int VerificaComestivel(const std::string& ticket, long long pedido) {
     db::Query q("Data_Base");
@@ -49,12 +65,20 @@ int VerificaComestivel(const std::string& ticket, long long pedido) {
     } else {
         q.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE=0)");
     }
-    q.Open();
-    if (q.Eof()) {
-        ui::Messages::MessageDlg("Não há produtos para imprimir!", ui::MsgDlgType::mtError, ui::mbOK);
-        ui::Abort();
-    }
-    return static_cast<int>(q.FieldByName("COMESTIVEL").AsFloat());
+    return Comestivel(q);
+}
+
+int VerificaComestivelPedido(long long pedido) {
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ");
+    q.SQL.Add("  FROM MERIX_MAT.NOTA_SAIDA NOTA ");
+    q.SQL.Add("     , MERIX_VEN.ITEM_SAIDA_PRODUTO ITEM ");
+    q.SQL.Add("     , MERIX_VEN.PRODUTO PROD");
+    q.SQL.Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
+    q.SQL.Add("   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO ");
+    q.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO");
+    q.ParamByName("SEQUENCIAL_PEDIDO").AsInteger(pedido);
+    return Comestivel(q);
 }
 
 char TipoDocumento(const TF_CertificadoInspecao& janela) {
@@ -63,55 +87,60 @@ char TipoDocumento(const TF_CertificadoInspecao& janela) {
 
 namespace {
 
-// The stamping block over the lots of the orders' items that `restricao` selects.
-void MarcaLotes(char tipo, int numero, const std::string& ticket, const char* restricao,
-                const std::function<void(db::Query&)>& vincula) {
+// The stamping block over the lots that `filtro` selects (its last line closes the FOR select).
+void MarcaLotes(char tipo, int numero, const std::string& ticket, const std::string& ticketUpdate,
+                const std::vector<std::string>& filtro, const std::function<void(db::Query&)>& liga) {
     db::Query q("Data_Base");
     q.SQL.Add("BEGIN");
     q.SQL.Add(ticket.empty() ? "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA"
                              : "FOR REG IN (SELECT /*PRG# " + ticket + "*/ LE.ID_LOTE_ENTRADA");
-    for (const char* l :
-         {
-          "              FROM MERIX_FIS.EMPRESA E,",
-          "                   MERIX_VEN.PEDIDO P,",
-          "                   MERIX_VEN.ITEM_PEDIDO IP,",
-          "                   MERIX_VEN.ITEM_PEDIDO_LOTE IPL,",
-          "                   MERIX_PCP.LOTE_ENTRADA LE",
-          "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
-          "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO",
-          "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
-          "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
-          "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF",
-          restricao,
-          " LOOP",
-          "   UPDATE MERIX_PCP.LOTE_ENTRADA",
-          "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,",
-          "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO",
-          "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;",
-          " END LOOP;",
-          "END;"})
+    for (const char* l : {"              FROM MERIX_FIS.EMPRESA E,",
+                          "                   MERIX_VEN.PEDIDO P,",
+                          "                   MERIX_VEN.ITEM_PEDIDO IP,",
+                          "                   MERIX_VEN.ITEM_PEDIDO_LOTE IPL,",
+                          "                   MERIX_PCP.LOTE_ENTRADA LE",
+                          "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
+                          "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO",
+                          "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
+                          "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
+                          "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF"})
         q.SQL.Add(l);
+    for (const std::string& l : filtro) q.SQL.Add(l);
+    q.SQL.Add(" LOOP");
+    q.SQL.Add(ticketUpdate.empty() ? "   UPDATE MERIX_PCP.LOTE_ENTRADA"
+                                   : "   UPDATE /*PRG# " + ticketUpdate + "*/ MERIX_PCP.LOTE_ENTRADA");
+    for (const char* l : {"      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,",
+                          "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO",
+                          "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;",
+                          " END LOOP;",
+                          "END;"})
+        q.SQL.Add(l);
+    liga(q);
     q.ParamByName("TIPO_DOCUMENTO").AsString(std::string(1, tipo));
     q.ParamByName("NUMERO_DOCUMENTO").AsInteger(numero);
-    if (vincula) vincula(q);
     q.ExecSQL();
 }
 
 }  // namespace
 
 void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
-    MarcaLotes(tipo, numero, ticket,
-               "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from merix.clausula_in where chave = 0))",
-               nullptr);
+    MarcaLotes(tipo, numero, ticket, std::string(),
+               {"               AND IP.SEQUENCIAL_PEDIDO IN (select numero from merix.clausula_in where chave = 0))"},
+               [](db::Query&) {});
 }
 
 void MarcaLotesDocumentoItem(char tipo, int numero, long long pedido, long long produto) {
-    MarcaLotes(tipo, numero, std::string(),
-               "               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"
-               " AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)",
+    MarcaLotesPedidoProduto(tipo, numero, pedido, produto, std::string());
+}
+
+void MarcaLotesPedidoProduto(char tipo, int numero, long long pedido, long long produto, const std::string& ticket,
+                             const std::string& ticketUpdate) {
+    MarcaLotes(tipo, numero, ticket, ticketUpdate,
+               {"               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"},
                [&](db::Query& q) {
-                   q.ParamByName("SEQUENCIAL_PEDIDO").AsVariant(db::Value(pedido));
-                   q.ParamByName("SEQUENCIAL_PRODUTO").AsVariant(db::Value(produto));
+                   q.ParamByName("SEQUENCIAL_PEDIDO").AsInteger(pedido);
+                   q.ParamByName("SEQUENCIAL_PRODUTO").AsInteger(produto);
                });
 }
 

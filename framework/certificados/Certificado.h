@@ -16,6 +16,8 @@ namespace certificados {
 // silent abort.
 // With `pedido` given (0 or more), the check of that one order's invoices instead.
 int VerificaComestivel(const std::string& ticket, long long pedido = -1);
+// The check of one order (the item query's current one) as the forms that stamp per row run it.
+int VerificaComestivelPedido(long long pedido);
 
 // 'G' with "Guia de Trânsito" chosen in "Documentos", else 'C'.
 char TipoDocumento(const TF_CertificadoInspecao& janela);
@@ -24,7 +26,11 @@ char TipoDocumento(const TF_CertificadoInspecao& janela);
 // number with the document kind and number. Commits nothing.
 // `ticket`, when given, marks the statement's select ("/*PRG# 6111*/").
 void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket = std::string());
-// The same stamping for the lots of one order's one product.
+// The same for one order and product (the forms that stamp per item row); `ticketUpdate` marks
+// the UPDATE line too when given.
+void MarcaLotesPedidoProduto(char tipo, int numero, long long pedido, long long produto, const std::string& ticket,
+                             const std::string& ticketUpdate = std::string());
+// The same without a ticket.
 void MarcaLotesDocumentoItem(char tipo, int numero, long long pedido, long long produto);
 
 // A number by its mask (",0.000"), right-aligned in `largura` characters.
@@ -42,6 +48,7 @@ std::string Inicio(const std::string& texto, int n);
 std::string Resto(const std::string& texto, int n);
 // Characters (not bytes) of a UTF-8 text.
 int Tamanho(const std::string& texto);
+
 
 // The seal time of the window in the long time format; empty when none is given.
 std::string HoraLacre(const TF_CertificadoInspecao& janela);

@@ -188,9 +188,70 @@ void MainWindow::Abre(const MenuEntry& e) {
         d.exec();
         return;
     }
-    // The host has the billed-invoice window only; other documents need the ERP's own windows.
+    if (e.documento == Documento::Certificado || e.documento == Documento::Guia) {
+        if (const TipoCertificado* tipo = e.library == "orderpatch" ? TipoDoCertificado(e.exportName) : nullptr) {
+            AbreCertificado(*lib, e, *tipo);
+            return;
+        }
+        if (e.library == "orderpatch" && (e.exportName == "ex_impressao_certificado_sanitario_avulso_crovane" ||
+                                          e.exportName == "ex_impressao_guia_transito_avulso_crovane")) {
+            AbreCertificadoAvulso(*lib, e);
+            return;
+        }
+    }
+    // The host has the billed-invoice and certificate windows only; other documents need the
+    // ERP's own windows.
     ui::Messages::MessageBox("A janela de impressão deste documento (" + e.exportName + ") não existe neste host.",
                              "Impressão", ui::MB_OK | ui::MB_ICONINFORMATION);
+}
+
+void MainWindow::AbreCertificado(LoadedLibrary& lib, const MenuEntry& e, const TipoCertificado& tipo) {
+    using Exportacao = void (*)(TF_CertificadoInspecao**);
+    auto fn = reinterpret_cast<Exportacao>(host_.symbol(lib, e.exportName));
+    if (!fn) throw std::runtime_error(e.library + " não tem a impressão " + e.exportName);
+    TF_CertificadoInspecao janela(host_.connection(), this);
+    janela.setCaption(QString::fromStdString("Certificado de Inspeção - " + e.caption));
+    janela.AbreRomaneios(host_.company());
+    // "Imprime" prints the orders chosen in the grid under the next number of the document kind.
+    janela.OnImprime = [this, &janela, &tipo, fn] {
+        const std::vector<long long> pedidos = janela.PedidosSelecionados();
+        if (pedidos.empty()) {
+            ui::Messages::MessageBox("Selecione os pedidos a imprimir.", "Certificado de Inspeção",
+                                     ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        const char tipoDocumento = janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
+        const int numero = ProximoNumeroDocumento(*host_.connection(), tipoDocumento);
+        ImprimeCertificadoInspecao(janela, tipo, pedidos, numero, [fn](TF_CertificadoInspecao*& w) { fn(&w); });
+        // The list's orders again, as the grid showed them before the print.
+        janela.CB_Romaneio->OnChange();
+    };
+    CertificadoAberto = &janela;
+    janela.ShowModal();
+    CertificadoAberto = nullptr;
+}
+
+void MainWindow::AbreCertificadoAvulso(LoadedLibrary& lib, const MenuEntry& e) {
+    using Exportacao = void (*)(TF_CertificadoInspecaoAvulsa**);
+    auto fn = reinterpret_cast<Exportacao>(host_.symbol(lib, e.exportName));
+    if (!fn) throw std::runtime_error(e.library + " não tem a impressão " + e.exportName);
+    TF_CertificadoInspecaoAvulsa janela(host_.connection(), this);
+    janela.setCaption(QString::fromStdString("Certificado Inspeção Avulsa - " + e.caption));
+    // The session's own items: none typed yet.
+    host_.connection()->exec("DELETE FROM MERIX_VEN.TEMP_CERTIFICADO_AVULSA");
+    janela.AtualizaItens();
+    janela.OnImprime = [this, &janela, fn] {
+        const std::vector<ItemAvulso> itens = ItensDigitados(janela);
+        if (itens.empty()) {
+            ui::Messages::MessageBox("Inclua os itens a imprimir.", "Certificado Inspeção Avulsa",
+                                     ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        ImprimeCertificadoAvulso(janela, host_.company(), itens, [fn](TF_CertificadoInspecaoAvulsa*& w) { fn(&w); });
+    };
+    AvulsoAberto = &janela;
+    janela.ShowModal();
+    AvulsoAberto = nullptr;
 }
 
 }  // namespace host

@@ -9,6 +9,8 @@
 
 #include "host/Host.h"
 #include "host/erphost/MenuTable.h"
+#include "host/print/U_CertificadoInspecao.h"
+#include "host/print/U_CertificadoInspecaoAvulsa.h"
 
 class QAction;
 class QLabel;
@@ -24,8 +26,12 @@ public:
     // Refused (false, with a message) while another window is open: the new hand-over re-attaches
     // the libraries' database under the windows' open queries.
     bool TrocaEmpresa(int code);
-    // Opens an entry: a window export non-modally, a print export in its print dialog.
+    // Opens an entry: a window export non-modally, a print export in its print dialog, an
+    // order-based certificate or guide in the certificate window (modal).
     void Abre(const MenuEntry& e);
+    // The certificate window while it is open from a menu entry.
+    TF_CertificadoInspecao* CertificadoAberto = nullptr;
+    TF_CertificadoInspecaoAvulsa* AvulsoAberto = nullptr;
 
     // The menu entries as they were built, with their actions.
     const std::vector<std::pair<MenuEntry, QAction*>>& Entradas() const { return entradas_; }
@@ -40,6 +46,8 @@ private:
     void montaMenus();
     void mostraSessao();
     void escolheEmpresa();
+    void AbreCertificado(LoadedLibrary& lib, const MenuEntry& e, const TipoCertificado& tipo);
+    void AbreCertificadoAvulso(LoadedLibrary& lib, const MenuEntry& e);
 
     Host& host_;
     std::map<Area, QMenu*> menus_;

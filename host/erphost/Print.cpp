@@ -363,7 +363,7 @@ bool titlesOption(const std::map<std::string, std::string>& options, std::option
 
 // The window a print export receives, by library and export (both libraries have exports of the
 // same name for different windows). An export not listed receives the billed-invoice window.
-enum class WindowKind { BilledInvoices, Certificate, BankSlips };
+enum class WindowKind { BilledInvoices, Certificate, BankSlips, StandAloneCertificate };
 struct ExportWindow {
     const char* library;
     const char* exportName;
@@ -392,6 +392,8 @@ const ExportWindow kExportWindows[] = {
     {"orderpatch", "ex_impressao_certificado_sanitario_ulmerat", WindowKind::Certificate},
     {"orderpatch", "ex_impressao_certificado_sanitario_kelvasto", WindowKind::Certificate},
     {"orderpatch", "ex_impressao_certificado_sanitario_tuvrel_alimentos", WindowKind::Certificate},
+    {"orderpatch", "ex_impressao_certificado_sanitario_avulso_crovane", WindowKind::StandAloneCertificate},
+    {"orderpatch", "ex_impressao_guia_transito_avulso_crovane", WindowKind::StandAloneCertificate},
 };
 
 WindowKind windowOf(const std::string& library, const std::string& exportName) {
@@ -406,6 +408,8 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
                         const std::map<std::string, std::string>& options);
 int runSlipPrint(host::Host& h, const std::string& libName, const std::string& exportName,
                  const std::map<std::string, std::string>& options);
+int runStandAloneCertificatePrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                                  const std::map<std::string, std::string>& options);
 int runStandAlonePrint(host::Host& h, const std::string& libName, const std::string& exportName,
                        const std::map<std::string, std::string>& options);
 
@@ -474,6 +478,8 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     if (!h.connection()) return fail("not logged in", 2);
     if (windowOf(libName, exportName) == WindowKind::Certificate)
         return runCertificatePrint(h, libName, exportName, options);
+    if (windowOf(libName, exportName) == WindowKind::StandAloneCertificate)
+        return runStandAloneCertificatePrint(h, libName, exportName, options);
     if (isStandAlone(libName, exportName)) return runStandAlonePrint(h, libName, exportName, options);
     if (windowOf(libName, exportName) == WindowKind::BankSlips) return runSlipPrint(h, libName, exportName, options);
 
@@ -577,10 +583,8 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
     if (!sets) return fail(error, 2);
     const host::TipoCertificado* tipo = host::TipoDoCertificado(exportName);
     const bool preview = option(options, "preview") == "1";
-    auto target = chooseTarget(options, preview, error);
-    if (!target) return fail(error, 2);
-    if (target->none && !preview)
-        return fail("no printer: give --format and --out, or set printer/format (and printer/queue) in the settings", 2);
+    auto target = runTarget(options, preview);
+    if (!target) return 2;
 
     std::string loadError;
     host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
@@ -617,12 +621,7 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
         for (auto* rd : janela.Impressoras()) outputFailed = outputFailed || rd->SaidaFalhou();
         rc = fail(e.what(), 1);
     }
-    if (!target->none && isFileKind(target->dest.kind)) {
-        error.clear();
-        if (!finishFile(*target, outputFailed, error)) std::cout << "erphost: nothing was printed\n";
-        else if (!error.empty()) rc = fail(error, 1);
-        else std::cout << "erphost: pages written to " << target->where << "\n";
-    }
+    rc = finishRun(*target, outputFailed, preview, rc);
     certificate::reportLots(conn, kind, documentNumber);
     return rc;
 }
@@ -827,6 +826,81 @@ int runSlipPrint(host::Host& h, const std::string& libName, const std::string& e
                       << (cur->value(1).isNull() ? std::string("none") : cur->value(1).asString()) << ", state "
                       << (cur->value(2).isNull() ? std::string("-") : cur->value(2).asString()) << "\n";
     }
+    return rc;
+}
+
+
+// The stand-alone certificate window's run: --items FILE gives the typed items (a line each:
+// product code; weight; volume; nature), or --select the orders whose invoiced items they are;
+// --set NAME=VALUE types into Edit2 to Edit15 or Memo1.
+int runStandAloneCertificatePrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                                  const std::map<std::string, std::string>& options) {
+    auto fail = [](const std::string& what, int rc) {
+        std::cerr << "erphost: " << what << "\n";
+        return rc;
+    };
+    const std::string file = option(options, "items");
+    const std::string selection = option(options, "select");
+    if (file.empty() == selection.empty())
+        return fail("give --items FILE (a line per item: product code; weight; volume; nature) or --select "
+                    "ORDER[,ORDER...] (the orders' invoiced items)",
+                    2);
+    std::vector<host::ItemAvulso> items;
+    if (!file.empty()) {
+        QFile in(QString::fromStdString(file));
+        if (!in.open(QIODevice::ReadOnly)) return fail("cannot read " + file + ": " + in.errorString().toStdString(), 2);
+        try {
+            items = host::LeItensAvulsos(in.readAll().toStdString());
+        } catch (const std::invalid_argument& e) {
+            return fail(file + ": " + e.what(), 2);
+        }
+    } else {
+        std::string bad;
+        auto keys = parseKeys(selection, bad);
+        if (!keys) return fail("--select: \"" + bad + "\" is not an order key", 2);
+        if (auto problem = certificate::checkOrders(*h.connection(), *keys); !problem.empty()) return fail(problem, 2);
+        items = host::ItensDosPedidos(*h.connection(), *keys);
+    }
+    std::string error;
+    auto sets = certificate::parseStandAloneSettings(option(options, "set"), error);
+    if (!sets) return fail(error, 2);
+    const bool preview = option(options, "preview") == "1";
+    auto target = runTarget(options, preview);
+    if (!target) return 2;
+
+    std::string loadError;
+    host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
+    if (!lib) return fail(loadError, 2);
+    using StandAloneExport = void (*)(TF_CertificadoInspecaoAvulsa**);
+    auto fn = reinterpret_cast<StandAloneExport>(h.symbol(*lib, exportName));
+    if (!fn) return fail(libName + " has no print export " + exportName, 2);
+
+    TF_CertificadoInspecaoAvulsa janela(h.connection());
+    certificate::applyStandAloneSettings(janela, *sets);
+    // Unknown product codes are refused before anything prints.
+    try {
+        host::PreparaCertificadoAvulso(janela, h.company(), items);
+    } catch (const std::invalid_argument& e) {
+        return fail(e.what(), 2);
+    }
+
+    const bool previewHere = preview && headless();
+    if (!openTarget(*target, error)) return fail(error, 2);
+    int rc = 0;
+    bool outputFailed = false;
+    const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
+    routePrinter(janela.RDprint1, *target, exportName, keepPreviews);
+    janela.RDprint1.OpcoesPreview.Preview = preview;
+    try {
+        HeadlessAnswerer answerer;
+        host::ImprimeCertificadoAvulso(janela, h.company(), items, [fn](TF_CertificadoInspecaoAvulsa*& w) { fn(&w); });
+    } catch (const ui::EAbort&) {
+        rc = fail("the print was stopped", 1);
+    } catch (const std::exception& e) {
+        outputFailed = janela.RDprint1.SaidaFalhou();
+        rc = fail(e.what(), 1);
+    }
+    rc = finishRun(*target, outputFailed, preview, rc);
     return rc;
 }
 

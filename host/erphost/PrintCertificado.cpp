@@ -1,6 +1,8 @@
 #include "host/erphost/PrintCertificado.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <iostream>
 #include <map>
 
@@ -41,10 +43,9 @@ std::optional<long long> whole(const std::string& s, long long min, long long ma
     return v;
 }
 
-}  // namespace
-
-std::optional<std::vector<std::pair<std::string, std::string>>> parseSettings(const std::string& lines,
-                                                                             std::string& error) {
+// "NAME=VALUE" lines whose names `known` accepts.
+std::optional<std::vector<std::pair<std::string, std::string>>> parseLines(
+    const std::string& lines, std::string& error, const char* window, const std::function<bool(const std::string&)>& known) {
     std::vector<std::pair<std::string, std::string>> out;
     std::size_t start = 0;
     while (start < lines.size()) {
@@ -57,13 +58,49 @@ std::optional<std::vector<std::pair<std::string, std::string>>> parseSettings(co
             return std::nullopt;
         }
         std::string name = line.substr(0, eq);
-        if (!names().count(name)) {
-            error = "--set: the certificate window has no field " + name;
+        if (!known(name)) {
+            error = std::string("--set: the ") + window + " has no field " + name;
             return std::nullopt;
         }
         out.emplace_back(name, line.substr(eq + 1));
     }
     return out;
+}
+
+// "\n" in a --set value is a line break of the memo.
+std::string memoText(const std::string& value) {
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == 'n') {
+            text += '\n';
+            ++i;
+        } else {
+            text += value[i];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::pair<std::string, std::string>>> parseSettings(const std::string& lines,
+                                                                             std::string& error) {
+    return parseLines(lines, error, "certificate window", [](const std::string& n) { return names().count(n) > 0; });
+}
+
+std::optional<std::vector<std::pair<std::string, std::string>>> parseStandAloneSettings(const std::string& lines,
+                                                                                       std::string& error) {
+    const auto& campos = TF_CertificadoInspecaoAvulsa::Campos();
+    return parseLines(lines, error, "stand-alone certificate window", [&campos](const std::string& n) {
+        return std::find(campos.begin(), campos.end(), n) != campos.end();
+    });
+}
+
+void applyStandAloneSettings(TF_CertificadoInspecaoAvulsa& w, const std::vector<std::pair<std::string, std::string>>& sets) {
+    for (const auto& [name, value] : sets) {
+        if (name == "Memo1") w.Memo1->setText(memoText(value));
+        else w.Edit(name)->setText(QString::fromStdString(value).toUpper().toStdString());
+    }
 }
 
 bool applySettings(TF_CertificadoInspecao& w, const std::vector<std::pair<std::string, std::string>>& sets,
@@ -82,20 +119,9 @@ bool applySettings(TF_CertificadoInspecao& w, const std::vector<std::pair<std::s
             // Typed into an upper-case edit, as the clerk's keys would be.
             editOf(w, name)->setText(QString::fromStdString(value).toUpper().toStdString());
             break;
-        case Kind::Memo: {
-            // "\n" in the value is a line break of the memo.
-            std::string text;
-            for (std::size_t i = 0; i < value.size(); ++i) {
-                if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == 'n') {
-                    text += '\n';
-                    ++i;
-                } else {
-                    text += value[i];
-                }
-            }
-            w.Memo1->setText(text);
+        case Kind::Memo:
+            w.Memo1->setText(memoText(value));
             break;
-        }
         case Kind::Check: {
             auto v = whole(value, 0, 1);
             if (!v) return refuse("0 or 1");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/print/U_CertificadoInspecao.h"
+#include "host/print/U_CertificadoInspecaoAvulsa.h"
 #include "platform/db/Connection.h"
 
 namespace certificate {
@@ -22,5 +23,11 @@ bool applySettings(TF_CertificadoInspecao& w, const std::vector<std::pair<std::s
 std::string checkOrders(db::Connection& c, const std::vector<long long>& orders);
 // "erphost: lots stamped C 7: ..." (or none) for the document after the run.
 void reportLots(db::Connection& c, char kind, int number);
+
+// The same for the stand-alone window: its Edit2 to Edit15 and Memo1, nothing else.
+std::optional<std::vector<std::pair<std::string, std::string>>> parseStandAloneSettings(const std::string& lines,
+                                                                                       std::string& error);
+// Types the values (upper case into the edits, "\n" a line break of the memo).
+void applyStandAloneSettings(TF_CertificadoInspecaoAvulsa& w, const std::vector<std::pair<std::string, std::string>>& sets);
 
 }  // namespace certificate

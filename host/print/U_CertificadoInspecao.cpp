@@ -9,6 +9,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/ui/Dispatch.h"
+
 namespace {
 
 // The certificate's header columns, one row for all the selected orders: the invoice numbers,
@@ -195,8 +197,56 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(std::shared_ptr<db::Connection> c
     edit_embarcador = edit("edit_embarcador");
     edit_remetente = edit("edit_remetente");
     edit_data_emissao = ui::component<TCampoDataHora>(this, "edit_data_emissao", TCampoDataHora::Data);
+    Q_Romaneio.Name = "Q_Romaneio";
+    Q_Romaneio.DatabaseObject = &Data_Base;
+    Q_Romaneio.SQL.setText(
+        "SELECT DISTINCT R.SEQUENCIAL_ROMANEIO\n"
+        "  FROM MERIX_VEN.ROMANEIO R, MERIX_VEN.PEDIDO P\n"
+        " WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND P.CODIGO_EMPRESA = :codigo_empresa\n"
+        " ORDER BY R.SEQUENCIAL_ROMANEIO DESC");
+    CB_Romaneio = ui::component<ui::TComboBox>(this, "CB_Romaneio");
+    CB_Romaneio->setStyle(ui::TComboBox::csDropDownList);
+    CB_Romaneio->OnChange = [this] {
+        Q_Pedidos.Close();
+        Q_Pedidos.ParamByName("sequencial_romaneio").AsVariant(db::Value(CB_Romaneio->currentText().toLongLong()));
+        Q_Pedidos.Open();
+    };
+    B_Visualiza = ui::component<ui::TButton>(this, "B_Visualiza");
+    B_Visualiza->setCaption("Visualiza");
+    B_Imprime = ui::component<ui::TButton>(this, "B_Imprime");
+    B_Imprime->setCaption("Imprime");
+    for (ui::TButton* b : {B_Visualiza, B_Imprime})
+        QObject::connect(b, &QPushButton::clicked, this, [this] {
+            ui::dispatch([this] {
+                if (OnImprime) OnImprime();
+            }, this);
+        });
     MontaComandos();
     DoCreate();
+}
+
+void TF_CertificadoInspecao::AbreRomaneios(long long empresa) {
+    Q_Romaneio.Close();
+    Q_Romaneio.ParamByName("codigo_empresa").AsVariant(db::Value(empresa));
+    Q_Romaneio.Open();
+    QStringList listas;
+    for (Q_Romaneio.First(); !Q_Romaneio.Eof(); Q_Romaneio.Next())
+        listas << QString::fromStdString(Q_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO").AsString());
+    CB_Romaneio->setItems(listas);
+    if (!listas.isEmpty()) {
+        CB_Romaneio->setItemIndex(0);
+        CB_Romaneio->OnChange();
+    }
+}
+
+std::vector<long long> TF_CertificadoInspecao::PedidosSelecionados() {
+    std::vector<long long> pedidos;
+    if (!Q_Pedidos.Active()) return pedidos;
+    for (db::Bookmark b : DBGrid2->SelectedRows()) {
+        Q_Pedidos.GotoBookmark(b);
+        pedidos.push_back(static_cast<long long>(Q_Pedidos.FieldByName("SEQUENCIAL_PEDIDO").AsFloat()));
+    }
+    return pedidos;
 }
 
 TF_CertificadoInspecao::~TF_CertificadoInspecao() {
@@ -312,6 +362,24 @@ const TipoCertificado kTipos[] = {
     {"ex_impressao_guia_transito_crovanevane", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
     // Ulmerat prints its year out to column 153 under "METODO_C".
     {"ex_impressao_certificado_sanitario_ulmerat", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp},
+    {"ex_impressao_certificado_sanitario_dastrel", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
+    // Pará prints on RDprint2 (whose pitch the layout sets to 17 cpi) out to column 128.
+    {"ex_impressao_certificado_sanitario_dastrel_para", Itens::Padrao, 2, 50, 136, print::Seis, print::S10cpp},
+    // Pexaron sets its own page (44 x 94, 10 cpi).
+    {"ex_impressao_certificado_sanitario_pexaron", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
+    // The fixed-block forms print on RDprint2 at 17 cpi out to column 133.
+    {"ex_impressao_certificado_sanitario_murlane", Itens::Padrao, 2, 50, 136, print::Seis, print::S17cpp},
+    {"ex_impressao_certificado_sanitario_murlanenorte", Itens::Padrao, 2, 50, 136, print::Seis, print::S17cpp},
+    {"ex_impressao_certificado_sanitario_crovane", Itens::Padrao, 2, 50, 136, print::Seis, print::S17cpp},
+    // The forms that stamp per item row read the order and product of each row; their cells reach
+    // column 157 (Fenwik's inedible year) and row 53 (Calvimor).
+    {"ex_impressao_certificado_sanitario_quenvar", Itens::Frig, 1, 56, 160, print::Seis, print::S17cpp},
+    {"ex_impressao_certificado_sanitario_quenvar_parvone", Itens::Frig, 1, 56, 160, print::Seis, print::S17cpp},
+    {"ex_ImpressaoCertificadoSanitarioQuenvarYorva", Itens::Frig, 1, 56, 160, print::Seis, print::S17cpp},
+    {"ex_impressao_certificado_sanitario_quenvar_calvimor", Itens::Frig, 1, 56, 160, print::Seis, print::S17cpp},
+    {"ex_impressao_certificado_sanitario_fenwik", Itens::Frig, 1, 56, 160, print::Seis, print::S17cpp},
+    // Kalvoto sets its own page (57 x 155, 8 lpi, 20 cpi) once the check has passed.
+    {"ex_impressao_certificado_sanitario_kalvoto", Itens::Frig, 1, 44, 136, print::Seis, print::S17cpp},
 };
 
 }  // namespace

@@ -108,6 +108,17 @@ public:
 
     std::vector<print::TRDprint*> Impressoras() { return {&RDprint1, &RDprint2}; }
 
+    // The loading lists of a company with orders, to choose in CB_Romaneio (which opens the list's
+    // orders in DBGrid2), and the toolbar's print buttons, which run OnImprime.
+    db::Query Q_Romaneio;
+    ui::TComboBox* CB_Romaneio;
+    ui::TButton* B_Visualiza;
+    ui::TButton* B_Imprime;
+    std::function<void()> OnImprime;
+    void AbreRomaneios(long long empresa);
+    // The SEQUENCIAL_PEDIDO of the orders selected in DBGrid2.
+    std::vector<long long> PedidosSelecionados();
+
     // The item statement the host gives each layout's query (Q_Relatorio's own, or the statement
     // of Q_RelatorioFrig or of Q_RelatorioPintel).
     enum class Itens { Padrao, Frig, Pintel };

@@ -3,6 +3,7 @@
 // cancel, progress and stop). Each window also leaves a screenshot in the test output folder.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,8 @@
 #include "host/erphost/MainWindow.h"
 #include "host/erphost/MenuTable.h"
 #include "host/erphost/PrintDialog.h"
+#include "host/print/U_CertificadoInspecao.h"
+#include "host/print/U_CertificadoInspecaoAvulsaProduto.h"
 #include "host/erphost/PrintProgress.h"
 #include "host/erphost/PrinterSetup.h"
 #include "host/erphost/SystemErrors.h"
@@ -464,6 +467,81 @@ TEST_F(HostWindowsTest, FieldsBehaveAsInTheErp) {
         QApplication::sendEvent(campo, &enter);
     }
     EXPECT_EQ(cliques, 1);
+}
+
+// The certificate entry of the print menu opens the certificate window on the company's loading
+// lists; "Imprime" prints the orders chosen in its grid and stamps their lots with the next number.
+TEST_F(HostWindowsTest, CertificateWindowOpensFromTheMenuAndPrints) {
+    host::Host& h = start(50);
+    host::MainWindow w(h);
+    QAction* zoltre = nullptr;
+    for (const auto& [e, action] : w.Entradas())
+        if (e.library == "orderpatch" && e.exportName == "ex_impressao_certificado_sanitario_zoltre") zoltre = action;
+    ASSERT_NE(zoltre, nullptr);
+    const fs::path paginas = dir / "certificado.txt";
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        TF_CertificadoInspecao* j = w.CertificadoAberto;
+        if (!j) return;
+        viu = true;
+        EXPECT_EQ(j->CB_Romaneio->Text(), "9501");
+        // Nothing chosen: a warning, nothing printed.
+        j->B_Imprime->click();
+        EXPECT_EQ(ui::Messages::log().back().text, "Selecione os pedidos a imprimir.");
+        for (auto* rd : j->Impressoras()) rd->Destino = print::Destination::text(paginas.string());
+        j->DBGrid2->selectRow(0, true);
+        j->DBGrid2->selectRow(1, true);
+        j->B_Imprime->click();
+        j->Close();
+    });
+    zoltre->trigger();
+    EXPECT_TRUE(viu);
+    EXPECT_EQ(w.CertificadoAberto, nullptr);
+    ASSERT_TRUE(fs::exists(paginas));
+    EXPECT_NE(hostprint::readFile(paginas.string()).find("CARNE BOVINA"), std::string::npos);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO = 'C' AND NUMERO_DOCUMENTO = 1"), "5");
+}
+
+// The stand-alone entry opens its window; the items come through the item dialog and "Imprime"
+// prints them.
+TEST_F(HostWindowsTest, StandAloneWindowOpensFromTheMenuAndPrintsTheTypedItems) {
+    host::Host& h = start(1);
+    host::MainWindow w(h);
+    QAction* guia = nullptr;
+    for (const auto& [e, action] : w.Entradas())
+        if (e.library == "orderpatch" && e.exportName == "ex_impressao_guia_transito_avulso_crovane") guia = action;
+    ASSERT_NE(guia, nullptr);
+    const fs::path paginas = dir / "guia.txt";
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        TF_CertificadoInspecaoAvulsa* j = w.AvulsoAberto;
+        if (!j) return;
+        viu = true;
+        j->B_Imprime->click();
+        EXPECT_EQ(ui::Messages::log().back().text, "Inclua os itens a imprimir.");
+        // The item dialog, answered as the clerk would.
+        QTimer::singleShot(0, [] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TF_CertificadoInspecaoAvulsaProduto*>(t); d && d->isVisible()) {
+                    d->EdCodigoProduto->setText("1010");
+                    d->EdPeso->setText("250,5");
+                    d->EdVolume->setText("10");
+                    d->EdNatureza->setText("CAIXAS");
+                    d->B_Confirma->click();
+                }
+        });
+        j->B_Adiciona->click();
+        EXPECT_EQ(j->Q_Certificado_Avulsa.RecordCount(), 1);
+        j->RDprint1.Destino = print::Destination::text(paginas.string());
+        j->B_Imprime->click();
+        j->Close();
+    });
+    guia->trigger();
+    EXPECT_TRUE(viu);
+    ASSERT_TRUE(fs::exists(paginas));
+    const std::string texto = hostprint::readFile(paginas.string());
+    EXPECT_NE(texto.find("250,500"), std::string::npos);
+    EXPECT_NE(texto.find("CAIXAS"), std::string::npos);
 }
 
 }  // namespace

@@ -115,29 +115,37 @@ protected:
     }
     void Executa(const std::string& sql) { conn_->exec(sql); }
 
-    // Order 5191 of company 50 on list 9501, invoiced, with `n` products (one lot each, of the
-    // company's inspection number) named "PRODUTO 01".., edible or not.
-    void PedidoComItens(int n, int comestivel) {
+    // Order `pedido` (5191 unless told) of company 50 on list 9501 for `cliente`, invoiced as
+    // number pedido - 4290 (901 for 5191), with `n` products (one lot each, of the company's
+    // inspection number) named "PRODUTO 01".., edible or not.
+    void PedidoComItens(int n, int comestivel, int pedido = 5191, int cliente = 501) {
+        const std::string ped = std::to_string(pedido);
+        const std::string cli = std::to_string(cliente);
+        const int base = 1000 + (pedido - 5191) * 100;
         Executa("INSERT INTO MERIX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
-                "SEQUENCIAL_ROMANEIO) VALUES (5191, 50, 95191, 501, 9501)");
+                "SEQUENCIAL_ROMANEIO) VALUES (" + ped + ", 50, 9" + ped + ", " + cli + ", 9501)");
         Executa("INSERT INTO MERIX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO, "
-                "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO) "
-                "VALUES (5191, 50, 901, 'I', 5191, 501, '6101', TO_DATE('11/03/2024', 'DD/MM/YYYY'))");
+                "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO, SEQUENCIAL_ROMANEIO) "
+                "VALUES (" + ped + ", 50, " + std::to_string(pedido - 4290) + ", 'I', " + ped + ", " + cli +
+                ", '6101', TO_DATE('11/03/2024', 'DD/MM/YYYY'), 9501)");
         for (int i = 1; i <= n; ++i) {
-            std::string k = std::to_string(i);
-            std::string nome = (i < 10 ? "PRODUTO 0" : "PRODUTO ") + k;
-            Executa("INSERT INTO MERIX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, COMESTIVEL, "
-                    "ESPECIE_VOLUME) VALUES (" + std::to_string(1000 + i) + ", " + std::to_string(1000 + i) + ", '" +
-                    nome + "', " + std::to_string(comestivel) + ", 'CAIXAS')");
+            const std::string k = std::to_string(i);
+            const std::string nome = (i < 10 ? "PRODUTO 0" : "PRODUTO ") + k;
+            const std::string produto = std::to_string(base + i);
+            const std::string item = std::to_string(pedido * 1000 + i);
+            const std::string lote = std::to_string(pedido * 10000 + i);
+            Executa("INSERT INTO MERIX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, DESCRICAO_FATURAMENTO, "
+                    "COMESTIVEL, ESPECIE_VOLUME) VALUES (" + produto + ", " + produto + ", '" + nome + "', '" + nome +
+                    "', " + std::to_string(comestivel) + ", 'CAIXAS')");
             Executa("INSERT INTO MERIX_MAT.ITEM_NOTA_SAIDA (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIA, "
-                    "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO) VALUES (" + std::to_string(519100 + i) +
-                    ", 5191, " + k + ", " + std::to_string(1000 + i) + ", 1, 10)");
+                    "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO) VALUES (" + std::to_string(pedido * 100 + i) + ", " +
+                    ped + ", " + k + ", " + produto + ", 1, 10)");
             Executa("INSERT INTO MERIX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "
-                    "VALUES (" + std::to_string(5191000 + i) + ", 5191, " + std::to_string(1000 + i) + ")");
-            Executa("INSERT INTO MERIX_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (" +
-                    std::to_string(51910000 + i) + ", " + std::to_string(5191000 + i) + ")");
+                    "VALUES (" + item + ", " + ped + ", " + produto + ")");
+            Executa("INSERT INTO MERIX_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (" + lote +
+                    ", " + item + ")");
             Executa("INSERT INTO MERIX_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_PEDIDO_LOTE, CODIGO_SIF, PESO) VALUES (" +
-                    std::to_string(519100000 + i) + ", " + std::to_string(51910000 + i) + ", '4410', 10)");
+                    std::to_string(pedido * 100000 + i) + ", " + lote + ", '4410', 10)");
         }
     }
 

@@ -1,0 +1,107 @@
+#pragma once
+// The floor of a benchmark that prints through the libraries: the statements a run of the print
+// sent to SQLite, as traced from it (SQLite text and bound values, transaction control
+// included), replayed bare on the same handle, each text prepared once, every column of every
+// row read.
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BenchCommon.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Value.h"
+
+namespace bench {
+
+struct Traced {
+    std::string sql;
+    std::vector<db::Value> binds;
+};
+
+class Piso {
+public:
+    Piso(sqlite3* db, std::vector<Traced> trace) : db_(db), trace_(std::move(trace)) {
+        for (const auto& t : trace_) {
+            auto& st = prepared_[t.sql];
+            if (!st && sqlite3_prepare_v3(db_, t.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+                std::fprintf(stderr, "cannot prepare a traced statement: %s\n  %s\n", sqlite3_errmsg(db_), t.sql.c_str());
+                std::exit(1);
+            }
+            steps_.push_back({st, &t.binds});
+        }
+    }
+    ~Piso() {
+        for (auto& [sql, st] : prepared_) sqlite3_finalize(st);
+    }
+    size_t statements() const { return trace_.size(); }
+    size_t texts() const { return prepared_.size(); }
+    void operator()() {
+        for (const auto& [st, binds] : steps_) {
+            int i = 1;
+            for (const db::Value& v : *binds) {
+                const auto& raw = v.raw();
+                switch (raw.index()) {
+                case 1: sqlite3_bind_int64(st, i, std::get<1>(raw)); break;
+                case 2: sqlite3_bind_double(st, i, std::get<2>(raw)); break;
+                case 3: sqlite3_bind_text(st, i, std::get<3>(raw).c_str(), int(std::get<3>(raw).size()), SQLITE_STATIC); break;
+                case 4: sqlite3_bind_double(st, i, std::get<4>(raw).days); break;
+                case 5: sqlite3_bind_blob(st, i, std::get<5>(raw).data(), int(std::get<5>(raw).size()), SQLITE_STATIC); break;
+                default: sqlite3_bind_null(st, i); break;
+                }
+                ++i;
+            }
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                    if (sqlite3_column_type(st, c) == SQLITE_TEXT) {
+                        std::string t(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), size_t(sqlite3_column_bytes(st, c)));
+                        asm volatile("" : : "r"(t.data()) : "memory");
+                    } else {
+                        volatile double d = sqlite3_column_double(st, c);
+                        (void)d;
+                    }
+                }
+            if (rc != SQLITE_DONE && !failed_) {
+                failed_ = true;
+                std::fprintf(stderr, "a replayed statement failed: %s\n  %s\n", sqlite3_errmsg(db_), sqlite3_sql(st));
+            }
+            sqlite3_reset(st);
+        }
+    }
+
+private:
+    sqlite3* db_;
+    std::vector<Traced> trace_;
+    std::map<std::string, sqlite3_stmt*> prepared_;
+    std::vector<std::pair<sqlite3_stmt*, const std::vector<db::Value>*>> steps_;
+    bool failed_ = false;
+};
+
+// Traces one run of `medido` (after `restaura`), then times it against the bare replay of what
+// it sent, A B B A, `restaura` before every timing; wall and CPU results. `mostra` lists the
+// traced texts with their counts.
+inline std::pair<Result, Result> contraOPiso(db::Connection& conn, const std::function<void()>& medido,
+                                             const std::function<void()>& restaura, int rounds, bool mostra) {
+    std::vector<Traced> trace;
+    restaura();
+    conn.traceStatements([&](const std::string& sql, const std::vector<db::Value>& binds) { trace.push_back({sql, binds}); });
+    medido();
+    conn.traceStatements({});
+    if (mostra) {
+        std::map<std::string, int> count;
+        for (const auto& t : trace) ++count[t.sql];
+        for (const auto& [sql, n] : count) std::printf("%6d  %s\n", n, sql.substr(0, 160).c_str());
+    }
+    Piso piso(conn.handle(), std::move(trace));
+    std::printf("traced from the print: %zu statements, %zu distinct texts\n", piso.statements(), piso.texts());
+    auto f = [&] { piso(); };
+    return {abba(medido, f, rounds, 1, false, restaura), abba(medido, f, rounds, 1, true, restaura)};
+}
+
+}  // namespace bench
