@@ -395,6 +395,9 @@ TEST_F(DetalhePedidoTest, DueDatesMovePastWeekendsAndHolidays) {
                       .asString(),
                   c.vence);
     }
+    // The due dates the credit group shows: condition 1 pays at 14 and 28 days.
+    EXPECT_EQ(scalar("SELECT MERIX_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS(DATE '2030-12-14', 1, 1) FROM DUAL").asString(),
+              "31/12/2030 - 13/01/2031");
 }
 
 // Replicated credit: without a history row the client shows zeros and "LIMITE DESATUALIZADO!!!";
