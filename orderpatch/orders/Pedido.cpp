@@ -1,6 +1,7 @@
 #include "orderpatch/orders/Pedido.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "framework/U_MERIX.h"
 #include "platform/db/Query.h"
@@ -312,6 +313,34 @@ std::string SqlItemPedido() {
            "ORDER BY IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_ITEM_PEDIDO";
 }
 
+std::string ColunaLojaDistribuicao(int n) {
+    if (n < 1 || n > 50) throw std::out_of_range("Coluna de loja inexistente: " + std::to_string(n));
+    return "CODIGO_CLIENTE_" + std::to_string(n);
+}
+
+std::string SqlLocalizaColuna() {
+    std::string s;
+    for (int n = 1; n <= 50; ++n) {
+        const std::string c = ColunaLojaDistribuicao(n);
+        if (n > 1) s += " UNION ALL\n";
+        s += "SELECT " + c + " CODIGO_CLIENTE, " + std::to_string(n) + " COLUNA FROM (SELECT D." + c +
+             " FROM MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE D, MERIX_VEN.ITEM_PEDIDO I"
+             " WHERE I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"
+             " AND D." + c + " IS NOT NULL) WHERE ROWNUM = 1";
+    }
+    return s;
+}
+
+std::string BlocoModoReplicacao(const std::string& ticket, const std::string& antes, const std::string& replicados,
+                                bool commit) {
+    return "BEGIN " + ticket + "\n" + antes + "  MERIX.PKG_RPL.ENABLE_REPLICATION_MODE;\n" + replicados +
+           "  MERIX.PKG_RPL.DISABLE_REPLICATION_MODE;\n" + (commit ? "  COMMIT;\n" : "") +
+           "EXCEPTION WHEN OTHERS THEN\n"
+           "  MERIX.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+           "  RAISE;\n"
+           "END;";
+}
+
 double TruncaCasas(int casas, double valor) {
     const double potencia = std::pow(10.0, casas);
     // Nine significant decimals past the kept ones absorb the binary representation error.
@@ -333,6 +362,16 @@ void InsereOcorrenciaCliente(double codigoCliente, const std::string& tipoConsul
     q.ParamByName("NOME_ARQUIVO").AsString(nomeArquivo);
     q.ParamByName("ARQUIVO").AsString(arquivo);
     q.ExecSQL();
+}
+
+void InsereBloqueioSefazCliente(double codigoCliente) {
+    db::Query b("Data_Base");
+    b.SQL.setText(
+        "INSERT INTO MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE,"
+        " USUARIO, TIPO_MOTIVO) VALUES (MERIX_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE,"
+        " 'NEGATIVADO - INATIVO NA SEFAZ', 'B', :CLIENTE, USER, 7)");
+    b.ParamByName("CLIENTE").AsFloat(codigoCliente);
+    b.ExecSQL();
 }
 
 double ProximoNumeroPedido(double codigoEmpresa) {

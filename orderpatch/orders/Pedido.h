@@ -41,6 +41,17 @@ std::string SqlBuscaSituacao();
 // The items of the listed orders (marker /*FILTRO*/).
 std::string SqlItemPedido();
 
+// The store standing in each store column of an order's distribution rows (:SEQUENCIAL_PEDIDO):
+// one row (CODIGO_CLIENTE, COLUNA) per used column, taken from the first row that has it filled.
+std::string SqlLocalizaColuna();
+// The name of distribution store column n (1 to 50); out of range raises.
+std::string ColunaLojaDistribuicao(int n);
+
+// A block that runs `replicados` in replication mode (after `antes`), switching the mode off
+// again also when a statement fails (the error is raised again); `commit` ends it with COMMIT.
+std::string BlocoModoReplicacao(const std::string& ticket, const std::string& antes, const std::string& replicados,
+                                bool commit);
+
 // The shown state's text colour in the list (invalid for no state) and in the detail window.
 QColor CorSituacaoLista(const std::string& situacaoPed);
 QColor CorSituacaoDetalhe(const std::string& situacaoPed);
@@ -55,6 +66,8 @@ double TruncaCasas(int casas, double valor);
 // connected user: "Z" a registry lookup with its answer file, "O" a user's note.
 void InsereOcorrenciaCliente(double codigoCliente, const std::string& tipoConsulta, const std::string& historico,
                              const std::string& nomeArquivo = {}, const std::string& arquivo = {});
+// The client blocked because the state registry says its registration is not enabled.
+void InsereBloqueioSefazCliente(double codigoCliente);
 
 // The next order key of a company: its PARAMETROS.SQ_PEDIDO, else "Merix_Ven.SQ_Pedido".
 double ProximoNumeroPedido(double codigoEmpresa);

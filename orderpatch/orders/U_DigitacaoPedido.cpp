@@ -206,10 +206,15 @@ void TF_DigitacaoPedido::criaControles() {
     B_Cancela = fw::BotaoBarra(ToolBar1, "B_Cancela", QStringLiteral("&Cancela"), QStringLiteral("Cancelar Pedido"));
     B_MoverPedido = fw::BotaoBarra(ToolBar1, "B_MoverPedido", QStringLiteral("&Mover"),
                                    QStringLiteral("Mover o pedido para outra Empresa"));
-    B_Carregamento = fw::BotaoBarra(ToolBar1, "B_Carregamento", QStringLiteral("Ca&rregamento"), {});
+    B_Carregamento = fw::BotaoBarra(ToolBar1, "B_Carregamento", QStringLiteral("&Gerar Romaneio"),
+                                    QStringLiteral("Gerar Romaneio"));
+    B_Carregamento->OnClick = [this] { B_CarregamentoClick(); };
     B_Cancela->OnClick = [this] { B_CancelaClick(); };
     B_MoverPedido->OnClick = [this] { B_MoverPedidoClick(); };
     B_Pesquisa_Principal->setText(QStringLiteral("Est&oque"));
+    for (QAction* a : ToolBar1->actions())
+        if (ToolBar1->widgetForAction(a) == B_Pesquisa_Principal) a->setVisible(true);
+    B_Pesquisa_Principal->OnClick = [this] { B_EstoqueClick(); };
     // No deletion of orders: the button and the menu entry are hidden and do nothing.
     for (QAction* a : ToolBar1->actions())
         if (ToolBar1->widgetForAction(a) == B_Exclui) a->setVisible(false);

@@ -670,13 +670,7 @@ std::string TF_DigitacaoPedido::ConsultaSituacaoSefazCliente(double cliente, dou
     pedido::InsereOcorrenciaCliente(cliente, "Z", "Consulta Automática Sefaz",
                                     cnpj + QDate::currentDate().toString("ddMMyyyy").toStdString() + ".xml", xml);
     if (r != 1) return "H";
-    db::Query b("Data_Base");
-    b.SQL.setText(
-        "INSERT INTO MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE,"
-        " USUARIO, TIPO_MOTIVO) VALUES (MERIX_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE,"
-        " 'NEGATIVADO - INATIVO NA SEFAZ', 'B', :CLIENTE, USER, 7)");
-    b.ParamByName("CLIENTE").AsFloat(cliente);
-    b.ExecSQL();
+    pedido::InsereBloqueioSefazCliente(cliente);
     return "B";
 }
 
