@@ -25,6 +25,8 @@ protected:
                     " VALUES (3550308, 3550308, 'SAO PAULO', 'SP', 3550308)");
         owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('01010-000', 3550308)");
         owner->exec("UPDATE MERIX_FIN.CLIENTE SET CIDADE = 'OSASCO' WHERE CODIGO_CLIENTE = 503");
+        // Client 501 as these tests know it: in São Paulo, on a postal code with its town.
+        owner->exec("UPDATE MERIX_FIN.CLIENTE SET UF = 'SP', CEP = '01010-000' WHERE CODIGO_CLIENTE = 501");
         lista->origem = "CA";
     }
     void TearDown() override {
