@@ -1,6 +1,7 @@
 #include "orderpatch/orders/Pedido.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "framework/U_MERIX.h"
 #include "platform/db/Query.h"
@@ -185,6 +186,10 @@ std::string ramoLista(bool equipe) {
         " DESCRICAO_TABELA_PRECO, TP.TIPO_PRECO, TP.TIPO_QTDE_NEGOCIADA, TP.VARIACAO_UNIDADE_VENDIDA, IND.CIFRA,"
         " CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,"
         " ENT_REP.ID_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE, REP.NOME_FANTASIA FANTASIA_REPRESENTANTE,"
+        " REP.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE, CLR.RAZAO_SOCIAL RAZAO_CLIENTE_REMESSA,"
+        " CASE PEDIDO.CARTAO_SITUACAO WHEN 'P' THEN 'Aguardando Aprovação Financeira' WHEN 'A' THEN 'Financeiro Aprovado'"
+        " WHEN 'R' THEN 'Financeiro Reprovado' WHEN 'C' THEN 'Aprovação Cancelado' END DESCRICAO_CARTAO_SITUACAO,"
+        " NULL TABELA_CLIENTE, NULL DESC_ENTRADA_DEV, NULL RESTANTE_MIX_PRODUTO,"
         " ENT_REP.NOME RAZAO_SOCIAL_REPRESENTANTE, ENT_REP.CGC_CPF CGC_REPRESENTANTE,"
         " EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, EC.TIPO TIPO_ESPECIE_COBRANCA,"
         " NVL(EC.VERIFICA_VALOR_MINIMO_PARCELA, 0) VERIFICA_VALOR_MINIMO_PARCELA, EC.VALOR_MINIMO_PARCELA,"
@@ -306,6 +311,34 @@ std::string SqlItemPedido() {
            "WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
            " /*FILTRO*/\n"
            "ORDER BY IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_ITEM_PEDIDO";
+}
+
+std::string ColunaLojaDistribuicao(int n) {
+    if (n < 1 || n > 50) throw std::out_of_range("Coluna de loja inexistente: " + std::to_string(n));
+    return "CODIGO_CLIENTE_" + std::to_string(n);
+}
+
+std::string SqlLocalizaColuna() {
+    std::string s;
+    for (int n = 1; n <= 50; ++n) {
+        const std::string c = ColunaLojaDistribuicao(n);
+        if (n > 1) s += " UNION ALL\n";
+        s += "SELECT " + c + " CODIGO_CLIENTE, " + std::to_string(n) + " COLUNA FROM (SELECT D." + c +
+             " FROM MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE D, MERIX_VEN.ITEM_PEDIDO I"
+             " WHERE I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"
+             " AND D." + c + " IS NOT NULL) WHERE ROWNUM = 1";
+    }
+    return s;
+}
+
+std::string BlocoModoReplicacao(const std::string& ticket, const std::string& antes, const std::string& replicados,
+                                bool commit) {
+    return "BEGIN " + ticket + "\n" + antes + "  MERIX.PKG_RPL.ENABLE_REPLICATION_MODE;\n" + replicados +
+           "  MERIX.PKG_RPL.DISABLE_REPLICATION_MODE;\n" + (commit ? "  COMMIT;\n" : "") +
+           "EXCEPTION WHEN OTHERS THEN\n"
+           "  MERIX.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+           "  RAISE;\n"
+           "END;";
 }
 
 double TruncaCasas(int casas, double valor) {

@@ -41,6 +41,17 @@ std::string SqlBuscaSituacao();
 // The items of the listed orders (marker /*FILTRO*/).
 std::string SqlItemPedido();
 
+// The store standing in each store column of an order's distribution rows (:SEQUENCIAL_PEDIDO):
+// one row (CODIGO_CLIENTE, COLUNA) per used column, taken from the first row that has it filled.
+std::string SqlLocalizaColuna();
+// The name of distribution store column n (1 to 50); out of range raises.
+std::string ColunaLojaDistribuicao(int n);
+
+// A block that runs `replicados` in replication mode (after `antes`), switching the mode off
+// again also when a statement fails (the error is raised again); `commit` ends it with COMMIT.
+std::string BlocoModoReplicacao(const std::string& ticket, const std::string& antes, const std::string& replicados,
+                                bool commit);
+
 // The shown state's text colour in the list (invalid for no state) and in the detail window.
 QColor CorSituacaoLista(const std::string& situacaoPed);
 QColor CorSituacaoDetalhe(const std::string& situacaoPed);

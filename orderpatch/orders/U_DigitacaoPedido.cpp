@@ -212,6 +212,9 @@ void TF_DigitacaoPedido::criaControles() {
     B_Cancela->OnClick = [this] { B_CancelaClick(); };
     B_MoverPedido->OnClick = [this] { B_MoverPedidoClick(); };
     B_Pesquisa_Principal->setText(QStringLiteral("Est&oque"));
+    for (QAction* a : ToolBar1->actions())
+        if (ToolBar1->widgetForAction(a) == B_Pesquisa_Principal) a->setVisible(true);
+    B_Pesquisa_Principal->OnClick = [this] { B_EstoqueClick(); };
     // No deletion of orders: the button and the menu entry are hidden and do nothing.
     for (QAction* a : ToolBar1->actions())
         if (ToolBar1->widgetForAction(a) == B_Exclui) a->setVisible(false);

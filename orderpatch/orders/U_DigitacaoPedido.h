@@ -71,6 +71,9 @@ public:
     bool ProcessoSimplificadoExpedicaoManual = false;
     bool vExibirQtdeNegociadaMixProduto = false;
     bool vQtdeNegociadaPorItem = false;
+    // Set by the detail window's New: the next show is of a new order.
+    bool novo = false;
+    bool altera = false;
 
     // Datasets.
     db::Query Q_ItemPedido{"Data_Base"};
@@ -172,6 +175,10 @@ public:
     void B_AlteraClick() override;
     void B_CancelaClick();
     void B_MoverPedidoClick();
+    // "Est&oque": the day's stock balance of the list's region or sales team.
+    void B_EstoqueClick();
+    // "&Imprime": the marked orders (or the focused one) through the order print dialog.
+    void B_PrintClick() override;
     void AbreDetalhe(bool novo);
     void AtualizaPedidos();
     // The search again after another window worked on the orders (ChamadaTelaDetalhe set meanwhile).

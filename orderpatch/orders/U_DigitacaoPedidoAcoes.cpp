@@ -1,11 +1,15 @@
 // The order list's actions: new and edit in the order detail window on the list's own
-// MainTable, cancel (through its dialog) and move refusals.
+// MainTable, cancel and move through their dialogs, the stock balance and the order print.
 #include <memory>
+#include <vector>
 
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoCancelamento.h"
+#include "orderpatch/orders/U_DigitacaoPedidoConsultaSaldo.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/U_DigitacaoPedidoMover.h"
+#include "orderpatch/orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 
@@ -162,5 +166,33 @@ void TF_DigitacaoPedido::B_MoverPedidoClick() {
         aviso("Atenção! Não é possível mover este pedido pois o mesmo encontra-se aberto! Por favor verifique.");
         return;
     }
-    // The move dialog comes with the order dialogs.
+    {
+        fw::JanelaTemporaria<TF_DigitacaoPedidoMover> dialogo(F_DigitacaoPedidoMover, new TF_DigitacaoPedidoMover(this));
+        F_DigitacaoPedidoMover->ShowModal();
+    }
+    AtualizaPedidos();
+}
+
+void TF_DigitacaoPedido::B_EstoqueClick() {
+    fw::JanelaTemporaria<TF_DigitacaoPedidoConsultaSaldo> janela(F_DigitacaoPedidoConsultaSaldo,
+                                                                 new TF_DigitacaoPedidoConsultaSaldo(this));
+    F_DigitacaoPedidoConsultaSaldo->ShowModal();
+}
+
+void TF_DigitacaoPedido::B_PrintClick() {
+    if (!MainTable.Active() || MainTable.IsEmpty()) return;
+    U_MERIX::LimpaClausulaIn(2);
+    // Key list 2 takes each order once (an order listed once per invoice is marked on its first row).
+    const int onde = MainTable.RecNo();
+    MainTable.fetchAll();
+    std::vector<double> marcados;
+    for (int r = 0; r < MainTable.fetchedCount(); ++r)
+        if (grd_Pedido->rowValue(r, "SELECIONA").asFloat() == 1 && grd_Pedido->rowValue(r, "QTD_PEDIDOS").asFloat() == 1)
+            marcados.push_back(grd_Pedido->rowValue(r, "SEQUENCIAL_PEDIDO").asFloat());
+    MainTable.setRecNo(onde);
+    if (marcados.empty()) marcados.push_back(MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+    for (double chave : marcados) U_MERIX::InsereClausulaIn(2, db::Value(chave));
+    fw::JanelaTemporaria<TF_DigitacaoPedidoParametroRelatorio> janela(F_DigitacaoPedidoParametroRelatorio,
+                                                                      new TF_DigitacaoPedidoParametroRelatorio(this));
+    F_DigitacaoPedidoParametroRelatorio->ShowModal();
 }

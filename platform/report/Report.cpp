@@ -177,6 +177,10 @@ struct TReport::Layout {
 
     RenderedPage cur;
     double y = 0, bodyTop = 0, limit = 0, paperH = 0;
+    // The page header shows the fields of the row about to print, the page footer those of the
+    // last row printed on the page (a report's header and footer fields follow its data).
+    int linhaAtual = -1;
+    int ultimaLinha = -1;
 
     bool done() const { return phase == Phase::Done; }
 
@@ -232,6 +236,7 @@ struct TReport::Layout {
     }
 
     void doRow(int r) {
+        linhaAtual = r;
         Pipeline* p = rep.DataPipeline;
         const int groups = int(rep.Groups.size());
         int changed = -1;
@@ -247,7 +252,13 @@ struct TReport::Layout {
             for (int g = changed; g < groups; ++g) {
                 groupValues[g] = p->text(r, rep.Groups[g].field);
                 groupScopes[g] = Scope();
-                emitBand(rep.Groups[g].header, r, nullptr);
+                const Group& grupo = rep.Groups[g];
+                const bool paginaNova = grupo.NewPageBefore && grupo.NewPageBefore(r);
+                if (y > bodyTop + kEps && (paginaNova || (grupo.KeepTogether && !cabe(g, r)))) {
+                    closePage();
+                    openPage();
+                }
+                emitBand(grupo.header, r, nullptr);
             }
         }
         anyRow = true;
@@ -260,14 +271,28 @@ struct TReport::Layout {
         for (auto& s : groupScopes) add(s);
     }
 
+    // Whether group g starting at row r fits, header to footer, in what is left of the page
+    // (a group taller than an empty page is taken as fitting: it will break anyway).
+    bool cabe(int g, int r) {
+        Pipeline* p = rep.DataPipeline;
+        const Group& grupo = rep.Groups[g];
+        double h = needed(grupo.header, r, nullptr);
+        int fim = r;
+        for (; fim < rows && p->text(fim, grupo.field) == groupValues[g]; ++fim) h += needed(rep.Detail, fim, nullptr);
+        h += needed(grupo.footer, fim - 1, nullptr);
+        const double vazia = limit - bodyTop;
+        return h > vazia + kEps || y + h <= limit + kEps;
+    }
+
     void openPage() {
         cur = RenderedPage();
         y = rep.Page.marginTop;
         const double footer = rep.PageFooter.printed() ? rep.PageFooter.height : 0;
         limit = paperH - rep.Page.marginBottom - footer;
-        placeFixed(rep.PageHeader);
-        if (pages.empty()) placeFixed(rep.Title);
-        placeFixed(rep.ColumnHeader);
+        const int linha = linhaAtual >= 0 ? linhaAtual : rows > 0 ? 0 : -1;
+        placeFixed(rep.PageHeader, linha);
+        if (pages.empty()) placeFixed(rep.Title, linha);
+        placeFixed(rep.ColumnHeader, linha);
         bodyTop = y;
     }
 
@@ -275,17 +300,18 @@ struct TReport::Layout {
         if (rep.PageFooter.printed()) {
             double saved = y;
             y = paperH - rep.Page.marginBottom - rep.PageFooter.height;
-            draw(rep.PageFooter, -1, nullptr, y);
+            draw(rep.PageFooter, ultimaLinha >= 0 ? ultimaLinha : linhaAtual, nullptr, y);
             y = saved;
         }
         pages.push_back(std::move(cur));
         cur = RenderedPage();
+        ultimaLinha = -1;
     }
 
     // Header bands never break: they are drawn where the page is.
-    void placeFixed(const Band& b) {
+    void placeFixed(const Band& b, int row) {
         if (!b.printed()) return;
-        y += draw(b, -1, nullptr, y);
+        y += draw(b, row, nullptr, y);
     }
 
     QString itemText(const Item& i, int row, const Scope* scope) const {
@@ -294,7 +320,8 @@ struct TReport::Layout {
         case ItemKind::Label:
             return i.text;
         case ItemKind::Field:
-            return p && row >= 0 ? p->text(row, i.field) : QString();
+            if (!p || row < 0) return {};
+            return i.numberFormat ? i.numberFormat(p->number(row, i.field)) : p->text(row, i.field);
         case ItemKind::Memo:
             if (i.field.empty()) return i.text;
             return p && row >= 0 ? p->text(row, i.field) : QString();
@@ -333,6 +360,7 @@ struct TReport::Layout {
     double draw(const Band& b, int row, const Scope* scope, double top) {
         double height = b.height;
         const double left = rep.Page.marginLeft;
+        size_t fundo = cur.items.size();
         for (const auto& i : b.items) {
             if (i.kind == ItemKind::Line) {
                 Drawn d;
@@ -363,6 +391,14 @@ struct TReport::Layout {
             for (int k = 0; k < shown; ++k) addText(i, QRectF(left + i.left, top + i.top + k * lh, i.width, lh), lines[k]);
             if (i.stretch) height = std::max(height, i.top + std::max(i.height, lines.size() * lh) + padding(b, i));
         }
+        if (b.Color.isValid()) {
+            Drawn d;
+            d.kind = Drawn::Kind::Fill;
+            const QSizeF papel = rep.paperSizeMm();
+            d.rect = QRectF(left, top, papel.width() - left - rep.Page.marginRight, height);
+            d.color = b.Color;
+            cur.items.insert(cur.items.begin() + long(fundo), std::move(d));
+        }
         return height;
     }
 
@@ -382,6 +418,7 @@ struct TReport::Layout {
     }
 
     void emitBand(const Band& b, int row, const Scope* scope) {
+        if (b.BeforePrint) b.BeforePrint(const_cast<Band&>(b), row);
         if (!b.printed()) return;
         const double h = needed(b, row, scope);
         if (y + h > limit + kEps && y > bodyTop + kEps) {
@@ -391,9 +428,11 @@ struct TReport::Layout {
         if (y + h <= limit + kEps) {
             draw(b, row, scope, y);
             y += h;
+            if (row >= 0) ultimaLinha = row;
             return;
         }
         split(b, row, scope);
+        if (row >= 0) ultimaLinha = row;
     }
 
     // A band taller than a whole page: its stretching memos continue on the next pages, at least
@@ -515,6 +554,11 @@ void TReport::paintPage(QPainter& painter, int index, double dpiX, double dpiY, 
             painter.drawLine(QPointF(d.rect.left() * sx, d.rect.top() * sy), QPointF(d.rect.right() * sx, d.rect.top() * sy));
             continue;
         }
+        if (d.kind == Drawn::Kind::Fill) {
+            painter.fillRect(QRectF(d.rect.left() * sx, d.rect.top() * sy, d.rect.width() * sx, d.rect.height() * sy),
+                             d.color);
+            continue;
+        }
         if (d.kind == Drawn::Kind::Image) {
             painter.drawImage(QRectF(d.rect.left() * sx, d.rect.top() * sy, d.rect.width() * sx, d.rect.height() * sy), d.image);
             continue;
@@ -576,6 +620,7 @@ bool TReport::PrintToPrinter() {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(redirect_);
         PrintTo(printer);
+        if (AfterPrint) AfterPrint();
         return true;
     }
     if (!PrinterName.isEmpty()) printer.setPrinterName(PrinterName);
@@ -585,6 +630,7 @@ bool TReport::PrintToPrinter() {
         if (dialog.exec() != QDialog::Accepted) return false;
     }
     PrintTo(printer);
+    if (AfterPrint) AfterPrint();
     return true;
 }
 

@@ -5,6 +5,7 @@
 // a preview shows its first page before the rest is generated; the same pages go to the screen,
 // to PDF and to a printer. Positions and sizes are millimetres from the band's top-left corner.
 #include <QByteArray>
+#include <QColor>
 #include <QDateTime>
 #include <QImage>
 #include <QPageLayout>
@@ -61,7 +62,8 @@ struct Item {
     bool stretch = false;
     QString format;  // PrintDate: date-time format (default "dd/MM/yyyy hh:mm:ss")
     QImage picture;  // Image
-    // Count/Sum: how the number is shown (default: no decimals for counts, two for sums).
+    // Count/Sum: how the number is shown (default: no decimals for counts, two for sums); Field:
+    // when set, the field's number shown this way instead of the pipeline's text.
     std::function<QString(double)> numberFormat;
 };
 
@@ -69,6 +71,10 @@ struct Band {
     bool visible = true;
     double height = 0;  // a band of height 0 is not printed
     std::vector<Item> items;
+    // Filled behind the band's items when valid (a detail band's alternating row colour).
+    QColor Color;
+    // Runs before the band is laid out for a row (-1 outside the rows); may change the band.
+    std::function<void(Band& band, int row)> BeforePrint;
 
     Item& add(Item item);
     Item* find(const std::string& name);
@@ -80,6 +86,12 @@ struct Group {
     std::string field;
     Band header;
     Band footer;
+    // Whether the group starting at `row` begins on a new page (never before the first row of a
+    // page); none = no forced break.
+    std::function<bool(int row)> NewPageBefore;
+    // A group that does not fit in what is left of the page starts on a new one (when it fits on
+    // an empty page).
+    bool KeepTogether = false;
 };
 
 // The rows a report prints.
@@ -116,7 +128,7 @@ struct PageSetup {
 
 // One thing drawn on a generated page; `rect` in millimetres from the paper's top-left corner.
 struct Drawn {
-    enum class Kind { Text, Line, Image } kind = Kind::Text;
+    enum class Kind { Text, Line, Image, Fill } kind = Kind::Text;
     QRectF rect;
     QString text;
     Align align = Align::Left;
@@ -124,6 +136,7 @@ struct Drawn {
     double fontSize = 8;
     bool bold = false;
     QImage image;  // Image
+    QColor color;  // Fill
 };
 
 struct RenderedPage {
@@ -161,6 +174,8 @@ public:
     QDateTime PrintDateTime;
     // Runs at the start of every generation (labels filled from the caller's state).
     std::function<void()> BeforePrint;
+    // Runs after the pages went to a printer (PrintToPrinter, also from a preview's print).
+    std::function<void()> AfterPrint;
 
     Item* findItem(const std::string& name);
 

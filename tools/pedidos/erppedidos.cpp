@@ -1,7 +1,8 @@
-// erppedidos DATABASE --user NAME [--company N] [--days N] [--settings INI]
+// erppedidos DATABASE --user NAME [--company N] [--days N] [--settings INI] [--print DIR]
 // Opens the order list as the user (password from ERP_PASSWORD), searches the company's orders
 // issued today (or in the last N days) with every state ticked and prints how many orders each
-// shown state has.
+// shown state has. With --print, the listed orders also go through the order print dialog into
+// DIR: the sale pages and the picking list as PDF, the matrix layout as text.
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -9,14 +10,16 @@
 
 #include "erpdb/Erpdb.h"
 #include "framework/U_DataModule_Library.h"
+#include "framework/U_MERIX.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "orderpatch/orders/Pedido.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 
 int main(int argc, char** argv) {
-    std::string banco, usuario;
+    std::string banco, usuario, pasta;
     int64_t empresa = 1;
     int dias = 0;
     for (int i = 1; i < argc; ++i) {
@@ -25,6 +28,7 @@ int main(int argc, char** argv) {
         else if (a == "--company" && i + 1 < argc) empresa = std::atoll(argv[++i]);
         else if (a == "--days" && i + 1 < argc) dias = std::atoi(argv[++i]);
         else if (a == "--settings" && i + 1 < argc) settings::useFile(argv[++i]);
+        else if (a == "--print" && i + 1 < argc) pasta = argv[++i];
         else if (banco.empty()) banco = a;
     }
     const char* senha = std::getenv("ERP_PASSWORD");
@@ -61,6 +65,29 @@ int main(int argc, char** argv) {
                   << (dias > 0 ? "in the last " + std::to_string(dias) + " days" : std::string("today")) << ": " << total
                   << "\n";
         for (const char* s : pedido::kSituacoes) std::cout << "  " << s << ": " << porSituacao[s] << "\n";
+        if (!pasta.empty()) {
+            // The listed orders, each once, as the list's print hands them over.
+            U_MERIX::LimpaClausulaIn(2);
+            for (m.First(); !m.Eof(); m.Next())
+                if (m.FieldByName("QTD_PEDIDOS").AsInteger() == 1)
+                    U_MERIX::InsereClausulaIn(2, m.FieldByName("SEQUENCIAL_PEDIDO").AsVariant());
+            print::TRDprint::SetSetupHook([](print::TRDprint&) { return true; });
+            TF_DigitacaoPedidoParametroRelatorio f;
+            f.CodigoEmpresa = double(empresa);
+            f.FormShow();
+            struct Saida { int layout; const char* arquivo; };
+            for (const Saida& s : {Saida{0, "pedidos-venda.pdf"}, Saida{2, "pedidos-distribuicao.pdf"},
+                                   Saida{1, "pedidos-matricial.txt"}}) {
+                const std::string caminho = pasta + "/" + s.arquivo;
+                f.RadioGroup1->setItemIndex(s.layout);
+                report::TReport::setPrinterPdfRedirect(QString::fromStdString(caminho));
+                f.RDprint1.Destino = print::Destination::text(caminho);
+                f.B_ImprimeClick();
+                std::cout << "erppedidos: printed " << caminho << "\n";
+            }
+            report::TReport::setPrinterPdfRedirect({});
+            print::TRDprint::SetSetupHook(nullptr);
+        }
         F_DigitacaoPedido = nullptr;
         lista->Free();
         DataModule_Library = nullptr;

@@ -208,6 +208,35 @@ TEST_F(ReportTest, GroupFootersAndSummaryTotalTheirRows) {
     EXPECT_EQ(got, want);
 }
 
+TEST_F(ReportTest, BandBackgroundFillsThePrintableWidthUnderItsItems) {
+    for (const char* g : {"A", "A", "B"}) data.addRow({QStringLiteral("x"), QStringLiteral("d"), QString::fromLatin1(g), "1"});
+    TReport r;
+    r.Page.marginLeft = r.Page.marginRight = 10;
+    r.DataPipeline = &data;
+    r.Detail.height = 5;
+    r.Detail.add(field("VALOR", 0, 20));
+    Group g;
+    g.field = "GRUPO";
+    g.header.height = 6;
+    g.header.Color = QColor(0xE1, 0xE1, 0xE1);
+    g.header.add(field("GRUPO", 0, 20));
+    r.Groups.push_back(g);
+    const RenderedPage& p = r.page(0);
+    std::vector<const Drawn*> fills;
+    for (const Drawn& d : p.items)
+        if (d.kind == Drawn::Kind::Fill) fills.push_back(&d);
+    ASSERT_EQ(fills.size(), 2u);  // one per group header, none for the detail lines
+    EXPECT_EQ(fills[0]->color, QColor(0xE1, 0xE1, 0xE1));
+    EXPECT_DOUBLE_EQ(fills[0]->rect.left(), 10);
+    EXPECT_DOUBLE_EQ(fills[0]->rect.width(), 210 - 20);
+    EXPECT_DOUBLE_EQ(fills[0]->rect.height(), 6);
+    // Drawn before the header's text, so the text stays on top.
+    EXPECT_LT(fills[0] - p.items.data(), std::find_if(p.items.begin(), p.items.end(), [](const Drawn& d) {
+                                             return d.text == QStringLiteral("A");
+                                         }) - p.items.begin());
+    EXPECT_EQ(p.texts(), (QStringList{"A", "1", "1", "B", "1"}));
+}
+
 TEST_F(ReportTest, EmptyPipelinePrintsOnePageWithHeadersAndFooter) {
     TReport r;
     listing(r, data);
@@ -391,4 +420,83 @@ TEST_F(ReportTest, ImageFromABlobIsScaledToItsBox) {
         EXPECT_FALSE(reddish(x0 + 42, y0 + 10));
         EXPECT_FALSE(reddish(x0 + 10, y0 + 22));
     }
+}
+
+// Groups break pages as their rule says (forced, or kept together when they do not fit), a band's
+// hook runs per row and may colour it, and the page header and footer show the fields of the
+// first and last rows of their page.
+TEST_F(ReportTest, GroupBreaksRowHooksAndPageFields) {
+    for (int g = 0; g < 3; ++g)
+        for (int i = 0; i < 4; ++i)
+            data.addRow({QString::number(g * 10 + i), QStringLiteral("d"), QStringLiteral("G%1").arg(g),
+                         QStringLiteral("1")});
+    struct Caso {
+        const char* name;
+        std::function<bool(int)> quebra;
+        bool juntos;
+        double alturaDetalhe;
+        std::vector<QStringList> paginas;  // group values per page
+    };
+    const std::vector<Caso> casos = {
+        {"semQuebra", nullptr, false, 5, {{"G0", "G1", "G2"}}},
+        {"todaLinhaNova", [](int) { return true; }, false, 5, {{"G0"}, {"G1"}, {"G2"}}},
+        {"segundoGrupo", [](int row) { return row == 4; }, false, 5, {{"G0"}, {"G1", "G2"}}},
+        // Each group is 5 + 4 × 35 mm: two do not fit on one page, so each starts a new one.
+        {"juntos", nullptr, true, 35, {{"G0"}, {"G1"}, {"G2"}}},
+        // 5 + 4 × 25: two fit, the third moves whole to the next page.
+        {"doisJuntos", nullptr, true, 25, {{"G0", "G1"}, {"G2"}}},
+    };
+    for (const Caso& c : casos) {
+        TReport r;
+        r.DataPipeline = &data;
+        r.PageHeader.height = 5;
+        r.PageHeader.add(field("CODIGO", 0, 20)).name = "primeiro";
+        r.PageFooter.height = 5;
+        r.PageFooter.add(field("CODIGO", 50, 20)).name = "ultimo";
+        r.Detail.height = c.alturaDetalhe;
+        std::vector<int> linhas;
+        r.Detail.BeforePrint = [&linhas](Band& b, int row) {
+            linhas.push_back(row);
+            b.Color = row % 2 ? QColor(Qt::white) : QColor(219, 219, 219);
+        };
+        Group g;
+        g.field = "GRUPO";
+        g.header.height = 5;
+        g.header.add(field("GRUPO", 0, 10));
+        g.NewPageBefore = c.quebra;
+        g.KeepTogether = c.juntos;
+        r.Groups.push_back(g);
+        ASSERT_EQ(r.PageCount(), int(c.paginas.size())) << c.name;
+        EXPECT_EQ(linhas, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << c.name;
+        for (int p = 0; p < r.PageCount(); ++p) {
+            QStringList grupos, codigos;
+            int cinzas = 0;
+            for (const Drawn& d : r.page(p).items) {
+                if (d.kind == Drawn::Kind::Fill && d.color == QColor(219, 219, 219)) ++cinzas;
+                if (d.kind == Drawn::Kind::Text && d.text.startsWith('G')) grupos << d.text;
+                if (d.kind == Drawn::Kind::Text && !d.text.startsWith('G')) codigos << d.text;
+            }
+            EXPECT_EQ(grupos, c.paginas[p]) << c.name << " page " << p;
+            EXPECT_EQ(cinzas * 2, int(grupos.size()) * 4) << c.name;
+            // Header: the page's first row; footer: its last.
+            const int primeiro = grupos.first().mid(1).toInt() * 10;
+            const int ultimo = grupos.last().mid(1).toInt() * 10 + 3;
+            EXPECT_EQ(codigos.first(), QString::number(primeiro)) << c.name;
+            EXPECT_EQ(codigos.last(), QString::number(ultimo)) << c.name;
+        }
+    }
+}
+
+TEST_F(ReportTest, AfterPrintRunsOnlyWhenPagesWentToThePrinter) {
+    QTemporaryDir dir;
+    TReport r;
+    listing(r, data);
+    int impressos = 0;
+    r.AfterPrint = [&impressos] { ++impressos; };
+    r.ExportPdf(dir.filePath(QStringLiteral("a.pdf")));
+    EXPECT_EQ(impressos, 0);
+    TReport::setPrinterPdfRedirect(dir.filePath(QStringLiteral("b.pdf")));
+    EXPECT_TRUE(r.PrintToPrinter());
+    TReport::setPrinterPdfRedirect({});
+    EXPECT_EQ(impressos, 1);
 }
