@@ -10,6 +10,11 @@ namespace {
 
 class Cortes : public OrdersTest {
 protected:
+    // The cut lists start empty: cuts the demo has elsewhere are not these tests' subject.
+    void SetUp() override {
+        OrdersTest::SetUp();
+        owner->exec("UPDATE MERIX_VEN.ITEM_PEDIDO SET QUANTIDADE_CORTE = 0 WHERE QUANTIDADE_CORTE > 0");
+    }
     // The items of the demo order: product 1 by weight (60 kg), product 3 in boxes (5).
     double Item(double pedido, int produto) {
         return scalar("SELECT SEQUENCIAL_ITEM_PEDIDO FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = " +
