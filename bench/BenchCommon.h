@@ -101,6 +101,14 @@ inline long procStatusKb(const char* key) {
 // Resets the peak resident size so the next VmHWM reading covers only what follows.
 inline void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// The best (least) of `vezes` runs of `f`, each returning its own time.
+template <class F>
+double melhor(int vezes, F f) {
+    double m = 1e300;
+    for (int i = 0; i < vezes; ++i) m = std::min(m, f());
+    return m;
+}
+
 // "--name value" from the command line, or `fallback`.
 inline long option(int argc, char** argv, const char* name, long fallback) {
     for (int i = 1; i + 1 < argc; ++i)

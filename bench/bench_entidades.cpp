@@ -55,13 +55,6 @@ double stepBare(sqlite3* h, const char* sql, int limite, const char* de = nullpt
     return (bench::nowNs(false) - t0) / 1e6;
 }
 
-template <class F>
-double melhor(int vezes, F f) {
-    double m = 1e300;
-    for (int i = 0; i < vezes; ++i) m = std::min(m, f());
-    return m;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,8 +104,8 @@ int main(int argc, char** argv) {
     std::vector<double> ratiosRefresh;
     double aR = 0, bR = 0;
     for (int r = 0; r < rounds; ++r) {
-        aR = melhor(5, refresh);
-        bR = melhor(5, [&] { return stepBare(bare, kListaBare, tela); });
+        aR = bench::melhor(5, refresh);
+        bR = bench::melhor(5, [&] { return stepBare(bare, kListaBare, tela); });
         ratiosRefresh.push_back(aR / bR);
     }
 
@@ -130,8 +123,8 @@ int main(int argc, char** argv) {
     std::vector<double> ratiosBusca;
     double aB = 0, bB = 0;
     for (int r = 0; r < rounds; ++r) {
-        aB = melhor(5, busca);
-        bB = melhor(5, [&] { return stepBare(bare, kBuscaBare, tela, "ENTIDADE 01234", "ENTIDADE 01235"); });
+        aB = bench::melhor(5, busca);
+        bB = bench::melhor(5, [&] { return stepBare(bare, kBuscaBare, tela, "ENTIDADE 01234", "ENTIDADE 01235"); });
         ratiosBusca.push_back(aB / bB);
     }
     const int achadas = w.qryEntidades.fetchedCount();

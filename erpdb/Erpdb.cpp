@@ -40,7 +40,10 @@ void registerPackages() {
         packages::registerPkgVendas(reg);
         packages::registerPkgPedido(reg);
         packages::registerPkgTabelaPreco(reg);
+        packages::registerPkgEstoque(reg);
         packages::registerPkgSaldoEstoque(reg);
+        packages::registerPkgRomaneio(reg);
+        packages::registerPkgNotaSaida(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

@@ -112,8 +112,10 @@ void OrdenaQueryPorCampo(db::Query& query, const std::string& campo) {
     linhas.push_back(ClausulaSQL::kMarcaOrderBy);
     linhas.push_back("ORDER BY " + ClausulaSQL::Identificador(campo));
     query.Close();
-    query.SQL.Clear();
-    for (const auto& l : linhas) query.SQL.Add(l);
+    // One change of the text: the parameters keep the values they were bound to.
+    std::string texto;
+    for (const auto& l : linhas) texto += l + "\n";
+    query.SQL.setText(texto);
     query.Open();
 }
 

@@ -117,23 +117,13 @@ void TF_Login_Confirmacao::SenhaKeyPress(QChar& key) {
 }
 
 void TF_Login_Confirmacao::B_OKClick() {
+    bool ok = false;
     try {
         Query1.Open();
-        Database_Login.Close();
-        db::Database& origem = Query1.database();
-        Database_Login.Params().Assign(origem.Params());
-        // The same server as the library's connection: the database file it has open.
-        std::string servidor = origem.Connected() ? origem.connection().path() : origem.Params().Values("SERVER NAME");
-        Database_Login.Params().setValues("SERVER NAME", servidor);
-        Database_Login.Params().setValues("USER NAME", Usuario->Text());
-        Database_Login.Params().setValues("PASSWORD", Senha->Text());
-        Database_Login.Open();
+        ok = fw::ConectaLoginConfirmacao(Database_Login, Query1.database(), Usuario->Text(), Senha->Text());
     } catch (...) {
-        // Any failure is the same refusal; the database's own text is not shown.
     }
-    // Neither the typed password nor the copied one stays in the parameter list.
-    Database_Login.Params().setValues("PASSWORD", "");
-    if (Database_Login.Connected()) {
+    if (ok) {
         current_user = Usuario->Text();
         conectou = true;
         Close();
@@ -152,12 +142,31 @@ void TF_Login_Confirmacao::B_CancelaClick() {
 
 void TF_Login_Confirmacao::Cancel1Click() { B_CancelaClick(); }
 
+bool fw::ConectaLoginConfirmacao(db::Database& login, db::Database& origem, const std::string& usuario,
+                                 const std::string& senha) {
+    try {
+        login.Close();
+        login.Params().Assign(origem.Params());
+        // The same server as the library's connection: the database file it has open.
+        std::string servidor = origem.Connected() ? origem.connection().path() : origem.Params().Values("SERVER NAME");
+        login.Params().setValues("SERVER NAME", servidor);
+        login.Params().setValues("USER NAME", usuario);
+        login.Params().setValues("PASSWORD", senha);
+        login.Open();
+    } catch (...) {
+        // Any failure is the same refusal; the database's own text is not shown.
+    }
+    login.Params().setValues("PASSWORD", "");
+    return login.Connected();
+}
+
 bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
     db::Query q("Data_Base");
     q.SQL.Add("SELECT PERMITE_CLIENTE_DEV_ROMANEIO");
     q.SQL.Add("  FROM MERIX_RH.FUNCIONARIO");
     q.SQL.Add(" WHERE USERNAME = :USUARIO");
-    q.ParamByName("USUARIO").AsString(Usuario->Text());
+    // The user who confirmed: the edit shows the session's user again when the window is activated.
+    q.ParamByName("USUARIO").AsString(conectou ? current_user : Usuario->Text());
     q.Open();
     if (q.Eof()) return false;
     return q.Fields(0).AsInteger() == 1;

@@ -47,3 +47,11 @@ public:
 };
 
 extern TF_Login_Confirmacao* F_Login_Confirmacao;
+
+namespace fw {
+// The confirmation's second login: `login` connects as the typed user and password to the server
+// of `origem` (the database file it has open). Any failure is the same refusal (false); neither
+// the typed password nor the copied one stays in the parameter list.
+bool ConectaLoginConfirmacao(db::Database& login, db::Database& origem, const std::string& usuario,
+                             const std::string& senha);
+}  // namespace fw

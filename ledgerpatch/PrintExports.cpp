@@ -24,3 +24,36 @@ ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar, ImprimeNotaSaidaQuenvar, (TF_N
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_continuo, ImprimeNotaSaidaQuenvarContinuo, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_parvone, ImprimeNotaSaidaQuenvarParvone, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_calvimor, ImprimeNotaSaidaQuenvarCalvimor, (TF_Nota_Faturada** w), (*w))
+
+// Stand-alone invoices: each export receives the host's stand-alone invoice window and its
+// printer and hands both to its layout unchanged.
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Orvalen.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_orvalen, ImprimeNotaAvulsaOrvalen, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Crovane.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Murlane.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_MurlaneNorte.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_murlane, ImprimeNotaAvulsaMurlane, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_murlanenorte, ImprimeNotaAvulsaMurlaneNorte, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_crovane, ImprimeNotaAvulsaCrovane, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Drenvik.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Soltari.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar, ImprimeNotaAvulsaQuenvar, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_soltari, ImprimeNotaAvulsaQuenvarSoltari, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_drenvik, ImprimeNotaAvulsaQuenvarDrenvik, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaSormaki.h"
+
+ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaSormaki, ImprimeNotaAvulsaSormaki, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Calvimor.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Continuo.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Parvone.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_continuo, ImprimeNotaAvulsaQuenvarContinuo, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_parvone, ImprimeNotaAvulsaQuenvarParvone, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_calvimor, ImprimeNotaAvulsaQuenvarCalvimor, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaGlendorsQuillon.h"
+
+ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaGlendorsQuillon, ImprimeNotaAvulsaGlendorsQuillon, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))

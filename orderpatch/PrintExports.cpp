@@ -5,6 +5,23 @@
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioKelvasto.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioZoltre.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoAmbrel.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoQuenvarYorva.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoPintel.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Ulmerat.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Yorva.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel_Para.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Dulvero.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Glendor.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Laskiv.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar_Parvone.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoKelvasto.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoPintelMerquoz.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoTuvrelAlimentos.h"
+#include "orderpatch/printing/U_ImpressaoGuiaTransitoZoltre.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Ulmerat.h"
 
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_zoltre, ImprimeCertificadoSanitarioZoltre,
                  (TF_CertificadoInspecao** w), (*w))
@@ -14,3 +31,28 @@ ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_tuvrel_alimentos, ImprimeCer
                  (TF_CertificadoInspecao** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_ambrel, ImprimeCertificadoSanitarioAmbrel,
                  (TF_CertificadoInspecao** w), (*w))
+
+// Transit guides.
+ERP_PRINT_EXPORT(ex_ImpressaoGuiaTransitoZoltre, ImprimeGuiaTransitoZoltre, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_pintel_merquoz, ImprimeGuiaTransitoPintelMerquoz,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_ambrel, ImprimeGuiaTransitoAmbrel, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_kelvasto, ImprimeGuiaTransitoKelvasto, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_tuvrel_alimentos, ImprimeGuiaTransitoTuvrel,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_glendor, ImprimeGuiaTransitoGlendor, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_quenvar, ImprimeGuiaTransitoQuenvar, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_quenvar_parvone, ImprimeGuiaTransitoQuenvarParvone,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_ImpressaoGuiaTransitoQuenvarYorva, ImprimeGuiaTransitoQuenvarYorva, (TF_CertificadoInspecao** w),
+                 (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_dulvero, ImprimeGuiaTransitoDulvero, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_laskiv, ImprimeGuiaTransitoLaskiv, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_dastrel, ImprimeGuiaTransitoDastrel, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_dastrel_para, ImprimeGuiaTransitoDastrelPara, (TF_CertificadoInspecao** w),
+                 (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_ulmerat, ImprimeCertificadoSanitarioUlmerat,
+                 (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_ImpressaoGuiaTransitoPintel, ImprimeGuiaTransitoPintel, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_yorva, ImprimeGuiaTransitoYorva, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_ulmerat, ImprimeGuiaTransitoUlmerat, (TF_CertificadoInspecao** w), (*w))

@@ -26,12 +26,13 @@ db::Routine invoiceAmount(const std::string& name, const std::string& column) {
 }  // namespace
 
 void registerFiscal(db::Registry& reg) {
-    // 1-based position of a text inside another (the old Pos argument order), 0 when absent.
+    // 1-based position of the searched text (second) inside the text (first), as the statements
+    // call it (MERIX.POS(T.NUMERO_TITULO,'-')); 0 when absent.
     reg.add(function("MERIX.POS", db::FieldType::Integer,
-                     {in("P_SUBTEXTO", db::FieldType::String), in("P_TEXTO", db::FieldType::String)},
+                     {in("P_TEXTO", db::FieldType::String), in("P_PROCURADO", db::FieldType::String)},
                      [](db::Connection&, std::vector<db::Value>& a) {
                          if (a[0].isNull() || a[1].isNull()) return db::Value();
-                         auto at = a[1].asString().find(a[0].asString());
+                         auto at = a[0].asString().find(a[1].asString());
                          return db::Value(at == std::string::npos ? 0 : int64_t(at) + 1);
                      }));
 
@@ -81,6 +82,32 @@ void registerFiscal(db::Registry& reg) {
     reg.add(invoiceAmount("MERIX_FIS.VALOR_ICMS", "imposto_icms"));
     reg.add(invoiceAmount("MERIX_FIS.BASE_ICMS_SUBSTITUICAO", "base_icms_substituicao"));
     reg.add(invoiceAmount("MERIX_FIS.VALOR_ICMS_SUBSTITUICAO", "imposto_icms_substituicao"));
+
+    // The invoice's ICMS rate: the highest rate of its typed items (stand-alone invoices), else of
+    // its billed items; 0 without items.
+    reg.add(function("MERIX_FIS.ALIQUOTA_ICMS", db::FieldType::Float, {in("P_SEQUENCIAL_NOTA_SAIDA", db::FieldType::Float)},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         if (a[0].isNull()) return db::Value();
+                         db::ParamList p;
+                         p.add("SEQ", a[0]);
+                         return queryValue(conn,
+                                           "select nvl((select max(icms) from merix_mat.item_nota_servico "
+                                           "where sequencial_nota_saida = :SEQ), nvl((select max(aliquota_icms) "
+                                           "from merix_mat.item_nota_saida where sequencial_nota_saida = :SEQ), 0)) "
+                                           "from dual",
+                                           &p);
+                     }));
+    // The IPI of the invoice's typed items; 0 when they carry none.
+    reg.add(function("MERIX_FIS.VALOR_IPI", db::FieldType::Float, {in("P_SEQUENCIAL_NOTA_SAIDA", db::FieldType::Float)},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         if (a[0].isNull()) return db::Value();
+                         db::ParamList p;
+                         p.add("SEQ", a[0]);
+                         return queryValue(conn,
+                                           "select nvl(sum(ipi_valor), 0) from merix_mat.item_nota_servico "
+                                           "where sequencial_nota_saida = :SEQ",
+                                           &p);
+                     }));
 }
 
 }  // namespace erpdb::packages

@@ -3,6 +3,10 @@
 // (items waiting for a price release).
 #include "erpdb/packages/Packages.h"
 
+#include <cmath>
+
+#include "platform/db/OraError.h"
+
 namespace erpdb::packages {
 
 void registerPkgVendas(db::Registry& reg) {
@@ -84,18 +88,127 @@ void registerPkgVendas(db::Registry& reg) {
                          return db::Value(ok.isNull() ? int64_t(0) : ok.asInt());
                      }));
 
-    // A due date moved past a weekend to the next Monday.
+    // A due date moved past weekends and holidays (MERIX_FIN.FERIADO, of the company or of every
+    // company) to the next working day.
     reg.add(function("MERIX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", db::FieldType::DateTime,
                      {in("P_CODIGO_EMPRESA", db::FieldType::Float), in("P_DATA", db::FieldType::DateTime)},
-                     [](db::Connection&, std::vector<db::Value>& a) {
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
                          if (a[1].isNull()) return db::Value();
-                         double d = a[1].asDate().days;
-                         // Day 0 (1899-12-30) was a Saturday.
-                         const int64_t dia = int64_t(d) % 7;
-                         if (dia == 0) d += 2;
-                         else if (dia == 1) d += 1;
+                         double d = std::floor(a[1].asDate().days);
+                         auto feriado = [&](double dia) {
+                             db::ParamList p;
+                             p.add("EMPRESA", a[0]);
+                             p.add("DIA", db::Value(db::DateTime{dia}));
+                             return !queryValue(conn,
+                                                "select 1 from merix_fin.feriado where trunc(data) = :DIA"
+                                                " and (codigo_empresa is null or codigo_empresa = :EMPRESA)",
+                                                &p)
+                                         .isNull();
+                         };
+                         // Day 0 (1899-12-30) was a Saturday. A year holds far fewer than 400
+                         // holidays and weekend days in a row.
+                         for (int passo = 0; passo < 400; ++passo) {
+                             const int64_t dia = int64_t(d) % 7;
+                             if (dia == 0 || dia == 1 || feriado(d)) {
+                                 d += 1;
+                                 continue;
+                             }
+                             break;
+                         }
                          return db::Value(db::DateTime{d});
                      }));
+
+    // The client's delivery place as one text: its name and address; the main address when the
+    // place is 0 or unknown.
+    reg.add(function("MERIX_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA", db::FieldType::String,
+                     {in("P_CODIGO_CLIENTE", db::FieldType::Float), in("P_SEQUENCIAL_LOCAL_ENTREGA", db::FieldType::Float)},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("CLIENTE", a[0]);
+                         p.add("LOCAL", a[1]);
+                         db::Value v = queryValue(conn,
+                                                  "select l.nome || ' - ' || l.endereco || ' ' || l.numero || ' - ' || l.cidade"
+                                                  " || '/' || l.uf from merix_fin.local_entrega l"
+                                                  " where l.codigo_cliente = :CLIENTE and l.sequencial_local_entrega = :LOCAL",
+                                                  &p);
+                         if (!v.isNull()) return v;
+                         return queryValue(conn,
+                                           "select c.endereco || ' ' || c.numero || ' - ' || c.cidade || '/' || c.uf"
+                                           " from merix_fin.cliente c where c.codigo_cliente = :CLIENTE",
+                                           &p);
+                     }));
+
+    // The replicated credit history of a client: a row with the client's live credit (limit, open
+    // receivables, pending orders, available) written as of now. P_ATUALIZOU answers 1 when the row
+    // was written; a client that does not exist raises, as the replication does.
+    {
+        db::Routine r;
+        r.name = "MERIX_VEN.ATUALIZA_HIST_CREDITO_CLIENTE";
+        r.params = {in("P_CODIGO_CLIENTE", db::FieldType::Float), {"P_ATUALIZOU", db::ParamDir::InputOutput, db::FieldType::Integer},
+                    in("P_EMPRESA_LOCAL", db::FieldType::Float)};
+        r.body = [](db::Connection& conn, std::vector<db::Value>& a) {
+            db::ParamList p;
+            p.add("CLIENTE", a[0]);
+            p.add("EMPRESA", a[2]);
+            if (queryValue(conn, "select 1 from merix_fin.cliente where codigo_cliente = :CLIENTE", &p).isNull())
+                throw db::OraError(20001, "Cliente não encontrado para atualizar o limite de crédito");
+            conn.exec(
+                "insert into merix_ven.historico_limite_credito_rpl (id_historico_limite_credito, codigo_cliente,"
+                " codigo_empresa, data_atualizacao, valor_credito_total, valor_debito_financeiro,"
+                " valor_debito_pedidos_pendentes, valor_debito_total, valor_disponivel, observacao_atualizacao,"
+                " situacao_atualizacao) select merix_ven.sq_historico_limite_credito.nextval, :CLIENTE, :EMPRESA, sysdate,"
+                " nvl(merix_fin.pkg_cliente.limite_credito(:CLIENTE), 0), nvl(merix_fin.pkg_cliente.valor_debito(:CLIENTE), 0),"
+                " nvl(merix_fin.pkg_cliente.pedidos_pendentes(:CLIENTE, 0, 0), 0),"
+                " nvl(merix_fin.pkg_cliente.valor_debito(:CLIENTE), 0) + nvl(merix_fin.pkg_cliente.pedidos_pendentes(:CLIENTE, 0, 0), 0),"
+                " nvl(merix_fin.pkg_cliente.limite_credito(:CLIENTE), 0) - nvl(merix_fin.pkg_cliente.valor_debito(:CLIENTE), 0)"
+                " - nvl(merix_fin.pkg_cliente.pedidos_pendentes(:CLIENTE, 0, 0), 0), 'Atualizado em ' ||"
+                " to_char(sysdate, 'DD/MM/YYYY HH24:MI'), 1 from dual",
+                &p);
+            a[1] = db::Value(int64_t(1));
+            return db::Value();
+        };
+        reg.add(std::move(r));
+    }
+
+    // Discount conditions: the most specific row of MERIX_VEN.CONDICAO_DESCONTO for the company,
+    // agent, client, payment species and condition (an empty column matches any) gives each
+    // discount and its ceiling; 0 without a row.
+    struct Desconto {
+        const char* nome;
+        const char* coluna;
+    };
+    for (const Desconto& d : {Desconto{"DESCONTO_PROMOCIONAL", "DESCONTO_PROMOCIONAL"},
+                              Desconto{"DESCONTO_PROMOCIONAL_ATE", "DESCONTO_PROMOCIONAL_ATE"},
+                              Desconto{"DESCONTO_ESPECIAL", "DESCONTO_ESPECIAL"},
+                              Desconto{"DESCONTO_ESPECIAL_ATE", "DESCONTO_ESPECIAL_ATE"},
+                              Desconto{"DESCONTO_FINANCEIRO", "DESCONTO_FINANCEIRO"},
+                              Desconto{"DESCONTO_FINANCEIRO_ATE", "DESCONTO_FINANCEIRO_ATE"}}) {
+        const std::string coluna = d.coluna;
+        reg.add(function(std::string("MERIX_VEN.PKG_CONDICAO_DESCONTO.") + d.nome, db::FieldType::Float,
+                         {inOptional("P_CODIGO_EMPRESA"), inOptional("P_CODIGO_REPRESENTANTE"), inOptional("P_CODIGO_CLIENTE"),
+                          inOptional("P_ESPECIE_COBRANCA"), inOptional("P_CONDICAO_PAGAMENTO")},
+                         [coluna](db::Connection& conn, std::vector<db::Value>& a) {
+                             db::ParamList p;
+                             p.add("EMPRESA", a[0]);
+                             p.add("REPRESENTANTE", a[1]);
+                             p.add("CLIENTE", a[2]);
+                             p.add("ESPECIE", a[3]);
+                             p.add("CONDICAO", a[4]);
+                             db::Value v = queryValue(
+                                 conn,
+                                 "select nvl(" + coluna + ", 0) from merix_ven.condicao_desconto"
+                                 " where (codigo_empresa is null or codigo_empresa = :EMPRESA)"
+                                 " and (codigo_representante is null or codigo_representante = :REPRESENTANTE)"
+                                 " and (codigo_cliente is null or codigo_cliente = :CLIENTE)"
+                                 " and (sequencial_especie_cobranca is null or sequencial_especie_cobranca = :ESPECIE)"
+                                 " and (sequencial_condicao_pagamento is null or sequencial_condicao_pagamento = :CONDICAO)"
+                                 " order by nvl2(codigo_cliente, 8, 0) + nvl2(codigo_representante, 4, 0)"
+                                 " + nvl2(sequencial_especie_cobranca, 2, 0) + nvl2(sequencial_condicao_pagamento, 1, 0) desc,"
+                                 " id_condicao_desconto",
+                                 &p);
+                             return db::Value(v.isNull() ? 0.0 : v.asFloat());
+                         }));
+    }
 
     // Items of an order priced below their table price without a released price.
     reg.add(function("MERIX_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO", db::FieldType::Integer,

@@ -7,9 +7,10 @@ TEST_F(ErpDbTest, FiscalFunctionsInSql) {
         const char* expr;
         const char* want;
     } cases[] = {
-        {"merix.pos('-', 'NF123-2')", "6"},
-        {"merix.pos('x', 'abc')", "0"},
-        {"merix.pos(null, 'abc')", ""},
+        {"merix.pos('NF123-2', '-')", "6"},
+        {"merix.pos('abc', 'x')", "0"},
+        {"merix.pos('abc', null)", ""},
+        {"merix_fis.valor_ipi(-1)", "0"},
         {"merix.formata_rg_inscricao('110042490114', 'J', 'SP')", "110.042.490.114"},
         {"merix.formata_rg_inscricao('11.004.249-0114', 'F', 'SP')", "110042490114"},
         {"merix.formata_rg_inscricao('ISENTO', 'J', 'SP')", "ISENTO"},

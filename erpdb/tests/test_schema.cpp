@@ -132,7 +132,7 @@ TEST_F(Schema, CoreHelperStatementsOnTheDemo) {
         {"select RAZAO_SOCIAL NOME from MERIX_FIS.EMPRESA WHERE Codigo_Empresa=:empresa",
          {{"empresa", Value(1.0)}}, "Frigorífico Vale do Taquari Ltda"},
         {"SELECT RAMO_ATIVIDADE FROM MERIX_FIS.EMPRESA \n WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ",
-         {{"CODIGO_EMPRESA", Value(1.0)}}, "AGRI"},
+         {{"CODIGO_EMPRESA", Value(1.0)}}, "FRIG"},
         {"select MERIX.PKG_MERIX.Get_Empresa EMPRESA from dual", {}, "1"},
         {"SELECT mascara_cnpj FROM MERIX.CONFIG_MERIX", {}, "99.999.999/9999-99"},
         {"SELECT CODIGO_PAIS_EMPRESA FROM MERIX.CONFIG_MERIX", {}, "55"},

@@ -2,6 +2,10 @@
 
 #include <QDate>
 
+#include <optional>
+
+#include <algorithm>
+
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
 #include "platform/db/DisplayFormat.h"
@@ -20,12 +24,18 @@ std::function<double()>& relogio() {
 
 std::string Apara(const std::string& s) { return Rotinas::TiraEspacos(s); }
 
-// The first `n` characters (not bytes) of a UTF-8 text.
-std::string Inicio(const std::string& s, int n) { return QString::fromStdString(s).left(n).toStdString(); }
-
 }  // namespace
 
-int VerificaComestivel(const std::string& ticket) {
+std::string Inicio(const std::string& s, int n) { return QString::fromStdString(s).left(std::max(n, 0)).toStdString(); }
+std::string Resto(const std::string& s, int n) { return QString::fromStdString(s).mid(std::max(n, 0)).toStdString(); }
+int Tamanho(const std::string& s) { return int(QString::fromStdString(s).size()); }
+
+bool CalculoMetodoC() {
+    db::Value calculo = U_MERIX::BuscaConfig("calculo_faturamento");
+    return !calculo.isNull() && calculo.asString() == "METODO_C";
+}
+
+int VerificaComestivel(const std::string& ticket, long long pedido) {
     db::Query q("Data_Base");
     q.SQL.Add("SELECT /*PRG#" + ticket + "*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL ");
     q.SQL.Add("  FROM MERIX_MAT.NOTA_SAIDA         NOTA,");
@@ -33,7 +43,12 @@ int VerificaComestivel(const std::string& ticket) {
     q.SQL.Add("       MERIX_VEN.PRODUTO            PROD");
     q.SQL.Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
     q.SQL.Add("   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO");
-    q.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE=0)");
+    if (pedido >= 0) {
+        q.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+        q.ParamByName("SEQUENCIAL_PEDIDO").AsVariant(db::Value(pedido));
+    } else {
+        q.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE=0)");
+    }
     q.Open();
     if (q.Eof()) {
         ui::Messages::MessageDlg("Não há produtos para imprimir!", ui::MsgDlgType::mtError, ui::mbOK);
@@ -46,7 +61,11 @@ char TipoDocumento(const TF_CertificadoInspecao& janela) {
     return janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
 }
 
-void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
+namespace {
+
+// The stamping block over the lots of the orders' items that `restricao` selects.
+void MarcaLotes(char tipo, int numero, const std::string& ticket, const char* restricao,
+                const std::function<void(db::Query&)>& vincula) {
     db::Query q("Data_Base");
     q.SQL.Add("BEGIN");
     q.SQL.Add(ticket.empty() ? "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA"
@@ -63,7 +82,7 @@ void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
           "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
           "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
           "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF",
-          "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from merix.clausula_in where chave = 0))",
+          restricao,
           " LOOP",
           "   UPDATE MERIX_PCP.LOTE_ENTRADA",
           "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,",
@@ -74,11 +93,37 @@ void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
         q.SQL.Add(l);
     q.ParamByName("TIPO_DOCUMENTO").AsString(std::string(1, tipo));
     q.ParamByName("NUMERO_DOCUMENTO").AsInteger(numero);
+    if (vincula) vincula(q);
     q.ExecSQL();
+}
+
+}  // namespace
+
+void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket) {
+    MarcaLotes(tipo, numero, ticket,
+               "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from merix.clausula_in where chave = 0))",
+               nullptr);
+}
+
+void MarcaLotesDocumentoItem(char tipo, int numero, long long pedido, long long produto) {
+    MarcaLotes(tipo, numero, std::string(),
+               "               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"
+               " AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)",
+               [&](db::Query& q) {
+                   q.ParamByName("SEQUENCIAL_PEDIDO").AsVariant(db::Value(pedido));
+                   q.ParamByName("SEQUENCIAL_PRODUTO").AsVariant(db::Value(produto));
+               });
 }
 
 std::string Numero(double valor, const char* mascara, int largura) {
     return Rotinas::AlinhaDireita(db::formatFloat(mascara, valor), largura);
+}
+
+std::string SemQuebraLinha(const std::string& texto) {
+    std::string r = texto;
+    for (char& c : r)
+        if (c == '\r' || c == '\n') c = ' ';
+    return r;
 }
 
 double Hoje() {
@@ -115,14 +160,41 @@ struct Impressao {
     TF_CertificadoInspecao& w() { return *janela; }
     db::Query& itens() { return janela->Q_Relatorio; }
 
+    static bool MetodoC() { return CalculoMetodoC(); }
+
     bool Vale(Condicao c) const {
         switch (c) {
         case Condicao::Sempre: return true;
         case Condicao::Comestivel: return comestivel == 1;
         case Condicao::NaoComestivel: return comestivel != 1;
         case Condicao::ViasPositivas: return janela->edVias->Value() > 0;
+        case Condicao::Transferencia: return janela->CheckBox2->Checked();
+        case Condicao::SemTransferencia: return !janela->CheckBox2->Checked();
+        case Condicao::MetodoC: return MetodoC();
+        case Condicao::NaoMetodoC: return !MetodoC();
+        case Condicao::ViasPositivasMetodoC: return janela->edVias->Value() > 0 && MetodoC();
+        case Condicao::ViasPositivasNaoMetodoC: return janela->edVias->Value() > 0 && !MetodoC();
         }
         return false;
+    }
+
+    // A consignee or destination: the edit's text when typed, "DIVERSOS" while the window decided
+    // so (transit guides), else the layout's own.
+    std::string DigitadoOuDiversos(const std::string& digitado, const std::string& senao) {
+        if (!digitado.empty()) return digitado;
+        if (layout.diversos && w().ImprimeDiversos) return "DIVERSOS";
+        return senao;
+    }
+
+    // The n-th (0 or 1) piece of 82 characters of the current row's certificate observation.
+    std::string ObservacaoCertificado(int n) {
+        QString resto = QString::fromStdString(Campo("OBSERVACAO_CERTIFICADO"));
+        for (int i = 0; i < n; ++i) {
+            if (resto.trimmed().isEmpty()) return std::string();
+            resto = resto.mid(82);
+        }
+        if (resto.trimmed().isEmpty()) return std::string();
+        return SemQuebraLinha(Apara(resto.left(82).toStdString()));
     }
 
     std::string Campo(const char* nome) { return itens().FieldByName(nome).AsString(); }
@@ -155,13 +227,25 @@ struct Impressao {
         case Fonte::Remetente: return transferencia ? j.edtRemetente->Text() : Campo("REMETENTE");
         case Fonte::Consignatario: {
             std::string typed = j.edit_consignatario->Text();
-            if (layout.corteConsignatario > 0) typed = Inicio(typed, layout.corteConsignatario);
-            return typed.empty() ? consignatario : typed;
+            const int corte = layout.corteConsignatario > 0 ? layout.corteConsignatario : layout.corteDigitado;
+            if (corte > 0) typed = Inicio(typed, corte);
+            return DigitadoOuDiversos(typed, consignatario);
         }
+        case Fonte::OrigemSoMetodoC: {
+            if (transferencia) return j.edtEstabelecimentoOrigem->Text();
+            if (!MetodoC()) return std::string();
+            std::string origem = Campo("ESTABELECIMENTO_ORIGEM");
+            return !origem.empty() ? origem : Campo("MARCA") + " - S.I.F " + Campo("SIF");
+        }
+        case Fonte::CidadeItensVirgula: return Rotinas::AlinhaDireita(Campo("CIDADE") + ",", c.largura);
+        case Fonte::EmbarcadorDigitado: return embarcador;
+        case Fonte::Fixo: return c.texto ? c.texto : "";
+        case Fonte::ListaSIF: return std::string();
+        case Fonte::ObservacaoCertificado1: return ObservacaoCertificado(0);
+        case Fonte::ObservacaoCertificado2: return ObservacaoCertificado(1);
         case Fonte::OrigemForaMetodoC: {
             if (transferencia) return j.edtEstabelecimentoOrigem->Text();
-            db::Value calculo = U_MERIX::BuscaConfig("calculo_faturamento");
-            if (!calculo.isNull() && calculo.asString() == "METODO_C") return std::string();
+            if (CalculoMetodoC()) return std::string();
             std::string origem = Campo("ESTABELECIMENTO_ORIGEM");
             return !origem.empty() ? origem : Campo("MARCA") + " - S.I.F " + Campo("SIF");
         }
@@ -171,7 +255,7 @@ struct Impressao {
         case Fonte::RemetenteLido: return transferencia ? j.edtRemetente->Text() : remetente;
         case Fonte::EmbarcadorLido: return transferencia ? j.edtEmbarcador->Text() : embarcador;
         case Fonte::Embarcador: return transferencia ? j.edtEmbarcador->Text() : Campo("EMBARCADOR");
-        case Fonte::Destino: return sobrepoe(j.edit_destino, Campo("DESTINO"));
+        case Fonte::Destino: return DigitadoOuDiversos(j.edit_destino->Text(), Campo("DESTINO"));
         case Fonte::Vias: return db::formatFloat("00", j.edVias->Value());
         case Fonte::CidadeEmpresa:
             return Rotinas::AlinhaDireita(j.Q_Empresa.FieldByName("CIDADE").AsString() + ",", c.largura);
@@ -191,32 +275,99 @@ struct Impressao {
     // The data block of the page at the current row (the inedible block moves one row down first,
     // and the routine's row with it).
     void ImprimeDados() {
+        if (layout.dados) {
+            layout.dados(w());
+            return;
+        }
         if (layout.desceBlocoNaoComestivel && comestivel == 0) ++linha;
         linha += layout.desceAntes;
         const int L = layout.blocoAbsoluto ? 0 : linha;
         linha += layout.desceDepois;
+        if (layout.totaisDaJanelaMetodoC && MetodoC()) {
+            quantidadePagina = w().QuantidadeTotal;
+            pesoPagina = w().PesoTotal;
+        }
         for (const Celula& c : layout.bloco) {
             if (!Vale(c.condicao)) continue;
+            if (c.fonteTexto == Fonte::ListaSIF) {
+                ImprimeListaSIF(L + c.linha, Coluna(c), c.fonte);
+                continue;
+            }
             std::string texto = Texto(c);
-            if ((c.fonteTexto == Fonte::HoraLacre || c.fonteTexto == Fonte::OrigemForaMetodoC) && texto.empty())
+            if ((c.fonteTexto == Fonte::HoraLacre || c.fonteTexto == Fonte::OrigemForaMetodoC ||
+                 c.fonteTexto == Fonte::OrigemSoMetodoC || c.fonteTexto == Fonte::ObservacaoCertificado1 ||
+                 c.fonteTexto == Fonte::ObservacaoCertificado2) &&
+                texto.empty())
                 continue;
             w().RDprint1.ImpF(L + c.linha, Coluna(c), texto, c.fonte, print::clNone);
         }
     }
 
+    // The inspection numbers of the selected orders' lots, read again for every block.
+    void ImprimeListaSIF(int linhaSIF, int coluna, print::TFonte fonte) {
+        const std::string antes = MetodoC() ? "," : " ";
+        db::Query& sif = w().Q_SIF;
+        sif.Close();
+        sif.Open();
+        for (sif.First(); !sif.Eof(); sif.Next(), coluna += 5)
+            w().RDprint1.ImpF(linhaSIF, coluna, antes + sif.FieldByName("SIF").AsString(), fonte, print::clNone);
+    }
+
+    bool Cheia(bool item) const {
+        const int limite = item && layout.linhasItens > 0 ? layout.linhasItens : g.linhasPorPagina;
+        return linha - g.primeiraLinha >= limite;
+    }
+
     // A full page closes with its data block and "CONTINUA..." and the next form starts.
     void Continuacao(bool item = false) {
-        if (linha - g.primeiraLinha < g.linhasPorPagina) return;
+        if (!Cheia(item)) return;
+        Quebra(item);
+    }
+
+    void Quebra(bool item) {
         ImprimeDados();
         const int onde = item && layout.continuaNaUltimaLinha ? ultimaLinha : linha;
-        w().RDprint1.ImpF(onde, layout.colunaContinua, "CONTINUA...", print::comp17, print::clNone);
+        if (!layout.semContinua)
+            w().RDprint1.ImpF(onde, layout.colunaContinua, "CONTINUA...", print::comp17, print::clNone);
         linha = g.primeiraLinha;
         w().RDprint1.Novapagina();
         quantidadePagina = 0;
         pesoPagina = 0;
     }
 
+    // Memo1's lines under an "OBS : " label (on the memo's first line and atop every sheet), after
+    // a separator unless the sheet starts with them; no fill lines; then the last data block.
+    void ImprimeLinhasMemo1() {
+        const std::vector<std::string> linhas = w().LinhasMemo1();
+        if (!linhas.empty() || !Cheia(false)) {
+            Continuacao();
+            if (linha != g.primeiraLinha) {
+                w().RDprint1.ImpF(linha, layout.colunaSeparador, Rotinas::RepeteCaracter("*", layout.larguraObservacao),
+                                  print::normal, print::clNone);
+                ++linha;
+            }
+        }
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            Continuacao();
+            if (i == 0 || linha == g.primeiraLinha)
+                w().RDprint1.ImpF(linha, layout.colunaObservacao, "OBS : ", print::normal, print::clNone);
+            // The line comes after six blanks, which on paper leave the label's ink; the
+            // printer component would blank the label, so the line starts after them.
+            w().RDprint1.ImpF(linha, layout.colunaObservacao + 6, linhas[i], print::normal, print::clNone);
+            ++linha;
+        }
+        ImprimeDados();
+    }
+
     void Executa(void (*verifica)(TF_CertificadoInspecao&)) {
+        std::optional<GuardaMemo1> memo;
+        if (layout.memoComObservacao) {
+            memo.emplace(janela);
+            itens().First();
+            const std::string observacao =
+                itens().Eof() ? std::string() : Apara(Campo("OBSERVACAO_CERTIFICADO"));
+            if (!observacao.empty()) w().Memo1->setText(Apara(Apara(memo->Texto()) + " " + observacao));
+        }
         comestivel = layout.semVerificaComestivel ? 1 : VerificaComestivel(layout.ticket);
         g = comestivel == 1 ? layout.comestivel : layout.naoComestivel;
         linha = g.primeiraLinha;
@@ -261,6 +412,10 @@ struct Impressao {
             j.PesoTotal = pesoPagina;
             verifica(j);
         }
+        if (layout.observacaoLinhasMemo1) {
+            ImprimeLinhasMemo1();
+            return;
+        }
         const std::string sep = layout.separadorObservacao;
         std::string obs = Rotinas::TiraEspacos(w().edObsGeral->Text()) + sep + Rotinas::TiraEspacos(w().Memo1->Text()) +
                           sep + Rotinas::TiraEspacos(w().DBMemo1->Text());
@@ -289,6 +444,33 @@ struct Impressao {
 };
 
 }  // namespace
+
+LayoutItens LayoutBlocoDaJanela(int primeira, int linhas, int colunaDescricao, int colunaPeso, int colunaQuantidade,
+                                int colunaNatureza, int colunaSeparador, void (*dados)(TF_CertificadoInspecao&)) {
+    LayoutItens l{
+        "",
+        {primeira, linhas, 0},
+        {primeira, linhas, 0},
+        0,
+        false,
+        {
+            {0, colunaDescricao, false, print::comp17, Fonte::Descricao},
+            {0, colunaPeso, false, print::comp17, Fonte::Peso, Condicao::Sempre, ",0.000", 15},
+            {0, colunaQuantidade, false, print::comp17, Fonte::Quantidade, Condicao::Sempre, ",0.00", 9},
+            {0, colunaNatureza, false, print::comp17, Fonte::NaturezaVolume},
+        },
+        73,
+        6,
+        0,
+        {},
+    };
+    l.semVerificaComestivel = true;
+    l.semContinua = true;
+    l.observacaoLinhasMemo1 = true;
+    l.colunaSeparador = colunaSeparador;
+    l.dados = dados;
+    return l;
+}
 
 void ImprimeItensComBloco(const LayoutItens& layout, TF_CertificadoInspecao*& janela,
                           void (*verifica)(TF_CertificadoInspecao&)) {

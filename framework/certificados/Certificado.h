@@ -14,7 +14,8 @@ namespace certificados {
 // The edibility check of the selected orders (key 0): COMESTIVEL of the first row the statement
 // returns, whose first line carries the layout's ticket. No product: the error message and a
 // silent abort.
-int VerificaComestivel(const std::string& ticket);
+// With `pedido` given (0 or more), the check of that one order's invoices instead.
+int VerificaComestivel(const std::string& ticket, long long pedido = -1);
 
 // 'G' with "Guia de Trânsito" chosen in "Documentos", else 'C'.
 char TipoDocumento(const TF_CertificadoInspecao& janela);
@@ -23,6 +24,8 @@ char TipoDocumento(const TF_CertificadoInspecao& janela);
 // number with the document kind and number. Commits nothing.
 // `ticket`, when given, marks the statement's select ("/*PRG# 6111*/").
 void MarcaLotesDocumento(char tipo, int numero, const std::string& ticket = std::string());
+// The same stamping for the lots of one order's one product.
+void MarcaLotesDocumentoItem(char tipo, int numero, long long pedido, long long produto);
 
 // A number by its mask (",0.000"), right-aligned in `largura` characters.
 std::string Numero(double valor, const char* mascara, int largura);
@@ -31,8 +34,32 @@ std::string Numero(double valor, const char* mascara, int largura);
 double Hoje();
 void DefineHoje(std::function<double()> relogio);
 
+// Whether the billing configuration (calculo_faturamento) is "METODO_C"; no row is not.
+bool CalculoMetodoC();
+
+// The first `n` characters (not bytes) of a UTF-8 text, and what follows them.
+std::string Inicio(const std::string& texto, int n);
+std::string Resto(const std::string& texto, int n);
+// Characters (not bytes) of a UTF-8 text.
+int Tamanho(const std::string& texto);
+
 // The seal time of the window in the long time format; empty when none is given.
 std::string HoraLacre(const TF_CertificadoInspecao& janela);
+
+// Memo1 gets back the text it holds now when the guard goes, also by an error: the layouts
+// that put the order's observation into it give the user's exact text back.
+class GuardaMemo1 {
+public:
+    explicit GuardaMemo1(TF_CertificadoInspecao*& janela) : janela_(janela), texto_(janela->Memo1->Text()) {}
+    ~GuardaMemo1() { janela_->Memo1->setText(texto_); }
+    GuardaMemo1(const GuardaMemo1&) = delete;
+    GuardaMemo1& operator=(const GuardaMemo1&) = delete;
+    const std::string& Texto() const { return texto_; }
+
+private:
+    TF_CertificadoInspecao*& janela_;
+    std::string texto_;
+};
 
 // What a cell prints.
 enum class Fonte {
@@ -47,10 +74,18 @@ enum class Fonte {
     // The origin without the query's fallback under the "METODO_C" billing (the transfer edit
     // still prints); the MEIO_TRANSPORTE and CIDADE columns; the four-digit year.
     OrigemForaMetodoC, MeioTransporteCampo, CidadeItens, Ano4,
+    // The origin only under the "METODO_C" billing (the transfer edit always); the item query's
+    // CIDADE with a comma; the shipper read before the first item without the transfer edit;
+    // the cell's fixed text.
+    OrigemSoMetodoC, CidadeItensVirgula, EmbarcadorDigitado, Fixo,
+    // The inspection numbers of Q_SIF, five columns apart (" " before each, "," under "METODO_C");
+    // the first and the second 82 characters of the current row's OBSERVACAO_CERTIFICADO.
+    ListaSIF, ObservacaoCertificado1, ObservacaoCertificado2,
 };
 
 // When a cell prints.
-enum class Condicao { Sempre, Comestivel, NaoComestivel, ViasPositivas };
+enum class Condicao { Sempre, Comestivel, NaoComestivel, ViasPositivas, Transferencia, SemTransferencia, MetodoC, NaoMetodoC,
+                      ViasPositivasMetodoC, ViasPositivasNaoMetodoC };
 
 // A cell: row (item row, or relative to the data block's row L), column (with the geometry's
 // column delta added when `delta`), font, source, number mask and right-alignment width.
@@ -63,7 +98,11 @@ struct Celula {
     Condicao condicao = Condicao::Sempre;
     const char* mascara = nullptr;
     int largura = 0;
+    const char* texto = nullptr;  // Fonte::Fixo
 };
+
+// The text with every carriage return and line feed turned into one blank (same length).
+std::string SemQuebraLinha(const std::string& texto);
 
 struct Geometria {
     int primeiraLinha;
@@ -110,7 +149,33 @@ struct LayoutItens {
     // column, filled with "*" to `larguraValidade` (0: none).
     int colunaValidade = 0;
     int larguraValidade = 0;
+    // Transit guides: consignee and destination print "DIVERSOS" while the window's ImprimeDiversos
+    // is set and their edit is empty; the typed consignee alone is cut to `corteDigitado`.
+    bool diversos = false;
+    int corteDigitado = 0;
+    // A sheet of items ends after this many item rows (0: the lines per page); the observation
+    // and the fill lines still go to the lines per page.
+    int linhasItens = 0;
+    // No "CONTINUA..." at a sheet break.
+    bool semContinua = false;
+    // In place of the observation and fill lines: Memo1's lines one per row under an "OBS : "
+    // label at `colunaObservacao`, after a separator of `larguraObservacao` "*" at `colunaSeparador`.
+    bool observacaoLinhasMemo1 = false;
+    int colunaSeparador = 0;
+    // Under "METODO_C" the data block prints the totals last written back to the window.
+    bool totaisDaJanelaMetodoC = false;
+    // The window's own data block in place of the cells (it reads what is written back).
+    void (*dados)(TF_CertificadoInspecao&) = nullptr;
+    // Memo1 holds its trimmed text and the first row's certificate observation while the guide
+    // prints, and the user's own text again afterwards, whatever happens.
+    bool memoComObservacao = false;
 };
+
+// A transit guide whose sheets end with the window's own data block `dados`: items from row
+// `primeira` (`linhas` a sheet) at the four columns, no edibility check, no "CONTINUA...", and
+// Memo1's lines under "OBS : " at column 6 after 73 asterisks at `colunaSeparador`.
+LayoutItens LayoutBlocoDaJanela(int primeira, int linhas, int colunaDescricao, int colunaPeso, int colunaQuantidade,
+                                int colunaNatureza, int colunaSeparador, void (*dados)(TF_CertificadoInspecao&));
 
 // Prints the layout on RDprint1 of the window: the edibility check, one stamping of the lots for
 // the whole print, the items with page continuation, the write-back and the window's check of

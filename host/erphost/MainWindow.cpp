@@ -180,9 +180,11 @@ void MainWindow::Abre(const MenuEntry& e) {
         host_.callWindow(*lib, e.exportName, false);
         return;
     }
-    if (e.documento == Documento::NotaSaida) {
+    if (e.documento == Documento::NotaSaida || e.documento == Documento::Avulsa) {
         PrintDialog d(host_, e.library, e.exportName, this);
-        d.setWindowTitle(QString::fromStdString("Notas fiscais de saída - " + e.caption));
+        d.setWindowTitle(QString::fromStdString(
+            (e.documento == Documento::Avulsa ? "Nota Fiscal de Saída Manual - " : "Notas fiscais de saída - ") +
+            e.caption));
         d.exec();
         return;
     }

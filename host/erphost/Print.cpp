@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <charconv>
@@ -17,7 +18,9 @@
 
 #include "host/erphost/PrintCertificado.h"
 #include "host/print/U_CertificadoInspecao.h"
+#include "host/print/U_Nota_Avulsa.h"
 #include "host/print/U_Nota_Faturada.h"
+#include "host/erphost/MenuTable.h"
 #include "platform/print/Output.h"
 #include "platform/print/Preview.h"
 #include "platform/print/RDprint.h"
@@ -194,6 +197,41 @@ bool finishFile(const Target& t, bool outputFailed, std::string& error) {
 }
 
 
+// The run's destination (--format/--out or the settings); a destination the run cannot use is said.
+std::optional<Target> runTarget(const std::map<std::string, std::string>& options, bool preview) {
+    std::string error;
+    auto target = chooseTarget(options, preview, error);
+    if (!target) {
+        std::cerr << "erphost: " << error << "\n";
+        return std::nullopt;
+    }
+    if (target->none && !preview) {
+        std::cerr << "erphost: no printer: give --format and --out, or set printer/format (and printer/queue) in "
+                     "the settings\n";
+        return std::nullopt;
+    }
+    return target;
+}
+
+// The run's file put in place (or removed) and where its pages went said; gives the run's status.
+int finishRun(const Target& t, bool outputFailed, bool preview, int rc) {
+    if (!t.none && isFileKind(t.dest.kind)) {
+        std::string error;
+        if (!finishFile(t, outputFailed, error)) {
+            std::cout << "erphost: nothing was printed\n";
+        } else if (!error.empty()) {
+            std::cerr << "erphost: " << error << "\n";
+            rc = 1;
+        } else {
+            std::cout << "erphost: pages " << (preview ? "of the preview " : "") << "written to " << t.where << "\n";
+        }
+    } else if (!t.none && rc == 0) {
+        std::cout << "erphost: pages sent to " << t.where << "\n";
+    }
+    return rc;
+}
+
+
 // Without a display nobody can answer a message box: each one is written to stderr and
 // answered with its default button, as a clerk pressing Enter would.
 class HeadlessAnswerer {
@@ -273,11 +311,20 @@ const ExportWindow kExportWindows[] = {
 WindowKind windowOf(const std::string& library, const std::string& exportName) {
     for (const ExportWindow& w : kExportWindows)
         if (library == w.library && exportName == w.exportName) return w.kind;
+    // Every export the host prints through the certificate window (the transit guides too).
+    if (library == "orderpatch" && host::TipoDoCertificado(exportName)) return WindowKind::Certificate;
     return WindowKind::BilledInvoices;
 }
 
 int runCertificatePrint(host::Host& h, const std::string& libName, const std::string& exportName,
                         const std::map<std::string, std::string>& options);
+int runStandAlonePrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                       const std::map<std::string, std::string>& options);
+
+// A stand-alone invoice export, by the menu table's document kind.
+bool isStandAlone(const std::string& library, const std::string& exportName) {
+    return host::menuEntry(library, exportName).documento == host::Documento::Avulsa;
+}
 
 bool isWindowOrFrameExport(const std::string& n) {
     return n == "DBSync" || n == "LibExit" || n == "ex_entidade2" || n.rfind("Ex_F_", 0) == 0;
@@ -339,6 +386,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     if (!h.connection()) return fail("not logged in", 2);
     if (windowOf(libName, exportName) == WindowKind::Certificate)
         return runCertificatePrint(h, libName, exportName, options);
+    if (isStandAlone(libName, exportName)) return runStandAlonePrint(h, libName, exportName, options);
 
     const std::string selection = option(options, "select");
     if (selection.empty()) return fail("--select KEY[,KEY...] is needed (the invoices' SEQUENCIAL_NOTA_SAIDA)", 2);
@@ -355,10 +403,8 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     const bool preview = option(options, "preview") == "1";
 
     std::string error;
-    auto target = chooseTarget(options, preview, error);
-    if (!target) return fail(error, 2);
-    if (target->none && !preview)
-        return fail("no printer: give --format and --out, or set printer/format (and printer/queue) in the settings", 2);
+    auto target = runTarget(options, preview);
+    if (!target) return 2;
 
     std::string loadError;
     host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
@@ -409,19 +455,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
         rc = fail("the print failed", 1);
     }
 
-    if (!target->none && isFileKind(target->dest.kind)) {
-        error.clear();
-        if (!finishFile(*target, outputFailed, error)) {
-            std::cout << "erphost: nothing was printed\n";
-        } else if (!error.empty()) {
-            rc = fail(error, 1);
-        } else {
-            std::cout << "erphost: pages " << (preview ? "of the preview " : "") << "written to " << target->where
-                      << "\n";
-        }
-    } else if (!target->none && rc == 0) {
-        std::cout << "erphost: pages sent to " << target->where << "\n";
-    }
+    rc = finishRun(*target, outputFailed, preview, rc);
     reportInvoices(conn, *keys);
     return rc;
 }
@@ -467,6 +501,7 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
 
     db::Connection& conn = *h.connection();
     TF_CertificadoInspecao janela(h.connection());
+    if (tipo) janela.VuzuzeRadioGroup1->setItemIndex(tipo->documento);
     if (!certificate::applySettings(janela, *sets, error)) return fail(error, 2);
     if (auto problem = certificate::checkOrders(conn, *keys); !problem.empty()) return fail(problem, 2);
     const char kind = janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
@@ -499,6 +534,105 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
         else std::cout << "erphost: pages written to " << target->where << "\n";
     }
     certificate::reportLots(conn, kind, documentNumber);
+    return rc;
+}
+
+// The stand-alone invoice window's run: --select takes keys of stand-alone invoices (ORIGEM 'M'),
+// --property the rural property chosen in the window; each form's number is the layout's own.
+int runStandAlonePrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                       const std::map<std::string, std::string>& options) {
+    auto fail = [](const std::string& what, int rc) {
+        std::cerr << "erphost: " << what << "\n";
+        return rc;
+    };
+    if (options.count("first-number"))
+        return fail("--first-number does not apply to stand-alone invoices: each layout numbers its forms", 2);
+    const std::string selection = option(options, "select");
+    if (selection.empty())
+        return fail("--select KEY[,KEY...] is needed (the stand-alone invoices' SEQUENCIAL_NOTA_SAIDA)", 2);
+    std::string bad;
+    auto keys = parseKeys(selection, bad);
+    if (!keys) return fail("--select: \"" + bad + "\" is not an invoice key", 2);
+    long long property = 0;
+    if (options.count("property")) {
+        auto n = parseCount(trim(option(options, "property")), std::numeric_limits<int>::max());
+        if (!n || *n == 0) return fail("--property: \"" + option(options, "property") + "\" is not a property", 2);
+        property = *n;
+    }
+    const bool preview = option(options, "preview") == "1";
+    std::string error;
+    auto target = runTarget(options, preview);
+    if (!target) return 2;
+
+    std::string loadError;
+    host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
+    if (!lib) return fail(loadError, 2);
+    using StandAloneExport = void (*)(TF_Nota_Avulsa*, print::TRDprint*);
+    auto fn = reinterpret_cast<StandAloneExport>(h.symbol(*lib, exportName));
+    if (!fn) return fail(libName + " has no print export " + exportName, 2);
+
+    db::Connection& conn = *h.connection();
+    std::string wrong;
+    for (long long k : *keys) {
+        db::ParamList p;
+        p.add("seq", db::Value(k));
+        auto cur = conn.execute(
+            "SELECT 1 FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :seq AND ORIGEM = 'M'", &p);
+        if (!cur->next()) wrong += (wrong.empty() ? "" : ",") + std::to_string(k);
+    }
+    if (!wrong.empty())
+        return fail("no stand-alone invoice with the key " + wrong +
+                        " (--select takes SEQUENCIAL_NOTA_SAIDA of invoices typed by hand)",
+                    2);
+    if (property) {
+        db::ParamList p;
+        p.add("id", db::Value(property));
+        auto cur = conn.execute("SELECT 1 FROM MERIX_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :id", &p);
+        if (!cur->next()) return fail("no rural property " + std::to_string(property), 2);
+    }
+
+    const bool previewHere = preview && headless();
+    if (!openTarget(*target, error)) return fail(error, 2);
+
+    int rc = 0;
+    bool outputFailed = false;
+    const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
+    try {
+        TF_Nota_Avulsa janela(h.connection());
+        routePrinter(janela.RDprint, *target, exportName, keepPreviews);
+        host::PreparaNotaAvulsa(janela, *keys, double(property), preview);
+        // A layout that shows its own preview: without a display the clerk's press of its print
+        // button is made here (not when the run asked for a preview).
+        if (!preview && headless())
+            janela.RDprint.OnPreview = [](print::TPreview& shown) {
+                if (shown.printButton()->isEnabled()) shown.printButton()->click();
+            };
+        HeadlessAnswerer answerer;
+        try {
+            fn(&janela, &janela.RDprint);
+        } catch (const ui::EAbort&) {
+            rc = fail("the print was stopped", 1);
+        } catch (...) {
+            outputFailed = janela.RDprint.SaidaFalhou();
+            throw;
+        }
+        if (previewHere && !keepPreviews)
+            std::cout << "erphost: no display: the preview is not shown (give --out FILE to keep its pages)\n";
+    } catch (const std::exception& e) {
+        rc = fail(e.what(), 1);
+    }
+    rc = finishRun(*target, outputFailed, preview, rc);
+    for (long long k : *keys) {
+        db::ParamList p;
+        p.add("seq", db::Value(k));
+        auto cur = conn.execute("SELECT CODIGO_EMPRESA, NOTA_SAIDA, SERIE, SITUACAO FROM MERIX_MAT.NOTA_SAIDA "
+                                "WHERE SEQUENCIAL_NOTA_SAIDA = :seq",
+                                &p);
+        if (!cur->next()) continue;
+        std::cout << "erphost: invoice " << k << " (company " << cur->value(0).asString() << "): number "
+                  << cur->value(1).asString() << ", series " << cur->value(2).asString() << ", state "
+                  << cur->value(3).asString() << "\n";
+    }
     return rc;
 }
 

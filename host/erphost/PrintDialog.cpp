@@ -26,6 +26,7 @@
 #include <sstream>
 
 #include "host/erphost/Keyboard.h"
+#include "host/erphost/MenuTable.h"
 #include "host/erphost/Print.h"
 #include "host/erphost/SystemErrors.h"
 #include "host/print/U_Nota_Faturada.h"
@@ -107,6 +108,7 @@ std::vector<InvoiceRow> listInvoices(db::Connection& c, const InvoiceFilter& f) 
         p.add("fim", db::Value::date(std::floor(*f.to) + 1));
     }
     if (f.onlyNotPrinted) sql += " AND NVL(N.SITUACAO, 'A') <> 'I'";
+    sql += f.standAlone ? " AND N.ORIGEM = 'M'" : " AND NVL(N.ORIGEM, 'F') <> 'M'";
     sql += " ORDER BY N.DATA_EMISSAO, N.SEQUENCIAL_NOTA_SAIDA";
 
     std::vector<InvoiceRow> rows;
@@ -165,6 +167,7 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     setWindowTitle(QString::fromStdString("Impressão de notas fiscais - " + export_));
     // The session's company, as the host hands it to the libraries.
     company_ = host_.company();
+    standAlone_ = menuEntry(library_, export_).documento == Documento::Avulsa;
 
     auto* layout = new QVBoxLayout(this);
     auto* empresa = new QLabel(
@@ -218,6 +221,11 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     EdPrimeiraNota->setPlaceholderText("numeração automática");
     EdPrimeiraNota->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,12}"), EdPrimeiraNota));
     opcoes->addRow("Primeira &nota:", EdPrimeiraNota);
+    // A stand-alone invoice's form number is its own or the layout's draw.
+    if (standAlone_) {
+        EdPrimeiraNota->setVisible(false);
+        if (QWidget* rotulo = opcoes->labelForField(EdPrimeiraNota)) rotulo->setVisible(false);
+    }
 
     auto* destino = new QGroupBox("Destino", this);
     auto* dl = new QVBoxLayout(destino);
@@ -299,7 +307,7 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     // narrows it.
     QDate inicio = QDate::currentDate(), fim = inicio;
     if (host_.connection()) {
-        auto todas = listInvoices(*host_.connection(), {company_, std::nullopt, std::nullopt, false});
+        auto todas = listInvoices(*host_.connection(), {company_, std::nullopt, std::nullopt, false, standAlone_});
         if (!todas.empty()) {
             inicio = toQDate(todas.front().issued);
             fim = std::max(toQDate(todas.back().issued), QDate::currentDate());
@@ -342,6 +350,7 @@ void PrintDialog::Atualizar() {
     f.from = toDays(EdDataInicial->date());
     f.to = toDays(EdDataFinal->date());
     f.onlyNotPrinted = CbSomenteNaoImpressas->isChecked();
+    f.standAlone = standAlone_;
     const auto rows = listInvoices(*host_.connection(), f);
     GridNotas->setRowCount(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {

@@ -39,6 +39,7 @@ struct InvoiceFilter {
     long long company = 0;
     std::optional<double> from, to;  // issue dates (day numbers), both ends included
     bool onlyNotPrinted = false;
+    bool standAlone = false;  // the invoices typed by hand (ORIGEM 'M') instead of the billed ones
 };
 
 // The company's invoices that pass the filter, by issue date and key.
@@ -114,6 +115,7 @@ private:
     Host& host_;
     std::string library_, export_;
     long long company_ = 0;
+    bool standAlone_ = false;  // the stand-alone invoices of a stand-alone layout
     Runner runner_;
     SetupSession::Ask setupAnswer_;
     std::function<void(PrintProgress&)> onProgress_;

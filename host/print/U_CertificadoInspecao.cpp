@@ -208,6 +208,7 @@ std::vector<std::string> TF_CertificadoInspecao::LinhasMemo1() const {
     // than the width is cut at it; the memo's own line breaks stay.
     std::vector<std::string> linhas;
     const QString texto = Memo1->toPlainText();
+    if (texto.isEmpty()) return linhas;  // an empty memo has no line
     for (const QString& paragrafo : texto.split('\n')) {
         QString linha;
         QString resto = paragrafo;
@@ -282,6 +283,31 @@ const TipoCertificado kTipos[] = {
     {"ex_impressao_certificado_sanitario_ambrel", Itens::Pintel, 1, 56, 156, print::Seis, print::S17cpp},
     {"ex_impressao_certificado_sanitario_kelvasto", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
     {"ex_impressao_certificado_sanitario_tuvrel_alimentos", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},
+    // Transit guides: "Documentos" on the guide.
+    {"ex_ImpressaoGuiaTransitoZoltre", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp, 0},
+    {"ex_impressao_guia_transito_pintel_merquoz", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp, 0},
+    // Ambrel prints down to row 51 and out to about column 160.
+    {"ex_impressao_guia_transito_ambrel", Itens::Pintel, 1, 56, 160, print::Seis, print::S17cpp, 0},
+    // Kelvasto's model A prints down to row 49.
+    {"ex_impressao_guia_transito_kelvasto", Itens::Padrao, 1, 56, 140, print::Seis, print::S17cpp, 0},
+    {"ex_impressao_guia_transito_tuvrel_alimentos", Itens::Padrao, 1, 44, 140, print::Seis, print::S17cpp, 0},
+    // Stamped per order and product: the items by order. Glendor sets its own geometry; the
+    // Quenvar plants print down to row 51 and out to column 153.
+    {"ex_impressao_guia_transito_glendor", Itens::Frig, 1, 44, 136, print::Seis, print::S17cpp, 0},
+    {"ex_impressao_guia_transito_quenvar", Itens::Frig, 1, 56, 156, print::Seis, print::S17cpp, 0},
+    {"ex_impressao_guia_transito_quenvar_parvone", Itens::Frig, 1, 56, 156, print::Seis, print::S17cpp, 0},
+    {"ex_ImpressaoGuiaTransitoQuenvarYorva", Itens::Frig, 1, 56, 156, print::Seis, print::S17cpp, 0},
+    // On RDprint2 as the window holds it; the layouts set their pitch (Dulvero its lines too).
+    {"ex_impressao_guia_transito_dulvero", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
+    {"ex_impressao_guia_transito_laskiv", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
+    {"ex_impressao_guia_transito_dastrel", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
+    {"ex_impressao_guia_transito_dastrel_para", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
+    // The window's data blocks print down to row 40 and out to about column 150.
+    {"ex_ImpressaoGuiaTransitoPintel", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp, 0},
+    {"ex_impressao_guia_transito_yorva", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp, 0},
+    {"ex_impressao_guia_transito_ulmerat", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp, 0},
+    // Ulmerat prints its year out to column 153 under "METODO_C".
+    {"ex_impressao_certificado_sanitario_ulmerat", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp},
 };
 
 }  // namespace

@@ -142,6 +142,8 @@ struct TipoCertificado {
     int colunas;
     print::TLinhasPorPolegada lpp;
     print::TFonteTamanho fonte;
+    // The "Documentos" item the window opens with for this export (0 transit guide, 1 certificate).
+    int documento = 1;
 };
 // The certificate export's row; nullptr for an export the host does not know as a certificate.
 const TipoCertificado* TipoDoCertificado(const std::string& exportacao);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -438,4 +439,74 @@ TEST_F(PrintCommand, CertificateRefusalsAndStampedLots) {
     r = print({"orderpatch", zoltre, "--select", "5001", "--format", "text", "--out", out("d.txt")});
     ASSERT_EQ(r.rc, 0) << r.output;
     EXPECT_NE(r.output.find("lots stamped C 13: 95001101,95001102,95001201\n"), std::string::npos) << r.output;
+}
+
+// A stand-alone invoice export gets the stand-alone invoice window and its printer: its invoices
+// print under their own numbers and the run reports number, series and state.
+TEST_F(PrintCommand, StandAloneInvoicesPrintThroughTheirWindow) {
+    const std::string file = out("avulsa.txt");
+    Outcome r = print({"ledgerpatch", "ex_impressao_nota_avulsa_orvalen", "--select", "34101,34102", "--out", file});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_EQ(pagesOf(readFile(file)).size(), 2u);
+    EXPECT_NE(r.output.find("invoice 34101 (company 341): number 34101, series 1, state I"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(invoice(34102), "34102/I");
+}
+
+TEST_F(PrintCommand, StandAloneRunsRefuseWhatTheyCannotPrint) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* said;
+    } cases[] = {
+        {"a billed invoice", {"--select", "1001", "--out", "f.txt"}, "no stand-alone invoice with the key 1001"},
+        {"an unknown key", {"--select", "999999", "--out", "f.txt"}, "no stand-alone invoice with the key 999999"},
+        {"no --out", {"--select", "34101", "--format", "text"}, "--out FILE is needed"},
+        {"a first number", {"--select", "34101", "--out", "f.txt", "--first-number", "5"}, "--first-number does not apply"},
+        {"an unknown property", {"--select", "34101", "--out", "f.txt", "--property", "77"}, "no rural property 77"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"ledgerpatch", "ex_impressao_nota_avulsa_orvalen"};
+        for (const std::string& a : c.args) args.push_back(a == "f.txt" ? out("f.txt") : a);
+        Outcome r = print(args);
+        EXPECT_EQ(r.rc, 2) << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(out("f.txt")));
+        EXPECT_EQ(invoice(34101), "34101/A") << "nothing is written";
+    }
+}
+
+// Three workstations print forms of one company at once: two stand-alone runs that draw their
+// numbers and an outgoing invoice. Every invoice gets its own number, each written once, and
+// the company's counter ends at the highest.
+TEST_F(PrintCommand, WorkstationsDrawingAtOnceGetDistinctNumbers) {
+    struct Run {
+        const char* exportName;
+        const char* keys;
+        Outcome result;
+    } runs[] = {{"ex_impressao_nota_avulsa_murlane", "34111,34112", {}},
+                {"ex_impressao_nota_avulsa_murlanenorte", "34113", {}},
+                {"ex_impressao_nota_saida_murlane", "1001", {}}};
+    std::vector<std::thread> stations;
+    for (int i = 0; i < 3; ++i)
+        stations.emplace_back([&, i] {
+            Run& run = runs[i];
+            const std::string n = std::to_string(i);
+            std::vector<std::string> argv = {binDir() + "/erphost", "print", "ledgerpatch", run.exportName, "--select",
+                                             run.keys, "--out", out(("station" + n + ".txt").c_str()),
+                                             "--db", db, "--user", kUser, "--settings", ini};
+            run.result = runProgram(argv, {{"ERP_PASSWORD", kPassword}}, dir / ("station" + n + ".log"));
+        });
+    for (auto& t : stations) t.join();
+    for (const Run& run : runs) EXPECT_EQ(run.result.rc, 0) << run.exportName << ": " << run.result.output;
+    std::vector<std::string> numbers;
+    for (long long k : {34111LL, 34112LL, 34113LL, 1001LL}) {
+        const std::string v = invoice(k);
+        ASSERT_EQ(v.substr(v.size() - 2), "/I") << k;
+        numbers.push_back(v.substr(0, v.size() - 2));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"4711", "4712", "4713", "4714"}));
+    EXPECT_EQ(sequence(1), "4714");
 }

@@ -147,6 +147,7 @@ public:
     db::UpdateSQL Upd_Email;
     ui::TDataSource* dsEmail;
     db::Query Q_TipoEmail;
+    ui::TDataSource* dsTipoEmail = nullptr;
     ui::TTabSheet* TabEmail;
     ui::TTabSheet* TabTelefones;
     ui::DBGrid* cc;        // phones

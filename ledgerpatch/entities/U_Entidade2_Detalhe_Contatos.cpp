@@ -198,7 +198,11 @@ void TF_Entidade2_Detalhe::CriaContatos() {
     auto* le = new QVBoxLayout(TabEmail);
     cxGrid1 = ui::component<ui::DBGrid>(TabEmail, "cxGrid1");
     cxGrid1->ReadOnly = false;
-    cxGrid1->addColumn("TIPO_MAIL", QStringLiteral("Tipo"), 60);
+    dsTipoEmail = new ui::TDataSource("dsTipoEmail", this, &Q_TipoEmail);
+    ui::TColumn& tipoEmail = cxGrid1->addColumn("TIPO_MAIL", QStringLiteral("Tipo"), 120);
+    tipoEmail.LookupSource = dsTipoEmail;
+    tipoEmail.LookupKeyField = "CODIGO";
+    tipoEmail.LookupListField = "DESCRICAO";
     cxGrid1->addColumn("EMAIL", QStringLiteral("E-Mail"), 320);
     cxGrid1->setDataSource(dsEmail);
     SpeedButton24 = ui::component<ui::TSpeedButton>(TabEmail, "SpeedButton24");
@@ -223,7 +227,9 @@ void TF_Entidade2_Detalhe::CriaContatos() {
     auto* lt = new QVBoxLayout(TabTelefones);
     cc = ui::component<ui::DBGrid>(TabTelefones, "cc");
     cc->ReadOnly = false;
-    cc->addColumn("DESCRICAO_TIPO", QStringLiteral("Tipo"), 100);
+    ui::TColumn& tipoTelefone = cc->addColumn("DESCRICAO_TIPO", QStringLiteral("Tipo"), 100);
+    for (auto [codigo, descricao] : kTiposTelefone) tipoTelefone.PickList << QString::fromUtf8(descricao);
+    cc->NewItemText = QStringLiteral("Clique aqui para incluir um novo registro");
     cc->addColumn("DDI", QStringLiteral("DDI"), 50);
     cc->addColumn("DDD", QStringLiteral("DDD"), 50);
     cc->addColumn("NUMERO_TELEFONE", QStringLiteral("Número"), 140);

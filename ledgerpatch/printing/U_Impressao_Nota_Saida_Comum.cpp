@@ -329,13 +329,16 @@ std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& d
     return tipoPessoa == "J" ? FormataCNPJ(documento) : FormataCPF(documento);
 }
 
+std::string TextoFreteCif(const db::Field& frete) {
+    return "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+           Formata("#,###,##0.00", frete);
+}
+
 void ImprimeNotaFrete(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, int& contagem, int coluna) {
     const db::Field& frete = w.Q_Imprime_Nota.FieldByName("FRETE");
     if (frete.AsFloat() <= 0) return;
     ++contagem;
-    rd.Imp(linha, coluna,
-           "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " + Formata("#,###,##0.00", frete),
-           print::clNone);
+    rd.Imp(linha, coluna, TextoFreteCif(frete), print::clNone);
 }
 
 std::string FreteNosTotais(TF_Nota_Faturada& w) {

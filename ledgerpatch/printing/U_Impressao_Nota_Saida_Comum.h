@@ -153,6 +153,8 @@ void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida);
 // the print query (Q_Frete), re-opened for that invoice.
 void AbreParametrosEFrete(TF_Nota_Faturada& w, const db::Value& tipoFrete);
 
+// The CIF freight note's text for the freight amount.
+std::string TextoFreteCif(const db::Field& frete);
 // The CIF freight note of an invoice with freight at (linha, coluna), counted as an item row.
 void ImprimeNotaFrete(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, int& contagem, int coluna);
 // The freight of the totals row after AbreParametrosEFrete: the invoice's freight when the company

@@ -14,6 +14,15 @@
 
 namespace impressao::quenvar {
 
+std::string TextoProdutor(double empresa, const std::string& razaoSocial, const std::string& sif,
+                          const char* produtorEmpresa9) {
+    const std::string produtor = empresa == 2                        ? std::string("FRIGORIFICO BRUSQUEL S/A")
+                                 : empresa == 6                      ? std::string("IND. COM. ALIM. SELVETRA LTDA")
+                                 : empresa == 9 && produtorEmpresa9 ? std::string(produtorEmpresa9)
+                                                                     : razaoSocial;
+    return "MERCADORIA PRODUZIDA POR " + produtor + " SIF " + sif;
+}
+
 namespace {
 
 using print::clNone;
@@ -52,12 +61,9 @@ std::string Maiusculas(const std::string& s) { return QString::fromStdString(s).
 std::string LinhaProdutor(TF_Nota_Faturada& w, const Formulario& f) {
     db::Query& lista = w.Q_Nota_Fiscal;
     if (!lista.Active() || lista.Eof() || lista.FieldByName("SIF").IsNull()) return {};
-    const double empresa = lista.FieldByName("CODIGO_EMPRESA").AsFloat();
-    std::string produtor = empresa == 2                        ? std::string("FRIGORIFICO BRUSQUEL S/A")
-                           : empresa == 6                      ? std::string("IND. COM. ALIM. SELVETRA LTDA")
-                           : empresa == 9 && f.produtorEmpresa9 ? std::string("OMBRITO IND. COM. ALIM. LTDA.")
-                                                               : lista.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
-    return "MERCADORIA PRODUZIDA POR " + produtor + " SIF " + lista.FieldByName("SIF").AsString();
+    return TextoProdutor(lista.FieldByName("CODIGO_EMPRESA").AsFloat(),
+                         lista.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString(), lista.FieldByName("SIF").AsString(),
+                         f.produtorEmpresa9 ? "OMBRITO IND. COM. ALIM. LTDA." : nullptr);
 }
 
 // Returns the row after the last one printed (the producer's row when nothing is printed).

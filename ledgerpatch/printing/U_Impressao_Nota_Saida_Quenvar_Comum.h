@@ -104,6 +104,11 @@ struct Formulario {
 // numbers as Sormaki's road does.
 void ImprimeFormulario(TF_Nota_Faturada*& janela, const Formulario& f);
 
+// "MERCADORIA PRODUZIDA POR " the producer " SIF " the number: companies 2 and 6 name their fixed
+// producers, company 9 `produtorEmpresa9` where the form names one, any other its own name.
+std::string TextoProdutor(double empresa, const std::string& razaoSocial, const std::string& sif,
+                          const char* produtorEmpresa9 = nullptr);
+
 // Prints the key-0 selection on a continuous form (limiteFolha set), one job per invoice.
 void ImprimeFormularioContinuo(TF_Nota_Faturada*& janela, const Formulario& f);
 

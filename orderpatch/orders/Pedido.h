@@ -71,6 +71,8 @@ double TruncaCasas(int casas, double valor);
 // connected user: "Z" a registry lookup with its answer file, "O" a user's note.
 void InsereOcorrenciaCliente(double codigoCliente, const std::string& tipoConsulta, const std::string& historico,
                              const std::string& nomeArquivo = {}, const std::string& arquivo = {});
+// The client blocked because the state registry says its registration is not enabled.
+void InsereBloqueioSefazCliente(double codigoCliente);
 
 // The next order key of a company: its PARAMETROS.SQ_PEDIDO, else "Merix_Ven.SQ_Pedido".
 double ProximoNumeroPedido(double codigoEmpresa);

@@ -206,7 +206,9 @@ void TF_DigitacaoPedido::criaControles() {
     B_Cancela = fw::BotaoBarra(ToolBar1, "B_Cancela", QStringLiteral("&Cancela"), QStringLiteral("Cancelar Pedido"));
     B_MoverPedido = fw::BotaoBarra(ToolBar1, "B_MoverPedido", QStringLiteral("&Mover"),
                                    QStringLiteral("Mover o pedido para outra Empresa"));
-    B_Carregamento = fw::BotaoBarra(ToolBar1, "B_Carregamento", QStringLiteral("Ca&rregamento"), {});
+    B_Carregamento = fw::BotaoBarra(ToolBar1, "B_Carregamento", QStringLiteral("&Gerar Romaneio"),
+                                    QStringLiteral("Gerar Romaneio"));
+    B_Carregamento->OnClick = [this] { B_CarregamentoClick(); };
     B_Cancela->OnClick = [this] { B_CancelaClick(); };
     B_MoverPedido->OnClick = [this] { B_MoverPedidoClick(); };
     B_Pesquisa_Principal->setText(QStringLiteral("Est&oque"));

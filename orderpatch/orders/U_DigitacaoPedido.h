@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/C_EntryGrid5.h"
+#include "orderpatch/orders/Romaneio.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Controls.h"
@@ -48,7 +49,7 @@ std::string FiltroSituacoes(const std::array<bool, 8>& marcadas);
 
 }  // namespace digitacao
 
-class TF_DigitacaoPedido : public TF_EntryGrid5 {
+class TF_DigitacaoPedido : public TF_EntryGrid5, public romaneio::ListaPedidos {
     Q_OBJECT
 public:
     explicit TF_DigitacaoPedido(QWidget* parent = nullptr);
@@ -70,6 +71,9 @@ public:
     bool ProcessoSimplificadoExpedicaoManual = false;
     bool vExibirQtdeNegociadaMixProduto = false;
     bool vQtdeNegociadaPorItem = false;
+    // Set by the detail window's New: the next show is of a new order.
+    bool novo = false;
+    bool altera = false;
 
     // Datasets.
     db::Query Q_ItemPedido{"Data_Base"};
@@ -177,6 +181,8 @@ public:
     void B_PrintClick() override;
     void AbreDetalhe(bool novo);
     void AtualizaPedidos();
+    // The search again after another window worked on the orders (ChamadaTelaDetalhe set meanwhile).
+    void LocalizaAposJanela();
 
     // Dataset events of the header (save rules, new-order defaults, after-save work).
     void MainTableBeforePost();
@@ -198,6 +204,21 @@ public:
 
     void FormShow() override;
 
+    // Loading lists: "&Gerar Romaneio" opens the company's builder over the listed orders, which
+    // reads this window through the members below.
+    void B_CarregamentoClick();
+    bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpresa) override;
+    bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio) override;
+    double CodigoEmpresa() const override;
+    double DataInicialPesquisa() const override;
+    double DataFinalPesquisa() const override;
+    double DataEdit() const override;
+    double DataFinalEdit() const override;
+    int Permissao(const std::string& campo) override;
+    int UtilizaOrdemCarregamento() const override;
+    std::string UsuarioInclusaoRomaneio() const override { return usuarioInclusaoRomaneio; }
+    double DataInclusaoRomaneio() const override { return dataInclusaoRomaneio; }
+    db::Database& BancoPedidos() override { return MainTable.database(); }
 
 private:
     void FormCreate();

@@ -32,14 +32,7 @@ void TF_DigitacaoPedido::AbreDetalhe(bool novo) {
     double chave = 0;
     auto depois = [&] {
         if (MainTable.Active() && !MainTable.IsEmpty()) chave = MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
-        ChamadaTelaDetalhe = true;
-        try {
-            B_LocalizaClick();
-        } catch (...) {
-            ChamadaTelaDetalhe = false;
-            throw;
-        }
-        ChamadaTelaDetalhe = false;
+        LocalizaAposJanela();
         if (chave != 0) MainTable.Locate("SEQUENCIAL_PEDIDO", db::Value(chave));
     };
     try {
@@ -82,6 +75,17 @@ void TF_DigitacaoPedido::B_AlteraClick() {
         }
     }
     AbreDetalhe(false);
+}
+
+void TF_DigitacaoPedido::LocalizaAposJanela() {
+    ChamadaTelaDetalhe = true;
+    try {
+        B_LocalizaClick();
+    } catch (...) {
+        ChamadaTelaDetalhe = false;
+        throw;
+    }
+    ChamadaTelaDetalhe = false;
 }
 
 void TF_DigitacaoPedido::AtualizaPedidos() {

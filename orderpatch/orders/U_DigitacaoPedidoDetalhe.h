@@ -1,7 +1,10 @@
 #pragma once
-// TF_DigitacaoPedidoDetalhe: the order detail window. It edits the current row of the order
-// list's MainTable (the list's DS_MainTable and DS_Observacoes, not copies), shows the order's
-// items read only, and saves the header through the list's save rules.
+// TF_DigitacaoPedidoDetalhe ("Detalhe Pedido"): the order detail window. It edits the current row
+// of the order list's MainTable (the list's DS_MainTable and DS_Observacoes, not copies), shows the
+// order's items read only, and saves the header through the list's save rules. One unit per
+// concern: the window and its show (this file's .cpp), the client and agent, category and price
+// table, payment, delivery place, discounts, the other lookups, the small header rules, credit and
+// the save/new/exit buttons.
 #include <string>
 
 #include "framework/C_DetailGrid5.h"
@@ -12,6 +15,7 @@
 #include "platform/ui/DataLink.h"
 
 class TF_DigitacaoPedido;
+class TF_LiberacaoPreco;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
     Q_OBJECT
@@ -20,81 +24,366 @@ public:
     ~TF_DigitacaoPedidoDetalhe() override;
 
     TF_DigitacaoPedido* Lista;
-    int realiza_consulta = 0;
-    int especie_pagamento_cliente = 0;
-    bool exibeMensagem = true;
+
+    // Window state.
     bool sair = false;
-    // Discount ceilings of the discounts tab (0 = no ceiling) and the item-change flag.
+    bool GravandoPedido = false;
+    bool FechandoPedido = false;
+    bool permiteFechar = true;
+    bool exibeMensagem = true;
+    bool Agente_OK = false, Cliente_OK = false, Secao_OK = false, Categoria_OK = false, TabelaPreco_OK = false,
+         CondicaoPagamento_OK = false, EspeciePagamento_OK = false, NotaDevolucao_Ok = true, DataEntrega_OK = true,
+         QuantidadePrevista_OK = true;
+    bool vRepresentanteDigitando = false;
+    double vCodigoRepresentanteConectado = 0;
+    std::string vTipoRepresentante;
+    std::string vFiltro_digitacao_pedido;
+    int vFiltroCategoriaVenda = 0;
+    std::string vCota_Estoque_Segmentar;
+    double vPercentualFretePedido = 0;
+    db::Value vUtilizaReplicacaoDados;
+    db::Value vUtilizaLimiteCreditoRpl;
+    bool vExecutouAtualizacaoLimiteCredCliente = false;
+    int limite_itens_pedido = 0;
+    double v_codigo_pais_empresa = 0, v_total_itens_nota = 0;
+    int especie_pagamento_cliente = 0;
+    int especie_pagamento_cliente_padrao = 0;
+    int qtd_item_expedido = 0;
+    int vExigeInfPedidoCompraXML = 0, vExigeInfQtdeAuxiliar = 0;
+    double vcodClienteAntigo = 0, vcodClienteNovo = 0;
+    std::string UFCliente;  // the client's federal state as kept by the window; "EX" abroad
+    std::string vUpdateItemPedido;
+    bool vPERMITE_LIBERAR_PRECO_VENDA = false;
+    bool vValidarCotaEstoqueComercial = false;
+    bool v_gerado_automatico_ordem_transferencia = false;
+    bool FConsultaRomaneio = false, FEdicaoDoRomaneio = false;
+    // Discount ceilings of the discounts tab (0 = no ceiling).
     double promocional_ate = 0;
     double especial_ate = 0;
     double financeiro_ate = 0;
+    int realiza_consulta = 0;
     bool modifica_item = false;
+    bool necessitaAprovacao = false;
+    double old_sequencial_produto = 0;
+    int sequencial_linha = 0;
+    // The unit's price-table currency index (country 5860) and dollar index, bound by the items.
+    double CodigoIndiceTabelaPreco = 0;
+    double IndiceDolar = 0;
 
-    // Header controls the save rules focus and read.
-    ui::TPageControl* PageControl1;
-    ui::TPanel* pnlAgenteCliente;
-    ui::TDBEdit* DBEditCategoria;
-    ui::TDBEdit* DBEditRepresentante;
-    ui::TDBEdit* DBEditEquipe;
-    ui::TDBEdit* DBEditCliente;
-    ui::TDBEdit* DBEdit5;   // price table number
+    TF_LiberacaoPreco* F_LiberacaoPreco = nullptr;
+
+    // Header.
+    ui::TDBText* DBText13;          // order number
+    ui::TDBText* txtSituacaoPedido;  // shown state on its colour
+    ui::TDBText* DBText14;          // company
+    ui::TDBText* DBText15;          // issue date
+    ui::TDBText* DBText17;          // sales region
+    ui::TDBText* dbCriacao;
+    ui::TPanel* Panel7;
+    ui::TPanel* Panel_Agente_Cliente;
+    ui::TPanel* Panel_AgenteCliente;
+    ui::TDBEdit* DBEdit4;  // client entity code
+    ui::TSpeedButton* B_Cliente;
+    ui::TDBText* DBText2;
+    ui::TDBEdit* DBEdit1;  // sales agent entity code
+    ui::TSpeedButton* b_representante;
+    ui::TDBText* DBText16;
+    ui::TPanel* Panel_EquipeVenda;
+    ui::TDBEdit* dbEquipeVenda;
+    ui::TSpeedButton* b_EquipeVenda;
+    ui::TDBText* DBText31;
+    ui::TPanel* Panel_Secao;
+    ui::TDBEdit* DBEdit9;  // commercial section
+    ui::TSpeedButton* b_secao;
+    ui::TDBText* DBText30;
+    ui::TPanel* Panel_Abaixo_DbEdits;
+    ui::TPanel* Panel_Categoria_Tabela_Condi_Esp;
+    ui::TPanel* Panel4;
+    ui::TDBEdit* DBEdit3;  // category
+    ui::TSpeedButton* B_Categoria;
+    ui::TDBText* DBText1;
+    ui::TDBEdit* DBEdit5;  // price table number
     ui::TSpeedButton* B_TabelaPreco;
-    ui::TDBEdit* DBEditCondicao;
-    ui::TDBEdit* DBEdit11;  // charging kind
+    ui::TDBText* DBText3;
+    ui::TDBEdit* DBEdit6;  // payment condition code
+    ui::TSpeedButton* B_CondicaoPagamento;
+    ui::TDBText* DBText4;
+    ui::TDBEdit* DBEdit11;  // payment species
     ui::TSpeedButton* B_EspeciePagamento;
-    ui::TDBEdit* DBEdit9;   // commercial section
-    ui::TPanel* pnlNumeroReservado;
-    ui::TDBEdit* DBEditNumeroReservado;
-    ui::TDBEdit* DBEditSerieReservado;
+    ui::TDBText* DBText5;
+    ui::TDBText* dbtValorMinimoParcela;
+    ui::TPanel* pnlSituacaoPagamento;
+    ui::TDBText* DBText10;
+    ui::TButton* btnSituacaoPagamento;
     ui::TPanel* pnlNotaDevolucao;
-    ui::TDBEdit* DBEditNotaDevolucao;
-    ui::TTabSheet* TabExportacao;
-    ui::TDBEdit* DBEditPorto;
-    ui::TCheckBox* ckDataEntrega;
-    ui::TDBDateEdit* DBDateEntrega;
-    ui::TLabel* lblSituacaoSintegra;
+    ui::TDBEdit* DBNotaDevolucao;
+    ui::TSpeedButton* b_nota_dev;
+    ui::TDBText* DBtDev;
+    ui::TPanel* pnlDataEntrega;
+    ui::TCheckBox* CheckBox1;  // "Data Entrega"
+    ui::TDBDateEdit* VuzuzeDBDateTimeEdit1;
+    ui::TDBDateEdit* cxDBDateEdit1;  // shipping forecast
+    ui::TGroupBox* gbQtdeNegociadaMixProduto;
+    ui::TDBEdit* edtQuantidadePrevista;
+    ui::TDBText* DBText9;
+    ui::TButton* btnCalcular;
+    ui::TPanel* pnlOrdem;
+    ui::TDBEdit* DBEdit10;
+    ui::TDBEdit* DBEdit12;  // client's order reference
+    ui::TDBEdit* DBEdit16;
+    ui::TPanel* pnlNumeroReservado;
+    ui::TDBEdit* dbtnumres;
+    ui::TDBEdit* dbEdtSerieRes;
+    ui::TGroupBox* gbSituacaoCliente;
+    ui::TLabel* Label20;
+    ui::DBGrid* gridCredito;
+    ui::TDBImage* imgFoto;
+    ui::TButton* B_SolicitaCredito;
+    ui::TGroupBox* gbConsultaSefaz;
+    ui::TLabel* txtSituacaoConsultaSefaz;
     ui::TButton* btnHabilitaPedido;
-    ui::TLabel* txtSituacaoPedido;
-    ui::TDBMemo* DBMemo5;
+    ui::TSpeedButton* B_FecharPedido;
+
+    // Tabs.
+    ui::TPageControl* PageControl1;
+    ui::TTabSheet* Tab_Produto;
     ui::DBGrid* cxGridItens;
     ui::TButton* B_Adiciona;
-    ui::TButton* B_SolicitaCredito;
-    void B_SolicitaCreditoClick();
-    // Enables an order whose client is blocked at the state registry: the connected user and the
-    // user who confirms in the login both need libera_pedido_sem_sintegra; a stated reason is
-    // recorded and the order saved "F".
-    void btnHabilitaPedidoClick();
-    void InsereOcorrenciaCliente(const std::string& historico, double codigoCliente);
+    ui::TButton* B_Altera;
+    ui::TButton* B_Exclui;
+    ui::TButton* btnListaCortesProdutos;
+    ui::TButton* btnCortarProdutoPedido;
+    ui::TButton* btnLiberarPrecoVenda;
+    ui::TGroupBox* gbAdicionaItensBO;
+    ui::TButton* b_Composicao;
+    ui::TButton* B_AdicionaItens;
+    ui::TPanel* pnlMensagemGrid;
+    ui::TPopupMenu* PopupMenu5;
+    ui::TMenuItem* Adiciona5;
+    ui::TMenuItem* Modifica5;
+    ui::TMenuItem* Exclui5;
+    ui::TMenuItem* ListaCortes5;
+    ui::TMenuItem* CortarProduto5;
+    ui::TMenuItem* IncluirBoletim5;
+    ui::TMenuItem* IncluirComposicao5;
+    ui::TTabSheet* TabSheet1;  // discounts
+    ui::TLabel *Label14, *Label19, *Label15, *Label21, *Label16, *Label22, *Label34;
+    ui::TDBEdit* DBEdit2;  // promotional
+    ui::TDBEdit* DBEdit7;  // special
+    ui::TDBEdit* DBEdit8;  // financial
+    ui::TTabSheet* Tab_LocalEntrega;
+    ui::TPageControl* PgC_LocalEntrega;
+    ui::TTabSheet* TbS_Local;
+    ui::TTabSheet* TbS_HistoricoReentrega;
+    ui::TDBText *txtEnderecoCliente, *txtBairroCliente, *txtCidadeCliente, *txtCepCliente, *txtUfCliente;
+    ui::TCheckBox* check_enderecoprincipal;
+    ui::TCheckBox* check_outro;
+    ui::TGroupBox* GroupBox1;
+    ui::TDBLookupComboBox* DBLookupComboBox2;
+    ui::TSpeedButton* B_Local_Entrega;
+    ui::TLabel *lb_bairro_local_entrega, *lb_cidade_local_entrega, *lb_cep_local_entrega, *lb_uf_local_entrega;
+    ui::DBGrid* gridHistoricoReentrega;
+    ui::TTabSheet* TabFretes;
+    ui::TDBLookupComboBox* dblkModalidadeFrete;
+    ui::TDBCheckBox* chkCobrarFrete;
+    ui::TLabel* lblValorFrete;
+    ui::TDBEdit* edtValorFrete;
+    ui::TTabSheet* Tab_Exp;
+    ui::TDBEdit* DBEdit14;  // port
+    ui::TSpeedButton* b_porto;
+    ui::TDBText* DBText7;
+    ui::TTabSheet* tabRemessaContaOrdem;
+    ui::TDBEdit* DBEdit15;  // remittance client
+    ui::TSpeedButton* SpeedButton4;
+    ui::TDBText* DBText8;
+    ui::TDBMemo* DBMemo6;
+    ui::TTabSheet* tabDistribuicaoRede;
+    ui::TCheckBox* ckbDistribuicaoRede;
+    ui::DBGrid* gridDistribuicaoRede;
+    ui::TTabSheet* tabComissao;
+    ui::DBGrid* gridComissao;
+    ui::TPanel* pnlObservacoes;
+    ui::TGroupBox *gbObsPedido, *gbObsCorpoNota, *gbObsExpedicao, *gbObsFaturamento;
+    ui::TDBMemo* DBMemo5;  // order observations
+    ui::TDBMemo* DBMemo2;  // invoice body
+    ui::TDBMemo* DBMemo1;  // shipping
+    ui::TDBMemo* DBMemo3;  // invoicing
 
+    // Datasets of the window.
+    db::Query Q_Credito_Cliente{"Data_Base"};
+    ui::TDataSource* DsQ_Credito_Cliente;
     db::Query Q_Item_Pedido{"Data_Base"};
     ui::TDataSource* DS_Item_Pedido;
+    db::Query Q_Peso{"Data_Base"};
     db::Query Q_BuscaSituacao{"Data_Base"};
-    db::Query Q_Credito_Cliente{"Data_Base"};
+    db::Query Q_Entidade{"Data_Base"};
+    db::Query Q_Cliente{"Data_Base"};
+    db::Query Q_Categoria{"Data_Base"};
+    db::Query Q_LocalEntrega{"Data_Base"};
+    ui::TDataSource* DS_LocalEntrega;
+    db::Query Q_ModalidadePadrao{"Data_Base"};
+    ui::TDataSource* DS_ModalidadePadrao;
+    db::Query Q_ValidaBotaoSolicitaCredito{"Data_Base"};
+    db::Query Q_LogoAnaliseCredito{"Data_Base"};
+    ui::TDataSource* DsLogoAnaliseCredito;
+    db::Query Q_HistoricoReentrega{"Data_Base"};
+    ui::TDataSource* DS_HistoricoReentrega;
+    db::Query Q_ItemComissao{"Data_Base"};
+    ui::TDataSource* DS_ItemComissao;
+    db::Query Q_ItemDistribuicaoRede{"Data_Base"};
+    ui::TDataSource* DS_ItemDistribuicaoRede;
 
-    // The client's credit and the three limit tests (true = the order would exceed).
+    // Show, activation and closing.
+    void FormShow() override;
+    void FormActivate();
+    void FormCloseQuery(bool& canClose);
+    void FormClose();
+    void BotoesItens();
+    void RepresentanteConectado();
+
+    // State, enabling and colour.
+    void HabilitaCamposSituacao();
+    void atualizaSituacao();
+    void atualizaCorSituacaoPedido();
+    void AtualizaQuadroMix();
+
+    // Client and agent.
+    void B_ClienteClick();
+    void DBEdit4Enter();
+    void DBEdit4Exit();
+    void b_representanteClick();
+    void DBEdit1Exit();
+    void CarregaClienteRegiaoAgente();
+    void CategoriaPadrao();
+    void TabelaPrecoPadrao();
+    void CondicaoPagamentoPadrao();
+    void EspecieUnicaClienteOuAgente();
+    void EspeciePagamentoPadrao();
+    void VerificaDadosPostais();
+    void FocaPrimeiroCampoAberto();
+
+    // Category and price table.
+    void B_CategoriaClick();
+    void DBEdit3Exit();
+    void B_TabelaPrecoClick();
+    void DBEdit5Exit();
+    bool ValidaTabelaPreco();
+    // Clicks B_Adiciona for a new order once every header field is settled.
+    void ItemAutomatico();
+    bool ItemAutomaticoPronto() const;
+    int cliquesItemAutomatico = 0;
+
+    // Payment.
+    void B_CondicaoPagamentoClick();
+    void DBEdit6Exit();
+    void B_EspeciePagamentoClick();
+    void DBEdit11Exit();
+    void DBEdit12Exit();
+    double QuantidadeItensPedido(double seqPedido);
+    void HabilitaCondicaoPagamento();
+    void ValidaValorMinimoPedido();
+
+    // Delivery place.
+    void check_enderecoprincipalClick();
+    void check_outroClick();
+    void DBLookupComboBox2CloseUp();
+    void B_Local_EntregaClick();
+    void AbreLocalEntrega(double sequencialLocal, int localEntrega);
+    void MostraLocalEntrega();
+    void HabilitaDataEntrega();
+
+    // Discounts.
+    void Visualiza_Descontos();
+
+    // Other lookups.
+    void b_EquipeVendaClick();
+    void dbEquipeVendaExit();
+    void b_secaoClick();
+    void DBEdit9Exit();
+    void Q_ClienteAfterOpen();
+    void HabilitaAbasCategoria();
+    void b_portoClick();
+    void DBEdit14Exit();
+    void SpeedButton4Click();
+    void DBEdit15Exit();
+    std::string alimentaSqlTabelaPreco(const std::string& pTipo);
+
+    // Small header rules.
+    void ModalidadeFretePadrao();
+    void dblkModalidadeFreteCloseUp();
+    void cxDBCheckBox1PropertiesChange();
+    double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
+                                      double sequencialCondicaoPagamento);
+    void ValidaIndiceDolar();
+    void ExibeNumeroReservado();
+    void VerificaOrdemTransferencia(double sequencialPedido);
+    void BloqueiaPedidoTransferencia();
+    std::string EquipeVendaPadrao(double codigoRepresentante);
+    // Whether the order's category asks for the client's tax-registry situation (category 0 does).
+    bool ativaConsultaSEFAZ(double categoriaPedido) const;
+    bool ativaConsultaSEFAZ() const;
+    bool PedidoOrigemSemNotaAutorizada();
+    void ValidaPedidoCliente();
+    void Q_CategoriaAfterOpen();
+    void AjustaAlturaPaineis();
+    void InsereOcorrenciaCliente(const std::string& historico, double codigoCliente);
+    void B_SolicitaCreditoClick();
+    static double Truncar(double valor);
+
+    // Credit: the client's credit and the three limit tests (true = the order would exceed).
     void AtualizaCreditoCliente();
+    // Refreshes the replicated credit history of the client: up to three tries, a pause between
+    // failures (the window keeps painting), committing only a transaction of its own.
+    void AtualizaHistoricoCredito(double codigoCliente);
+    int EsperaAtualizacaoCredito = 1000;  // ms between tries
     bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem);
     bool UltrapassouLimitePedido(double valorPendente);
     bool UltrapassouLimiteDia(double valorPendente);
     // The per-order limit: the client's, else its head office's; a negative or unreadable one is none.
     double LimitePedido();
     bool PedidoCartao() const;
+    void AjustaPainelSituacaoCliente();
+    void ExibeLimitesRede();
 
-    // Whether the order's category asks for the client's tax-registry situation.
-    bool ativaConsultaSEFAZ() const;
-    ui::TButton* B_FecharPedido;
-    ui::TButton* btnSituacaoPagamento;
-    // Enables the controls by the order's state and the list's origin. Errors are not swallowed:
-    // they reach the error window.
-    void HabilitaCamposSituacao();
-    void atualizaSituacao();
-    void atualizaCorSituacaoPedido();
-
-    void FormShow() override;
+    // New, save, exit.
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+    void B_SairClick() override;
+    bool alterarPedido();
+    // Enables an order whose client is blocked at the state registry: the connected user and the
+    // user who confirms in the login both need libera_pedido_sem_sintegra; a stated reason is
+    // recorded and the order saved "F".
+    void btnHabilitaPedidoClick();
     void Grava() override;
 
+    // Item-row routines the show calls; the item issue fills them.
+    void AtualizaPrecoMinimoGrade();
+    void cxGridItensFocusedRecordChanged();
+
 private:
-    ui::TDBEdit* edit(QWidget* pai, const char* nome, const char* campo, const QString& rotulo);
+    db::Query& H() const;  // the list's header row
+    bool alterado() const;
+    bool editando() const;
+    void editaCabecalho();
+    ui::TDBEdit* edit(QWidget* pai, const char* nome, const char* campo);
+    ui::TDBText* texto(QWidget* pai, const char* nome, const char* campo, ui::TDataSource* ds = nullptr);
+    ui::TSpeedButton* botao(QWidget* pai, const char* nome);
+    void criaCabecalho();
+    void criaAbas();
+    void criaDatasets();
+    void ReabreItens();
+    void AplicaTabela(const std::string& tipoQtde, double variacao);
+    void AplicaEspecie(double id, bool travar);
+    bool pesquisa(const std::string& sql, int resultado, int padrao, int operador, db::Value& escolha);
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
+
+namespace pedido {
+// Colours of a control that is enabled (window colour) or disabled (menu colour).
+void CorHabilitado(QWidget* w, bool habilitado);
+// A text for SQL: quoted with its quotes doubled.
+std::string TextoSQL(const std::string& s);
+// Ticks or clears a check box without running its click handler.
+void MarcaSemEvento(ui::TCheckBox* c, bool marcado);
+}  // namespace pedido

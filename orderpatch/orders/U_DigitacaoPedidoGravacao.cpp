@@ -81,7 +81,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
          [&] {
              if ((insere || mudou("SEQUENCIAL_CATEGORIA_PEDIDO")) &&
                  !U_MERIX::CategoriaPedidoAtiva(f("SEQUENCIAL_CATEGORIA_PEDIDO").AsFloat())) {
-                 if (d && d->DBEditCategoria->isEnabled() && d->DBEditCategoria->isVisible()) d->DBEditCategoria->setFocus();
+                 if (d && d->DBEdit3->isEnabled() && d->DBEdit3->isVisible()) d->DBEdit3->setFocus();
                  ui::Abort();
              }
          }},
@@ -199,7 +199,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                  info("O usuário \"" + U_MERIX::UsuarioAtual() + "\" não possui permissão de cadastro de pedidos" + CR +
                           "na Equipe de Venda informada ou a equipe de venda não existe." + CR + CR +
                           "Informe uma Equipe de Venda válida!",
-                      d ? d->DBEditEquipe : nullptr);
+                      d ? d->dbEquipeVenda : nullptr);
              f("ID_EQUIPE_VENDA").AsVariant(equipe->first);
              f("DESCRICAO_EQUIPE_VENDA").AsString(equipe->second);
              if (!existe("SELECT 1 FROM MERIX_VEN.EQUIPE_VENDA_MEMBRO M, MERIX_VEN.EQUIPE_VENDA_USUARIO U"
@@ -207,7 +207,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                          " AND M.ID_EQUIPE_VENDA = :EQUIPE AND M.CODIGO_ENTIDADE = :AGENTE",
                          {{"EQUIPE", equipe->first}, {"AGENTE", v("CODIGO_ENTIDADE_REPRESENTANTE")}}))
                  aviso("Este representante não existe ou não está relacionado" + CR + "com a Equipe de Venda informada !",
-                       d ? static_cast<QWidget*>(d->DBEditRepresentante) : nullptr);
+                       d ? static_cast<QWidget*>(d->DBEdit1) : nullptr);
          }},
         {"cliente bloqueado",
          [&] {
@@ -433,6 +433,13 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
              if (d->financeiro_ate != 0 && f("DESCONTO_DUPLICATA").AsFloat() > d->financeiro_ate)
                  erro("O desconto financeiro informado é maior que o desconto financeiro máximo permitido.");
          }},
+        {"local de entrega",
+         [&] {
+             if (!d) return;
+             const db::Value local = d->DBLookupComboBox2->KeyValue();
+             if (!local.isNull()) f("SEQUENCIAL_LOCAL_ENTREGA").AsVariant(local);
+             else if (!f("SEQUENCIAL_LOCAL_ENTREGA").IsNull()) f("SEQUENCIAL_LOCAL_ENTREGA").Clear();
+         }},
         {"seção comercial",
          [&] {
              const db::Value cliente = v("CODIGO_CLIENTE");
@@ -465,6 +472,23 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                       "Atualize o cadastro do Cliente ou escolha outra Categoria de Pedido que não valide clientes "
                       "suframa.");
          }},
+        {"pedido agrupado para plataforma",
+         [&] {
+             if (insere || (d && d->modifica_item) || f("PEDIDO_PLATAFORMA").AsInteger() != 1) return;
+             if (U_MERIX::BuscaConfig("UTILIZA_PEDIDO_PLATAFORMA").asString() != "1") return;
+             db::Query q("Data_Base");
+             q.SQL.setText(
+                 "SELECT COUNT(*), NVL(SUM(CASE WHEN NVL(N.SITUACAO, 'X') <> 'C' THEN 1 ELSE 0 END), 0)"
+                 " FROM MERIX_VEN.ITEM_DISTRIBUICAO_PEDIDO I JOIN MERIX_VEN.DISTRIBUICAO_PEDIDO DP"
+                 " ON DP.ID_DISTRIBUICAO_PEDIDO = I.ID_DISTRIBUICAO_PEDIDO"
+                 " LEFT JOIN MERIX_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = DP.SEQUENCIAL_NOTA_SAIDA"
+                 " WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO");
+             q.ParamByName("PEDIDO").AsVariant(v("SEQUENCIAL_PEDIDO"));
+             q.Open();
+             // Grouped while any of its distribution orders stands (not only exactly one).
+             if (q.Fields(0).AsInteger() != 0 && q.Fields(1).AsInteger() >= 1)
+                 erro("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!");
+         }},
         {"nota transmitida",
          [&] {
              if (!mudou("SITUACAO")) return;
@@ -480,7 +504,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
          }},
         {"porto de exportação",
          [&] {
-             if (!d || !d->TabExportacao->TabVisible() || f("QUANTIA_ITENS").AsFloat() == 0) return;
+             if (!d || !d->Tab_Exp->TabVisible() || f("QUANTIA_ITENS").AsFloat() == 0) return;
              const db::Value indireta = valor("SELECT NVL(VENDA_EXPORTACAO_INDIRETA, 0) FROM MERIX_VEN.CATEGORIA_PEDIDO"
                                               " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
                                               {{"C", v("SEQUENCIAL_CATEGORIA_PEDIDO")}});
@@ -490,8 +514,8 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                                           "um valor válido! Por favor verifique.",
                                           ui::MsgDlgType::mtWarning, ui::mbOK);
                  if (d->PageControl1->PageCount() > 5) d->PageControl1->setActivePageIndex(5);
-                 d->PageControl1->setCurrentWidget(d->TabExportacao);
-                 d->DBEditPorto->setFocus();
+                 d->PageControl1->setCurrentWidget(d->Tab_Exp);
+                 d->DBEdit14->setFocus();
                  ui::Abort();
              }
          }},
@@ -504,7 +528,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
              }
              const std::string s = ConsultaSituacaoSefazCliente(f("CODIGO_CLIENTE").AsFloat(), empresaLista.asFloat());
              f("SITUACAO_SINTEGRA").AsString(s);
-             d->lblSituacaoSintegra->setText(s == "H"   ? QStringLiteral("HABILITADO")
+             d->txtSituacaoConsultaSefaz->setText(s == "H"   ? QStringLiteral("HABILITADO")
                                              : s == "B" ? QStringLiteral("NÃO HABILITADO - VENDA BLOQUEADA!")
                                                         : QStringLiteral("Não foi possível consultar..."));
              d->btnHabilitaPedido->setEnabled(s == "N");
@@ -533,7 +557,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
          [&] {
              if (d && d->pnlNotaDevolucao->isVisible() && f("NOTA_DEVOLUCAO").IsNull())
                  erro("Atenção! Categoria utilizada exige que a nota de devolução seja informada! Por Favor verifique!",
-                      d->DBEditNotaDevolucao);
+                      d->DBNotaDevolucao);
          }},
         {"setor de venda",
          [&] {
@@ -565,8 +589,8 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                  ui::Messages::MessageDlg("É necessário informar a data de entrega!", ui::MsgDlgType::mtInformation,
                                           ui::mbOK);
                  if (d) {
-                     d->ckDataEntrega->setChecked(true);
-                     if (d->DBDateEntrega->isEnabled() && d->DBDateEntrega->isVisible()) d->DBDateEntrega->setFocus();
+                     d->CheckBox1->setChecked(true);
+                     if (d->VuzuzeDBDateTimeEdit1->isEnabled() && d->VuzuzeDBDateTimeEdit1->isVisible()) d->VuzuzeDBDateTimeEdit1->setFocus();
                  }
                  ui::Abort();
              }
@@ -646,13 +670,7 @@ std::string TF_DigitacaoPedido::ConsultaSituacaoSefazCliente(double cliente, dou
     pedido::InsereOcorrenciaCliente(cliente, "Z", "Consulta Automática Sefaz",
                                     cnpj + QDate::currentDate().toString("ddMMyyyy").toStdString() + ".xml", xml);
     if (r != 1) return "H";
-    db::Query b("Data_Base");
-    b.SQL.setText(
-        "INSERT INTO MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE,"
-        " USUARIO, TIPO_MOTIVO) VALUES (MERIX_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE,"
-        " 'NEGATIVADO - INATIVO NA SEFAZ', 'B', :CLIENTE, USER, 7)");
-    b.ParamByName("CLIENTE").AsFloat(cliente);
-    b.ExecSQL();
+    pedido::InsereBloqueioSefazCliente(cliente);
     return "B";
 }
 
@@ -694,7 +712,7 @@ void TF_DigitacaoPedido::geraRegistroNumeroReservado() {
 }
 
 void TF_DigitacaoPedido::MainTableNewRecord() {
-    if (F_DigitacaoPedidoDetalhe) F_DigitacaoPedidoDetalhe->DBEditRepresentante->setEnabled(true);
+    if (F_DigitacaoPedidoDetalhe) F_DigitacaoPedidoDetalhe->DBEdit1->setEnabled(true);
 }
 
 void TF_DigitacaoPedido::MainTableAfterInsert() {
@@ -812,7 +830,7 @@ void TF_DigitacaoPedido::MainTableAfterPost() {
     d->DBEdit5->setEnabled(false);
     d->DBEdit5->setStyleSheet("background: #f0f0f0");
     d->B_TabelaPreco->setEnabled(false);
-    if (d->ckDataEntrega->isChecked()) {
+    if (d->CheckBox1->isChecked()) {
         db::Query& m = MainTable;
         const int dias = Q_Parametros.IsEmpty() ? 0 : int(Q_Parametros.FieldByName("DIAS_MAXIMO_ENTREGA").AsFloat());
         const bool uteis = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName("TIPO_DIAS_ENTREGA").AsString() == "U";
@@ -836,7 +854,7 @@ void TF_DigitacaoPedido::MainTableAfterPost() {
             ui::Abort();
         }
     } else {
-        for (QWidget* w : std::initializer_list<QWidget*>{d->DBEditRepresentante, d->DBEditEquipe, d->pnlAgenteCliente,
+        for (QWidget* w : std::initializer_list<QWidget*>{d->DBEdit1, d->dbEquipeVenda, d->Panel_AgenteCliente,
                                                           d->PageControl1})
             if (w->isEnabled() && w->isVisible()) {
                 w->setFocus();

@@ -320,7 +320,8 @@ struct TReport::Layout {
         case ItemKind::Label:
             return i.text;
         case ItemKind::Field:
-            return p && row >= 0 ? p->text(row, i.field) : QString();
+            if (!p || row < 0) return {};
+            return i.numberFormat ? i.numberFormat(p->number(row, i.field)) : p->text(row, i.field);
         case ItemKind::Memo:
             if (i.field.empty()) return i.text;
             return p && row >= 0 ? p->text(row, i.field) : QString();

@@ -62,7 +62,8 @@ struct Item {
     bool stretch = false;
     QString format;  // PrintDate: date-time format (default "dd/MM/yyyy hh:mm:ss")
     QImage picture;  // Image
-    // Count/Sum: how the number is shown (default: no decimals for counts, two for sums).
+    // Count/Sum: how the number is shown (default: no decimals for counts, two for sums); Field:
+    // when set, the field's number shown this way instead of the pipeline's text.
     std::function<QString(double)> numberFormat;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/ui/DBGrid.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>
@@ -36,6 +38,7 @@ DBGridModel::DBGridModel(DBGrid* grid) : QAbstractTableModel(grid), grid_(grid) 
 
 int DBGridModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
+    if (grid_->Grouped()) return int(grid_->shown_.size());
     int n = rows_;
     for (const auto& e : grid_->expanded_)
         if (e.first < rows_) n += int(e.second.size());
@@ -44,7 +47,7 @@ int DBGridModel::rowCount(const QModelIndex& parent) const {
 
 bool DBGridModel::newItemShown() const {
     db::Dataset* ds = grid_->DataSet();
-    return !grid_->NewItemText.isEmpty() && !grid_->ReadOnly && ds && ds->Active() && ds->fetchComplete() &&
+    return !grid_->Grouped() && !grid_->NewItemText.isEmpty() && !grid_->ReadOnly && ds && ds->Active() && ds->fetchComplete() &&
            ds->CanModify();
 }
 
@@ -58,6 +61,29 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::ForegroundRole) return QColor(0x80, 0x80, 0x80);
         return {};
     }
+    if (grid_->Grouped() && index.row() < int(grid_->shown_.size())) {
+        const DBGrid::ShownRow& sr = grid_->shown_[size_t(index.row())];
+        if (sr.kind == DBGrid::ShownRow::Group) {
+            if (role == Qt::DisplayRole && index.column() == 0) {
+                const DBGrid::GroupNode& g = grid_->groups_[size_t(sr.group)];
+                return QString(sr.level * 4, ' ') + (g.expanded ? QStringLiteral("\u25BE ") : QStringLiteral("\u25B8 ")) +
+                       grid_->groupFields_[size_t(sr.level)].second + " : " + g.text;
+            }
+            if (role == Qt::FontRole) {
+                QFont f = grid_->font();
+                f.setBold(true);
+                return f;
+            }
+            if (role == Qt::BackgroundRole) return QColor(0xE4, 0xE4, 0xE4);
+            return {};
+        }
+        if (sr.kind == DBGrid::ShownRow::Footer) {
+            if (role == Qt::DisplayRole) return grid_->groupFooterText(index.row(), index.column());
+            if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+            if (role == Qt::BackgroundRole) return QColor(0xEE, 0xEE, 0xEE);
+            return {};
+        }
+    }
     int detail = -1;
     const int row = grid_->datasetRowOf(index.row(), &detail);
     if (row < 0 || row >= rows_ || row >= ds->fetchedCount()) return {};
@@ -70,6 +96,11 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
     if (!f) return {};
     try {
         const TColumn& col = grid_->column(index.column());
+        if (col.Link && role == Qt::FontRole) {
+            QFont fo = grid_->font();
+            fo.setUnderline(true);
+            return fo;
+        }
         if (col.CheckBox) {
             if (role == Qt::CheckStateRole)
                 return ds->cellText(row, f->Index()) == col.CheckedValue ? Qt::Checked : Qt::Unchecked;
@@ -78,6 +109,7 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
         switch (role) {
         case Qt::DisplayRole: {
             const TColumn& c = col;
+            if (c.LookupSource) return grid_->lookupText(c, q(ds->cellText(row, f->Index())));
             if (!c.DisplayFormat.empty() && f->Kind() == db::FieldKind::Data)
                 return formatted(ds->cellValue(row, f->Index()), c.DisplayFormat);
             return q(ds->cellText(row, f->Index()));
@@ -92,9 +124,11 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::BackgroundRole:
         case Qt::ForegroundRole: {
-            if (!grid_->OnRowColor) return {};
+            if (!grid_->OnRowColor && !grid_->OnCellStyle && !col.Link) return {};
             QColor bg, fg;
-            grid_->OnRowColor(row, bg, fg);
+            if (col.Link) fg = QColor(0x00, 0x00, 0xCC);
+            if (grid_->OnRowColor) grid_->OnRowColor(row, bg, fg);
+            if (grid_->OnCellStyle) grid_->OnCellStyle(row, col, ds->cellValue(row, f->Index()), bg, fg);
             QColor c = role == Qt::BackgroundRole ? bg : fg;
             return c.isValid() ? QVariant(c) : QVariant();
         }
@@ -120,7 +154,8 @@ Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
     const bool novo = index.isValid() && index.row() == newItemRow();
     if (!index.isValid() || (!novo && (grid_->datasetRowOf(index.row(), &detail) < 0 || detail >= 0))) return fl;
     if (novo && grid_->column(index.column()).CheckBox) return fl;
-    if (grid_->column(index.column()).CheckBox) return fl | Qt::ItemIsUserCheckable;
+    if (grid_->column(index.column()).CheckBox)
+        return grid_->column(index.column()).ReadOnly ? fl : fl | Qt::ItemIsUserCheckable;
     if (grid_->ReadOnly || grid_->column(index.column()).ReadOnly) return fl;
     db::Field* f = grid_->columnField(index.column());
     db::Dataset* ds = grid_->DataSet();
@@ -174,7 +209,7 @@ bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int r
 
 bool DBGridModel::canFetchMore(const QModelIndex& parent) const {
     db::Dataset* ds = grid_->DataSet();
-    return !parent.isValid() && ds && ds->Active() && !ds->fetchComplete();
+    return !parent.isValid() && !grid_->Grouped() && ds && ds->Active() && !ds->fetchComplete();
 }
 
 void DBGridModel::fetchMore(const QModelIndex& parent) {
@@ -186,6 +221,19 @@ void DBGridModel::fetchMore(const QModelIndex& parent) {
 
 void DBGridModel::resync(bool reset) {
     db::Dataset* ds = grid_->DataSet();
+    if (grid_->Grouped()) {
+        // A grouped view sorts and sums every row: it reads them all and lays its groups anew.
+        if (ds && ds->Active()) ds->fetchAll();
+        const int n = ds && ds->Active() ? ds->fetchedCount() : 0;
+        if (!reset && n == rows_) return;
+        beginResetModel();
+        rows_ = n;
+        newShown_ = false;
+        grid_->buildGroups();
+        endResetModel();
+        grid_->applySpans();
+        return;
+    }
     int n = ds && ds->Active() ? ds->fetchedCount() : 0;
     const bool novo = newItemShown();
     if (reset || n < rows_ || novo != newShown_) {
@@ -205,16 +253,80 @@ void DBGridModel::resync(bool reset) {
 void DBGridModel::rowChanged(int row) {
     if (row < 0 || row >= rows_ || columnCount() == 0) return;
     const int v = grid_->viewRowOf(row);
+    if (v < 0) return;
+    grid_->groupSums_.clear();
     emit dataChanged(index(v, 0), index(v, columnCount() - 1));
 }
 
 // ---------------------------------------------------------------------------- grid
 
+namespace {
+
+// The cell editors: a combo for the drop-down and lookup columns, the default line edit otherwise.
+class CellEditors : public QStyledItemDelegate {
+public:
+    explicit CellEditors(DBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const TColumn& c = grid_->column(index.column());
+        if (!c.isChoice()) return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* box = new QComboBox(parent);
+        if (c.LookupSource) {
+            for (const auto& [texto, chave] : grid_->lookupChoices(c)) box->addItem(texto, chave);
+        } else {
+            box->addItems(c.PickList);
+        }
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* box = qobject_cast<QComboBox*>(editor);
+        const TColumn& c = grid_->column(index.column());
+        if (!box || !c.isChoice()) return QStyledItemDelegate::setEditorData(editor, index);
+        const QString v = index.data(Qt::EditRole).toString();
+        box->setCurrentIndex(c.LookupSource ? box->findData(v) : box->findText(v));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        auto* box = qobject_cast<QComboBox*>(editor);
+        const TColumn& c = grid_->column(index.column());
+        if (!box || !c.isChoice()) return QStyledItemDelegate::setModelData(editor, model, index);
+        if (box->currentIndex() < 0) return;
+        model->setData(index, c.LookupSource ? box->currentData() : QVariant(box->currentText()), Qt::EditRole);
+    }
+
+private:
+    DBGrid* grid_;
+};
+
+}  // namespace
+
+QString DBGrid::lookupText(const TColumn& c, const QString& key) const {
+    if (key.isEmpty()) return {};
+    for (const auto& [texto, chave] : lookupChoices(c))
+        if (chave == key) return texto;
+    return {};
+}
+
+std::vector<std::pair<QString, QString>> DBGrid::lookupChoices(const TColumn& c) const {
+    std::vector<std::pair<QString, QString>> r;
+    db::Dataset* lista = c.LookupSource ? c.LookupSource->DataSet() : nullptr;
+    if (!lista || !lista->Active()) return r;
+    db::Field* chave = lista->FindField(c.LookupKeyField);
+    db::Field* texto = lista->FindField(c.LookupListField);
+    if (!chave || !texto) return r;
+    lista->fetchAll();
+    for (int i = 0; i < lista->fetchedCount(); ++i)
+        r.emplace_back(q(lista->cellText(i, texto->Index())), q(lista->cellText(i, chave->Index())));
+    return r;
+}
+
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(this)) {
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only cells the model calls editable open an editor: a read-only grid never does.
+    // (A double click stays the window's own: it opens a detail or a search.)
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setItemDelegate(new CellEditors(this));
     setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(true);
@@ -225,6 +337,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(thi
         }
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { dispatch(OnDblClick, this); });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { onClicked(i); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { layoutFooter(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { layoutFooter(); });
     link_.setOwner(this);
@@ -299,6 +412,11 @@ void DBGrid::expandRow(int row, bool expand) {
 }
 
 void DBGrid::expandAll(bool expand) {
+    if (Grouped()) {
+        for (auto& g : groups_) g.expanded = expand;
+        layoutShown();
+        return;
+    }
     if (!detailSource_) return;
     db::Dataset* ds = DataSet();
     if (expand && ds && ds->Active()) {
@@ -319,6 +437,11 @@ bool DBGrid::rowExpanded(int row) const {
 
 int DBGrid::datasetRowOf(int viewRow, int* detail) const {
     if (detail) *detail = -1;
+    if (Grouped()) {
+        if (viewRow < 0 || viewRow >= int(shown_.size())) return -1;
+        const ShownRow& r = shown_[size_t(viewRow)];
+        return r.kind == ShownRow::Data ? r.record : -1;
+    }
     int offset = 0;  // detail rows shown above the current master
     for (const auto& e : expanded_) {
         const int masterView = e.first + offset;
@@ -335,6 +458,7 @@ int DBGrid::datasetRowOf(int viewRow, int* detail) const {
 }
 
 int DBGrid::viewRowOf(int row) const {
+    if (Grouped()) return row >= 0 && row < int(shownOfRecord_.size()) ? shownOfRecord_[size_t(row)] : -1;
     int offset = 0;
     for (const auto& e : expanded_) {
         if (e.first >= row) break;
@@ -444,6 +568,7 @@ void DBGrid::onData(const db::DataEvent& e) {
         break;
     case K::RecordChange:
     case K::FieldChange:
+        groupSums_.clear();
         if (ds) model_->rowChanged(ds->currentRow());
         refreshFooters();
         break;
@@ -460,6 +585,7 @@ void DBGrid::followDataset() {
     if (r >= model_->datasetRows()) model_->resync(false);
     if (r < 0 || r >= model_->datasetRows() || columnCount() == 0) return;
     r = viewRowOf(r);
+    if (r < 0) return;  // inside a collapsed group
     syncing_ = true;
     int col = currentIndex().isValid() ? currentIndex().column() : 0;
     while (col < columnCount() - 1 && isColumnHidden(col)) ++col;
@@ -476,6 +602,14 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     db::Dataset* ds = DataSet();
     const int row = datasetRowOf(current.row());  // a detail row stands for its master
     if (!ds || !ds->Active() || row < 0 || ds->currentRow() == row) return;
+    if (OnCanFocusRecord) {
+        bool allowed = true;
+        dispatch([&] { allowed = OnCanFocusRecord(row); }, this);
+        if (!allowed) {
+            QMetaObject::invokeMethod(this, [this] { followDataset(); }, Qt::QueuedConnection);
+            return;
+        }
+    }
     if (!dispatch([&] { ds->setRecNo(row + 1); }, this)) {
         // The dataset refused to move (a failed post): the grid goes back to its record.
         QMetaObject::invokeMethod(this, [this] { followDataset(); }, Qt::QueuedConnection);
@@ -499,7 +633,7 @@ std::vector<db::Bookmark> DBGrid::SelectedRows() const {
 }
 
 void DBGrid::selectRow(int row, bool on) {
-    if (row < 0 || row >= model_->datasetRows() || columnCount() == 0) return;
+    if (row < 0 || row >= model_->datasetRows() || columnCount() == 0 || viewRowOf(row) < 0) return;
     selectionModel()->select(model_->index(viewRowOf(row), 0), (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
                                                         QItemSelectionModel::Rows);
 }

@@ -8,16 +8,23 @@
 // caption over its columns; a hidden band hides them), a column may be a check box (the one
 // editable column of a read-only grid), and a detail level shows, under each expanded row, the
 // rows of a second dataset whose key equals the row's (read when the row is first expanded).
+// Grouping by up to two fields shows group rows (expanded one level or all, collapsed), group
+// footers summing chosen columns under each group and a per-cell style callback; the grid then
+// reads every row of the dataset, as a grouped view must. Link columns call a click handler;
+// records are found by the values of KeyFieldNames.
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QLabel>
+#include <QStringList>
 #include <QTableView>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/ui/DataLink.h"
+#include "platform/ui/GridRows.h"
 
 namespace ui {
 
@@ -42,6 +49,19 @@ struct TColumn {
     bool CheckBox = false;      // shown as a check box: ticked when the field's text is CheckedValue
     std::string CheckedValue = "1";
     std::string UncheckedValue = "0";
+    // A drop-down in the cell: the texts to choose from, the field takes the chosen text ...
+    QStringList PickList;
+    // ... or the rows of a small list: the cell shows LookupListField of the list row whose
+    // LookupKeyField is the field's value, and choosing a row writes its key into the field.
+    db::DataSource* LookupSource = nullptr;
+    std::string LookupKeyField;
+    std::string LookupListField;
+    bool isChoice() const { return !PickList.isEmpty() || LookupSource; }
+    // Under each group of a grouped grid: the group's count or sum in GroupFooterFormat (empty =
+    // the column's format).
+    FooterKind GroupFooter = FooterKind::None;
+    std::string GroupFooterFormat;
+    bool Link = false;  // shown as a link; a click calls DBGrid::OnLinkClick
 };
 
 struct TBand {
@@ -81,7 +101,7 @@ private:
     bool newShown_ = false;
 };
 
-class DBGrid : public QTableView {
+class DBGrid : public QTableView, public IGridRows {
     Q_OBJECT
 public:
     explicit DBGrid(QWidget* parent = nullptr);
@@ -102,6 +122,9 @@ public:
     // through the module's caption texts.
     QString columnCaption(int i) const;
     db::Field* columnField(int i) const;
+    // The lookup column's text for a key, and its choices as (text, key) in the list's order.
+    QString lookupText(const TColumn& c, const QString& key) const;
+    std::vector<std::pair<QString, QString>> lookupChoices(const TColumn& c) const;
 
     bool ReadOnly = true;
     // A last row with this text (an editable grid over a fully read dataset): typing into it
@@ -151,7 +174,52 @@ public:
 
     DBGridModel* gridModel() const { return model_; }
 
+    // Grouping by up to two fields (field, caption), outermost first, each ascending; empty =
+    // no grouping. Groups start collapsed; expandAll(true) opens every level, expandAll(false)
+    // closes them. A grouped grid has no detail level.
+    void setGroupFields(const std::vector<std::pair<std::string, QString>>& fields);
+    bool Grouped() const { return !groupFields_.empty(); }
+    // The text of a group footer cell (view row of the footer, column); empty when none.
+    QString groupFooterText(int viewRow, int column) const;
+    bool isGroupFooterRow(int viewRow) const;
+
+    // Key fields separated by ";" (the record's identity for findRecordByKey).
+    std::string KeyFieldNames;
+
+    // The style of a data cell: leave the colours unchanged for the default. Runs after OnRowColor.
+    std::function<void(int record, const TColumn& column, const db::Value& value, QColor& background, QColor& text)>
+        OnCellStyle;
+    std::function<void(int record, const TColumn& column)> OnLinkClick;
+    // A record about to take the focus; false keeps the focus where it is.
+    std::function<bool(int record)> OnCanFocusRecord;
+    std::function<void(int key)> OnKeyUp;
+    // The selection's colours, the same whether the grid has the focus or not.
+    void setSelectionColors(const QColor& background, const QColor& text);
+
+    // IGridRows (view rows: group and data rows, without footer rows).
+    int findRecordByKey(const std::vector<db::Value>& keyValues) const override;
+    std::vector<db::Value> recordKeyValues(int record) const override;
+    int viewRowCount() const override;
+    TViewRow viewRow(int index) const override;
+    bool viewRowExpanded(int index) const override;
+    std::vector<int> groupRecords(int index) const override;
+    void expandViewRow(int index) override;
+    void collapseAll() override;
+    std::vector<int> selectedViewRows() const override;
+    void clearViewSelection() override;
+    void selectViewRow(int index) override;
+    std::pair<int, int> selectedColumnRange() const override { return {selStart_, selEnd_}; }
+    void selectColumnRange(int first, int last) override;
+    int focusedViewRow() const override;
+    void focusViewRow(int index) override;
+    int topRowIndex() const override;
+    void setTopRowIndex(int index) override;
+    void beginUpdate() override;
+    void endUpdate() override;
+    bool Updating() const { return updateCount_ > 0; }
+
 protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -181,6 +249,43 @@ private:
     bool syncing_ = false;
     QWidget* footer_ = nullptr;
     std::vector<QLabel*> footerLabels_;
+
+    // Grouping: the group tree over every record and the model rows it shows.
+    struct GroupNode {
+        int level = 0;
+        int parent = -1;
+        QString text;
+        std::vector<int> records;   // in dataset order
+        std::vector<int> children;  // groups of the next level
+        bool expanded = false;
+    };
+    struct ShownRow {
+        enum Kind { Data, Group, Footer } kind = Data;
+        int level = 0;
+        int record = -1;
+        int group = -1;
+    };
+    void buildGroups();
+    void listShown();
+    void applySpans();
+    void onClicked(const QModelIndex& index);
+    void layoutShown();  // shown_ from the tree, keeping the current focus
+    void showNode(int group);
+    int shownOfViewRow(int index) const;
+    int viewRowOfShown(int shown) const;
+    int groupOfRecordAtLevel(int record, int level) const;
+    std::vector<std::pair<std::string, QString>> groupFields_;
+    std::vector<GroupNode> groups_;
+    std::vector<int> roots_;
+    std::set<std::vector<QString>> keptOpen_;
+    std::vector<std::pair<bool, int>> hiddenSelected_;  // (group?, group or record) inside folded groups
+    std::vector<ShownRow> shown_;
+    std::vector<int> viewRows_;      // shown_ indexes of group and data rows
+    std::vector<int> viewOfShown_;   // shown_ index -> view row, -1 for footers
+    std::vector<int> shownOfRecord_; // record -> shown_ index, -1 when inside a collapsed group
+    mutable std::map<std::pair<int, int>, double> groupSums_;  // (group, column) -> sum or count
+    int selStart_ = -1, selEnd_ = -1;
+    int updateCount_ = 0;
 };
 
 }  // namespace ui

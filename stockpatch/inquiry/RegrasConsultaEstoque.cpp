@@ -1,6 +1,7 @@
 #include "stockpatch/inquiry/RegrasConsultaEstoque.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
@@ -57,6 +58,34 @@ std::vector<double> CodigosAlmoxarifado(const std::string& memo) {
         if (std::find(codigos.begin(), codigos.end(), v) == codigos.end()) codigos.push_back(v);
     }
     return codigos;
+}
+
+std::vector<long long> InteirosAlmoxarifado(const std::string& memo) {
+    std::vector<long long> codigos;
+    std::istringstream linhas(memo);
+    std::string linha;
+    while (std::getline(linhas, linha)) {
+        if (linha.empty() || linha == "\r") continue;
+        const std::string t = Aparado(linha);
+        char* fim = nullptr;
+        errno = 0;
+        const long long v = t.empty() ? 0 : std::strtoll(t.c_str(), &fim, 10);
+        if (t.empty() || fim == t.c_str() || *fim != '\0' || errno == ERANGE)
+            throw std::invalid_argument("'" + t + "' is not a valid integer value");
+        codigos.push_back(v);
+    }
+    return codigos;
+}
+
+std::string RotuloAlmoxarifados(const std::string& memo) {
+    std::string texto;
+    std::istringstream linhas(memo);
+    std::string linha;
+    while (std::getline(linhas, linha)) {
+        if (Aparado(linha).empty()) continue;
+        texto = Aparado(texto).empty() ? linha : Aparado(texto) + "," + linha;
+    }
+    return texto;
 }
 
 std::array<bool, 12> BandasProduto(Base base, const std::array<bool, 12>& atual) {

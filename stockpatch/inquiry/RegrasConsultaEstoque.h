@@ -21,6 +21,13 @@ Estilo EstiloCelula(const std::string& campo, std::optional<double> valor);
 // (or blank) memo gives {0}. A line that is not a number throws std::invalid_argument naming it.
 std::vector<double> CodigosAlmoxarifado(const std::string& memo);
 
+// The picker's codes: every line that is not empty, read as an integer (trimmed). A line that is
+// not one throws std::invalid_argument naming it.
+std::vector<long long> InteirosAlmoxarifado(const std::string& memo);
+
+// The report header's warehouse text: the memo's non-blank lines joined by commas.
+std::string RotuloAlmoxarifados(const std::string& memo);
+
 // Which of the product view's twelve bands a stock base shows. `atual` is the current state:
 // band 3 (the day's production) keeps it in both bases.
 enum class Base { Fisico, Cota };

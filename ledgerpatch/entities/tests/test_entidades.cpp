@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QRadioButton>
 #include <algorithm>
 #include <set>
@@ -503,6 +504,23 @@ TEST_F(Entidades, EmailRowsAreCheckedThenWrittenAndCommittedAtOnce) {
     ASSERT_TRUE(cur->next());
     EXPECT_EQ(cur->value(0).asString(), "FA");
     EXPECT_FALSE(q.UpdatesPending());
+}
+
+TEST_F(Entidades, ContactGridsOfferTheKindsAndANewRowLine) {
+    Detalhe x(1001, false);
+    auto* fones = x.d->cc->model();
+    EXPECT_EQ(fones->data(fones->index(fones->rowCount() - 1, 0)).toString(),
+              "Clique aqui para incluir um novo registro");
+    std::unique_ptr<QWidget> editor(
+        x.d->cc->itemDelegate()->createEditor(x.d->cc->viewport(), QStyleOptionViewItem(), fones->index(0, 0)));
+    auto* tipos = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(tipos, nullptr);
+    EXPECT_EQ(tipos->count(), 7);
+    EXPECT_EQ(tipos->itemText(3), "Celular");
+    // E-mails show the kind's description for the code they keep.
+    auto* emails = x.d->cxGrid1->model();
+    EXPECT_EQ(emails->data(emails->index(0, 0)).toString(), "Faturamento");
+    EXPECT_EQ(x.d->Q_Email.FieldByName("TIPO_MAIL").AsString(), "FA");
 }
 
 TEST_F(Entidades, PhoneRowsAreCheckedThenWrittenAndCommittedAtOnce) {

@@ -7,7 +7,7 @@
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedidoCancelamento.h"
-#include "orderpatch/orders/tests/OrdersTest.h"
+#include "orderpatch/orders/tests/ListaPedidosTest.h"
 
 using namespace digitacao;
 
@@ -85,22 +85,8 @@ TEST(DigitacaoFiltro, StateConditionOnlyForOneToSevenBoxes) {
               " AND (SITUACAO_PED IN (  'Pendente' , 'Em Expedição'  ) ) ");
 }
 
-class DigitacaoPedidoTest : public OrdersTest {
+class DigitacaoPedidoTest : public ListaPedidosTest {
 protected:
-    void SetUp() override {
-        OrdersTest::SetUp();
-        lista = new TF_DigitacaoPedido();
-        F_DigitacaoPedido = lista;
-        lista->Show();
-        QApplication::processEvents();
-        lista->ComboEmpresa->setKeyValue(db::Value(int64_t(2)));
-        lista->ComboEmpresaCloseUp();
-    }
-    void TearDown() override {
-        if (F_DigitacaoPedido) F_DigitacaoPedido->Free();
-        F_DigitacaoPedido = nullptr;
-        OrdersTest::TearDown();
-    }
     std::map<std::string, int> contagem() {
         std::map<std::string, int> n;
         db::Query& m = lista->MainTable;
@@ -114,7 +100,6 @@ protected:
         lista->Word_Search->setText(texto);
         lista->B_LocalizaClick();
     }
-    TF_DigitacaoPedido* lista = nullptr;
 };
 
 TEST_F(DigitacaoPedidoTest, ShowsNothingUntilSearchedThenTodaysOrdersOfEveryState) {

@@ -9,29 +9,18 @@
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/tests/OrdersTest.h"
+#include "orderpatch/orders/tests/ListaPedidosTest.h"
 #include "platform/net/tests/LocalServer.h"
 #include "platform/ui/Dispatch.h"
 
-class GravacaoPedidoTest : public OrdersTest {
+class GravacaoPedidoTest : public ListaPedidosTest {
 protected:
     void SetUp() override {
-        OrdersTest::SetUp();
+        ListaPedidosTest::SetUp();
         // The client's postal code and town, as the registry keeps them.
         owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
                     " VALUES (3534401, 3534401, 'OSASCO', 'SP', 3534401)");
         owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('06010-000', 3534401)");
-        lista = new TF_DigitacaoPedido();
-        F_DigitacaoPedido = lista;
-        lista->Show();
-        QApplication::processEvents();
-        lista->ComboEmpresa->setKeyValue(db::Value(int64_t(2)));
-        lista->ComboEmpresaCloseUp();
-    }
-    void TearDown() override {
-        if (F_DigitacaoPedido) F_DigitacaoPedido->Free();
-        F_DigitacaoPedido = nullptr;
-        OrdersTest::TearDown();
     }
     // A new order that passes every rule: client 503 of agent 7, table 100, condition 1, kind 1.
     void novoPedido() {
@@ -62,7 +51,6 @@ protected:
         }
         return {};
     }
-    TF_DigitacaoPedido* lista = nullptr;
 };
 
 TEST_F(GravacaoPedidoTest, AValidNewOrderPassesAndTakesItsDerivedKeys) {
@@ -165,6 +153,31 @@ TEST_F(GravacaoPedidoTest, EachRuleRefusesWithItsMessageAndTheRowStaysAsTyped) {
         lista->MainTable.CancelUpdates();
         ana->exec("ROLLBACK TO caso");
     }
+    // An order the platform grouping took (a distribution order without a cancelled invoice) keeps
+    // its header; once that invoice is cancelled the header may change again.
+    ana->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_PEDIDO_PLATAFORMA = 1");
+    ana->exec("UPDATE MERIX_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 1 WHERE SEQUENCIAL_PEDIDO = 51002");
+    ana->exec("INSERT INTO MERIX_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (1, 5101)");
+    ana->exec("INSERT INTO MERIX_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO) VALUES (2)");
+    ana->exec("INSERT INTO MERIX_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_ITEM_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO,"
+                " ID_DISTRIBUICAO_PEDIDO) VALUES (1, 51002, 1)");
+    ana->exec("INSERT INTO MERIX_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_ITEM_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO,"
+                " ID_DISTRIBUICAO_PEDIDO) VALUES (2, 51002, 2)");
+    lista->B_LocalizaClick();
+    db::Query& m = lista->MainTable;
+    ASSERT_TRUE(m.Locate("SEQUENCIAL_PEDIDO", db::Value(51002.0)));
+    m.Edit();
+    m.FieldByName("PEDIDO_CLIENTE").AsString("OC-1");
+    EXPECT_EQ(posta(), "Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!");
+    m.Cancel();
+    ana->exec("DELETE FROM MERIX_VEN.ITEM_DISTRIBUICAO_PEDIDO WHERE ID_DISTRIBUICAO_PEDIDO = 2");
+    ana->exec("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = 5101");
+    m.Edit();
+    m.FieldByName("PEDIDO_CLIENTE").AsString("OC-1");
+    EXPECT_NE(posta(), "Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!");
+    m.Cancel();
+    m.CancelUpdates();
+
     // Modality 3 with freight charged is accepted.
     novoPedido();
     lista->MainTable.FieldByName("CODIGO_MODALIDADE_FRETE").AsFloat(3);
@@ -270,7 +283,7 @@ TEST_F(GravacaoPedidoTest, DeliveryDatePastTheLimitLeavesTheHeaderUnsaved) {
         db::Query& m = lista->MainTable;
         preenche();
         m.FieldByName("DATA_ENTREGA").AsDateTime(db::DateTime{m.FieldByName("DATA_EMISSAO").AsFloat() + 5});
-        F_DigitacaoPedidoDetalhe->ckDataEntrega->setChecked(true);
+        F_DigitacaoPedidoDetalhe->CheckBox1->setChecked(true);
         ui::Messages::clearLog();
         F_DigitacaoPedidoDetalhe->B_Grava->Click();
         mensagem = ui::Messages::log().empty() ? "" : ui::Messages::log().back().text;
@@ -374,10 +387,17 @@ TEST_F(GravacaoPedidoTest, EnablingABlockedOrderNeedsTheConfirmingUsersRight) {
     QTimer roteiro;
     QObject::connect(&roteiro, &QTimer::timeout, [&] {
         QWidget* w = QApplication::activeModalWidget();
-        // Each dialog is answered once; its own activation fills the user box with the session's
-        // user, so an empty box cannot tell whether it was answered yet.
-        if (auto* l = qobject_cast<TF_Login_Confirmacao*>(w); l && l->isVisible() && !l->property("respondido").isValid()) {
-            l->setProperty("respondido", true);
+        // A login still open after an answer was refused (a busy machine can fail the connection):
+        // it is answered again, a few times, then cancelled, so that the test fails instead of
+        // waiting for ever. Its own activation refills the user box, so the box is set each time.
+        if (auto* l = qobject_cast<TF_Login_Confirmacao*>(w); l && l->isVisible()) {
+            const int tentativas = l->property("tentativas").toInt();
+            l->setProperty("tentativas", tentativas + 1);
+            if (tentativas >= 5) {
+                ADD_FAILURE() << "the confirmation login was refused " << tentativas << " times";
+                l->B_Cancela->Click();
+                return;
+            }
             l->Usuario->setText(QString::fromStdString(confirma));
             l->Senha->setText(QString::fromStdString(senha));
             l->B_OK->Click();
@@ -409,7 +429,7 @@ TEST_F(GravacaoPedidoTest, EnablingABlockedOrderNeedsTheConfirmingUsersRight) {
     for (const auto& x : ui::Messages::log()) ADD_FAILURE() << x.text;
     EXPECT_EQ(scalar("SELECT SITUACAO_SINTEGRA FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001").asString(), "F");
     EXPECT_EQ(m.FieldByName("SITUACAO_SINTEGRA").AsString(), "F");
-    EXPECT_EQ(d->lblSituacaoSintegra->text(), "HABILITADO PELO USUÁRIO");
+    EXPECT_EQ(d->txtSituacaoConsultaSefaz->text(), "HABILITADO PELO USUÁRIO");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 501 AND TIPO_CONSULTA = 'O'"
                      " AND HISTORICO = 'Cliente regularizado na Sefaz'")
                   .asInt(),
@@ -442,7 +462,7 @@ TEST_F(GravacaoPedidoTest, ControlsFollowTheOrderState) {
         d->HabilitaCamposSituacao();
         EXPECT_EQ(d->B_FecharPedido->text(), c.botao);
         EXPECT_EQ(d->B_FecharPedido->isEnabled(), c.fecharHabilitado);
-        EXPECT_EQ(!d->DBEditCliente->isReadOnly(), c.clienteEditavel);
+        EXPECT_EQ(!d->DBEdit4->isReadOnly(), c.clienteEditavel);
         EXPECT_EQ(d->cxGridItens->isEnabled(), c.itensHabilitados);
         EXPECT_TRUE(d->B_Sair->isEnabled());
         d->Free();

@@ -6,6 +6,7 @@
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioKelvasto.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioZoltre.h"
+#include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Ulmerat.h"
 
 using namespace certificado_teste;
 
@@ -52,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "95001101,95001102,95001201"},
                       CasoGolden{"tuvrel", "ex_impressao_certificado_sanitario_tuvrel_alimentos",
                                  ImprimeCertificadoSanitarioTuvrel, {5001, 5002},
+                                 "95001101,95001102,95001201,95002101,95002102"},
+                      CasoGolden{"ulmerat", "ex_impressao_certificado_sanitario_ulmerat",
+                                 ImprimeCertificadoSanitarioUlmerat, {5001, 5002},
                                  "95001101,95001102,95001201,95002101,95002102"}),
     [](const ::testing::TestParamInfo<CasoGolden>& i) { return std::string(i.param.nome); });
 

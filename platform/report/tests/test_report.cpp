@@ -208,6 +208,35 @@ TEST_F(ReportTest, GroupFootersAndSummaryTotalTheirRows) {
     EXPECT_EQ(got, want);
 }
 
+TEST_F(ReportTest, BandBackgroundFillsThePrintableWidthUnderItsItems) {
+    for (const char* g : {"A", "A", "B"}) data.addRow({QStringLiteral("x"), QStringLiteral("d"), QString::fromLatin1(g), "1"});
+    TReport r;
+    r.Page.marginLeft = r.Page.marginRight = 10;
+    r.DataPipeline = &data;
+    r.Detail.height = 5;
+    r.Detail.add(field("VALOR", 0, 20));
+    Group g;
+    g.field = "GRUPO";
+    g.header.height = 6;
+    g.header.Color = QColor(0xE1, 0xE1, 0xE1);
+    g.header.add(field("GRUPO", 0, 20));
+    r.Groups.push_back(g);
+    const RenderedPage& p = r.page(0);
+    std::vector<const Drawn*> fills;
+    for (const Drawn& d : p.items)
+        if (d.kind == Drawn::Kind::Fill) fills.push_back(&d);
+    ASSERT_EQ(fills.size(), 2u);  // one per group header, none for the detail lines
+    EXPECT_EQ(fills[0]->color, QColor(0xE1, 0xE1, 0xE1));
+    EXPECT_DOUBLE_EQ(fills[0]->rect.left(), 10);
+    EXPECT_DOUBLE_EQ(fills[0]->rect.width(), 210 - 20);
+    EXPECT_DOUBLE_EQ(fills[0]->rect.height(), 6);
+    // Drawn before the header's text, so the text stays on top.
+    EXPECT_LT(fills[0] - p.items.data(), std::find_if(p.items.begin(), p.items.end(), [](const Drawn& d) {
+                                             return d.text == QStringLiteral("A");
+                                         }) - p.items.begin());
+    EXPECT_EQ(p.texts(), (QStringList{"A", "1", "1", "B", "1"}));
+}
+
 TEST_F(ReportTest, EmptyPipelinePrintsOnePageWithHeadersAndFooter) {
     TReport r;
     listing(r, data);

@@ -3,6 +3,9 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <QComboBox>
+#include <tuple>
+
 #include "UiDbTest.h"
 #include "platform/ui/DBGrid.h"
 
@@ -164,6 +167,48 @@ TEST_F(UiDbTest, GridNewItemRowAppendsWhenTypedInto) {
     EXPECT_EQ(m->data(m->index(4, 0)).toString(), grid.NewItemText);
     q->Cancel();
     EXPECT_EQ(m->rowCount(), 4);
+}
+
+TEST_F(UiDbTest, GridDropDownsShowTheListTextAndWriteTheChosenValue) {
+    auto q = itemQuery();
+    q->Open();
+    auto classes = std::make_unique<db::Query>("Data_Base");
+    classes->SQL.Add("SELECT CODIGO, DESCRICAO FROM MERIX.CLASSE ORDER BY CODIGO");
+    classes->Open();
+    db::DataSource ds(q.get()), dsClasses(classes.get());
+    DBGrid grid;
+    grid.ReadOnly = false;
+    TColumn& classe = grid.addColumn("CLASSE");
+    classe.LookupSource = &dsClasses;
+    classe.LookupKeyField = "CODIGO";
+    classe.LookupListField = "DESCRICAO";
+    grid.addColumn("TIPO").PickList = {QStringLiteral("F"), QStringLiteral("J")};
+    grid.addColumn("NOME");
+    grid.setDataSource(&ds);
+    auto* m = grid.model();
+    EXPECT_EQ(m->data(m->index(0, 0)).toString(), QString::fromUtf8("Bovinos"));
+    EXPECT_EQ(m->data(m->index(1, 0)).toString(), QString::fromUtf8("Suínos"));
+    EXPECT_TRUE(m->data(m->index(2, 0)).toString().isEmpty());  // no class
+
+    // The editors: a combo of the list's texts carrying the keys, one of the picked texts, a line edit.
+    QStyleOptionViewItem opcao;
+    for (auto [coluna, escolha, campo, valor] :
+         {std::tuple{0, 1, "CLASSE", "2"}, std::tuple{1, 1, "TIPO", "J"}}) {
+        const QModelIndex i = m->index(0, coluna);
+        std::unique_ptr<QWidget> editor(grid.itemDelegate()->createEditor(grid.viewport(), opcao, i));
+        auto* box = qobject_cast<QComboBox*>(editor.get());
+        ASSERT_NE(box, nullptr) << campo;
+        EXPECT_EQ(box->count(), 2);
+        grid.itemDelegate()->setEditorData(box, i);
+        EXPECT_EQ(box->currentIndex(), 0) << campo;  // the row's own value is chosen
+        box->setCurrentIndex(escolha);
+        grid.itemDelegate()->setModelData(box, m, i);
+        EXPECT_EQ(q->FieldByName(campo).AsString(), valor);
+    }
+    EXPECT_EQ(m->data(m->index(0, 0)).toString(), QString::fromUtf8("Suínos"));
+    std::unique_ptr<QWidget> linha(grid.itemDelegate()->createEditor(grid.viewport(), opcao, m->index(0, 2)));
+    EXPECT_EQ(qobject_cast<QComboBox*>(linha.get()), nullptr);
+    q->Cancel();
 }
 
 // Bands, a detail level by key and a check column on one grid: items (master) over classes is

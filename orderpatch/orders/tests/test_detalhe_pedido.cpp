@@ -1,0 +1,434 @@
+// The order detail window's header entry on the demo of company 2 (filter by sales regions,
+// categories of agent and client): the client exit and the defaults it brings, the price-table,
+// condition and species exits, discounts, freight, delivery place, the change permission, the
+// show's modes, and due dates past weekends and holidays.
+#include <QApplication>
+
+#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/tests/ListaPedidosTest.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Messages.h"
+
+class DetalhePedidoTest : public ListaPedidosTest {
+protected:
+    void SetUp() override {
+        ListaPedidosTest::SetUp();
+        // Postal codes and towns of the demo clients, as the registry keeps them.
+        owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
+                    " VALUES (3509502, 3509502, 'CAMPINAS', 'SP', 3509502)");
+        owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
+                    " VALUES (3534401, 3534401, 'OSASCO', 'SP', 3534401)");
+        owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('13010-100', 3509502)");
+        owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('06010-000', 3534401)");
+        owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
+                    " VALUES (3550308, 3550308, 'SAO PAULO', 'SP', 3550308)");
+        owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('01010-000', 3550308)");
+        owner->exec("UPDATE MERIX_FIN.CLIENTE SET CIDADE = 'OSASCO' WHERE CODIGO_CLIENTE = 503");
+        lista->origem = "CA";
+    }
+    void TearDown() override {
+        if (d) d->Free();
+        F_DigitacaoPedidoDetalhe = nullptr;
+        ListaPedidosTest::TearDown();
+    }
+    db::Query& m() { return lista->MainTable; }
+    // The detail window on the list's row, shown as the list's open shows it (not modal).
+    void abre(bool novo, double pedido = 0) {
+        if (!novo) {
+            ASSERT_TRUE(m().Locate("SEQUENCIAL_PEDIDO", db::Value(pedido)));
+        }
+        d = new TF_DigitacaoPedidoDetalhe(lista);
+        F_DigitacaoPedidoDetalhe = d;
+        d->MainTable = &m();
+        d->B_Adiciona->OnClick = [this] { ++itensAbertos; };
+        if (novo) m().Insert();
+        else m().Edit();
+        d->FormShow();
+    }
+    // Runs an exit handler; the text of the last message, empty when it passed.
+    std::string sai(const std::function<void()>& exit) {
+        ui::Messages::clearLog();
+        try {
+            exit();
+        } catch (const ui::EAbort&) {
+            const auto& log = ui::Messages::log();
+            return log.empty() ? std::string("(silent)") : log.back().text;
+        }
+        return {};
+    }
+    void agente(double entidade) {
+        m().FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").AsFloat(entidade);
+        ASSERT_EQ(sai([this] { d->DBEdit1Exit(); }), "");
+    }
+    std::string cliente(double entidade) {
+        m().FieldByName("CODIGO_ENTIDADE_CLIENTE").AsFloat(entidade);
+        return sai([this] { d->DBEdit4Exit(); });
+    }
+    TF_DigitacaoPedidoDetalhe* d = nullptr;
+    int itensAbertos = 0;
+};
+
+// The client exit of a new order: the defaults the client brings, and the item window opened at
+// once only when they settle the whole header.
+TEST_F(DetalhePedidoTest, ClientExitBringsTheDefaultsAndOpensTheFirstItemWhenAllAreSettled) {
+    // Client 502 gets one table of its own, condition 2 is the only one of its situation, and
+    // it pays with a species of its own: everything settles.
+    owner->exec("INSERT INTO MERIX_FIN.CLIENTE_TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, CODIGO_CLIENTE) VALUES (1, 502)");
+    struct Caso {
+        double entidade;
+        const char* categoria;
+        const char* tabela;
+        bool tabelaLivre;
+        const char* condicao;
+        const char* especie;
+        int itens;
+    };
+    const Caso casos[] = {
+        {1002, "1", "100", false, "2", "2", 1},  // one table, one condition, its own species
+        {1503, "1", "100", true, nullptr, "", 0},  // two tables, two conditions, species of the agent
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entidade);
+        itensAbertos = 0;
+        abre(true);
+        agente(1107);
+        ASSERT_EQ(cliente(c.entidade), "");
+        EXPECT_EQ(m().FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsString(), c.categoria);
+        EXPECT_EQ(m().FieldByName("NUMERO_TABELA").AsString(), c.tabela);
+        EXPECT_EQ(d->DBEdit5->isEnabled(), c.tabelaLivre);
+        if (c.condicao) {
+            EXPECT_EQ(m().FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsString(), c.condicao);
+        }
+        EXPECT_EQ(d->CondicaoPagamento_OK, c.condicao != nullptr);
+        EXPECT_EQ(m().FieldByName("ID_ESPECIE_COBRANCA").AsString(), c.especie);
+        EXPECT_FALSE(m().FieldByName("SEQUENCIAL_REGIAO_VENDA").IsNull());
+        EXPECT_EQ(itensAbertos, c.itens);
+        m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
+}
+
+// Refusals of the client exit: the message, and the header kept as far as it was filled.
+TEST_F(DetalhePedidoTest, ClientExitRefusals) {
+    abre(true);
+    agente(1107);
+    // Client 506 belongs to agent 8 only.
+    EXPECT_EQ(cliente(1506),
+              "Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!");
+    EXPECT_TRUE(m().FieldByName("CODIGO_ENTIDADE_CLIENTE").IsNull());
+    // A client whose postal code has no town.
+    owner->exec("UPDATE MERIX_FIN.CLIENTE SET CEP = '01999-000' WHERE CODIGO_CLIENTE = 501");
+    owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('01999-000', NULL)");
+    EXPECT_EQ(cliente(1001), "Verifique o cadastro de CEP!\nCidade não informada para o CEP do cliente!\nCEP: 01999-000");
+    EXPECT_EQ(m().FieldByName("CODIGO_CLIENTE").AsFloat(), 501);
+    // An inactive client entity.
+    owner->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1503");
+    EXPECT_EQ(cliente(1503), "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    // Leaving an empty client edit clears the client and keeps the rest.
+    m().FieldByName("CODIGO_ENTIDADE_CLIENTE").Clear();
+    EXPECT_EQ(sai([this] { d->DBEdit4Exit(); }), "");
+    EXPECT_TRUE(m().FieldByName("CODIGO_CLIENTE").IsNull());
+    EXPECT_EQ(m().FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").AsFloat(), 1107);
+}
+
+// Price table, condition and species exits on an order in edit (51001: client 501, agent 7).
+TEST_F(DetalhePedidoTest, TableConditionAndSpeciesExits) {
+    abre(false, 51001);
+    struct Caso {
+        const char* campo;
+        const char* valor;
+        std::function<void()> sai;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"NUMERO_TABELA", "200", [this] { d->DBEdit5Exit(); }, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+        // The agent's table, refused while the client has a table of its own.
+        {"NUMERO_TABELA", "300", [this] { d->DBEdit5Exit(); }, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+        {"NUMERO_TABELA", "100", [this] { d->DBEdit5Exit(); }, ""},
+        {"CODIGO_CONDICAO_PAGAMENTO", "99", [this] { d->DBEdit6Exit(); },
+         "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+        {"CODIGO_CONDICAO_PAGAMENTO", "2", [this] { d->DBEdit6Exit(); }, ""},
+        {"ID_ESPECIE_COBRANCA", "3", [this] { d->DBEdit11Exit(); }, ""},
+        {"ID_ESPECIE_COBRANCA", "77", [this] { d->DBEdit11Exit(); },
+         "Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + "=" + c.valor);
+        m().FieldByName(c.campo).AsString(c.valor);
+        EXPECT_EQ(sai(c.sai), c.mensagem);
+    }
+    EXPECT_EQ(m().FieldByName("DESCRICAO_TABELA_PRECO").AsString(), "TABELA VAREJO");
+    EXPECT_EQ(m().FieldByName("TIPO_PRECO").AsString(), "CA");
+    EXPECT_EQ(m().FieldByName("DESCRICAO_CONDICAO_PAGAMENTO").AsString(), "A VISTA");
+    EXPECT_EQ(m().FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat(), 2);
+    // The card species asks for a payment link and shows its state.
+    m().FieldByName("ID_ESPECIE_COBRANCA").AsString("3");
+    m().FieldByName("DESCRICAO_CARTAO_SITUACAO").Clear();
+    ASSERT_EQ(sai([this] { d->DBEdit11Exit(); }), "");
+    EXPECT_EQ(m().FieldByName("TIPO_ESPECIE_COBRANCA").AsString(), "CT");
+    EXPECT_EQ(m().FieldByName("DESCRICAO_CARTAO_SITUACAO").AsString(), "Aguardando geração do link.");
+    EXPECT_TRUE(d->pnlSituacaoPagamento->isVisibleTo(d));
+    // A table whose latest history row blocks it is refused before its membership is looked at.
+    // (its older free row stays; the newer blocked one counts).
+    owner->exec("INSERT INTO MERIX_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, SEQUENCIAL_TABELA_PRECO, DATA,"
+                " SITUACAO) VALUES (2, 1, TRUNC(SYSDATE) - 1, 'B')");
+    m().FieldByName("NUMERO_TABELA").AsString("200");
+    EXPECT_EQ(sai([this] { d->DBEdit5Exit(); }), "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!");
+    m().FieldByName("NUMERO_TABELA").AsString("100");
+    EXPECT_EQ(sai([this] { d->DBEdit5Exit(); }), "Não é possível realizar esta operação com uma Tabela Bloqueada!");
+}
+
+// The minimum order value of the agent's species: refused on save, not for a client with species
+// of its own, and not once an item was shipped with nothing.
+TEST_F(DetalhePedidoTest, MinimumOrderValueOfTheAgentsSpecies) {
+    owner->exec("UPDATE MERIX_FIN.ESPECIE_COBRANCA_REPRES SET PEDIDO_MINIMO = 3000 WHERE CODIGO_REPRESENTANTE = 7"
+                " AND ID_ESPECIE_COBRANCA = 1");
+    abre(false, 51001);  // 2,400.00
+    d->GravandoPedido = true;
+    const std::string recusa = sai([this] { d->ValidaValorMinimoPedido(); });
+    EXPECT_EQ(recusa.rfind("O Valor do pedido está abaixo do valor mínimo ( ", 0), 0u) << recusa;
+    EXPECT_NE(recusa.find(" ) para a Espécie Pagamento ( 1 )!"), std::string::npos) << recusa;
+    EXPECT_FALSE(d->GravandoPedido);
+    EXPECT_FALSE(d->permiteFechar);
+    d->especie_pagamento_cliente = 1;
+    d->GravandoPedido = true;
+    EXPECT_EQ(sai([this] { d->ValidaValorMinimoPedido(); }), "");
+    d->especie_pagamento_cliente = 0;
+    owner->exec("UPDATE MERIX_VEN.ITEM_PEDIDO SET EXPEDIDO = 1, QUANTIDADE_EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 51001"
+                " AND SEQUENCIAL_PRODUTO = 3");
+    d->GravandoPedido = true;
+    EXPECT_EQ(sai([this] { d->ValidaValorMinimoPedido(); }), "");
+    EXPECT_TRUE(d->permiteFechar);
+}
+
+// The discounts tab: the agent's switches, the discount conditions and SUFRAMA decide what is
+// offered, typed or fixed.
+TEST_F(DetalhePedidoTest, DiscountsFollowTheAgentTheConditionsAndSuframa) {
+    struct Caso {
+        const char* nome;
+        const char* agente;     // promotional, granted, special switches of agent 7
+        const char* condicao;   // a discount condition row of agent 7, or none
+        const char* clienteSql; // an update of client 501
+        bool aba;
+        double promocional, financeiro;
+        bool promocionalLivre, financeiroLivre;
+    };
+    const Caso casos[] = {
+        {"nothing offered", "0, 0, 0", nullptr, nullptr, false, 7, 3, true, true},
+        {"agent may grant both", "1, 1, 0", nullptr, nullptr, true, 7, 3, true, true},
+        {"package values fix both", "1, 1, 0", "DESCONTO_PROMOCIONAL, DESCONTO_FINANCEIRO) VALUES (1, 7, 2.5, 1.5)", nullptr,
+         true, 2.5, 1.5, false, false},
+        {"agent may grant none", "0, 0, 0", "DESCONTO_PROMOCIONAL, DESCONTO_FINANCEIRO) VALUES (1, 7, 0, 0.5)", nullptr, true, 0,
+         0.5, true, false},
+        {"SUFRAMA still valid", "0, 0, 0", nullptr,
+         "SUFRAMA = '123456789', DATA_VALIDADE_SUFRAMA = TRUNC(SYSDATE) + 30", true, 4, 0, false, true},
+    };
+    owner->exec("UPDATE MERIX_VEN.ITEM_GRUPO_ICMS SET DESCONTO_SUFRAMA = 4 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string sw = c.agente;
+        owner->exec("UPDATE MERIX_FIN.REPRESENTANTE SET (DESCONTO_PROMOCIONAL, DESCONTO_CONCEDIDO, DESCONTO_ESPECIAL) ="
+                    " (SELECT " + sw + " FROM DUAL) WHERE CODIGO_REPRESENTANTE = 7");
+        owner->exec("DELETE FROM MERIX_VEN.CONDICAO_DESCONTO");
+        if (c.condicao)
+            owner->exec(std::string("INSERT INTO MERIX_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_REPRESENTANTE, ") +
+                        c.condicao);
+        owner->exec("UPDATE MERIX_FIN.CLIENTE SET SUFRAMA = NULL, DATA_VALIDADE_SUFRAMA = NULL WHERE CODIGO_CLIENTE = 501");
+        if (c.clienteSql) owner->exec(std::string("UPDATE MERIX_FIN.CLIENTE SET ") + c.clienteSql + " WHERE CODIGO_CLIENTE = 501");
+        abre(false, 51001);
+        m().FieldByName("DESCONTO_PROMOCIONAL").AsFloat(7);
+        m().FieldByName("DESCONTO_DUPLICATA").AsFloat(3);
+        // An earlier run fixed both edits; this one decides them again.
+        d->DBEdit2->setEnabled(false);
+        d->DBEdit8->setEnabled(false);
+        d->Visualiza_Descontos();
+        EXPECT_EQ(d->TabSheet1->TabVisible(), c.aba);
+        if (c.aba) {
+            EXPECT_DOUBLE_EQ(m().FieldByName("DESCONTO_PROMOCIONAL").AsFloat(), c.promocional);
+            EXPECT_DOUBLE_EQ(m().FieldByName("DESCONTO_DUPLICATA").AsFloat(), c.financeiro);
+            if (d->DBEdit2->isVisibleTo(d)) {
+                EXPECT_EQ(d->DBEdit2->isEnabled(), c.promocionalLivre);
+            }
+            if (d->DBEdit8->isVisibleTo(d)) {
+                EXPECT_EQ(d->DBEdit8->isEnabled(), c.financeiroLivre);
+            }
+        } else {
+            EXPECT_DOUBLE_EQ(m().FieldByName("DESCONTO_PROMOCIONAL").AsFloat(), 7);
+        }
+        m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
+}
+
+// Freight: a modality other than 0 and 3 charges nothing to the client; the electronic invoice's
+// layout version decides whether modalities 3 and 4 are offered.
+TEST_F(DetalhePedidoTest, FreightModalityAndCharge) {
+    abre(false, 51001);
+    m().FieldByName("COBRAR_FRETE_VENDA").AsInteger(1);
+    m().FieldByName("VALOR_FRETE").AsFloat(120);
+    d->dblkModalidadeFrete->setKeyValue(db::Value(int64_t(3)));
+    d->dblkModalidadeFreteCloseUp();
+    EXPECT_TRUE(d->chkCobrarFrete->isEnabled());
+    EXPECT_FALSE(d->edtValorFrete->isReadOnly());
+    d->dblkModalidadeFrete->setKeyValue(db::Value(int64_t(1)));
+    d->dblkModalidadeFreteCloseUp();
+    EXPECT_FALSE(d->chkCobrarFrete->isEnabled());
+    EXPECT_EQ(m().FieldByName("COBRAR_FRETE_VENDA").AsInteger(), 0);
+    EXPECT_EQ(m().FieldByName("VALOR_FRETE").AsFloat(), 0);
+    EXPECT_TRUE(d->edtValorFrete->isReadOnly());
+    auto modalidades = [&] {
+        std::string s;
+        for (d->Q_ModalidadePadrao.First(); !d->Q_ModalidadePadrao.Eof(); d->Q_ModalidadePadrao.Next())
+            s += d->Q_ModalidadePadrao.FieldByName("CODIGO_MODALIDADE_FRETE").AsString();
+        return s;
+    };
+    d->ModalidadeFretePadrao();
+    EXPECT_EQ(modalidades(), "012349");  // the company's default 0 first
+    owner->exec("UPDATE MERIX_VEN.PARAMETROS SET VERSAO_XML_NFE = '3.10' WHERE CODIGO_EMPRESA = 2");
+    owner->exec("UPDATE MERIX_FIN.CLIENTE SET CODIGO_MODALIDADE_FRETE = 2, COBRAR_FRETE_VENDA = 1 WHERE CODIGO_CLIENTE = 501");
+    d->ModalidadeFretePadrao();
+    EXPECT_EQ(modalidades(), "2019");  // the client's own first, no 3 and 4
+}
+
+// Delivery place: exactly one of the two boxes is ticked; the main address clears the place.
+TEST_F(DetalhePedidoTest, DeliveryPlaceOrMainAddress) {
+    abre(false, 51002);  // client 503, which has a delivery place
+    EXPECT_TRUE(d->check_enderecoprincipal->isChecked());
+    d->check_outro->setEnabled(true);
+    d->check_outro->setChecked(true);
+    EXPECT_FALSE(d->check_enderecoprincipal->isChecked());
+    m().FieldByName("SEQUENCIAL_LOCAL_ENTREGA").AsFloat(9001);
+    d->DBLookupComboBox2CloseUp();
+    EXPECT_EQ(d->lb_cidade_local_entrega->text(), "Cidade: SUMARE");
+    EXPECT_EQ(d->txtCidadeCliente->text(), "Cidade: OSASCO");
+    d->check_outro->setChecked(false);
+    EXPECT_TRUE(d->check_enderecoprincipal->isChecked());
+    EXPECT_TRUE(m().FieldByName("SEQUENCIAL_LOCAL_ENTREGA").IsNull());
+    EXPECT_EQ(d->lb_cidade_local_entrega->text(), "");
+}
+
+// Whether the header may be saved before an item change.
+TEST_F(DetalhePedidoTest, ChangePermissionBeforeAnItemAction) {
+    struct Caso {
+        double pedido;
+        const char* origem;
+        const char* lacre;  // a seal number on the order's loading list
+        bool pode;
+    };
+    const Caso casos[] = {
+        {51001, "CA", nullptr, true},   // open
+        {51001, "BO", nullptr, true},   // re-invoicing
+        {51001, "CO", nullptr, false},  // consultation
+        {51001, "CA", "L-77", false},   // sealed
+        {51003, "CA", nullptr, false},  // closed
+        {51006, "CA", nullptr, false},  // cancelled, no distribution orders
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(int64_t(c.pedido)) + " " + c.origem);
+        lista->origem = c.origem;
+        abre(false, c.pedido);
+        if (c.lacre) m().FieldByName("NUMERO_LACRE").AsString(c.lacre);
+        EXPECT_EQ(d->alterarPedido(), c.pode);
+        m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
+}
+
+// The show of a new and of an existing order, and of an order made by a transfer order.
+TEST_F(DetalhePedidoTest, ShowModes) {
+    abre(true);
+    EXPECT_FALSE(d->TabSheet1->TabVisible());
+    EXPECT_FALSE(d->tabRemessaContaOrdem->TabVisible());
+    EXPECT_TRUE(d->TabFretes->TabVisible());
+    EXPECT_TRUE(d->DBEdit4->isEnabled());
+    EXPECT_TRUE(d->DBEdit1->isEnabled());
+    EXPECT_EQ(d->B_FecharPedido->text(), "&Fechar");
+    m().Cancel();
+    d->Free();
+    d = nullptr;
+
+    abre(false, 51003);
+    EXPECT_FALSE(d->DBEdit4->isEnabled());
+    EXPECT_FALSE(d->B_Cliente->isEnabled());
+    EXPECT_EQ(d->B_FecharPedido->text(), "&Reabrir");
+    m().Cancel();
+    d->Free();
+    d = nullptr;
+
+    owner->exec("INSERT INTO MERIX_PCP.ORDEM_TRANSFERENCIA (ID_ORDEM_TRANSFERENCIA, TRANSF_SEQUENCIAL_PEDIDO) VALUES (1, 51001)");
+    ui::Messages::clearLog();
+    abre(false, 51001);
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text,
+              "Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é permitido visualizar os "
+              "dados");
+    EXPECT_TRUE(d->DBEdit6->isReadOnly());
+    EXPECT_FALSE(d->B_CondicaoPagamento->isEnabled());
+    EXPECT_TRUE(d->B_Sair->isEnabled());
+}
+
+// Due dates move past weekends and holidays (of the company or of every company).
+TEST_F(DetalhePedidoTest, DueDatesMovePastWeekendsAndHolidays) {
+    owner->exec("INSERT INTO MERIX_FIN.FERIADO (DATA, DESCRICAO) VALUES (DATE '2030-12-25', 'Natal')");
+    owner->exec("INSERT INTO MERIX_FIN.FERIADO (DATA, CODIGO_EMPRESA, DESCRICAO) VALUES (DATE '2030-12-26', 2, 'Local')");
+    owner->exec("INSERT INTO MERIX_FIN.FERIADO (DATA, DESCRICAO) VALUES (DATE '2030-12-30', 'Ponte')");
+    struct Caso {
+        int empresa;
+        const char* data;
+        const char* vence;
+    };
+    const Caso casos[] = {
+        {1, "2030-12-24", "2030-12-24"},  // a Tuesday
+        {1, "2030-12-25", "2030-12-26"},  // Christmas, for every company
+        {2, "2030-12-25", "2030-12-27"},  // and the day after, for company 2
+        {1, "2030-12-28", "2030-12-31"},  // Saturday, then a Monday holiday
+        {1, "2030-12-29", "2030-12-31"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.data);
+        EXPECT_EQ(scalar("SELECT TO_CHAR(MERIX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(" + std::to_string(c.empresa) +
+                         ", DATE '" + c.data + "'), 'YYYY-MM-DD') FROM DUAL")
+                      .asString(),
+                  c.vence);
+    }
+}
+
+// Replicated credit: without a history row the client shows zeros and "LIMITE DESATUALIZADO!!!";
+// the refresh writes the client's live credit once per client, and commits no transaction of the
+// caller's.
+TEST_F(DetalhePedidoTest, ReplicatedCreditFromTheHistory) {
+    owner->exec("UPDATE MERIX_VEN.PARAMETROS SET UTILIZA_LIMITE_CREDITO_RPL = 1 WHERE CODIGO_EMPRESA = 2");
+    lista->AbreParametros(2);
+    abre(false, 51001);
+    db::Query& c = d->Q_Credito_Cliente;
+    ASSERT_TRUE(c.Active());
+    EXPECT_EQ(c.FieldByName("VALOR_CREDITO_TOTAL").AsFloat(), 50000);
+    EXPECT_EQ(c.FieldByName("OBSERVACAO_ATUALIZACAO").AsString().rfind("Atualizado em ", 0), 0u);
+    EXPECT_TRUE(d->vExecutouAtualizacaoLimiteCredCliente);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.HISTORICO_LIMITE_CREDITO_RPL WHERE CODIGO_CLIENTE = 501").asInt(), 1);
+    // Once per client: a second refresh reads the history again without writing it.
+    d->AtualizaCreditoCliente();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.HISTORICO_LIMITE_CREDITO_RPL WHERE CODIGO_CLIENTE = 501").asInt(), 1);
+
+    // A client without history, in the caller's transaction.
+    m().Cancel();
+    ASSERT_TRUE(m().Locate("SEQUENCIAL_PEDIDO", db::Value(51002.0)));
+    m().Edit();
+    d->vExecutouAtualizacaoLimiteCredCliente = true;
+    d->AtualizaCreditoCliente();
+    EXPECT_EQ(c.FieldByName("VALOR_CREDITO_TOTAL").AsFloat(), 0);
+    EXPECT_EQ(c.FieldByName("OBSERVACAO_ATUALIZACAO").AsString(), "LIMITE DESATUALIZADO!!!");
+    db::Database& banco = m().database();
+    banco.StartTransaction();
+    exec("UPDATE MERIX_VEN.PEDIDO SET PEDIDO_CLIENTE = 'EM ANDAMENTO' WHERE SEQUENCIAL_PEDIDO = 51002");
+    d->vExecutouAtualizacaoLimiteCredCliente = false;
+    d->AtualizaCreditoCliente();
+    EXPECT_TRUE(banco.InTransaction());
+    EXPECT_EQ(c.FieldByName("VALOR_CREDITO_TOTAL").AsFloat(), 100000);
+    banco.Rollback();
+    EXPECT_EQ(scalar("SELECT PEDIDO_CLIENTE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51002").asString(), "S/N");
+}
