@@ -1,13 +1,15 @@
 -- The day's sales quota split by sales region and by sales team (the order list's stock balance):
 -- what each product's quota allocates to the region or team, what was reallocated to it and what
 -- it sold.
+-- QUANTIDADE is the stock inquiry's share of the quota.
 CREATE TABLE MERIX_VEN.DISPONIBILIDADE_REGIAO (
   ID_DISPONIBILIDADE_REGIAO  NUMBER(10)   NOT NULL,
   ID_DISPONIBILIDADE_PRODUTO NUMBER(10)   NOT NULL,
   SEQUENCIAL_REGIAO_VENDA    NUMBER(10)   NOT NULL,
+  QUANTIDADE                 NUMBER(12,3) DEFAULT 0,
   QUANTIDADE_INICIAL         NUMBER(12,3) DEFAULT 0,
   QUANTIDADE_REALOCADA       NUMBER(12,3),
-  VENDIDO                    NUMBER(12,3),
+  VENDIDO                    NUMBER(12,3) DEFAULT 0,
   CONSTRAINT PK_DISPONIBILIDADE_REGIAO PRIMARY KEY (ID_DISPONIBILIDADE_REGIAO)
 );
 CREATE TABLE MERIX_VEN.DISPONIBILIDADE_EQUIPE_VENDA (
@@ -140,8 +142,10 @@ ALTER TABLE MERIX_VEN.ITEM_PEDIDO ADD (JUSTIFICATIVA_CORTE VARCHAR2(100));
 ALTER TABLE MERIX_VEN.ITEM_PEDIDO ADD (DATA_DESCARTE DATE);
 ALTER TABLE MERIX_VEN.ITEM_PEDIDO ADD (USUARIO_DESCARTE VARCHAR2(30));
 
--- Re-invoicing of return reports: the link report - loading list - order, and the loading list's
--- carrier, release, plate state and trailers that the re-invoicing list copies.
+-- Re-invoicing of return reports: whether a report is to be invoiced again, the link report -
+-- loading list - order, and the loading list's carrier, release, plate state and trailers that
+-- the re-invoicing list copies.
+ALTER TABLE MERIX_VEN.BOLETIM_OCORRENCIA_DEV ADD (REFATURAMENTO NUMBER(1) DEFAULT 0);
 ALTER TABLE MERIX_VEN.BOLETIM_PEDIDO_REFATURADO ADD (ID_BOLETIM_PEDIDO_REFATURADO NUMBER(10));
 ALTER TABLE MERIX_VEN.BOLETIM_PEDIDO_REFATURADO ADD (SEQUENCIAL_ROMANEIO NUMBER(10));
 CREATE SEQUENCE MERIX_VEN.SQ_BOLETIM_PEDIDO_REFATURADO START WITH 1 INCREMENT BY 1 NOCACHE;

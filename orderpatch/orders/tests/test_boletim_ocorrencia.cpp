@@ -11,20 +11,12 @@ class Refaturamento : public OrdersTest {
 protected:
     void SetUp() override {
         OrdersTest::SetUp();
-        // The return report and the loading-list columns the routines write, where the database
-        // does not have them yet.
-        if (!existe("SELECT COUNT(*) FROM MERIX_VEN.BOLETIM_OCORRENCIA_DEV"))
-            owner->exec("CREATE TABLE MERIX_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV NUMBER(10) NOT NULL,"
-                        " PENDENTE_REFATURAMENTO NUMBER(1) DEFAULT 0,"
-                        " CONSTRAINT PK_BOLETIM_OCORRENCIA_DEV PRIMARY KEY (ID_BOLETIM_OCORRENCIA_DEV))");
-        coluna("MERIX_VEN.BOLETIM_OCORRENCIA_DEV", "REFATURAMENTO", "NUMBER(1)");
-        coluna("MERIX_VEN.ROMANEIO", "CODIGO_EMPRESA", "NUMBER(4)");
-        coluna("MERIX_VEN.ROMANEIO", "DATA", "DATE");
-        coluna("MERIX_VEN.ROMANEIO", "SEQUENCIAL_REGIAO_VENDA", "NUMBER(10)");
-        coluna("MERIX_VEN.ROMANEIO", "USUARIO_VISTO", "VARCHAR2(30)");
-        coluna("MERIX_VEN.ROMANEIO", "CODIGO_VEICULO", "NUMBER(10)");
-        if (!existe("SELECT MERIX_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL"))
-            owner->exec("CREATE SEQUENCE MERIX_VEN.SQ_ROMANEIO START WITH 70000 INCREMENT BY 1 NOCACHE");
+        // The loading list's vehicle comes with the certificates' schema; until then the test adds it.
+        try {
+            scalar("SELECT CODIGO_VEICULO FROM MERIX_VEN.ROMANEIO WHERE 1 = 0");
+        } catch (const std::exception&) {
+            owner->exec("ALTER TABLE MERIX_VEN.ROMANEIO ADD (CODIGO_VEICULO NUMBER(10))");
+        }
         owner->exec("INSERT INTO MERIX_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, REFATURAMENTO,"
                     " PENDENTE_REFATURAMENTO) VALUES (7, 1, 1)");
         // The returned order's loading list.
@@ -41,18 +33,6 @@ protected:
         relatorio.CachedUpdates = true;
         relatorio.Open();
         detalhe = {&pedido, &romaneio, &relatorio, false};
-    }
-    bool existe(const std::string& sql) {
-        try {
-            scalar(sql);
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-    void coluna(const std::string& tabela, const std::string& nome, const std::string& tipo) {
-        if (!existe("SELECT " + nome + " FROM " + tabela + " WHERE 1 = 0"))
-            owner->exec("ALTER TABLE " + tabela + " ADD (" + nome + " " + tipo + ")");
     }
     double Romaneios() { return scalar("SELECT COUNT(*) FROM MERIX_VEN.ROMANEIO").asFloat(); }
     double RomaneioDe(int pedidoNum) {
