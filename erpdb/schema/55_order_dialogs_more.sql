@@ -1,15 +1,13 @@
 -- The day's sales quota split by sales region and by sales team (the order list's stock balance):
 -- what each product's quota allocates to the region or team, what was reallocated to it and what
 -- it sold.
--- QUANTIDADE is the stock inquiry's share of the quota.
 CREATE TABLE MERIX_VEN.DISPONIBILIDADE_REGIAO (
   ID_DISPONIBILIDADE_REGIAO  NUMBER(10)   NOT NULL,
   ID_DISPONIBILIDADE_PRODUTO NUMBER(10)   NOT NULL,
   SEQUENCIAL_REGIAO_VENDA    NUMBER(10)   NOT NULL,
-  QUANTIDADE                 NUMBER(12,3) DEFAULT 0,
   QUANTIDADE_INICIAL         NUMBER(12,3) DEFAULT 0,
   QUANTIDADE_REALOCADA       NUMBER(12,3),
-  VENDIDO                    NUMBER(12,3) DEFAULT 0,
+  VENDIDO                    NUMBER(12,3),
   CONSTRAINT PK_DISPONIBILIDADE_REGIAO PRIMARY KEY (ID_DISPONIBILIDADE_REGIAO)
 );
 CREATE TABLE MERIX_VEN.DISPONIBILIDADE_EQUIPE_VENDA (

@@ -10,10 +10,10 @@ namespace {
 
 class Cortes : public OrdersTest {
 protected:
-    // Only the cuts a test makes are pending.
+    // The cut lists start empty: cuts the demo has elsewhere are not these tests' subject.
     void SetUp() override {
         OrdersTest::SetUp();
-        owner->exec("UPDATE MERIX_VEN.ITEM_PEDIDO SET QUANTIDADE_CORTE = 0 WHERE NVL(QUANTIDADE_CORTE, 0) <> 0");
+        owner->exec("UPDATE MERIX_VEN.ITEM_PEDIDO SET QUANTIDADE_CORTE = 0 WHERE QUANTIDADE_CORTE > 0");
     }
     // The items of the demo order: product 1 by weight (60 kg), product 3 in boxes (5).
     double Item(double pedido, int produto) {
