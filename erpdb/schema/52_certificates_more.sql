@@ -2,17 +2,9 @@
 -- names, the invoicing name of a product and the stand-alone certificate's typed items (a session
 -- table, see erpdb/SessionTables.cpp).
 
--- A fleet vehicle (truck) and its description as the transport papers print it.
-CREATE TABLE MERIX_FRO.EQUIPAMENTO (
-  CODIGO_EQUIPAMENTO NUMBER(10)    NOT NULL,
-  DESCRICAO          VARCHAR2(150) NOT NULL,
-  CONSTRAINT PK_EQUIPAMENTO PRIMARY KEY (CODIGO_EQUIPAMENTO)
-);
-
-ALTER TABLE MERIX_VEN.ROMANEIO ADD (CODIGO_VEICULO NUMBER(10));
-
--- The invoicing name of a product.
-ALTER TABLE MERIX_VEN.PRODUTO ADD (DESCRICAO_FATURAMENTO VARCHAR2(100));
+-- The fleet's vehicles (MERIX_FRO.EQUIPAMENTO, 53_guides.sql), the loading list's vehicle
+-- (ROMANEIO.CODIGO_VEICULO) and a product's invoicing name (PRODUTO.DESCRICAO_FATURAMENTO,
+-- 30_invoices.sql) are shared with the transit guides.
 
 -- The items typed for a stand-alone certificate or guide; each session has its own rows.
 CREATE TABLE MERIX_VEN.TEMP_CERTIFICADO_AVULSA (

@@ -32,9 +32,9 @@ struct CasoMurlane {
 };
 void PrintTo(const CasoMurlane& c, std::ostream* os) { *os << c.nome; }
 
-class Murlane : public GuiaB, public ::testing::WithParamInterface<CasoMurlane> {};
+class GuiaMurlaneObs : public GuiaB, public ::testing::WithParamInterface<CasoMurlane> {};
 
-TEST_P(Murlane, ObservationRows) {
+TEST_P(GuiaMurlaneObs, ObservationRows) {
     const CasoMurlane& c = GetParam();
     Pedido(c.itens);
     janela_->Memo1->setText(std::string(std::size_t(c.memo), 'M'));
@@ -49,7 +49,7 @@ TEST_P(Murlane, ObservationRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Guias, Murlane,
+    Guias, GuiaMurlaneObs,
     ::testing::Values(CasoMurlane{"NoMemo", 3, 0, 1, 3, 1, 0, 0},
                       // 15 items fill the page: no closing line, no observation.
                       CasoMurlane{"FifteenItemsFillThePage", 15, 0, 1, 15, 0, 0, 0},
