@@ -82,6 +82,10 @@ std::string PreencheEsquerda(const std::string& texto, int largura) {
     return Espacos(largura - Comprimento(texto)) + texto;
 }
 
+std::string PreencheDireita(const std::string& texto, int largura) {
+    return Copia(texto + Espacos(largura - Comprimento(texto)), 1, largura);
+}
+
 std::string RepeteCaracter(const std::string& caracter, int quantidade) { return RepeteTexto(caracter, quantidade); }
 
 std::string RepeteTexto(const std::string& texto, int quantidade) {

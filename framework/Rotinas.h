@@ -27,6 +27,8 @@ std::string SubstituiCaracter(const std::string& texto, const std::string& procu
 // Reads "1.234,56" when the library's decimal separator is ","; anything else gives the default.
 double TextoParaNumero(const std::string& texto, double padrao);
 std::string PreencheEsquerda(const std::string& texto, int largura);
+// The text followed by blanks up to `largura`, then cut to its first `largura` characters.
+std::string PreencheDireita(const std::string& texto, int largura);
 
 // Order-entry additions.
 std::string JustificaTexto(const std::string& texto, int largura);

@@ -1,11 +1,23 @@
 // Print exports of ledgerpatch: each receives the address of the host's variable that holds the
-// billed-invoice window and hands it to its layout unchanged.
+// billed-invoice window and hands it to its layout unchanged; the bank slips receive the addresses
+// of the host's receivables dataset and of its printer.
 #include "framework/Export.h"
 #include "ledgerpatch/printing/U_ImpressaoNotaSaidaDulveroNovo.h"
 #include "ledgerpatch/printing/U_ImpressaoNotaSaidaSormaki.h"
+#include "ledgerpatch/printing/U_Impressao_Boleto_Ulmerat.h"
+#include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
+#include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Bradesco.h"
+#include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Credinosp.h"
+#include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Real.h"
+#include "ledgerpatch/printing/U_Impressao_Duplicata_Brivonel.h"
+#include "ledgerpatch/printing/U_Impressao_Duplicata_Crovane.h"
+#include "ledgerpatch/printing/U_Impressao_Duplicata_Dulvero.h"
+#include "ledgerpatch/printing/U_Impressao_Duplicata_Hovalmira.h"
+#include "ledgerpatch/printing/U_Impressao_Duplicata_Ulmerat.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dulvero.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Orvalen.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Calvimor.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
@@ -24,6 +36,17 @@ ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar, ImprimeNotaSaidaQuenvar, (TF_N
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_continuo, ImprimeNotaSaidaQuenvarContinuo, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_parvone, ImprimeNotaSaidaQuenvarParvone, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_quenvar_calvimor, ImprimeNotaSaidaQuenvarCalvimor, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_orvalen, ImprimeNotaSaidaOrvalen, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_duplicata_crovane, ImprimeDuplicataCrovane, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_duplicata_dulvero, ImprimeDuplicataDulvero, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_duplicata_hovalmira, ImprimeDuplicataHovalmira, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_duplicata_brivonel, ImprimeDuplicataBrivonel, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_duplicata_ulmerat, ImprimeDuplicataUlmerat, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_imprime_boletos_nota_saida_banco_do_brasil, ImprimeBoletosNotaSaidaBancoDoBrasil, (db::Query** dados, print::TRDprint** rd), (*dados, *rd))
+ERP_PRINT_EXPORT(ex_imprime_boletos_nota_saida_bradesco, ImprimeBoletosNotaSaidaBradesco, (db::Query** dados, print::TRDprint** rd), (*dados, *rd))
+ERP_PRINT_EXPORT(ex_imprime_boletos_nota_saida_credinosp, ImprimeBoletosNotaSaidaCredinosp, (db::Query** dados, print::TRDprint** rd), (*dados, *rd))
+ERP_PRINT_EXPORT(ex_imprime_boletos_nota_saida_real, ImprimeBoletosNotaSaidaReal, (db::Query** dados, print::TRDprint** rd), (*dados, *rd))
+ERP_PRINT_EXPORT(ex_impressao_boleto_ulmerat, ImprimeBoletoUlmerat, (db::Query** dados, print::TRDprint** rd), (*dados, *rd))
 
 // Stand-alone invoices: each export receives the host's stand-alone invoice window and its
 // printer and hands both to its layout unchanged.

@@ -8,7 +8,10 @@
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoAmbrel.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoQuenvarYorva.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoPintel.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Crovane.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Murlane.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_MurlaneNorte.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Ulmerat.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Yorva.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel_Para.h"
@@ -98,3 +101,7 @@ ERP_PRINT_EXPORT(ex_impressao_guia_transito_avulso_crovane, ImprimeGuiaTransitoA
 ERP_PRINT_EXPORT(ex_ImpressaoGuiaTransitoPintel, ImprimeGuiaTransitoPintel, (TF_CertificadoInspecao** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_guia_transito_yorva, ImprimeGuiaTransitoYorva, (TF_CertificadoInspecao** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_guia_transito_ulmerat, ImprimeGuiaTransitoUlmerat, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_murlane, ImprimeGuiaTransitoMurlane, (TF_CertificadoInspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_murlanenorte, ImprimeGuiaTransitoMurlaneNorte, (TF_CertificadoInspecao** w),
+                 (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_crovanevane, ImprimeGuiaTransitoCrovane, (TF_CertificadoInspecao** w), (*w))

@@ -78,6 +78,35 @@ void registerFiscal(db::Registry& reg) {
                                            &p);
                      }));
 
+    // The number of the export contract an invoice's order is under, Null when it has none.
+    reg.add(function("MERIX_PCP.NUMERO_CONTRATO", db::FieldType::String,
+                     {in("P_SEQUENCIAL_NOTA_SAIDA", db::FieldType::Float)},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         if (a[0].isNull()) return db::Value();
+                         db::ParamList p;
+                         p.add("SEQ", a[0]);
+                         return queryValue(conn,
+                                           "select c.numero_contrato from merix_mat.nota_saida n, merix_ven.pedido pe, "
+                                           "merix_pcp.contrato c where n.sequencial_nota_saida = :SEQ "
+                                           "and pe.sequencial_pedido = n.sequencial_pedido "
+                                           "and c.id_contrato = pe.id_contrato",
+                                           &p);
+                     }));
+    // An index's value in force on a day: its value of that day or of the last day before it
+    // that has one (MERIX_FIN.VALOR_INDICE); Null when there is none.
+    reg.add(function("MERIX_FIN.VALOR_INDICE", db::FieldType::Float,
+                     {in("P_CODIGO_INDICE", db::FieldType::Float), in("P_DATA", db::FieldType::DateTime)},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         if (a[0].isNull() || a[1].isNull()) return db::Value();
+                         db::ParamList p;
+                         p.add("INDICE", a[0]);
+                         p.add("DATA", a[1]);
+                         return queryValue(conn,
+                                           "select v.valor from merix_fin.valor_indice v where v.codigo_indice = :INDICE "
+                                           "and v.data = (select max(u.data) from merix_fin.valor_indice u "
+                                           "where u.codigo_indice = :INDICE and u.data <= trunc(:DATA))",
+                                           &p);
+                     }));
     reg.add(invoiceAmount("MERIX_FIS.BASE_ICMS", "base_icms"));
     reg.add(invoiceAmount("MERIX_FIS.VALOR_ICMS", "imposto_icms"));
     reg.add(invoiceAmount("MERIX_FIS.BASE_ICMS_SUBSTITUICAO", "base_icms_substituicao"));

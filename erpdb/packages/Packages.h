@@ -24,7 +24,7 @@ void registerPkgCertificados(db::Registry& reg);   // MERIX_FRO.DESCRICAO_EQUIPA
 void registerPkgEstoque(db::Registry& reg);        // MERIX_MAT.PKG_SALDO_ESTOQUE, SYS.DBMS_IJOB, stock job
 void registerPkgSaldoEstoque(db::Registry& reg);   // MERIX_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL
 void registerPkgRomaneio(db::Registry& reg);       // order weight, load positions of a loading list
-void registerPkgNotaSaida(db::Registry& reg);      // MERIX_VEN.PKG_NOTA_SAIDA
+void registerPkgNotaSaida(db::Registry& reg);      // MERIX_VEN.PKG_NOTA_SAIDA, MERIX_FRO.DESCRICAO_EQUIPAMENTO
 
 // Session variables the packages keep (db::Session::vars).
 inline const std::string kVarEmpresa = "PKG_MERIX.EMPRESA";

@@ -15,6 +15,15 @@ void registerPkgNotaSaida(db::Registry& reg) {
                                            " where n.codigo_empresa = :EMPRESA and n.situacao in ('G', 'I')",
                                            &p);
                      }));
+    // The description of a fleet vehicle; null for an unknown code.
+    reg.add(function("MERIX_FRO.DESCRICAO_EQUIPAMENTO", db::FieldType::String, {in("P_CODIGO_EQUIPAMENTO", db::FieldType::Float)},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         db::ParamList p;
+                         p.add("CODIGO", a[0]);
+                         return queryValue(conn,
+                                           "select descricao from merix_fro.equipamento where codigo_equipamento = :CODIGO",
+                                           &p);
+                     }));
 }
 
 }  // namespace erpdb::packages

@@ -118,6 +118,41 @@ void registerPkgVendas(db::Registry& reg) {
                          return db::Value(db::DateTime{d});
                      }));
 
+    // The due dates of a condition's instalments for an order delivered on a date, each moved past
+    // weekends and holidays, as "DD/MM/YYYY - DD/MM/YYYY ..."; empty without a date or instalments.
+    reg.add(function("MERIX_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS", db::FieldType::String,
+                     {inOptional("P_DATA", db::FieldType::DateTime), inOptional("P_SEQUENCIAL_CONDICAO_PAGAMENTO"),
+                      inOptional("P_CODIGO_EMPRESA")},
+                     [](db::Connection& conn, std::vector<db::Value>& a) {
+                         if (a[0].isNull() || a[1].isNull()) return db::Value();
+                         db::ParamList p;
+                         p.add("DATA", a[0]);
+                         p.add("CONDICAO", a[1]);
+                         p.add("EMPRESA", a[2]);
+                         // Instalment by instalment, in their order (the numbers may have gaps).
+                         std::string texto;
+                         p.set("ULTIMA", db::Value(int64_t(-1)));
+                         for (;;) {
+                             const db::Value parcela = queryValue(
+                                 conn,
+                                 "select min(pc.parcela) from merix_ven.parcela_condicao pc, merix_ven.condicao_pagamento c"
+                                 " where pc.codigo_condicao_pagamento = c.codigo_condicao_pagamento"
+                                 " and c.sequencial_condicao_pagamento = :CONDICAO and pc.parcela > :ULTIMA",
+                                 &p);
+                             if (parcela.isNull()) break;
+                             p.set("ULTIMA", parcela);
+                             const db::Value vence = queryValue(
+                                 conn,
+                                 "select to_char(merix_fin.pkg_financeiro.vencimento_prorrogado(:EMPRESA, trunc(:DATA)"
+                                 " + pc.dias), 'DD/MM/YYYY') from merix_ven.parcela_condicao pc, merix_ven.condicao_pagamento c"
+                                 " where pc.codigo_condicao_pagamento = c.codigo_condicao_pagamento"
+                                 " and c.sequencial_condicao_pagamento = :CONDICAO and pc.parcela = :ULTIMA",
+                                 &p);
+                             texto += (texto.empty() ? "" : " - ") + vence.asString();
+                         }
+                         return texto.empty() ? db::Value() : db::Value(texto);
+                     }));
+
     // The client's delivery place as one text: its name and address; the main address when the
     // place is 0 or unknown.
     reg.add(function("MERIX_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA", db::FieldType::String,

@@ -185,6 +185,8 @@ CREATE TABLE MERIX_VEN.ROMANEIO (
   DATA_SAIDA          DATE,
   -- The driver (MERIX_RH.FUNCIONARIO.CODIGO_FUNCIONARIO).
   CODIGO_MOTORISTA    NUMBER(10),
+  -- Transit guides: the vehicle (MERIX_FRO.EQUIPAMENTO.CODIGO_EQUIPAMENTO).
+  CODIGO_VEICULO      NUMBER(10),
   CONSTRAINT PK_ROMANEIO PRIMARY KEY (SEQUENCIAL_ROMANEIO)
 );
 
@@ -419,6 +421,8 @@ CREATE TABLE MERIX_VEN.PRODUTO (
   -- the inspection number the product is made under.
   COMESTIVEL            NUMBER(1)     DEFAULT 0,
   DESCRICAO_CERTIFICADO VARCHAR2(100),
+  -- Transit guides: the product's invoice text, printed when it has no certificate text.
+  DESCRICAO_FATURAMENTO VARCHAR2(100),
   ESPECIE_VOLUME        VARCHAR2(30),
   SIF                   VARCHAR2(10),
   ID_CLASSIFICACAO_FISCAL NUMBER(10),

@@ -18,6 +18,8 @@ CREATE TABLE MERIX_VEN.ITEM_PEDIDO (
   VALOR_UNITARIO                 NUMBER(14,4),
   VALOR_UNITARIO_TABELA          NUMBER(14,4),
   VALOR_UNITARIO_MINIMO          NUMBER(14,4),
+  -- The contract's discount on the item (a commercial agreement the duplicates refer to).
+  DESCONTO_CONTRATUAL            NUMBER(7,4)  DEFAULT 0,
   DESCONTO                       NUMBER(12,6),
   ACRESCIMO_FINANCEIRO           NUMBER(12,6),
   COMISSAO                       NUMBER(12,6),
@@ -148,6 +150,8 @@ CREATE TABLE MERIX_FIN.INDICE (
   CODIGO_INDICE NUMBER(6)    NOT NULL,
   DESCRICAO     VARCHAR2(60) NOT NULL,
   CIFRA         VARCHAR2(5),
+  -- How an index-linked title's index value prints.
+  MASCARA       VARCHAR2(20),
   CONSTRAINT PK_INDICE PRIMARY KEY (CODIGO_INDICE)
 );
 

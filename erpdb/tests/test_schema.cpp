@@ -159,7 +159,7 @@ TEST_F(Schema, AllowedCompaniesFollowTheConnectedUser) {
     owner_->exec("CREATE USER EDU IDENTIFIED BY Edu12345");
     auto ana = erpdb::open(path_, "ANA", "ana2024demo");
     auto edu = erpdb::open(path_, "EDU", "Edu12345");
-    EXPECT_EQ(rows(*ana, "select codigo_empresa from merix.empresas_permitidas"), 11);  // 1, 2, 4, 5, 9, 30, 40, 50, 51, 60, 70
+    EXPECT_EQ(rows(*ana, "select codigo_empresa from merix.empresas_permitidas"), 12);  // 1, 2, 4, 5, 9, 30, 40, 50, 51, 60, 70, 80
     EXPECT_EQ(rows(*edu, "select codigo_empresa from merix.empresas_permitidas"), 0);
 }
 

@@ -1,15 +1,19 @@
 #include "host/erphost/Print.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <limits>
@@ -20,6 +24,7 @@
 #include "host/print/U_CertificadoInspecao.h"
 #include "host/print/U_Nota_Avulsa.h"
 #include "host/print/U_Nota_Faturada.h"
+#include "host/print/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "host/erphost/MenuTable.h"
 #include "platform/print/Output.h"
 #include "platform/print/Preview.h"
@@ -233,13 +238,21 @@ int finishRun(const Target& t, bool outputFailed, bool preview, int rc) {
 
 
 // Without a display nobody can answer a message box: each one is written to stderr and
-// answered with its default button, as a clerk pressing Enter would.
+// answered with its default button (an input box with the answer it offers), as a clerk pressing
+// Enter would.
 class HeadlessAnswerer {
 public:
     HeadlessAnswerer() {
         if (!headless()) return;
         QObject::connect(&timer_, &QTimer::timeout, [] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
+                // An input box takes the answer it offers.
+                if (auto* input = qobject_cast<QInputDialog*>(w); input && input->isVisible()) {
+                    std::cerr << "erphost: input: " << input->windowTitle().toStdString() << ": "
+                              << input->textValue().toStdString() << "\n";
+                    input->accept();
+                    continue;
+                }
                 auto* box = qobject_cast<QMessageBox*>(w);
                 if (!box || !box->isVisible()) continue;
                 std::cerr << "erphost: message: " << box->text().toStdString() << "\n";
@@ -269,6 +282,17 @@ void reportInvoices(db::Connection& c, const std::vector<long long>& keys) {
     }
 }
 
+// The duplicates' titles of the run (key 2) and their printed mark afterwards.
+void reportDuplicates(db::Connection& c) {
+    auto cur = c.execute(
+        "SELECT T.NUMERO_TITULO, NVL(T.SITUACAO_DUPLICATA, '-') FROM MERIX_FIN.TITULO_RECEBER T "
+        " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2) "
+        " ORDER BY T.SEQUENCIAL_TITULO_RECEBER");
+    while (cur->next())
+        std::cout << "erphost: title " << cur->value(0).asString() << ": duplicate " << cur->value(1).asString()
+                  << "\n";
+}
+
 std::vector<long long> unknownKeys(db::Connection& c, const std::vector<long long>& keys) {
     std::vector<long long> missing;
     for (long long k : keys) {
@@ -280,15 +304,77 @@ std::vector<long long> unknownKeys(db::Connection& c, const std::vector<long lon
     return missing;
 }
 
+// The duplicate layouts that send raw text blocks to the printer.
+bool isRawDuplicateExport(const std::string& n) {
+    return n == "ex_impressao_duplicata_crovane" || n == "ex_impressao_duplicata_hovalmira" ||
+           n == "ex_impressao_duplicata_ulmerat";
+}
+
+// The keys that are no receivable title, joined by ",".
+std::string unknownTitles(db::Connection& c, const std::vector<long long>& keys) {
+    std::string missing;
+    for (long long k : keys) {
+        db::ParamList p;
+        p.add("seq", db::Value(k));
+        auto cur = c.execute("SELECT 1 FROM MERIX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :seq", &p);
+        if (!cur->next()) missing += (missing.empty() ? "" : ",") + std::to_string(k);
+    }
+    return missing;
+}
+
+// --select KEY,...: the invoices; nullopt with `error` when missing or not invoice keys.
+std::optional<std::vector<long long>> invoiceSelection(const std::map<std::string, std::string>& options,
+                                                       std::string& error) {
+    const std::string selection = option(options, "select");
+    if (selection.empty()) {
+        error = "--select KEY[,KEY...] is needed (the invoices' SEQUENCIAL_NOTA_SAIDA)";
+        return std::nullopt;
+    }
+    std::string bad;
+    auto keys = parseKeys(selection, bad);
+    if (!keys) error = "--select: \"" + bad + "\" is not an invoice key";
+    return keys;
+}
+
+// The keys of --select that are no invoice and of --titles that are no title, as the refusal
+// says them; "" when every key is known.
+std::string refusedSelection(db::Connection& c, const std::vector<long long>& keys,
+                             const std::optional<std::vector<long long>>& titles) {
+    if (auto missing = unknownKeys(c, keys); !missing.empty()) {
+        std::string list;
+        for (long long k : missing) list += (list.empty() ? "" : ",") + std::to_string(k);
+        return "no invoice with the key " + list + " (--select takes SEQUENCIAL_NOTA_SAIDA)";
+    }
+    if (titles)
+        if (auto missing = unknownTitles(c, *titles); !missing.empty())
+            return "no title with the key " + missing + " (--titles takes SEQUENCIAL_TITULO_RECEBER)";
+    return {};
+}
+
+// --titles KEY,...: false with `error` when a key is not a whole positive number.
+bool titlesOption(const std::map<std::string, std::string>& options, std::optional<std::vector<long long>>& titles,
+                  std::string& error) {
+    if (!options.count("titles")) return true;
+    std::string bad;
+    titles = parseKeys(option(options, "titles"), bad);
+    if (!titles) error = "--titles: \"" + bad + "\" is not a title key";
+    return bool(titles);
+}
+
 // The window a print export receives, by library and export (both libraries have exports of the
 // same name for different windows). An export not listed receives the billed-invoice window.
-enum class WindowKind { BilledInvoices, Certificate, StandAloneCertificate };
+enum class WindowKind { BilledInvoices, Certificate, BankSlips, StandAloneCertificate };
 struct ExportWindow {
     const char* library;
     const char* exportName;
     WindowKind kind;
 };
 const ExportWindow kExportWindows[] = {
+    {"ledgerpatch", "ex_imprime_boletos_nota_saida_banco_do_brasil", WindowKind::BankSlips},
+    {"ledgerpatch", "ex_imprime_boletos_nota_saida_bradesco", WindowKind::BankSlips},
+    {"ledgerpatch", "ex_imprime_boletos_nota_saida_credinosp", WindowKind::BankSlips},
+    {"ledgerpatch", "ex_imprime_boletos_nota_saida_real", WindowKind::BankSlips},
+    {"ledgerpatch", "ex_impressao_boleto_ulmerat", WindowKind::BankSlips},
     {"orderpatch", "ex_impressao_certificado_sanitario_murlane", WindowKind::Certificate},
     {"orderpatch", "ex_impressao_certificado_sanitario_murlanenorte", WindowKind::Certificate},
     {"orderpatch", "ex_impressao_certificado_sanitario_crovane", WindowKind::Certificate},
@@ -320,6 +406,8 @@ WindowKind windowOf(const std::string& library, const std::string& exportName) {
 
 int runCertificatePrint(host::Host& h, const std::string& libName, const std::string& exportName,
                         const std::map<std::string, std::string>& options);
+int runSlipPrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                 const std::map<std::string, std::string>& options);
 int runStandAloneCertificatePrint(host::Host& h, const std::string& libName, const std::string& exportName,
                                   const std::map<std::string, std::string>& options);
 int runStandAlonePrint(host::Host& h, const std::string& libName, const std::string& exportName,
@@ -383,7 +471,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     };
     if (args.size() != 2)
         return fail("usage: erphost print LIBRARY EXPORT --select KEY[,KEY...] [--first-number N] [--preview] "
-                    "[--format text|escp|pdf|lp] [--out FILE]",
+                    "[--titles KEY[,KEY...]] [--format text|escp|pdf|lp] [--out FILE]",
                     2);
     const std::string& libName = args[0];
     const std::string& exportName = args[1];
@@ -393,12 +481,11 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     if (windowOf(libName, exportName) == WindowKind::StandAloneCertificate)
         return runStandAloneCertificatePrint(h, libName, exportName, options);
     if (isStandAlone(libName, exportName)) return runStandAlonePrint(h, libName, exportName, options);
+    if (windowOf(libName, exportName) == WindowKind::BankSlips) return runSlipPrint(h, libName, exportName, options);
 
-    const std::string selection = option(options, "select");
-    if (selection.empty()) return fail("--select KEY[,KEY...] is needed (the invoices' SEQUENCIAL_NOTA_SAIDA)", 2);
-    std::string bad;
-    auto keys = parseKeys(selection, bad);
-    if (!keys) return fail("--select: \"" + bad + "\" is not an invoice key", 2);
+    std::string error;
+    auto keys = invoiceSelection(options, error);
+    if (!keys) return fail(error, 2);
 
     long long firstNumber = 0;
     if (options.count("first-number")) {
@@ -408,9 +495,14 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     }
     const bool preview = option(options, "preview") == "1";
 
-    std::string error;
+    // --titles: the titles whose duplicates print, in place of the selected invoices' own.
+    std::optional<std::vector<long long>> titles;
+    if (!titlesOption(options, titles, error)) return fail(error, 2);
+
     auto target = runTarget(options, preview);
     if (!target) return 2;
+    if (isRawDuplicateExport(exportName) && (preview || target->dest.kind == print::Destination::Kind::Pdf))
+        return fail(exportName + " prints raw text blocks: give --format text, escp or lp (no pdf, no preview)", 2);
 
     std::string loadError;
     host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
@@ -420,11 +512,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     if (!fn) return fail(libName + " has no print export " + exportName, 2);
 
     db::Connection& conn = *h.connection();
-    if (auto missing = unknownKeys(conn, *keys); !missing.empty()) {
-        std::string list;
-        for (long long k : missing) list += (list.empty() ? "" : ",") + std::to_string(k);
-        return fail("no invoice with the key " + list + " (--select takes SEQUENCIAL_NOTA_SAIDA)", 2);
-    }
+    if (auto refused = refusedSelection(conn, *keys, titles); !refused.empty()) return fail(refused, 2);
 
     // Under a preview without a display nobody can look at it: each preview's pages are written
     // to the output file instead, in order, and the preview is closed unprinted.
@@ -439,6 +527,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
         TF_Nota_Faturada janela(h.connection());
         for (auto* rd : janela.Impressoras()) routePrinter(*rd, *target, exportName, keepPreviews);
         host::PreparaNotaFaturada(janela, *keys, double(firstNumber), preview);
+        if (titles) host::TitulosSelecionados(janela, *titles);
         {
             HeadlessAnswerer answerer;
             TF_Nota_Faturada* variavel = &janela;
@@ -462,7 +551,8 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     }
 
     rc = finishRun(*target, outputFailed, preview, rc);
-    reportInvoices(conn, *keys);
+    if (exportName.rfind("ex_impressao_duplicata_", 0) == 0) reportDuplicates(conn);
+    else reportInvoices(conn, *keys);
     return rc;
 }
 
@@ -634,6 +724,111 @@ int runStandAlonePrint(host::Host& h, const std::string& libName, const std::str
     }
     return rc;
 }
+
+// "dd/mm/yyyy" as a day number; nullopt for anything else.
+std::optional<double> parseDate(const std::string& text) {
+    int d = 0, m = 0, y = 0;
+    char tail = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%2d/%2d/%4d%c", &d, &m, &y, &tail) != 3) return std::nullopt;
+    const QDate date(y, m, d);
+    if (!date.isValid() || text[2] != '/' || text[5] != '/') return std::nullopt;
+    return double(QDate(1899, 12, 30).daysTo(date));
+}
+
+// The bank slips' run: --select takes the invoices (their unsettled titles print, or --titles'),
+// --first-slip the first slip number (default: the one after the highest slip number the titles
+// carry, 1 when none has one), --base-date the day index-linked titles are
+// valued on (default today), --bank the bank whose titles print (default every bank's).
+int runSlipPrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                 const std::map<std::string, std::string>& options) {
+    auto fail = [](const std::string& what, int rc) {
+        std::cerr << "erphost: " << what << "\n";
+        return rc;
+    };
+    std::string error;
+    auto keys = invoiceSelection(options, error);
+    if (!keys) return fail(error, 2);
+    std::string bad;
+    std::optional<std::vector<long long>> titles;
+    if (!titlesOption(options, titles, error)) return fail(error, 2);
+    std::optional<long long> firstSlip;
+    if (options.count("first-slip")) {
+        firstSlip = parseCount(trim(option(options, "first-slip")), kMaxFormNumber);
+        if (!firstSlip || *firstSlip == 0)
+            return fail("--first-slip: \"" + option(options, "first-slip") + "\" is not a slip number", 2);
+    }
+    double baseDate = double(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+    if (options.count("base-date")) {
+        auto d = parseDate(trim(option(options, "base-date")));
+        if (!d) return fail("--base-date: \"" + option(options, "base-date") + "\" is not a date (dd/mm/yyyy)", 2);
+        baseDate = *d;
+    }
+    std::optional<long long> bank;
+    if (options.count("bank")) {
+        auto b = parseCount(trim(option(options, "bank")), 999999);
+        if (!b) return fail("--bank: \"" + option(options, "bank") + "\" is not a bank code", 2);
+        bank = *b;
+    }
+    const bool preview = option(options, "preview") == "1";
+    auto target = runTarget(options, preview);
+    if (!target) return 2;
+
+    std::string loadError;
+    host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
+    if (!lib) return fail(loadError, 2);
+    using SlipExport = void (*)(db::Query**, print::TRDprint**);
+    auto fn = reinterpret_cast<SlipExport>(h.symbol(*lib, exportName));
+    if (!fn) return fail(libName + " has no print export " + exportName, 2);
+
+    db::Connection& conn = *h.connection();
+    if (auto refused = refusedSelection(conn, *keys, titles); !refused.empty()) return fail(refused, 2);
+    if (!firstSlip) {
+        auto cur = conn.execute("SELECT NVL(MAX(NUMERO_TITULO_BANCO), 0) + 1 FROM MERIX_FIN.TITULO_RECEBER");
+        firstSlip = cur->next() ? cur->value(0).asInt() : 1;
+        std::cout << "erphost: first slip " << *firstSlip << " (the one after the highest slip number printed)\n";
+    }
+
+    const bool previewHere = preview && headless();
+    if (!openTarget(*target, error)) return fail(error, 2);
+    int rc = 0;
+    bool outputFailed = false;
+    const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
+    std::vector<long long> printed;
+    try {
+        TF_Nota_Faturada_Detalhe_Impressao janela(h.connection());
+        routePrinter(janela.RDprint, *target, exportName, keepPreviews);
+        janela.RDprint.OpcoesPreview.Preview = preview;
+        host::PreparaBoletos(janela, *keys, titles, double(*firstSlip), baseDate, bank);
+        for (janela.Q_Impressao_Boleto.First(); !janela.Q_Impressao_Boleto.Eof(); janela.Q_Impressao_Boleto.Next())
+            printed.push_back(std::llround(janela.Q_Impressao_Boleto.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat()));
+        janela.Q_Impressao_Boleto.First();
+        HeadlessAnswerer answerer;
+        db::Query* dados = &janela.Q_Impressao_Boleto;
+        print::TRDprint* impressora = &janela.RDprint;
+        try {
+            fn(&dados, &impressora);
+        } catch (...) {
+            outputFailed = janela.RDprint.SaidaFalhou();
+            throw;
+        }
+    } catch (const std::exception& e) {
+        rc = fail(e.what(), 1);
+    }
+    rc = finishRun(*target, outputFailed, preview, rc);
+    for (long long t : printed) {
+        db::ParamList p;
+        p.add("seq", db::Value(t));
+        auto cur = conn.execute("SELECT NUMERO_TITULO, NUMERO_TITULO_BANCO, SITUACAO FROM MERIX_FIN.TITULO_RECEBER "
+                                "WHERE SEQUENCIAL_TITULO_RECEBER = :seq",
+                                &p);
+        if (cur->next())
+            std::cout << "erphost: title " << cur->value(0).asString() << ": slip number "
+                      << (cur->value(1).isNull() ? std::string("none") : cur->value(1).asString()) << ", state "
+                      << (cur->value(2).isNull() ? std::string("-") : cur->value(2).asString()) << "\n";
+    }
+    return rc;
+}
+
 
 // The stand-alone certificate window's run: --items FILE gives the typed items (a line each:
 // product code; weight; volume; nature), or --select the orders whose invoiced items they are;

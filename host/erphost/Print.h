@@ -23,7 +23,8 @@ bool startPrintFile(const std::string& file, std::string& part, std::string& err
 bool finishPrintFile(const std::string& file, const std::string& part, bool outputFailed, std::string& error);
 
 // `args` = {LIBRARY, EXPORT}; `options` = the --name value pairs ("select", "first-number",
-// "format", "out"), with "preview" = "1" for --preview. Returns 0 when the export ran to its end,
+// "format", "out"; "titles" for the duplicates; "first-slip", "base-date", "bank", "titles" for
+// the bank slips, which receive the print-detail window), with "preview" = "1" for --preview. Returns 0 when the export ran to its end,
 // 1 when it failed or was stopped, 2 for a command line that cannot run.
 int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& options);

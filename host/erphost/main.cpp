@@ -34,6 +34,8 @@ int usage() {
                  "  erphost exports LIBRARY\n"
                  "  erphost print LIBRARY EXPORT --select KEY[,KEY...] [--first-number N] [--preview]\n"
                  "                [--format text|escp|pdf] [--out FILE] [login options]\n"
+                 "                duplicates: [--titles KEY[,KEY...]]; bank slips: --first-slip N\n"
+                 "                [--base-date dd/mm/yyyy] [--bank CODE] [--titles KEY[,KEY...]]\n"
                  "The password may also come from the environment variable ERP_PASSWORD.\n";
     return 2;
 }

@@ -356,6 +356,10 @@ const TipoCertificado kTipos[] = {
     {"ex_ImpressaoGuiaTransitoPintel", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp, 0},
     {"ex_impressao_guia_transito_yorva", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp, 0},
     {"ex_impressao_guia_transito_ulmerat", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp, 0},
+    // Murlane and Crovane open their own item statement (the host sets its own before every print).
+    {"ex_impressao_guia_transito_murlane", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
+    {"ex_impressao_guia_transito_murlanenorte", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
+    {"ex_impressao_guia_transito_crovanevane", Itens::Padrao, 2, 50, 92, print::Seis, print::S10cpp, 0},
     // Ulmerat prints its year out to column 153 under "METODO_C".
     {"ex_impressao_certificado_sanitario_ulmerat", Itens::Padrao, 1, 44, 156, print::Seis, print::S17cpp},
     {"ex_impressao_certificado_sanitario_dastrel", Itens::Padrao, 1, 44, 136, print::Seis, print::S17cpp},

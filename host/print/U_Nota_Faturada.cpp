@@ -103,11 +103,19 @@ TF_Nota_Faturada::TF_Nota_Faturada(std::shared_ptr<db::Connection> conexao, QWid
                            Nome{&Q_Parametros, "Q_Parametros"}, Nome{&Q_PesoNota, "Q_PesoNota"},
                            Nome{&Q_Atualiza_Nota, "Q_Atualiza_Nota"}, Nome{&Q_Atualiza_NotaC, "Q_Atualiza_NotaC"},
                            Nome{&Q_Atualiza_Titulo, "Q_Atualiza_Titulo"}, Nome{&Q_Resumo, "Q_Resumo"},
-                           Nome{&Q_VerificaPauta, "Q_VerificaPauta"}}) {
+                           Nome{&Q_VerificaPauta, "Q_VerificaPauta"},
+                           Nome{&Q_Impressao_Duplicata, "Q_Impressao_Duplicata"},
+                           Nome{&Q_Impressao_Duplicata_Brivonel, "Q_Impressao_Duplicata_Brivonel"},
+                           Nome{&Q_Duplicata_Marchant, "Q_Duplicata_Marchant"},
+                           Nome{&Q_Titulo_Observacao, "Q_Titulo_Observacao"}}) {
         q->Name = nome;
         q->DatabaseObject = &BaseNotas;
     }
     for (auto* rd : Impressoras()) rd->setParent(this);
+    RDPrintDup.TamanhoQteLinhas = 36;
+    RDPrintDup.TamanhoQteColunas = 90;
+    RDPrintDup.TamanhoQteLPP = print::Seis;
+    RDPrintDup.FonteTamanhoPadrao = print::S10cpp;
     MontaComandos();
     DoCreate();
     if (preparoHost()) preparoHost()(*this);
@@ -158,9 +166,11 @@ void TF_Nota_Faturada::MontaComandos() {
 
     Comando(Q_Nota_Fiscal,
             {"SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.CODIGO_EMPRESA, NOTA_SAIDA.NOTA_SAIDA,",
-             "       NOTA_SAIDA.SITUACAO, EMPRESA.SIF, EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA",
-             "  FROM MERIX_MAT.NOTA_SAIDA, MERIX_FIS.EMPRESA",
+             "       NOTA_SAIDA.SITUACAO, EMPRESA.SIF, EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,",
+             "       PEDIDO.SEQUENCIAL_ROMANEIO",
+             "  FROM MERIX_MAT.NOTA_SAIDA, MERIX_FIS.EMPRESA, MERIX_VEN.PEDIDO",
              " WHERE EMPRESA.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA",
+             "   AND PEDIDO.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO",
              "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0)",
              " ORDER BY NOTA_SAIDA.NOTA_SAIDA"});
 
@@ -380,6 +390,60 @@ void TF_Nota_Faturada::MontaComandos() {
 
     Comando(Q_Atualiza_Titulo, {"BEGIN", RENUMERA_TITULOS(" "), "  COMMIT;", "END;"});
 
+    // Duplicates: the titles of charging kind 'CA' of the invoices (alias nf) with their
+    // client's address; the due date is the original one when the kind prints that.
+    SQLBaseDuplicata =
+        "SELECT T.SEQUENCIAL_TITULO_RECEBER, NF.DATA_EMISSAO, T.NUMERO_TITULO,\n"
+        "       DECODE(E.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO,\n"
+        "       T.VALOR, NF.NOTA_SAIDA, C.RAZAO_SOCIAL,\n"
+        "       EN.ENDERECO || DECODE(EN.NUMERO, NULL, NULL, ', ' || EN.NUMERO) ENDERECO, EN.CEP, EN.CGC_CPF CGC,\n"
+        "       EN.INSCRICAO_ESTADUAL, NVL(CI.DESCRICAO, EN.CIDADE) DESCRICAO, NVL(CI.UF, EN.UF) UF, EN.BAIRRO\n"
+        "  FROM MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER R, MERIX_FIN.TITULO_RECEBER T, MERIX_MAT.NOTA_SAIDA NF,\n"
+        "       MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE EN, MERIX_FIN.CIDADE CI, MERIX_FIN.ESPECIE_COBRANCA E\n"
+        " WHERE R.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO\n"
+        "   AND (R.SEQUENCIAL_NOTA_SAIDA IS NULL OR R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA)\n"
+        "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+        "   AND E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND E.TIPO = 'CA'\n"
+        "   AND C.CODIGO_CLIENTE = NF.CODIGO_CLIENTE AND EN.ID_ENTIDADE = C.ID_ENTIDADE\n"
+        "   AND CI.CODIGO(+) = EN.CODIGO_CIDADE";
+    Q_Impressao_Duplicata.SQL.setText(SQLBaseDuplicata);
+
+    // The client's charging address, each part falling back to the main address.
+#define COBRANCA_CLIENTE                                                                            \
+    "       NVL(C.ENDERECO_COBRANCA || DECODE(C.NUMERO_COBRANCA, NULL, NULL, ', ' || C.NUMERO_COBRANCA),", \
+        "           EN.ENDERECO || DECODE(EN.NUMERO, NULL, NULL, ', ' || EN.NUMERO)) ENDERECO_COBRANCA,",  \
+        "       NVL(C.CIDADE_COBRANCA, EN.CIDADE) PRACA_PAGAMENTO, NVL(C.UF_COBRANCA, EN.UF) UF_COBRANCA,",  \
+        "       NVL(C.CEP_COBRANCA, EN.CEP) CEP_COBRANCA"
+    // Brivonel: every title of the invoices under key 1, with the invoice's total.
+    Comando(Q_Impressao_Duplicata_Brivonel,
+            {"SELECT T.SEQUENCIAL_TITULO_RECEBER, NF.DATA_EMISSAO, T.NUMERO_TITULO,",
+             "       DECODE(E.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO,",
+             "       T.VALOR VALOR_DUPLICATA, NF.VALOR_TOTAL VALOR_NOTA_SAIDA, NF.NOTA_SAIDA, T.DESCONTO, T.DATA_DESCONTO,",
+             "       T.MORA_DIARIA, C.RAZAO_SOCIAL, EN.TIPO_PESSOA, EN.CGC_CPF CGC, EN.INSCRICAO_ESTADUAL,",
+             COBRANCA_CLIENTE,
+             "  FROM MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER R, MERIX_FIN.TITULO_RECEBER T, MERIX_MAT.NOTA_SAIDA NF,",
+             "       MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE EN, MERIX_FIN.ESPECIE_COBRANCA E",
+             " WHERE R.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO",
+             "   AND (R.SEQUENCIAL_NOTA_SAIDA IS NULL OR R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA)",
+             "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
+             "   AND E.ID_ESPECIE_COBRANCA(+) = T.ID_ESPECIE_COBRANCA",
+             "   AND C.CODIGO_CLIENTE = NF.CODIGO_CLIENTE AND EN.ID_ENTIDADE = C.ID_ENTIDADE",
+             "   AND NF.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 1)",
+             " ORDER BY NF.NOTA_SAIDA, T.NUMERO_TITULO"});
+
+    // A cattle dealer's shipment has no titles of its own: one duplicate per invoice for its total,
+    // numbered as the invoice with "-1", due at sight. Its columns serve every duplicate layout.
+    Comando(Q_Duplicata_Marchant,
+            {"SELECT 0 SEQUENCIAL_TITULO_RECEBER, NF.DATA_EMISSAO, TO_CHAR(NF.NOTA_SAIDA) || '-1' NUMERO_TITULO,",
+             "       NF.DATA_EMISSAO DATA_VENCIMENTO, NF.VALOR_TOTAL VALOR, NF.VALOR_TOTAL VALOR_DUPLICATA,",
+             "       NF.VALOR_TOTAL VALOR_NOTA_SAIDA, NF.NOTA_SAIDA, 0 DESCONTO, NULL DATA_DESCONTO, 0 MORA_DIARIA,",
+             "       C.RAZAO_SOCIAL, EN.TIPO_PESSOA, EN.ENDERECO || DECODE(EN.NUMERO, NULL, NULL, ', ' || EN.NUMERO) ENDERECO,",
+             "       EN.CEP, EN.CGC_CPF CGC, EN.INSCRICAO_ESTADUAL, EN.CIDADE DESCRICAO, EN.UF, EN.BAIRRO,",
+             COBRANCA_CLIENTE,
+             "  FROM MERIX_MAT.NOTA_SAIDA NF, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE EN",
+             " WHERE C.CODIGO_CLIENTE = NF.CODIGO_CLIENTE AND EN.ID_ENTIDADE = C.ID_ENTIDADE"});
+#undef COBRANCA_CLIENTE
+
     // The invoice's ICMS lines (tax 1, own operation 1), one per distinct operation, base, rate
     // and tax; the operation code as text (a decimal only when it has one).
     Comando(Q_Resumo,
@@ -402,9 +466,7 @@ void TF_Nota_Faturada::MontaComandos() {
 
 namespace host {
 
-void PreparaNotaFaturada(TF_Nota_Faturada& janela, const std::vector<long long>& chaves,
-                         double primeiroNumero, bool preview) {
-    db::Connection& c = janela.BaseNotas.connection();
+std::string SelecionaNotas(db::Connection& c, const std::vector<long long>& chaves) {
     c.exec("DELETE FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0");
     std::string lista;
     for (long long chave : chaves) {
@@ -414,6 +476,24 @@ void PreparaNotaFaturada(TF_Nota_Faturada& janela, const std::vector<long long>&
         if (!lista.empty()) lista += ",";
         lista += std::to_string(chave);
     }
+    // Key 1: the same invoices; key 2: their titles not yet settled.
+    c.exec("DELETE FROM MERIX.CLAUSULA_IN WHERE CHAVE = 1");
+    c.exec("INSERT INTO MERIX.CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0");
+    c.exec("DELETE FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2");
+    c.exec("INSERT INTO MERIX.CLAUSULA_IN (CHAVE, NUMERO) "
+           "SELECT DISTINCT 2, T.SEQUENCIAL_TITULO_RECEBER "
+           "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER R, MERIX_FIN.TITULO_RECEBER T "
+           " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0) "
+           "   AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO "
+           "   AND (R.SEQUENCIAL_NOTA_SAIDA IS NULL OR R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) "
+           "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND T.DATA_BAIXA IS NULL");
+    return lista;
+}
+
+void PreparaNotaFaturada(TF_Nota_Faturada& janela, const std::vector<long long>& chaves,
+                         double primeiroNumero, bool preview) {
+    db::Connection& c = janela.BaseNotas.connection();
+    const std::string lista = SelecionaNotas(c, chaves);
     janela.ListaNotas = lista;
     janela.NotaInicial = primeiroNumero > 0 ? std::floor(primeiroNumero) : 0;
     janela.ProximaNota = janela.NotaInicial;
@@ -449,6 +529,19 @@ void PreparaNotaFaturada(TF_Nota_Faturada& janela, const std::vector<long long>&
     janela.Q_Parametros.Close();
     janela.Q_Parametros.ParamByName("CODIGO_EMPRESA").AsVariant(empresa);
     janela.Q_Parametros.Open();
+}
+
+void SelecionaTitulos(db::Connection& c, const std::vector<long long>& titulos) {
+    c.exec("DELETE FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2");
+    for (long long titulo : titulos) {
+        db::ParamList p;
+        p.add("numero", db::Value(titulo));
+        c.exec("INSERT INTO MERIX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, :numero)", &p);
+    }
+}
+
+void TitulosSelecionados(TF_Nota_Faturada& janela, const std::vector<long long>& titulos) {
+    SelecionaTitulos(janela.BaseNotas.connection(), titulos);
 }
 
 }  // namespace host

@@ -55,10 +55,21 @@ public:
     db::Query Q_Atualiza_Titulo;
     db::Query Q_Resumo;
     db::Query Q_VerificaPauta;
+    // Duplicates: the title rows (the layouts rebuild its statement), Brivonel's titles of the
+    // invoices under key 1, the cattle dealer's one duplicate per invoice (the alternative when a
+    // selection has no titles of its own) and a title's observation rows.
+    db::Query Q_Impressao_Duplicata;
+    db::Query Q_Impressao_Duplicata_Brivonel;
+    db::Query Q_Duplicata_Marchant;
+    db::Query Q_Titulo_Observacao;
 
     print::TRDprint RDprint{"RDprint"};
     print::TRDprint RDprint1{"RDprint1"};
     print::TRDprint RDprint4{"RDprint4"};
+    // The duplicates' printer: a 36-line form of 90 columns at 10 characters per inch, which
+    // holds both the Dulvero and the Brivonel tables; the raw duplicate blocks go to its
+    // destination too.
+    print::TRDprint RDPrintDup{"RDPrintDup"};
     TPrintDialog PrintDialog1;
     kits::TExtenso Extenso1;
 
@@ -67,6 +78,11 @@ public:
     double ProximaNota = 0;
     double NotaInicial = 0;
     std::string TextoExtenso;
+    // The base statement of Q_Impressao_Duplicata (titles of charging kind 'CA', invoice alias nf).
+    std::string SQLBaseDuplicata;
+    // Dulvero's special-conditions line, asked once per window.
+    std::string CondicaoEspecial;
+    bool CondicaoEspecialInformada = false;
     // The host's progress between the invoices of a batch: the print frame calls it after each
     // invoice is printed and written back; false stops the batch before the next invoice.
     std::function<bool()> AoTerminarNota;
@@ -75,7 +91,7 @@ public:
     static void SetPreparoHost(std::function<void(TF_Nota_Faturada&)> preparo);
 
     // Every printer of the window, for set-ups that apply to all of them.
-    std::vector<print::TRDprint*> Impressoras() { return {&RDprint, &RDprint1, &RDprint4}; }
+    std::vector<print::TRDprint*> Impressoras() { return {&RDprint, &RDprint1, &RDprint4, &RDPrintDup}; }
 
 private:
     void MontaComandos();
@@ -83,11 +99,19 @@ private:
 
 namespace host {
 
+// The print selection under MERIX.CLAUSULA_IN: the invoices under keys 0 and 1, their unsettled
+// titles under key 2 (replacing what was there). Returns the invoices as "k1,k2,...".
+std::string SelecionaNotas(db::Connection& c, const std::vector<long long>& chaves);
+
 // Fills the window as the host does before it calls a print export: the keys under key 0 of
 // MERIX.CLAUSULA_IN (replacing what was there), ListaNotas, the form-number fields (NotaInicial =
 // ProximaNota = firstNumber; 0 lets the routine draw the numbers), the preview flag of every
 // printer, the invoice list on the selection and the shipment counts of its first invoice.
 void PreparaNotaFaturada(TF_Nota_Faturada& janela, const std::vector<long long>& chaves,
                          double primeiroNumero, bool preview);
+
+// Key 2 of MERIX.CLAUSULA_IN: the titles whose duplicates print, in place of the selection's.
+void SelecionaTitulos(db::Connection& c, const std::vector<long long>& titulos);
+void TitulosSelecionados(TF_Nota_Faturada& janela, const std::vector<long long>& titulos);
 
 }  // namespace host

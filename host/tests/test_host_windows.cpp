@@ -119,7 +119,7 @@ TEST_F(HostWindowsTest, LoginRetriesAndChoosesTheCompany) {
     ASSERT_TRUE(d.CbEmpresa->isEnabled());
     std::set<int> codes;
     for (int i = 0; i < d.CbEmpresa->count(); ++i) codes.insert(d.CbEmpresa->itemData(i).toInt());
-    EXPECT_EQ(codes, (std::set<int>{1, 2, 4, 5, 9, 30, 40, 50, 51, 60, 70}));
+    EXPECT_EQ(codes, (std::set<int>{1, 2, 4, 5, 9, 30, 40, 50, 51, 60, 70, 80}));
     screenshot(d, "login-company");
     d.CbEmpresa->setCurrentIndex(d.CbEmpresa->findData(30));
     d.Entrar();

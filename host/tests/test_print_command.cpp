@@ -441,6 +441,54 @@ TEST_F(PrintCommand, CertificateRefusalsAndStampedLots) {
     EXPECT_NE(r.output.find("lots stamped C 13: 95001101,95001102,95001201\n"), std::string::npos) << r.output;
 }
 
+// The duplicates and the bank slips: raw duplicate blocks take no PDF, a slip run needs its first
+// slip number, and the titles they name must exist; a refused run numbers and marks nothing.
+TEST_F(RefusedPrint, DuplicatesAndSlips) {
+    const std::string slips = "ex_imprime_boletos_nota_saida_bradesco";
+    expectRefused({
+        {{"ledgerpatch", "ex_impressao_duplicata_crovane", "--select", "7601", "--format", "pdf", "--out", out("a.txt")},
+         "prints raw text blocks"},
+        {{"ledgerpatch", "ex_impressao_duplicata_dulvero", "--select", "7601", "--titles", "76011,999999", "--out",
+          out("a.txt")},
+         "no title with the key 999999"},
+        {{"ledgerpatch", slips, "--select", "7601", "--first-slip", "12a", "--out", out("a.txt")},
+         "\"12a\" is not a slip number"},
+        {{"ledgerpatch", slips, "--select", "7601", "--first-slip", "10", "--base-date", "31/02/2024", "--out",
+          out("a.txt")},
+         "is not a date"},
+        {{"ledgerpatch", slips, "--select", "7601", "--first-slip", "10", "--bank", "BB", "--out", out("a.txt")},
+         "is not a bank code"},
+    });
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MERIX_FIN.TITULO_RECEBER WHERE NUMERO_TITULO_BANCO IS NOT NULL "
+                    "OR SITUACAO_DUPLICATA = 'I'"),
+              "0");
+}
+
+// A slip run numbers the bank's titles from the first slip number; a duplicate run marks what it
+// printed.
+TEST_F(PrintCommand, SlipsAndDuplicatesWriteBack) {
+    Outcome r = print({"ledgerpatch", "ex_imprime_boletos_nota_saida_bradesco", "--select", "7601", "--first-slip",
+                       "500", "--bank", "1", "--format", "text", "--out", out("b.txt")});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_EQ(pagesOf(readFile(out("b.txt"))).size(), 2u);  // the two titles of bank 1
+    std::string titulos;
+    for (int t : {76011, 76012, 76013})
+        titulos += value("SELECT NVL(TO_CHAR(NUMERO_TITULO_BANCO), '-') || SITUACAO FROM MERIX_FIN.TITULO_RECEBER "
+                         "WHERE SEQUENCIAL_TITULO_RECEBER = " + std::to_string(t)) + ",";
+    EXPECT_EQ(titulos, "500I,501I,-A,");
+    // Without a first slip number the run goes on after the highest one printed.
+    r = print({"ledgerpatch", "ex_imprime_boletos_nota_saida_bradesco", "--select", "7601", "--format", "text",
+               "--out", out("c.txt")});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find("first slip 502"), std::string::npos) << r.output;
+
+    r = print({"ledgerpatch", "ex_impressao_duplicata_ulmerat", "--select", "7601", "--format", "text", "--out",
+               out("d.txt")});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_EQ(readFile(out("d.txt")).substr(0, 4), "\x1b\x0f\r\n");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MERIX_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'I'"), "3");
+}
+
 // A stand-alone invoice export gets the stand-alone invoice window and its printer: its invoices
 // print under their own numbers and the run reports number, series and state.
 TEST_F(PrintCommand, StandAloneInvoicesPrintThroughTheirWindow) {
@@ -509,4 +557,28 @@ TEST_F(PrintCommand, WorkstationsDrawingAtOnceGetDistinctNumbers) {
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<std::string>{"4711", "4712", "4713", "4714"}));
     EXPECT_EQ(sequence(1), "4714");
+}
+
+// A transit guide through erphost: the window opens on "Guia de Trânsito", so the lots carry the
+// kind "G" and the next guide number; "Documentos" typed by --set still decides the kind; the
+// refusals print nothing.
+TEST_F(PrintCommand, TransitGuideStampsKindGAndRefuses) {
+    const std::string guia = "ex_ImpressaoGuiaTransitoZoltre";
+    for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{
+             {"--select", "5001,3001"}, {"--select", "5001", "--set", "ImprimeDiversos=1"}}) {
+        std::vector<std::string> args = {"orderpatch", guia, "--format", "text", "--out", out("g.txt")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        Outcome r = print(args);
+        EXPECT_EQ(r.rc, 2) << r.output;
+        EXPECT_FALSE(fs::exists(out("g.txt")));
+    }
+    Outcome r = print({"orderpatch", guia, "--select", "5001,5002", "--format", "text", "--out", out("g.txt")});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find("lots stamped G 1: 95001101,95001102,95001201,95002101,95002102"), std::string::npos)
+        << r.output;
+    EXPECT_NE(readFile(out("g.txt")).find("DIVERSOS"), std::string::npos);
+    r = print({"orderpatch", guia, "--select", "5002", "--set", "VuzuzeRadioGroup1=1", "--format", "text", "--out",
+               out("h.txt")});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find("lots stamped C 1: 95002101,95002102"), std::string::npos) << r.output;
 }

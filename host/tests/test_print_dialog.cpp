@@ -105,6 +105,8 @@ TEST_F(PrintDialogTest, InvoiceListFilter) {
         {"to only", {1, std::nullopt, day(2024, 3, 14), false}, {1001}},
         {"range before every invoice", {1, day(2024, 1, 1), day(2024, 3, 10), false}, {}},
         {"range ends before it starts", {1, day(2024, 3, 15), day(2024, 3, 11), false}, {}},
+        {"stand-alone invoices", {1, std::nullopt, std::nullopt, false, true}, {34111, 34112, 34113}},
+        {"stand-alone, another company", {341, std::nullopt, std::nullopt, true, true}, {34101, 34102, 34103}},
     };
     auto c = erpdb::openAsOwner(path);
     for (const auto& k : cases) {
@@ -120,6 +122,14 @@ TEST_F(PrintDialogTest, InvoiceListFilter) {
     EXPECT_EQ(rows[0].number, 501);
     EXPECT_EQ(rows[0].client, "SUPERMERCADO BOA CARNE LTDA");
     EXPECT_DOUBLE_EQ(rows[0].total, 5950);
+}
+
+// A stand-alone layout's dialog lists the invoices typed by hand and takes no first number: the
+// layout numbers its forms.
+TEST_F(PrintDialogTest, AStandAloneLayoutListsTheStandAloneInvoices) {
+    host::PrintDialog d(start(1), "ledgerpatch", "ex_impressao_nota_avulsa_murlane");
+    EXPECT_EQ(d.NotasListadas(), (std::vector<long long>{34111, 34112, 34113}));
+    EXPECT_TRUE(d.EdPrimeiraNota->isHidden());
 }
 
 // The dialog lists the demo invoices of the company the host was started on, as a clerk reads them.

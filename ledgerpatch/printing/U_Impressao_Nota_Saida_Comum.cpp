@@ -169,6 +169,48 @@ Gravacao GravacaoNotaC(TF_Nota_Faturada& w, double nota) {
 
 void GravaNota(TF_Nota_Faturada& w, double nota) { GravacaoNota(w, nota)(); }
 
+void GravaNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSaida,
+                        const db::Value& sequencialPedido) {
+    std::string serie = "1";
+    {
+        db::Query parametros("Data_Base");
+        parametros.SQL.Add("SELECT controla_numeracao_nota, serie ");
+        parametros.SQL.Add("  FROM merix_ven.parametros ");
+        parametros.SQL.Add(" WHERE codigo_empresa = :empresa ");
+        parametros.ParamByName("empresa").AsFloat(codigoEmpresa);
+        parametros.Open();
+        if (!parametros.Eof() && parametros.FieldByName("controla_numeracao_nota").AsFloat() != 0)
+            serie = parametros.FieldByName("serie").AsString();
+    }
+    db::Query grava("Data_Base");
+    grava.SQL.Add(" BEGIN ");
+    grava.SQL.Add(" UPDATE /*PRG#7592*/ MERIX_MAT.NOTA_SAIDA ");
+    grava.SQL.Add("    SET SITUACAO = 'I', ");
+    grava.SQL.Add("        SERIE    = :serie  ");
+    grava.SQL.Add("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ");
+    grava.SQL.Add(" UPDATE /*PRG#7592*/ MERIX_VEN.PEDIDO ");
+    grava.SQL.Add("    SET DATA_IMPRESSAO_NOTA = SYSDATE ");
+    grava.SQL.Add("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ");
+    grava.SQL.Add(" COMMIT; ");
+    grava.SQL.Add(" END; ");
+    grava.ParamByName("serie").AsString(serie);
+    grava.ParamByName("sequencial_nota_saida").AsVariant(sequencialNotaSaida);
+    grava.ParamByName("sequencial_pedido").AsVariant(sequencialPedido);
+    grava.ExecSQL();
+}
+
+Gravacao GravacaoNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSaida,
+                               const db::Value& sequencialPedido, double nota) {
+    return {[=] { GravaNumeroProprio(codigoEmpresa, sequencialNotaSaida, sequencialPedido); }, nota};
+}
+
+Gravacao GravacaoNumeroProprio(TF_Nota_Faturada& w) {
+    db::Query& n = w.Q_Imprime_Nota;
+    return GravacaoNumeroProprio(n.FieldByName("codigo_empresa").AsFloat(),
+                                 n.FieldByName("sequencial_nota_saida").AsVariant(),
+                                 n.FieldByName("sequencial_pedido").AsVariant(), n.FieldByName("nota_saida").AsFloat());
+}
+
 void GravaNotaC(TF_Nota_Faturada& w, double nota) { GravacaoNotaC(w, nota)(); }
 
 void RenumeraTitulos(TF_Nota_Faturada& w, double nota) {
@@ -424,13 +466,14 @@ void FolhasContinuas::ProximaLinha() {
 
 void FolhasContinuas::TransportaPagina() {
     if (contagem <= limite_) return;
-    const std::string transporte = "A TRANSPORTAR....           " + Formata("##,###,##0.00", total);
-    rd_.Imp(linha, colunaTransporte_, transporte, print::clNone);
-    InutilizaTotais(linha, colunaTransporte_, colunaTransporte_ + Rotinas::Comprimento(transporte) - 1);
+    const std::string transporte = saida.texto + Formata(saida.mascara, total);
+    rd_.Imp(linha, saida.coluna, transporte, print::clNone);
+    InutilizaTotais(linha, saida.coluna, saida.coluna + Rotinas::Comprimento(transporte) - 1);
+    if (fechaFolha) fechaFolha();
     rd_.Novapagina();
     cabecalho_();  // sets the sheet's first body row and a count of 0
     ++linha;
-    rd_.Imp(linha, colunaTransporte_, "DE TRANSPORTE....           " + Formata("##,###,##0.00", total), print::clNone);
+    rd_.Imp(linha, entrada.coluna, entrada.texto + Formata(entrada.mascara, total), print::clNone);
     contagem = 2;
     ++linha;
 }

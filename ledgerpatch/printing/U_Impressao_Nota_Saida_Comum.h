@@ -80,6 +80,18 @@ struct Gravacao {
 Gravacao GravacaoNota(TF_Nota_Faturada& w, double nota);
 Gravacao GravacaoNotaC(TF_Nota_Faturada& w, double nota);
 
+// The own-number write-back of the layouts that print the invoice's own NOTA_SAIDA: the invoice
+// is marked printed ('I') with its company's series ("1" when the company does not control its
+// numbering or has no parameters row) and its order's print date is stamped, in one block ending
+// with its COMMIT. The invoice's number, its titles and the form sequence are not touched; a
+// reprint is written again. `nota` is only the number the messages name.
+void GravaNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSaida,
+                        const db::Value& sequencialPedido);
+Gravacao GravacaoNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSaida,
+                               const db::Value& sequencialPedido, double nota);
+// The same for the invoice on the window's print query's current row.
+Gravacao GravacaoNumeroProprio(TF_Nota_Faturada& w);
+
 // One print job of invoices on one of the window's printers, and the rules every layout keeps
 // through it:
 // - no record without a page: an invoice is written back only when it is printed, and its pages
@@ -186,12 +198,27 @@ class FolhasContinuas {
 public:
     FolhasContinuas(print::TRDprint& rd, int limite, int colunaTransporte, std::vector<GrupoEstrelas> estrelas,
                     std::function<void()> cabecalho)
-        : rd_(rd), limite_(limite), colunaTransporte_(colunaTransporte), estrelas_(std::move(estrelas)),
+        : saida{"A TRANSPORTAR....           ", colunaTransporte},
+          entrada{"DE TRANSPORTE....           ", colunaTransporte},
+          rd_(rd), limite_(limite), colunaTransporte_(colunaTransporte), estrelas_(std::move(estrelas)),
           cabecalho_(std::move(cabecalho)) {}
 
     int linha = 0;       // the row of the next text
     int contagem = 0;    // body rows used on the current sheet
     double total = 0;    // the item values printed so far, carried from sheet to sheet
+
+    // The carry lines: the closing one ("A TRANSPORTAR") and the opening one ("DE TRANSPORTE"),
+    // each a text followed by the amount in its mask, at its column. Both columns start at the
+    // constructor's column; a form with other texts sets its own.
+    struct LinhaTransporte {
+        std::string texto;
+        int coluna;
+        std::string mascara = "##,###,##0.00";
+    };
+    LinhaTransporte saida, entrada;
+    // What the form prints on a sheet it closes, after the stars and before the next sheet starts
+    // (a continuation notice, the sheet's footer); empty: nothing.
+    std::function<void()> fechaFolha;
 
     // The next body row: advances the row and the count, carrying to a new sheet when full.
     void ProximaLinha();

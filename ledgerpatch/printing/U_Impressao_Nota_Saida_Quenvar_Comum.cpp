@@ -317,6 +317,13 @@ void ImprimeCanhoto(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& 
 
 }  // namespace
 
+void ImprimeClassificacoes(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, const int colunas[4]) {
+    Formulario f;
+    f.linhaClassificacao = linha;
+    std::copy(colunas, colunas + 4, f.colunasClassificacao);
+    ImprimeClassificacao(w, rd, f, 0);
+}
+
 int ImprimeResumoIcms(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, const int colunas[5],
                       int larguraObservacao) {
     db::Query& resumo = w.Q_Resumo;

@@ -123,4 +123,8 @@ bool EntregaPorEmpresa(TF_Nota_Faturada*& janela);
 int ImprimeResumoIcms(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, const int colunas[5],
                       int larguraObservacao);
 
+// The invoice's fiscal classifications ("code-NCM"), at most eight: four on row `linha` at the
+// given columns, four on the next.
+void ImprimeClassificacoes(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, const int colunas[4]);
+
 }  // namespace impressao::quenvar

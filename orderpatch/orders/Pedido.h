@@ -4,6 +4,7 @@
 // detail window's), the state colours and the order numbering. The SQL is written here once and
 // the list's order query, the detail window's state query and the item query are built from it.
 #include <QColor>
+#include <functional>
 #include <string>
 
 namespace pedido {
@@ -46,6 +47,10 @@ std::string SqlItemPedido();
 std::string SqlLocalizaColuna();
 // The name of distribution store column n (1 to 50); out of range raises.
 std::string ColunaLojaDistribuicao(int n);
+
+// Runs `corpo` in a transaction of the order connection ("Data_Base") of its own, committed at the
+// end and rolled back on any error; inside the caller's transaction it just runs.
+void EmTransacao(const std::function<void()>& corpo);
 
 // A block that runs `replicados` in replication mode (after `antes`), switching the mode off
 // again also when a statement fails (the error is raised again); `commit` ends it with COMMIT.

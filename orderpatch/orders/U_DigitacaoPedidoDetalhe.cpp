@@ -110,6 +110,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     // The price-release window lives hidden with this window.
     F_LiberacaoPreco = new TF_LiberacaoPreco(this);
     F_LiberacaoPreco->hide();
+    ligaDialogos();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {

@@ -356,6 +356,13 @@ public:
     void btnHabilitaPedidoClick();
     void Grava() override;
 
+    // The cut buttons and the card-payment history (their dialogs, then the detail's refresh).
+    void btnListaCortesProdutosClick();
+    void btnCortarProdutoPedidoClick();
+    // Whether the item may be cut: an item with lots is in shipment (the name is not used).
+    bool ValidaCorteProduto(const std::string& nome, double sequencialItemPedido);
+    void btnSituacaoPagamentoClick();
+
     // Item-row routines the show calls; the item issue fills them.
     void AtualizaPrecoMinimoGrade();
     void cxGridItensFocusedRecordChanged();
@@ -372,6 +379,7 @@ private:
     void criaAbas();
     void criaDatasets();
     void ReabreItens();
+    void ligaDialogos();
     void AplicaTabela(const std::string& tipoQtde, double variacao);
     void AplicaEspecie(double id, bool travar);
     bool pesquisa(const std::string& sql, int resultado, int padrao, int operador, db::Value& escolha);

@@ -146,11 +146,8 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::B_AdicionarClick() {
 
 void TF_DigitacaoPedidoDetalhesRedeLojas::GravaSelecaoLojas() {
     const double p = pedido();
-    db::Database& banco = Q_RedesLojas.database();
     // The whole selection is one transaction: a failure leaves the distribution as it was.
-    const bool propria = !banco.InTransaction();
-    if (propria) banco.StartTransaction();
-    try {
+    pedido::EmTransacao([&] {
         if (qtdeAdicionada <= 0) {
             Executa(std::string("DELETE FROM MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE") + kLinhasDoPedido, p);
         } else {
@@ -200,9 +197,5 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::GravaSelecaoLojas() {
                 usadas.insert(livre);
             }
         }
-        if (propria) banco.Commit();
-    } catch (...) {
-        if (propria && banco.InTransaction()) banco.Rollback();
-        throw;
-    }
+    });
 }

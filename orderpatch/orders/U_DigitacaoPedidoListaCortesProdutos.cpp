@@ -318,11 +318,8 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick() {
 
 void TF_DigitacaoPedidoListaCortesProdutos::recuperaCortes() {
     const double destino = pedido();
-    db::Database& banco = Q_Pendentes.database();
     // The recovery is one transaction: it commits whole or leaves nothing.
-    const bool propria = !banco.InTransaction();
-    if (propria) banco.StartTransaction();
-    try {
+    pedido::EmTransacao([&] {
         db::Query origens("Data_Base");
         origens.SQL.setText(
             "SELECT /*PRG #8959*/ IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PRODUTO, IT.TIPO_UNIDADE_MEDIDA,"
@@ -385,9 +382,5 @@ void TF_DigitacaoPedidoListaCortesProdutos::recuperaCortes() {
             resgate.ParamByName("ITEM").AsFloat(origens.FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsFloat());
             resgate.ExecSQL();
         }
-        if (propria) banco.Commit();
-    } catch (...) {
-        if (propria && banco.InTransaction()) banco.Rollback();
-        throw;
-    }
+    });
 }

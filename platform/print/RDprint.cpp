@@ -121,18 +121,34 @@ double cpiOf(TFonteTamanho t) {
 // ---- Page -------------------------------------------------------------------------------------
 
 void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
-    if (row < 1 || row > rows) return;
+    auto imprimiveis = [](std::u16string_view t) {
+        int n = 0;
+        for (char16_t ch : t) n += !(ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0));
+        return n;
+    };
+    if (row < 1 || row > rows) {
+        dropped_ += imprimiveis(text);
+        return;
+    }
     const int cellW = pitchOf(0, pitch).width120();
     const int charW = pitchOf(font, pitch).width120();
     // Where the text starts on the carriage; columns far outside it cannot print anything.
     const long long start = ((long long)col - 1) * cellW;
-    if (start >= carriage120) return;
+    if (start >= carriage120) {
+        dropped_ += imprimiveis(text);
+        return;
+    }
     std::vector<Cell>* line = nullptr;
     long long x = start;
     long long c = col;
-    for (char16_t ch : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t ch = text[i];
         if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) continue;  // control codes never reach a cell
-        if (x + charW > carriage120) break;
+        if (x + charW > carriage120) {
+            dropped_ += imprimiveis(text.substr(i));
+            break;
+        }
+        if (c < 1) ++dropped_;
         if (c >= 1) {
             if (!line) {
                 if (grid_.size() < std::size_t(row)) grid_.resize(std::size_t(row));

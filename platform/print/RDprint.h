@@ -144,11 +144,15 @@ public:
     const std::vector<std::vector<Cell>>& cells() const { return grid_; }
     // How far right the written text reaches, in 1/120 inch from the left margin.
     int extent120() const { return extent120_; }
+    // Printable characters put() could not place (outside the form's rows, left of column 1 or
+    // past the carriage): a layout whose set-up holds every cell drops none.
+    int dropped() const { return dropped_; }
 
 private:
     std::vector<std::vector<Cell>> grid_;
     std::size_t written_ = 0;
     int extent120_ = 0;
+    int dropped_ = 0;
 };
 
 struct Job {

@@ -1,9 +1,11 @@
 // The grouped view of DBGrid: group rows over every record, group footers, the view-row
 // operations (IGridRows), links, key look-up and suspended painting.
+#include <QCollator>
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -20,13 +22,6 @@ bool sameValue(const db::Value& a, const db::Value& b) {
     if (a.isNumber() && b.isNumber()) return a.asFloat() == b.asFloat();
     if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
     return a == b || a.asString() == b.asString();
-}
-
-bool lessValue(const db::Value& a, const db::Value& b) {
-    if (a.isNull() || b.isNull()) return a.isNull() && !b.isNull();
-    if (a.isNumber() && b.isNumber()) return a.asFloat() < b.asFloat();
-    if (a.isDate() && b.isDate()) return a.asDate().days < b.asDate().days;
-    return QString::fromStdString(a.asString()).localeAwareCompare(QString::fromStdString(b.asString())) < 0;
 }
 
 std::vector<std::string> splitFields(const std::string& s) {
@@ -86,13 +81,39 @@ void DBGrid::buildGroups() {
     auto value = [&](int rec, size_t level) {
         return fieldIdx[level] < 0 ? db::Value() : ds->cellValue(rec, fieldIdx[level]);
     };
+    // Each record's group values read once, texts as collation keys: the sort compares keys only.
+    struct Chave {
+        int tipo = 0;  // 0 null, 1 number or date, 2 text
+        double numero = 0;
+        std::optional<QCollatorSortKey> texto;
+    };
+    QCollator collator;
+    std::vector<Chave> chaves(static_cast<size_t>(n) * fieldIdx.size());
+    for (int r = 0; r < n; ++r)
+        for (size_t l = 0; l < fieldIdx.size(); ++l) {
+            const db::Value v = value(r, l);
+            Chave& c = chaves[size_t(r) * fieldIdx.size() + l];
+            if (v.isNull()) continue;
+            if (v.isNumber() || v.isDate()) {
+                c.tipo = 1;
+                c.numero = v.isDate() ? v.asDate().days : v.asFloat();
+            } else {
+                c.tipo = 2;
+                c.texto = collator.sortKey(QString::fromStdString(v.asString()));
+            }
+        }
+    auto compara = [](const Chave& a, const Chave& b) {
+        if (a.tipo != b.tipo) return a.tipo < b.tipo ? -1 : 1;
+        if (a.tipo == 1) return a.numero < b.numero ? -1 : a.numero > b.numero ? 1 : 0;
+        if (a.tipo == 2) return a.texto->compare(*b.texto);
+        return 0;
+    };
     std::vector<int> order(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) order[size_t(i)] = i;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (size_t l = 0; l < fieldIdx.size(); ++l) {
-            const db::Value va = value(a, l), vb = value(b, l);
-            if (lessValue(va, vb)) return true;
-            if (lessValue(vb, va)) return false;
+            const int c = compara(chaves[size_t(a) * fieldIdx.size() + l], chaves[size_t(b) * fieldIdx.size() + l]);
+            if (c != 0) return c < 0;
         }
         return false;
     });

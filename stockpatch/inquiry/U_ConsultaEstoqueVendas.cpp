@@ -168,6 +168,9 @@ TF_ConsultaEstoqueVendas::TF_ConsultaEstoqueVendas(QWidget* parent)
     cxDataEntrega = new QDateEdit(PnlDataEntrega);
     cxDataEntrega->setObjectName(QStringLiteral("cxDataEntrega"));
     cxDataEntrega->setCalendarPopup(true);
+    // Empty until the window is shown: day 0 of the date fields.
+    cxDataEntrega->setMinimumDate(QDate(1899, 12, 30));
+    cxDataEntrega->setDate(QDate(1899, 12, 30));
     data->addWidget(cxDataEntrega);
     ckbProducao_Disponivel = ui::component<ui::TCheckBox>(PnlDataEntrega, "ckbProducao_Disponivel");
     ckbProducao_Disponivel->setText(QStringLiteral("Descontar Produção Dia do Disponível"));

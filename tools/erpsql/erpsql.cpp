@@ -202,6 +202,20 @@ bool writeRolePassword(const std::string& file, const std::string& pw) {
     return !ec;
 }
 
+// The demo installation's own settings: the plants' inspection numbers the transit guides print
+// in their fixed texts. Appended once, leaving the rest of the file (and its mode) as it is.
+bool writeDemoSettings(const std::string& file) {
+    {
+        std::ifstream in(file);
+        std::string l;
+        while (std::getline(in, l))
+            if (trim(l) == "[guias]") return true;
+    }
+    std::ofstream out(file, std::ios::app);
+    out << "\n[guias]\nsif_dulvero=3170\nsif_laskiv=2845\n";
+    return bool(out.flush());
+}
+
 int create(const std::string& file, bool demo, const std::string& settings) {
     std::string pw;
     if (!settings.empty()) pw = readRolePassword(settings);
@@ -239,6 +253,10 @@ int create(const std::string& file, bool demo, const std::string& settings) {
             std::cerr << "erpsql: cannot write " << settings << "\n";
             return 1;
         }
+    }
+    if (demo && !settings.empty() && !writeDemoSettings(settings)) {
+        std::cerr << "erpsql: cannot write " << settings << "\n";
+        return 1;
     }
     return 0;
 }

@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
         pedidosLista->Data->setDate(pedidosLista->DataFinal->date().addDays(-dias));
         pedidosLista->ComboEmpresa->setKeyValue(db::Value(empresa));
         pedidosLista->ComboEmpresaCloseUp();
+        // The button follows the current order: stand on the first order to put on the list.
+        if (!pedidos.empty()) pedidosLista->MainTable.Locate("SEQUENCIAL_PEDIDO", db::Value(pedidos.front()));
+        if (!pedidosLista->B_Carregamento->isEnabled()) std::cout << "erpromaneio: \"&Gerar Romaneio\" is disabled here\n";
         // The builder is modal: it is driven from inside its own loop, then closed.
         QTimer::singleShot(0, [&] {
             TConstrutorRomaneio* b = F_AdicionaPedidoRomaneio;

@@ -303,6 +303,28 @@ void ImprimeClassificacoes(NotaAvulsa& n, int linha, std::array<int, 4> colunas,
                  q.FieldByName("Codigo_Classificacao").AsString() + "-" + q.FieldByName("Classificacao_Fiscal").AsString());
 }
 
+void ImprimeTransporte(NotaAvulsa& n, const QuadrosTransporte& q, const char* mascaraPeso, int larguraPeso) {
+    auto imp = [&](const Posicao& p, const std::string& texto) {
+        if (p.linha > 0) n.rd.Imp(p.linha, p.coluna, texto);
+    };
+    auto peso = [&](const char* campo) {
+        const std::string t = n.Formata(mascaraPeso, campo);
+        return larguraPeso ? Rotinas::AlinhaDireita(t, larguraPeso) : t;
+    };
+    imp(q.transportadora, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
+    imp(q.tipoFrete, n.Texto("TIPO_FRETE"));
+    if (q.placa.linha > 0) n.rd.ImpF(q.placa.linha, q.placa.coluna, n.Texto("PLACA_VEICULO"), print::comp12);
+    imp(q.cgc, n.Texto("CGC_TRANSPORTADORA"));
+    imp(q.endereco, n.Texto("ENDERECO_TRANSPORTADORA"));
+    imp(q.cidade, n.Texto("CIDADE_TRANSPORTADORA"));
+    imp(q.uf, n.Texto("UF_TRANSPORTADORA"));
+    imp(q.inscricao, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    imp(q.volumes, n.Texto("QUANTIDADE_VOLUMES"));
+    imp(q.especie, n.Texto("ESPECIE_VOLUMES"));
+    imp(q.bruto, peso("PESO_BRUTO"));
+    imp(q.liquido, peso("PESO_LIQUIDO"));
+}
+
 std::string Pedaco(const std::string& texto, int i, int largura) {
     return Rotinas::Copia(texto, (i - 1) * largura + 1, largura);
 }

@@ -148,6 +148,18 @@ int ImprimeDetalhamentoIcms(NotaAvulsa& n, int linha, const char* titulo, std::a
 // Step 17: the first eight classifications, four on `linha` and four on the next row.
 void ImprimeClassificacoes(NotaAvulsa& n, int linha, std::array<int, 4> colunas, const std::string& comentario = {});
 
+// A place on the form (linha 0: the form has none there).
+struct Posicao {
+    int linha = 0, coluna = 0;
+};
+// The carrier, volume and weight boxes (steps 13 and 14), the carrier's document as stored.
+struct QuadrosTransporte {
+    Posicao transportadora, tipoFrete, placa, cgc, endereco, cidade, uf, inscricao, volumes, especie, bruto, liquido;
+};
+// Prints them (the plate in `comp12`); the weights with `mascaraPeso`, right-aligned to
+// `larguraPeso` when that is not 0.
+void ImprimeTransporte(NotaAvulsa& n, const QuadrosTransporte& q, const char* mascaraPeso, int larguraPeso);
+
 // Text in chunks of `largura` characters (the i-th chunk from 1), "" past the end.
 std::string Pedaco(const std::string& texto, int i, int largura);
 

@@ -3,13 +3,12 @@
 // of positions per form. Each draws its form numbers unless the installation controls them, and
 // continues a long invoice on further sheets.
 #include "host/print/U_Nota_Avulsa.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Comum.h"
 #include "platform/print/RDprint.h"
 
 namespace avulsa::murlane {
 
-struct Posicao {
-    int linha, coluna;
-};
+using Posicao = avulsa::Posicao;
 struct Mapa {
     int colunas;          // of the sheet (66 lines at 12 characters per inch)
     bool fontes;          // header in `normal`, items in `comp12`; otherwise every text with Imp

@@ -181,18 +181,7 @@ struct Folha {
             n.rd.Imp(f.linhaTotais1, f.colunasTotais[c], valores[0][c]);
             n.rd.Imp(f.linhaTotais2, f.colunasTotais[c], valores[1][c]);
         }
-        Imp(f.transportadora, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-        Imp(f.tipoFrete, n.Texto("TIPO_FRETE"));
-        Imp12(f.placa, n.Texto("PLACA_VEICULO"));
-        Imp(f.cgcTransportadora, n.Texto("CGC_TRANSPORTADORA"));
-        Imp(f.enderecoTransp, n.Texto("ENDERECO_TRANSPORTADORA"));
-        Imp(f.cidadeTransp, n.Texto("CIDADE_TRANSPORTADORA"));
-        Imp(f.ufTransp, n.Texto("UF_TRANSPORTADORA"));
-        Imp(f.ieTransp, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
-        Imp(f.volumes, n.Texto("QUANTIDADE_VOLUMES"));
-        Imp(f.especie, n.Texto("ESPECIE_VOLUMES"));
-        Imp(f.bruto, n.Formata(f.mascaraPesoTotal, "PESO_BRUTO"));
-        Imp(f.liquido, n.Formata(f.mascaraPesoTotal, "PESO_LIQUIDO"));
+        ImprimeTransporte(n, f.transporte, f.mascaraPesoTotal, 0);
     }
 
     // The producer line from `linha`; gives the row below its last piece (`linha` when it prints
@@ -307,9 +296,9 @@ void ImprimeNotaAvulsaQuenvar(TF_Nota_Avulsa* janela, print::TRDprint* rd) {
         .mascaraPeso = "#####.00", .larguraCorpo = 150, .colunaCorpo = 11, .larguraGrupo = 143, .colunaGrupo = 11,
         .colunaGrupoSeguinte = 11, .colunaFrete = 11,
         .linhaTotais1 = 56, .linhaTotais2 = 59, .colunasTotais = {19, 50, 85, 115, 145},
-        .transportadora = {63, 2}, .tipoFrete = {63, 95}, .placa = {63, 100}, .cgcTransportadora = {63, 126},
-        .enderecoTransp = {65, 2}, .cidadeTransp = {65, 90}, .ufTransp = {65, 120}, .ieTransp = {65, 126},
-        .volumes = {68, 11}, .especie = {68, 20}, .bruto = {68, 120}, .liquido = {68, 146},
+        .transporte = {{63, 2}, {63, 95}, {63, 100}, {63, 126},
+                        {65, 2}, {65, 90}, {65, 120}, {65, 126},
+                        {68, 11}, {68, 20}, {68, 120}, {68, 146}},
         .produtor = {71, 2}, .pedacoProdutor = 0, .produtorNaEmpresa15 = false,
         .linhaDetalhamento = 72, .colunasDetalhamento = {81, 90, 103, 128, 145}, .adicionaisAposDetalhamento = true,
         .colunaAdicionais = 2, .larguraAdicionais = 70, .pedacosAdicionais = 2,

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "host/print/U_Nota_Avulsa.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Comum.h"
 #include "platform/print/RDprint.h"
 
 namespace avulsa::folha {
 
-struct Pos {
-    int linha = 0, coluna = 0;  // linha 0: not printed
-};
+using Pos = Posicao;
 struct Titulo {
     int linha, numero, vencimento, valor;  // a receivable's row and its three columns
 };
@@ -39,8 +38,7 @@ struct FormaUnica {
     // Totals and carrier.
     int linhaTotais1, linhaTotais2;
     int colunasTotais[5];
-    Pos transportadora, tipoFrete, placa, cgcTransportadora, enderecoTransp, cidadeTransp, ufTransp, ieTransp, volumes,
-        especie, bruto, liquido;
+    QuadrosTransporte transporte;
     // Lower blocks.
     Pos produtor;
     int pedacoProdutor;      // pieces of this many characters (3 at most); 0: one line

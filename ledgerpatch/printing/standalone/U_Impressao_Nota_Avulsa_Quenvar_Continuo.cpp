@@ -139,18 +139,7 @@ struct Continua {
             n.rd.Imp(f.linhaTotais1, f.colunasTotais1[c], valores[0][c]);
             n.rd.Imp(f.linhaTotais2, f.colunasTotais2[c], valores[1][c]);
         }
-        Imp(f.transportadora, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-        Imp(f.tipoFrete, n.Texto("TIPO_FRETE"));
-        Imp12(f.placa, n.Texto("PLACA_VEICULO"));
-        Imp(f.cgcTransportadora, n.Texto("CGC_TRANSPORTADORA"));
-        Imp(f.enderecoTransp, n.Texto("ENDERECO_TRANSPORTADORA"));
-        Imp(f.cidadeTransp, n.Texto("CIDADE_TRANSPORTADORA"));
-        Imp(f.ufTransp, n.Texto("UF_TRANSPORTADORA"));
-        Imp(f.ieTransp, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
-        Imp(f.volumes, n.Texto("QUANTIDADE_VOLUMES"));
-        Imp(f.especie, n.Texto("ESPECIE_VOLUMES"));
-        Imp(f.bruto, AlinhaDireita(n.Formata("###.00", "PESO_BRUTO"), 10));
-        Imp(f.liquido, AlinhaDireita(n.Formata("###.00", "PESO_LIQUIDO"), 10));
+        ImprimeTransporte(n, f.transporte, "###.00", 10);
     }
 
     void Rodape() const {
@@ -235,9 +224,9 @@ void ImprimeNotaAvulsaQuenvarContinuo(TF_Nota_Avulsa* janela, print::TRDprint* r
         .cFrete = 11,
         .linhaTotais1 = 57, .linhaTotais2 = 59, .colunasTotais1 = {19, 50, 85, 115, 145},
         .colunasTotais2 = {19, 50, 85, 115, 145},
-        .transportadora = {63, 3}, .tipoFrete = {63, 99}, .placa = {63, 107}, .cgcTransportadora = {63, 133},
-        .enderecoTransp = {65, 3}, .cidadeTransp = {65, 96}, .ufTransp = {65, 127}, .ieTransp = {65, 130},
-        .volumes = {67, 11}, .especie = {67, 23}, .bruto = {67, 125}, .liquido = {67, 149},
+        .transporte = {{63, 3}, {63, 99}, {63, 107}, {63, 133},
+                        {65, 3}, {65, 96}, {65, 127}, {65, 130},
+                        {67, 11}, {67, 23}, {67, 125}, {67, 149}},
         .produtor = {71, 3}, .produtorEmpresa9 = nullptr, .linhaAdicionais = 71, .linhaDetalhamento = 71,
         .colunasDetalhamento = {87, 93, 110, 125, 143},
         .linhaClassificacoes = 76, .colunaClassificacoes = 88, .classificacoesPorLinha = 4,

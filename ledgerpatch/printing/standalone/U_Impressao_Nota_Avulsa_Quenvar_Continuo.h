@@ -6,13 +6,12 @@
 
 #include "host/print/U_Nota_Avulsa.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Comum.h"
 #include "platform/print/RDprint.h"
 
 namespace avulsa::continuo {
 
-struct Pos {
-    int linha = 0, coluna = 0;  // linha 0: not printed
-};
+using Pos = Posicao;
 struct FormaContinua {
     int linhaItens, limite;
     Pos xx, numero, numeroPe, natureza;
@@ -24,8 +23,7 @@ struct FormaContinua {
     int cCorpo, cGrupo, cFrete;  // cFrete 0: no CIF line
     int linhaTotais1, linhaTotais2;
     int colunasTotais1[5], colunasTotais2[5];
-    Pos transportadora, tipoFrete, placa, cgcTransportadora, enderecoTransp, cidadeTransp, ufTransp, ieTransp, volumes,
-        especie, bruto, liquido;
+    QuadrosTransporte transporte;
     Pos produtor;
     const char* produtorEmpresa9;
     int linhaAdicionais, linhaDetalhamento;

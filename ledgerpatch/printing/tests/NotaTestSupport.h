@@ -22,6 +22,7 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dulvero.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_MurlaneNorte.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Orvalen.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Calvimor.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
@@ -55,6 +56,7 @@ inline const LayoutEmpresa kQuenvar{"quenvar", ImprimeNotaSaidaQuenvar, 51, {720
 inline const LayoutEmpresa kContinuo{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7301, 7302}};
 inline const LayoutEmpresa kParvone{"quenvar_parvone", ImprimeNotaSaidaQuenvarParvone, 70, {7401, 7402}};
 inline const LayoutEmpresa kCalvimor{"quenvar_calvimor", ImprimeNotaSaidaQuenvarCalvimor, 9, {7501, 7502}};
+inline const LayoutEmpresa kOrvalen{"orvalen", ImprimeNotaSaidaOrvalen, 80, {7601, 7602}};
 // The continuous form's one-sheet invoices.
 inline const LayoutEmpresa kContinuoFolha{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7302, 7303}};
 

@@ -47,8 +47,8 @@ TEST_F(NotaTest, SormakiTitlesWrapPastColumn146) {
         Executa("INSERT INTO MERIX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, "
                 "VALOR, ID_ESPECIE_COBRANCA) VALUES (3001" + std::to_string(i) + ", '501-" + std::to_string(i) +
                 "', TO_DATE('2" + std::to_string(i) + "/04/2024', 'DD/MM/YYYY'), 2975, 1)");
-    Executa("INSERT INTO MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER VALUES (30013, 3001, NULL, 0)");
-    Executa("INSERT INTO MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER VALUES (30014, 3001, NULL, 0)");
+    Executa("INSERT INTO MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA, TITULO_ADIANTAMENTO) VALUES (30013, 3001, NULL, 0)");
+    Executa("INSERT INTO MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA, TITULO_ADIANTAMENTO) VALUES (30014, 3001, NULL, 0)");
     std::string texto = Imprime(ImprimeNotaSaidaSormaki, {3001});
     // Each title is 29 characters and the next starts 10 columns after it: 1, 40, 79; the fourth
     // would end at column 146 + 1 and goes to column 1 of the next row.

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLayout{kDulveroNovo, "I 88001;I 88002;"},
         CasoLayout{kSoltari, "I 20101;I 20102;"}, CasoLayout{kDrenvik, "I 30201;I 30202;"},
         CasoLayout{kQuenvar, "I 55001;I 55002;"}, CasoLayout{kContinuo, "I 66001;I 66002;"},
-        CasoLayout{kParvone, "I 77001;I 77002;"}, CasoLayout{kCalvimor, "I 99001;I 99002;"}),
+        CasoLayout{kParvone, "I 77001;I 77002;"}, CasoLayout{kCalvimor, "I 99001;I 99002;"},
+        CasoLayout{kOrvalen, "I 47601;I 47602;"}),
     [](const ::testing::TestParamInfo<CasoLayout>& i) { return std::string(i.param.e.nome); });
 
 }  // namespace

@@ -221,3 +221,87 @@ TEST_F(Cortes, RecoveryWithoutStockAndDiscard) {
         EXPECT_EQ(f.grdDescartados->rowCountShown(), resposta == ui::mrNo ? 0 : 1);
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// From the order detail window
+
+#include "ListaPedidosTest.h"
+#include "framework/tests/ModalHelpers.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "platform/ui/Dispatch.h"
+
+namespace {
+
+class CortesDoDetalhe : public ListaPedidosTest {
+protected:
+    void SetUp() override {
+        ListaPedidosTest::SetUp();
+        owner->exec("UPDATE MERIX_VEN.PARAMETROS SET CORTE_AUTOMATICO_PEDIDO = 1 WHERE CODIGO_EMPRESA = 2");
+        lista->AbreParametros(2);
+        lista->origem = "CA";
+        // The open order: its item buttons are enabled.
+        ASSERT_TRUE(lista->MainTable.Locate("SEQUENCIAL_PEDIDO", db::Value(51001.0)));
+        d = new TF_DigitacaoPedidoDetalhe(lista);
+        F_DigitacaoPedidoDetalhe = d;
+        d->MainTable = &lista->MainTable;
+        lista->MainTable.Edit();
+        d->FormShow();
+    }
+    void TearDown() override {
+        if (d) d->Free();
+        F_DigitacaoPedidoDetalhe = nullptr;
+        ListaPedidosTest::TearDown();
+    }
+    TF_DigitacaoPedidoDetalhe* d = nullptr;
+};
+
+}  // namespace
+
+// An item with lots is in shipment and cannot be cut; the message names the product.
+TEST_F(CortesDoDetalhe, ItemsWithLotsCannotBeCut) {
+    const double peso = scalar("SELECT SEQUENCIAL_ITEM_PEDIDO FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51004"
+                               " AND SEQUENCIAL_PRODUTO = 1").asFloat();
+    const double caixa = scalar("SELECT SEQUENCIAL_ITEM_PEDIDO FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51004"
+                                " AND SEQUENCIAL_PRODUTO = 3").asFloat();
+    owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO IN (" +
+                std::to_string(int(peso)) + ", " + std::to_string(int(caixa)) + ")");
+    owner->exec("INSERT INTO MERIX_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (9901, " +
+                std::to_string(int(peso)) + ")");
+    ui::Messages::clearLog();
+    EXPECT_FALSE(d->ValidaCorteProduto("qualquer", peso));
+    ASSERT_EQ(ui::Messages::log().size(), 1u);
+    EXPECT_EQ(ui::Messages::log()[0].text, "ATENÇÃO: O produto 1010 - CARNE BOVINA TRASEIRO RESFRIADO encontra-se em "
+                                           "expedição! Não será possível realizar o corte de produtos.");
+    EXPECT_TRUE(d->ValidaCorteProduto("qualquer", caixa));
+}
+
+// The buttons open their dialogs; closing the cut list still reloads the items, and the payment
+// button shows the order's history.
+TEST_F(CortesDoDetalhe, ButtonsOpenTheirDialogs) {
+    std::string aberta;
+    auto fecha = [&aberta](QWidget* w) {
+        aberta = w->objectName().toStdString();
+        w->close();
+    };
+    ASSERT_TRUE(d->btnListaCortesProdutos->isEnabled());
+    {
+        modal::Watch w(fecha);
+        d->btnListaCortesProdutos->Click();
+        EXPECT_TRUE(w.fired());
+    }
+    EXPECT_EQ(aberta, "F_DigitacaoPedidoListaCortesProdutos");
+    EXPECT_EQ(F_DigitacaoPedidoListaCortesProdutos, nullptr);
+    EXPECT_TRUE(d->Q_Item_Pedido.Active());
+    {
+        modal::Watch w(fecha);
+        d->btnCortarProdutoPedido->Click();
+        EXPECT_TRUE(w.fired());
+    }
+    EXPECT_EQ(aberta, "F_DigitacaoPedidoCorteProduto");
+    {
+        modal::Watch w(fecha);
+        d->btnSituacaoPagamento->Click();
+        EXPECT_TRUE(w.fired());
+    }
+    EXPECT_EQ(aberta, "F_HistoricoTransacaoPagamento");
+}

@@ -25,6 +25,8 @@ protected:
                     " VALUES (3550308, 3550308, 'SAO PAULO', 'SP', 3550308)");
         owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('01010-000', 3550308)");
         owner->exec("UPDATE MERIX_FIN.CLIENTE SET CIDADE = 'OSASCO' WHERE CODIGO_CLIENTE = 503");
+        // Client 501 as these tests know it: in São Paulo, on a postal code with its town.
+        owner->exec("UPDATE MERIX_FIN.CLIENTE SET UF = 'SP', CEP = '01010-000' WHERE CODIGO_CLIENTE = 501");
         lista->origem = "CA";
     }
     void TearDown() override {
@@ -395,6 +397,9 @@ TEST_F(DetalhePedidoTest, DueDatesMovePastWeekendsAndHolidays) {
                       .asString(),
                   c.vence);
     }
+    // The due dates the credit group shows: condition 1 pays at 14 and 28 days.
+    EXPECT_EQ(scalar("SELECT MERIX_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS(DATE '2030-12-14', 1, 1) FROM DUAL").asString(),
+              "31/12/2030 - 13/01/2031");
 }
 
 // Replicated credit: without a history row the client shows zeros and "LIMITE DESATUALIZADO!!!";
@@ -431,4 +436,35 @@ TEST_F(DetalhePedidoTest, ReplicatedCreditFromTheHistory) {
     EXPECT_EQ(c.FieldByName("VALOR_CREDITO_TOTAL").AsFloat(), 100000);
     banco.Rollback();
     EXPECT_EQ(scalar("SELECT PEDIDO_CLIENTE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51002").asString(), "S/N");
+}
+
+// Re-invoicing (origin "BO"): leaving an order with an item of unit price 0 asks first; No keeps
+// the window, Yes deletes the order with its items and re-invoicing links.
+TEST_F(DetalhePedidoTest, LeavingAReinvoicingOrderWithAZeroPriceDeletesItOnlyWhenConfirmed) {
+    owner->exec("UPDATE MERIX_FIN.ESPECIE_COBRANCA_REPRES SET PEDIDO_MINIMO = 0");
+    owner->exec("UPDATE MERIX_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 0 WHERE SEQUENCIAL_PEDIDO = 51001 AND SEQUENCIAL_PRODUTO = 3");
+    owner->exec("INSERT INTO MERIX_VEN.BOLETIM_PEDIDO_REFATURADO (SEQUENCIAL_PEDIDO, ID_BOLETIM_OCORRENCIA_DEV)"
+                " VALUES (51001, 1)");
+    lista->origem = "BO";
+    abre(false, 51001);
+    auto fecha = [&](int resposta) {
+        ui::Messages::clearLog();
+        ui::Messages::answer(resposta);
+        bool pode = true;
+        d->FormCloseQuery(pode);
+        return pode;
+    };
+    const auto resta = [&] {
+        return scalar("SELECT (SELECT COUNT(*) FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001)"
+                      " + (SELECT COUNT(*) FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001)"
+                      " + (SELECT COUNT(*) FROM MERIX_VEN.BOLETIM_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = 51001) FROM DUAL")
+            .asInt();
+    };
+    EXPECT_FALSE(fecha(ui::mrNo));
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text,
+              "Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?");
+    EXPECT_EQ(resta(), 4);
+    EXPECT_TRUE(fecha(ui::mrYes));
+    EXPECT_EQ(resta(), 0);
 }

@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "ListaPedidos.h"
+#include "ListaPedidosTest.h"
 #include "OrdersTest.h"
 #include "framework/U_MERIX.h"
 #include "framework/tests/ModalHelpers.h"
@@ -274,8 +274,7 @@ TEST_F(ImpressaoPedidos, ModelBReportCarriesTaxesAndFreight) {
 }
 
 // The order list's "&Imprime" hands the marked orders (or the focused one) to the dialog.
-TEST_F(ImpressaoPedidos, ListPrintHandsOverTheMarkedOrders) {
-    ListaPedidosAberta lista;
+TEST_F(ListaPedidosTest, ListPrintHandsOverTheMarkedOrders) {
     lista->B_LocalizaClick();
     ASSERT_FALSE(lista->MainTable.IsEmpty());
     auto chaves = [this] {

@@ -187,6 +187,15 @@ TEST_F(RomaneioTest, CandidatesByOrder) {
     EXPECT_DOUBLE_EQ(j->Q_Pedidos.FieldByName("VALOR_TOTAL").AsFloat(), 2425);
     EXPECT_DOUBLE_EQ(j->Q_Pedidos.FieldByName("PESO_TOTAL_PEDIDO").AsFloat(), 122.5);
 
+    // The name switch changes column 5 of both grids.
+    j->rdgNomeSocialRazaoSocial->setItemIndex(1);
+    for (ui::DBGrid* g : {j->DBGrid1, j->DBGrid2}) {
+        EXPECT_EQ(g->Columns()[5].FieldName, "RAZAO_SOCIAL_CLIENTE");
+        EXPECT_EQ(g->Columns()[5].Title, "Razão Social");
+    }
+    j->rdgNomeSocialRazaoSocial->setItemIndex(0);
+    EXPECT_EQ(j->DBGrid2->Columns()[5].FieldName, "FANTASIA");
+
     // Region 2 only.
     lista.regiao = "2";
     j->ReabreCandidatos();

@@ -4,7 +4,7 @@
 
 #include <QDate>
 
-#include "ListaPedidos.h"
+#include "ListaPedidosTest.h"
 #include "OrdersTest.h"
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
@@ -103,9 +103,8 @@ TEST_F(OrdersTest, StockBalanceReportAlternatesGreyAndWhiteRows) {
 }
 
 // The list's "Est&oque" opens the balance for the list's company and date.
-TEST_F(OrdersTest, StockButtonOfTheOrderListOpensTheBalance) {
+TEST_F(ListaPedidosTest, StockButtonOfTheOrderListOpensTheBalance) {
     owner->exec("UPDATE MERIX_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'R' WHERE CODIGO_EMPRESA = 2");
-    ListaPedidosAberta lista;
     lista->ComboCampo->setItemIndex(digitacao::cpRegiao);
     lista->Word_Search->setText(QStringLiteral("1"));
     bool aberta = false;

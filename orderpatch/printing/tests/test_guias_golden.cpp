@@ -9,11 +9,14 @@
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoQuenvarYorva.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoTuvrelAlimentos.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoZoltre.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Crovane.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Dastrel_Para.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Dulvero.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Glendor.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Laskiv.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_Murlane.h"
+#include "orderpatch/printing/U_Impressao_Guia_Transito_MurlaneNorte.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Quenvar_Parvone.h"
 #include "orderpatch/printing/U_Impressao_Guia_Transito_Ulmerat.h"
@@ -77,7 +80,37 @@ INSTANTIATE_TEST_SUITE_P(
                                  ImprimeGuiaTransitoDastrelPara, 0, ""},
                       CasoGolden{"guia_pintel", "ex_ImpressaoGuiaTransitoPintel", ImprimeGuiaTransitoPintel, 0},
                       CasoGolden{"guia_ulmerat", "ex_impressao_guia_transito_ulmerat", ImprimeGuiaTransitoUlmerat, 0},
-                      CasoGolden{"guia_yorva", "ex_impressao_guia_transito_yorva", ImprimeGuiaTransitoYorva, 0}),
+                      CasoGolden{"guia_yorva", "ex_impressao_guia_transito_yorva", ImprimeGuiaTransitoYorva, 0},
+                      CasoGolden{"guia_murlane", "ex_impressao_guia_transito_murlane", ImprimeGuiaTransitoMurlane, 0, ""},
+                      CasoGolden{"guia_murlanenorte", "ex_impressao_guia_transito_murlanenorte",
+                                 ImprimeGuiaTransitoMurlaneNorte, 0, ""},
+                      CasoGolden{"guia_crovane", "ex_impressao_guia_transito_crovanevane", ImprimeGuiaTransitoCrovane, 0,
+                                 ""}),
     [](const ::testing::TestParamInfo<CasoGolden>& i) { return std::string(i.param.nome); });
+
+// Each guide's fullest fixture (25 items, every edit typed, a long memo, the transfer edits) on
+// the host's set-up of its printer: no character falls outside the form.
+TEST_P(GuiaGolden, TheFullestGuideDropsNoCell) {
+    const CasoGolden& c = GetParam();
+    PedidoComItens(25, 1);
+    janela_->ModeloFormulario = c.modelo;
+    for (ui::TEdit* e : {janela_->edit_notas, janela_->edit_consignatario, janela_->edit_destino, janela_->edit_remetente,
+                         janela_->edit_embarcador, janela_->edtPontoEmbarque, janela_->edtMarca,
+                         janela_->edtEstabelecimentoOrigem, janela_->edtRemetente, janela_->edtEmbarcador,
+                         janela_->EdtSIF, janela_->edObsGeral})
+        e->setText(std::string(34, 'W'));
+    janela_->CheckBox2->setChecked(true);
+    janela_->edVias->setValue(3);
+    janela_->VuzuzeDateTimeEdit3->setTexto("23:59");
+    janela_->edit_data_emissao->setTexto("28/12/2024");
+    janela_->Memo1->setText(std::string(300, 'M') + "\nSEGUNDA LINHA\nTERCEIRA LINHA");
+    Imprime(c.exportacao, c.layout, {5191});
+    const host::TipoCertificado* tipo = host::TipoDoCertificado(c.exportacao);
+    const print::TRDprint& rd = tipo->impressora == 2 ? janela_->RDprint2 : janela_->RDprint1;
+    int perdidos = 0;
+    for (const print::Page& p : rd.LastJob().pages) perdidos += p.dropped();
+    EXPECT_EQ(perdidos, 0);
+    EXPECT_GT(rd.LastJob().pages.size(), 1u);
+}
 
 }  // namespace

@@ -110,6 +110,19 @@ TEST(Page, WritingOverCellsReplacesThemWithTheirFont) {
     EXPECT_EQ(page.at(1, 9).ch, 0);  // never written
 }
 
+// What falls outside the form is counted, so a layout's set-up can be shown to hold every cell.
+TEST(Page, CountsTheCharactersItCannotPlace) {
+    TRDprint p;
+    small(p).Abrir();  // 5 rows, a carriage of 10 characters at 10 cpi
+    p.Imp(2, 1, "ABCDEFGHIJ");
+    EXPECT_EQ(p.LastJob().pages[0].dropped(), 0);
+    p.Imp(6, 1, "ABC");        // below the last row
+    p.Imp(3, 9, "XYZ\n");      // one character past the carriage; the control code is no character
+    p.Imp(4, 11, "UV");        // starts past the carriage
+    p.Imp(5, 0, "ST");         // left of column 1
+    EXPECT_EQ(p.LastJob().pages[0].dropped(), 3 + 1 + 2 + 1);
+}
+
 TEST(Page, FontSetBitsAreTheComponentsOwn) {
     const std::pair<TFonte, unsigned> bits[] = {{negrito, 1},   {italico, 2}, {sublinhado, 4},
                                                 {expandido, 8}, {normal, 16}, {comp12, 32},

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "framework/LibraryFrame.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/U_Preview.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Messages.h"
 #include "orderpatch/orders/tests/OrdersTest.h"
 #include "stockpatch/inquiry/U_ConsultaEstoqueVendas.h"
+#include "stockpatch/inquiry/U_ConsultaPedidosDetalheCliente.h"
 
 // The inquiry over the demo stock, as the demo's sales user ANA.
 class ConsultaEstoqueTest : public OrdersTest {
@@ -200,6 +202,15 @@ TEST_F(ConsultaEstoqueTest, QuotaRowsSplitByRegionWithFifoAndTheDaysOrders) {
     // Today's orders: 300 kg at 32.00 waiting, 100 kg shipped at 31.00.
     EXPECT_DOUBLE_EQ(campo(q, "PRECO_MEDIO"), 12700.0 / 400.0);
     EXPECT_EQ(campo(q, "COTA_PESO_VENDA"), 300 + 120);  // the shipped item counts its original weight
+    // The items counted against the product's availability; a key release finds their totals
+    // differ from the row's zero orders and fills the row's (hidden) stock from the balance.
+    db::Query& d = janela->Q_ConsultaDetalhe;
+    ASSERT_EQ(d.RecordCount(), 1);
+    EXPECT_EQ(campo(d, "SEQUENCIAL_ITEM_PEDIDO"), 56101);
+    EXPECT_EQ(campo(d, "QUANTIDADE_PEDIDO_CAIXA"), 300);
+    janela->DBTVConsultaKeyUp();
+    EXPECT_EQ(campo(q, "ESTOQUE_PESO"), 1200);
+    EXPECT_EQ(campo(q, "PEDIDO_PESO"), 400);
     ASSERT_TRUE(localiza(janela, 3));
     EXPECT_EQ(campo(q, "COTA_CAIXA_CAMPANHA"), 2 + 3);  // the quota's own and the campaign's remainder
 
@@ -489,6 +500,17 @@ TEST_F(ConsultaEstoqueTest, WarehousePickerOffersTheOthersAndAppendsOrReplaces) 
         EXPECT_EQ(oferecidos, c.oferecidos);
         EXPECT_EQ(janela->Memo1->Text(), c.depois);
     }
+    // F3 in the memo opens the picker; cancelled, the memo stays.
+    janela->Memo1->setText("1");
+    bool f3 = false;
+    QTimer::singleShot(0, F_PesquisaGlobal5Report, [&] {
+        f3 = F_PesquisaGlobal5Report->isVisible();
+        F_PesquisaGlobal5Report->Close();
+    });
+    int tecla = Qt::Key_F3;
+    janela->Memo1KeyDown(tecla);
+    EXPECT_TRUE(f3);
+    EXPECT_EQ(janela->Memo1->Text(), "1");
     // A line that is not an integer stops before the search window opens.
     janela->Memo1->setText("1\n2.5");
     bool abriu = false;
@@ -542,4 +564,57 @@ TEST_F(ConsultaEstoqueTest, RegionOrSectorCodeNamesItsRegionOrRefusesIt) {
             EXPECT_TRUE(janela->l_DescVenda->text().isEmpty());
         }
     }
+}
+
+TEST_F(ConsultaEstoqueTest, ClientLinkShowsTheClientsDetailsAndFreesTheWindow) {
+    exec("update merix_rh.funcionario set base_estoque_comercial = 'F' where username = 'ANA'");
+    abre();
+    ASSERT_TRUE(localiza(janela, 1));
+    focaPedido(janela, 56001);
+    std::map<std::string, QString> mostrado;
+    QString titulo;
+    modal::Watch fecha([&](QWidget* w) {
+        titulo = w->windowTitle();
+        for (ui::TDBText* t : F_ConsultaPedidosDetalheCliente->Valores)
+            mostrado[t->DataField()] = t->text();
+        w->close();
+    });
+    ui::DBGrid& g = *janela->grdPedidos;
+    int coluna = -1;
+    for (int c = 0; c < g.columnCount(); ++c)
+        if (g.column(c).FieldName == "RAZAO_SOCIAL_CLIENTE") coluna = c;
+    ASSERT_GE(coluna, 0);
+    emit g.clicked(g.model()->index(g.currentIndex().row(), coluna));
+    EXPECT_TRUE(fecha.fired());
+    EXPECT_EQ(titulo, QStringLiteral("Detalhes do Cliente"));
+    EXPECT_EQ(mostrado["CONTATO"], QStringLiteral("MARCOS"));
+    // The address joins street and number.
+    EXPECT_EQ(mostrado["ENDERECO"].toStdString(),
+              scalar("select endereco || ' ' || numero from merix_fin.cliente where codigo_cliente = 501").asString());
+    EXPECT_EQ(mostrado["UF"].toStdString(), scalar("select uf from merix_fin.cliente where codigo_cliente = 501").asString());
+    EXPECT_EQ(F_ConsultaPedidosDetalheCliente, nullptr);
+}
+
+TEST_F(ConsultaEstoqueTest, RegionSearchPutsThePickedCodeAndItsName) {
+    exec("update merix_ven.parametros set cota_estoque_segmentar = 'R' where codigo_empresa = 1");
+    abre();
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    TF_PesquisaGlobal5& f = *F_PesquisaGlobal5;
+    std::vector<int64_t> codigos;
+    QTimer::singleShot(0, &f, [&] {
+        for (f.Query.First(); !f.Query.Eof(); f.Query.Next()) codigos.push_back(f.Query.Fields(0).AsInteger());
+        f.Query.Locate("Código", db::Value(int64_t(2)));
+        f.B_OK->Click();
+    });
+    janela->SpeedButton1Click();
+    EXPECT_EQ(codigos.front(), 0);  // "< Todas >" first
+    EXPECT_EQ(janela->NumEdit1->Value(), 2);
+    EXPECT_EQ(janela->l_DescVenda->text().toStdString(),
+              scalar("select nome from merix_fin.regiao_venda where sequencial_regiao_venda = 2").asString());
+    // Cancelled: nothing changes.
+    QTimer::singleShot(0, &f, [&] { f.Close(); });
+    janela->SpeedButton1Click();
+    EXPECT_EQ(janela->NumEdit1->Value(), 2);
+    F_PesquisaGlobal5->Free();
+    F_PesquisaGlobal5 = nullptr;
 }
