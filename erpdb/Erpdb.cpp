@@ -40,7 +40,6 @@ void registerPackages() {
         packages::registerPkgVendas(reg);
         packages::registerPkgPedido(reg);
         packages::registerPkgTabelaPreco(reg);
-        packages::registerPkgCertificados(reg);
         packages::registerPkgEstoque(reg);
         packages::registerPkgSaldoEstoque(reg);
         packages::registerPkgRomaneio(reg);

@@ -1,6 +1,2 @@
--- Demo rows of the remaining certificate forms: the truck of company 50's loading list 9501, the
--- list its invoices ship on and the products' invoicing names.
-INSERT INTO MERIX_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO) VALUES (44, 'CAMINHAO BAU FRIGORIFICO VOLVO FH 460');
-UPDATE MERIX_VEN.ROMANEIO SET CODIGO_VEICULO = 44 WHERE SEQUENCIAL_ROMANEIO = 9501;
+-- Demo rows of the remaining certificate forms: the loading list company 50's invoices ship on.
 UPDATE MERIX_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 9501 WHERE SEQUENCIAL_NOTA_SAIDA IN (5001, 5002);
-UPDATE MERIX_VEN.PRODUTO SET DESCRICAO_FATURAMENTO = DESCRICAO WHERE DESCRICAO_FATURAMENTO IS NULL;

@@ -20,7 +20,6 @@ void registerEntidades(db::Registry& reg);        // MERIX_MAT.CNPJ, MERIX.FORMA
 void registerPkgVendas(db::Registry& reg);         // MERIX_FIN.PKG_CLIENTE, MERIX_VEN.PKG_ITEM_PEDIDO
 void registerPkgPedido(db::Registry& reg);         // MERIX_VEN.PKG_PEDIDO (card pre-authorisation)
 void registerPkgTabelaPreco(db::Registry& reg);    // MERIX_VEN.PKG_TABELA_PRECO, MERIX.PERMISSAO_EMPRESA
-void registerPkgCertificados(db::Registry& reg);   // MERIX_FRO.DESCRICAO_EQUIPAMENTO
 void registerPkgEstoque(db::Registry& reg);        // MERIX_MAT.PKG_SALDO_ESTOQUE, SYS.DBMS_IJOB, stock job
 void registerPkgSaldoEstoque(db::Registry& reg);   // MERIX_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL
 void registerPkgRomaneio(db::Registry& reg);       // order weight, load positions of a loading list
