@@ -25,9 +25,9 @@ struct CasoMurlane {
 };
 void PrintTo(const CasoMurlane& c, std::ostream* os) { *os << c.nome; }
 
-class Murlane : public CertificadoTest, public ::testing::WithParamInterface<CasoMurlane> {};
+class CertificadoMurlane : public CertificadoTest, public ::testing::WithParamInterface<CasoMurlane> {};
 
-TEST_P(Murlane, PagesFillLineAndTotals) {
+TEST_P(CertificadoMurlane, PagesFillLineAndTotals) {
     const CasoMurlane& c = GetParam();
     PedidoComItens(c.itens, 1);
     janela_->Memo1->setText(c.memo);
@@ -41,7 +41,7 @@ TEST_P(Murlane, PagesFillLineAndTotals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, Murlane,
+    Casos, CertificadoMurlane,
     ::testing::Values(CasoMurlane{"NoItems", 0, "", 1, 0, 0, "          0,000"},
                       CasoMurlane{"ElevenItems", 11, "", 1, 0, 22, "        110,000"},
                       CasoMurlane{"TwelveItems", 12, "", 1, 0, 0, "        120,000"},
