@@ -300,9 +300,16 @@ private:
 }  // namespace
 
 QString DBGrid::lookupText(const TColumn& c, const QString& key) const {
-    if (key.isEmpty()) return {};
-    for (const auto& [texto, chave] : lookupChoices(c))
-        if (chave == key) return texto;
+    // Called for every painted cell: the list is walked in place, nothing is copied.
+    db::Dataset* lista = c.LookupSource ? c.LookupSource->DataSet() : nullptr;
+    if (key.isEmpty() || !lista || !lista->Active()) return {};
+    db::Field* chave = lista->FindField(c.LookupKeyField);
+    db::Field* texto = lista->FindField(c.LookupListField);
+    if (!chave || !texto) return {};
+    const std::string k = key.toStdString();
+    lista->fetchAll();
+    for (int i = 0; i < lista->fetchedCount(); ++i)
+        if (lista->cellText(i, chave->Index()) == k) return q(lista->cellText(i, texto->Index()));
     return {};
 }
 
