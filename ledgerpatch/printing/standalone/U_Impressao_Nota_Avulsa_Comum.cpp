@@ -104,9 +104,10 @@ std::string ConsultaNotas(const OpcoesConsultaNotas& o) {
 namespace {
 
 // The item columns of the standard statement, the unit as the layout asks.
-std::string ColunasItem(bool unidadeDoItem) {
-    return std::string(
-               "NS.CODIGO_PRODUTO, NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, "
+std::string ColunasItem(bool unidadeDoItem, bool comTipo = false) {
+    return std::string(comTipo ? "NS.CODIGO_PRODUTO, 'I' TIPO, " : "NS.CODIGO_PRODUTO, ") +
+           std::string(
+               "NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, "
                "NS.PESO,\n"
                "       (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,\n"
                "       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n"
@@ -133,6 +134,9 @@ std::string ConsultaItens(const OpcoesItens& o) {
                "  FROM MERIX_MAT.ITEM_NOTA_SERVICO\n"
                " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
                " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
+    if (!o.tipo.empty())
+        return "SELECT " + comentario + ColunasItem(o.unidadeDoItem, true) + "\n" + kFonteItens +
+               "  AND NS.TIPO = '" + (o.tipo == "S" ? "S" : "P") + "'\n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
     if (!o.observacaoCorpo)
         return "SELECT " + comentario + ColunasItem(o.unidadeDoItem) + "\n" + kFonteItens +
                " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";

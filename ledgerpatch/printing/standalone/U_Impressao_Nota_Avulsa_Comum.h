@@ -42,6 +42,9 @@ struct OpcoesItens {
     bool unidadeDoItem = false;     // the item's own unit instead of the product's weight unit
     bool observacaoCorpo = false;   // the body observation as up to three 130-character rows
     bool soItens = false;           // the typed items alone (no product or classification)
+    // The items of one kind alone ('P' products, 'S' services) with the constant column 'I' TIPO;
+    // empty: every item.
+    std::string tipo;
     std::string comentario;
 };
 // The invoice's items (:SEQ_NOTA) in their order.
