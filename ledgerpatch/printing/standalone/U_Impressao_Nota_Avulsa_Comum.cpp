@@ -216,13 +216,13 @@ std::string ConsultaEmpresa() {
            " WHERE sequencial_nota_saida in (select numero from merix.clausula_in where chave = 0)";
 }
 
-std::string BlocoGravacao(bool gravaNumero) {
+std::string BlocoGravacao(bool gravaNumero, bool gravaUf) {
     // A title without "-" takes the form number alone (POS gives 0 there); the company's counter
     // never goes back below a number another workstation has already printed.
     return std::string("BEGIN\n"
                        "UPDATE MERIX_MAT.NOTA_SAIDA\n"
                        "   SET SITUACAO = 'I'") +
-           (gravaNumero ? ", NOTA_SAIDA = :nota" : "") +
+           (gravaUf ? ", UF = :UF" : "") + (gravaNumero ? ", NOTA_SAIDA = :nota" : "") +
            "\n WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
            "FOR REG IN (SELECT R.SEQUENCIAL_TITULO_RECEBER,\n"
            "                   TO_CHAR(:nota)||DECODE(MERIX.POS(T.NUMERO_TITULO,'-'),0,NULL,"
@@ -385,6 +385,7 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
 
     db::Query notas("Data_Base");
     notas.SQL.setText(f.consulta);
+    if (f.parametros) f.parametros(notas);
     notas.Open();
     notas.First();
     if (f.dialogo == Dialogo::DepoisDaConsulta && !ConfirmaDialogo(janela)) return;
@@ -404,7 +405,7 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
         db::Value v = U_MERIX::BuscaConfig("controla_formulario");
         return !v.isNull() && v.asFloat() != 0;
     }();
-    const std::string bloco = Comentada(BlocoGravacao(f.gravaNumero), f.comentario);
+    const std::string bloco = Comentada(BlocoGravacao(f.gravaNumero, f.gravaUf), f.comentario);
     while (!notas.Eof()) {
         NotaAvulsa n{janela, rd, notas};
         const bool impressa = notas.FieldByName("SITUACAO").AsString() == "I";
@@ -417,15 +418,20 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
         f.imprime(n);
 
         impressao::Gravacao gravacao;
-        if (!impressa) {
+        if (!impressa && (f.gravaControlado || !controla)) {
             const db::Value chave = n.Chave();
             const double nota = n.numero;
-            gravacao = {[bloco, chave, nota, empresa] {
+            // A state the form could not read ("." or empty) is not written as one.
+            const std::string uf = n.Texto("UF_CLIENTE");
+            const db::Value valorUf = f.gravaUf && uf != "." && !uf.empty() ? db::Value(uf) : db::Value();
+            const bool gravaUf = f.gravaUf;
+            gravacao = {[bloco, chave, nota, empresa, gravaUf, valorUf] {
                             db::Query q("Data_Base");
                             q.SQL.setText(bloco);
                             q.ParamByName("sequencial_nota_saida").AsVariant(chave);
                             q.ParamByName("nota").AsInteger(std::llround(nota));
                             q.ParamByName("empresa").AsFloat(empresa);
+                            if (gravaUf) q.ParamByName("UF").AsVariant(valorUf);
                             q.ExecSQL();
                         },
                         nota};

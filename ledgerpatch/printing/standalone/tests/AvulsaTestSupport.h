@@ -17,6 +17,8 @@
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Parvone.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Soltari.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Tavrex.h"
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaDulveroNovo.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Dulvero.h"
 
 namespace avulsa_teste {
 
@@ -43,6 +45,8 @@ inline const FormaAvulsa kCalvimor{"quenvar_calvimor", ImprimeNotaAvulsaQuenvarC
 inline const FormaAvulsa kGlendors{"glendors", ImprimeNotaAvulsaGlendorsQuillon, 343, {34211, 34212}, 34213};
 inline const FormaAvulsa kDrenvik{"quenvar_drenvik", ImprimeNotaAvulsaQuenvarDrenvik, 5, {34151, 34152}, 0};
 inline const FormaAvulsa kTavrex{"tavrex", ImprimeNotaAvulsaTavrex, 342, {34201, 34202}, 0};
+inline const FormaAvulsa kDulvero{"dulvero", ImprimeNotaAvulsaDulvero, 40, {34221, 34222}, 34223};
+inline const FormaAvulsa kDulveroNovo{"dulveronovo", ImprimeNotaAvulsaDulveroNovo, 40, {34221, 34222}, 34223};
 
 inline std::string PastaGoldenAvulsa() {
     if (const char* s = std::getenv("ERP_SOURCE_DIR"))

@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoGolden{"glendors", &kGlendors, {34211, 34212}, "I 34211;I 34212;"},
                       CasoGolden{"glendors_30", &kGlendors, {34213}, "I 34213;"},
                       CasoGolden{"tavrex", &kTavrex, {34201, 34202}, "I 34201;I 34202;"},
-                      CasoGolden{"tavrex_30", &kTavrex, {34201}, "I 34201;", 24, 6}),
+                      CasoGolden{"tavrex_30", &kTavrex, {34201}, "I 34201;", 24, 6},
+                      CasoGolden{"dulvero", &kDulvero, {34221, 34222}, "I 88001;I 88002;"},
+                      CasoGolden{"dulvero_30", &kDulvero, {34223}, "I 88001;"},
+                      CasoGolden{"dulveronovo", &kDulveroNovo, {34221, 34222}, "I 88001;I 88002;"}),
     [](const ::testing::TestParamInfo<CasoGolden>& i) { return std::string(i.param.arquivo); });
 
 // ---------------------------------------------------------------------------------------------
@@ -122,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFolhas{&kContinuo, 25, 1, 0, 0, 52, 1}, CasoFolhas{&kContinuo, 26, 2, 53, 28, 29, 1},
                       CasoFolhas{&kParvone, 24, 1, 0, 0, 51, 1}, CasoFolhas{&kParvone, 25, 2, 52, 28, 29, 1},
                       CasoFolhas{&kCalvimor, 25, 1, 0, 0, 51, 1}, CasoFolhas{&kCalvimor, 26, 2, 52, 27, 28, 1},
-                      CasoFolhas{&kGlendors, 32, 1, 0, 0, 55}, CasoFolhas{&kGlendors, 33, 2, 56, 24, 25}),
+                      CasoFolhas{&kGlendors, 32, 1, 0, 0, 55}, CasoFolhas{&kGlendors, 33, 2, 56, 24, 25},
+                      CasoFolhas{&kDulvero, 14, 1, 0, 0, 32}, CasoFolhas{&kDulvero, 15, 2, 34, 18, 19},
+                      CasoFolhas{&kDulvero, 27, 3, 34, 18, 31}),
     [](const ::testing::TestParamInfo<CasoFolhas>& i) {
         return std::string(i.param.forma->nome) + "_" + std::to_string(i.param.itens);
     });
@@ -177,6 +182,63 @@ TEST_F(AvulsaTest, TheTwoAreasBreakTheSheetEachByItsOwnRoom) {
             EXPECT_EQ(na(p[1], "DE TRANSPORTE", 2), c.deTransporteServicos);
         }
         EXPECT_EQ(LinhasCom(p[c.folhaUltimo], c.ultimo), Linhas{c.linhaUltimo});
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dulvero: the address block of a rural property, its own numbering and write-back.
+
+TEST_F(AvulsaTest, DulverosPropertyBlockIsBoundAndAStateItCannotReadIsNotWritten) {
+    // A quote in the property's address is data, not statement; its district and state are unknown.
+    Executa("UPDATE MERIX_COOP.PROPRIEDADE_RURAL SET ENDERECO = 'LINHA D''AGUA', BAIRRO = NULL, UF = NULL, "
+            "CNPJ = '11222333000181' WHERE SEQUENCIAL_PROPRIEDADE = 3401");
+    std::filesystem::remove(saida_);
+    host::PreparaNotaAvulsa(*janelaAvulsa_, {34221, 34222}, 3401, false);
+    ImprimeNotaAvulsaDulvero(janelaAvulsa_.get(), &janelaAvulsa_->RDprint);
+    const auto p = Paginas(LeArquivo(saida_));
+    ASSERT_EQ(p.size(), 2u);
+    for (const std::string& folha : p) {
+        SCOPED_TRACE(Linha(folha, 11));
+        EXPECT_EQ(Linha(folha, 13).find("LINHA D'AGUA"), 23u) << "every invoice shows the property's address";
+        EXPECT_EQ(Linha(folha, 13).substr(80, 1), ".");
+        EXPECT_EQ(Linha(folha, 15).substr(91, 1), ".");
+        EXPECT_EQ(Linha(folha, 11).find("11222333000181"), 100u) << "and its company number";
+    }
+    EXPECT_EQ(Estado({34221, 34222}), "I 88001;I 88002;");
+    EXPECT_EQ(Valor("SELECT NVL(UF, 'none') FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 34221"), "none");
+    EXPECT_EQ(Sequencia(40), "88002");
+
+    // Without a property the client's own block, and its state is written back.
+    Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 34221");
+    const std::string pagina = ImprimeAvulsa(kDulvero.layout, {34221});
+    EXPECT_EQ(Linha(pagina, 13).find("RUA DA MOOCA 1500"), 23u);
+    EXPECT_EQ(Valor("SELECT UF FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 34221"), "SP");
+}
+
+TEST_F(AvulsaTest, DulverosNumberFollowsTheSettingAndTheState) {
+    struct Caso {
+        const char* nome;
+        int controla;
+        const char* situacao;
+        const char* numero;  // on the form's first row
+        const char* estado;
+        const char* contador;
+    } casos[] = {{"drawn and written", 0, "A", "88001", "I 88001;", "88001"},
+                 {"a reprint prints its own and writes nothing", 0, "I", "34221", "I 34221;", "88000"},
+                 // The installation numbers its forms itself: the invoice's own number, never 0.
+                 {"controlled: its own, nothing written", 1, "A", "34221", "A 34221;", "88000"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_FORMULARIO = " + std::to_string(c.controla));
+        Executa(std::string("UPDATE MERIX_MAT.NOTA_SAIDA SET NOTA_SAIDA = 34221, SITUACAO = '") + c.situacao +
+                "' WHERE SEQUENCIAL_NOTA_SAIDA = 34221");
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 88000 WHERE CODIGO_EMPRESA = 40");
+        const std::string pagina = ImprimeAvulsa(kDulvero.layout, {34221});
+        EXPECT_NE(Linha(pagina, 3).find(c.numero), std::string::npos) << Linha(pagina, 3);
+        EXPECT_NE(Linha(pagina, 64).find(c.numero), std::string::npos);
+        EXPECT_FALSE(conn_->inTransaction()) << "no lock outlives the run";
+        EXPECT_EQ(Estado({34221}), c.estado);
+        EXPECT_EQ(Sequencia(40), c.contador);
     }
 }
 
