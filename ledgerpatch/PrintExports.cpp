@@ -80,3 +80,11 @@ ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_calvimor, ImprimeNotaAvulsaQue
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaGlendorsQuillon.h"
 
 ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaGlendorsQuillon, ImprimeNotaAvulsaGlendorsQuillon, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Tavrex.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_tavrex, ImprimeNotaAvulsaTavrex, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaDulveroNovo.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Dulvero.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_dulvero, ImprimeNotaAvulsaDulvero, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaDulveroNovo, ImprimeNotaAvulsaDulveroNovo, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
