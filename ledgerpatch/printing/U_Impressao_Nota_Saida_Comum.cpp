@@ -161,4 +161,24 @@ void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida) {
     q.Open();
 }
 
+db::Query& AbreItens(TF_Nota_Faturada& w, bool porUnidade) {
+    db::Query& item = w.Q_Item_Nota;
+    item.Close();
+    if (porUnidade) {
+        item.SQL.Clear();
+        item.SQL.setText(w.Q_Item_Nota_MetodoC.SQL.Text());
+    }
+    item.ParamByName("sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida").AsVariant());
+    item.Open();
+    return item;
+}
+
+db::Query& AbrePesoNota(TF_Nota_Faturada& w) {
+    db::Query& peso = w.Q_PesoNota;
+    peso.Close();
+    peso.ParamByName("sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida").AsVariant());
+    peso.Open();
+    return peso;
+}
+
 }  // namespace impressao

@@ -3,7 +3,6 @@
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quebra.h"
 
 using namespace impressao;
 using print::clNone;
@@ -15,16 +14,6 @@ namespace {
 
 constexpr const char* kValor = "###,###,##0.00";
 constexpr int kLargura = 61;
-
-std::string Registro(const db::Field& inscricao, const db::Field& tipoPessoa, const db::Field& uf) {
-    db::Query q("Data_Base");
-    q.SQL.Add("Select merix.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
-    q.ParamByName("inscricao").AsString(inscricao.AsString());
-    q.ParamByName("tipo_pessoa").AsString(tipoPessoa.AsString());
-    q.ParamByName("uf").AsString(uf.AsString());
-    q.Open();
-    return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
-}
 
 std::string Montante(double valor) { return AlinhaDireita(Formata("#,###,##0.00", valor), 12); }
 
@@ -68,7 +57,8 @@ void ImprimeNotaSaidaHovalmira(TF_Nota_Faturada*& Janela) {
         rd.Imp(14, 2, Campo("CIDADE_CLIENTE").AsString(), clNone);
         rd.Imp(14, 37, Campo("FONE_CLIENTE").AsString(), clNone);
         rd.Imp(14, 57, Campo("UF_CLIENTE").AsString(), clNone);
-        rd.Imp(14, 62, Registro(Campo("INSCRICAO_ESTADUAL_CLIENTE"), Campo("TIPO_PESSOA"), Campo("UF_CLIENTE")), clNone);
+        rd.Imp(14, 62, RegistroInscricao(Campo("INSCRICAO_ESTADUAL_CLIENTE").AsVariant(), Campo("TIPO_PESSOA").AsVariant(),
+                                   Campo("UF_CLIENTE").AsVariant()), clNone);
         // The seal setting is the company row the parameters query holds now (the previous
         // invoice's, or what the window left there for the first).
         db::Query& parametros = W().Q_Parametros;
@@ -76,14 +66,7 @@ void ImprimeNotaSaidaHovalmira(TF_Nota_Faturada*& Janela) {
             rd.Imp(15, 10, "ESTA NF ACOMPANHA SELO FISCAL N. " + Campo("SELO_FISCAL").AsString(), clNone);
 
         // Items, without a limit.
-        db::Query& item = W().Q_Item_Nota;
-        item.Close();
-        if (calculo == "METODO_J") {
-            item.SQL.Clear();
-            item.SQL.setText(W().Q_Item_Nota_MetodoC.SQL.Text());
-        }
-        item.ParamByName("sequencial_nota_saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
-        item.Open();
+        db::Query& item = AbreItens(W(), calculo == "METODO_J");
         int linha = 23;
         int itens = 0;
         db::Value tipoFrete;
@@ -116,10 +99,7 @@ void ImprimeNotaSaidaHovalmira(TF_Nota_Faturada*& Janela) {
             Observacao(obs.FieldByName("observacao").AsString());
 
         AbreParametrosEFrete(W(), tipoFrete);
-        db::Query& peso = W().Q_PesoNota;
-        peso.Close();
-        peso.ParamByName("sequencial_nota_saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
-        peso.Open();
+        db::Query& peso = AbrePesoNota(W());
         const double frete = Campo("frete").AsFloat();
 
         if (!Campo("observacoes").IsNull()) rd.Imp(38, 40, Campo("observacoes").AsString(), clNone);

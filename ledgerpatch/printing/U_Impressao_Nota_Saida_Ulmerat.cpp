@@ -94,14 +94,7 @@ void ImprimeNotaSaidaUlmerat(TF_Nota_Faturada*& Janela) {
         // Items, without a limit.
         const bool ipi = Parametro("IMPRIME_IPI_NOTA") == 1;
         const ColunasItem& c = ipi ? kComIpi : kSemIpi;
-        db::Query& item = W().Q_Item_Nota;
-        item.Close();
-        if (calculo == "METODO_C" || calculo == "METODO_F") {
-            item.SQL.Clear();
-            item.SQL.setText(W().Q_Item_Nota_MetodoC.SQL.Text());
-        }
-        item.ParamByName("sequencial_nota_saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
-        item.Open();
+        db::Query& item = AbreItens(W(), calculo == "METODO_C" || calculo == "METODO_F");
         int linha = 28;
         int itens = 0;
         db::Value tipoFrete;
@@ -150,10 +143,7 @@ void ImprimeNotaSaidaUlmerat(TF_Nota_Faturada*& Janela) {
             ImprimeObservacaoPartes(rd, obs.FieldByName("observacao").AsString(), linha, pecas, 139, 9);
 
         AbreParametrosEFrete(W(), tipoFrete);
-        db::Query& peso = W().Q_PesoNota;
-        peso.Close();
-        peso.ParamByName("sequencial_nota_saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
-        peso.Open();
+        db::Query& peso = AbrePesoNota(W());
         db::Query& estados = W().Q_PesquisaEmpresa;
         estados.Close();
         estados.ParamByName("codigo_empresa").AsVariant(Campo("codigo_empresa").AsVariant());
