@@ -197,6 +197,7 @@ void TF_Nota_Faturada::MontaComandos() {
 
     Comando(Q_Item_Nota,
             {ITENS_DA_NOTA("       I.QUANTIDADE, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM, I.ALIQUOTA_ICMS,")});
+    SQLItensNota = Q_Item_Nota.SQL.Text();
 
     // Billing by units: the item total is quantity times unit value.
     Comando(Q_Item_Nota_MetodoC,

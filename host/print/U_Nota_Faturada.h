@@ -86,6 +86,9 @@ public:
     std::string TextoExtenso;
     // The base statement of Q_Impressao_Duplicata (titles of charging kind 'CA', invoice alias nf).
     std::string SQLBaseDuplicata;
+    // The window's own item statement (Q_Item_Nota's as designed), which layouts that replaced it
+    // with another source's put back.
+    std::string SQLItensNota;
     // Dulvero's special-conditions line, asked once per window.
     std::string CondicaoEspecial;
     bool CondicaoEspecialInformada = false;

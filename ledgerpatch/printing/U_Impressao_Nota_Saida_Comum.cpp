@@ -164,10 +164,9 @@ void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida) {
 db::Query& AbreItens(TF_Nota_Faturada& w, bool porUnidade) {
     db::Query& item = w.Q_Item_Nota;
     item.Close();
-    if (porUnidade) {
-        item.SQL.Clear();
-        item.SQL.setText(w.Q_Item_Nota_MetodoC.SQL.Text());
-    }
+    // Another layout on this window may have left its own source in the query.
+    item.SQL.Clear();
+    item.SQL.setText(porUnidade ? w.Q_Item_Nota_MetodoC.SQL.Text() : w.SQLItensNota);
     item.ParamByName("sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida").AsVariant());
     item.Open();
     return item;
