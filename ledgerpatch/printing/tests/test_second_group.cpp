@@ -10,6 +10,7 @@
 #include "NotaTestSupport.h"
 #include "framework/Rotinas.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Comum.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 #include "platform/print/Preview.h"
 #include "platform/ui/Dispatch.h"
 
@@ -265,6 +266,33 @@ TEST_F(SegundoGrupo, AnErrorInTheThirdInvoiceKeepsTheFirstTwo) {
         EXPECT_NE(estado.find("A " + std::to_string(chaves[2])), std::string::npos) << estado;
         for (auto* rd : janela_->Impressoras()) EXPECT_FALSE(rd->Aberto());
         EXPECT_FALSE(conn_->inTransaction());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window's key list reaches the statement bound key by key: anything but whole numbers is
+// refused, an empty list selects nothing.
+
+TEST_F(SegundoGrupo, KeyListIsBoundAndRefusesWhatIsNoKey) {
+    struct Caso {
+        const char* lista;
+        int notas;  // -1: refused
+    } casos[] = {
+        {"63001,63002", 2}, {" 63003 , 63001 ", 2}, {"63001", 1}, {"", 0}, {"   ", 0},
+        {"63001 OR 1=1", -1}, {"63001) OR (1=1", -1}, {"63001,,63002", -1}, {"63001,", -1}, {"1.5", -1},
+        {"-63001", -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lista);
+        janela_->ListaNotas = c.lista;
+        if (c.notas < 0) {
+            EXPECT_THROW(impressao::ReabreImpressaoPorLista(*janela_, janela_->SQLBase), std::invalid_argument);
+            continue;
+        }
+        impressao::ReabreImpressaoPorLista(*janela_, janela_->SQLBase);
+        int n = 0;
+        for (db::Query& q = janela_->Q_Imprime_Nota; !q.Eof(); q.Next()) ++n;
+        EXPECT_EQ(n, c.notas);
     }
 }
 
