@@ -22,6 +22,7 @@
 
 #include "host/erphost/PrintCertificado.h"
 #include "host/print/U_CertificadoInspecao.h"
+#include "host/print/U_Devolucao_Nota_Saida.h"
 #include "host/print/U_Nota_Avulsa.h"
 #include "host/print/U_Nota_Faturada.h"
 #include "host/print/U_Nota_Faturada_Detalhe_Impressao.h"
@@ -413,6 +414,13 @@ int runStandAloneCertificatePrint(host::Host& h, const std::string& libName, con
 int runStandAlonePrint(host::Host& h, const std::string& libName, const std::string& exportName,
                        const std::map<std::string, std::string>& options);
 
+int runReturnPrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                   const std::map<std::string, std::string>& options);
+// A customer return export, by the menu table's document kind.
+bool isReturn(const std::string& library, const std::string& exportName) {
+    return host::menuEntry(library, exportName).documento == host::Documento::Devolucao;
+}
+
 // A stand-alone invoice export, by the menu table's document kind.
 bool isStandAlone(const std::string& library, const std::string& exportName) {
     return host::menuEntry(library, exportName).documento == host::Documento::Avulsa;
@@ -481,6 +489,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     if (windowOf(libName, exportName) == WindowKind::StandAloneCertificate)
         return runStandAloneCertificatePrint(h, libName, exportName, options);
     if (isStandAlone(libName, exportName)) return runStandAlonePrint(h, libName, exportName, options);
+    if (isReturn(libName, exportName)) return runReturnPrint(h, libName, exportName, options);
     if (windowOf(libName, exportName) == WindowKind::BankSlips) return runSlipPrint(h, libName, exportName, options);
 
     std::string error;
@@ -721,6 +730,99 @@ int runStandAlonePrint(host::Host& h, const std::string& libName, const std::str
         std::cout << "erphost: invoice " << k << " (company " << cur->value(0).asString() << "): number "
                   << cur->value(1).asString() << ", series " << cur->value(2).asString() << ", state "
                   << cur->value(3).asString() << "\n";
+    }
+    return rc;
+}
+
+// The return window's run: --select takes customer returns (ID_DEVOLUCAO_CLIENTE; the window
+// stands on the first), --property the rural property chosen in the window; each form's number
+// is the layout's own.
+int runReturnPrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                   const std::map<std::string, std::string>& options) {
+    auto fail = [](const std::string& what, int rc) {
+        std::cerr << "erphost: " << what << "\n";
+        return rc;
+    };
+    if (options.count("first-number"))
+        return fail("--first-number does not apply to customer returns: each layout numbers its forms", 2);
+    const std::string selection = option(options, "select");
+    if (selection.empty()) return fail("--select KEY[,KEY...] is needed (the returns' ID_DEVOLUCAO_CLIENTE)", 2);
+    std::string bad;
+    auto keys = parseKeys(selection, bad);
+    if (!keys) return fail("--select: \"" + bad + "\" is not a return key", 2);
+    long long property = 0;
+    if (options.count("property")) {
+        auto n = parseCount(trim(option(options, "property")), std::numeric_limits<int>::max());
+        if (!n || *n == 0) return fail("--property: \"" + option(options, "property") + "\" is not a property", 2);
+        property = *n;
+    }
+    const bool preview = option(options, "preview") == "1";
+    auto target = runTarget(options, preview);
+    if (!target) return 2;
+
+    std::string loadError;
+    host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
+    if (!lib) return fail(loadError, 2);
+    using ReturnExport = void (*)(TF_Devolucao_Nota_Saida*, print::TRDprint*);
+    auto fn = reinterpret_cast<ReturnExport>(h.symbol(*lib, exportName));
+    if (!fn) return fail(libName + " has no print export " + exportName, 2);
+
+    db::Connection& conn = *h.connection();
+    std::string wrong;
+    for (long long k : *keys) {
+        db::ParamList p;
+        p.add("id", db::Value(k));
+        auto cur = conn.execute("SELECT 1 FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = :id", &p);
+        if (!cur->next()) wrong += (wrong.empty() ? "" : ",") + std::to_string(k);
+    }
+    if (!wrong.empty()) return fail("no customer return with the key " + wrong + " (--select takes ID_DEVOLUCAO_CLIENTE)", 2);
+    if (property) {
+        db::ParamList p;
+        p.add("id", db::Value(property));
+        auto cur = conn.execute("SELECT 1 FROM MERIX_COOP.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :id", &p);
+        if (!cur->next()) return fail("no rural property " + std::to_string(property), 2);
+    }
+
+    std::string error;
+    const bool previewHere = preview && headless();
+    if (!openTarget(*target, error)) return fail(error, 2);
+
+    int rc = 0;
+    bool outputFailed = false;
+    const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
+    try {
+        TF_Devolucao_Nota_Saida janela(h.connection());
+        routePrinter(janela.RDprint1, *target, exportName, keepPreviews);
+        host::PreparaDevolucao(janela, *keys, double(property), preview);
+        if (!preview && headless())
+            janela.RDprint1.OnPreview = [](print::TPreview& shown) {
+                if (shown.printButton()->isEnabled()) shown.printButton()->click();
+            };
+        HeadlessAnswerer answerer;
+        try {
+            fn(&janela, &janela.RDprint1);
+        } catch (const ui::EAbort&) {
+            // A layout that hands the run over ends with a silent abort after the other form printed.
+            if (!janela.RDprint1.Impresso()) rc = fail("the print was stopped", 1);
+        } catch (...) {
+            outputFailed = janela.RDprint1.SaidaFalhou();
+            throw;
+        }
+        if (previewHere && !keepPreviews)
+            std::cout << "erphost: no display: the preview is not shown (give --out FILE to keep its pages)\n";
+    } catch (const std::exception& e) {
+        rc = fail(e.what(), 1);
+    }
+    rc = finishRun(*target, outputFailed, preview, rc);
+    for (long long k : *keys) {
+        db::ParamList p;
+        p.add("id", db::Value(k));
+        auto cur = conn.execute("SELECT SITUACAO, NUMERO_NOTA_ENTRADA FROM MERIX_VEN.DEVOLUCAO_CLIENTE "
+                                "WHERE ID_DEVOLUCAO_CLIENTE = :id",
+                                &p);
+        if (!cur->next()) continue;
+        std::cout << "erphost: return " << k << ": state " << cur->value(0).asString() << ", entry number "
+                  << cur->value(1).asString() << "\n";
     }
     return rc;
 }
