@@ -323,6 +323,59 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& janela, print::TRDprint& rd, con
     trabalho.Fecha();
 }
 
+void ImprimeCliente(const Devolucao& d, const QuadroCliente& q) {
+    const std::string natureza = Rotinas::Copia(d.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40);
+    if (q.fonteNatureza.empty()) d.Imp(q.natureza, natureza);
+    else d.ImpF(q.natureza, natureza, q.fonteNatureza);
+    d.Imp(q.cfop, d.Texto("CODIGO_NATUREZA_OPERACAO"));
+    d.Imp(q.nome, d.Texto("RAZAO_SOCIAL_CLIENTE"));
+    d.Imp(q.documento, d.documento);
+    d.Imp(q.emissao, d.Texto("DATA_EMISSAO"));
+    d.Imp(q.endereco, d.Texto("ENDERECO_CLIENTE"));
+    d.Imp(q.bairro, d.Texto("BAIRRO_CLIENTE"));
+    d.Imp(q.cep, d.Texto("CEP_CLIENTE"));
+    d.Imp(q.entrada, d.Texto("DATA_ENTRADA"));
+    d.Imp(q.cidade, d.Texto("CIDADE_CLIENTE"));
+    d.Imp(q.fone, d.Texto("FONE_CLIENTE"));
+    d.Imp(q.uf, d.Texto("UF_CLIENTE"));
+    d.Imp(q.inscricao, d.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    if (q.hora.linha > 0) d.Imp(q.hora, d.Texto("HORA_ENTRADA"));
+}
+
+void ImprimeTotais(const Devolucao& d, const QuadroTotais& q, bool substituicao) {
+    const char* m = "###,###,##0.00";
+    // The freight box prints the entry invoice's freight.
+    const std::string valores[2][5] = {
+        {d.Formata(m, "BASE_ICMS"), d.Formata(m, "IMPOSTO_ICMS"),
+         substituicao ? d.Formata(m, "BASE_ICMS_SUBSTITUICAO") : "0,00",
+         substituicao ? d.Formata(m, "IMPOSTO_ICMS_SUBSTITUICAO") : "0,00", d.Formata(m, "TOTAL_PRODUTOS")},
+        {d.Formata(m, "FRETE"), "0,00", d.Formata(m, "DESPESAS_ACESSORIAS"), d.Formata(m, "VALOR_TOTAL_IPI"),
+         d.Formata(m, "VALOR_TOTAL")}};
+    for (int c = 0; c < 5; ++c) {
+        d.rd.Imp(q.linha1, q.colunas[c], valores[0][c]);
+        d.rd.Imp(q.linha2, q.colunas[c], valores[1][c]);
+    }
+}
+
+void ImprimeTransporte(const Devolucao& d, const QuadroTransporte& q) {
+    auto peso = [&](const char* campo) {
+        const std::string t = d.Formata(q.mascaraPeso, campo);
+        return q.larguraPeso ? Rotinas::AlinhaDireita(t, q.larguraPeso) : t;
+    };
+    d.Imp(q.transportadora, d.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
+    d.Imp(q.tipoFrete, d.Texto("TIPO_FRETE"));
+    d.ImpF(q.placa, d.Texto("PLACA_VEICULO"), print::comp12);
+    d.Imp(q.cgc, d.Texto("CGC_TRANSPORTADORA"));
+    d.Imp(q.endereco, d.Texto("ENDERECO_TRANSPORTADORA"));
+    d.Imp(q.cidade, d.Texto("CIDADE_TRANSPORTADORA"));
+    d.Imp(q.uf, d.Texto("UF_TRANSPORTADORA"));
+    d.Imp(q.inscricao, d.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    d.Imp(q.volumes, d.Texto("QUANTIDADE_VOLUMES"));
+    d.Imp(q.especie, d.Texto("ESPECIE_VOLUMES"));
+    d.Imp(q.bruto, peso("PESO_BRUTO"));
+    d.Imp(q.liquido, peso("PESO_LIQUIDO"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The item area.
 

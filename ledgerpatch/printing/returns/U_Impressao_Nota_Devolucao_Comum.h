@@ -56,6 +56,11 @@ std::string BlocoGravacao(const std::string& comentario = {});
 // ---------------------------------------------------------------------------------------------
 // The run.
 
+// A place on the form (linha 0: the form has none there).
+struct Pos {
+    int linha = 0, coluna = 0;
+};
+
 // One return of the run, as the layout prints it.
 struct Devolucao {
     TF_Devolucao_Nota_Saida& janela;
@@ -76,7 +81,39 @@ struct Devolucao {
     db::Value Chave() const { return cabecalho.FieldByName("ID_DEVOLUCAO_CLIENTE").AsVariant(); }
     // Neither printed ('I') nor cancelled ('C'): the return is written back.
     bool Grava() const;
+    // A text at a place of the form (none when the form has no such place); with a font set.
+    void Imp(Pos p, const std::string& texto) const {
+        if (p.linha > 0) rd.Imp(p.linha, p.coluna, texto);
+    }
+    void ImpF(Pos p, const std::string& texto, print::TFonte fonte) const {
+        if (p.linha > 0) rd.ImpF(p.linha, p.coluna, texto, fonte);
+    }
 };
+
+// The header's nature of operation and client block (the nature in `fonteNatureza`, none: the
+// page's pitch), the client's document with the customer document mask.
+struct QuadroCliente {
+    Pos natureza;
+    print::TFonte fonteNatureza;
+    Pos cfop, nome, documento, emissao, endereco, bairro, cep, entrada, cidade, fone, uf, inscricao, hora;
+};
+void ImprimeCliente(const Devolucao& d, const QuadroCliente& q);
+// The two rows of five total boxes: ICMS base and amount, ICMS-ST base and amount (the entry
+// invoice's with `substituicao`, else "0,00"), products; freight, insurance, other expenses, IPI,
+// the invoice's total.
+struct QuadroTotais {
+    int linha1, linha2;
+    int colunas[5];
+};
+void ImprimeTotais(const Devolucao& d, const QuadroTotais& q, bool substituicao);
+// The carrier, volume and weight boxes (the plate in comp12; the weights in `mascaraPeso`,
+// right-aligned to `larguraPeso` unless 0).
+struct QuadroTransporte {
+    Pos transportadora, tipoFrete, placa, cgc, endereco, cidade, uf, inscricao, volumes, especie, bruto, liquido;
+    const char* mascaraPeso = "#,##0.000";
+    int larguraPeso = 9;
+};
+void ImprimeTransporte(const Devolucao& d, const QuadroTransporte& q);
 
 enum class Numeracao {
     Entrada,  // the entry invoice's NOTA_ENTRADA

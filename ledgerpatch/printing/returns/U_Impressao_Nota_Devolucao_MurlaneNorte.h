@@ -10,26 +10,19 @@
 
 namespace devolucao::norte {
 
-struct Pos {
-    int linha = 0, coluna = 0;
-};
-
 struct FormaNorte {
     int linhas, colunas;
     bool preview;         // the job is shown in the kit's preview first
     bool substituicao;    // the ICMS-ST boxes print the entry invoice's (else "0,00")
     const char* entradaSemGravacao;  // entry-invoice states that are not written back
-    Pos xx, numero, natureza;
-    bool naturezaComp17;
-    Pos cfop, nome, documento, emissao, endereco, bairro, cep, entrada, cidade, fone, uf, inscricao;
+    Pos xx, numero;
+    QuadroCliente cliente;
     int linhaItens;  // the row above the first item
     int limite;      // the item rows of the form
     ColunasItens itens;
     Pos observacao;  // the return's observation (and the row below for its continuation)
-    int linhaTotais1, linhaTotais2;
-    int colunasTotais[5];
-    Pos transportadora, tipoFrete, placa, cgc, enderecoTransp, cidadeTransp, ufTransp, inscricaoTransp, volumes,
-        especie, bruto, liquido;
+    QuadroTotais totais;
+    QuadroTransporte transporte;
     Pos tributacao;  // the breakdown's heading; its rows below
     int colunasTributacao[5];
     Pos canhotoNumero;

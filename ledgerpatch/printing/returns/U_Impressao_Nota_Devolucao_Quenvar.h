@@ -9,11 +9,6 @@
 
 namespace devolucao::folha {
 
-// A place on the form (linha 0: the form has none there).
-struct Pos {
-    int linha = 0, coluna = 0;
-};
-
 struct FormaUnica {
     int linhas, colunas;
     bool seis;               // six lines per inch, through the spooler (else eight)
@@ -21,20 +16,15 @@ struct FormaUnica {
     bool substituicao;       // the ICMS-ST boxes print the entry invoice's (else "0,00")
     bool horaEntrada, tipoNota;
     // Header.
-    Pos xx, numero, natureza;
-    bool naturezaComp17;
-    Pos cfop, nome, documento, emissao, endereco, bairro, cep, entrada, cidade, fone, uf, inscricao, hora;
+    Pos xx, numero;
+    QuadroCliente cliente;
     // Item area: the row above the first item, the columns, the entry observations' pieces.
     int linhaItens;
     ColunasItens itens;
     int limite;
     int larguraObservacoes, colunaObservacoes;
-    // Totals: two rows of five boxes.
-    int linhaTotais1, linhaTotais2;
-    int colunasTotais[5];
-    // Carrier and volumes.
-    Pos transportadora, tipoFrete, placa, cgc, enderecoTransp, cidadeTransp, ufTransp, inscricaoTransp, volumes,
-        especie, bruto, liquido;
+    QuadroTotais totais;
+    QuadroTransporte transporte;
     // References (primeira 0: none), stub number, the lower item list (row above its first item).
     int primeiraReferencia, ultimaReferencia, colunaReferencias;
     Pos canhotoNumero;

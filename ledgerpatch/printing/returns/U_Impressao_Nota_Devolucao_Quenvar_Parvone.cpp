@@ -20,31 +20,11 @@ struct Folha {
     const FormaContinua& f;
     Devolucao& d;
 
-    void Imp(Pos p, const std::string& texto) const {
-        if (p.linha > 0) d.rd.Imp(p.linha, p.coluna, texto);
-    }
-    void ImpF(Pos p, const std::string& texto, print::TFonte fonte) const {
-        if (p.linha > 0) d.rd.ImpF(p.linha, p.coluna, texto, fonte);
-    }
-
     void Cabecalho() const {
-        Imp(f.xx, "XX");
-        ImpF(f.numero, d.NumeroFormulario(), print::expandido);
-        ImpF(f.canhoto, d.NumeroFormulario(), print::expandido);
-        ImpF(f.natureza, Rotinas::Copia(d.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), f.fonteNatureza);
-        Imp(f.cfop, d.Texto("CODIGO_NATUREZA_OPERACAO"));
-        Imp(f.nome, d.Texto("RAZAO_SOCIAL_CLIENTE"));
-        Imp(f.documento, d.documento);
-        Imp(f.emissao, d.Texto("DATA_EMISSAO"));
-        Imp(f.endereco, d.Texto("ENDERECO_CLIENTE"));
-        Imp(f.bairro, d.Texto("BAIRRO_CLIENTE"));
-        Imp(f.cep, d.Texto("CEP_CLIENTE"));
-        Imp(f.entrada, d.Texto("DATA_ENTRADA"));
-        Imp(f.cidade, d.Texto("CIDADE_CLIENTE"));
-        Imp(f.fone, d.Texto("FONE_CLIENTE"));
-        Imp(f.uf, d.Texto("UF_CLIENTE"));
-        Imp(f.inscricao, d.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-        Imp(f.hora, d.Texto("HORA_ENTRADA"));
+        d.Imp(f.xx, "XX");
+        d.ImpF(f.numero, d.NumeroFormulario(), print::expandido);
+        d.ImpF(f.canhoto, d.NumeroFormulario(), print::expandido);
+        ImprimeCliente(d, f.cliente);
     }
 
     void Imprime() const {
@@ -81,29 +61,9 @@ struct Folha {
 
     // The boxes of the last sheet.
     void Ultima() const {
-        const char* m = "###,###,##0.00";
-        const std::string valores[2][5] = {
-            {d.Formata(m, "BASE_ICMS"), d.Formata(m, "IMPOSTO_ICMS"), d.Formata(m, "BASE_ICMS_SUBSTITUICAO"),
-             d.Formata(m, "IMPOSTO_ICMS_SUBSTITUICAO"), d.Formata(m, "TOTAL_PRODUTOS")},
-            {d.Formata(m, "FRETE"), "0,00", d.Formata(m, "DESPESAS_ACESSORIAS"), d.Formata(m, "VALOR_TOTAL_IPI"),
-             d.Formata(m, "VALOR_TOTAL")}};
-        for (int c = 0; c < 5; ++c) {
-            d.rd.Imp(f.linhaTotais1, f.colunasTotais[c], valores[0][c]);
-            d.rd.Imp(f.linhaTotais2, f.colunasTotais[c], valores[1][c]);
-        }
-        Imp(f.transportadora, d.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-        Imp(f.tipoFrete, d.Texto("TIPO_FRETE"));
-        ImpF(f.placa, d.Texto("PLACA_VEICULO"), print::comp12);
-        Imp(f.cgc, d.Texto("CGC_TRANSPORTADORA"));
-        Imp(f.enderecoTransp, d.Texto("ENDERECO_TRANSPORTADORA"));
-        Imp(f.cidadeTransp, d.Texto("CIDADE_TRANSPORTADORA"));
-        Imp(f.ufTransp, d.Texto("UF_TRANSPORTADORA"));
-        Imp(f.inscricaoTransp, d.Texto("INSCRICAO_ESTADUAL_TRANSP"));
-        Imp(f.volumes, d.Texto("QUANTIDADE_VOLUMES"));
-        Imp(f.especie, d.Texto("ESPECIE_VOLUMES"));
-        Imp(f.bruto, Rotinas::AlinhaDireita(d.Formata("#,##0.000", "PESO_BRUTO"), 9));
-        Imp(f.liquido, Rotinas::AlinhaDireita(d.Formata("#,##0.000", "PESO_LIQUIDO"), 9));
-        Imp(f.numeroFinal, d.NumeroFormulario());
+        ImprimeTotais(d, f.totais, true);
+        ImprimeTransporte(d, f.transporte);
+        d.Imp(f.numeroFinal, d.NumeroFormulario());
         ImprimeReferencias(d, f.primeiraReferencia, f.ultimaReferencia, 3);
     }
 };
@@ -141,18 +101,18 @@ void ImprimeNotaDevolucaoQuenvarParvone(TF_Devolucao_Nota_Saida* janela, print::
     using namespace devolucao::continuo;
     static const FormaContinua kParvone{
         .limite = 24, .linhaItens = 27,
-        .xx = {3, 112}, .numero = {1, 147}, .canhoto = {81, 147}, .natureza = {9, 2}, .fonteNatureza = print::comp20,
+        .xx = {3, 112}, .numero = {1, 147}, .canhoto = {81, 147}, .cliente = {.natureza = {9, 2}, .fonteNatureza = print::comp20,
         .cfop = {9, 48}, .nome = {13, 3}, .documento = {13, 104}, .emissao = {13, 150}, .endereco = {16, 3},
         .bairro = {16, 90}, .cep = {16, 119}, .entrada = {16, 150}, .cidade = {19, 3}, .fone = {19, 66},
-        .uf = {19, 95}, .inscricao = {19, 103}, .hora = {19, 150},
+        .uf = {19, 95}, .inscricao = {19, 103}, .hora = {19, 150}},
         .itens = {.codigo = 1, .descricao = 10, .quantidade = 53, .classificacao = 64, .situacao = 70, .unidade = 75,
                   .peso = 79, .unitario = 88, .total = 110, .aliquota = 132, .descontoValor = 135,
                   .larguraQuantidade = 8, .larguraPeso = 10, .textoLinhas = 8},
         .colunaObservacoes = 10,
-        .linhaTotais1 = 53, .linhaTotais2 = 56, .colunasTotais = {18, 45, 80, 110, 145},
-        .transportadora = {60, 3}, .tipoFrete = {60, 92}, .placa = {60, 98}, .cgc = {60, 133},
-        .enderecoTransp = {62, 3}, .cidadeTransp = {62, 80}, .ufTransp = {62, 119}, .inscricaoTransp = {62, 133},
-        .volumes = {65, 11}, .especie = {65, 23}, .bruto = {65, 117}, .liquido = {65, 145},
+        .totais = {53, 56, {18, 45, 80, 110, 145}},
+        .transporte = {.transportadora = {60, 3}, .tipoFrete = {60, 92}, .placa = {60, 98}, .cgc = {60, 133},
+        .endereco = {62, 3}, .cidade = {62, 80}, .uf = {62, 119}, .inscricao = {62, 133},
+        .volumes = {65, 11}, .especie = {65, 23}, .bruto = {65, 117}, .liquido = {65, 145}},
         .numeroFinal = {}, .primeiraReferencia = 68, .ultimaReferencia = 77,
         .estrelas = {{53, 18, "********"}, {53, 45, "********"}, {53, 80, "********"}, {53, 110, "********"},
                      {53, 145, "********"}, {56, 19, "********"}, {56, 45, "********"}, {56, 80, "********"},

@@ -12,22 +12,15 @@
 
 namespace devolucao::continuo {
 
-struct Pos {
-    int linha = 0, coluna = 0;
-};
-
 struct FormaContinua {
     int limite;        // item lines a sheet holds
     int linhaItens;    // the row above the first item
-    Pos xx, numero, canhoto, natureza;
-    print::TFonte fonteNatureza;
-    Pos cfop, nome, documento, emissao, endereco, bairro, cep, entrada, cidade, fone, uf, inscricao, hora;
+    Pos xx, numero, canhoto;
+    QuadroCliente cliente;
     ColunasItens itens;
     int colunaObservacoes;
-    int linhaTotais1, linhaTotais2;
-    int colunasTotais[5];
-    Pos transportadora, tipoFrete, placa, cgc, enderecoTransp, cidadeTransp, ufTransp, inscricaoTransp, volumes,
-        especie, bruto, liquido;
+    QuadroTotais totais;
+    QuadroTransporte transporte;
     Pos numeroFinal;  // the number once more on the last sheet (linha 0: none)
     int primeiraReferencia, ultimaReferencia;
     std::vector<impressao::GrupoEstrelas> estrelas;  // the boxes voided on a continued sheet
