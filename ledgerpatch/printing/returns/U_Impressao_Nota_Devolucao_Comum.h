@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/print/U_Devolucao_Nota_Saida.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Comum.h"
 #include "platform/db/Query.h"
 #include "platform/print/RDprint.h"
 
