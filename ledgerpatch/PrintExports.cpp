@@ -106,3 +106,6 @@ ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_ulmerat, ImprimeNotaDevolucaoUlmera
 
 ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_quenvar_parvone, ImprimeNotaDevolucaoQuenvarParvone, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
 ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_quenvar_calvimor, ImprimeNotaDevolucaoQuenvarCalvimor, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Dastrel.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_dastrel, ImprimeNotaDevolucaoDastrel, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))

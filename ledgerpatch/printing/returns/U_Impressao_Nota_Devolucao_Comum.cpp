@@ -98,7 +98,38 @@ std::string ConsultaCabecalho(const OpcoesCabecalho& o) {
     return s;
 }
 
+namespace {
+
+std::string ItensDaDevolucao(const std::string& comentario, bool soItens, bool ipi);
+
+}  // namespace
+
 std::string ConsultaItens(const std::string& comentario, bool soItens) {
+    return ItensDaDevolucao(comentario, soItens, false);
+}
+
+std::string ConsultaItensObservacoes(const std::string& comentario, bool ipi) {
+    std::string s = ItensDaDevolucao(comentario, false, ipi);
+    s = s.substr(0, s.rfind(" ORDER BY"));
+    auto corpo = [ipi](int inicio, const char* condicao) {
+        return std::string("UNION ALL\n"
+                           "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL,\n"
+                           "       SUBSTR(N.OBSERVACOES_CORPO,") +
+               std::to_string(inicio) + ",130) OBSERVACAO, NULL, 0, 0, " + (ipi ? "0 VALOR_IPI, 0 ALIQUOTA_IPI, " : "") +
+               "0, 0\n"
+               "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+               " WHERE N.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+               "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+               "   AND N.OBSERVACOES_CORPO IS NOT NULL" +
+               condicao + "\n";
+    };
+    return s + corpo(1, "") + corpo(131, " AND LENGTH(N.OBSERVACOES_CORPO) > 130") +
+           corpo(261, " AND LENGTH(N.OBSERVACOES_CORPO) > 260") + " ORDER BY 11, 1";
+}
+
+namespace {
+
+std::string ItensDaDevolucao(const std::string& comentario, bool soItens, bool ipi) {
     const std::string itens = "SELECT " + Comentado(comentario) +
            "DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA,\n"
            "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE,\n"
@@ -110,7 +141,8 @@ std::string ConsultaItens(const std::string& comentario, bool soItens) {
            "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,\n"
            "       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,\n"
            "       PRODUTO.CLASSIFICACAO_FISCAL, ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO,\n"
-           "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"
+           "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n" +
+           std::string(ipi ? "       ITEM_SAIDA_PRODUTO.VALOR_IPI VALOR_IPI, PRODUTO.ALIQUOTA_IPI ALIQUOTA_IPI,\n" : "") +
            "       NOTA_SAIDA.NOTA_SAIDA, 0 VALOR_DESCONTO\n"
            "  FROM MERIX_VEN.DEVOLUCAO_CLIENTE_ITEM, MERIX_VEN.DEVOLUCAO_CLIENTE_NOTA, MERIX_VEN.ITEM_SAIDA_PRODUTO,\n"
            "       MERIX_VEN.PRODUTO, MERIX_FIN.CLIENTE, MERIX_VEN.ITEM_GRUPO_ICMS, MERIX_VEN.GRUPO_ICMS,\n"
@@ -134,7 +166,8 @@ std::string ConsultaItens(const std::string& comentario, bool soItens) {
            "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL,\n"
            "       DECODE(NSD.TIPO,'PR', 'DESCONTO PROMOCIONAL.....:  ','CO', 'DESCONTO CONCEDIDO.......:  ')"
            "||TRIM(TO_CHAR(NSD.PERCENTUAL,'990.00'))||'%',\n"
-           "       NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NSD.VALOR\n"
+           "       NULL, NULL, NULL, NULL, NULL, 0, 0, " + (ipi ? "0 VALOR_IPI, 0 ALIQUOTA_IPI, " : "") +
+           "0, NSD.VALOR\n"
            "  FROM MERIX_MAT.NOTA_SAIDA_DESCONTO NSD,\n"
            "       MERIX_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
            " WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
@@ -142,6 +175,8 @@ std::string ConsultaItens(const std::string& comentario, bool soItens) {
            "   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE\n"
            " ORDER BY 11, 1";
 }
+
+}  // namespace
 
 std::string ConsultaItensContados(const std::string& comentario) {
     std::string itens = ConsultaItens(comentario);

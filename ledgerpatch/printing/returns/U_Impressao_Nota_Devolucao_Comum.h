@@ -41,6 +41,9 @@ std::string ConsultaCabecalho(const OpcoesCabecalho& o = {});
 // The return's items (:ID_DEVOLUCAO_CLIENTE) by product code, then the sold invoices' discounts;
 // `soItens`: the items alone, in the order they were typed.
 std::string ConsultaItens(const std::string& comentario = {}, bool soItens = false);
+// The items and discounts followed by each sold invoice's body observation as up to three rows
+// of 130 characters; `ipi`: the items' IPI amount and rate (VALOR_IPI, ALIQUOTA_IPI).
+std::string ConsultaItensObservacoes(const std::string& comentario, bool ipi);
 // The items and discounts by description, with QTD_ITENS, the rows of the whole result.
 std::string ConsultaItensContados(const std::string& comentario);
 // The entry invoice's ICMS rows (:SEQUENCIAL_NOTA_ENTRADA).

@@ -8,6 +8,7 @@
 #include "host/print/U_Devolucao_Nota_Saida.h"
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoSormaki.h"
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoVunda.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Dastrel.h"
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar.h"
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Calvimor.h"
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Parvone.h"
@@ -40,6 +41,9 @@ inline const FormaDevolucao kNorte{"murlanenorte", ImprimeNotaDevolucaoMurlaneNo
 inline const FormaDevolucao kUlmerat{"ulmerat", ImprimeNotaDevolucaoUlmerat, 365, {36071, 36072}};
 inline const FormaDevolucao kParvone{"quenvar_parvone", ImprimeNotaDevolucaoQuenvarParvone, 366, {36081, 36082}};
 inline const FormaDevolucao kCalvimor{"quenvar_calvimor", ImprimeNotaDevolucaoQuenvarCalvimor, 367, {36091, 36092}};
+inline const FormaDevolucao kDastrel{"dastrel", ImprimeNotaDevolucaoDastrel, 368, {36101, 36102}};
+// Company 6's returns print on the Quimica form through the Dastrel export.
+inline const FormaDevolucao kQuimica{"dastrel_quimica", ImprimeNotaDevolucaoDastrel, 6, {36111, 36112}};
 // The head office's return behind six sold invoices, with 30 items.
 constexpr long long kLonga = 36099;
 

@@ -3,6 +3,7 @@
 // ERP_UPDATE_GOLDEN=1 rewrites the expected pages.
 #include "DevolucaoTestSupport.h"
 
+#include "framework/Rotinas.h"
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Comum.h"
 
 using namespace devolucao_teste;
@@ -34,7 +35,8 @@ class DevolucaoGolden : public DevolucaoTest, public ::testing::WithParamInterfa
 TEST_P(DevolucaoGolden, PrintsTheFormAndWritesBack) {
     const CasoGolden& c = GetParam();
     ImprimePrevia();
-    const std::string paginas = ImprimeDevolucao(c.forma->layout, c.chaves);
+    ImprimeAteParar(c.forma->layout, c.chaves);  // a hand-over ends with a silent abort
+    const std::string paginas = Paginas();
     const std::string arquivo = PastaGoldenDevolucao() + "/" + c.arquivo + ".txt";
     if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
     EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
@@ -61,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGolden{"quenvar_parvone", &kParvone, {36081, 36082}, "I 136081;I 136082;", "136082"},
         CasoGolden{"quenvar_calvimor", &kCalvimor, {36091, 36092}, "I 136091;I 136092;", "136092"},
         // 30 items over two sheets, the amount carried.
-        CasoGolden{"quenvar_parvone_30", &kParvone, {kLonga}, "I 136099;", "36600"}),
+        CasoGolden{"quenvar_parvone_30", &kParvone, {kLonga}, "I 136099;", "36600"},
+        CasoGolden{"dastrel", &kDastrel, {36101, 36102}, "I 136101;I 136102;", "136102"},
+        CasoGolden{"dastrel_quimica", &kQuimica, {36111, 36112}, "I 136111;I 136112;", "136112"},
+        CasoGolden{"dastrel_30", &kDastrel, {kLonga}, "I 136099;", "36800"}),
     [](const auto& info) { return std::string(info.param.arquivo); });
 
 // ---------------------------------------------------------------------------------------------
@@ -70,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DevolucaoTest, TheQuenvarEntryPointsHandEachCompanyToItsForm) {
     // A return without sold invoices has no company (read as 0).
     Executa("DELETE FROM MERIX_VEN.DEVOLUCAO_CLIENTE_NOTA WHERE ID_DEVOLUCAO_CLIENTE = 36022");
-    enum Forma { Soltari, Drenvik, Propria, Recusada };
+    enum Forma { Soltari, Drenvik, Propria, Quimica, Dastrel, Recusada };
     struct Caso {
         LayoutDevolucao layout;
         std::vector<long long> chaves;
@@ -90,12 +95,17 @@ TEST_F(DevolucaoTest, TheQuenvarEntryPointsHandEachCompanyToItsForm) {
         {ImprimeNotaDevolucaoQuenvarContinuo, {36001, 36021}, Recusada},
         // Two companies that go to the same form print together.
         {ImprimeNotaDevolucaoQuenvarContinuo, {36011, 36021}, Drenvik},
+        // Dastrel hands company 6 to its Quimica form.
+        {ImprimeNotaDevolucaoDastrel, {36111}, Quimica},
+        {ImprimeNotaDevolucaoDastrel, {36101}, Dastrel},
+        {ImprimeNotaDevolucaoDastrel, {36101, 36111}, Recusada},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(Chaves(c.chaves) + (c.layout == ImprimeNotaDevolucaoQuenvar ? " quenvar" : " continuo"));
+        SCOPED_TRACE(Chaves(c.chaves));
         Executa("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A', NUMERO_NOTA_ENTRADA = NULL "
-                "WHERE ID_DEVOLUCAO_CLIENTE IN (36001, 36011, 36021, 36022)");
+                "WHERE ID_DEVOLUCAO_CLIENTE IN (36001, 36011, 36021, 36022, 36101, 36111)");
         ui::Messages::clearLog();
+        ImprimePrevia();
         const bool parou = ImprimeAteParar(c.layout, c.chaves);
         const auto p = nota_teste::Paginas(Paginas());
         if (c.forma == Recusada) {
@@ -108,10 +118,11 @@ TEST_F(DevolucaoTest, TheQuenvarEntryPointsHandEachCompanyToItsForm) {
             EXPECT_EQ(EstadoDevolucoes(c.chaves), nadaGravado);
             continue;
         }
-        // The Quenvar entry point ends a hand-over with a silent abort; the continuous one returns.
-        EXPECT_EQ(parou, c.layout == ImprimeNotaDevolucaoQuenvar && c.forma != Propria);
+        // The Quenvar and Dastrel entry points end a hand-over with a silent abort; the continuous one
+        // returns.
+        EXPECT_EQ(parou, c.layout != ImprimeNotaDevolucaoQuenvarContinuo && c.forma != Propria && c.forma != Dastrel);
         ASSERT_EQ(p.size(), c.chaves.size());
-        const std::pair<int, int> xx[] = {{3, 100}, {2, 85}, {6, 116}};
+        const std::pair<int, int> xx[] = {{3, 100}, {2, 85}, {6, 116}, {4, 108}, {4, 123}};
         EXPECT_EQ(Onde(p[0], "XX"), xx[c.forma]);
     }
 }
@@ -275,6 +286,41 @@ TEST_F(DevolucaoTest, TheContinuousFormsCarryTheAmountFromSheetToSheet) {
             if (Linha(p.back(), l).find("CARNE BOVINA") != std::string::npos) ultima = l;
         EXPECT_EQ(ultima, c.ultimaLinha);
         EXPECT_EQ(Onde(p.back(), "A TRANSPORTAR").first, 0) << "the last sheet carries nothing";
+    }
+}
+
+TEST_F(DevolucaoTest, DastrelNumbersItsSheetsAsTheyArePrinted) {
+    // (lines, of which an observation of three lines) -> sheets, the last sheet's mark and the rows
+    // of the first sheet's last item and carry line.
+    struct Caso {
+        int itens;
+        bool observacao;  // one item row is an observation of three lines
+        std::vector<std::string> folhas;  // "Folha" text of each sheet ("" none)
+        int carga;                        // row of the first carry line (0: none)
+    } casos[] = {
+        {13, false, {""}, 0},
+        {14, false, {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 34},
+        {27, false, {"Folha 01 / 03 - Continua...", "Folha 02 / 03 - Continua...", "Folha 03 / 03"}, 34},
+        // Twelve items and a three-line observation: fourteen lines, the observation on the next sheet.
+        {12, true, {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 32},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.itens) + (c.observacao ? " + observation" : ""));
+        Itens(36101, c.itens);
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = " +
+                std::string(c.observacao ? "'LINHA 1' || CHR(13) || 'LINHA 2' || CHR(13) || 'LINHA 3'" : "NULL") +
+                " WHERE SEQUENCIAL_NOTA_SAIDA = 36301");
+        Executa("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I' WHERE ID_DEVOLUCAO_CLIENTE = 36101");
+        ImprimePrevia();
+        const auto p = nota_teste::Paginas(ImprimeDevolucao(kDastrel.layout, {36101}));
+        ASSERT_EQ(p.size(), c.folhas.size());
+        for (std::size_t i = 0; i < p.size(); ++i)
+            EXPECT_EQ(Rotinas::TiraEspacos(Linha(p[i], 56)), c.folhas[i]) << "sheet " << i + 1;
+        EXPECT_EQ(Onde(p[0], "A TRANSPORTAR").first, c.carga);
+        // A continuation sheet with rows opens with the amount carried.
+        if (c.itens > 14 || c.observacao) {
+            EXPECT_EQ(Onde(p[1], "DE TRANSPORTE").first, 21);
+        }
     }
 }
 
