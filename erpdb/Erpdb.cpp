@@ -45,6 +45,7 @@ void registerPackages() {
         packages::registerPkgRomaneio(reg);
         packages::registerPkgNotaSaida(reg);
         packages::registerPkgItemPedido(reg);
+        packages::registerDevolucao(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }
