@@ -607,6 +607,8 @@ TEST_F(PrintCommand, InvoiceCertificatePrintsOneStandAloneInvoiceAndRefuses) {
     EXPECT_NE(paginas.find("L-77"), std::string::npos);
     EXPECT_NE(paginas.find("QUENVAR"), std::string::npos);
     EXPECT_EQ(value("SELECT COUNT(*) || '/' || SUM(NVL(NOTA_SAIDA, 0)) FROM MERIX_MAT.NOTA_SAIDA"), before);
+}
+
 // Customer returns print through the return window; the run reports each return's state and
 // entry number, and a hand-over to another company's form prints that form without a complaint.
 TEST_F(PrintCommand, ReturnsPrintThroughTheirWindow) {
