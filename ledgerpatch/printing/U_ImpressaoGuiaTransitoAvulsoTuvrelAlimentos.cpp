@@ -6,7 +6,10 @@ using namespace certificado_avulso;
 
 namespace {
 
-const int kTG[20][2] = {{24, 33}, {24, 64}, {24, 75}, {24, 95}, {24, 119}, {25, 36}, {25, 100}, {26, 34}, {26, 104}, {27, 44}, {27, 102}, {28, 36}, {28, 97}, {29, 45}, {29, 101}, {30, 87}, {33, 38}, {33, 84}, {33, 95}, {33, 132}};
+const int kTG[20][2] = {
+    {24, 33}, {24, 64}, {24, 75}, {24, 95}, {24, 119}, {25, 36}, {25, 100}, {26, 34}, {26, 104}, {27, 44},
+    {27, 102}, {28, 36}, {28, 97}, {29, 45}, {29, 101}, {30, 87}, {33, 38}, {33, 84}, {33, 95}, {33, 132}
+};
 const std::vector<Celula> kBloco = BlocoPorPosicoes(kTG, true, valores::Marca);
 
 void ImprimeDadosModeloA(Contexto& x) { ImprimeCelulas(kBloco, x); }
