@@ -88,6 +88,9 @@ ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_tavrex, ImprimeNotaAvulsaTavrex, (TF_N
 
 ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_dulvero, ImprimeNotaAvulsaDulvero, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
 ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaDulveroNovo, ImprimeNotaAvulsaDulveroNovo, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Hexilu.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_hexilu, ImprimeNotaAvulsaHexilu, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
 
 // Outgoing invoices of the second client group (Trelbom family, Hovalmira, Ulmerat, Seqanto,
 // Brivonel).

@@ -286,27 +286,40 @@ void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int&
     }
 }
 
-void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna) {
-    if (texto.find('\r') == std::string::npos) {
-        rd.Imp(linha, coluna, Rotinas::RemoveAcentosSimbolos(texto), print::clNone);
-        return;
-    }
-    std::string t = Rotinas::RemoveAcentosSimbolos(texto);
-    std::string semLf;
-    for (char c : t)
-        if (c != '\n') semLf += c;
-    size_t i = 0;
-    while (i < semLf.size()) {
-        size_t cr = semLf.find('\r', i);
-        if (cr == std::string::npos) {
-            rd.Imp(linha, coluna, semLf.substr(i), print::clNone);
-            return;
+void ImprimeLinhas(print::TRDprint& rd, const std::string& texto, int coluna, int linha,
+                   const std::function<int()>& proxima, OpcoesTextoLinhas o) {
+    bool primeira = true;
+    bool terminaEmRetorno = false;
+    std::string atual;
+    auto descarrega = [&](bool retorno) {
+        // The first line of a text printed where it stands is printed even when empty.
+        const bool sempre = primeira && !o.primeiraAvanca;
+        if (!primeira || o.primeiraAvanca) linha = proxima();
+        primeira = false;
+        if (retorno && o.mantemRetorno) atual += '\r';
+        if (!atual.empty() || sempre) rd.Imp(linha, coluna, atual, print::clNone);
+        atual.clear();
+    };
+    for (char c : texto) {
+        if (c == '\r') {
+            descarrega(true);
+            terminaEmRetorno = true;
+        } else if (c != '\n') {
+            atual += c;
+            terminaEmRetorno = false;
         }
-        rd.Imp(linha, coluna, semLf.substr(i, cr - i + 1), print::clNone);
-        ++linha;
-        ++contagem;
-        i = cr + 1;
     }
+    if (!atual.empty() || (primeira && !o.primeiraAvanca)) descarrega(false);
+    if (terminaEmRetorno && o.avancaNoFim) proxima();
+}
+
+void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna) {
+    ImprimeLinhas(rd, Rotinas::RemoveAcentosSimbolos(texto), coluna, linha,
+                  [&] {
+                      ++contagem;
+                      return ++linha;
+                  },
+                  {.avancaNoFim = true});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -341,23 +354,10 @@ void FolhasContinuas::InutilizaTotais(int linha, int de, int ate) {
 }
 
 void FolhasContinuas::ImprimeTextoLinhas(const std::string& texto, int coluna) {
-    std::string t = Rotinas::RemoveAcentosSimbolos(texto);
-    if (t.find('\r') == std::string::npos) {
-        rd_.Imp(linha, coluna, t, print::clNone);
-        return;
-    }
-    std::string semLf;
-    for (char ch : t)
-        if (ch != '\n') semLf += ch;
-    bool primeira = true;
-    for (size_t i = 0; i < semLf.size();) {
-        if (!primeira) ProximaLinha();
-        primeira = false;
-        size_t cr = semLf.find('\r', i);
-        size_t fim = cr == std::string::npos ? semLf.size() : cr + 1;
-        rd_.Imp(linha, coluna, semLf.substr(i, fim - i), print::clNone);
-        i = fim;
-    }
+    impressao::ImprimeLinhas(rd_, Rotinas::RemoveAcentosSimbolos(texto), coluna, linha, [&] {
+        ProximaLinha();
+        return linha;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

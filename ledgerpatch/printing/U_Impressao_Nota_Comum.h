@@ -143,6 +143,17 @@ void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int&
 // once and not counted.
 void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna);
 
+// The one routine the forms print a multi-line text with: line by line at `coluna`, each line cut
+// after its carriage return, line feeds dropped (a text without a return is one line). `proxima`
+// gives the row of each further line: it counts the line and carries a full sheet over.
+struct OpcoesTextoLinhas {
+    bool primeiraAvanca = false;  // the first line asks `proxima` for its row too
+    bool avancaNoFim = false;     // a text ending in a return moves past its last line
+    bool mantemRetorno = true;    // the printed lines keep their carriage return
+};
+void ImprimeLinhas(print::TRDprint& rd, const std::string& texto, int coluna, int linha,
+                   const std::function<int()>& proxima, OpcoesTextoLinhas o = {});
+
 // The item body of a continuous form, running over as many sheets as it needs. Every body row is
 // counted on its sheet; a row past the sheet's limit first closes the sheet with the amount carried
 // ("A TRANSPORTAR....") and stars in its total boxes, starts the next sheet with its header and
