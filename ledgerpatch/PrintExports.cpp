@@ -86,6 +86,7 @@ ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaGlendorsQuillon, ImprimeNotaAvulsaGlendor
 #include "ledgerpatch/printing/U_ImpressaoNotaSaidaVunda.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Kalvoto.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Hovalmira.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Seqanto.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trelbom.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Ulmerat.h"
 
@@ -94,3 +95,4 @@ ERP_PRINT_EXPORT(ex_ImpressaoNotaSaidaVunda, ImprimeNotaSaidaVunda, (TF_Nota_Fat
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_kalvoto, ImprimeNotaSaidaKalvoto, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_hovalmira, ImprimeNotaSaidaHovalmira, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_ulmerat, ImprimeNotaSaidaUlmerat, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_seqanto, ImprimeNotaSaidaSeqanto, (TF_Nota_Faturada** w), (*w))
