@@ -11,7 +11,7 @@
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalheReservaPallet.h"
 #include "orderpatch/orders/tests/ListaPedidosTest.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Dispatch.h"
@@ -473,4 +473,166 @@ TEST_F(ItensPedidoTest, TheItemWindowAddsAnItem) {
     EXPECT_EQ(itens().FieldByName("TIPO_UNIDADE_MEDIDA").AsString(), "KG");
     // With items, the agent and the client are settled.
     EXPECT_FALSE(d->B_Cliente->isEnabled());
+}
+
+// The computed columns of the item statement: units of a weight item from the average stock
+// weight, totals of shipped and not shipped unit items of a kilo-priced product, and a cancelled
+// item left out of the order's sums.
+TEST_F(ItensPedidoTest, ComputedItemColumns) {
+    const char* insere =
+        "INSERT INTO MERIX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA,"
+        " QUANTIDADE, VALOR_UNITARIO, PESO_MEDIO_ESTOQUE, EXPEDIDO, QUANTIDADE_PESO, ROTULO) VALUES ";
+    owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001");
+    owner->exec(std::string(insere) + "(60001, 51001, 60001, 'P', 25, 10, 10, 0, NULL, NULL)");
+    owner->exec(std::string(insere) + "(60002, 51001, 60001, 'P', 5, 10, 10, 0, NULL, NULL)");
+    owner->exec(std::string(insere) + "(60003, 51001, 60002, 'U', 3, 18.5, NULL, 1, 61.234, NULL)");
+    owner->exec(std::string(insere) + "(60004, 51001, 60002, 'U', 3, 18.5, NULL, 0, NULL, NULL)");
+    owner->exec(std::string(insere) + "(60005, 51001, 60001, 'P', 7, 10, 10, 0, NULL, 'CANCELADO')");
+    d->ReabreItensPedido();
+    struct Caso {
+        double item;
+        const char* unidade;
+        double quantidadeItem, pesoItem, total;
+    };
+    const Caso casos[] = {
+        {60001, "KG", 3, 25, 250},       // 25 kg at 10 kg each: 2.5 rounds away from zero
+        {60002, "KG", 1, 5, 50},         // below one unit shows one
+        {60003, "UN", 3, 61.234, 1132.83},  // shipped: by its shipped weight
+        {60004, "UN", 3, 60, 1110},      // not shipped: units × net weight × price
+        {60005, "KG", 1, 7, 70},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(itens().Locate("SEQUENCIAL_ITEM_PEDIDO", db::Value(c.item)));
+        EXPECT_EQ(itens().FieldByName("TIPO_UNIDADE_MEDIDA").AsString(), c.unidade);
+        EXPECT_DOUBLE_EQ(itens().FieldByName("QUANTIDADE_ITEM").AsFloat(), c.quantidadeItem);
+        EXPECT_DOUBLE_EQ(itens().FieldByName("PESO_ITEM").AsFloat(), c.pesoItem);
+        EXPECT_DOUBLE_EQ(itens().FieldByName("VALOR_TOTAL").AsFloat(), c.total);
+    }
+    // The cancelled row counts nowhere in the order's sums.
+    EXPECT_DOUBLE_EQ(itens().FieldByName("VALOR_TOTAL_GERAL_PEDIDO").AsFloat(), 250 + 50 + 1132.83 + 1110);
+}
+
+// Which item actions the current row offers, by the order's state, its origin, the billing form
+// and whether the item has lots.
+TEST_F(ItensPedidoTest, ScrollButtonMatrix) {
+    owner->exec("INSERT INTO MERIX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
+                " TIPO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO) VALUES (60010, 51001, 60001, 'P', 5, 60)");
+    struct Caso {
+        const char* nome;
+        const char* forma;
+        const char* origem;
+        double fechado;
+        const char* condicao;
+        bool lotes;
+        bool adiciona, altera, exclui, cortes;
+    };
+    const Caso casos[] = {
+        {"closed order", "P", "CA", 1, "", false, false, true, false, false},
+        {"invoiced", "P", "CA", 0, "FATURADO", false, false, false, false, false},
+        {"open, no lots", "P", "CA", 0, "", false, true, true, true, true},
+        {"open, with lots", "P", "CA", 0, "", true, false, true, false, false},
+        {"re-invoicing", "P", "BO", 0, "", false, false, true, true, false},
+        {"form R, with lots", "R", "CA", 0, "", true, true, true, false, false},
+        {"form R, consult", "R", "CO", 0, "", false, false, true, false, true},
+        {"form R, re-invoicing", "R", "BO", 0, "", false, false, true, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        owner->exec(std::string("UPDATE MERIX.CONFIG_MERIX SET FORMA_FATURAMENTO = '") + c.forma + "'");
+        owner->exec(c.lotes ? "INSERT INTO MERIX_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO)"
+                              " VALUES (60010, 60010)"
+                            : "DELETE FROM MERIX_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_PEDIDO_LOTE = 60010");
+        d->ReabreItensPedido();
+        ASSERT_TRUE(itens().Locate("SEQUENCIAL_ITEM_PEDIDO", db::Value(60010.0)));
+        lista->origem = c.origem;
+        m().FieldByName("FECHADO").AsFloat(c.fechado);
+        m().FieldByName("CONDICAO_PEDIDO").AsString(c.condicao);
+        m().FieldByName("MODO_EMBARQUE").AsFloat(0);
+        for (QWidget* b : std::initializer_list<QWidget*>{d->B_Adiciona, d->B_Altera, d->B_Exclui, d->btnListaCortesProdutos,
+                                                          d->btnCortarProdutoPedido})
+            b->setEnabled(false);
+        d->Q_Item_PedidoAfterScroll();
+        EXPECT_EQ(d->B_Adiciona->isEnabled(), c.adiciona);
+        EXPECT_EQ(d->B_Altera->isEnabled(), c.altera);
+        EXPECT_EQ(d->B_Exclui->isEnabled(), c.exclui);
+        EXPECT_EQ(d->btnCortarProdutoPedido->isEnabled(), c.cortes);
+    }
+}
+
+// The order's item limit counts only new items: the item that reaches it is accepted, the next
+// one refused; and a failure of a new item's write reaches the error window with the row kept.
+TEST_F(ItensPedidoTest, ItemLimitAndNewItemErrors) {
+    const int antes = int(scalar("SELECT COUNT(*) FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001").asFloat());
+    d->limite_itens_pedido = antes + 1;
+    EXPECT_EQ(novoItem(1, 60), "");
+    EXPECT_EQ(novoItem(1, 60), "Quantidade de itens maior que a quantidade permitida.");
+    d->limite_itens_pedido = 0;
+
+    std::vector<std::string> erros;
+    auto anterior = ui::Application::instance().exceptionHandler();
+    ui::Application::instance().setExceptionHandler([&](QObject*, const std::exception& e) { erros.push_back(e.what()); });
+    const std::string insere = d->UpdQ_Item_Pedido.InsertSQL.Text();
+    d->UpdQ_Item_Pedido.InsertSQL.setText("INSERT INTO MERIX_VEN.TABELA_QUE_NAO_EXISTE VALUES (:SEQUENCIAL_ITEM_PEDIDO)");
+    F_DigitacaoPedidoDetalheProduto = new TF_DigitacaoPedidoDetalheProduto(d);
+    TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
+    j->MainTable = &itens();
+    j->ConfiguraAbaExportacao();
+    itens().Insert();
+    itens().FieldByName("CODIGO_PRODUTO").AsFloat(60001);
+    itens().FieldByName("SEQUENCIAL_PRODUTO").AsFloat(60001);
+    itens().FieldByName("TIPO_UNIDADE_MEDIDA").AsString("P");
+    itens().FieldByName("QUANTIDADE").AsFloat(1);
+    itens().FieldByName("VALOR_UNITARIO").AsFloat(60);
+    j->B_NovoClick();
+    d->UpdQ_Item_Pedido.InsertSQL.setText(insere);
+    ui::Application::instance().setExceptionHandler(anterior);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_NE(erros[0].find("ORA-00942"), std::string::npos);
+    EXPECT_FALSE(j->Gravou);
+    EXPECT_NE(itens().State(), db::dsBrowse);  // the row stays to be corrected
+    itens().Cancel();
+}
+
+// The box and pallet dialogs search by bound text (a quote finds nothing and breaks nothing),
+// reserve the ticked rows, and the pallet walk stops when nothing is missing.
+TEST_F(ItensPedidoTest, SelectionDialogsSearchAndReserve) {
+    ASSERT_EQ(novoItem(4, 60), "");
+    const double item = scalar("SELECT MAX(SEQUENCIAL_ITEM_PEDIDO) FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001")
+                            .asFloat();
+    ASSERT_TRUE(itens().Locate("SEQUENCIAL_ITEM_PEDIDO", db::Value(item)));
+    // The rows reserve product 60002's boxes for this item (the dialogs read the item's product).
+    itens().Edit();
+    itens().FieldByName("SEQUENCIAL_PRODUTO").AsFloat(60002);
+    auto* j = new TF_DigitacaoPedidoDetalheProduto(d);
+    F_DigitacaoPedidoDetalheProduto = j;
+    {
+        TF_DigitacaoPedidoDetalheReservaCaixa caixas(j);
+        caixas.Word_Search->setText("' OR 1=1 --");
+        caixas.B_PesquisaClick();
+        EXPECT_TRUE(caixas.Q_Selecao.IsEmpty());
+        caixas.Word_Search->setText("60001000");
+        caixas.B_PesquisaClick();
+        EXPECT_EQ(caixas.Q_Selecao.RecordCount(), 3);
+        caixas.MarcaTodos(1);
+        ui::Messages::answer(ui::mrYes);
+        caixas.B_GravaClick();
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.ITEM_RESERVA_CAIXA WHERE SEQUENCIAL_ITEM_PEDIDO = " +
+                     std::to_string(int64_t(item)))
+                  .asInt(),
+              3);
+    EXPECT_EQ(j->lblFaltamValor->text().toStdString(), "01");
+    {
+        TF_DigitacaoPedidoDetalheReservaPallet pallets(j);
+        pallets.B_PesquisaClick();
+        ASSERT_EQ(pallets.Q_Selecao.RecordCount(), 1);  // pallet 60002; 60001 holds reserved boxes
+        pallets.MarcaTodos(1);
+        ui::Messages::answer(ui::mrYes);
+        pallets.B_GravaClick();
+    }
+    // One unit was missing: the pallet of two boxes reserves one.
+    EXPECT_EQ(scalar("SELECT QUANTIDADE_RESERVADA FROM MERIX_VEN.ITEM_RESERVA_PALLET WHERE ID_PALLET = 60002").asFloat(), 1);
+    EXPECT_EQ(j->lblFaltamValor->text().toStdString(), "0");
+    itens().Cancel();
 }
