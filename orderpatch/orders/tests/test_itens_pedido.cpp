@@ -636,3 +636,101 @@ TEST_F(ItensPedidoTest, SelectionDialogsSearchAndReserve) {
     EXPECT_EQ(j->lblFaltamValor->text().toStdString(), "0");
     itens().Cancel();
 }
+
+// Shipping criteria of a unit item: its units count compositions multiplied out, the stored
+// criteria plus the new one may not pass them (a changed one counts its new quantity only), the
+// FIFO/FEFO choice freezes on the first criterion; a weight item has no limit.
+TEST_F(ItensPedidoTest, ShippingCriteriaOfAUnitItem) {
+    owner->exec("INSERT INTO MERIX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
+                " TIPO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO) VALUES (60020, 51001, 60002, 'U', 20, 18.5)");
+    d->ReabreItensPedido();
+    ASSERT_TRUE(itens().Locate("SEQUENCIAL_ITEM_PEDIDO", db::Value(60020.0)));
+    auto* j = new TF_DigitacaoPedidoDetalheProduto(d);
+    F_DigitacaoPedidoDetalheProduto = j;
+    // Units with a composition of two components per unit.
+    j->Q_Peso.ParamByName("SEQUENCIAL_ITEM_PEDIDO").AsFloat(60020);
+    j->Q_Peso.Open();
+    EXPECT_EQ(j->Q_Peso.Fields(0).AsFloat(), 20);
+    j->Q_Peso.Close();
+    owner->exec("INSERT INTO MERIX_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_COMPONENTE, QUANTIDADE)"
+                " VALUES (60002, 60001, 2)");
+    j->Q_Peso.Open();
+    EXPECT_EQ(j->Q_Peso.Fields(0).AsFloat(), 40);
+    j->quantidade_pedido = 20;
+    j->ReabreCriterioExpedicao();
+    db::Query& c = j->Q_CriterioExpedicao;
+    auto grava = [&](double quantidade) {
+        ui::Messages::clearLog();
+        try {
+            c.FieldByName("QUANTIDADE").AsFloat(quantidade);
+            c.FieldByName("DATA_INICIAL").AsVariant(db::Value::date(46000));
+            c.FieldByName("DATA_FINAL").AsVariant(db::Value::date(46010));
+            c.Post();
+            c.ApplyUpdates();
+            c.CommitUpdates();
+        } catch (const ui::EAbort&) {
+            c.Cancel();
+            return ui::Messages::log().empty() ? std::string("(silent)") : ui::Messages::log().back().text;
+        }
+        return std::string();
+    };
+    for (double q : {10.0, 10.0}) {
+        c.Append();
+        EXPECT_EQ(grava(q), "");
+    }
+    EXPECT_EQ(scalar("SELECT SUM(QUANTIDADE) FROM MERIX_VEN.CRITERIO_EXPEDICAO WHERE SEQUENCIAL_ITEM_PEDIDO = 60020").asFloat(),
+              20);
+    EXPECT_EQ(scalar("SELECT MIN(CRITERIO) FROM MERIX_VEN.CRITERIO_EXPEDICAO WHERE SEQUENCIAL_ITEM_PEDIDO = 60020").asString(),
+              "P");
+    EXPECT_FALSE(j->RBDataProducao->isEnabled());
+    EXPECT_TRUE(j->RBDataProducao->isChecked());
+    // Changing one from 10 to 12: 20 − 10 + 12 = 22 passes the 20 units.
+    c.First();
+    j->situacao_alteracao = 1;
+    j->peso_anterior = 10;
+    c.Edit();
+    EXPECT_EQ(grava(12), RecusaCriterio(20, true, 10, 12, 20));
+    c.Append();
+    j->situacao_alteracao = 0;
+    EXPECT_NE(grava(1), "");
+    // A weight item is not limited.
+    owner->exec("UPDATE MERIX_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P' WHERE SEQUENCIAL_ITEM_PEDIDO = 60020");
+    d->ReabreItensPedido();
+    ASSERT_TRUE(itens().Locate("SEQUENCIAL_ITEM_PEDIDO", db::Value(60020.0)));
+    j->ReabreCriterioExpedicao();
+    c.Append();
+    EXPECT_EQ(grava(50), "");
+}
+
+// The campaign exit: a campaign out of the order's date is refused with its validity text and
+// stays for correction; a valid one brings its description and the campaign price; clearing it
+// empties the description and keeps the price.
+TEST_F(ItensPedidoTest, CampaignExit) {
+    auto* j = new TF_DigitacaoPedidoDetalheProduto(d);
+    F_DigitacaoPedidoDetalheProduto = j;
+    itens().Insert();
+    itens().FieldByName("CODIGO_PRODUTO").AsFloat(60003);
+    itens().FieldByName("SEQUENCIAL_PRODUTO").AsFloat(60003);
+    itens().FieldByName("TIPO_UNIDADE_MEDIDA").AsString("P");
+    itens().FieldByName("QUANTIDADE").AsFloat(10);
+    j->sequencial_produto = 60003;
+    j->vSequencialTabelaPreco = 1;
+    auto sai = [&] {
+        ui::Messages::clearLog();
+        if (ui::dispatch([j] { j->edtI_CamanhaFIFOExit(); })) return std::string();
+        return ui::Messages::log().empty() ? std::string("(silent)") : ui::Messages::log().back().text;
+    };
+    owner->exec("UPDATE MERIX_VEN.CAMPANHA_FIFO SET DATA_VIGENCIA_FINAL = DATE '2021-01-01' WHERE ID_CAMPANHA_FIFO = 60001");
+    itens().FieldByName("ID_CAMPANHA_FIFO").AsFloat(60001);
+    EXPECT_EQ(sai(), "Data de vigência da campanha 60001 está fora da data de emissão deste pedido!");
+    EXPECT_EQ(itens().FieldByName("ID_CAMPANHA_FIFO").AsFloat(), 60001);
+    owner->exec("UPDATE MERIX_VEN.CAMPANHA_FIFO SET DATA_VIGENCIA_FINAL = DATE '2099-12-31' WHERE ID_CAMPANHA_FIFO = 60001");
+    EXPECT_EQ(sai(), "");
+    EXPECT_EQ(itens().FieldByName("DESCRICAO_CAMPANHA").AsString(), "FIFO ACEM CONGELADO");
+    EXPECT_EQ(itens().FieldByName("VALOR_UNITARIO").AsFloat(), 21);  // the promotion of the campaign's row
+    itens().FieldByName("ID_CAMPANHA_FIFO").Clear();
+    EXPECT_EQ(sai(), "");
+    EXPECT_TRUE(itens().FieldByName("DESCRICAO_CAMPANHA").IsNull());
+    EXPECT_EQ(itens().FieldByName("VALOR_UNITARIO").AsFloat(), 21);
+    itens().Cancel();
+}
