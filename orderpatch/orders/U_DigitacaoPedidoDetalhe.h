@@ -394,6 +394,7 @@ public:
     void ValidaPrecoMaximo(double ValorUnitario, double PrecoLiberado, double PrecoMaximo);
     // The item statement of the detail (computed columns included), for one order.
     static std::string SqlItens();
+    void ReabreItensPedido() { ReabreItens(); }
 
 private:
     db::Query& H() const;  // the list's header row
