@@ -159,7 +159,13 @@ TEST_F(Schema, AllowedCompaniesFollowTheConnectedUser) {
     owner_->exec("CREATE USER EDU IDENTIFIED BY Edu12345");
     auto ana = erpdb::open(path_, "ANA", "ana2024demo");
     auto edu = erpdb::open(path_, "EDU", "Edu12345");
-    EXPECT_EQ(rows(*ana, "select codigo_empresa from merix.empresas_permitidas"), 12);  // 1, 2, 4, 5, 9, 30, 40, 50, 51, 60, 70, 80
+    // ANA's companies are the ones the demo grants her (every layout's company), not the others'.
+    const std::string mine = scalar(*owner_, "select count(*) from merix.usuario_empresa where username = 'ANA'");
+    ASSERT_GT(std::stoi(mine), 1);
+    EXPECT_EQ(std::to_string(rows(*ana, "select codigo_empresa from merix.empresas_permitidas")), mine);
+    EXPECT_EQ(rows(*ana, "select p.codigo_empresa from merix.empresas_permitidas p where not exists (select 1 from "
+                         "merix.usuario_empresa u where u.username = 'ANA' and u.codigo_empresa = p.codigo_empresa)"),
+              0);
     EXPECT_EQ(rows(*edu, "select codigo_empresa from merix.empresas_permitidas"), 0);
 }
 

@@ -239,6 +239,20 @@ std::string withAccelerator(const std::string& text, std::string& used) {
         }
         out += c;
     }
+    if (!placed) {
+        // Every letter of the caption is taken: its first letter is shared (Qt cycles through the
+        // entries that share a key).
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (out[i] == '&') {
+                ++i;  // an escaped "&&"
+                continue;
+            }
+            if (std::isalnum(static_cast<unsigned char>(out[i]))) {
+                out.insert(i, 1, '&');
+                break;
+            }
+        }
+    }
     return out;
 }
 

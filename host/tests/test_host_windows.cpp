@@ -119,7 +119,12 @@ TEST_F(HostWindowsTest, LoginRetriesAndChoosesTheCompany) {
     ASSERT_TRUE(d.CbEmpresa->isEnabled());
     std::set<int> codes;
     for (int i = 0; i < d.CbEmpresa->count(); ++i) codes.insert(d.CbEmpresa->itemData(i).toInt());
-    EXPECT_EQ(codes, (std::set<int>{1, 2, 4, 5, 9, 30, 40, 50, 51, 60, 70, 80}));
+    // Exactly the companies the demo grants ANA.
+    std::set<int> granted;
+    auto cur = erpdb::openAsOwner(path)->execute("select codigo_empresa from merix.usuario_empresa where username = 'ANA'");
+    while (cur->next()) granted.insert(int(cur->value(0).asInt()));
+    EXPECT_GT(granted.size(), 1u);
+    EXPECT_EQ(codes, granted);
     screenshot(d, "login-company");
     d.CbEmpresa->setCurrentIndex(d.CbEmpresa->findData(30));
     d.Entrar();

@@ -2,6 +2,7 @@
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Comum.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/settings/Settings.h"
@@ -13,16 +14,6 @@ using print::clNone;
 namespace {
 
 constexpr const char* kValor = "###,###,##0.00";
-
-std::string RegistroInscricao(const db::Field& inscricao, const db::Field& tipoPessoa, const db::Field& uf) {
-    db::Query q("Data_Base");
-    q.SQL.Add("Select merix.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
-    q.ParamByName("inscricao").AsVariant(inscricao.AsVariant());
-    q.ParamByName("tipo_pessoa").AsVariant(tipoPessoa.AsVariant());
-    q.ParamByName("uf").AsVariant(uf.AsVariant());
-    q.Open();
-    return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
-}
 
 bool CobrancaCarteira(const db::Field& sequencialPedido) {
     db::Query q("Data_Base");
@@ -96,7 +87,8 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             Texto(15 - d, f.norte ? 37 : 38, Campo("FONE_CLIENTE").AsString());
             Texto(15 - d, f.norte ? 56 : 57, Campo("UF_CLIENTE").AsString());
             Texto(15 - d, 62,
-                  RegistroInscricao(Campo("INSCRICAO_ESTADUAL_CLIENTE"), Campo("TIPO_PESSOA"), Campo("UF_CLIENTE")));
+                  RegistroInscricao(Campo("INSCRICAO_ESTADUAL_CLIENTE").AsVariant(), Campo("TIPO_PESSOA").AsVariant(),
+                                    Campo("UF_CLIENTE").AsVariant()));
             rd.Imp(14, 86, Copia(db::formatDateTime("hh:nn", U_MERIX::DataHoraServidor()), 1, 5), clNone);
             // The seal setting is the company row the parameters query holds now (the previous
             // invoice's, or what the window left there for the first).

@@ -61,11 +61,19 @@ void oraCurrval(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 void oraCall(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     guarded(ctx, [&] {
         if (argc < 1) throw OraError(909, "invalid number of arguments");
-        std::string name = textArg(argv[0]);
-        const Routine* r = Registry::instance().routine(name);
-        if (!r) throw OraError(ora::InvalidIdentifier, "\"" + upper(name) + "\": invalid identifier");
-        if (!r->isFunction)
-            throw OraError(ora::PlsqlCompile, "PLS-00222: no function with name '" + upper(name) + "' exists in this scope");
+        // The routine's name is a constant of the statement: SQLite keeps the routine found on
+        // the first row with that argument for as long as the prepared statement lives, so a
+        // cached statement resolves its routine once, not on every call. Registry entries are
+        // never removed, so the pointer stays valid.
+        const Routine* r = static_cast<const Routine*>(sqlite3_get_auxdata(ctx, 0));
+        if (!r) {
+            std::string name = textArg(argv[0]);
+            r = Registry::instance().routine(name);
+            if (!r) throw OraError(ora::InvalidIdentifier, "\"" + upper(name) + "\": invalid identifier");
+            if (!r->isFunction)
+                throw OraError(ora::PlsqlCompile, "PLS-00222: no function with name '" + upper(name) + "' exists in this scope");
+            sqlite3_set_auxdata(ctx, 0, const_cast<Routine*>(r), nullptr);
+        }
         std::vector<Value> args;
         args.reserve(r->params.size());
         size_t given = size_t(argc - 1), k = 0;

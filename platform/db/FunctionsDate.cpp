@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/db/Connection.h"
 #include "platform/db/Functions.h"
 #include "platform/db/FunctionsInternal.h"
 #include "platform/db/Value.h"
@@ -496,8 +497,10 @@ bool dateArg(sqlite3_context* ctx, sqlite3_value* v, double& out) {
 }
 
 void fSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
-    Nls nls = nlsOf(ctx);
-    double now = nowDays() + nls.clockOffsetDays;
+    // Only the session's clock offset matters here: the rest of its NLS settings (texts and a
+    // map look-up) is not worth copying on every call.
+    auto* conn = static_cast<Connection*>(sqlite3_user_data(ctx));
+    double now = nowDays() + (conn ? conn->session().clockOffsetDays : 0.0);
     // Oracle's DATE keeps whole seconds.
     double secs = std::floor(now * 86400.0 + 1e-7);
     sqlite3_result_double(ctx, secs / 86400.0);

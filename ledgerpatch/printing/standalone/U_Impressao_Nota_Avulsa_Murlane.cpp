@@ -36,13 +36,8 @@ struct Impressao {
     }
 
     std::string Inscricao() const {
-        db::Query q("Data_Base");
-        q.SQL.Add("Select merix.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
-        q.ParamByName("inscricao").AsString(n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-        q.ParamByName("tipo_pessoa").AsString(n.Texto("TIPO_PESSOA"));
-        q.ParamByName("uf").AsString(n.Texto("UF_CLIENTE"));
-        q.Open();
-        return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+        return impressao::RegistroInscricao(n.Texto("INSCRICAO_ESTADUAL_CLIENTE"), n.Texto("TIPO_PESSOA"),
+                                            n.Texto("UF_CLIENTE"));
     }
 
     void ImprimeCabecalho() const {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/print/U_Nota_Avulsa.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Comum.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Comum.h"
 #include "platform/print/RDprint.h"
 

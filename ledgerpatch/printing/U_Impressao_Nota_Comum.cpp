@@ -1,0 +1,459 @@
+#include "ledgerpatch/printing/U_Impressao_Nota_Comum.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "framework/Rotinas.h"
+#include "framework/U_MERIX.h"
+#include "platform/db/DisplayFormat.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Messages.h"
+
+namespace impressao {
+
+// ---------------------------------------------------------------------------------------------
+// Form numbers.
+
+ReservaNumero::~ReservaNumero() {
+    try {
+        Libera();
+    } catch (...) {
+        // Unwinding already: the connection's own rollback at close ends the lock.
+    }
+}
+
+double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
+    db::Query trava("Data_Base");
+    db::Database& base = trava.database();
+    bool aindaNossa = ativa_ && abriuTransacao_ && base.InTransaction();
+    bool jaEmTransacao = base.InTransaction();
+    trava.SQL.Add("Begin ");
+    trava.SQL.Add("lock table merix_mat.nota_saida_sequencia in exclusive mode; ");
+    trava.SQL.Add("End; ");
+    trava.ExecSQL();
+    // A transaction opened by the lock is this reservation's; one that was open before belongs to
+    // whoever opened it.
+    abriuTransacao_ = aindaNossa || (!jaEmTransacao && base.InTransaction());
+    ativa_ = true;
+
+    db::Query proxima("Data_Base");
+    proxima.SQL.Add("Select Max(sequencia_nota) + 1 proxima_nota ");
+    proxima.SQL.Add("  from merix_mat.nota_saida_sequencia ");
+    proxima.SQL.Add(" where codigo_empresa = :empresa ");
+    proxima.ParamByName("empresa").AsFloat(codigoEmpresa);
+    proxima.Open();
+    const bool semNumeracao = proxima.FieldByName("proxima_nota").IsNull();
+    double nota = semNumeracao ? 0 : proxima.FieldByName("proxima_nota").AsFloat();
+    proxima.Close();
+    if (semNumeracao) {
+        Libera();
+        throw std::runtime_error("A empresa " + TextoNumero(codigoEmpresa) +
+                                 " não tem numeração de notas (MERIX_MAT.NOTA_SAIDA_SEQUENCIA): nada foi impresso.");
+    }
+    if (regraSeisDigitos) nota = RegraSeisDigitos(nota);
+    return nota;
+}
+
+void ReservaNumero::Libera() {
+    if (!ativa_) return;
+    ativa_ = false;
+    bool nossa = abriuTransacao_;
+    abriuTransacao_ = false;
+    if (!nossa) return;
+    db::Database* base = db::Database::find("Data_Base");
+    if (base && base->InTransaction()) base->Rollback();
+}
+
+double RegraSeisDigitos(double nota) {
+    std::string t = TextoNumero(nota);
+    if (t.size() > 6 && t.compare(t.size() - 6, 6, "000000") == 0) return nota + 1;
+    return nota;
+}
+
+std::string TextoNumero(double nota) {
+    if (nota == std::floor(nota) && std::fabs(nota) < 1e15) return std::to_string(std::llround(nota));
+    return db::formatNumberLocale(nota);
+}
+
+std::string NumeroFormulario(double nota) { return db::formatFloat("000000", nota); }
+
+std::string NumeroSeisDigitos(double nota, bool mascaraCurto) {
+    std::string t = TextoNumero(nota);
+    if (t.size() > 6) return t.substr(t.size() - 6);
+    return mascaraCurto ? NumeroFormulario(nota) : t;
+}
+
+std::string TituloNaNota(const std::string& numeroTitulo, double nota) {
+    auto traco = numeroTitulo.find('-');
+    return TextoNumero(nota) + (traco == std::string::npos ? std::string() : numeroTitulo.substr(traco));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The own-number write-back.
+
+void GravaNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSaida,
+                        const db::Value& sequencialPedido) {
+    std::string serie = "1";
+    {
+        db::Query parametros("Data_Base");
+        parametros.SQL.Add("SELECT controla_numeracao_nota, serie ");
+        parametros.SQL.Add("  FROM merix_ven.parametros ");
+        parametros.SQL.Add(" WHERE codigo_empresa = :empresa ");
+        parametros.ParamByName("empresa").AsFloat(codigoEmpresa);
+        parametros.Open();
+        if (!parametros.Eof() && parametros.FieldByName("controla_numeracao_nota").AsFloat() != 0)
+            serie = parametros.FieldByName("serie").AsString();
+    }
+    db::Query grava("Data_Base");
+    grava.SQL.Add(" BEGIN ");
+    grava.SQL.Add(" UPDATE /*PRG#7592*/ MERIX_MAT.NOTA_SAIDA ");
+    grava.SQL.Add("    SET SITUACAO = 'I', ");
+    grava.SQL.Add("        SERIE    = :serie  ");
+    grava.SQL.Add("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ");
+    grava.SQL.Add(" UPDATE /*PRG#7592*/ MERIX_VEN.PEDIDO ");
+    grava.SQL.Add("    SET DATA_IMPRESSAO_NOTA = SYSDATE ");
+    grava.SQL.Add("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ");
+    grava.SQL.Add(" COMMIT; ");
+    grava.SQL.Add(" END; ");
+    grava.ParamByName("serie").AsString(serie);
+    grava.ParamByName("sequencial_nota_saida").AsVariant(sequencialNotaSaida);
+    grava.ParamByName("sequencial_pedido").AsVariant(sequencialPedido);
+    grava.ExecSQL();
+}
+
+Gravacao GravacaoNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSaida,
+                               const db::Value& sequencialPedido, double nota) {
+    return {[=] { GravaNumeroProprio(codigoEmpresa, sequencialNotaSaida, sequencialPedido); }, nota};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The print job of a batch of invoices.
+
+TrabalhoNotas::TrabalhoNotas(print::TRDprint& rd) : rd_(rd) {}
+
+TrabalhoNotas::~TrabalhoNotas() {
+    if (fechado_) return;
+    // Left by an error: the invoice in progress and any waiting for a preview leave no page and
+    // no number; what was already sent stays sent.
+    try {
+        rd_.Abandona();
+    } catch (...) {
+        // Unwinding already; the error that got us here is the one reported.
+    }
+    pendentes_.clear();
+    try {
+        Libera();
+    } catch (...) {
+    }
+}
+
+void TrabalhoNotas::Libera() {
+    sorteado_ = false;
+    reserva_.Libera();
+}
+
+double TrabalhoNotas::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
+    double nota = reserva_.Sorteia(codigoEmpresa, regraSeisDigitos);
+    // Numbers held for invoices of this job that are not written yet are not free.
+    for (const Pendente& p : pendentes_)
+        if (p.sorteado && p.empresa == codigoEmpresa && nota <= p.numero)
+            nota = regraSeisDigitos ? RegraSeisDigitos(p.numero + 1) : p.numero + 1;
+    sorteado_ = true;
+    empresa_ = codigoEmpresa;
+    numero_ = nota;
+    seisDigitos_ = regraSeisDigitos;
+    return nota;
+}
+
+void TrabalhoNotas::NotaConcluida(Gravacao gravacao) {
+    const bool sorteado = std::exchange(sorteado_, false);
+    if (rd_.LastJob().cancelled) gravacao = {};  // nothing reaches paper: nothing is recorded
+    if (rd_.Previsualiza()) {
+        const bool guardaNumero = bool(gravacao);
+        pendentes_.push_back({std::move(gravacao), rd_.PaginaAtual(), sorteado && guardaNumero, empresa_, numero_,
+                              seisDigitos_});
+        // A number nothing will be written with is not kept from other workstations, unless the
+        // job's lock still holds numbers of invoices waiting to be written.
+        bool algumGuardado = false;
+        for (const Pendente& p : pendentes_)
+            if (p.gravacao) algumGuardado = true;
+        if (!algumGuardado) Libera();
+        return;
+    }
+    if (!gravacao) {
+        Libera();
+    } else {
+        try {
+            gravacao();
+        } catch (...) {
+            // The write-back did not commit: the invoice's pages are dropped and its number given back.
+            rd_.Abandona();
+            Libera();
+            throw;
+        }
+        reserva_.Gravada();
+    }
+    Envia(rd_.PaginaAtual(), gravacao);
+}
+
+void TrabalhoNotas::Envia(int paginas, const Gravacao& gravada) {
+    try {
+        rd_.EnviaAte(paginas);
+    } catch (const print::PrintError& e) {
+        if (!gravada) throw;
+        // The number is recorded and stays the invoice's: the clerk reprints it.
+        throw print::PrintError(std::string(e.what()) + "\nA nota número " + TextoNumero(gravada.nota) +
+                                " foi gravada como impressa, mas suas páginas não foram: reimprima-a.");
+    }
+}
+
+void TrabalhoNotas::GravaPendentes() {
+    for (std::size_t i = 0; i < pendentes_.size(); ++i) {
+        Pendente& p = pendentes_[i];
+        if (p.gravacao) {
+            // The first invoice's number is still under the draw's lock; after a write-back has
+            // committed, the next number is checked to be still free before it is written.
+            if (p.sorteado && i > 0 && reserva_.Sorteia(p.empresa, p.seisDigitos) != p.numero) {
+                Libera();
+                throw print::PrintError("O número de formulário " + TextoNumero(p.numero) +
+                                        " foi usado por outra estação: a impressão parou antes dessa nota.");
+            }
+            try {
+                p.gravacao();
+            } catch (...) {
+                Libera();
+                throw;
+            }
+            reserva_.Gravada();
+        }
+        Envia(p.paginas, p.gravacao);
+    }
+    pendentes_.clear();
+}
+
+void TrabalhoNotas::Fecha() {
+    if (fechado_) return;
+    if (!rd_.Previsualiza()) {
+        fechado_ = true;
+        Libera();
+        rd_.Fechar();
+        return;
+    }
+    rd_.AoImprimirPreview = [this](print::TRDprint&) { GravaPendentes(); };
+    try {
+        rd_.Fechar();
+    } catch (...) {
+        rd_.AoImprimirPreview = nullptr;
+        throw;  // the destructor gives back what was not written
+    }
+    rd_.AoImprimirPreview = nullptr;
+    fechado_ = true;
+    // Closed unprinted: nothing was written, every number drawn for the preview is free again.
+    pendentes_.clear();
+    Libera();
+}
+
+std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& documento) {
+    if (tipoPessoa == "E") return "00.000.000/0000-00";
+    return tipoPessoa == "J" ? FormataCNPJ(documento) : FormataCPF(documento);
+}
+
+std::string TextoFreteCif(const db::Field& frete) {
+    return "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+           Formata("#,###,##0.00", frete);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void VerificaLimiteItens(int contagem, int limite) {
+    if (contagem <= limite) return;
+    ui::Messages::MessageBox(kMensagemLimiteItens, "Informação", ui::MB_OK | ui::MB_ICONINFORMATION);
+    ui::Abort();
+}
+
+void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem,
+                             int largura, int coluna) {
+    std::string uma = U_MERIX::JuntaLinhas(texto);
+    for (int k = 1; k <= 3; ++k) {
+        std::string parte = Rotinas::Copia(uma, (k - 1) * largura + 1, largura);
+        if (parte.empty()) continue;
+        rd.Imp(linha, coluna, parte, print::clNone);
+        ++linha;
+        ++contagem;
+    }
+}
+
+void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna) {
+    if (texto.find('\r') == std::string::npos) {
+        rd.Imp(linha, coluna, Rotinas::RemoveAcentosSimbolos(texto), print::clNone);
+        return;
+    }
+    std::string t = Rotinas::RemoveAcentosSimbolos(texto);
+    std::string semLf;
+    for (char c : t)
+        if (c != '\n') semLf += c;
+    size_t i = 0;
+    while (i < semLf.size()) {
+        size_t cr = semLf.find('\r', i);
+        if (cr == std::string::npos) {
+            rd.Imp(linha, coluna, semLf.substr(i), print::clNone);
+            return;
+        }
+        rd.Imp(linha, coluna, semLf.substr(i, cr - i + 1), print::clNone);
+        ++linha;
+        ++contagem;
+        i = cr + 1;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Continuous sheets.
+
+void FolhasContinuas::ProximaLinha() {
+    ++linha;
+    ++contagem;
+    TransportaPagina();
+}
+
+void FolhasContinuas::TransportaPagina() {
+    if (contagem <= limite_) return;
+    const std::string transporte = saida.texto + Formata(saida.mascara, total);
+    rd_.Imp(linha, saida.coluna, transporte, print::clNone);
+    InutilizaTotais(linha, saida.coluna, saida.coluna + Rotinas::Comprimento(transporte) - 1);
+    if (fechaFolha) fechaFolha();
+    rd_.Novapagina();
+    cabecalho_();  // sets the sheet's first body row and a count of 0
+    ++linha;
+    rd_.Imp(linha, entrada.coluna, entrada.texto + Formata(entrada.mascara, total), print::clNone);
+    contagem = 2;
+    ++linha;
+}
+
+void FolhasContinuas::InutilizaTotais(int linha, int de, int ate) {
+    for (const GrupoEstrelas& g : estrelas_) {
+        const int fim = g.coluna + Rotinas::Comprimento(g.estrelas) - 1;
+        if (g.linha == linha && g.coluna <= ate && fim >= de) continue;
+        rd_.Imp(g.linha, g.coluna, g.estrelas, print::clNone);
+    }
+}
+
+void FolhasContinuas::ImprimeTextoLinhas(const std::string& texto, int coluna) {
+    std::string t = Rotinas::RemoveAcentosSimbolos(texto);
+    if (t.find('\r') == std::string::npos) {
+        rd_.Imp(linha, coluna, t, print::clNone);
+        return;
+    }
+    std::string semLf;
+    for (char ch : t)
+        if (ch != '\n') semLf += ch;
+    bool primeira = true;
+    for (size_t i = 0; i < semLf.size();) {
+        if (!primeira) ProximaLinha();
+        primeira = false;
+        size_t cr = semLf.find('\r', i);
+        size_t fim = cr == std::string::npos ? semLf.size() : cr + 1;
+        rd_.Imp(linha, coluna, semLf.substr(i, fim - i), print::clNone);
+        i = fim;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::string Formata(const std::string& mascara, double valor) { return db::formatFloat(mascara, valor); }
+
+std::string Formata(const std::string& mascara, const db::Field& campo) {
+    return db::formatFloat(mascara, campo.AsFloat());
+}
+
+std::string Copia(const std::string& texto, int inicio, int n) { return Rotinas::Copia(texto, inicio, n); }
+
+std::string FormataCNPJ(const std::string& c) {
+    return Copia(c, 1, 2) + "." + Copia(c, 3, 3) + "." + Copia(c, 6, 3) + "/" + Copia(c, 9, 4) + "-" + Copia(c, 13, 2);
+}
+
+std::string FormataCPF(const std::string& c) {
+    return Copia(c, 1, 3) + "." + Copia(c, 4, 3) + "." + Copia(c, 7, 3) + "-" + Copia(c, 10, 2);
+}
+
+std::vector<std::string> QuebraTexto(const std::string& texto, int largura) {
+    std::vector<std::string> linhas;
+    std::string linha, palavra;
+    auto fechaPalavra = [&] {
+        if (palavra.empty()) return;
+        while (Rotinas::Comprimento(palavra) > largura) {
+            if (!linha.empty()) {
+                linhas.push_back(linha);
+                linha.clear();
+            }
+            linhas.push_back(Rotinas::Copia(palavra, 1, largura));
+            palavra = Rotinas::Copia(palavra, largura + 1, Rotinas::Comprimento(palavra));
+        }
+        if (linha.empty()) linha = palavra;
+        else if (Rotinas::Comprimento(linha) + 1 + Rotinas::Comprimento(palavra) <= largura) linha += " " + palavra;
+        else {
+            linhas.push_back(linha);
+            linha = palavra;
+        }
+        palavra.clear();
+    };
+    for (char c : texto) {
+        if (c == ' ' || c == '\t') fechaPalavra();
+        else palavra += c;
+    }
+    fechaPalavra();
+    if (!linha.empty()) linhas.push_back(linha);
+    return linhas;
+}
+
+std::string RegistroInscricao(const db::Value& inscricao, const db::Value& tipoPessoa, const db::Value& uf) {
+    db::Query q("Data_Base");
+    q.SQL.Add("Select merix.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
+    q.ParamByName("inscricao").AsVariant(inscricao);
+    q.ParamByName("tipo_pessoa").AsVariant(tipoPessoa);
+    q.ParamByName("uf").AsVariant(uf);
+    q.Open();
+    return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+}
+
+std::vector<std::string> QuebraTextoAspas(const std::string& texto, int largura) {
+    const std::u32string t = QString::fromStdString(texto).toStdU32String();
+    const int n = int(t.size());
+    // Positions inside a quoted passage (the marks included) cannot end a line.
+    std::vector<bool> citado(t.size(), false);
+    for (int k = 0; k < n; ++k) {
+        if (t[k] != U'"' && t[k] != U'\'') continue;
+        int fim = k + 1;
+        while (fim < n && t[fim] != t[k]) ++fim;
+        if (fim == n) continue;  // unmatched: an apostrophe, not a quotation
+        for (int j = k; j <= fim; ++j) citado[j] = true;
+        k = fim;
+    }
+    auto Quebra = [&](int j) { return (t[j] == U' ' || t[j] == U'\t') && !citado[j]; };
+
+    std::vector<std::string> linhas;
+    int inicio = 0;
+    while (inicio < n) {
+        if (n - inicio <= largura) {  // the rest fits
+            linhas.push_back(QString::fromStdU32String(t.substr(inicio)).toStdString());
+            break;
+        }
+        int corte = -1;
+        for (int j = inicio + 1; j < n && j - inicio < largura; ++j)
+            if (Quebra(j)) corte = j;
+        if (corte < 0)
+            for (int j = inicio + std::max(1, largura); j < n; ++j)
+                if (Quebra(j)) {
+                    corte = j;
+                    break;
+                }
+        const int fim = corte < 0 ? n : corte + 1;
+        linhas.push_back(QString::fromStdU32String(t.substr(inicio, fim - inicio)).toStdString());
+        inicio = fim;
+    }
+    return linhas;
+}
+
+}  // namespace impressao

@@ -1,0 +1,218 @@
+#pragma once
+// What every invoice print frame shares (outgoing, stand-alone and return invoices) apart from any
+// window: the draw of the next pre-printed form number and its reservation, the print job and its
+// write-back rules, the number texts and masks, the item-row limit, the observation routines, the
+// continuous-sheet engine and the client's registration text.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/db/Query.h"
+#include "platform/print/RDprint.h"
+
+namespace impressao {
+
+// The next free form number of a company, reserved from its draw until its write-back commits.
+// The draw takes the exclusive lock of MERIX_MAT.NOTA_SAIDA_SEQUENCIA, which holds until the
+// connection's next COMMIT; the write-back blocks end with that COMMIT. An invoice that is not
+// written back gives its number back (Libera), so the lock never outlives the invoice.
+class ReservaNumero {
+public:
+    ReservaNumero() = default;
+    ReservaNumero(const ReservaNumero&) = delete;
+    ReservaNumero& operator=(const ReservaNumero&) = delete;
+    ~ReservaNumero();  // gives back a number that was not written back
+
+    // Highest SEQUENCIA_NOTA of the company plus one. A company without a row has no numbering:
+    // the draw is refused (the lock given back) with a message naming the company, rather than
+    // printing every form as 000000. With the six-digit rule a number whose last six digits are
+    // zero is raised by one.
+    double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
+    // Ends the reservation without a write-back: the transaction the draw opened is rolled back
+    // (it holds nothing but the lock).
+    void Libera();
+    // The write-back committed the number: nothing is left to give back.
+    void Gravada() { ativa_ = abriuTransacao_ = false; }
+    bool Ativa() const { return ativa_; }
+
+private:
+    bool ativa_ = false;
+    bool abriuTransacao_ = false;
+};
+
+// The six-digit rule: a number longer than six digits whose last six are 0 is raised by one.
+double RegraSeisDigitos(double nota);
+// The number's decimal text ("4711").
+std::string TextoNumero(double nota);
+// "000000" mask: at least six digits, zero-filled.
+std::string NumeroFormulario(double nota);
+// The last six characters of a number longer than six digits; a shorter one with the "000000"
+// mask (`mascaraCurto`) or as its plain text.
+std::string NumeroSeisDigitos(double nota, bool mascaraCurto);
+// A title's number on a form numbered `nota`: the number, then the old number's tail from its
+// first "-" ("123-2" on 4711 gives "4711-2").
+std::string TituloNaNota(const std::string& numeroTitulo, double nota);
+
+// A write-back to be run later (the invoice's keys were taken when it was made) and the form
+// number it writes.
+struct Gravacao {
+    std::function<void()> executa;
+    double nota = 0;  // the form number it writes
+    explicit operator bool() const { return bool(executa); }
+    void operator()() const { executa(); }
+};
+// The own-number write-back of the layouts that print the invoice's own NOTA_SAIDA: the invoice
+// is marked printed ('I') with its company's series ("1" when the company does not control its
+// numbering or has no parameters row) and its order's print date is stamped, in one block ending
+// with its COMMIT. The invoice's number, its titles and the form sequence are not touched; a
+// reprint is written again. `nota` is only the number the messages name.
+void GravaNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSaida,
+                        const db::Value& sequencialPedido);
+Gravacao GravacaoNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSaida,
+                               const db::Value& sequencialPedido, double nota);
+
+// One print job of invoices on one of the window's printers, and the rules every layout keeps
+// through it:
+// - no record without a page: an invoice is written back only when it is printed, and its pages
+//   go out (a file gets them appended and written through, a queue gets them as a job of their
+//   own) as soon as its write-back has committed, so a crash loses at most the invoice in
+//   progress;
+// - no page without a record: an invoice whose write-back (or anything before it) fails leaves
+//   no page, and its drawn number is given back;
+// - a preview writes back exactly what is printed from its "Imprimir": the invoices wait with
+//   their numbers reserved and are written back and sent one by one when it is pressed; closed
+//   unprinted it writes nothing and gives the numbers back. A cancelled printer set-up prints
+//   and writes nothing.
+// The layout opens the printer's job (Abrir), makes each invoice's pages and ends each invoice
+// with NotaConcluida; Fecha ends the job. Leaving the scope otherwise (an error) abandons the
+// unfinished invoice.
+class TrabalhoNotas {
+public:
+    explicit TrabalhoNotas(print::TRDprint& rd);
+    TrabalhoNotas(const TrabalhoNotas&) = delete;
+    TrabalhoNotas& operator=(const TrabalhoNotas&) = delete;
+    ~TrabalhoNotas();
+
+    // The company's next free form number (ReservaNumero::Sorteia), past the numbers this job
+    // holds for invoices not yet written back.
+    double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
+    // The invoice whose pages were just made is done; `gravacao` writes it back (empty: nothing is
+    // written, and a number drawn for it is given back).
+    void NotaConcluida(Gravacao gravacao);
+    // Ends the job: closes the printer's job (showing a preview) and, for a printed preview,
+    // writes back and sends its invoices.
+    void Fecha();
+
+private:
+    struct Pendente {
+        Gravacao gravacao;
+        int paginas;  // the job's pages up to and including this invoice's
+        bool sorteado;
+        double empresa, numero;
+        bool seisDigitos;
+    };
+    void GravaPendentes();
+    void Envia(int paginas, const Gravacao& gravada);
+    void Libera();
+
+    print::TRDprint& rd_;
+    ReservaNumero reserva_;
+    std::vector<Pendente> pendentes_;
+    bool sorteado_ = false;  // a number was drawn for the invoice in progress
+    double empresa_ = 0, numero_ = 0;
+    bool seisDigitos_ = false;
+    bool fechado_ = false;
+};
+
+// The client's tax number as the forms print it: "00.000.000/0000-00" for a foreign client ('E'),
+// a company's (J) or a person's number cut from the stored text otherwise.
+std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& documento);
+
+// The CIF freight note's text for the freight amount.
+std::string TextoFreteCif(const db::Field& frete);
+// Step G: more item rows than the layout's limit shows the message and aborts silently.
+void VerificaLimiteItens(int contagem, int limite);
+inline constexpr const char* kMensagemLimiteItens = "A nota possui mais itens que o permitido!";
+
+// The observation routines, printing on `rd` and counting item rows in `contagem`.
+// Up to three rows of `largura` characters of the text joined into one line.
+void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem,
+                             int largura, int coluna);
+// A multi-line text row by row (cut after each carriage return); a text without one is printed
+// once and not counted.
+void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna);
+
+// The item body of a continuous form, running over as many sheets as it needs. Every body row is
+// counted on its sheet; a row past the sheet's limit first closes the sheet with the amount carried
+// ("A TRANSPORTAR....") and stars in its total boxes, starts the next sheet with its header and
+// opens it with the same amount ("DE TRANSPORTE...."). The layout supplies its header, its star
+// groups and where the body starts.
+struct GrupoEstrelas {
+    int linha, coluna;
+    const char* estrelas;
+};
+class FolhasContinuas {
+public:
+    FolhasContinuas(print::TRDprint& rd, int limite, int colunaTransporte, std::vector<GrupoEstrelas> estrelas,
+                    std::function<void()> cabecalho)
+        : saida{"A TRANSPORTAR....           ", colunaTransporte},
+          entrada{"DE TRANSPORTE....           ", colunaTransporte},
+          rd_(rd), limite_(limite), colunaTransporte_(colunaTransporte), estrelas_(std::move(estrelas)),
+          cabecalho_(std::move(cabecalho)) {}
+
+    int linha = 0;       // the row of the next text
+    int contagem = 0;    // body rows used on the current sheet
+    double total = 0;    // the item values printed so far, carried from sheet to sheet
+
+    // The carry lines: the closing one ("A TRANSPORTAR") and the opening one ("DE TRANSPORTE"),
+    // each a text followed by the amount in its mask, at its column. Both columns start at the
+    // constructor's column; a form with other texts sets its own.
+    struct LinhaTransporte {
+        std::string texto;
+        int coluna;
+        std::string mascara = "##,###,##0.00";
+    };
+    LinhaTransporte saida, entrada;
+    // What the form prints on a sheet it closes, after the stars and before the next sheet starts
+    // (a continuation notice, the sheet's footer); empty: nothing.
+    std::function<void()> fechaFolha;
+
+    // The next body row: advances the row and the count, carrying to a new sheet when full.
+    void ProximaLinha();
+    // A multi-line text (cut after each carriage return), each further line a body row of its own.
+    void ImprimeTextoLinhas(const std::string& texto, int coluna);
+    // The star groups that void the total boxes of a sheet that continues; a group that would
+    // fall on the carry line's text (row `linha`, columns [de, ate]) is left out, so the amount
+    // carried stays legible.
+    void InutilizaTotais(int linha = 0, int de = 0, int ate = 0);
+
+private:
+    void TransportaPagina();
+    print::TRDprint& rd_;
+    int limite_, colunaTransporte_;
+    std::vector<GrupoEstrelas> estrelas_;
+    std::function<void()> cabecalho_;
+};
+
+// Number masks with the installation's separators ("###,###,##0.00" -> "1.234,56").
+std::string Formata(const std::string& mascara, double valor);
+std::string Formata(const std::string& mascara, const db::Field& campo);
+// A document number laid out as a company's (99.999.999/9999-99) or a person's (999.999.999-99).
+std::string FormataCNPJ(const std::string& numero);
+std::string FormataCPF(const std::string& numero);
+// Characters [inicio, inicio + n) of a text, counted from 1.
+std::string Copia(const std::string& texto, int inicio, int n);
+// The text wrapped at `largura` columns on blanks and tabs (a longer word is cut).
+std::vector<std::string> QuebraTexto(const std::string& texto, int largura);
+// The text cut into lines of about `largura` characters: a line ends just after the last blank or
+// tab that stands after its first character and within its first `largura` characters (the blank
+// stays at the line's end, further blanks start the next line); a line without one runs on to the
+// first blank after it; a passage between a quotation mark (" or ') and its matching mark is never
+// broken (an unmatched mark quotes nothing). Characters, not bytes, are counted.
+std::vector<std::string> QuebraTextoAspas(const std::string& texto, int largura);
+
+// The client's state registration as the forms print it (merix.formata_rg_inscricao).
+std::string RegistroInscricao(const db::Value& inscricao, const db::Value& tipoPessoa, const db::Value& uf);
+
+}  // namespace impressao
