@@ -239,6 +239,15 @@ std::string withAccelerator(const std::string& text, std::string& used) {
         }
         out += c;
     }
+    // A long submenu may have used every letter of the caption: the first free one of the
+    // alphabet (or a digit) follows it, so every entry keeps a key of its own.
+    if (!placed)
+        for (char c : std::string("abcdefghijklmnopqrstuvwxyz0123456789"))
+            if (std::none_of(used.begin(), used.end(), [c](char u) { return lowerEquals(u, c); })) {
+                used += c;
+                out += std::string(" (&") + static_cast<char>(std::toupper(static_cast<unsigned char>(c))) + ")";
+                break;
+            }
     return out;
 }
 

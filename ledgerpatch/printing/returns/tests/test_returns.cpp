@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGolden{"quenvar_parvone_30", &kParvone, {kLonga}, "I 136099;", "36600"},
         CasoGolden{"dastrel", &kDastrel, {36101, 36102}, "I 136101;I 136102;", "136102"},
         CasoGolden{"dastrel_quimica", &kQuimica, {36111, 36112}, "I 136111;I 136112;", "136112"},
-        CasoGolden{"dastrel_30", &kDastrel, {kLonga}, "I 136099;", "36800"}),
+        CasoGolden{"dastrel_30", &kDastrel, {kLonga}, "I 136099;", "36800"},
+        // Series 6 drawn: 136123 after the company's entry invoices, the second one past the first.
+        CasoGolden{"dastrelcp", &kDastrelCP, {36121, 36122}, "I 136123;I 136124;", "36900"}),
     [](const auto& info) { return std::string(info.param.arquivo); });
 
 // ---------------------------------------------------------------------------------------------
@@ -347,6 +349,10 @@ TEST_F(DevolucaoTest, TheSelfNumberingFormsDrawOnlyANumberTheyRecord) {
         {"controlled", &kNorte, 1, "'A', NULL", "A", true, "136061", "I 136061;", "136061"},
         {"no counter", &kNorte, 0, "'A', NULL", "A", false, "", "A ;", "<none>"},
         {"cancelled entry written", &kUlmerat, 0, "'A', NULL", "C", true, "36501", "I 36501;", "36501"},
+        // Series 6: the company's entry invoices, outgoing invoices and returns; the counter stays.
+        {"series 6", &kDastrelCP, 0, "'A', NULL", "A", true, "136123", "I 136123;", "36900"},
+        {"series 6 reprint", &kDastrelCP, 0, "'I', 136120", "A", true, "136120", "I 136120;", "36900"},
+        {"series 6 controlled", &kDastrelCP, 1, "'A', NULL", "A", true, "136121", "I 136121;", "36900"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -374,8 +380,10 @@ TEST_F(DevolucaoTest, TheSelfNumberingFormsDrawOnlyANumberTheyRecord) {
         const auto p = nota_teste::Paginas(paginas);
         if (*c.impresso) {
             ASSERT_EQ(p.size(), 1u);
-            const int linha = c.forma == &kNorte ? 2 : 7, coluna = c.forma == &kNorte ? 145 : 144;
-            EXPECT_EQ(Onde(p[0], c.impresso), std::make_pair(linha, coluna)) << "in plain digits";
+            const std::pair<int, int> onde = c.forma == &kNorte     ? std::make_pair(2, 145)
+                                             : c.forma == &kUlmerat ? std::make_pair(7, 144)
+                                                                    : std::make_pair(4, 144);
+            EXPECT_EQ(Onde(p[0], c.impresso), onde);
         } else {
             EXPECT_TRUE(p.empty());
         }
