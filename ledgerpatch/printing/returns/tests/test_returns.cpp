@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGolden{"dastrel_quimica", &kQuimica, {36111, 36112}, "I 136111;I 136112;", "136112"},
         CasoGolden{"dastrel_30", &kDastrel, {kLonga}, "I 136099;", "36800"},
         // Series 6 drawn: 136123 after the company's entry invoices, the second one past the first.
-        CasoGolden{"dastrelcp", &kDastrelCP, {36121, 36122}, "I 136123;I 136124;", "36900"}),
+        CasoGolden{"dastrelcp", &kDastrelCP, {36121, 36122}, "I 136123;I 136124;", "36900"},
+        CasoGolden{"orvalen", &kOrvalen, {36101, 36102}, "I 136101;I 136102;", "136102"},
+        CasoGolden{"orvalen_30", &kOrvalen, {kLonga}, "I 136099;", "36800"}),
     [](const auto& info) { return std::string(info.param.arquivo); });
 
 // ---------------------------------------------------------------------------------------------
@@ -323,6 +325,43 @@ TEST_F(DevolucaoTest, DastrelNumbersItsSheetsAsTheyArePrinted) {
         if (c.itens > 14 || c.observacao) {
             EXPECT_EQ(Onde(p[1], "DE TRANSPORTE").first, 21);
         }
+    }
+}
+
+TEST_F(DevolucaoTest, OrvalensCarrierDocumentFollowsTheCarriersKind) {
+    // (carrier's kind, stored document) -> printed document, or the return stopped and named.
+    struct Caso {
+        const char* tipo;
+        const char* cgc;
+        const char* impresso;  // "" the return is stopped
+    } casos[] = {{"J", "11444777000161", "11.444.777/0001-61"}, {"F", "52998224725", "529.982.247-25"},
+                 {"J", ".", "."}, {"E", "SEM", "SEM"}, {"J", "SEM CNPJ", ""}};
+    // The second return carries the carrier; the first has none.
+    Executa("UPDATE MERIX_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = 31 WHERE SEQUENCIAL_NOTA_ENTRADA = 36202");
+    Executa("UPDATE MERIX_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 36201");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.cgc);
+        Executa(std::string("UPDATE MERIX_VEN.ENTIDADE SET TIPO_ENTIDADE = '") + c.tipo + "' WHERE ID_ENTIDADE = 1003");
+        Executa(std::string("UPDATE MERIX_VEN.TRANSPORTADORA SET CGC = '") + c.cgc + "' WHERE SEQUENCIAL_TRANSPORTADORA = 31");
+        Executa("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A', NUMERO_NOTA_ENTRADA = NULL "
+                "WHERE ID_DEVOLUCAO_CLIENTE IN (36101, 36102)");
+        ImprimePrevia();
+        std::string mensagem;
+        try {
+            ImprimeDevolucao(kOrvalen.layout, {36101, 36102});
+        } catch (const std::runtime_error& e) {
+            mensagem = e.what();
+        }
+        const auto p = nota_teste::Paginas(Paginas());
+        if (*c.impresso) {
+            EXPECT_EQ(mensagem, "");
+            ASSERT_EQ(p.size(), 2u);
+            EXPECT_EQ(Linha(p[1], 47).substr(127, std::string(c.impresso).size()), c.impresso);
+            continue;
+        }
+        EXPECT_NE(mensagem.find("36102"), std::string::npos) << mensagem;
+        EXPECT_EQ(p.size(), 1u) << "the earlier return printed, the stopped one not";
+        EXPECT_EQ(EstadoDevolucoes({36101, 36102}), "I 136101;A ;");
     }
 }
 
