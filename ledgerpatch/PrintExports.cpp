@@ -80,6 +80,28 @@ ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_calvimor, ImprimeNotaAvulsaQue
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaGlendorsQuillon.h"
 
 ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaGlendorsQuillon, ImprimeNotaAvulsaGlendorsQuillon, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Tavrex.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_tavrex, ImprimeNotaAvulsaTavrex, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaDulveroNovo.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Dulvero.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_dulvero, ImprimeNotaAvulsaDulvero, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaDulveroNovo, ImprimeNotaAvulsaDulveroNovo, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+
+// Outgoing invoices of the second client group (Trelbom family, Hovalmira, Ulmerat, Seqanto,
+// Brivonel).
+#include "ledgerpatch/printing/U_ImpressaoNotaSaidaVunda.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Kalvoto.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Hovalmira.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trelbom.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Ulmerat.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_trelbom, ImprimeNotaSaidaTrelbom, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_ImpressaoNotaSaidaVunda, ImprimeNotaSaidaVunda, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_kalvoto, ImprimeNotaSaidaKalvoto, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_hovalmira, ImprimeNotaSaidaHovalmira, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_ulmerat, ImprimeNotaSaidaUlmerat, (TF_Nota_Faturada** w), (*w))
 // Return invoices: each export forwards (return window, printer) to its layout.
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoSormaki.h"
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoVunda.h"

@@ -239,15 +239,20 @@ std::string withAccelerator(const std::string& text, std::string& used) {
         }
         out += c;
     }
-    // A long submenu may have used every letter of the caption: the first free one of the
-    // alphabet (or a digit) follows it, so every entry keeps a key of its own.
-    if (!placed)
-        for (char c : std::string("abcdefghijklmnopqrstuvwxyz0123456789"))
-            if (std::none_of(used.begin(), used.end(), [c](char u) { return lowerEquals(u, c); })) {
-                used += c;
-                out += std::string(" (&") + static_cast<char>(std::toupper(static_cast<unsigned char>(c))) + ")";
+    if (!placed) {
+        // Every letter of the caption is taken: its first letter is shared (Qt cycles through the
+        // entries that share a key).
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (out[i] == '&') {
+                ++i;  // an escaped "&&"
+                continue;
+            }
+            if (std::isalnum(static_cast<unsigned char>(out[i]))) {
+                out.insert(i, 1, '&');
                 break;
             }
+        }
+    }
     return out;
 }
 

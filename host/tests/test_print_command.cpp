@@ -525,19 +525,20 @@ TEST_F(PrintCommand, StandAloneRunsRefuseWhatTheyCannotPrint) {
     }
 }
 
-// Three workstations print forms of one company at once: two stand-alone runs that draw their
-// numbers and an outgoing invoice. Every invoice gets its own number, each written once, and
+// Four workstations print forms of one company at once: three stand-alone runs that draw their
+// numbers (the Murlane forms and Dulvero's) and an outgoing invoice. Every invoice gets its own number, each written once, and
 // the company's counter ends at the highest.
 TEST_F(PrintCommand, WorkstationsDrawingAtOnceGetDistinctNumbers) {
     struct Run {
         const char* exportName;
         const char* keys;
         Outcome result;
-    } runs[] = {{"ex_impressao_nota_avulsa_murlane", "34111,34112", {}},
-                {"ex_impressao_nota_avulsa_murlanenorte", "34113", {}},
+    } runs[] = {{"ex_impressao_nota_avulsa_murlane", "34111", {}},
+                {"ex_impressao_nota_avulsa_murlanenorte", "34112", {}},
+                {"ex_impressao_nota_avulsa_dulvero", "34113", {}},
                 {"ex_impressao_nota_saida_murlane", "1001", {}}};
     std::vector<std::thread> stations;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         stations.emplace_back([&, i] {
             Run& run = runs[i];
             const std::string n = std::to_string(i);
