@@ -137,3 +137,9 @@ ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_quenvar_calvimor, ImprimeNotaDevolu
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Dastrel.h"
 
 ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_dastrel, ImprimeNotaDevolucaoDastrel, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_DastrelCP.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_dastrelcp, ImprimeNotaDevolucaoDastrelCP, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Orvalen.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_orvalen, ImprimeNotaDevolucaoOrvalen, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))

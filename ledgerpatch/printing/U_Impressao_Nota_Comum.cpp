@@ -25,7 +25,7 @@ ReservaNumero::~ReservaNumero() {
     }
 }
 
-double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
+void ReservaNumero::Trava() {
     db::Query trava("Data_Base");
     db::Database& base = trava.database();
     bool aindaNossa = ativa_ && abriuTransacao_ && base.InTransaction();
@@ -38,7 +38,21 @@ double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
     // whoever opened it.
     abriuTransacao_ = aindaNossa || (!jaEmTransacao && base.InTransaction());
     ativa_ = true;
+}
 
+double ReservaNumero::SorteiaSerie(double codigoEmpresa, const std::string& proxima) {
+    Trava();
+    db::Query q("Data_Base");
+    q.SQL.setText(proxima);
+    q.ParamByName("empresa").AsFloat(codigoEmpresa);
+    q.Open();
+    const double nota = q.Fields(0).IsNull() ? 1 : q.Fields(0).AsFloat();
+    q.Close();
+    return nota;
+}
+
+double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
+    Trava();
     db::Query proxima("Data_Base");
     proxima.SQL.Add("Select Max(sequencia_nota) + 1 proxima_nota ");
     proxima.SQL.Add("  from merix_mat.nota_saida_sequencia ");
@@ -165,6 +179,17 @@ double TrabalhoNotas::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
     empresa_ = codigoEmpresa;
     numero_ = nota;
     seisDigitos_ = regraSeisDigitos;
+    return nota;
+}
+
+double TrabalhoNotas::SorteiaSerie(double codigoEmpresa, const std::string& proxima) {
+    double nota = reserva_.SorteiaSerie(codigoEmpresa, proxima);
+    for (const Pendente& p : pendentes_)
+        if (p.sorteado && p.empresa == codigoEmpresa && nota <= p.numero) nota = p.numero + 1;
+    sorteado_ = true;
+    empresa_ = codigoEmpresa;
+    numero_ = nota;
+    seisDigitos_ = false;
     return nota;
 }
 

@@ -29,6 +29,9 @@ public:
     // printing every form as 000000. With the six-digit rule a number whose last six digits are
     // zero is raised by one.
     double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
+    // The same lock for a number of another series: `proxima` (one parameter :empresa) gives the
+    // next number in its first column; none (no number of that series yet) gives 1.
+    double SorteiaSerie(double codigoEmpresa, const std::string& proxima);
     // Ends the reservation without a write-back: the transaction the draw opened is rolled back
     // (it holds nothing but the lock).
     void Libera();
@@ -37,6 +40,7 @@ public:
     bool Ativa() const { return ativa_; }
 
 private:
+    void Trava();
     bool ativa_ = false;
     bool abriuTransacao_ = false;
 };
@@ -97,6 +101,8 @@ public:
     // The company's next free form number (ReservaNumero::Sorteia), past the numbers this job
     // holds for invoices not yet written back.
     double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
+    // A number of another series (ReservaNumero::SorteiaSerie), past the numbers this job holds.
+    double SorteiaSerie(double codigoEmpresa, const std::string& proxima);
     // The invoice whose pages were just made is done; `gravacao` writes it back (empty: nothing is
     // written, and a number drawn for it is given back).
     void NotaConcluida(Gravacao gravacao);
