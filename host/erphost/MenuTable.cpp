@@ -239,7 +239,18 @@ std::string withAccelerator(const std::string& text, std::string& used) {
         }
         out += c;
     }
-    return out;
+    if (placed) return out;
+    // Every letter is taken (a long menu): the first one is shared, as Qt cycles through the
+    // entries of a repeated accelerator.
+    std::string shared;
+    for (char c : text) {
+        if (!placed && std::isalnum(static_cast<unsigned char>(c))) {
+            shared += '&';
+            placed = true;
+        }
+        shared += c == '&' ? std::string("&&") : std::string(1, c);
+    }
+    return shared;
 }
 
 }  // namespace host
