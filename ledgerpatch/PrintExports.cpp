@@ -205,3 +205,13 @@ ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_dastrelcp, ImprimeNotaDevolucaoDast
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Orvalen.h"
 
 ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_orvalen, ImprimeNotaDevolucaoOrvalen, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+// Outgoing invoices of the second client group: Dastrel's forms (company 6 through the main one),
+// Pexaron and Trovisk.
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_DastrelCP.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Pexaron.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trovisk.h"
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_dastrel, ImprimeNotaSaidaDastrel, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_dastrelcp, ImprimeNotaSaidaDastrelCP, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_pexaron, ImprimeNotaSaidaPexaron, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_trovisk, ImprimeNotaSaidaTrovisk, (TF_Nota_Faturada** w), (*w))
