@@ -150,12 +150,16 @@ ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_tavrex, ImprimeNotaAvulsaTavrex, (TF_N
 
 ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_dulvero, ImprimeNotaAvulsaDulvero, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
 ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaDulveroNovo, ImprimeNotaAvulsaDulveroNovo, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Hexilu.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_hexilu, ImprimeNotaAvulsaHexilu, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
 
 // Outgoing invoices of the second client group (Trelbom family, Hovalmira, Ulmerat, Seqanto,
 // Brivonel).
 #include "ledgerpatch/printing/U_ImpressaoNotaSaidaVunda.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Kalvoto.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Hovalmira.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Seqanto.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trelbom.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Ulmerat.h"
 
@@ -164,6 +168,8 @@ ERP_PRINT_EXPORT(ex_ImpressaoNotaSaidaVunda, ImprimeNotaSaidaVunda, (TF_Nota_Fat
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_kalvoto, ImprimeNotaSaidaKalvoto, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_hovalmira, ImprimeNotaSaidaHovalmira, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_ulmerat, ImprimeNotaSaidaUlmerat, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_seqanto, ImprimeNotaSaidaSeqanto, (TF_Nota_Faturada** w), (*w))
+
 // Return invoices: each export forwards (return window, printer) to its layout.
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoSormaki.h"
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoVunda.h"
@@ -193,3 +199,19 @@ ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_quenvar_calvimor, ImprimeNotaDevolu
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Dastrel.h"
 
 ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_dastrel, ImprimeNotaDevolucaoDastrel, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_DastrelCP.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_dastrelcp, ImprimeNotaDevolucaoDastrelCP, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Orvalen.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_orvalen, ImprimeNotaDevolucaoOrvalen, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+// Outgoing invoices of the second client group: Dastrel's forms (company 6 through the main one),
+// Pexaron and Trovisk.
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_DastrelCP.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Pexaron.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trovisk.h"
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_dastrel, ImprimeNotaSaidaDastrel, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_dastrelcp, ImprimeNotaSaidaDastrelCP, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_pexaron, ImprimeNotaSaidaPexaron, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_trovisk, ImprimeNotaSaidaTrovisk, (TF_Nota_Faturada** w), (*w))

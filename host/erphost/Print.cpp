@@ -185,6 +185,23 @@ void routePrinter(print::TRDprint& rd, const Target& t, const std::string& title
         };
 }
 
+// Each job of an outgoing-invoice layout says the port it goes to (layouts choose it per invoice).
+void sayJobPorts(print::TRDprint& rd) {
+    rd.AoAbrir = [](print::TRDprint& aberto) {
+        std::cout << "erphost: job on " << aberto.Name() << ", port " << aberto.PortaComunicacao
+                  << (aberto.UsaGerenciadorImpr ? " (through the print manager)" : " (straight to the port)") << "\n";
+    };
+}
+
+// A layout that opens its own preview (no --preview asked) is printed from it as a clerk would:
+// without a display the preview's print button is pressed when it is active.
+void printOwnPreviews(print::TRDprint& rd) {
+    if (!headless()) return;
+    rd.OnPreview = [](print::TPreview& shown) {
+        if (shown.printButton() && shown.printButton()->isEnabled() && shown.onPrint) shown.onPrint();
+    };
+}
+
 // The library of the run, loaded and handed the connection when the host has not loaded it yet.
 host::LoadedLibrary* loadedLibrary(host::Host& h, const std::string& name, std::string& error) {
     if (host::LoadedLibrary* lib = h.find(name)) return lib;
@@ -539,7 +556,11 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
     try {
         TF_Nota_Faturada janela(h.connection());
-        for (auto* rd : janela.Impressoras()) routePrinter(*rd, *target, exportName, keepPreviews);
+        for (auto* rd : janela.Impressoras()) {
+            routePrinter(*rd, *target, exportName, keepPreviews);
+            sayJobPorts(*rd);
+            if (!preview) printOwnPreviews(*rd);
+        }
         host::PreparaNotaFaturada(janela, *keys, double(firstNumber), preview);
         if (titles) host::TitulosSelecionados(janela, *titles);
         {

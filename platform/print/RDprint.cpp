@@ -284,6 +284,7 @@ void TRDprint::Abrir() {
     escp_ = EscpState{};
     pdfPending_.clear();
     finishPage();  // the first page takes the current set-up
+    if (AoAbrir) AoAbrir(*this);
 }
 
 // A page takes the set-up in force when it is written to and when it ends.

@@ -194,6 +194,8 @@ public:
     Destination Destino;
     // Called after Novapagina has started a new page (the window's own page handler).
     std::function<void(TRDprint&, int pagina)> OnNovaPagina;
+    // Called when Abrir has opened a job (the host names the job's port and route).
+    std::function<void(TRDprint&)> AoAbrir;
     // The owner's own printer set-up: when set, Setup asks it instead of the dialog and the hook.
     std::function<bool(TRDprint&)> OnSetup;
 
