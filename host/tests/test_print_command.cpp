@@ -632,6 +632,31 @@ TEST_F(PrintCommand, TransitGuideStampsKindGAndRefuses) {
     EXPECT_NE(r.output.find("lots stamped C 1: 95002101,95002102"), std::string::npos) << r.output;
 }
 
+// An invoice certificate through erphost: one printed stand-alone invoice, the typed values of
+// --set on the page, nothing written; a key of another invoice, two keys or an unknown field are
+// refused with status 2 before anything prints.
+TEST_F(PrintCommand, InvoiceCertificatePrintsOneStandAloneInvoiceAndRefuses) {
+    const std::string exportacao = "ex_impressao_certificado_sanitario_quenvar";
+    for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{
+             {"--select", "64010,64011"}, {"--select", "1001"}, {"--select", "999999"},
+             {"--select", "64010", "--set", "edit_notas=1"}, {"--select", "64010", "--set", "edVias=muitas"}}) {
+        std::vector<std::string> args = {"ledgerpatch", exportacao, "--format", "text", "--out", out("c.txt")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        Outcome r = print(args);
+        EXPECT_EQ(r.rc, 2) << r.output;
+        EXPECT_FALSE(fs::exists(out("c.txt")));
+    }
+    const std::string before = value("SELECT COUNT(*) || '/' || SUM(NVL(NOTA_SAIDA, 0)) FROM MERIX_MAT.NOTA_SAIDA");
+    Outcome r = print({"ledgerpatch", exportacao, "--select", "64010", "--set", "Memo1=CARGA LACRADA NA ORIGEM", "--set",
+                       "edNumeroLacre=L-77", "--format", "text", "--out", out("c.txt")});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    const std::string paginas = readFile(out("c.txt"));
+    EXPECT_NE(paginas.find("CARGA LACRADA NA ORIGEM"), std::string::npos);
+    EXPECT_NE(paginas.find("L-77"), std::string::npos);
+    EXPECT_NE(paginas.find("QUENVAR"), std::string::npos);
+    EXPECT_EQ(value("SELECT COUNT(*) || '/' || SUM(NVL(NOTA_SAIDA, 0)) FROM MERIX_MAT.NOTA_SAIDA"), before);
+}
+
 // Customer returns print through the return window; the run reports each return's state and
 // entry number, and a hand-over to another company's form prints that form without a complaint.
 TEST_F(PrintCommand, ReturnsPrintThroughTheirWindow) {
