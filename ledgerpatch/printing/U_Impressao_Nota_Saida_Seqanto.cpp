@@ -59,28 +59,6 @@ std::string SelecaoSeqanto() {
     return s;
 }
 
-std::string Documento(const std::string& tipoPessoa, const std::string& documento) {
-    return tipoPessoa == "J" ? FormataCNPJ(documento) : FormataCPF(documento);
-}
-
-// The carrier's document from its entity, or the carrier row's own number as a company's.
-std::string DocumentoTransportadora(db::Query& n) {
-    if (!n.FieldByName("SEQUENCIAL_TRANSPORTADORA").IsNull()) {
-        db::Query q("Data_Base");
-        for (const char* l : {" SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ ", " FROM MERIX_VEN.ENTIDADE E, ",
-                              " MERIX_VEN.TRANSPORTADORA T ", " WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP ",
-                              " AND E.ID_ENTIDADE = T.ID_ENTIDADE "})
-            q.SQL.Add(l);
-        q.ParamByName("SEQUENCIAL_TRANSP").AsVariant(n.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsVariant());
-        q.Open();
-        // The registry keeps the document laid out already: its digits are laid out again.
-        if (!q.Eof())
-            return Documento(q.FieldByName("TIPO_ENTIDADE").AsString(),
-                             Rotinas::SoNumeros(q.FieldByName("CPF_CNPJ").AsString()));
-    }
-    return FormataCNPJ(Rotinas::SoNumeros(n.FieldByName("CGC_TRANSPORTADORA").AsString()));
-}
-
 // The printed state (and the window's series "U" when the window gave the number), committed on
 // its own so that a later invoice's failure leaves it written.
 Gravacao GravacaoSeqanto(const db::Value& sequencial, bool numeroDaJanela, double nota) {
@@ -139,7 +117,7 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
         const std::string numero = NumeroSeisDigitos(W().ProximaNota, false);
         // The client's number is kept laid out: its digits are laid out again.
         const std::string documento =
-            Documento(Campo("tipo_pessoa").AsString(), Rotinas::SoNumeros(Campo("CGC_CLIENTE").AsString()));
+            DocumentoPessoa(Campo("tipo_pessoa").AsString(), Rotinas::SoNumeros(Campo("CGC_CLIENTE").AsString()));
 
         db::Query& item = W().Q_Item_Pedido;
         item.Close();
@@ -212,11 +190,7 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
                 rd.Imp(r, 84, AlinhaDireita(Formata(",0.00", I("QUANTIDADE")), 6), clNone);
                 rd.Imp(r, 95, AlinhaDireita(Formata("#,##0.00####", I("VALOR_UNITARIO")), 12), clNone);
                 rd.Imp(r, 119, AlinhaDireita(Formata("##,###,##0.00#", I("VALOR_TOTAL_PRODUTO")), 14), clNone);
-                const db::Field& aliquota = I("ALIQUOTA_ICMS");
-                // Right-aligned to column 136 without its padding, which would blank the total's
-                // last digit at column 132.
-                const std::string taxa = (aliquota.IsNull() ? std::string() : Formata("0", aliquota)) + "%";
-                rd.Imp(r, 137 - Rotinas::Comprimento(taxa), taxa, clNone);
+                ImprimeTaxaIcms(rd, r, 137, I("ALIQUOTA_ICMS"));
                 folhas.total += I("VALOR_TOTAL_PRODUTO").AsFloat();
             } else if (!I("Observacao").IsNull()) {
                 // A blank row, then the text.
@@ -241,7 +215,7 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
         rd.Imp(47, 2, Campo("razao_social_transportadora").AsString(), clNone);
         rd.Imp(47, 81, Campo("tipo_frete").AsString(), clNone);
         rd.Imp(47, 85, Campo("placa_veiculo").AsString(), clNone);
-        rd.Imp(47, 107, DocumentoTransportadora(W().Q_Imprime_Nota), clNone);
+        rd.Imp(47, 107, DocumentoTransportadora(W().Q_Imprime_Nota, ""), clNone);
         rd.Imp(49, 2, Campo("endereco_transportadora").AsString(), clNone);
         rd.Imp(49, 64, Campo("cidade_transportadora").AsString(), clNone);
         rd.Imp(49, 101, Campo("uf_transportadora").AsString(), clNone);
