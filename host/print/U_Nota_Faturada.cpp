@@ -62,6 +62,18 @@ void Comando(db::Query& q, std::initializer_list<const char*> linhas) {
         " ORDER BY I.SEQUENCIA"
 
 
+// The invoice's products' ICMS groups for the client's state and the order's category, with an
+// observation (alias G), for the invoice bound as :seq_nota.
+#define GRUPOS_ICMS_DA_NOTA                                                                              \
+    "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_VEN.ITEM_GRUPO_ICMS G,",              \
+        "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",    \
+        " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA", \
+        "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS", \
+        "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",                                               \
+        "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",                           \
+        "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",                    \
+        "   AND G.UF = E.UF AND G.OBSERVACAO IS NOT NULL"
+
 }  // namespace
 
 bool TPrintDialog::Execute() {
@@ -512,14 +524,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D WHERE D.SEQUENCIAL_NOTA_SAIDA = :seq_nota",
              "UNION ALL",
              "SELECT DISTINCT 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, G.OBSERVACAO, 3, 0",
-             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_VEN.ITEM_GRUPO_ICMS G,",
-             "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",
-             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS",
-             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
-             "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
-             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
-             "   AND G.UF = E.UF AND G.OBSERVACAO IS NOT NULL",
+             GRUPOS_ICMS_DA_NOTA,
              ") ORDER BY TIPO_LINHA, SEQUENCIA"});
 
     Comando(Q_TituloNota,
@@ -538,14 +543,7 @@ void TF_Nota_Faturada::MontaComandos() {
              " WHERE N.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND N.OBSERVACOES_ADICIONAIS IS NOT NULL",
              "UNION",
              "SELECT G.OBSERVACAO, 2",
-             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_VEN.ITEM_GRUPO_ICMS G,",
-             "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",
-             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS",
-             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
-             "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
-             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
-             "   AND G.UF = E.UF AND G.OBSERVACAO IS NOT NULL",
+             GRUPOS_ICMS_DA_NOTA,
              " ORDER BY 2, 1"});
 }
 

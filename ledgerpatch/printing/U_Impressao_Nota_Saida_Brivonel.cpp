@@ -7,6 +7,7 @@
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Carregamento.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dispatch.h"
@@ -164,19 +165,7 @@ void ImprimeNotaSaidaBrivonel(TF_Nota_Faturada*& Janela) {
         item.Open();
 
         auto Cabecalho = [&] {
-            rd.Imp(2, 63, "XX", clNone);
-            rd.Imp(7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO").AsString(), clNone);
-            rd.Imp(7, 34, Campo("CODIGO_NATUREZA_OPERACAO").AsString(), clNone);
-            rd.Imp(10, 2, Campo("RAZAO_SOCIAL_CLIENTE").AsString(), clNone);
-            rd.Imp(10, 64, documento, clNone);
-            rd.Imp(10, 87, Campo("DATA_EMISSAO").AsString(), clNone);
-            rd.Imp(12, 2, Campo("ENDERECO_CLIENTE").AsString(), clNone);
-            rd.Imp(12, 48, Campo("BAIRRO_CLIENTE").AsString(), clNone);
-            rd.Imp(12, 73, Campo("CEP_CLIENTE").AsString(), clNone);
-            rd.Imp(12, 87, Copia(Campo("DATA_SAIDA").AsString(), 1, 10), clNone);
-            rd.Imp(14, 2, Campo("CIDADE_CLIENTE").AsString(), clNone);
-            rd.Imp(14, 60, Campo("UF_CLIENTE").AsString(), clNone);
-            rd.Imp(14, 64, Campo("INSCRICAO_ESTADUAL_CLIENTE").AsString(), clNone);
+            carregamento::ImprimeCabecalho(rd, W().Q_Imprime_Nota, {63, 34, 64, 87, 48, 73, 87, 60, 64}, documento);
         };
         auto Rodape = [&] {
             rd.Imp(39, 8, "Nr. Pedido: " + Campo("NUMERO_PEDIDO").AsString(), clNone);
@@ -266,18 +255,8 @@ void ImprimeNotaSaidaBrivonel(TF_Nota_Faturada*& Janela) {
         Valor(44, 3, "frete");
         for (int c : {22, 50, 70}) rd.Imp(44, c, "0,00", clNone);
         Valor(44, 82, "valor_total");
-        rd.ImpF(47, 4, Campo("TRANSPORTATORA_E_MOTORISTA").AsString(), print::comp17, clNone);
-        rd.Imp(47, 58, Campo("tipo_frete").AsString(), clNone);
-        rd.Imp(47, 60, Campo("placa_veiculo").AsString(), clNone);
-        rd.Imp(47, 75, DocumentoTransportadora(W().Q_Imprime_Nota, kComentario), clNone);
-        rd.Imp(49, 4, Campo("endereco_transportadora").AsString(), clNone);
-        rd.Imp(49, 48, Campo("cidade_transportadora").AsString(), clNone);
-        rd.Imp(49, 71, Campo("uf_transportadora").AsString(), clNone);
-        rd.Imp(49, 75, Campo("inscricao_estadual_transp").AsString(), clNone);
-        rd.Imp(51, 10, Campo("quantidade_volumes").AsString(), clNone);
-        rd.Imp(51, 20, Campo("especie_volumes").AsString(), clNone);
-        rd.Imp(51, 72, AlinhaDireita(Formata("#,##0.000", Campo("Peso_Bruto")), 9), clNone);
-        rd.Imp(51, 85, AlinhaDireita(Formata("#,##0.000", Campo("Peso_Liquido")), 9), clNone);
+        carregamento::ImprimeTransporte(rd, W().Q_Imprime_Nota,
+                                        {4, 58, 60, 75, 4, 48, 71, 75, 10, 20, 72, 85, true, kComentario});
         rd.Imp(54, 10, U_MERIX::JuntaLinhas(Campo("OBSERVACAO_NOTA").AsString()), clNone);
         const std::string declaracao =
             std::string("Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para "

@@ -4,6 +4,7 @@
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Carregamento.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 #include "platform/db/Database.h"
 #include "platform/db/DisplayFormat.h"
@@ -125,20 +126,8 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
         item.Open();
 
         auto Cabecalho = [&] {
-            rd.Imp(2, 90, "XX", clNone);
+            carregamento::ImprimeCabecalho(rd, W().Q_Imprime_Nota, {90, 47, 90, 125, 65, 104, 125, 84, 90}, documento);
             rd.Imp(3, 124, numero, clNone);
-            rd.Imp(7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO").AsString(), clNone);
-            rd.Imp(7, 47, Campo("CODIGO_NATUREZA_OPERACAO").AsString(), clNone);
-            rd.Imp(10, 2, Campo("RAZAO_SOCIAL_CLIENTE").AsString(), clNone);
-            rd.Imp(10, 90, documento, clNone);
-            rd.Imp(10, 125, Campo("DATA_EMISSAO").AsString(), clNone);
-            rd.Imp(12, 2, Campo("ENDERECO_CLIENTE").AsString(), clNone);
-            rd.Imp(12, 65, Campo("BAIRRO_CLIENTE").AsString(), clNone);
-            rd.Imp(12, 104, Campo("CEP_CLIENTE").AsString(), clNone);
-            rd.Imp(12, 125, Copia(Campo("DATA_SAIDA").AsString(), 1, 10), clNone);
-            rd.Imp(14, 2, Campo("CIDADE_CLIENTE").AsString(), clNone);
-            rd.Imp(14, 84, Campo("UF_CLIENTE").AsString(), clNone);
-            rd.Imp(14, 90, Campo("INSCRICAO_ESTADUAL_CLIENTE").AsString(), clNone);
             // The time of the sheet, by the server's clock (the one every workstation shares).
             rd.Imp(14, 126, db::formatDateTime("hh:nn:ss", U_MERIX::DataHoraServidor()), clNone);
         };
@@ -212,18 +201,8 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
         rd.Imp(44, 72, "0,00", clNone);
         Valor(44, 91, "valor_total_ipi", 12);
         Valor(44, 114, "valor_total", 21);
-        rd.Imp(47, 2, Campo("razao_social_transportadora").AsString(), clNone);
-        rd.Imp(47, 81, Campo("tipo_frete").AsString(), clNone);
-        rd.Imp(47, 85, Campo("placa_veiculo").AsString(), clNone);
-        rd.Imp(47, 107, DocumentoTransportadora(W().Q_Imprime_Nota, ""), clNone);
-        rd.Imp(49, 2, Campo("endereco_transportadora").AsString(), clNone);
-        rd.Imp(49, 64, Campo("cidade_transportadora").AsString(), clNone);
-        rd.Imp(49, 101, Campo("uf_transportadora").AsString(), clNone);
-        rd.Imp(49, 107, Campo("inscricao_estadual_transp").AsString(), clNone);
-        rd.Imp(51, 4, Campo("quantidade_volumes").AsString(), clNone);
-        rd.Imp(51, 21, Campo("especie_volumes").AsString(), clNone);
-        rd.Imp(51, 103, AlinhaDireita(Formata("#,##0.000", Campo("Peso_Bruto")), 9), clNone);
-        rd.Imp(51, 126, AlinhaDireita(Formata("#,##0.000", Campo("Peso_Liquido")), 9), clNone);
+        carregamento::ImprimeTransporte(rd, W().Q_Imprime_Nota,
+                                        {2, 81, 85, 107, 2, 64, 101, 107, 4, 21, 103, 126, false, ""});
         rd.Imp(54, 10, U_MERIX::JuntaLinhas(Campo("OBSERVACAO_NOTA").AsString()), clNone);
         rd.Imp(63, 124, numero, clNone);
 
