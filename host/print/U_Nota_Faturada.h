@@ -55,6 +55,12 @@ public:
     db::Query Q_Atualiza_Titulo;
     db::Query Q_Resumo;
     db::Query Q_VerificaPauta;
+    // The second client group's item statements: the refrigerated items with the row kind (TIPO,
+    // 3 the load's seal line) and, for Pexaron, each product row's fiscal operation; and a
+    // product's ICMS rate and base reduction for an order (aliquota, reducao).
+    db::Query Q_Item_Nota_Pexaron;
+    db::Query Q_Item_Nota_Geral;
+    db::Query Q_VerificaReducao;
     // Duplicates: the title rows (the layouts rebuild its statement), Brivonel's titles of the
     // invoices under key 1, the cattle dealer's one duplicate per invoice (the alternative when a
     // selection has no titles of its own) and a title's observation rows.
