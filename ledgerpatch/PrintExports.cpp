@@ -158,6 +158,7 @@ ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_hexilu, ImprimeNotaAvulsaHexilu, (TF_N
 // Brivonel).
 #include "ledgerpatch/printing/U_ImpressaoNotaSaidaVunda.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Kalvoto.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Brivonel.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Hovalmira.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Seqanto.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trelbom.h"
@@ -169,6 +170,7 @@ ERP_PRINT_EXPORT(ex_impressao_nota_saida_kalvoto, ImprimeNotaSaidaKalvoto, (TF_N
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_hovalmira, ImprimeNotaSaidaHovalmira, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_ulmerat, ImprimeNotaSaidaUlmerat, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_seqanto, ImprimeNotaSaidaSeqanto, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_brivonel, ImprimeNotaSaidaBrivonel, (TF_Nota_Faturada** w), (*w))
 
 // Return invoices: each export forwards (return window, printer) to its layout.
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoSormaki.h"

@@ -62,6 +62,18 @@ void Comando(db::Query& q, std::initializer_list<const char*> linhas) {
         " ORDER BY I.SEQUENCIA"
 
 
+// The invoice's products' ICMS groups for the client's state and the order's category, with an
+// observation (alias G), for the invoice bound as :seq_nota.
+#define GRUPOS_ICMS_DA_NOTA                                                                              \
+    "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_VEN.ITEM_GRUPO_ICMS G,",              \
+        "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",    \
+        " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA", \
+        "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS", \
+        "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",                                               \
+        "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",                           \
+        "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",                    \
+        "   AND G.UF = E.UF AND G.OBSERVACAO IS NOT NULL"
+
 }  // namespace
 
 bool TPrintDialog::Execute() {
@@ -115,7 +127,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(std::shared_ptr<db::Connection> conexao, QWid
                            Nome{&Q_Duplicata_Marchant, "Q_Duplicata_Marchant"},
                            Nome{&Q_Titulo_Observacao, "Q_Titulo_Observacao"},
                            Nome{&Q_PesquisaEmpresa, "Q_PesquisaEmpresa"}, Nome{&Q_Item_Pedido, "Q_Item_Pedido"},
-                           Nome{&Q_TituloNota, "Q_TituloNota"}}) {
+                           Nome{&Q_TituloNota, "Q_TituloNota"}, Nome{&Q_Obs_Brivo, "Q_Obs_Brivo"}}) {
         q->Name = nome;
         q->DatabaseObject = &BaseNotas;
     }
@@ -538,7 +550,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "       NULL NOME_LINHA, (SELECT CF.CODIGO_NCM FROM MERIX_FIS.CLASSIFICACAO_FISCAL CF",
              "                          WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL) CLASSIFICACAO_FISCAL,",
              "       I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,",
-             "       I.TOTAL_ITEM VALOR_TOTAL_PRODUTO, I.ALIQUOTA_ICMS, NULL OBSERVACAO_PRODUTO, NULL OBSERVACAO,",
+             "       I.TOTAL_ITEM VALOR_TOTAL_PRODUTO, I.ALIQUOTA_ICMS, I.OBSERVACAO_PRODUTO, NULL OBSERVACAO,",
              "       1 TIPO_LINHA, I.SEQUENCIA",
              "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P",
              " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
@@ -549,14 +561,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D WHERE D.SEQUENCIAL_NOTA_SAIDA = :seq_nota",
              "UNION ALL",
              "SELECT DISTINCT 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, G.OBSERVACAO, 3, 0",
-             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_VEN.ITEM_GRUPO_ICMS G,",
-             "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",
-             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS",
-             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
-             "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
-             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
-             "   AND G.UF = E.UF AND G.OBSERVACAO IS NOT NULL",
+             GRUPOS_ICMS_DA_NOTA,
              ") ORDER BY TIPO_LINHA, SEQUENCIA"});
 
     Comando(Q_TituloNota,
@@ -567,6 +572,16 @@ void TF_Nota_Faturada::MontaComandos() {
              "   AND (R.SEQUENCIAL_NOTA_SAIDA IS NULL OR R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)",
              "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
              " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO"});
+
+    // The invoice's observation lines: its additional observations, then the ICMS observations of
+    // its products' groups for the client's state.
+    Comando(Q_Obs_Brivo,
+            {"SELECT N.OBSERVACOES_ADICIONAIS Observacao, 1 ORDEM FROM MERIX_MAT.NOTA_SAIDA N",
+             " WHERE N.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND N.OBSERVACOES_ADICIONAIS IS NOT NULL",
+             "UNION",
+             "SELECT G.OBSERVACAO, 2",
+             GRUPOS_ICMS_DA_NOTA,
+             " ORDER BY 2, 1"});
 }
 
 namespace host {

@@ -75,6 +75,8 @@ public:
     // (NUMERO_TITULO, VALOR_PARCELA, VENCIMENTO; parameter SEQUENCIAL_NOTA_SAIDA).
     db::Query Q_Item_Pedido;
     db::Query Q_TituloNota;
+    // The invoice's observation lines (Observacao), parameter seq_nota.
+    db::Query Q_Obs_Brivo;
 
     print::TRDprint RDprint{"RDprint"};
     print::TRDprint RDprint1{"RDprint1"};

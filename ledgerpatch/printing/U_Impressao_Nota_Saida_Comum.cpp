@@ -58,7 +58,7 @@ void ReabreImpressaoPorChaves(TF_Nota_Faturada& w) {
                " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
 }
 
-void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao) {
+void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao, const std::string& nota) {
     // ListaNotas is text from the window: each key is bound, never pasted, and only a list of
     // whole numbers is accepted.
     const std::string& lista = w.ListaNotas;
@@ -81,8 +81,8 @@ void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao) {
     db::Query& q = w.Q_Imprime_Nota;
     q.Close();
     q.SQL.Clear();
-    q.SQL.setText(selecao + "\n" + " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" + (marcas.empty() ? "NULL" : marcas) +
-                  ")\n" + " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+    q.SQL.setText(selecao + "\n" + " AND " + nota + ".SEQUENCIAL_NOTA_SAIDA IN (" + (marcas.empty() ? "NULL" : marcas) +
+                  ")\n" + " ORDER BY " + nota + ".NOTA_SAIDA");
     for (std::size_t i = 0; i < chaves.size(); ++i) q.ParamByName("k" + std::to_string(i + 1)).AsInteger(chaves[i]);
     q.Open();
     q.First();
@@ -193,6 +193,32 @@ db::Query& AbrePesoNota(TF_Nota_Faturada& w) {
     peso.ParamByName("sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida").AsVariant());
     peso.Open();
     return peso;
+}
+
+std::string DocumentoPessoa(const std::string& tipo, const std::string& numero) {
+    return tipo == "J" ? FormataCNPJ(numero) : FormataCPF(numero);
+}
+
+std::string DocumentoTransportadora(db::Query& n, const std::string& comentario) {
+    if (!n.FieldByName("SEQUENCIAL_TRANSPORTADORA").IsNull()) {
+        db::Query q("Data_Base");
+        q.SQL.Add(comentario.empty() ? std::string(" SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ ")
+                                     : " SELECT " + comentario + " E.TIPO_ENTIDADE, E.CPF_CNPJ ");
+        for (const char* l : {" FROM MERIX_VEN.ENTIDADE E, ", " MERIX_VEN.TRANSPORTADORA T ",
+                              " WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP ", " AND E.ID_ENTIDADE = T.ID_ENTIDADE "})
+            q.SQL.Add(l);
+        q.ParamByName("SEQUENCIAL_TRANSP").AsVariant(n.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsVariant());
+        q.Open();
+        if (!q.Eof())
+            return DocumentoPessoa(q.FieldByName("TIPO_ENTIDADE").AsString(),
+                                   Rotinas::SoNumeros(q.FieldByName("CPF_CNPJ").AsString()));
+    }
+    return FormataCNPJ(Rotinas::SoNumeros(n.FieldByName("CGC_TRANSPORTADORA").AsString()));
+}
+
+void ImprimeTaxaIcms(print::TRDprint& rd, int linha, int fim, const db::Field& aliquota) {
+    const std::string taxa = (aliquota.IsNull() ? std::string() : Formata("0", aliquota)) + "%";
+    rd.Imp(linha, fim - Rotinas::Comprimento(taxa), taxa, print::clNone);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,7 +16,8 @@ namespace impressao {
 // order of the invoices' current numbers; opened on its first row.
 void ReabreImpressaoPorChaves(TF_Nota_Faturada& w);
 // A2: a layout's own statement restricted to the window's ListaNotas, same order.
-void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao);
+// `nota` names the invoice table in the statement (its alias).
+void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao, const std::string& nota = "NOTA_SAIDA");
 
 // After an invoice of a batch is printed and written back: the host's progress; false when the
 // host stopped the batch before the next invoice.
@@ -76,5 +77,16 @@ Gravacao GravacaoNumeroProprio(TF_Nota_Faturada& w, const std::string& serie, co
 
 // The company of the invoice the window's list stands on (0 without one).
 double EmpresaDaLista(TF_Nota_Faturada& w);
+
+// A document number laid out as a company's ("J") or a person's (any other kind).
+std::string DocumentoPessoa(const std::string& tipo, const std::string& numero);
+// The carrier's document on the print query's current row: from its entity when the row names a
+// carrier (SEQUENCIAL_TRANSPORTADORA) that has one, else CGC_TRANSPORTADORA as a company's. The
+// registry keeps documents laid out: their digits are laid out again. `comentario` is the ticket
+// comment of the form's statement.
+std::string DocumentoTransportadora(db::Query& n, const std::string& comentario);
+// An item's ICMS rate with its percent sign ("12%", "%" without a rate) ending just before column
+// `fim`, without the blanks that would overwrite what stands left of it.
+void ImprimeTaxaIcms(print::TRDprint& rd, int linha, int fim, const db::Field& aliquota);
 
 }  // namespace impressao

@@ -4,6 +4,7 @@
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Carregamento.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 #include "platform/db/Database.h"
 #include "platform/db/DisplayFormat.h"
@@ -57,28 +58,6 @@ std::string SelecaoSeqanto() {
         s += l;
     }
     return s;
-}
-
-std::string Documento(const std::string& tipoPessoa, const std::string& documento) {
-    return tipoPessoa == "J" ? FormataCNPJ(documento) : FormataCPF(documento);
-}
-
-// The carrier's document from its entity, or the carrier row's own number as a company's.
-std::string DocumentoTransportadora(db::Query& n) {
-    if (!n.FieldByName("SEQUENCIAL_TRANSPORTADORA").IsNull()) {
-        db::Query q("Data_Base");
-        for (const char* l : {" SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ ", " FROM MERIX_VEN.ENTIDADE E, ",
-                              " MERIX_VEN.TRANSPORTADORA T ", " WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP ",
-                              " AND E.ID_ENTIDADE = T.ID_ENTIDADE "})
-            q.SQL.Add(l);
-        q.ParamByName("SEQUENCIAL_TRANSP").AsVariant(n.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsVariant());
-        q.Open();
-        // The registry keeps the document laid out already: its digits are laid out again.
-        if (!q.Eof())
-            return Documento(q.FieldByName("TIPO_ENTIDADE").AsString(),
-                             Rotinas::SoNumeros(q.FieldByName("CPF_CNPJ").AsString()));
-    }
-    return FormataCNPJ(Rotinas::SoNumeros(n.FieldByName("CGC_TRANSPORTADORA").AsString()));
 }
 
 // The printed state (and the window's series "U" when the window gave the number), committed on
@@ -139,7 +118,7 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
         const std::string numero = NumeroSeisDigitos(W().ProximaNota, false);
         // The client's number is kept laid out: its digits are laid out again.
         const std::string documento =
-            Documento(Campo("tipo_pessoa").AsString(), Rotinas::SoNumeros(Campo("CGC_CLIENTE").AsString()));
+            DocumentoPessoa(Campo("tipo_pessoa").AsString(), Rotinas::SoNumeros(Campo("CGC_CLIENTE").AsString()));
 
         db::Query& item = W().Q_Item_Pedido;
         item.Close();
@@ -147,20 +126,8 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
         item.Open();
 
         auto Cabecalho = [&] {
-            rd.Imp(2, 90, "XX", clNone);
+            carregamento::ImprimeCabecalho(rd, W().Q_Imprime_Nota, {90, 47, 90, 125, 65, 104, 125, 84, 90}, documento);
             rd.Imp(3, 124, numero, clNone);
-            rd.Imp(7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO").AsString(), clNone);
-            rd.Imp(7, 47, Campo("CODIGO_NATUREZA_OPERACAO").AsString(), clNone);
-            rd.Imp(10, 2, Campo("RAZAO_SOCIAL_CLIENTE").AsString(), clNone);
-            rd.Imp(10, 90, documento, clNone);
-            rd.Imp(10, 125, Campo("DATA_EMISSAO").AsString(), clNone);
-            rd.Imp(12, 2, Campo("ENDERECO_CLIENTE").AsString(), clNone);
-            rd.Imp(12, 65, Campo("BAIRRO_CLIENTE").AsString(), clNone);
-            rd.Imp(12, 104, Campo("CEP_CLIENTE").AsString(), clNone);
-            rd.Imp(12, 125, Copia(Campo("DATA_SAIDA").AsString(), 1, 10), clNone);
-            rd.Imp(14, 2, Campo("CIDADE_CLIENTE").AsString(), clNone);
-            rd.Imp(14, 84, Campo("UF_CLIENTE").AsString(), clNone);
-            rd.Imp(14, 90, Campo("INSCRICAO_ESTADUAL_CLIENTE").AsString(), clNone);
             // The time of the sheet, by the server's clock (the one every workstation shares).
             rd.Imp(14, 126, db::formatDateTime("hh:nn:ss", U_MERIX::DataHoraServidor()), clNone);
         };
@@ -212,11 +179,7 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
                 rd.Imp(r, 84, AlinhaDireita(Formata(",0.00", I("QUANTIDADE")), 6), clNone);
                 rd.Imp(r, 95, AlinhaDireita(Formata("#,##0.00####", I("VALOR_UNITARIO")), 12), clNone);
                 rd.Imp(r, 119, AlinhaDireita(Formata("##,###,##0.00#", I("VALOR_TOTAL_PRODUTO")), 14), clNone);
-                const db::Field& aliquota = I("ALIQUOTA_ICMS");
-                // Right-aligned to column 136 without its padding, which would blank the total's
-                // last digit at column 132.
-                const std::string taxa = (aliquota.IsNull() ? std::string() : Formata("0", aliquota)) + "%";
-                rd.Imp(r, 137 - Rotinas::Comprimento(taxa), taxa, clNone);
+                ImprimeTaxaIcms(rd, r, 137, I("ALIQUOTA_ICMS"));
                 folhas.total += I("VALOR_TOTAL_PRODUTO").AsFloat();
             } else if (!I("Observacao").IsNull()) {
                 // A blank row, then the text.
@@ -238,18 +201,8 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
         rd.Imp(44, 72, "0,00", clNone);
         Valor(44, 91, "valor_total_ipi", 12);
         Valor(44, 114, "valor_total", 21);
-        rd.Imp(47, 2, Campo("razao_social_transportadora").AsString(), clNone);
-        rd.Imp(47, 81, Campo("tipo_frete").AsString(), clNone);
-        rd.Imp(47, 85, Campo("placa_veiculo").AsString(), clNone);
-        rd.Imp(47, 107, DocumentoTransportadora(W().Q_Imprime_Nota), clNone);
-        rd.Imp(49, 2, Campo("endereco_transportadora").AsString(), clNone);
-        rd.Imp(49, 64, Campo("cidade_transportadora").AsString(), clNone);
-        rd.Imp(49, 101, Campo("uf_transportadora").AsString(), clNone);
-        rd.Imp(49, 107, Campo("inscricao_estadual_transp").AsString(), clNone);
-        rd.Imp(51, 4, Campo("quantidade_volumes").AsString(), clNone);
-        rd.Imp(51, 21, Campo("especie_volumes").AsString(), clNone);
-        rd.Imp(51, 103, AlinhaDireita(Formata("#,##0.000", Campo("Peso_Bruto")), 9), clNone);
-        rd.Imp(51, 126, AlinhaDireita(Formata("#,##0.000", Campo("Peso_Liquido")), 9), clNone);
+        carregamento::ImprimeTransporte(rd, W().Q_Imprime_Nota,
+                                        {2, 81, 85, 107, 2, 64, 101, 107, 4, 21, 103, 126, false, ""});
         rd.Imp(54, 10, U_MERIX::JuntaLinhas(Campo("OBSERVACAO_NOTA").AsString()), clNone);
         rd.Imp(63, 124, numero, clNone);
 

@@ -31,6 +31,7 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Soltari.h"
 #include "ledgerpatch/printing/U_ImpressaoNotaSaidaVunda.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Kalvoto.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Brivonel.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Hovalmira.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Seqanto.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trelbom.h"
@@ -71,6 +72,8 @@ inline const LayoutEmpresa kHovalmira{"hovalmira", ImprimeNotaSaidaHovalmira, 63
 // Ulmerat: its own company's domestic and foreign invoices and one of company 60.
 // Seqanto: a domestic invoice with its carrier, a foreign one, thirty products over two sheets.
 inline const LayoutEmpresa kSeqanto{"seqanto", ImprimeNotaSaidaSeqanto, 635, {63051, 63052, 63053}};
+// Brivonel: a domestic invoice with its carrier and a product note, a foreign one, 31 products.
+inline const LayoutEmpresa kBrivonel{"brivonel", ImprimeNotaSaidaBrivonel, 636, {63061, 63062, 63063}};
 inline const LayoutEmpresa kUlmerat{"ulmerat", ImprimeNotaSaidaUlmerat, 634, {63041, 63042, 63043}};
 // The continuous form's one-sheet invoices.
 inline const LayoutEmpresa kContinuoFolha{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7302, 7303}};

@@ -123,7 +123,7 @@ TEST_F(SegundoGrupo, OitoNumbersByTheWindowTheStateAndThePreview) {
 
 // A cancelled printer set-up drops the job and ends the run: nothing printed or written.
 TEST_F(SegundoGrupo, CancelledSetupEndsTheRun) {
-    for (const LayoutEmpresa* e : {&kTrelbom, &kVunda, &kKalvoto, &kSeqanto}) {
+    for (const LayoutEmpresa* e : {&kTrelbom, &kVunda, &kKalvoto, &kSeqanto, &kBrivonel}) {
         SCOPED_TRACE(e->nome);
         Empresa(e->empresa);
         const std::string antes = Estado(e->chaves), sequencia = Sequencia(e->empresa);
@@ -357,6 +357,102 @@ TEST_F(SegundoGrupo, SeqantoSheets) {
         EXPECT_EQ(Linha(paginas.back(), 42).find("******"), std::string::npos);
         EXPECT_NE(Linha(paginas.back(), 42).find(linhas > 0 ? "," : ""), std::string::npos) << "totals";
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Brivonel: a form number drawn for an invoice not yet printed (six-digit rule), a printed one keeps
+// its own, the window's number raised per invoice (twice with form control above 1); the lots'
+// current-account rows take the number; the receivables in the index's currency.
+
+TEST_F(SegundoGrupo, BrivonelNumbersAndEndBlock) {
+    struct Caso {
+        const char* nome;
+        double informado;
+        const char* situacao;
+        long long sequencia;
+        int controle;
+        const char* estado;  // SITUACAO NOTA_SAIDA SERIE
+        const char* documento;
+        double proximaDepois;
+    } casos[] = {
+        {"drawn", 0, "A", 36000, 0, "I 36001 1", "36001", 36001},
+        {"six-digit rule", 0, "A", 999999, 0, "I 1000001 1", "1000001", 1000001},
+        {"printed keeps its own", 0, "I", 36000, 0, "I 63061 0", "63061", 63061},
+        {"window's", 500, "A", 36000, 0, "I 63061 U", "500", 501},
+        {"window's with form control", 500, "A", 36000, 2, "I 63061 U", "500", 502},
+    };
+    Empresa(636);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(std::string("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = '") + c.situacao +
+                "', SERIE = '0', NOTA_SAIDA = 63061 WHERE SEQUENCIAL_NOTA_SAIDA = 63061");
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = " + std::to_string(c.sequencia) +
+                " WHERE CODIGO_EMPRESA = 636");
+        Executa("UPDATE MERIX_VEN.CONTA_CORRENTE_PRODUTO SET DOCUMENTO = NULL WHERE SEQUENCIAL_CONTA_CORRENTE = 630611");
+        Executa("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_FORMULARIO = " + std::to_string(c.controle));
+        EXPECT_EQ(Paginas(Imprime(ImprimeNotaSaidaBrivonel, {63061}, c.informado)).size(), 1u);
+        EXPECT_EQ(Valor("SELECT SITUACAO || ' ' || NOTA_SAIDA || ' ' || SERIE FROM MERIX_MAT.NOTA_SAIDA "
+                        "WHERE SEQUENCIAL_NOTA_SAIDA = 63061"),
+                  c.estado);
+        EXPECT_EQ(Valor("SELECT DOCUMENTO FROM MERIX_VEN.CONTA_CORRENTE_PRODUTO WHERE SEQUENCIAL_CONTA_CORRENTE = 630611"),
+                  c.documento);
+        EXPECT_EQ(janela_->ProximaNota, c.proximaDepois);
+        EXPECT_FALSE(conn_->inTransaction());
+    }
+}
+
+TEST_F(SegundoGrupo, BrivonelReceivablesByTheIndex) {
+    Empresa(636);
+    // No index on the titles: the amounts as they are (not zero).
+    EXPECT_NE(Linha(Imprime(ImprimeNotaSaidaBrivonel, {63062}), 17).find("1.200,00"), std::string::npos);
+    // The dollar of the demo (4,9735 from 01/03/2024).
+    Executa("UPDATE MERIX_FIN.TITULO_RECEBER SET CODIGO_INDICE = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 630621");
+    EXPECT_NE(Linha(Imprime(ImprimeNotaSaidaBrivonel, {63062}), 17).find("5.968,20"), std::string::npos);
+}
+
+// Sixteen lines fill a sheet, a continued sheet holds fifteen below its carried-in line; the
+// product note counts its lines; no sheet follows the last line.
+TEST_F(SegundoGrupo, BrivonelSheets) {
+    Empresa(636);
+    // The domestic invoice: two products, one with a note of two lines.
+    for (auto [linhas, folhas] : {std::pair{16, 1}, std::pair{17, 2}, std::pair{31, 2}, std::pair{32, 3}}) {
+        SCOPED_TRACE(linhas);
+        Executa("DELETE FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 63061 AND SEQUENCIA > 10");
+        Produtos(63061, linhas - 4);
+        const auto paginas = Paginas(Imprime(ImprimeNotaSaidaBrivonel, {63061}, 900));
+        ASSERT_EQ(int(paginas.size()), folhas);
+        for (int p = 0; p + 1 < folhas; ++p) {
+            EXPECT_NE(Linha(paginas[p], p == 0 ? 37 : 38).find("A TRANSPORTAR"), std::string::npos);
+            EXPECT_NE(Linha(paginas[p + 1], 22).find("DE TRANSPORTE"), std::string::npos);
+        }
+        EXPECT_EQ(Linha(paginas.back(), 42).find("******"), std::string::npos);
+    }
+}
+
+// The end block fails after the number was written: the error names the invoice and its number,
+// no page is left, and the reprint keeps that number.
+TEST_F(SegundoGrupo, BrivonelErrorAfterNumberingNamesTheInvoice) {
+    Empresa(636);
+    const std::string gatilho =
+        "CREATE TRIGGER \"TESTE.LOTE\" BEFORE UPDATE OF DOCUMENTO ON \"MERIX_VEN.CONTA_CORRENTE_PRODUTO\" "
+        "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END";
+    ASSERT_EQ(sqlite3_exec(conn_->handle(), gatilho.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        Imprime(ImprimeNotaSaidaBrivonel, {63061});
+        ADD_FAILURE() << "the error was not raised";
+    } catch (const std::exception& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("63061"), std::string::npos) << m;
+        EXPECT_NE(m.find("36001"), std::string::npos) << m;
+        EXPECT_NE(m.find("ORA-00054"), std::string::npos) << m;
+    }
+    EXPECT_EQ(LeArquivo(saida_), "") << "no page";
+    EXPECT_EQ(Estado({63061}), "I 36001;");
+    EXPECT_FALSE(conn_->inTransaction());
+    ASSERT_EQ(sqlite3_exec(conn_->handle(), "DROP TRIGGER \"TESTE.LOTE\"", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(Paginas(Imprime(ImprimeNotaSaidaBrivonel, {63061})).size(), 1u);
+    EXPECT_EQ(Estado({63061}), "I 36001;") << "the reprint keeps its number";
+    EXPECT_EQ(Sequencia(636), "36001");
 }
 
 }  // namespace
