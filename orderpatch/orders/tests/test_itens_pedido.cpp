@@ -734,3 +734,46 @@ TEST_F(ItensPedidoTest, CampaignExit) {
     EXPECT_EQ(itens().FieldByName("VALOR_UNITARIO").AsFloat(), 21);
     itens().Cancel();
 }
+
+// With automatic cuts on, a changed item is held against the stock plus its own old quantity:
+// 40 boxes available and the item going from 30 to 60 gives no warning; a new item of 60 does.
+TEST_F(ItensPedidoTest, StockWarningCountsTheChangedItemsOldQuantity) {
+    owner->exec("UPDATE MERIX_VEN.PARAMETROS SET CORTE_AUTOMATICO_PEDIDO = 1 WHERE CODIGO_EMPRESA = 2");
+    lista->Q_Parametros.Close();
+    lista->Q_Parametros.Open();
+    owner->exec("INSERT INTO MERIX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
+                " TIPO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, MODO_EMBARQUE) VALUES (60030, 51001, 60002, 'U', 30, 18.5, 'L')");
+    d->ReabreItensPedido();
+    auto* j = new TF_DigitacaoPedidoDetalheProduto(d);
+    F_DigitacaoPedidoDetalheProduto = j;
+    // The stock box of the window shows 40 boxes.
+    j->Q_Estoque_venda.SQL.setText("SELECT 40 DISPONIVEL_CAIXA, 800 DISPONIVEL_PESO, 'KG' UNIDADE_MEDIDA FROM DUAL");
+    j->Q_Estoque_venda.Open();
+    const std::string aviso = "Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!";
+    auto avisou = [&] {
+        for (const auto& s : ui::Messages::log())
+            if (s.text == aviso) return true;
+        return false;
+    };
+    ASSERT_TRUE(itens().Locate("SEQUENCIAL_ITEM_PEDIDO", db::Value(60030.0)));
+    d->modifica_item = true;
+    itens().Edit();
+    itens().FieldByName("QUANTIDADE").AsFloat(60);
+    itens().FieldByName("VALOR_TOTAL").AsFloat(1110);
+    ui::Messages::clearLog();
+    ASSERT_TRUE(ui::dispatch([this] { itens().Post(); }));
+    EXPECT_FALSE(avisou());
+    EXPECT_EQ(scalar("SELECT QUANTIDADE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 60030").asFloat(), 60);
+    d->modifica_item = false;
+    itens().Insert();
+    itens().FieldByName("CODIGO_PRODUTO").AsFloat(60002);
+    itens().FieldByName("SEQUENCIAL_PRODUTO").AsFloat(60002);
+    itens().FieldByName("TIPO_UNIDADE_MEDIDA").AsString("U");
+    itens().FieldByName("MODO_EMBARQUE").AsString("L");
+    itens().FieldByName("QUANTIDADE").AsFloat(60);
+    itens().FieldByName("VALOR_UNITARIO").AsFloat(18.5);
+    itens().FieldByName("VALOR_TOTAL").AsFloat(1110);
+    ui::Messages::clearLog();
+    ASSERT_TRUE(ui::dispatch([this] { itens().Post(); }));
+    EXPECT_TRUE(avisou());
+}
