@@ -107,11 +107,15 @@ TF_Nota_Faturada::TF_Nota_Faturada(std::shared_ptr<db::Connection> conexao, QWid
                            Nome{&Q_Atualiza_Nota, "Q_Atualiza_Nota"}, Nome{&Q_Atualiza_NotaC, "Q_Atualiza_NotaC"},
                            Nome{&Q_Atualiza_Titulo, "Q_Atualiza_Titulo"}, Nome{&Q_Resumo, "Q_Resumo"},
                            Nome{&Q_VerificaPauta, "Q_VerificaPauta"},
+                           Nome{&Q_Item_Nota_Pexaron, "Q_Item_Nota_Pexaron"},
+                           Nome{&Q_Item_Nota_Geral, "Q_Item_Nota_Geral"},
+                           Nome{&Q_VerificaReducao, "Q_VerificaReducao"},
                            Nome{&Q_Impressao_Duplicata, "Q_Impressao_Duplicata"},
                            Nome{&Q_Impressao_Duplicata_Brivonel, "Q_Impressao_Duplicata_Brivonel"},
                            Nome{&Q_Duplicata_Marchant, "Q_Duplicata_Marchant"},
                            Nome{&Q_Titulo_Observacao, "Q_Titulo_Observacao"},
-                           Nome{&Q_PesquisaEmpresa, "Q_PesquisaEmpresa"}}) {
+                           Nome{&Q_PesquisaEmpresa, "Q_PesquisaEmpresa"}, Nome{&Q_Item_Pedido, "Q_Item_Pedido"},
+                           Nome{&Q_TituloNota, "Q_TituloNota"}}) {
         q->Name = nome;
         q->DatabaseObject = &BaseNotas;
     }
@@ -171,7 +175,17 @@ void TF_Nota_Faturada::MontaComandos() {
         "       NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.OBSERVACOES_CORPO,\n"
         "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE ESPECIE_CATEGORIA,\n"
         "       TO_CHAR(NOTA_SAIDA.DATA_SAIDA, 'HH24:MI') HORA_SAIDA, NOTA_SAIDA.BASE_ICMS_SUBSTITUICAO,\n"
-        "       NOTA_SAIDA.IMPOSTO_ICMS_SUBSTITUICAO, TRANSP.TIPO_PESSOA TIPO_PESSOA_TRANSP\n"
+        "       NOTA_SAIDA.IMPOSTO_ICMS_SUBSTITUICAO, TRANSP.TIPO_PESSOA TIPO_PESSOA_TRANSP,\n"
+        "       NOTA_SAIDA.ESPECIE, PEDIDO.ORDEM_CARREGAMENTO, (SELECT MIN(P2.ORDEM_CARREGAMENTO)\n"
+        "          FROM MERIX_VEN.PEDIDO P2 WHERE P2.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO) MENOR_ORDEM_CARREGAMENTO,\n"
+        "       (SELECT L.NOME FROM MERIX_FIN.LOCAL_ENTREGA L\n"
+        "         WHERE L.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA) FILIAL_LOCAL_ENTREGA,\n"
+        "       NVL(PEDIDO.VENDA_ORGAO_PUBLICO, 0) VENDA_ORGAO_PUBLICO, PEDIDO.CODIGO_REPRESENTANTE,\n"
+        "       (SELECT R.NOME_FANTASIA FROM MERIX_FIN.REPRESENTANTE R\n"
+        "         WHERE R.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE) NOME_FANTASIA_REPRESENTANTE,\n"
+        "       (SELECT R.FONE FROM MERIX_FIN.REPRESENTANTE R\n"
+        "         WHERE R.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE) FONE_REPRESENTANTE,\n"
+        "       CLIENTE.NOME_FANTAZIA\n"
         "  FROM MERIX_MAT.NOTA_SAIDA, MERIX_VEN.PEDIDO, MERIX_FIN.CLIENTE, MERIX_VEN.ENTIDADE,\n"
         "       MERIX_FIS.NATUREZA_OPERACAO, MERIX_VEN.TRANSPORTADORA, MERIX_VEN.ENTIDADE TRANSP,\n"
         "       MERIX_VEN.CATEGORIA_PEDIDO\n"
@@ -213,7 +227,8 @@ void TF_Nota_Faturada::MontaComandos() {
              "SELECT P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA,",
              "       P.CODIGO_UNIDADE_MEDIDA, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM, I.ALIQUOTA_ICMS,",
              "       0 DESCONTO_SUFRAMA, NULL OBSERVACAO_CORPO, DECODE(N.TIPO_FRETE, 'C', 1, 2) TIPO_FRETE,",
-             "       1 TIPO_LINHA, I.SEQUENCIA, I.QUANTIDADE, I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.SEQUENCIAL_PRODUTO",
+             "       1 TIPO_LINHA, I.SEQUENCIA, I.QUANTIDADE, I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.SEQUENCIAL_PRODUTO,",
+             "       I.ALIQUOTA_IPI, I.VALOR_IPI",
              "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",
              " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
@@ -221,14 +236,14 @@ void TF_Nota_Faturada::MontaComandos() {
              "UNION ALL",
              "SELECT NULL, DECODE(D.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'DESCONTO CONCEDIDO.......:  ')",
              "       || TO_CHAR(D.PERCENTUAL) || '%', NULL, NULL, NULL, 0, 0, D.VALOR, NULL, 0, NULL,",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 2, 0, 0, NULL, NULL",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 2, 0, 0, NULL, NULL, NULL, NULL",
              "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N",
              " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA",
              "   AND D.TIPO_DESCONTO NOT IN ('ES', 'SF', 'IC', 'SP', 'SC')",
              "UNION ALL",
              "SELECT NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE, NULL, NULL, NULL, 0, 0, 0, NULL, 0, NULL,",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 3, 0, 0, NULL, NULL",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 3, 0, 0, NULL, NULL, NULL, NULL",
              "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_VEN.ROMANEIO R",
              " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
@@ -236,7 +251,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "   AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'",
              "UNION ALL",
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0, SUBSTR(N.OBSERVACOES_CORPO, K.INICIO, 130),",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), K.TIPO_LINHA, 0, 0, NULL, NULL",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), K.TIPO_LINHA, 0, 0, NULL, NULL, NULL, NULL",
              "  FROM MERIX_MAT.NOTA_SAIDA N,",
              "       (SELECT 1 INICIO, 4 TIPO_LINHA FROM DUAL UNION ALL SELECT 131, 5 FROM DUAL",
              "        UNION ALL SELECT 261, 6 FROM DUAL) K",
@@ -244,7 +259,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "   AND SUBSTR(N.OBSERVACOES_CORPO, K.INICIO, 130) IS NOT NULL",
              "UNION ALL",
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0, SUBSTR(PA.OBSERVACAO_LOCAL_ENTREGA, 1, 80),",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 7, 0, 0, NULL, NULL",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 7, 0, 0, NULL, NULL, NULL, NULL",
              "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_VEN.PARAMETROS PA",
              " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND PE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL",
@@ -253,7 +268,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0,",
              "       DECODE(K.TIPO_LINHA, 8, L.NOME || ' - ' || L.ENDERECO,",
              "              L.BAIRRO || ' - ' || L.CIDADE || ' - ' || L.CEP || ' - ' || L.UF),",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), K.TIPO_LINHA, 0, 0, NULL, NULL",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), K.TIPO_LINHA, 0, 0, NULL, NULL, NULL, NULL",
              "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.LOCAL_ENTREGA L,",
              "       (SELECT 8 TIPO_LINHA FROM DUAL UNION ALL SELECT 9 FROM DUAL) K",
              " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
@@ -261,7 +276,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "   AND L.SEQUENCIAL_LOCAL_ENTREGA = PE.SEQUENCIAL_LOCAL_ENTREGA",
              "UNION ALL",
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, D.VALOR, 'Desconto Referente ICMS Suframa',",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 10, 0, 0, NULL, NULL",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 10, 0, 0, NULL, NULL, NULL, NULL",
              "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C,",
              "       MERIX_VEN.PEDIDO PE, MERIX_VEN.CATEGORIA_PEDIDO CP",
              " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
@@ -275,7 +290,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, D.VALOR,",
              "       DECODE(D.TIPO_DESCONTO, 'SP', 'DESCONTO PIS SUFRAMA.....:  ', 'DESCONTO COFINS SUFRAMA..:  ')",
              "       || TO_CHAR(D.PERCENTUAL) || '%',",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), DECODE(D.TIPO_DESCONTO, 'SP', 12, 13), 0, 0, NULL, NULL",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), DECODE(D.TIPO_DESCONTO, 'SP', 12, 13), 0, 0, NULL, NULL, NULL, NULL",
              "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C",
              " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA",
@@ -284,7 +299,7 @@ void TF_Nota_Faturada::MontaComandos() {
              "   AND C.SUFRAMA IS NOT NULL AND N.DATA_EMISSAO <= C.DATA_VALIDADE_SUFRAMA",
              "UNION ALL",
              "SELECT NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, 0, 'ICMS DISPENSADO',",
-             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 11, 0, 0, NULL, NULL",
+             "       DECODE(N.TIPO_FRETE, 'C', 1, 2), 11, 0, 0, NULL, NULL, NULL, NULL",
              "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D, MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C",
              " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA",
@@ -292,6 +307,18 @@ void TF_Nota_Faturada::MontaComandos() {
              "   AND D.TIPO_DESCONTO = 'SF'",
              "   AND C.SUFRAMA IS NOT NULL AND N.DATA_EMISSAO <= C.DATA_VALIDADE_SUFRAMA",
              ") ORDER BY CODIGO_PRODUTO, TIPO_LINHA, SEQUENCIA"});
+
+    // The same rows with their kind as TIPO; Pexaron's also give a product row its fiscal operation.
+    Q_Item_Nota_Geral.SQL.setText("SELECT F.*, F.TIPO_LINHA TIPO FROM (\n" + Q_Item_Nota_Frig.SQL.Text() +
+                                  "\n) F ORDER BY F.CODIGO_PRODUTO, F.TIPO_LINHA, F.SEQUENCIA");
+    Q_Item_Nota_Pexaron.SQL.setText(
+        "SELECT F.*, F.TIPO_LINHA TIPO,\n"
+        "       DECODE(F.CODIGO_PRODUTO, NULL, NULL, TO_CHAR(N.CODIGO_NATUREZA_OPERACAO)) CODIGO_NATUREZA_OPERACAO\n"
+        "  FROM (\n" +
+        Q_Item_Nota_Frig.SQL.Text() +
+        "\n) F, MERIX_MAT.NOTA_SAIDA N\n"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+        " ORDER BY F.CODIGO_PRODUTO, F.TIPO_LINHA, F.SEQUENCIA");
 
     // Products in the order of the order's items, then the discounts, then the ICMS observations of
     // the products' groups for the client's state and the order's category.
@@ -476,6 +503,17 @@ void TF_Nota_Faturada::MontaComandos() {
              "   AND T.TIPO_IMPOSTO = 1 AND T.TIPO_TRIBUTACAO = 1",
              " ORDER BY 1, 2"});
 
+    // A product's ICMS rate and base reduction in its group, for the order's client state and category.
+    Comando(Q_VerificaReducao,
+            {"SELECT G.ALIQUOTA aliquota, G.REDUCAO reducao",
+             "  FROM MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E, MERIX_VEN.PRODUTO P,",
+             "       MERIX_VEN.ITEM_GRUPO_ICMS G",
+             " WHERE PE.SEQUENCIAL_PEDIDO = :Sequencial_Pedido",
+             "   AND P.SEQUENCIAL_PRODUTO = :Sequencial_Produto",
+             "   AND C.CODIGO_CLIENTE = PE.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
+             "   AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS AND G.UF = E.UF",
+             "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO"});
+
     // A product's fiscal reference price in a price table, when it has one.
     Comando(Q_VerificaPauta,
             {"SELECT IP.PRECO",
@@ -491,6 +529,44 @@ void TF_Nota_Faturada::MontaComandos() {
              " WHERE EM.CODIGO_EMPRESA = :codigo_empresa",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE"});
+
+    // Products in the order's sequence (Id_Item_Saida_Produto not 0), then the discounts and the
+    // ICMS observations of the products' groups for the client's state (OBSERVACAO).
+    Comando(Q_Item_Pedido,
+            {"SELECT * FROM (",
+             "SELECT I.ID_ITEM_SAIDA_PRODUTO Id_Item_Saida_Produto, P.CODIGO_PRODUTO, P.DESCRICAO NOME_PRODUTO,",
+             "       NULL NOME_LINHA, (SELECT CF.CODIGO_NCM FROM MERIX_FIS.CLASSIFICACAO_FISCAL CF",
+             "                          WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL) CLASSIFICACAO_FISCAL,",
+             "       I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,",
+             "       I.TOTAL_ITEM VALOR_TOTAL_PRODUTO, I.ALIQUOTA_ICMS, NULL OBSERVACAO_PRODUTO, NULL OBSERVACAO,",
+             "       1 TIPO_LINHA, I.SEQUENCIA",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+             "UNION ALL",
+             "SELECT 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, D.VALOR, NULL, NULL,",
+             "       DECODE(D.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL: ', 'DESCONTO CONCEDIDO: ') ||",
+             "       TO_CHAR(D.PERCENTUAL) || '%', 2, 0",
+             "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D WHERE D.SEQUENCIAL_NOTA_SAIDA = :seq_nota",
+             "UNION ALL",
+             "SELECT DISTINCT 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, G.OBSERVACAO, 3, 0",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_VEN.ITEM_GRUPO_ICMS G,",
+             "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS",
+             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+             "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
+             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
+             "   AND G.UF = E.UF AND G.OBSERVACAO IS NOT NULL",
+             ") ORDER BY TIPO_LINHA, SEQUENCIA"});
+
+    Comando(Q_TituloNota,
+            {"SELECT T.NUMERO_TITULO, T.VALOR VALOR_PARCELA, T.DATA_VENCIMENTO VENCIMENTO",
+             "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER R, MERIX_FIN.TITULO_RECEBER T",
+             " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+             "   AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+             "   AND (R.SEQUENCIAL_NOTA_SAIDA IS NULL OR R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)",
+             "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
+             " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO"});
 }
 
 namespace host {

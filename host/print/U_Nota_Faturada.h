@@ -55,6 +55,12 @@ public:
     db::Query Q_Atualiza_Titulo;
     db::Query Q_Resumo;
     db::Query Q_VerificaPauta;
+    // The second client group's item statements: the refrigerated items with the row kind (TIPO,
+    // 3 the load's seal line) and, for Pexaron, each product row's fiscal operation; and a
+    // product's ICMS rate and base reduction for an order (aliquota, reducao).
+    db::Query Q_Item_Nota_Pexaron;
+    db::Query Q_Item_Nota_Geral;
+    db::Query Q_VerificaReducao;
     // Duplicates: the title rows (the layouts rebuild its statement), Brivonel's titles of the
     // invoices under key 1, the cattle dealer's one duplicate per invoice (the alternative when a
     // selection has no titles of its own) and a title's observation rows.
@@ -65,6 +71,10 @@ public:
     // The states of the invoice's company and of the invoice (uf_empresa, uf_nota), parameters
     // codigo_empresa and sequencial_nota_saida.
     db::Query Q_PesquisaEmpresa;
+    // The invoice's item, discount and ICMS observation rows (parameter seq_nota), and its titles
+    // (NUMERO_TITULO, VALOR_PARCELA, VENCIMENTO; parameter SEQUENCIAL_NOTA_SAIDA).
+    db::Query Q_Item_Pedido;
+    db::Query Q_TituloNota;
 
     print::TRDprint RDprint{"RDprint"};
     print::TRDprint RDprint1{"RDprint1"};

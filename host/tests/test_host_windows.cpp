@@ -550,3 +550,37 @@ TEST_F(HostWindowsTest, StandAloneWindowOpensFromTheMenuAndPrintsTheTypedItems) 
 }
 
 }  // namespace
+
+// An invoice certificate entry opens the invoice certificate window on the company's printed
+// stand-alone invoices; choosing one gives the edits the company's defaults and "Imprime" prints it.
+TEST_F(HostWindowsTest, InvoiceCertificateWindowOpensFromTheMenuAndPrints) {
+    erpdb::openAsOwner(path)->exec("INSERT INTO MERIX.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('ANA', 641)");
+    host::Host& h = start(641);
+    host::MainWindow w(h);
+    QAction* ulmerat = nullptr;
+    for (const auto& [e, action] : w.Entradas())
+        if (e.library == "ledgerpatch" && e.exportName == "ex_impressao_certificado_sanitario_ulmerat") ulmerat = action;
+    ASSERT_NE(ulmerat, nullptr);
+    const fs::path paginas = dir / "certificado-nota.txt";
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        TF_Rel_Nota_Avulsa_Certificado_Inspecao* j = w.NotaAvulsaAberta;
+        if (!j) return;
+        viu = true;
+        EXPECT_EQ(j->CB_Nota->Items().size(), 3);
+        j->CB_Nota->setItemIndex(j->CB_Nota->Items().indexOf("64002 - NF 1002"));
+        j->CB_Nota->OnChange();
+        EXPECT_EQ(j->edGrau1->Text(), "-18");
+        EXPECT_EQ(j->EdtSif->Text(), "");
+        j->RDprint1.Destino = print::Destination::text(paginas.string());
+        j->B_Imprime->click();
+        j->Close();
+    });
+    ulmerat->trigger();
+    EXPECT_TRUE(viu);
+    EXPECT_EQ(w.NotaAvulsaAberta, nullptr);
+    ASSERT_TRUE(fs::exists(paginas));
+    const std::string texto = hostprint::readFile(paginas.string());
+    EXPECT_NE(texto.find("PINTEL"), std::string::npos);
+    EXPECT_NE(texto.find("1002"), std::string::npos);
+}

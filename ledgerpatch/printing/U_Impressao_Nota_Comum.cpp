@@ -25,7 +25,7 @@ ReservaNumero::~ReservaNumero() {
     }
 }
 
-double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
+void ReservaNumero::Trava() {
     db::Query trava("Data_Base");
     db::Database& base = trava.database();
     bool aindaNossa = ativa_ && abriuTransacao_ && base.InTransaction();
@@ -38,7 +38,21 @@ double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
     // whoever opened it.
     abriuTransacao_ = aindaNossa || (!jaEmTransacao && base.InTransaction());
     ativa_ = true;
+}
 
+double ReservaNumero::SorteiaSerie(double codigoEmpresa, const std::string& proxima) {
+    Trava();
+    db::Query q("Data_Base");
+    q.SQL.setText(proxima);
+    q.ParamByName("empresa").AsFloat(codigoEmpresa);
+    q.Open();
+    const double nota = q.Fields(0).IsNull() ? 1 : q.Fields(0).AsFloat();
+    q.Close();
+    return nota;
+}
+
+double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
+    Trava();
     db::Query proxima("Data_Base");
     proxima.SQL.Add("Select Max(sequencia_nota) + 1 proxima_nota ");
     proxima.SQL.Add("  from merix_mat.nota_saida_sequencia ");
@@ -107,13 +121,19 @@ void GravaNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSai
         if (!parametros.Eof() && parametros.FieldByName("controla_numeracao_nota").AsFloat() != 0)
             serie = parametros.FieldByName("serie").AsString();
     }
+    GravaNumeroProprio(serie, sequencialNotaSaida, sequencialPedido, "/*PRG#7592*/");
+}
+
+void GravaNumeroProprio(const std::string& serie, const db::Value& sequencialNotaSaida,
+                        const db::Value& sequencialPedido, const std::string& comentario) {
+    const std::string c = comentario.empty() ? std::string() : comentario + " ";
     db::Query grava("Data_Base");
     grava.SQL.Add(" BEGIN ");
-    grava.SQL.Add(" UPDATE /*PRG#7592*/ MERIX_MAT.NOTA_SAIDA ");
+    grava.SQL.Add(" UPDATE " + c + "MERIX_MAT.NOTA_SAIDA ");
     grava.SQL.Add("    SET SITUACAO = 'I', ");
     grava.SQL.Add("        SERIE    = :serie  ");
     grava.SQL.Add("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ");
-    grava.SQL.Add(" UPDATE /*PRG#7592*/ MERIX_VEN.PEDIDO ");
+    grava.SQL.Add(" UPDATE " + c + "MERIX_VEN.PEDIDO ");
     grava.SQL.Add("    SET DATA_IMPRESSAO_NOTA = SYSDATE ");
     grava.SQL.Add("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ");
     grava.SQL.Add(" COMMIT; ");
@@ -165,6 +185,17 @@ double TrabalhoNotas::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
     empresa_ = codigoEmpresa;
     numero_ = nota;
     seisDigitos_ = regraSeisDigitos;
+    return nota;
+}
+
+double TrabalhoNotas::SorteiaSerie(double codigoEmpresa, const std::string& proxima) {
+    double nota = reserva_.SorteiaSerie(codigoEmpresa, proxima);
+    for (const Pendente& p : pendentes_)
+        if (p.sorteado && p.empresa == codigoEmpresa && nota <= p.numero) nota = p.numero + 1;
+    sorteado_ = true;
+    empresa_ = codigoEmpresa;
+    numero_ = nota;
+    seisDigitos_ = false;
     return nota;
 }
 
@@ -286,49 +317,89 @@ void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int&
     }
 }
 
-void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna) {
-    if (texto.find('\r') == std::string::npos) {
-        rd.Imp(linha, coluna, Rotinas::RemoveAcentosSimbolos(texto), print::clNone);
-        return;
-    }
-    std::string t = Rotinas::RemoveAcentosSimbolos(texto);
-    std::string semLf;
-    for (char c : t)
-        if (c != '\n') semLf += c;
-    size_t i = 0;
-    while (i < semLf.size()) {
-        size_t cr = semLf.find('\r', i);
-        if (cr == std::string::npos) {
-            rd.Imp(linha, coluna, semLf.substr(i), print::clNone);
-            return;
+void ImprimeLinhas(print::TRDprint& rd, const std::string& texto, int coluna, int linha,
+                   const std::function<int()>& proxima, OpcoesTextoLinhas o) {
+    bool primeira = true;
+    bool terminaEmRetorno = false;
+    std::string atual;
+    auto descarrega = [&](bool retorno) {
+        // The first line of a text printed where it stands is printed even when empty.
+        const bool sempre = primeira && !o.primeiraAvanca;
+        if (!primeira || o.primeiraAvanca) linha = proxima();
+        primeira = false;
+        if (retorno && o.mantemRetorno) atual += '\r';
+        if (!atual.empty() || sempre) rd.Imp(linha, coluna, atual, print::clNone);
+        atual.clear();
+    };
+    for (char c : texto) {
+        if (c == '\r') {
+            descarrega(true);
+            terminaEmRetorno = true;
+        } else if (c != '\n') {
+            atual += c;
+            terminaEmRetorno = false;
         }
-        rd.Imp(linha, coluna, semLf.substr(i, cr - i + 1), print::clNone);
-        ++linha;
-        ++contagem;
-        i = cr + 1;
     }
+    if (!atual.empty() || (primeira && !o.primeiraAvanca)) descarrega(false);
+    if (terminaEmRetorno && o.avancaNoFim) proxima();
+}
+
+void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna) {
+    ImprimeLinhas(rd, Rotinas::RemoveAcentosSimbolos(texto), coluna, linha,
+                  [&] {
+                      ++contagem;
+                      return ++linha;
+                  },
+                  {.avancaNoFim = true});
 }
 
 // ---------------------------------------------------------------------------------------------
 // Continuous sheets.
 
-void FolhasContinuas::ProximaLinha() {
-    ++linha;
-    ++contagem;
+void FolhasContinuas::ProximaLinha(int linhas) {
+    linha += 1 + extra_;
+    contagem += linhas;
+    extra_ = linhas - 1;
+    const int limite = continuada_ && limiteContinuacao > 0 ? limiteContinuacao : limite_;
+    if (contagem <= limite) return;
     TransportaPagina();
+    contagem = 1 + linhas;  // the carried amount and this row
+}
+
+int FolhasContinuas::Folhas(int linhas, int primeira, int seguintes) {
+    if (linhas <= 0) return 0;
+    if (seguintes < 0) seguintes = primeira - 1;
+    if (linhas <= primeira || seguintes <= 0) return 1;
+    return 1 + (linhas - primeira + seguintes - 1) / seguintes;
+}
+
+void FolhasContinuas::ImprimeTransporte(const LinhaTransporte& l) {
+    const std::string valor = Formata(l.mascara, total);
+    auto Imprime = [&](int coluna, const std::string& texto) {
+        if (l.fonte) rd_.ImpF(linha, coluna, texto, *l.fonte, print::clNone);
+        else rd_.Imp(linha, coluna, texto, print::clNone);
+    };
+    if (l.colunaValor == 0) {
+        Imprime(l.coluna, l.texto + valor);
+        return;
+    }
+    Imprime(l.coluna, l.texto);
+    Imprime(l.colunaValor, Rotinas::PreencheEsquerda(valor, l.largura));
 }
 
 void FolhasContinuas::TransportaPagina() {
-    if (contagem <= limite_) return;
-    const std::string transporte = saida.texto + Formata(saida.mascara, total);
-    rd_.Imp(linha, saida.coluna, transporte, print::clNone);
-    InutilizaTotais(linha, saida.coluna, saida.coluna + Rotinas::Comprimento(transporte) - 1);
+    ImprimeTransporte(saida);
+    const int fimTexto = saida.coluna + Rotinas::Comprimento(saida.texto) - 1;
+    const int fimValor = saida.colunaValor == 0
+                             ? fimTexto + Rotinas::Comprimento(Formata(saida.mascara, total))
+                             : saida.colunaValor + std::max(saida.largura, Rotinas::Comprimento(Formata(saida.mascara, total))) - 1;
+    InutilizaTotais(linha, saida.coluna, std::max(fimTexto, fimValor));
     if (fechaFolha) fechaFolha();
     rd_.Novapagina();
     cabecalho_();  // sets the sheet's first body row and a count of 0
     ++linha;
-    rd_.Imp(linha, entrada.coluna, entrada.texto + Formata(entrada.mascara, total), print::clNone);
-    contagem = 2;
+    ImprimeTransporte(entrada);
+    continuada_ = true;
     ++linha;
 }
 
@@ -341,23 +412,10 @@ void FolhasContinuas::InutilizaTotais(int linha, int de, int ate) {
 }
 
 void FolhasContinuas::ImprimeTextoLinhas(const std::string& texto, int coluna) {
-    std::string t = Rotinas::RemoveAcentosSimbolos(texto);
-    if (t.find('\r') == std::string::npos) {
-        rd_.Imp(linha, coluna, t, print::clNone);
-        return;
-    }
-    std::string semLf;
-    for (char ch : t)
-        if (ch != '\n') semLf += ch;
-    bool primeira = true;
-    for (size_t i = 0; i < semLf.size();) {
-        if (!primeira) ProximaLinha();
-        primeira = false;
-        size_t cr = semLf.find('\r', i);
-        size_t fim = cr == std::string::npos ? semLf.size() : cr + 1;
-        rd_.Imp(linha, coluna, semLf.substr(i, fim - i), print::clNone);
-        i = fim;
-    }
+    impressao::ImprimeLinhas(rd_, Rotinas::RemoveAcentosSimbolos(texto), coluna, linha, [&] {
+        ProximaLinha();
+        return linha;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -454,6 +512,98 @@ std::vector<std::string> QuebraTextoAspas(const std::string& texto, int largura)
         inicio = fim;
     }
     return linhas;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The second client group's frame: item lines, observation pieces, printer ports, series and the
+// selection's companies.
+
+int LinhasDoItem(db::Query& item) {
+    if (!item.FieldByName("codigo_produto").IsNull() || item.FieldByName("observacao_corpo").IsNull()) return 1;
+    int linhas = 0;
+    bool resto = false;
+    for (char c : item.FieldByName("observacao_corpo").AsString()) {
+        if (c == '\n') continue;
+        if (c == '\r') {
+            ++linhas;
+            resto = false;
+        } else {
+            resto = true;
+        }
+    }
+    return std::max(1, linhas + (resto ? 1 : 0));
+}
+
+void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem,
+                             const PecaObservacao (&pecas)[3], const print::TFonte* fonte) {
+    const std::string uma = U_MERIX::JuntaLinhas(texto);
+    int inicio = 1;
+    for (const PecaObservacao& p : pecas) {
+        const std::string parte = Rotinas::Copia(uma, inicio, p.largura);
+        inicio += p.largura;
+        if (parte.empty()) continue;
+        if (fonte) rd.ImpF(linha, p.coluna, parte, *fonte, print::clNone);
+        else rd.Imp(linha, p.coluna, parte, print::clNone);
+        ++linha;
+        ++contagem;
+    }
+}
+
+// A statement's lines, the layout's ticket comment after the first line's leading keyword.
+void LinhasComentadas(db::Query& q, const std::string& comentario, std::initializer_list<const char*> linhas) {
+    bool primeira = true;
+    for (const char* l : linhas) {
+        std::string linha = l;
+        if (primeira && !comentario.empty()) {
+            const auto p = linha.find_first_not_of(' ');
+            const auto fim = linha.find(' ', p);
+            linha.insert(fim == std::string::npos ? linha.size() : fim, " " + comentario);
+        }
+        primeira = false;
+        q.SQL.Add(linha);
+    }
+}
+
+int TipoFaturamento(const std::string& especie, const std::string& categoria) {
+    if (especie == "NS" && categoria == "99") return 4;
+    if (especie == "NA" && categoria == "150") return 5;
+    return 3;
+}
+
+std::string SerieObrigatoria(double codigoEmpresa, const std::string& comentario) {
+    db::Query parametros("Data_Base");
+    LinhasComentadas(parametros, comentario,
+           {"select controla_numeracao_nota, serie from merix_ven.parametros ", " where codigo_empresa = :empresa "});
+    parametros.ParamByName("empresa").AsFloat(codigoEmpresa);
+    parametros.Open();
+    if (parametros.Eof() || parametros.FieldByName("serie").IsNull()) {
+        ui::Messages::MessageDlg("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba "
+                                 "Faturamento, para a empresa " +
+                                     TextoNumero(codigoEmpresa) + ".",
+                                 ui::MsgDlgType::mtWarning, ui::mbOK);
+        ui::Abort();
+    }
+    return parametros.FieldByName("serie").AsString();
+}
+
+std::set<double> EmpresasDaSelecao() {
+    std::set<double> empresas;
+    db::Query selecao("Data_Base");
+    selecao.SQL.Add("SELECT DISTINCT N.CODIGO_EMPRESA FROM MERIX_MAT.NOTA_SAIDA N");
+    selecao.SQL.Add(" WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0)");
+    selecao.Open();
+    for (; !selecao.Eof(); selecao.Next()) empresas.insert(selecao.FieldByName("CODIGO_EMPRESA").AsFloat());
+    return empresas;
+}
+
+std::string TextoEmpresas(const std::set<double>& empresas, double exceto) {
+    std::vector<std::string> nomes;
+    for (double e : empresas)
+        if (e != exceto) nomes.push_back(TextoNumero(e));
+    std::string texto;
+    for (std::size_t i = 0; i < nomes.size(); ++i)
+        texto += (i == 0 ? "" : i + 1 == nomes.size() ? " e " : ", ") + nomes[i];
+    return texto;
 }
 
 }  // namespace impressao

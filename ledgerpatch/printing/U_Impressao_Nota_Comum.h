@@ -4,6 +4,8 @@
 // write-back rules, the number texts and masks, the item-row limit, the observation routines, the
 // continuous-sheet engine and the client's registration text.
 #include <functional>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,9 @@ public:
     // printing every form as 000000. With the six-digit rule a number whose last six digits are
     // zero is raised by one.
     double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
+    // The same lock for a number of another series: `proxima` (one parameter :empresa) gives the
+    // next number in its first column; none (no number of that series yet) gives 1.
+    double SorteiaSerie(double codigoEmpresa, const std::string& proxima);
     // Ends the reservation without a write-back: the transaction the draw opened is rolled back
     // (it holds nothing but the lock).
     void Libera();
@@ -37,6 +42,7 @@ public:
     bool Ativa() const { return ativa_; }
 
 private:
+    void Trava();
     bool ativa_ = false;
     bool abriuTransacao_ = false;
 };
@@ -71,6 +77,9 @@ void GravaNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSai
                         const db::Value& sequencialPedido);
 Gravacao GravacaoNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSaida,
                                const db::Value& sequencialPedido, double nota);
+// The same block with the series given, its statements carrying the layout's ticket comment.
+void GravaNumeroProprio(const std::string& serie, const db::Value& sequencialNotaSaida,
+                        const db::Value& sequencialPedido, const std::string& comentario);
 
 // One print job of invoices on one of the window's printers, and the rules every layout keeps
 // through it:
@@ -97,6 +106,8 @@ public:
     // The company's next free form number (ReservaNumero::Sorteia), past the numbers this job
     // holds for invoices not yet written back.
     double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
+    // A number of another series (ReservaNumero::SorteiaSerie), past the numbers this job holds.
+    double SorteiaSerie(double codigoEmpresa, const std::string& proxima);
     // The invoice whose pages were just made is done; `gravacao` writes it back (empty: nothing is
     // written, and a number drawn for it is given back).
     void NotaConcluida(Gravacao gravacao);
@@ -143,6 +154,17 @@ void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int&
 // once and not counted.
 void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna);
 
+// The one routine the forms print a multi-line text with: line by line at `coluna`, each line cut
+// after its carriage return, line feeds dropped (a text without a return is one line). `proxima`
+// gives the row of each further line: it counts the line and carries a full sheet over.
+struct OpcoesTextoLinhas {
+    bool primeiraAvanca = false;  // the first line asks `proxima` for its row too
+    bool avancaNoFim = false;     // a text ending in a return moves past its last line
+    bool mantemRetorno = true;    // the printed lines keep their carriage return
+};
+void ImprimeLinhas(print::TRDprint& rd, const std::string& texto, int coluna, int linha,
+                   const std::function<int()>& proxima, OpcoesTextoLinhas o = {});
+
 // The item body of a continuous form, running over as many sheets as it needs. Every body row is
 // counted on its sheet; a row past the sheet's limit first closes the sheet with the amount carried
 // ("A TRANSPORTAR....") and stars in its total boxes, starts the next sheet with its header and
@@ -168,20 +190,33 @@ public:
     // The carry lines: the closing one ("A TRANSPORTAR") and the opening one ("DE TRANSPORTE"),
     // each a text followed by the amount in its mask, at its column. Both columns start at the
     // constructor's column; a form with other texts sets its own.
+    // The amount follows the text, or stands at `colunaValor` padded to `largura`; `fonte`: the
+    // line's font (none: the page's).
     struct LinhaTransporte {
         std::string texto;
         int coluna;
         std::string mascara = "##,###,##0.00";
+        int colunaValor = 0;
+        int largura = 0;
+        const print::TFonte* fonte = nullptr;
     };
     LinhaTransporte saida, entrada;
     // What the form prints on a sheet it closes, after the stars and before the next sheet starts
     // (a continuation notice, the sheet's footer); empty: nothing.
     std::function<void()> fechaFolha;
 
-    // The next body row: advances the row and the count, carrying to a new sheet when full.
-    void ProximaLinha();
+    // The body-line limit of a continued sheet, its carried amount included (0: the first sheet's).
+    int limiteContinuacao = 0;
+
+    // The next body row, taking `linhas` lines (the row's own and the ones it prints below it):
+    // advances the row and the count, carrying to a new sheet first when the row does not fit.
+    void ProximaLinha(int linhas = 1);
     // A multi-line text (cut after each carriage return), each further line a body row of its own.
     void ImprimeTextoLinhas(const std::string& texto, int coluna);
+    // The sheets a body of `linhas` lines takes: `primeira` on the first sheet, `seguintes` on each
+    // continued one (-1: one less, for its carried amount); 0 for none.
+    static int Folhas(int linhas, int primeira, int seguintes = -1);
+
     // The star groups that void the total boxes of a sheet that continues; a group that would
     // fall on the carry line's text (row `linha`, columns [de, ate]) is left out, so the amount
     // carried stays legible.
@@ -189,8 +224,11 @@ public:
 
 private:
     void TransportaPagina();
+    void ImprimeTransporte(const LinhaTransporte& l);
     print::TRDprint& rd_;
     int limite_, colunaTransporte_;
+    int extra_ = 0;            // lines the last row took below its own
+    bool continuada_ = false;  // the current sheet continues an earlier one
     std::vector<GrupoEstrelas> estrelas_;
     std::function<void()> cabecalho_;
 };
@@ -214,5 +252,33 @@ std::vector<std::string> QuebraTextoAspas(const std::string& texto, int largura)
 
 // The client's state registration as the forms print it (merix.formata_rg_inscricao).
 std::string RegistroInscricao(const db::Value& inscricao, const db::Value& tipoPessoa, const db::Value& uf);
+
+// The body lines an item row takes: a body observation one per carriage return, plus its last
+// piece; any other row one.
+int LinhasDoItem(db::Query& item);
+
+// Up to three pieces of the text joined into one line, each of its own width at its own column, in
+// `fonte` (none: the page's font); each printed piece moves the row and the count on by one.
+struct PecaObservacao {
+    int largura, coluna;
+};
+void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem,
+                             const PecaObservacao (&pecas)[3], const print::TFonte* fonte = nullptr);
+
+// The billing kind of an invoice: 4 for species "NS" with category 99, 5 for "NA" with 150, 3
+// otherwise. Each kind prints on the port of MERIX_VEN.TIPO_FATURAMENTO.
+int TipoFaturamento(const std::string& especie, const std::string& categoria);
+inline constexpr const char* kMensagemSemPorta = "Não há cadastro de porta para impressão para o tipo de faturamento.";
+// The company's series for the own-number write-back of the layouts that require it: a company
+// without one shows the message naming it and ends the run silently.
+std::string SerieObrigatoria(double codigoEmpresa, const std::string& comentario = {});
+// The companies of the invoices under key 0 of MERIX.CLAUSULA_IN; the companies as text
+// ("1, 4 e 30"), one left out.
+std::set<double> EmpresasDaSelecao();
+std::string TextoEmpresas(const std::set<double>& empresas, double exceto);
+
+// Adds a statement's lines to `q`, the layout's ticket comment (none: nothing) after the first
+// line's leading keyword.
+void LinhasComentadas(db::Query& q, const std::string& comentario, std::initializer_list<const char*> linhas);
 
 }  // namespace impressao

@@ -195,4 +195,43 @@ db::Query& AbrePesoNota(TF_Nota_Faturada& w) {
     return peso;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The second client group's layouts.
+
+void DefinePortaImpressora(TF_Nota_Faturada& w, print::TRDprint& rd, const std::string& comentario) {
+    db::Query& n = w.Q_Imprime_Nota;
+    db::Query porta("Data_Base");
+    LinhasComentadas(porta, comentario,
+           {" SELECT porta_impressora FROM MERIX_VEN.TIPO_FATURAMENTO ",
+            "  WHERE id_tipo_faturamento = :tipo_faturamento "});
+    porta.ParamByName("tipo_faturamento")
+        .AsInteger(TipoFaturamento(n.FieldByName("especie").AsString(), n.FieldByName("categoria_pedido_nota").AsString()));
+    porta.Open();
+    if (porta.Eof()) {
+        ui::Messages::MessageDlg(kMensagemSemPorta, ui::MsgDlgType::mtWarning, ui::mbOK);
+        ui::Abort();
+    }
+    rd.PortaComunicacao = porta.FieldByName("porta_impressora").AsString();
+}
+
+Gravacao GravacaoNumeroProprio(TF_Nota_Faturada& w, const std::string& serie, const std::string& comentario) {
+    db::Query& n = w.Q_Imprime_Nota;
+    const db::Value notaSaida = n.FieldByName("sequencial_nota_saida").AsVariant();
+    const db::Value pedido = n.FieldByName("sequencial_pedido").AsVariant();
+    return {[=] { GravaNumeroProprio(serie, notaSaida, pedido, comentario); },
+            n.FieldByName("nota_saida").AsFloat()};
+}
+
+double EmpresaDaLista(TF_Nota_Faturada& w) {
+    db::Query& lista = w.Q_Nota_Fiscal;
+    db::Query consulta("Data_Base");
+    consulta.SQL.Add(" SELECT /*PRG#6197*/ codigo_empresa");
+    consulta.SQL.Add("   FROM merix_mat.nota_saida");
+    consulta.SQL.Add("  WHERE sequencial_nota_saida = :nota_saida");
+    consulta.ParamByName("nota_saida")
+        .AsVariant(lista.Active() && !lista.Eof() ? lista.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant() : db::Value());
+    consulta.Open();
+    return consulta.Eof() ? 0 : consulta.FieldByName("codigo_empresa").AsFloat();
+}
+
 }  // namespace impressao

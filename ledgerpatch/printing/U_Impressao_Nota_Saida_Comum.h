@@ -63,5 +63,18 @@ std::string FreteNosTotais(TF_Nota_Faturada& w);
 db::Query& AbreItens(TF_Nota_Faturada& w, bool porUnidade);
 // The invoice's weights (Q_PesoNota), opened for the invoice on the print query.
 db::Query& AbrePesoNota(TF_Nota_Faturada& w);
+// ---- The second client group's layouts.
+
+// Sets the printer's port to the one of the billing kind of the invoice on the print query's
+// current row; a kind without a port shows its message and ends the run silently.
+// `comentario`: the layout's ticket comment in the statement.
+void DefinePortaImpressora(TF_Nota_Faturada& w, print::TRDprint& rd, const std::string& comentario = {});
+
+// The own-number write-back of the invoice on the print query's current row with the series given
+// (SerieObrigatoria's), its statements carrying the layout's ticket comment.
+Gravacao GravacaoNumeroProprio(TF_Nota_Faturada& w, const std::string& serie, const std::string& comentario);
+
+// The company of the invoice the window's list stands on (0 without one).
+double EmpresaDaLista(TF_Nota_Faturada& w);
 
 }  // namespace impressao

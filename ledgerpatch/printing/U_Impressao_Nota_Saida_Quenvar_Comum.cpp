@@ -667,30 +667,10 @@ void ImprimeFormularioContinuo(TF_Nota_Faturada*& Janela, const Formulario& f) {
 
 bool EntregaPorEmpresa(TF_Nota_Faturada*& Janela) {
     TF_Nota_Faturada& w = *Janela;
-    double empresa = 0;
-    {
-        db::Query consulta("Data_Base");
-        consulta.SQL.Add("SELECT /*PRG#6197*/ codigo_empresa ");
-        consulta.SQL.Add("  FROM merix_mat.nota_saida ");
-        consulta.SQL.Add(" WHERE sequencial_nota_saida = :nota_saida ");
-        db::Query& lista = w.Q_Nota_Fiscal;
-        consulta.ParamByName("nota_saida")
-            .AsVariant(lista.Active() && !lista.Eof() ? lista.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant()
-                                                      : db::Value());
-        consulta.Open();
-        if (!consulta.Eof()) empresa = consulta.FieldByName("codigo_empresa").AsFloat();
-    }
-
+    const double empresa = EmpresaDaLista(w);
     // The companies of the selection: a plant's invoices mixed with others' would print some on a
     // form that is not theirs, whichever form the list's row chose.
-    std::set<double> empresas;
-    {
-        db::Query selecao("Data_Base");
-        selecao.SQL.Add("SELECT DISTINCT N.CODIGO_EMPRESA FROM MERIX_MAT.NOTA_SAIDA N");
-        selecao.SQL.Add(" WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0)");
-        selecao.Open();
-        for (; !selecao.Eof(); selecao.Next()) empresas.insert(selecao.FieldByName("CODIGO_EMPRESA").AsFloat());
-    }
+    const std::set<double> empresas = EmpresasDaSelecao();
     if (empresas.size() > 1 && (empresas.count(4) || empresas.count(5)))
         throw std::runtime_error(
             "A seleção mistura notas das empresas 4 ou 5, que têm formulário próprio, com notas de outras empresas: "

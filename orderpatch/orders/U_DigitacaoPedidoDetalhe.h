@@ -459,6 +459,7 @@ public:
     void ValidaPrecoMaximo(double ValorUnitario, double PrecoLiberado, double PrecoMaximo);
     // The item statement of the detail (computed columns included), for one order.
     static std::string SqlItens();
+    void ReabreItensPedido() { ReabreItens(); }
 
 private:
     void ligaCicloPedido();
