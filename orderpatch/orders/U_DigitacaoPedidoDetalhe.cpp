@@ -1337,7 +1337,3 @@ void TF_DigitacaoPedidoDetalhe::AtualizaQuadroMix() {
     }
     B_FecharPedido->setText(fechado ? QStringLiteral("&Reabrir") : QStringLiteral("&Fechar"));
 }
-
-// The item rows' routines the show calls; their behaviour comes with the item rows.
-void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {}
-void TF_DigitacaoPedidoDetalhe::cxGridItensFocusedRecordChanged() {}

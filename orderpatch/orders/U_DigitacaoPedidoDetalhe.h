@@ -6,9 +6,11 @@
 // table, payment, delivery place, discounts, the other lookups, the small header rules, credit and
 // the save/new/exit buttons.
 #include <initializer_list>
+#include <map>
 #include <string>
 
 #include "framework/C_DetailGrid5.h"
+#include "orderpatch/orders/U_BoletimOcorrencia.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Controls.h"
@@ -412,6 +414,25 @@ public:
     void cxGridItensDBTVMouseMove(const QPoint& ponto, const QPoint& tela);
     void cxGridItensDBTVMouseLeave();
     int registroDica = -1;  // the record whose hint is shown
+    // "&Calcular": every item of a mix order priced at its minimum for the order's item total.
+    void btnCalcularClick();
+    // Changing the current item in the item window (button and double click).
+    void B_AlteraClick();
+    std::map<double, std::string> precosMinimos;  // "Preço Mínimo" texts by item key, as last filled
+
+    // Re-invoicing mode (the list's origem "BO"): the return report and what its detail window
+    // hands to the re-invoicing routines, given by whoever opens the list in that mode.
+    double IdBoletimOcorrenciaDev = 0;
+    TDetalheBoletim DetalheBoletim;
+    db::Query Q_boletim_ocorrencia_dev_item{"Data_Base"};
+    db::Query Q_IncluirItemRefaturamento{"Data_Base"};
+    db::UpdateSQL UpdQ_Item_Refaturado;
+    db::Query Q_Composicao{"Data_Base"};
+    void B_AdicionaItensClick();
+    void Q_IncluirItemRefaturamentoBeforePost();
+    void b_ComposicaoClick();
+    void b_nota_devClick();
+    void DBNotaDevolucaoExit();
 
     // Item rows and the item save: the write statements, the events of Q_Item_Pedido, the add and
     // delete buttons, the price row and the save rules the order item window posts through.
@@ -444,6 +465,9 @@ private:
     void ligaCicloPedido();
     void ligaDistribuicao();
     void ligaGradeItens();
+    void ligaRefaturamento();
+    void EntregaPedidoAoBoletim();
+    void AdicionaItensBoletim();
     db::Query& H() const;  // the list's header row
     bool alterado() const;
     bool editando() const;

@@ -53,9 +53,15 @@ void TF_DigitacaoPedidoDetalhe::ligaCicloPedido() {
         " ID_AUTO_TEXTO_INTEGRACAO FROM MERIX_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA");
     ligaDistribuicao();
     ligaGradeItens();
+    ligaRefaturamento();
     btnLiberarPrecoVenda->setToolTip(QStringLiteral("Liberar Preço de Venda"));
     btnLiberarPrecoVenda->OnClick = [this] { btnLiberarPrecoVendaClick(); };
     edtQuantidadePrevista->OnExit = [this] { edtQuantidadePrevistaExit(); };
+    btnCalcular->setText(QStringLiteral("&Calcular"));
+    btnCalcular->OnClick = [this] { btnCalcularClick(); };
+    B_Altera->setToolTip(QStringLiteral("Altera Itens Pedido"));
+    B_Altera->OnClick = [this] { B_AlteraClick(); };
+    cxGridItens->OnDblClick = [this] { B_AlteraClick(); };
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -69,22 +69,25 @@ void TF_DigitacaoPedidoDetalhe::ligaGradeItens() {
     cxGridItens->viewport()->installEventFilter(new DicaItens(this));
 }
 
-void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(int row, QColor&, QColor& texto) {
+void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(int row, QColor&, QColor& cor) {
     ui::DBGrid* g = cxGridItens;
-    texto = Qt::black;
+    cor = Qt::black;
     const bool cancelado = valorLinha(g, row, "ROTULO").asString() == "CANCELADO";
     if (cancelado) {
-        texto = Qt::red;
+        cor = Qt::red;
     } else {
         const db::Value q = valorLinha(g, row, "QUANTIDADE");
         const db::Value corte = valorLinha(g, row, "QUANTIDADE_CORTE");
-        if (!q.isNull() && q.asFloat() == 0 && !corte.isNull() && corte.asFloat() > 0) texto = QColor(Qt::darkGreen);
+        if (!q.isNull() && q.asFloat() == 0 && !corte.isNull() && corte.asFloat() > 0) cor = QColor(Qt::darkGreen);
     }
     if (vPERMITE_LIBERAR_PRECO_VENDA && Q_Item_Pedido.State() == db::dsBrowse) {
         const auto valor = numero(valorLinha(g, row, "VALOR_UNITARIO"));
-        const auto minimo = numero(valorLinha(g, row, "PRECO_MINIMO"));
+        const db::Value item = valorLinha(g, row, "SEQUENCIAL_ITEM_PEDIDO");
+        const auto texto = item.isNull() ? precosMinimos.end() : precosMinimos.find(item.asFloat());
+        const auto minimo = texto != precosMinimos.end() ? numero(db::Value(texto->second))
+                                                         : numero(valorLinha(g, row, "PRECO_MINIMO"));
         if (valor && minimo && *valor < *minimo) {
-            texto = Qt::red;
+            cor = Qt::red;
             pnlMensagemGrid->setVisible(true);
         }
     }

@@ -3,6 +3,8 @@
 // typed value, the check of each cell against the item's quantity, and the row save.
 #include <gtest/gtest.h>
 
+#include "framework/tests/ModalHelpers.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "orderpatch/orders/tests/CicloPedidoTest.h"
 
 class DistribuicaoRedeTest : public CicloPedidoTest {
@@ -126,4 +128,25 @@ TEST_F(DistribuicaoRedeTest, CellsCheckTheTotalAgainstTheItemQuantity) {
     EXPECT_EQ(scalar("SELECT QUANTIDADE_3 || '/' || QUANTIDADE_7 FROM MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE"
                      " WHERE ID_PEDIDO_DISTRIBUICAO_REDE = 61901").asString(),
               "35/15");
+}
+
+// "Destinos" saves the header, opens the store-chain window on the order and rebuilds the grid
+// with the stores it left.
+TEST_F(DistribuicaoRedeTest, DestinationsOpenTheStoreChainAndRebuildTheGrid) {
+    abre(51001);
+    double pedidoDaJanela = 0;
+    modal::Watch w([&](QWidget*) {
+        ASSERT_NE(F_DigitacaoPedidoDetalhesRedeLojas, nullptr);
+        pedidoDaJanela = F_DigitacaoPedidoDetalhesRedeLojas->SequencialPedido;
+        // As the window's save would: store 5501 in column 3.
+        owner->exec("UPDATE MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_3 = 5501 WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+                    " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001)");
+        F_DigitacaoPedidoDetalhesRedeLojas->B_Sair->Click();
+    });
+    d->PreparaDistribuicaoRede();
+    d->btnDestinos->click();
+    EXPECT_TRUE(w.fired());
+    EXPECT_EQ(pedidoDaJanela, 51001);
+    EXPECT_EQ(F_DigitacaoPedidoDetalhesRedeLojas, nullptr);
+    EXPECT_EQ(colunasVisiveis(), (std::vector<std::pair<std::string, QString>>{{"QUANTIDADE_3", QStringLiteral("5501\rLOJA CENTRO")}}));
 }
