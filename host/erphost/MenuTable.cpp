@@ -239,6 +239,14 @@ std::string withAccelerator(const std::string& text, std::string& used) {
         }
         out += c;
     }
+    // Every letter is taken already (a long sub-menu): the first letter is shared, and the key
+    // then moves between the entries that have it, as menus do.
+    if (!placed)
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (std::isalnum(static_cast<unsigned char>(out[i])) && (i == 0 || out[i - 1] != '&')) {
+                out.insert(i, 1, '&');
+                break;
+            }
     return out;
 }
 

@@ -689,7 +689,7 @@ int runStandAlonePrint(host::Host& h, const std::string& libName, const std::str
     try {
         TF_Nota_Avulsa janela(h.connection());
         routePrinter(janela.RDprint, *target, exportName, keepPreviews);
-        host::PreparaNotaAvulsa(janela, *keys, double(property), preview);
+        host::PreparaNotaAvulsa(janela, *keys, double(property), preview, host::ChaveSelecaoAvulsa(exportName));
         // A layout that shows its own preview: without a display the clerk's press of its print
         // button is made here (not when the run asked for a preview).
         if (!preview && headless())

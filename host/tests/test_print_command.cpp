@@ -559,6 +559,50 @@ TEST_F(PrintCommand, WorkstationsDrawingAtOnceGetDistinctNumbers) {
     EXPECT_EQ(sequence(1), "4714");
 }
 
+// Two stand-alone forms that draw their numbers (Brivonel inside its numbering transaction,
+// Ulmerat through its preview) and an outgoing invoice, three workstations on one company at once.
+TEST_F(PrintCommand, StandAloneDrawingFormsAtOnceGetDistinctNumbers) {
+    struct Run {
+        const char* exportName;
+        const char* keys;
+        Outcome result;
+    } runs[] = {{"ex_impressao_nota_avulsa_brivonel", "34111,34112", {}},
+                {"ex_impressao_nota_avulsa_ulmerat", "34113", {}},
+                {"ex_impressao_nota_saida_murlane", "1001", {}}};
+    std::vector<std::thread> stations;
+    for (int i = 0; i < 3; ++i)
+        stations.emplace_back([&, i] {
+            Run& run = runs[i];
+            const std::string n = std::to_string(i);
+            std::vector<std::string> argv = {binDir() + "/erphost", "print", "ledgerpatch", run.exportName, "--select",
+                                             run.keys, "--out", out(("station" + n + ".txt").c_str()),
+                                             "--db", db, "--user", kUser, "--settings", ini};
+            run.result = runProgram(argv, {{"ERP_PASSWORD", kPassword}}, dir / ("station" + n + ".log"));
+        });
+    for (auto& t : stations) t.join();
+    for (const Run& run : runs) EXPECT_EQ(run.result.rc, 0) << run.exportName << ": " << run.result.output;
+    std::vector<std::string> numbers;
+    for (long long k : {34111LL, 34112LL, 34113LL, 1001LL}) {
+        const std::string v = invoice(k);
+        ASSERT_EQ(v.substr(v.size() - 2), "/I") << k;
+        numbers.push_back(v.substr(0, v.size() - 2));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"4711", "4712", "4713", "4714"}));
+    EXPECT_EQ(sequence(1), "4714");
+}
+
+// The service invoices are selected under their own key; a printed one marks its e-invoice record.
+TEST_F(PrintCommand, ServiceInvoicesPrintUnderTheirKeyAndMarkTheirRecord) {
+    const std::string file = out("servico.txt");
+    Outcome r = print({"ledgerpatch", "ex_impressao_nota_saida_avulsa_servico_Glendors", "--select", "35131", "--out", file});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_EQ(pagesOf(readFile(file)).size(), 1u);
+    EXPECT_EQ(value("SELECT SITUACAO FROM MERIX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 35131"), "A");
+    EXPECT_EQ(value("SELECT SITUACAO FROM MERIX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 35132"), "P");
+    EXPECT_EQ(invoice(35131), "35131/A");
+}
+
 // A transit guide through erphost: the window opens on "Guia de Trânsito", so the lots carry the
 // kind "G" and the next guide number; "Documentos" typed by --set still decides the kind; the
 // refusals print nothing.
