@@ -130,6 +130,7 @@ protected:
                      std::to_string(company));
     }
     std::string out(const char* name) const { return (dir / name).string(); }
+    void DrawAtOnce(const std::vector<std::pair<const char*, const char*>>& runs);
 
     fs::path dir;
     std::string db;
@@ -528,26 +529,19 @@ TEST_F(PrintCommand, StandAloneRunsRefuseWhatTheyCannotPrint) {
 // Three workstations print forms of one company at once: two stand-alone runs that draw their
 // numbers and an outgoing invoice. Every invoice gets its own number, each written once, and
 // the company's counter ends at the highest.
-TEST_F(PrintCommand, WorkstationsDrawingAtOnceGetDistinctNumbers) {
-    struct Run {
-        const char* exportName;
-        const char* keys;
-        Outcome result;
-    } runs[] = {{"ex_impressao_nota_avulsa_murlane", "34111,34112", {}},
-                {"ex_impressao_nota_avulsa_murlanenorte", "34113", {}},
-                {"ex_impressao_nota_saida_murlane", "1001", {}}};
+void PrintCommand::DrawAtOnce(const std::vector<std::pair<const char*, const char*>>& runs) {
+    std::vector<Outcome> results(runs.size());
     std::vector<std::thread> stations;
-    for (int i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < runs.size(); ++i)
         stations.emplace_back([&, i] {
-            Run& run = runs[i];
             const std::string n = std::to_string(i);
-            std::vector<std::string> argv = {binDir() + "/erphost", "print", "ledgerpatch", run.exportName, "--select",
-                                             run.keys, "--out", out(("station" + n + ".txt").c_str()),
+            std::vector<std::string> argv = {binDir() + "/erphost", "print", "ledgerpatch", runs[i].first, "--select",
+                                             runs[i].second, "--out", out(("station" + n + ".txt").c_str()),
                                              "--db", db, "--user", kUser, "--settings", ini};
-            run.result = runProgram(argv, {{"ERP_PASSWORD", kPassword}}, dir / ("station" + n + ".log"));
+            results[i] = runProgram(argv, {{"ERP_PASSWORD", kPassword}}, dir / ("station" + n + ".log"));
         });
     for (auto& t : stations) t.join();
-    for (const Run& run : runs) EXPECT_EQ(run.result.rc, 0) << run.exportName << ": " << run.result.output;
+    for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(results[i].rc, 0) << runs[i].first << ": " << results[i].output;
     std::vector<std::string> numbers;
     for (long long k : {34111LL, 34112LL, 34113LL, 1001LL}) {
         const std::string v = invoice(k);
@@ -559,37 +553,17 @@ TEST_F(PrintCommand, WorkstationsDrawingAtOnceGetDistinctNumbers) {
     EXPECT_EQ(sequence(1), "4714");
 }
 
-// Two stand-alone forms that draw their numbers (Brivonel inside its numbering transaction,
-// Ulmerat through its preview) and an outgoing invoice, three workstations on one company at once.
+TEST_F(PrintCommand, WorkstationsDrawingAtOnceGetDistinctNumbers) {
+    DrawAtOnce({{"ex_impressao_nota_avulsa_murlane", "34111,34112"},
+                {"ex_impressao_nota_avulsa_murlanenorte", "34113"},
+                {"ex_impressao_nota_saida_murlane", "1001"}});
+}
+
+// Brivonel draws inside its numbering transaction, Ulmerat through its preview.
 TEST_F(PrintCommand, StandAloneDrawingFormsAtOnceGetDistinctNumbers) {
-    struct Run {
-        const char* exportName;
-        const char* keys;
-        Outcome result;
-    } runs[] = {{"ex_impressao_nota_avulsa_brivonel", "34111,34112", {}},
-                {"ex_impressao_nota_avulsa_ulmerat", "34113", {}},
-                {"ex_impressao_nota_saida_murlane", "1001", {}}};
-    std::vector<std::thread> stations;
-    for (int i = 0; i < 3; ++i)
-        stations.emplace_back([&, i] {
-            Run& run = runs[i];
-            const std::string n = std::to_string(i);
-            std::vector<std::string> argv = {binDir() + "/erphost", "print", "ledgerpatch", run.exportName, "--select",
-                                             run.keys, "--out", out(("station" + n + ".txt").c_str()),
-                                             "--db", db, "--user", kUser, "--settings", ini};
-            run.result = runProgram(argv, {{"ERP_PASSWORD", kPassword}}, dir / ("station" + n + ".log"));
-        });
-    for (auto& t : stations) t.join();
-    for (const Run& run : runs) EXPECT_EQ(run.result.rc, 0) << run.exportName << ": " << run.result.output;
-    std::vector<std::string> numbers;
-    for (long long k : {34111LL, 34112LL, 34113LL, 1001LL}) {
-        const std::string v = invoice(k);
-        ASSERT_EQ(v.substr(v.size() - 2), "/I") << k;
-        numbers.push_back(v.substr(0, v.size() - 2));
-    }
-    std::sort(numbers.begin(), numbers.end());
-    EXPECT_EQ(numbers, (std::vector<std::string>{"4711", "4712", "4713", "4714"}));
-    EXPECT_EQ(sequence(1), "4714");
+    DrawAtOnce({{"ex_impressao_nota_avulsa_brivonel", "34111,34112"},
+                {"ex_impressao_nota_avulsa_ulmerat", "34113"},
+                {"ex_impressao_nota_saida_murlane", "1001"}});
 }
 
 // The service invoices are selected under their own key; a printed one marks its e-invoice record.
