@@ -1,8 +1,6 @@
 -- Stand-alone invoices of the second group of client forms: the columns and tables their print
 -- statements read beyond the first group's.
 
--- 'P' a product; any other kind (a text or service row) prints as its code and description.
-ALTER TABLE MERIX_MAT.ITEM_NOTA_SERVICO ADD (TIPO VARCHAR2(1) DEFAULT 'P');
 -- 1: the client is under the RICMS decree 49113 regime; a group observation flagged 1 is its own.
 ALTER TABLE MERIX_FIN.CLIENTE ADD (REGIME_RICMS_DECRETO_49113 NUMBER(1) DEFAULT 0);
 ALTER TABLE MERIX_VEN.ITEM_GRUPO_ICMS ADD (REGIME_RICMS_DECRETO_49113 NUMBER(1) DEFAULT 0);
@@ -16,5 +14,3 @@ CREATE TABLE MERIX_FIS.TIPO_IMPOSTO (
 
 -- The product's observation, printed under its item.
 ALTER TABLE MERIX_VEN.PRODUTO ADD (OBSERVACAO VARCHAR2(200));
--- The client's state as the numbered invoice records it.
-ALTER TABLE MERIX_MAT.NOTA_SAIDA ADD (UF VARCHAR2(2));

@@ -239,14 +239,20 @@ std::string withAccelerator(const std::string& text, std::string& used) {
         }
         out += c;
     }
-    // Every letter is taken already (a long sub-menu): the first letter is shared, and the key
-    // then moves between the entries that have it, as menus do.
-    if (!placed)
-        for (std::size_t i = 0; i < out.size(); ++i)
-            if (std::isalnum(static_cast<unsigned char>(out[i])) && (i == 0 || out[i - 1] != '&')) {
+    if (!placed) {
+        // Every letter of the caption is taken: its first letter is shared (Qt cycles through the
+        // entries that share a key).
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (out[i] == '&') {
+                ++i;  // an escaped "&&"
+                continue;
+            }
+            if (std::isalnum(static_cast<unsigned char>(out[i]))) {
                 out.insert(i, 1, '&');
                 break;
             }
+        }
+    }
     return out;
 }
 

@@ -104,9 +104,10 @@ std::string ConsultaNotas(const OpcoesConsultaNotas& o) {
 namespace {
 
 // The item columns of the standard statement, the unit as the layout asks.
-std::string ColunasItem(const OpcoesItens& o) {
-    return std::string(
-               "NS.CODIGO_PRODUTO, NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, "
+std::string ColunasItem(const OpcoesItens& o, bool comTipo = false) {
+    return std::string(comTipo ? "NS.CODIGO_PRODUTO, 'I' TIPO, " : "NS.CODIGO_PRODUTO, ") +
+           std::string(
+               "NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, "
                "NS.PESO,\n"
                "       (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,\n"
                "       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, ") +
@@ -135,6 +136,9 @@ std::string ConsultaItens(const OpcoesItens& o) {
                "  FROM MERIX_MAT.ITEM_NOTA_SERVICO\n"
                " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
                " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
+    if (!o.tipo.empty())
+        return "SELECT " + comentario + ColunasItem(o, true) + "\n" + kFonteItens +
+               "  AND NS.TIPO = '" + (o.tipo == "S" ? "S" : "P") + "'\n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
     if (!o.observacaoCorpo)
         return "SELECT " + comentario + ColunasItem(o) + "\n" + kFonteItens +
                " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
@@ -223,7 +227,7 @@ std::string BlocoGravacao(bool gravaNumero, bool gravaUf) {
     return std::string("BEGIN\n"
                        "UPDATE MERIX_MAT.NOTA_SAIDA\n"
                        "   SET SITUACAO = 'I'") +
-           (gravaNumero ? ", NOTA_SAIDA = :nota" : "") + (gravaUf ? ", UF = :UF" : "") +
+           (gravaUf ? ", UF = :UF" : "") + (gravaNumero ? ", NOTA_SAIDA = :nota" : "") +
            "\n WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
            "FOR REG IN (SELECT R.SEQUENCIAL_TITULO_RECEBER,\n"
            "                   TO_CHAR(:nota)||DECODE(MERIX.POS(T.NUMERO_TITULO,'-'),0,NULL,"
@@ -425,6 +429,7 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
 
     db::Query notas("Data_Base");
     notas.SQL.setText(f.consulta);
+    if (f.parametros) f.parametros(notas);
     notas.Open();
     notas.First();
     if (f.dialogo == Dialogo::DepoisDaConsulta && !ConfirmaDialogo(janela)) return;
@@ -473,18 +478,20 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
                             q.ExecSQL();
                         },
                         nota};
-        } else if (f.gravacaoPropria.empty() && !impressa) {
+        } else if (f.gravacaoPropria.empty() && !impressa && (f.gravaControlado || !controla)) {
             const db::Value chave = n.Chave();
             const double nota = n.numero;
-            const std::string uf = notas.FieldByName("UF_CLIENTE").AsString();
+            // A state the form could not read ("." or empty) is not written as one.
+            const std::string uf = n.Texto("UF_CLIENTE");
+            const db::Value valorUf = f.gravaUf && uf != "." && !uf.empty() ? db::Value(uf) : db::Value();
             const bool gravaUf = f.gravaUf;
-            gravacao = {[bloco, chave, nota, empresa, uf, gravaUf] {
+            gravacao = {[bloco, chave, nota, empresa, gravaUf, valorUf] {
                             db::Query q("Data_Base");
                             q.SQL.setText(bloco);
                             q.ParamByName("sequencial_nota_saida").AsVariant(chave);
                             q.ParamByName("nota").AsInteger(std::llround(nota));
                             q.ParamByName("empresa").AsFloat(empresa);
-                            if (gravaUf) q.ParamByName("UF").AsString(uf);
+                            if (gravaUf) q.ParamByName("UF").AsVariant(valorUf);
                             q.ExecSQL();
                         },
                         nota};
