@@ -2,7 +2,8 @@
 -- 30-item invoice per sheet engine, items that are no product, long descriptions, titles.
 
 -- Companies: the forms' own (350-359), where no one has made them yet. The plants that other forms
--- hand over to (3, 6, 7) have their form counters only: tests make those companies as they need.
+-- hand over to (3, 7) have their form counters only (6 has its own with the returns' demo): tests
+-- make those companies as they need.
 INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC, INSCRICAO_ESTADUAL, ENDERECO, NUMERO,
   BAIRRO, CIDADE, UF, CEP, RAMO_ATIVIDADE, SIF)
   SELECT K.E, K.R, K.F, K.CGC, K.IE, 'Rod. dos Frigorificos', '350', 'Zona Industrial', K.CID, 'SP', K.CEP, K.RA, K.SIF
@@ -25,7 +26,7 @@ INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC,
    WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIS.EMPRESA X WHERE X.CODIGO_EMPRESA = K.E);
 INSERT INTO MERIX_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA)
   SELECT K.E, K.S FROM (SELECT 350 E, 35000 S FROM DUAL UNION ALL SELECT 351, 35100 FROM DUAL
-                        UNION ALL SELECT 6, 60600 FROM DUAL UNION ALL SELECT 352, 35200 FROM DUAL
+                        UNION ALL SELECT 352, 35200 FROM DUAL
                         UNION ALL SELECT 353, 35300 FROM DUAL UNION ALL SELECT 354, 35400 FROM DUAL
                         UNION ALL SELECT 3, 30300 FROM DUAL UNION ALL SELECT 355, 35500 FROM DUAL
                         UNION ALL SELECT 357, 35700 FROM DUAL UNION ALL SELECT 356, 35600 FROM DUAL

@@ -42,7 +42,7 @@ inline const FormaAvulsa kPrendix{"prendix", ImprimeNotaAvulsaPrendix, 7, {35111
 // The service invoices are selected under key 3.
 inline const FormaAvulsa kServico{"servico_glendors", ImprimeNotaSaidaAvulsaServicoGlendors, 343, {35131, 35132}, 0};
 
-class SegundoGrupo : public AvulsaTest {
+class AvulsaSegundo : public AvulsaTest {
 protected:
     // The clerk prints from the preview of the forms that show one.
     void SetUp() override {
@@ -84,9 +84,9 @@ struct CasoGolden {
 };
 void PrintTo(const CasoGolden& c, std::ostream* os) { *os << c.arquivo; }
 
-class SegundoGrupoGolden : public SegundoGrupo, public ::testing::WithParamInterface<CasoGolden> {};
+class AvulsaSegundoGolden : public AvulsaSegundo, public ::testing::WithParamInterface<CasoGolden> {};
 
-TEST_P(SegundoGrupoGolden, PrintsTheFormAndWritesBack) {
+TEST_P(AvulsaSegundoGolden, PrintsTheFormAndWritesBack) {
     const CasoGolden& c = GetParam();
     Empresa(c.forma->empresa);
     // Times of day (the server's exit time, the workstation's clock) are masked.
@@ -99,7 +99,7 @@ TEST_P(SegundoGrupoGolden, PrintsTheFormAndWritesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Formas, SegundoGrupoGolden,
+    Formas, AvulsaSegundoGolden,
     ::testing::Values(CasoGolden{"dastrel", &kDastrel, {35011, 35012}, "I 35011;I 35012;"},
                       CasoGolden{"dastrel_30", &kDastrel, {35013}, "I 35013;"},
                       CasoGolden{"dastrel_quimica", &kQuimica, {35021, 35022}, "I 35021;I 35022;"},
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoGolden{"kalvoto", &kKalvoto, {35061, 35062}, "I 35061;I 35062;"},
                       CasoGolden{"seqanto", &kSeqanto, {35081, 35082}, "I 35081;I 35082;"},
                       // Drawn numbers; company 6 has no parameters (no exit mark, no IPI columns).
-                      CasoGolden{"ulmerat", &kUlmerat, {35121, 35021}, "I 35701;I 60601;"},
+                      CasoGolden{"ulmerat", &kUlmerat, {35121, 35021}, "I 35701;I 601;"},
                       CasoGolden{"servico_glendors", &kServico, {35131, 35132}, "A 35131;A 35132;"},
                       CasoGolden{"brivonel", &kBrivonel, {35091, 35092}, "I 35601;I 35602;"},
                       CasoGolden{"ludrica", &kLudrica, {35071, 35072}, "I 30301;I 30302;"},
@@ -130,9 +130,9 @@ struct CasoFolhas {
 };
 void PrintTo(const CasoFolhas& c, std::ostream* os) { *os << c.forma->nome << " " << c.itens; }
 
-class SegundoGrupoFolhas : public SegundoGrupo, public ::testing::WithParamInterface<CasoFolhas> {};
+class AvulsaSegundoFolhas : public AvulsaSegundo, public ::testing::WithParamInterface<CasoFolhas> {};
 
-TEST_P(SegundoGrupoFolhas, AFullSheetCarriesToTheNext) {
+TEST_P(AvulsaSegundoFolhas, AFullSheetCarriesToTheNext) {
     const CasoFolhas& c = GetParam();
     const long long nota = c.forma->chaves[0];
     Itens(nota, c.itens);
@@ -168,7 +168,7 @@ TEST_P(SegundoGrupoFolhas, AFullSheetCarriesToTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Formas, SegundoGrupoFolhas,
+    Formas, AvulsaSegundoFolhas,
     ::testing::Values(CasoFolhas{&kDastrel, 12, 1, 0, 0, 31, 32}, CasoFolhas{&kDastrel, 13, 2, 32, 21, 22, 32},
                       // The second sheet is full with its eleven lines: a third carries the amount alone.
                       CasoFolhas{&kDastrel, 23, 3, 32, 21, 32, 32},
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------
 // Dastrel.
 
-TEST_F(SegundoGrupo, DastrelHandsTheChemicalsPlantsSelectionOver) {
+TEST_F(AvulsaSegundo, DastrelHandsTheChemicalsPlantsSelectionOver) {
     struct Caso {
         const char* nome;
         std::vector<long long> chaves;
@@ -216,7 +216,7 @@ TEST_F(SegundoGrupo, DastrelHandsTheChemicalsPlantsSelectionOver) {
     }
 }
 
-TEST_F(SegundoGrupo, DastrelsRowsThatAreNoProductPrintTheirTextAndCarryNothing) {
+TEST_F(AvulsaSegundo, DastrelsRowsThatAreNoProductPrintTheirTextAndCarryNothing) {
     // A product of a 250-character description, a row of quantity 0, a row of another kind.
     const std::string longa(250, 'A');
     Executa("DELETE FROM MERIX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 35011");
@@ -246,7 +246,7 @@ TEST_F(SegundoGrupo, DastrelsRowsThatAreNoProductPrintTheirTextAndCarryNothing) 
     EXPECT_EQ(Linha(p[0], 29).find("1.234,50"), std::string::npos);
 }
 
-TEST_F(SegundoGrupo, DastrelsAdditionalObservationsTakeRowsOfSeventy) {
+TEST_F(AvulsaSegundo, DastrelsAdditionalObservationsTakeRowsOfSeventy) {
     struct Caso {
         int tamanho;
         std::vector<int> linhas;  // of its chunks, from the row after the breakdown (53)
@@ -262,7 +262,7 @@ TEST_F(SegundoGrupo, DastrelsAdditionalObservationsTakeRowsOfSeventy) {
     }
 }
 
-TEST_F(SegundoGrupo, TheChemicalsFormsDueDateLine) {
+TEST_F(AvulsaSegundo, TheChemicalsFormsDueDateLine) {
     // Each case takes titles off the invoice: three on two dates, then one, then none.
     struct Caso {
         const char* nome;
@@ -284,7 +284,7 @@ TEST_F(SegundoGrupo, TheChemicalsFormsDueDateLine) {
 // ---------------------------------------------------------------------------------------------
 // Trelbom, Vunda, Kalvoto.
 
-TEST_F(SegundoGrupo, TrelbomsBodyHoldsTwentyLinesAndRefusesMore) {
+TEST_F(AvulsaSegundo, TrelbomsBodyHoldsTwentyLinesAndRefusesMore) {
     // Items of one line each, on an invoice without observations: its body is its items.
     for (int itens : {20, 21}) {
         SCOPED_TRACE(itens);
@@ -313,7 +313,7 @@ TEST_F(SegundoGrupo, TrelbomsBodyHoldsTwentyLinesAndRefusesMore) {
     }
 }
 
-TEST_F(SegundoGrupo, TrelbomsFamilyBoxes) {
+TEST_F(AvulsaSegundo, TrelbomsFamilyBoxes) {
     // (form, invoice, row, text that is there): the CIF freight box, the carrier of an invoice
     // without one, Kalvoto's ICMS base of an invoice without ICMS, titles side by side.
     struct Caso {
@@ -340,7 +340,7 @@ TEST_F(SegundoGrupo, TrelbomsFamilyBoxes) {
 // ---------------------------------------------------------------------------------------------
 // Seqanto.
 
-TEST_F(SegundoGrupo, SeqantosStateAndSeriesFollowTheFormControl) {
+TEST_F(AvulsaSegundo, SeqantosStateAndSeriesFollowTheFormControl) {
     struct Caso {
         int controla;
         const char* situacao;
@@ -363,7 +363,7 @@ TEST_F(SegundoGrupo, SeqantosStateAndSeriesFollowTheFormControl) {
     }
 }
 
-TEST_F(SegundoGrupo, SeqantosTitlesGoByTheirDueDateTwoToARow) {
+TEST_F(AvulsaSegundo, SeqantosTitlesGoByTheirDueDateTwoToARow) {
     // Due dates whose texts sort otherwise: 15/12/26, 02/01/27, 13/01/27 (by text 02/01 came first).
     Executa("UPDATE MERIX_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TO_DATE('02/01/2027','DD/MM/YYYY') "
             "WHERE SEQUENCIAL_TITULO_RECEBER = 350811");
@@ -380,7 +380,7 @@ TEST_F(SegundoGrupo, SeqantosTitlesGoByTheirDueDateTwoToARow) {
 // ---------------------------------------------------------------------------------------------
 // Ulmerat.
 
-TEST_F(SegundoGrupo, UlmeratsNumberFollowsTheSettingAndIsWrittenWhenPrinted) {
+TEST_F(AvulsaSegundo, UlmeratsNumberFollowsTheSettingAndIsWrittenWhenPrinted) {
     struct Caso {
         const char* nome;
         int controla;
@@ -407,7 +407,7 @@ TEST_F(SegundoGrupo, UlmeratsNumberFollowsTheSettingAndIsWrittenWhenPrinted) {
     }
 }
 
-TEST_F(SegundoGrupo, UlmeratsIcmsBoxesUnderSubstitution) {
+TEST_F(AvulsaSegundo, UlmeratsIcmsBoxesUnderSubstitution) {
     // (invoice, substitution base) -> the ICMS base box: "0,00" under substitution, unless the
     // company trades soap (company 6).
     struct Caso {
@@ -415,8 +415,9 @@ TEST_F(SegundoGrupo, UlmeratsIcmsBoxesUnderSubstitution) {
         int base;
         const char* caixa;
     } casos[] = {{35121, 0, "4.961,00"}, {35121, 100, "0,00"}, {35021, 100, "4.961,00"}};
-    Executa("INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, RAMO_ATIVIDADE) "
-            "VALUES (6, 'DASTREL QUIMICA LTDA', '6', 'SOAP')");
+    Executa("INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) SELECT 6, 'DASTREL QUIMICA LTDA', '6' "
+            "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIS.EMPRESA WHERE CODIGO_EMPRESA = 6)");
+    Executa("UPDATE MERIX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'SOAP' WHERE CODIGO_EMPRESA = 6");
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.nota) + " " + std::to_string(c.base));
         Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'I', BASE_ICMS_SUBSTITUICAO = " + std::to_string(c.base) +
@@ -430,7 +431,7 @@ TEST_F(SegundoGrupo, UlmeratsIcmsBoxesUnderSubstitution) {
 // ---------------------------------------------------------------------------------------------
 // Brivonel, Ludrica, Prendix.
 
-TEST_F(SegundoGrupo, BrivonelHandsCompanies3And7ToTheirForms) {
+TEST_F(AvulsaSegundo, BrivonelHandsCompanies3And7ToTheirForms) {
     struct Caso {
         const char* nome;
         std::vector<long long> chaves;
@@ -451,7 +452,7 @@ TEST_F(SegundoGrupo, BrivonelHandsCompanies3And7ToTheirForms) {
     EXPECT_EQ(Estado({35071, 35091}), "A 35071;A 35091;");
 }
 
-TEST_F(SegundoGrupo, BrivonelsNumberFollowsTheSettingTheStateAndTheCounter) {
+TEST_F(AvulsaSegundo, BrivonelsNumberFollowsTheSettingTheStateAndTheCounter) {
     struct Caso {
         const char* nome;
         int controla;
@@ -486,7 +487,7 @@ TEST_F(SegundoGrupo, BrivonelsNumberFollowsTheSettingTheStateAndTheCounter) {
     }
 }
 
-TEST_F(SegundoGrupo, ARefusedSetupEndsTheBrivonelRun) {
+TEST_F(AvulsaSegundo, ARefusedSetupEndsTheBrivonelRun) {
     print::TRDprint::SetSetupHook([](print::TRDprint&) { return false; });
     EXPECT_THROW(Imprime(kBrivonel, {35091, 35092}), ui::EAbort);
     print::TRDprint::SetSetupHook(nullptr);
@@ -497,7 +498,7 @@ TEST_F(SegundoGrupo, ARefusedSetupEndsTheBrivonelRun) {
 // ---------------------------------------------------------------------------------------------
 // The service invoice.
 
-TEST_F(SegundoGrupo, OnlyPrintedServiceInvoicesMarkTheirElectronicInvoice) {
+TEST_F(AvulsaSegundo, OnlyPrintedServiceInvoicesMarkTheirElectronicInvoice) {
     print::TRDprint::SetSetupHook([](print::TRDprint&) { return false; });
     EXPECT_EQ(Imprime(kServico, {35131, 35132}), "") << "a cancelled set-up ends the run";
     print::TRDprint::SetSetupHook(nullptr);
