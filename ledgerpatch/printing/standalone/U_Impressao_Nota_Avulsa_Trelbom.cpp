@@ -2,6 +2,7 @@
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Tavrex.h"
 
 namespace avulsa::trelbom {
 
@@ -104,6 +105,7 @@ std::string Consulta(const Mapa& m) {
 
 void Imprime(TF_Nota_Avulsa* janela, print::TRDprint* rd, const Mapa& m) {
     FormularioAvulso f;
+    f.entregas = {{3, ImprimeNotaAvulsaTavrex}};
     f.linhas = 100;
     f.colunas = 165;
     f.lpp = print::Oito;

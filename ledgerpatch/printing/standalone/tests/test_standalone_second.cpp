@@ -11,6 +11,7 @@
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Dastrel_Quimica.h"
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaVunda.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Kalvoto.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Tavrex.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Trelbom.h"
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaSaidaAvulsaServicoGlendors.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Seqanto.h"
@@ -310,6 +311,22 @@ TEST_F(AvulsaSegundo, TrelbomsBodyHoldsTwentyLinesAndRefusesMore) {
         EXPECT_EQ(ui::Messages::log()[0].text, "A nota possui mais itens que o permitido!");
         ASSERT_EQ(p.size(), 1u) << "the invoice before reached the printer, the refused one did not";
         EXPECT_EQ(Estado({35041, 35042}), "I 35041;A 35042;");
+    }
+}
+
+TEST_F(AvulsaSegundo, TheTrelbomFamilyHandsCompany3ToTavrex) {
+    // A reprint (nothing written), so both runs print the same pages.
+    for (const FormaAvulsa* f : {&kTrelbom, &kVunda, &kKalvoto}) {
+        SCOPED_TRACE(f->nome);
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = 35072");
+        const std::string direto = [&] {
+            std::filesystem::remove(saida_);
+            host::PreparaNotaAvulsa(*janelaAvulsa_, {35072}, 0, false);
+            ImprimeNotaAvulsaTavrex(janelaAvulsa_.get(), &janelaAvulsa_->RDprint);
+            return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+        }();
+        EXPECT_FALSE(direto.empty());
+        EXPECT_EQ(Imprime(*f, {35072}), direto);
     }
 }
 
