@@ -217,3 +217,27 @@ ERP_PRINT_EXPORT(ex_impressao_nota_saida_dastrel, ImprimeNotaSaidaDastrel, (TF_N
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_dastrelcp, ImprimeNotaSaidaDastrelCP, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_pexaron, ImprimeNotaSaidaPexaron, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_trovisk, ImprimeNotaSaidaTrovisk, (TF_Nota_Faturada** w), (*w))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Dastrel.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_DastrelCP.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_dastrel, ImprimeNotaAvulsaDastrel, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_dastrelcp, ImprimeNotaAvulsaDastrelCP, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaVunda.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Kalvoto.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Trelbom.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_trelbom, ImprimeNotaAvulsaTrelbom, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaVunda, ImprimeNotaAvulsaVunda, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_kalvoto, ImprimeNotaAvulsaKalvoto, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Seqanto.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_seqanto, ImprimeNotaAvulsaSeqanto, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Ulmerat.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_ulmerat, ImprimeNotaAvulsaUlmerat, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaSaidaAvulsaServicoGlendors.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_avulsa_servico_Glendors, ImprimeNotaSaidaAvulsaServicoGlendors, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Brivonel.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_brivonel, ImprimeNotaAvulsaBrivonel, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))

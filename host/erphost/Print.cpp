@@ -780,8 +780,17 @@ int runStandAlonePrint(host::Host& h, const std::string& libName, const std::str
                       << cur.value(1).asString() << ", series " << cur.value(2).asString() << ", state "
                       << cur.value(3).asString() << "\n";
         }};
+    // The service invoices are selected under their own key of MERIX.CLAUSULA_IN.
+    using Prepara = void (*)(TF_Nota_Avulsa&, const std::vector<long long>&, double, bool);
+    const Prepara prepara = host::ChaveSelecaoAvulsa(exportName) == 3
+                                ? Prepara([](TF_Nota_Avulsa& w, const std::vector<long long>& k, double p, bool v) {
+                                      host::PreparaNotaAvulsa(w, k, p, v, 3);
+                                  })
+                                : Prepara([](TF_Nota_Avulsa& w, const std::vector<long long>& k, double p, bool v) {
+                                      host::PreparaNotaAvulsa(w, k, p, v, 0);
+                                  });
     return runWindowPrint<TF_Nota_Avulsa>(h, libName, exportName, options, kAvulsas, &TF_Nota_Avulsa::RDprint,
-                                          host::PreparaNotaAvulsa);
+                                          prepara);
 }
 
 int runReturnPrint(host::Host& h, const std::string& libName, const std::string& exportName,

@@ -139,6 +139,7 @@ protected:
                      std::to_string(company));
     }
     std::string out(const char* name) const { return (dir / name).string(); }
+    void DrawAtOnce(const std::vector<std::pair<const char*, const char*>>& runs);
 
     fs::path dir;
     std::string db;
@@ -532,27 +533,19 @@ TEST_F(PrintCommand, StandAloneRunsRefuseWhatTheyCannotPrint) {
 // Four workstations print forms of one company at once: three stand-alone runs that draw their
 // numbers (the Murlane forms and Dulvero's) and an outgoing invoice. Every invoice gets its own number, each written once, and
 // the company's counter ends at the highest.
-TEST_F(PrintCommand, WorkstationsDrawingAtOnceGetDistinctNumbers) {
-    struct Run {
-        const char* exportName;
-        const char* keys;
-        Outcome result;
-    } runs[] = {{"ex_impressao_nota_avulsa_murlane", "34111", {}},
-                {"ex_impressao_nota_avulsa_murlanenorte", "34112", {}},
-                {"ex_impressao_nota_avulsa_dulvero", "34113", {}},
-                {"ex_impressao_nota_saida_murlane", "1001", {}}};
+void PrintCommand::DrawAtOnce(const std::vector<std::pair<const char*, const char*>>& runs) {
+    std::vector<Outcome> results(runs.size());
     std::vector<std::thread> stations;
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < runs.size(); ++i)
         stations.emplace_back([&, i] {
-            Run& run = runs[i];
             const std::string n = std::to_string(i);
-            std::vector<std::string> argv = {binDir() + "/erphost", "print", "ledgerpatch", run.exportName, "--select",
-                                             run.keys, "--out", out(("station" + n + ".txt").c_str()),
+            std::vector<std::string> argv = {binDir() + "/erphost", "print", "ledgerpatch", runs[i].first, "--select",
+                                             runs[i].second, "--out", out(("station" + n + ".txt").c_str()),
                                              "--db", db, "--user", kUser, "--settings", ini};
-            run.result = runProgram(argv, {{"ERP_PASSWORD", kPassword}}, dir / ("station" + n + ".log"));
+            results[i] = runProgram(argv, {{"ERP_PASSWORD", kPassword}}, dir / ("station" + n + ".log"));
         });
     for (auto& t : stations) t.join();
-    for (const Run& run : runs) EXPECT_EQ(run.result.rc, 0) << run.exportName << ": " << run.result.output;
+    for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(results[i].rc, 0) << runs[i].first << ": " << results[i].output;
     std::vector<std::string> numbers;
     for (long long k : {34111LL, 34112LL, 34113LL, 1001LL}) {
         const std::string v = invoice(k);
@@ -606,6 +599,31 @@ TEST_F(PrintCommand, HexilusTextReachesTheQueueBeforeItsNotesAreMarked) {
         EXPECT_EQ(texto.find(i == 0 ? "34232" : "34231"), std::string::npos) << "each run sends its own note";
     }
     EXPECT_EQ(invoice(34232), "34232/I");
+}
+
+TEST_F(PrintCommand, WorkstationsDrawingAtOnceGetDistinctNumbers) {
+    DrawAtOnce({{"ex_impressao_nota_avulsa_murlane", "34111"},
+                {"ex_impressao_nota_avulsa_murlanenorte", "34112"},
+                {"ex_impressao_nota_avulsa_dulvero", "34113"},
+                {"ex_impressao_nota_saida_murlane", "1001"}});
+}
+
+// Brivonel draws inside its numbering transaction, Ulmerat through its preview.
+TEST_F(PrintCommand, StandAloneDrawingFormsAtOnceGetDistinctNumbers) {
+    DrawAtOnce({{"ex_impressao_nota_avulsa_brivonel", "34111,34112"},
+                {"ex_impressao_nota_avulsa_ulmerat", "34113"},
+                {"ex_impressao_nota_saida_murlane", "1001"}});
+}
+
+// The service invoices are selected under their own key; a printed one marks its e-invoice record.
+TEST_F(PrintCommand, ServiceInvoicesPrintUnderTheirKeyAndMarkTheirRecord) {
+    const std::string file = out("servico.txt");
+    Outcome r = print({"ledgerpatch", "ex_impressao_nota_saida_avulsa_servico_Glendors", "--select", "35131", "--out", file});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_EQ(pagesOf(readFile(file)).size(), 1u);
+    EXPECT_EQ(value("SELECT SITUACAO FROM MERIX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 35131"), "A");
+    EXPECT_EQ(value("SELECT SITUACAO FROM MERIX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 35132"), "P");
+    EXPECT_EQ(invoice(35131), "35131/A");
 }
 
 // A transit guide through erphost: the window opens on "Guia de Trânsito", so the lots carry the

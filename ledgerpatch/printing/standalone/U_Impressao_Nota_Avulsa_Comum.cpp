@@ -104,16 +104,18 @@ std::string ConsultaNotas(const OpcoesConsultaNotas& o) {
 namespace {
 
 // The item columns of the standard statement, the unit as the layout asks.
-std::string ColunasItem(bool unidadeDoItem, bool comTipo = false) {
+std::string ColunasItem(const OpcoesItens& o, bool comTipo = false) {
     return std::string(comTipo ? "NS.CODIGO_PRODUTO, 'I' TIPO, " : "NS.CODIGO_PRODUTO, ") +
            std::string(
                "NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, "
                "NS.PESO,\n"
                "       (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,\n"
-               "       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n"
-               "       ") +
-           (unidadeDoItem ? "NS.CODIGO_UNIDADE_MEDIDA" : "NVL(P.CODIGO_UNIDADE_PESO,NS.CODIGO_UNIDADE_MEDIDA)") +
-           " CODIGO_UNIDADE_MEDIDA, CF.Codigo_Classificacao Codigo_Classificacao, P.Classificacao_Fiscal";
+               "       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, ") +
+           (o.semValorIpi ? "" : "NS.IPI_VALOR, ") +
+           "NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n"
+           "       " +
+           (o.unidadeDoItem ? "NS.CODIGO_UNIDADE_MEDIDA" : "NVL(P.CODIGO_UNIDADE_PESO,NS.CODIGO_UNIDADE_MEDIDA)") +
+           " CODIGO_UNIDADE_MEDIDA, CF.Codigo_Classificacao Codigo_Classificacao, P.Classificacao_Fiscal" + o.colunas;
 }
 
 constexpr const char* kFonteItens =
@@ -135,10 +137,10 @@ std::string ConsultaItens(const OpcoesItens& o) {
                " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
                " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
     if (!o.tipo.empty())
-        return "SELECT " + comentario + ColunasItem(o.unidadeDoItem, true) + "\n" + kFonteItens +
+        return "SELECT " + comentario + ColunasItem(o, true) + "\n" + kFonteItens +
                "  AND NS.TIPO = '" + (o.tipo == "S" ? "S" : "P") + "'\n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
     if (!o.observacaoCorpo)
-        return "SELECT " + comentario + ColunasItem(o.unidadeDoItem) + "\n" + kFonteItens +
+        return "SELECT " + comentario + ColunasItem(o) + "\n" + kFonteItens +
                " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
     // The body observation's three 130-character pieces follow the items (their key is null).
     auto observacao = [](int inicio, const char* condicao) {
@@ -153,17 +155,15 @@ std::string ConsultaItens(const OpcoesItens& o) {
                "   AND NOTA_SAIDA.OBSERVACOES_CORPO IS NOT NULL" +
                condicao + "\n";
     };
-    return "SELECT " + comentario + "TMP.* FROM (\n" + "SELECT " + ColunasItem(o.unidadeDoItem) +
+    return "SELECT " + comentario + "TMP.* FROM (\n" + "SELECT " + ColunasItem(o) +
            ", NULL OBSERVACAO_CORPO, NS.SEQUENCIAL_ITEM_NOTA_SERVICO\n" + kFonteItens + "UNION ALL\n" +
            observacao(1, "") + "UNION ALL\n" + observacao(131, " AND LENGTH(NOTA_SAIDA.OBSERVACOES_CORPO) > 130") +
            "UNION ALL\n" + observacao(261, " AND LENGTH(NOTA_SAIDA.OBSERVACOES_CORPO) > 260") +
            ") TMP ORDER BY TMP.SEQUENCIAL_ITEM_NOTA_SERVICO";
 }
 
-std::string ConsultaObservacoesGrupo() {
-    return "SELECT V.OBSERVACAO FROM (\n"
-           "SELECT DISTINCT(ITEM_GRUPO_ICMS.OBSERVACAO) OBSERVACAO\n"
-           "  FROM MERIX_VEN.ITEM_GRUPO_ICMS, MERIX_VEN.GRUPO_ICMS, MERIX_MAT.ESTADO, MERIX_MAT.NOTA_SAIDA,\n"
+std::string FonteObservacoesGrupo() {
+    return "  FROM MERIX_VEN.ITEM_GRUPO_ICMS, MERIX_VEN.GRUPO_ICMS, MERIX_MAT.ESTADO, MERIX_MAT.NOTA_SAIDA,\n"
            "       MERIX_MAT.ITEM_NOTA_SERVICO, MERIX_FIN.CLIENTE, MERIX_VEN.PRODUTO\n"
            " WHERE ESTADO.UF = CLIENTE.UF\n"
            "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS            = PRODUTO.SEQUENCIAL_GRUPO_ICMS\n"
@@ -175,8 +175,13 @@ std::string ConsultaObservacoesGrupo() {
            "   AND PRODUTO.CODIGO_PRODUTO                      = ITEM_NOTA_SERVICO.CODIGO_PRODUTO\n"
            "   AND ITEM_GRUPO_ICMS.DESTINO                     = ESTADO.CODIGO_REGIAO_UF\n"
            "   AND ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA  = ITEM_NOTA_SERVICO.CODIGO_SITUACAO_TRIBUTARIA\n"
-           "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL\n"
-           ") V";
+           "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL\n";
+}
+
+std::string ConsultaObservacoesGrupo(const std::string& condicao) {
+    return "SELECT V.OBSERVACAO FROM (\n"
+           "SELECT DISTINCT(ITEM_GRUPO_ICMS.OBSERVACAO) OBSERVACAO\n" +
+           FonteObservacoesGrupo() + condicao + ") V";
 }
 
 std::string ConsultaDetalhamentoIcms() {
@@ -329,6 +334,45 @@ void ImprimeTransporte(NotaAvulsa& n, const QuadrosTransporte& q, const char* ma
     imp(q.liquido, peso("PESO_LIQUIDO"));
 }
 
+void ImprimeCabecalho(NotaAvulsa& n, const PosicoesCabecalho& p) {
+    const std::pair<const Posicao&, std::string> campos[] = {
+        {p.natureza, Rotinas::Copia(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)},
+        {p.codigoNatureza, n.CodigoNatureza()},
+        {p.nome, n.Texto("NOME_CLIENTE")},
+        {p.documento, n.DocumentoImpresso()},
+        {p.emissao, n.Texto("DATA_EMISSAO")},
+        {p.endereco, n.Texto("ENDERECO_CLIENTE")},
+        {p.bairro, n.Texto("BAIRRO_CLIENTE")},
+        {p.cep, n.Texto("CEP_CLIENTE")},
+        {p.saida, n.Texto("DATA_SAIDA")},
+        {p.cidade, n.Texto("CIDADE_CLIENTE")},
+        {p.fone, n.Texto("FONE_CLIENTE")},
+        {p.uf, n.Texto("UF_CLIENTE")},
+        {p.inscricao, n.InscricaoImpressa()}};
+    for (const auto& [pos, texto] : campos)
+        if (pos.linha > 0) n.rd.Imp(pos.linha, pos.coluna, texto);
+}
+
+void ImprimeTotais(NotaAvulsa& n, int linha1, int linha2, std::array<int, 5> colunas, bool freteSoFob, bool estrelas) {
+    const char* m = "###,###,##0.00";
+    const std::string frete = !freteSoFob || n.Texto("TIPO_FRETE") == "2" ? n.Formata(m, "FRETE") : "0,00";
+    const std::string valores[2][5] = {
+        {n.Formata(m, "BASE_ICMS"), n.Formata(m, "IMPOSTO_ICMS"), "0,00", "0,00", n.Formata(m, "TOTAL_PRODUTOS")},
+        {frete, "0,00", n.Formata(m, "DESPESAS_ACESSORIAS"), n.Formata(m, "VALOR_TOTAL_IPI"), n.Formata(m, "VALOR_TOTAL")}};
+    for (int c = 0; c < 5; ++c) {
+        n.rd.Imp(linha1, colunas[std::size_t(c)], estrelas ? "******" : valores[0][c]);
+        n.rd.Imp(linha2, colunas[std::size_t(c)], estrelas ? "******" : valores[1][c]);
+    }
+}
+
+void AnulaTransporte(print::TRDprint& rd, const QuadrosTransporte& q) {
+    const std::pair<const Posicao*, int> quadros[] = {
+        {&q.transportadora, 16}, {&q.tipoFrete, 2}, {&q.placa, 8}, {&q.cgc, 8},     {&q.endereco, 16}, {&q.cidade, 16},
+        {&q.uf, 3},              {&q.inscricao, 9}, {&q.volumes, 3}, {&q.especie, 5}, {&q.bruto, 7},     {&q.liquido, 7}};
+    for (const auto& [p, n] : quadros)
+        if (p->linha > 0) rd.Imp(p->linha, p->coluna, std::string(std::size_t(n), '*'));
+}
+
 std::string Pedaco(const std::string& texto, int i, int largura) {
     return Rotinas::Copia(texto, (i - 1) * largura + 1, largura);
 }
@@ -390,15 +434,19 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
     notas.First();
     if (f.dialogo == Dialogo::DepoisDaConsulta && !ConfirmaDialogo(janela)) return;
 
-    rd.TamanhoQteLinhas = f.linhas;
-    rd.TamanhoQteColunas = f.colunas;
+    if (f.linhas) rd.TamanhoQteLinhas = f.linhas;
+    if (f.colunas) rd.TamanhoQteColunas = f.colunas;
     if (f.lpp) rd.TamanhoQteLPP = *f.lpp;
     if (f.fonte) rd.FonteTamanhoPadrao = *f.fonte;
     if (f.spooler) rd.UsaGerenciadorImpr = *f.spooler;
     if (f.preview) rd.OpcoesPreview.Preview = true;
     impressao::TrabalhoNotas trabalho(rd);
     rd.Abrir();
-    if (f.setup) rd.Setup();  // a cancelled set-up leaves no page and writes nothing (TrabalhoNotas)
+    // A cancelled set-up leaves no page and writes nothing (TrabalhoNotas); some forms stop there.
+    if (f.setup && !rd.Setup() && f.setupRecusadoAborta) {
+        trabalho.Fecha();
+        ui::Abort();
+    }
 
     const bool controla = [&] {
         if (f.numeracao != Numeracao::AlocadaControlada) return false;
@@ -418,7 +466,19 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
         f.imprime(n);
 
         impressao::Gravacao gravacao;
-        if (!impressa && (f.gravaControlado || !controla)) {
+        if (!f.gravacaoPropria.empty() && (!impressa || f.regravaImpressas)) {
+            const db::Value chave = n.Chave();
+            const double nota = n.numero;
+            const std::string sql = f.gravacaoPropria;
+            gravacao = {[sql, chave, nota] {
+                            db::Query q("Data_Base");
+                            q.SQL.setText(sql);
+                            q.ParamByName("sequencial_nota_saida").AsVariant(chave);
+                            if (sql.find(":nota") != std::string::npos) q.ParamByName("nota").AsInteger(std::llround(nota));
+                            q.ExecSQL();
+                        },
+                        nota};
+        } else if (f.gravacaoPropria.empty() && !impressa && (f.gravaControlado || !controla)) {
             const db::Value chave = n.Chave();
             const double nota = n.numero;
             // A state the form could not read ("." or empty) is not written as one.
@@ -449,15 +509,28 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
 
 void FolhasOrcadas::TransportaPagina() {
     // A full sheet always breaks, whatever the invoice's item count promised.
-    if (linhasFolha < c_.capacidade - transportado || contagem <= c_.capacidade) {
+    const bool outraCheia = c_.outraAreaCheia && c_.outraAreaCheia();
+    if (!outraCheia && (linhasFolha < c_.capacidade - transportado || contagem <= c_.capacidade)) {
         ++linha;
         return;
     }
-    ++linha;
+    Quebra();
+}
+
+bool FolhasOrcadas::QuebraSeOutraAreaCheia() {
+    if (!c_.outraAreaCheia || !c_.outraAreaCheia()) return false;
+    Quebra();
+    // The next line takes the row below the carried-over line.
+    --linha;
+    return true;
+}
+
+void FolhasOrcadas::Quebra() {
+    linha += c_.saltoATransportar;
     rd_.Imp(linha, c_.aTransportar.coluna,
             std::string(c_.aTransportar.texto) + impressao::Formata(c_.aTransportar.mascara, total));
     if (c_.quebra) c_.quebra();
-    linha = c_.linhaInicial;
+    linha = c_.linhaContinuacao.value_or(c_.linhaInicial);
     linhasFolha = 0;
     transportado = 0;
     ++folhas;

@@ -46,11 +46,17 @@ struct OpcoesItens {
     // empty: every item.
     std::string tipo;
     std::string comentario;
+    bool semValorIpi = false;       // without IPI_VALOR
+    std::string colunas;            // further item columns, each starting with ","
 };
 // The invoice's items (:SEQ_NOTA) in their order.
 std::string ConsultaItens(const OpcoesItens& o = {});
-// The distinct ICMS-group observations of the invoice (:sequencial_nota).
-std::string ConsultaObservacoesGrupo();
+// The distinct ICMS-group observations of the invoice (:sequencial_nota); `condicao` is a further
+// condition of the inner statement ("   AND ...\n").
+std::string ConsultaObservacoesGrupo(const std::string& condicao = {});
+// Its FROM and WHERE (:sequencial_nota), for the statements that select the observations with
+// other columns.
+std::string FonteObservacoesGrupo();
 // The invoice's ICMS rows by nature of operation and rate (:SEQUENCIAL_NOTA_SAIDA).
 std::string ConsultaDetalhamentoIcms();
 // The fiscal classifications the invoice's items use (:SEQ_NOTA).
@@ -119,7 +125,7 @@ struct FormularioAvulso {
     // Hand-over by the selection's highest company code (step 1).
     std::vector<std::pair<int, LayoutAvulsa>> entregas;
     Dialogo dialogo = Dialogo::Nenhum;
-    // Page set-up; what is not given keeps the printer's value.
+    // Page set-up; what is not given (0 for the sheet's size) keeps the printer's value.
     int linhas = 66, colunas = 80;
     std::optional<print::TLinhasPorPolegada> lpp;
     std::optional<print::TFonteTamanho> fonte;
@@ -137,7 +143,13 @@ struct FormularioAvulso {
     // With controla_formulario not 0 the invoice is written back too (marked printed with its
     // own number); false: nothing is written in that mode.
     bool gravaControlado = true;
+    bool setupRecusadoAborta = false;  // a refused Setup ends the run with the silent abort
     std::string comentario;        // the ticket comment of the write-back block
+    // The layout's own write-back in place of the standard block: the invoice's key as
+    // :sequencial_nota_saida (and the form number as :nota where the statement has it); run for
+    // reprints too when `regravaImpressas`.
+    std::string gravacaoPropria;
+    bool regravaImpressas = false;
     // Prints one invoice's sheets (steps 6 to 18).
     std::function<void(NotaAvulsa&)> imprime;
 };
@@ -171,6 +183,22 @@ struct QuadrosTransporte {
 // `larguraPeso` when that is not 0.
 void ImprimeTransporte(NotaAvulsa& n, const QuadrosTransporte& q, const char* mascaraPeso, int larguraPeso);
 
+// The carrier boxes of a sheet that is continued: each gets its run of asterisks.
+void AnulaTransporte(print::TRDprint& rd, const QuadrosTransporte& q);
+
+// The header's fields (step 8) where a form has them (linha 0: not on the form): the nature of
+// operation cut to 40 and its code, the client with its document and state registration (the
+// foreign client's fixed texts), the dates.
+struct PosicoesCabecalho {
+    Posicao natureza, codigoNatureza, nome, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf,
+        inscricao;
+};
+void ImprimeCabecalho(NotaAvulsa& n, const PosicoesCabecalho& p);
+// The ten tax and total boxes on two rows (ICMS base and amount, the substitution's "0,00",
+// products; freight, the insurance's "0,00", expenses, IPI, total); `freteSoFob`: a CIF invoice's
+// freight box prints "0,00"; `estrelas`: asterisks, for a sheet that is continued.
+void ImprimeTotais(NotaAvulsa& n, int linha1, int linha2, std::array<int, 5> colunas, bool freteSoFob, bool estrelas);
+
 // Text in chunks of `largura` characters (the i-th chunk from 1), "" past the end.
 std::string Pedaco(const std::string& texto, int i, int largura);
 
@@ -195,6 +223,13 @@ public:
         // The overflow test follows each line (the full last sheet still breaks, opening a sheet
         // with the carried amount alone) instead of preceding it.
         bool testeDepois = false;
+        // The row above a continuation sheet's carried-over line, when it is not `linhaInicial`.
+        std::optional<int> linhaContinuacao;
+        // Rows from the last line of a full sheet down to its carried-forward line.
+        int saltoATransportar = 1;
+        // Another area of the sheet (services beside the products) that is used up: the sheet
+        // breaks whatever its item lines.
+        std::function<bool()> outraAreaCheia;
     };
     FolhasOrcadas(print::TRDprint& rd, Config c) : linha(c.linhaInicial), rd_(rd), c_(std::move(c)) {}
 
@@ -214,10 +249,14 @@ public:
     void ImprimeTextoLinhas(const std::string& texto, int coluna);
     // After the last line of a test-after form: the overflow test of that line.
     void Conclui();
+    // The sheet breaks now when its other area is used up (the item rows stay where they are
+    // otherwise); true when it broke.
+    bool QuebraSeOutraAreaCheia();
 
 private:
     bool primeira_ = true;
     void TransportaPagina();
+    void Quebra();
     print::TRDprint& rd_;
     Config c_;
 };
