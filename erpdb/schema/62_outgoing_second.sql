@@ -11,11 +11,10 @@ CREATE TABLE MERIX_VEN.TIPO_FATURAMENTO (
   CONSTRAINT PK_TIPO_FATURAMENTO PRIMARY KEY (ID_TIPO_FATURAMENTO)
 );
 
--- The state's special ICMS regime: an observation of regime 1 prints only for clients under it.
-ALTER TABLE MERIX_VEN.ITEM_GRUPO_ICMS ADD (REGIME_RICMS_DECRETO_49113 NUMBER(1) DEFAULT 0);
+-- The state's special ICMS regime (REGIME_RICMS_DECRETO_49113 of the group and the client, added
+-- by 35_standalone_second.sql): an observation of regime 1 prints only for clients under it.
 -- The ICMS base reduction of the group, in per cent.
 ALTER TABLE MERIX_VEN.ITEM_GRUPO_ICMS ADD (REDUCAO NUMBER(7,4));
-ALTER TABLE MERIX_FIN.CLIENTE ADD (REGIME_RICMS_DECRETO_49113 NUMBER(1) DEFAULT 0);
 
 -- Export sales: the sale order (its currency), its commercial invoices and the containers that
 -- ship them with the exchange rate of the shipment.
