@@ -44,6 +44,8 @@ void registerPackages() {
         packages::registerPkgSaldoEstoque(reg);
         packages::registerPkgRomaneio(reg);
         packages::registerPkgNotaSaida(reg);
+        packages::registerPkgItemPedido(reg);
+        packages::registerDevolucao(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

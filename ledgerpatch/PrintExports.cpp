@@ -91,3 +91,54 @@ ERP_PRINT_EXPORT(ex_impressao_nota_saida_dastrel, ImprimeNotaSaidaDastrel, (TF_N
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_dastrelcp, ImprimeNotaSaidaDastrelCP, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_pexaron, ImprimeNotaSaidaPexaron, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_trovisk, ImprimeNotaSaidaTrovisk, (TF_Nota_Faturada** w), (*w))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Tavrex.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_tavrex, ImprimeNotaAvulsaTavrex, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaDulveroNovo.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Dulvero.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_dulvero, ImprimeNotaAvulsaDulvero, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaDulveroNovo, ImprimeNotaAvulsaDulveroNovo, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+
+// Outgoing invoices of the second client group (Trelbom family, Hovalmira, Ulmerat, Seqanto,
+// Brivonel).
+#include "ledgerpatch/printing/U_ImpressaoNotaSaidaVunda.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Kalvoto.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Hovalmira.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trelbom.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Ulmerat.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_trelbom, ImprimeNotaSaidaTrelbom, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_ImpressaoNotaSaidaVunda, ImprimeNotaSaidaVunda, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_kalvoto, ImprimeNotaSaidaKalvoto, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_hovalmira, ImprimeNotaSaidaHovalmira, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_ulmerat, ImprimeNotaSaidaUlmerat, (TF_Nota_Faturada** w), (*w))
+// Return invoices: each export forwards (return window, printer) to its layout.
+#include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoSormaki.h"
+#include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoVunda.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Continuo.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Drenvik.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Soltari.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Trelbom.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_quenvar_soltari, ImprimeNotaDevolucaoQuenvarSoltari, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_quenvar, ImprimeNotaDevolucaoQuenvar, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_quenvar_continuo, ImprimeNotaDevolucaoQuenvarContinuo, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_quenvar_dernvik, ImprimeNotaDevolucaoQuenvarDrenvik, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_ImpressaoNotaDevolucaoSormaki, ImprimeNotaDevolucaoSormaki, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_trelbom, ImprimeNotaDevolucaoTrelbom, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_ImpressaoNotaDevolucaoVunda, ImprimeNotaDevolucaoVunda, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_MurlaneNorte.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Ulmerat.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_murlanenorte, ImprimeNotaDevolucaoMurlaneNorte, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_ulmerat, ImprimeNotaDevolucaoUlmerat, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Calvimor.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Parvone.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_quenvar_parvone, ImprimeNotaDevolucaoQuenvarParvone, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_quenvar_calvimor, ImprimeNotaDevolucaoQuenvarCalvimor, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Dastrel.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_dastrel, ImprimeNotaDevolucaoDastrel, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))

@@ -24,6 +24,8 @@ void registerPkgEstoque(db::Registry& reg);        // MERIX_MAT.PKG_SALDO_ESTOQU
 void registerPkgSaldoEstoque(db::Registry& reg);   // MERIX_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL
 void registerPkgRomaneio(db::Registry& reg);       // order weight, load positions of a loading list
 void registerPkgNotaSaida(db::Registry& reg);      // MERIX_VEN.PKG_NOTA_SAIDA, MERIX_FRO.DESCRICAO_EQUIPAMENTO
+void registerPkgItemPedido(db::Registry& reg);     // order items: price row, commission, quota, factor, gross weight
+void registerDevolucao(db::Registry& reg);         // entry-invoice functions, MERIX_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM
 
 // Session variables the packages keep (db::Session::vars).
 inline const std::string kVarEmpresa = "PKG_MERIX.EMPRESA";

@@ -10,6 +10,13 @@ using db::Value;
 
 class Packages : public ErpDbTest {};
 
+// Each routine and table function is defined by one module: a second registration of a name
+// silently replaces the first, and callers of the first get the other's behaviour.
+TEST_F(Packages, EveryRoutineIsDefinedOnce) {
+    erpdb::registerPackages();
+    EXPECT_EQ(db::Registry::instance().replacedNames(), std::vector<std::string>{});
+}
+
 TEST_F(Packages, CompanyIsKeptPerSession) {
     auto other = erpdb::openAsOwner(path_);
     owner_->exec("INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (7, 'Filial', '1')");

@@ -180,10 +180,13 @@ void MainWindow::Abre(const MenuEntry& e) {
         host_.callWindow(*lib, e.exportName, false);
         return;
     }
-    if (e.documento == Documento::NotaSaida || e.documento == Documento::Avulsa) {
+    if (e.documento == Documento::NotaSaida || e.documento == Documento::Avulsa ||
+        e.documento == Documento::Devolucao) {
         PrintDialog d(host_, e.library, e.exportName, this);
         d.setWindowTitle(QString::fromStdString(
-            (e.documento == Documento::Avulsa ? "Nota Fiscal de Saída Manual - " : "Notas fiscais de saída - ") +
+            (e.documento == Documento::Avulsa       ? "Nota Fiscal de Saída Manual - "
+             : e.documento == Documento::Devolucao ? "Devoluções Notas Saída - "
+                                                   : "Notas fiscais de saída - ") +
             e.caption));
         d.exec();
         return;

@@ -239,18 +239,21 @@ std::string withAccelerator(const std::string& text, std::string& used) {
         }
         out += c;
     }
-    if (placed) return out;
-    // Every letter is taken (a long menu): the first one is shared, as Qt cycles through the
-    // entries of a repeated accelerator.
-    std::string shared;
-    for (char c : text) {
-        if (!placed && std::isalnum(static_cast<unsigned char>(c))) {
-            shared += '&';
-            placed = true;
+    if (!placed) {
+        // Every letter of the caption is taken: its first letter is shared (Qt cycles through the
+        // entries that share a key).
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (out[i] == '&') {
+                ++i;  // an escaped "&&"
+                continue;
+            }
+            if (std::isalnum(static_cast<unsigned char>(out[i]))) {
+                out.insert(i, 1, '&');
+                break;
+            }
         }
-        shared += c == '&' ? std::string("&&") : std::string(1, c);
     }
-    return shared;
+    return out;
 }
 
 }  // namespace host

@@ -22,6 +22,7 @@
 
 #include "host/erphost/PrintCertificado.h"
 #include "host/print/U_CertificadoInspecao.h"
+#include "host/print/U_Devolucao_Nota_Saida.h"
 #include "host/print/U_Nota_Avulsa.h"
 #include "host/print/U_Nota_Faturada.h"
 #include "host/print/U_Nota_Faturada_Detalhe_Impressao.h"
@@ -430,6 +431,13 @@ int runStandAloneCertificatePrint(host::Host& h, const std::string& libName, con
 int runStandAlonePrint(host::Host& h, const std::string& libName, const std::string& exportName,
                        const std::map<std::string, std::string>& options);
 
+int runReturnPrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                   const std::map<std::string, std::string>& options);
+// A customer return export, by the menu table's document kind.
+bool isReturn(const std::string& library, const std::string& exportName) {
+    return host::menuEntry(library, exportName).documento == host::Documento::Devolucao;
+}
+
 // A stand-alone invoice export, by the menu table's document kind.
 bool isStandAlone(const std::string& library, const std::string& exportName) {
     return host::menuEntry(library, exportName).documento == host::Documento::Avulsa;
@@ -498,6 +506,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     if (windowOf(libName, exportName) == WindowKind::StandAloneCertificate)
         return runStandAloneCertificatePrint(h, libName, exportName, options);
     if (isStandAlone(libName, exportName)) return runStandAlonePrint(h, libName, exportName, options);
+    if (isReturn(libName, exportName)) return runReturnPrint(h, libName, exportName, options);
     if (windowOf(libName, exportName) == WindowKind::BankSlips) return runSlipPrint(h, libName, exportName, options);
 
     std::string error;
@@ -647,22 +656,37 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
     return rc;
 }
 
-// The stand-alone invoice window's run: --select takes keys of stand-alone invoices (ORIGEM 'M'),
-// --property the rural property chosen in the window; each form's number is the layout's own.
-int runStandAlonePrint(host::Host& h, const std::string& libName, const std::string& exportName,
-                       const std::map<std::string, std::string>& options) {
+// What tells the runs of the host's own document windows apart (the stand-alone invoices'
+// and the customer returns'): the keys --select takes, how each is checked and reported.
+struct WindowDocuments {
+    const char* keysHint;      // what --select takes
+    const char* firstNumber;   // why --first-number is refused
+    const char* noSuchKey;     // the refusal of a key that is not one of these documents
+    const char* keyExists;     // a row for a key (:k) that is one of them
+    const char* reportQuery;   // the columns reported for a key (:k)
+    std::function<void(long long, db::Cursor&)> report;
+};
+
+// A print export run through one of the host's document windows (TF_Nota_Avulsa,
+// TF_Devolucao_Nota_Saida): --select takes the window's documents, --property the rural property
+// chosen in the window; each form's number is the layout's own. Everything is checked before a
+// page is drawn; a layout that hands the run to another form ends with a silent abort after that
+// form printed, which is no failure.
+template <class Janela>
+int runWindowPrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                   const std::map<std::string, std::string>& options, const WindowDocuments& docs,
+                   print::TRDprint Janela::*printer,
+                   void (*prepare)(Janela&, const std::vector<long long>&, double, bool)) {
     auto fail = [](const std::string& what, int rc) {
         std::cerr << "erphost: " << what << "\n";
         return rc;
     };
-    if (options.count("first-number"))
-        return fail("--first-number does not apply to stand-alone invoices: each layout numbers its forms", 2);
+    if (options.count("first-number")) return fail(docs.firstNumber, 2);
     const std::string selection = option(options, "select");
-    if (selection.empty())
-        return fail("--select KEY[,KEY...] is needed (the stand-alone invoices' SEQUENCIAL_NOTA_SAIDA)", 2);
+    if (selection.empty()) return fail(std::string("--select KEY[,KEY...] is needed (") + docs.keysHint + ")", 2);
     std::string bad;
     auto keys = parseKeys(selection, bad);
-    if (!keys) return fail("--select: \"" + bad + "\" is not an invoice key", 2);
+    if (!keys) return fail("--select: \"" + bad + "\" is not a key", 2);
     long long property = 0;
     if (options.count("property")) {
         auto n = parseCount(trim(option(options, "property")), std::numeric_limits<int>::max());
@@ -677,23 +701,19 @@ int runStandAlonePrint(host::Host& h, const std::string& libName, const std::str
     std::string loadError;
     host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
     if (!lib) return fail(loadError, 2);
-    using StandAloneExport = void (*)(TF_Nota_Avulsa*, print::TRDprint*);
-    auto fn = reinterpret_cast<StandAloneExport>(h.symbol(*lib, exportName));
+    using Export = void (*)(Janela*, print::TRDprint*);
+    auto fn = reinterpret_cast<Export>(h.symbol(*lib, exportName));
     if (!fn) return fail(libName + " has no print export " + exportName, 2);
 
     db::Connection& conn = *h.connection();
     std::string wrong;
     for (long long k : *keys) {
         db::ParamList p;
-        p.add("seq", db::Value(k));
-        auto cur = conn.execute(
-            "SELECT 1 FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :seq AND ORIGEM = 'M'", &p);
+        p.add("k", db::Value(k));
+        auto cur = conn.execute(docs.keyExists, &p);
         if (!cur->next()) wrong += (wrong.empty() ? "" : ",") + std::to_string(k);
     }
-    if (!wrong.empty())
-        return fail("no stand-alone invoice with the key " + wrong +
-                        " (--select takes SEQUENCIAL_NOTA_SAIDA of invoices typed by hand)",
-                    2);
+    if (!wrong.empty()) return fail(std::string(docs.noSuchKey) + wrong + " (--select takes " + docs.keysHint + ")", 2);
     if (property) {
         db::ParamList p;
         p.add("id", db::Value(property));
@@ -708,22 +728,23 @@ int runStandAlonePrint(host::Host& h, const std::string& libName, const std::str
     bool outputFailed = false;
     const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
     try {
-        TF_Nota_Avulsa janela(h.connection());
-        routePrinter(janela.RDprint, *target, exportName, keepPreviews);
-        host::PreparaNotaAvulsa(janela, *keys, double(property), preview);
+        Janela janela(h.connection());
+        print::TRDprint& rd = janela.*printer;
+        routePrinter(rd, *target, exportName, keepPreviews);
+        prepare(janela, *keys, double(property), preview);
         // A layout that shows its own preview: without a display the clerk's press of its print
         // button is made here (not when the run asked for a preview).
         if (!preview && headless())
-            janela.RDprint.OnPreview = [](print::TPreview& shown) {
+            rd.OnPreview = [](print::TPreview& shown) {
                 if (shown.printButton()->isEnabled()) shown.printButton()->click();
             };
         HeadlessAnswerer answerer;
         try {
-            fn(&janela, &janela.RDprint);
+            fn(&janela, &rd);
         } catch (const ui::EAbort&) {
-            rc = fail("the print was stopped", 1);
+            if (!rd.Impresso()) rc = fail("the print was stopped", 1);
         } catch (...) {
-            outputFailed = janela.RDprint.SaidaFalhou();
+            outputFailed = rd.SaidaFalhou();
             throw;
         }
         if (previewHere && !keepPreviews)
@@ -734,16 +755,44 @@ int runStandAlonePrint(host::Host& h, const std::string& libName, const std::str
     rc = finishRun(*target, outputFailed, preview, rc);
     for (long long k : *keys) {
         db::ParamList p;
-        p.add("seq", db::Value(k));
-        auto cur = conn.execute("SELECT CODIGO_EMPRESA, NOTA_SAIDA, SERIE, SITUACAO FROM MERIX_MAT.NOTA_SAIDA "
-                                "WHERE SEQUENCIAL_NOTA_SAIDA = :seq",
-                                &p);
-        if (!cur->next()) continue;
-        std::cout << "erphost: invoice " << k << " (company " << cur->value(0).asString() << "): number "
-                  << cur->value(1).asString() << ", series " << cur->value(2).asString() << ", state "
-                  << cur->value(3).asString() << "\n";
+        p.add("k", db::Value(k));
+        auto cur = conn.execute(docs.reportQuery, &p);
+        if (cur->next()) docs.report(k, *cur);
     }
     return rc;
+}
+
+int runStandAlonePrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                       const std::map<std::string, std::string>& options) {
+    static const WindowDocuments kAvulsas{
+        "the stand-alone invoices' SEQUENCIAL_NOTA_SAIDA",
+        "--first-number does not apply to stand-alone invoices: each layout numbers its forms",
+        "no stand-alone invoice with the key ",
+        "SELECT 1 FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :k AND ORIGEM = 'M'",
+        "SELECT CODIGO_EMPRESA, NOTA_SAIDA, SERIE, SITUACAO FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :k",
+        [](long long k, db::Cursor& cur) {
+            std::cout << "erphost: invoice " << k << " (company " << cur.value(0).asString() << "): number "
+                      << cur.value(1).asString() << ", series " << cur.value(2).asString() << ", state "
+                      << cur.value(3).asString() << "\n";
+        }};
+    return runWindowPrint<TF_Nota_Avulsa>(h, libName, exportName, options, kAvulsas, &TF_Nota_Avulsa::RDprint,
+                                          host::PreparaNotaAvulsa);
+}
+
+int runReturnPrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                   const std::map<std::string, std::string>& options) {
+    static const WindowDocuments kDevolucoes{
+        "the returns' ID_DEVOLUCAO_CLIENTE",
+        "--first-number does not apply to customer returns: each layout numbers its forms",
+        "no customer return with the key ",
+        "SELECT 1 FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = :k",
+        "SELECT SITUACAO, NUMERO_NOTA_ENTRADA FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = :k",
+        [](long long k, db::Cursor& cur) {
+            std::cout << "erphost: return " << k << ": state " << cur.value(0).asString() << ", entry number "
+                      << cur.value(1).asString() << "\n";
+        }};
+    return runWindowPrint<TF_Devolucao_Nota_Saida>(h, libName, exportName, options, kDevolucoes,
+                                                   &TF_Devolucao_Nota_Saida::RDprint1, host::PreparaDevolucao);
 }
 
 // "dd/mm/yyyy" as a day number; nullopt for anything else.

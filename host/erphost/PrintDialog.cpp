@@ -89,11 +89,32 @@ std::string lastComplaint(const std::string& text) {
     return last;
 }
 
+std::vector<InvoiceRow> readInvoiceRows(db::Connection& c, const std::string& sql, db::ParamList& p);
+
 }  // namespace
 
 std::vector<InvoiceRow> listInvoices(db::Connection& c, const InvoiceFilter& f) {
     db::ParamList p;
     p.add("empresa", db::Value(f.company));
+    if (f.returns) {
+        std::string sql =
+            "SELECT D.ID_DEVOLUCAO_CLIENTE, NVL(D.NUMERO_NOTA_ENTRADA, N.NOTA_ENTRADA), N.DATA_EMISSAO, C.RAZAO_SOCIAL, "
+            "N.VALOR_TOTAL, D.SITUACAO "
+            "FROM MERIX_VEN.DEVOLUCAO_CLIENTE D, MERIX_MAT.NOTA_ENTRADA N, MERIX_FIN.CLIENTE C "
+            "WHERE N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE "
+            "AND N.CODIGO_EMPRESA = :empresa";
+        if (f.from) {
+            sql += " AND N.DATA_EMISSAO >= :inicio";
+            p.add("inicio", db::Value::date(std::floor(*f.from)));
+        }
+        if (f.to) {
+            sql += " AND N.DATA_EMISSAO < :fim";
+            p.add("fim", db::Value::date(std::floor(*f.to) + 1));
+        }
+        if (f.onlyNotPrinted) sql += " AND NVL(D.SITUACAO, 'A') <> 'I'";
+        sql += " ORDER BY N.DATA_EMISSAO, D.ID_DEVOLUCAO_CLIENTE";
+        return readInvoiceRows(c, sql, p);
+    }
     std::string sql =
         "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.DATA_EMISSAO, C.RAZAO_SOCIAL, N.VALOR_TOTAL, N.SITUACAO "
         "FROM MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C "
@@ -110,7 +131,13 @@ std::vector<InvoiceRow> listInvoices(db::Connection& c, const InvoiceFilter& f) 
     if (f.onlyNotPrinted) sql += " AND NVL(N.SITUACAO, 'A') <> 'I'";
     sql += f.standAlone ? " AND N.ORIGEM = 'M'" : " AND NVL(N.ORIGEM, 'F') <> 'M'";
     sql += " ORDER BY N.DATA_EMISSAO, N.SEQUENCIAL_NOTA_SAIDA";
+    return readInvoiceRows(c, sql, p);
+}
 
+namespace {
+
+// The rows of a listing statement of (key, number, issue date, client, total, state).
+std::vector<InvoiceRow> readInvoiceRows(db::Connection& c, const std::string& sql, db::ParamList& p) {
     std::vector<InvoiceRow> rows;
     auto cur = c.execute(sql, &p);
     while (cur->next()) {
@@ -125,6 +152,8 @@ std::vector<InvoiceRow> listInvoices(db::Connection& c, const InvoiceFilter& f) 
     }
     return rows;
 }
+
+}  // namespace
 
 PrintJobResult runPrintJob(Host& h, const PrintJobRequest& r) {
     std::map<std::string, std::string> options;
@@ -168,6 +197,7 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     // The session's company, as the host hands it to the libraries.
     company_ = host_.company();
     standAlone_ = menuEntry(library_, export_).documento == Documento::Avulsa;
+    returns_ = menuEntry(library_, export_).documento == Documento::Devolucao;
 
     auto* layout = new QVBoxLayout(this);
     auto* empresa = new QLabel(
@@ -222,7 +252,7 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     EdPrimeiraNota->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,12}"), EdPrimeiraNota));
     opcoes->addRow("Primeira &nota:", EdPrimeiraNota);
     // A stand-alone invoice's form number is its own or the layout's draw.
-    if (standAlone_) {
+    if (standAlone_ || returns_) {
         EdPrimeiraNota->setVisible(false);
         if (QWidget* rotulo = opcoes->labelForField(EdPrimeiraNota)) rotulo->setVisible(false);
     }
@@ -307,7 +337,7 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     // narrows it.
     QDate inicio = QDate::currentDate(), fim = inicio;
     if (host_.connection()) {
-        auto todas = listInvoices(*host_.connection(), {company_, std::nullopt, std::nullopt, false, standAlone_});
+        auto todas = listInvoices(*host_.connection(), {company_, std::nullopt, std::nullopt, false, standAlone_, returns_});
         if (!todas.empty()) {
             inicio = toQDate(todas.front().issued);
             fim = std::max(toQDate(todas.back().issued), QDate::currentDate());
@@ -351,6 +381,7 @@ void PrintDialog::Atualizar() {
     f.to = toDays(EdDataFinal->date());
     f.onlyNotPrinted = CbSomenteNaoImpressas->isChecked();
     f.standAlone = standAlone_;
+    f.returns = returns_;
     const auto rows = listInvoices(*host_.connection(), f);
     GridNotas->setRowCount(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {

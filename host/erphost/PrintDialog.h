@@ -40,9 +40,11 @@ struct InvoiceFilter {
     std::optional<double> from, to;  // issue dates (day numbers), both ends included
     bool onlyNotPrinted = false;
     bool standAlone = false;  // the invoices typed by hand (ORIGEM 'M') instead of the billed ones
+    bool returns = false;     // the customer returns whose entry invoices are the company's
 };
 
-// The company's invoices that pass the filter, by issue date and key.
+// The company's invoices that pass the filter, by issue date and key (returns: key
+// ID_DEVOLUCAO_CLIENTE, the number printed or else the entry invoice's, its issue date and total).
 std::vector<InvoiceRow> listInvoices(db::Connection& c, const InvoiceFilter& f);
 
 // Where the pages of the dialog go.
@@ -116,6 +118,7 @@ private:
     std::string library_, export_;
     long long company_ = 0;
     bool standAlone_ = false;  // the stand-alone invoices of a stand-alone layout
+    bool returns_ = false;     // the customer returns of a return layout
     Runner runner_;
     SetupSession::Ask setupAnswer_;
     std::function<void(PrintProgress&)> onProgress_;

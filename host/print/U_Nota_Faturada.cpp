@@ -50,6 +50,9 @@ void Comando(db::Query& q, std::initializer_list<const char*> linhas) {
 // rate columns.
 #define ITENS_DA_NOTA(...)                                                                          \
     "SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA,", \
+        "       (SELECT CF.CODIGO_NCM FROM MERIX_FIS.CLASSIFICACAO_FISCAL CF",                      \
+        "         WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL) CODIGO_NCM,",         \
+        "       I.ALIQUOTA_IPI, I.VALOR_IPI, N.TOTAL_PRODUTOS,",                                    \
         __VA_ARGS__,                                                                                \
         "       DECODE(N.TIPO_FRETE, 'C', 1, 2) TIPO_FRETE",                                         \
         "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_MAT.NOTA_SAIDA N",           \
@@ -110,11 +113,25 @@ TF_Nota_Faturada::TF_Nota_Faturada(std::shared_ptr<db::Connection> conexao, QWid
                            Nome{&Q_Impressao_Duplicata, "Q_Impressao_Duplicata"},
                            Nome{&Q_Impressao_Duplicata_Brivonel, "Q_Impressao_Duplicata_Brivonel"},
                            Nome{&Q_Duplicata_Marchant, "Q_Duplicata_Marchant"},
-                           Nome{&Q_Titulo_Observacao, "Q_Titulo_Observacao"}}) {
+                           Nome{&Q_Titulo_Observacao, "Q_Titulo_Observacao"},
+                           Nome{&Q_PesquisaEmpresa, "Q_PesquisaEmpresa"}}) {
         q->Name = nome;
         q->DatabaseObject = &BaseNotas;
     }
     for (auto* rd : Impressoras()) rd->setParent(this);
+    // The design values of the window's printers.
+    RDprint.TamanhoQteLinhas = 72;
+    RDprint.TamanhoQteColunas = 170;
+    RDprint.TamanhoQteLPP = print::Seis;
+    RDprint.FonteTamanhoPadrao = print::S20cpp;
+    for (print::TRDprint* rd : {&RDprint2, &RDprint3}) {
+        rd->TamanhoQteLinhas = 66;
+        rd->TamanhoQteColunas = 80;
+        rd->TamanhoQteLPP = print::Seis;
+        rd->FonteTamanhoPadrao = print::S12cpp;
+        rd->PortaComunicacao = "LPT1";
+        rd->UsaGerenciadorImpr = true;
+    }
     RDPrintDup.TamanhoQteLinhas = 36;
     RDPrintDup.TamanhoQteColunas = 90;
     RDPrintDup.TamanhoQteLPP = print::Seis;
@@ -144,6 +161,10 @@ void TF_Nota_Faturada::MontaComandos() {
         "       NVL(CATEGORIA_PEDIDO.VALIDA_SUFRAMA, 0) VALIDA_SUFRAMA, CLIENTE.SUFRAMA, CLIENTE.DATA_VALIDADE_SUFRAMA,\n"
         "       NOTA_SAIDA.BASE_ICMS, NOTA_SAIDA.IMPOSTO_ICMS, NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.FRETE,\n"
         "       NOTA_SAIDA.DESPESAS_ACESSORIAS, NOTA_SAIDA.VALOR_TOTAL_IPI, NOTA_SAIDA.VALOR_TOTAL,\n"
+        "       PEDIDO.DESCONTO_PROMOCIONAL, NVL(NATUREZA_OPERACAO.DESTACA_ICMS, 1) DESTACA_ICMS,\n"
+        "       NVL(CATEGORIA_PEDIDO.CATEGORIA_SEROSA, 0) CATEGORIA_SEROSA,\n"
+        "       NVL(CATEGORIA_PEDIDO.CALCULA_ICMS_SOBRE_FRETE, 0) CALCULA_ICMS_SOBRE_FRETE,\n"
+        "       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.DATA_EMISSAO DATA_PEDIDO,\n"
         "       TRANSP.NOME RAZAO_SOCIAL_TRANSPORTADORA, DECODE(NOTA_SAIDA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,\n"
         "       NOTA_SAIDA.PLACA_VEICULO, TRANSP.CGC_CPF CGC_TRANSPORTADORA,\n"
         "       TRANSP.ENDERECO ENDERECO_TRANSPORTADORA, TRANSP.CIDADE CIDADE_TRANSPORTADORA,\n"
@@ -189,6 +210,7 @@ void TF_Nota_Faturada::MontaComandos() {
 
     Comando(Q_Item_Nota,
             {ITENS_DA_NOTA("       I.QUANTIDADE, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM, I.ALIQUOTA_ICMS,")});
+    SQLItensNota = Q_Item_Nota.SQL.Text();
 
     // Billing by units: the item total is quantity times unit value.
     Comando(Q_Item_Nota_MetodoC,
@@ -499,6 +521,13 @@ void TF_Nota_Faturada::MontaComandos() {
              "   AND IP.SEQUENCIAL_TABELA_PRECO = :sequencial_tabela_preco",
              "   AND IP.PRECO > 0",
              " ORDER BY IP.PRECO DESC"});
+
+    Comando(Q_PesquisaEmpresa,
+            {"SELECT EM.UF uf_empresa, E.UF uf_nota",
+             "  FROM MERIX_FIS.EMPRESA EM, MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",
+             " WHERE EM.CODIGO_EMPRESA = :codigo_empresa",
+             "   AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE"});
 }
 
 namespace host {

@@ -68,10 +68,16 @@ public:
     db::Query Q_Impressao_Duplicata_Brivonel;
     db::Query Q_Duplicata_Marchant;
     db::Query Q_Titulo_Observacao;
+    // The states of the invoice's company and of the invoice (uf_empresa, uf_nota), parameters
+    // codigo_empresa and sequencial_nota_saida.
+    db::Query Q_PesquisaEmpresa;
 
     print::TRDprint RDprint{"RDprint"};
     print::TRDprint RDprint1{"RDprint1"};
     print::TRDprint RDprint4{"RDprint4"};
+    // The 66-row, 80-column printers of the Seqanto and Brivonel forms.
+    print::TRDprint RDprint2{"RDprint2"};
+    print::TRDprint RDprint3{"RDprint3"};
     // The duplicates' printer: a 36-line form of 90 columns at 10 characters per inch, which
     // holds both the Dulvero and the Brivonel tables; the raw duplicate blocks go to its
     // destination too.
@@ -86,6 +92,9 @@ public:
     std::string TextoExtenso;
     // The base statement of Q_Impressao_Duplicata (titles of charging kind 'CA', invoice alias nf).
     std::string SQLBaseDuplicata;
+    // The window's own item statement (Q_Item_Nota's as designed), which layouts that replaced it
+    // with another source's put back.
+    std::string SQLItensNota;
     // Dulvero's special-conditions line, asked once per window.
     std::string CondicaoEspecial;
     bool CondicaoEspecialInformada = false;
@@ -97,7 +106,9 @@ public:
     static void SetPreparoHost(std::function<void(TF_Nota_Faturada&)> preparo);
 
     // Every printer of the window, for set-ups that apply to all of them.
-    std::vector<print::TRDprint*> Impressoras() { return {&RDprint, &RDprint1, &RDprint4, &RDPrintDup}; }
+    std::vector<print::TRDprint*> Impressoras() {
+        return {&RDprint, &RDprint1, &RDprint4, &RDPrintDup, &RDprint2, &RDprint3};
+    }
 
 private:
     void MontaComandos();

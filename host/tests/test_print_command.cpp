@@ -525,19 +525,20 @@ TEST_F(PrintCommand, StandAloneRunsRefuseWhatTheyCannotPrint) {
     }
 }
 
-// Three workstations print forms of one company at once: two stand-alone runs that draw their
-// numbers and an outgoing invoice. Every invoice gets its own number, each written once, and
+// Four workstations print forms of one company at once: three stand-alone runs that draw their
+// numbers (the Murlane forms and Dulvero's) and an outgoing invoice. Every invoice gets its own number, each written once, and
 // the company's counter ends at the highest.
 TEST_F(PrintCommand, WorkstationsDrawingAtOnceGetDistinctNumbers) {
     struct Run {
         const char* exportName;
         const char* keys;
         Outcome result;
-    } runs[] = {{"ex_impressao_nota_avulsa_murlane", "34111,34112", {}},
-                {"ex_impressao_nota_avulsa_murlanenorte", "34113", {}},
+    } runs[] = {{"ex_impressao_nota_avulsa_murlane", "34111", {}},
+                {"ex_impressao_nota_avulsa_murlanenorte", "34112", {}},
+                {"ex_impressao_nota_avulsa_dulvero", "34113", {}},
                 {"ex_impressao_nota_saida_murlane", "1001", {}}};
     std::vector<std::thread> stations;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         stations.emplace_back([&, i] {
             Run& run = runs[i];
             const std::string n = std::to_string(i);
@@ -581,4 +582,77 @@ TEST_F(PrintCommand, TransitGuideStampsKindGAndRefuses) {
                out("h.txt")});
     ASSERT_EQ(r.rc, 0) << r.output;
     EXPECT_NE(r.output.find("lots stamped C 1: 95002101,95002102"), std::string::npos) << r.output;
+}
+
+// Customer returns print through the return window; the run reports each return's state and
+// entry number, and a hand-over to another company's form prints that form without a complaint.
+TEST_F(PrintCommand, ReturnsPrintThroughTheirWindow) {
+    const std::string file = out("devolucao.txt");
+    Outcome r = print({"ledgerpatch", "ex_impressao_nota_devolucao_quenvar", "--select", "36001", "--out", file});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_EQ(pagesOf(readFile(file)).size(), 1u);
+    EXPECT_NE(r.output.find("return 36001: state I, entry number 136001"), std::string::npos) << r.output;
+    EXPECT_EQ(value("SELECT SITUACAO FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 36001"), "I");
+}
+
+TEST_F(PrintCommand, ReturnRunsRefuseWhatTheyCannotPrint) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* said;
+    } cases[] = {
+        {"an invoice key", {"--select", "1001", "--out", "f.txt"}, "no customer return with the key 1001"},
+        {"a first number", {"--select", "36001", "--out", "f.txt", "--first-number", "5"}, "--first-number does not apply"},
+        {"an unknown property", {"--select", "36001", "--out", "f.txt", "--property", "77"}, "no rural property 77"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"ledgerpatch", "ex_impressao_nota_devolucao_quenvar_soltari"};
+        for (const std::string& a : c.args) args.push_back(a == "f.txt" ? out("f.txt") : a);
+        Outcome r = print(args);
+        EXPECT_EQ(r.rc, 2) << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(out("f.txt")));
+        EXPECT_EQ(value("SELECT SITUACAO FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 36001"), "A")
+            << "nothing is written";
+    }
+}
+
+// Three workstations print forms of one company at once: two return runs through the form that
+// draws its numbers and a stand-alone invoice. Every form gets its own number, each written once,
+// and the company's counter ends at the highest.
+TEST_F(PrintCommand, ReturnsAndInvoicesDrawingAtOnceGetDistinctNumbers) {
+    {
+        auto c = erpdb::open(db, kUser, kPassword);
+        c->exec("UPDATE MERIX_MAT.NOTA_ENTRADA SET CODIGO_EMPRESA = 1, SITUACAO = 'A' "
+                "WHERE SEQUENCIAL_NOTA_ENTRADA IN (36161, 36162)");
+    }
+    struct Run {
+        const char* exportName;
+        const char* keys;
+        Outcome result;
+    } runs[] = {{"ex_impressao_nota_devolucao_murlanenorte", "36061", {}},
+                {"ex_impressao_nota_devolucao_murlanenorte", "36062", {}},
+                {"ex_impressao_nota_avulsa_murlanenorte", "34113", {}}};
+    std::vector<std::thread> stations;
+    for (int i = 0; i < 3; ++i)
+        stations.emplace_back([&, i] {
+            Run& run = runs[i];
+            const std::string n = std::to_string(i);
+            std::vector<std::string> argv = {binDir() + "/erphost", "print", "ledgerpatch", run.exportName, "--select",
+                                             run.keys, "--out", out(("return" + n + ".txt").c_str()),
+                                             "--db", db, "--user", kUser, "--settings", ini};
+            run.result = runProgram(argv, {{"ERP_PASSWORD", kPassword}}, dir / ("return" + n + ".log"));
+        });
+    for (auto& t : stations) t.join();
+    for (const Run& run : runs) EXPECT_EQ(run.result.rc, 0) << run.exportName << ": " << run.result.output;
+    std::vector<std::string> numbers = {
+        value("SELECT NUMERO_NOTA_ENTRADA FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 36061"),
+        value("SELECT NUMERO_NOTA_ENTRADA FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 36062")};
+    const std::string v = invoice(34113);
+    ASSERT_EQ(v.substr(v.size() - 2), "/I");
+    numbers.push_back(v.substr(0, v.size() - 2));
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"4711", "4712", "4713"}));
+    EXPECT_EQ(sequence(1), "4713");
 }

@@ -226,6 +226,12 @@ std::string FormataCPF(const std::string& numero);
 std::string Copia(const std::string& texto, int inicio, int n);
 // The text wrapped at `largura` columns on blanks and tabs (a longer word is cut).
 std::vector<std::string> QuebraTexto(const std::string& texto, int largura);
+// The text cut into lines of about `largura` characters: a line ends just after the last blank or
+// tab that stands after its first character and within its first `largura` characters (the blank
+// stays at the line's end, further blanks start the next line); a line without one runs on to the
+// first blank after it; a passage between a quotation mark (" or ') and its matching mark is never
+// broken (an unmatched mark quotes nothing). Characters, not bytes, are counted.
+std::vector<std::string> QuebraTextoAspas(const std::string& texto, int largura);
 
 // The client's state registration as the forms print it (merix.formata_rg_inscricao).
 std::string RegistroInscricao(const db::Value& inscricao, const db::Value& tipoPessoa, const db::Value& uf);

@@ -1,11 +1,13 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
 
 namespace impressao {
@@ -57,20 +59,33 @@ void ReabreImpressaoPorChaves(TF_Nota_Faturada& w) {
 }
 
 void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao) {
-    // ListaNotas reaches the statement as text: only a list of whole numbers is accepted.
+    // ListaNotas is text from the window: each key is bound, never pasted, and only a list of
+    // whole numbers is accepted.
     const std::string& lista = w.ListaNotas;
-    bool valida = true;
-    bool digito = false;
-    for (char c : lista) {
-        if (c >= '0' && c <= '9') digito = true;
-        else if (c == ',' && digito) digito = false;
-        else if (c != ' ') valida = false;
+    std::vector<long long> chaves;
+    if (lista.find_first_not_of(" ") != std::string::npos) {
+        std::size_t inicio = 0;
+        while (true) {
+            const std::size_t fim = std::min(lista.find(',', inicio), lista.size());
+            const std::string chave = Rotinas::TiraEspacos(lista.substr(inicio, fim - inicio));
+            if (chave.empty() || chave.size() > 15 || chave.find_first_not_of("0123456789") != std::string::npos)
+                throw std::invalid_argument("Lista de notas inválida: \"" + lista + "\"");
+            chaves.push_back(std::stoll(chave));
+            if (fim == lista.size()) break;
+            inicio = fim + 1;
+        }
     }
-    const bool vazia = lista.find_first_not_of(' ') == std::string::npos;
-    if (!vazia && (!valida || !digito)) throw std::invalid_argument("Lista de notas inválida: \"" + lista + "\"");
     // An empty selection selects nothing (IN () is no statement).
-    Reabre(w.Q_Imprime_Nota, selecao + "\n" + " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" +
-                                 (vazia ? std::string("NULL") : lista) + ")\n" + " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+    std::string marcas;
+    for (std::size_t i = 0; i < chaves.size(); ++i) marcas += (i ? ", :k" : ":k") + std::to_string(i + 1);
+    db::Query& q = w.Q_Imprime_Nota;
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.setText(selecao + "\n" + " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" + (marcas.empty() ? "NULL" : marcas) +
+                  ")\n" + " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+    for (std::size_t i = 0; i < chaves.size(); ++i) q.ParamByName("k" + std::to_string(i + 1)).AsInteger(chaves[i]);
+    q.Open();
+    q.First();
 }
 
 bool ContinuaLote(TF_Nota_Faturada& w) { return !w.AoTerminarNota || w.AoTerminarNota(); }
@@ -198,6 +213,25 @@ double EmpresaDaLista(TF_Nota_Faturada& w) {
         .AsVariant(lista.Active() && !lista.Eof() ? lista.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant() : db::Value());
     consulta.Open();
     return consulta.Eof() ? 0 : consulta.FieldByName("codigo_empresa").AsFloat();
+}
+
+db::Query& AbreItens(TF_Nota_Faturada& w, bool porUnidade) {
+    db::Query& item = w.Q_Item_Nota;
+    item.Close();
+    // Another layout on this window may have left its own source in the query.
+    item.SQL.Clear();
+    item.SQL.setText(porUnidade ? w.Q_Item_Nota_MetodoC.SQL.Text() : w.SQLItensNota);
+    item.ParamByName("sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida").AsVariant());
+    item.Open();
+    return item;
+}
+
+db::Query& AbrePesoNota(TF_Nota_Faturada& w) {
+    db::Query& peso = w.Q_PesoNota;
+    peso.Close();
+    peso.ParamByName("sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida").AsVariant());
+    peso.Open();
+    return peso;
 }
 
 }  // namespace impressao

@@ -71,5 +71,10 @@ Gravacao GravacaoNumeroProprio(TF_Nota_Faturada& w, const std::string& serie, co
 
 // The company of the invoice the window's list stands on (0 without one).
 double EmpresaDaLista(TF_Nota_Faturada& w);
+// The invoice's items in the window's own item statement, or in Q_Item_Nota_MetodoC's for a
+// layout billing by units, opened on Q_Item_Nota for the invoice on the print query.
+db::Query& AbreItens(TF_Nota_Faturada& w, bool porUnidade);
+// The invoice's weights (Q_PesoNota), opened for the invoice on the print query.
+db::Query& AbrePesoNota(TF_Nota_Faturada& w);
 
 }  // namespace impressao

@@ -4,6 +4,7 @@
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Dulvero_Comum.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/settings/Settings.h"
@@ -112,8 +113,6 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
     TrabalhoNotas trabalho(RD());
     RD().Abrir();
 
-    const std::string postoFiscal = settings::value("notas/posto_fiscal_dulvero");
-
     while (!W().Q_Imprime_Nota.Eof()) {
         // An invoice not printed yet is numbered before anything of it is printed, and written
         // back with that number once its pages are made.
@@ -138,36 +137,26 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
 
         const std::string tipoPessoa = TipoPessoaCliente(Campo("CODIGO_CLIENTE"));
         auto Cabecalho = [&](bool primeira) {
-            Imp(3, 130, numero);
-            Imp(3, 104, "X");
-            Imp(8, 24, Copia(Campo("DESCRICAO_NATUREZA_OPERACAO").AsString(), 1, 25));
-            Imp(8, 50, Campo("CODIGO_NATUREZA_OPERACAO").AsString());
-            Imp(11, 24, Campo("CODIGO_CLIENTE").AsString() + "- " + Campo("RAZAO_SOCIAL_CLIENTE").AsString());
             bool empresa = tipoPessoa == "J";
             if (f.novo && primeira) empresa = empresa || !Campo("CNPJ_PR").AsString().empty();
             const std::string doc = Campo("CGC_CLIENTE").AsString();
-            Imp(11, 101, empresa ? FormataCNPJ(doc) : FormataCPF(doc));
-            Imp(11, 126, Campo("DATA_EMISSAO").AsString());
-            Imp(13, 24, Campo("ENDERECO_CLIENTE").AsString());
-            Imp(13, 81, Campo("BAIRRO_CLIENTE").AsString());
-            Imp(13, 109, Campo("CEP_CLIENTE").AsString());
-            Imp(13, 126, Copia(Campo("DATA_SAIDA").AsString(), 1, 10));
-            Imp(15, 24, Campo("CIDADE_CLIENTE").AsString());
-            Imp(15, 75, Campo("FONE_CLIENTE").AsString());
-            Imp(15, 92, Campo("UF_CLIENTE").AsString());
-            Imp(15, 102, Campo("INSCRICAO_ESTADUAL_CLIENTE").AsString());
-            Imp(15, 126, Copia(Campo("DATA_SAIDA").AsString(), 11, 20));
+            ImprimeCabecalho(RD(), {numero, Campo("DESCRICAO_NATUREZA_OPERACAO").AsString(),
+                                    Campo("CODIGO_NATUREZA_OPERACAO").AsString(),
+                                    Campo("CODIGO_CLIENTE").AsString() + "- " + Campo("RAZAO_SOCIAL_CLIENTE").AsString(),
+                                    empresa ? FormataCNPJ(doc) : FormataCPF(doc), Campo("DATA_EMISSAO").AsString(),
+                                    Campo("ENDERECO_CLIENTE").AsString(), Campo("BAIRRO_CLIENTE").AsString(),
+                                    Campo("CEP_CLIENTE").AsString(), Campo("DATA_SAIDA").AsString(),
+                                    Campo("CIDADE_CLIENTE").AsString(), Campo("FONE_CLIENTE").AsString(),
+                                    Campo("UF_CLIENTE").AsString(), Campo("INSCRICAO_ESTADUAL_CLIENTE").AsString()});
         };
         // Footer fields printed alike on a carried page and on the last one.
         auto RodapeComum = [&] {
-            Imp(50, 64, "DIVERSAS");
+            ImprimeRodape(RD(), numero);
             Imp(50, 83, Campo("Numero_Pedido").AsString());
             const std::string pedidoCliente = Campo("PEDIDO_cliente").AsString();
             if (pedidoCliente != "S/N" && pedidoCliente != "-")
                 Imp(51, 55, "Ref. Pedido Nº " + pedidoCliente);
-            Imp(53, 78, "CODIGO DO POSTO FISCAL: " + postoFiscal);
             Imp(59, 78, Campo("Representante_Fantasia").AsString());
-            Imp(64, 124, numero);
         };
 
         Cabecalho(true);
@@ -194,22 +183,13 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
         }
 
         // Items over pages of 20 rows.
-        int linha = 18;
-        int contagemPagina = 0;
-        double transportado = 0;
-        char transporte = 'N';
-        int folga = 0;
-        int paginasRestantes = paginas;
+        Folhas folhas(RD(), {kLinhasPagina, linhasItens, paginas, &kAnulacoesSaida, RodapeComum, [&] { Cabecalho(false); }});
+        int& linha = folhas.linha;
         for (; !itens.Eof(); itens.Next()) {
             auto I = [&](const char* nome) -> db::Field& { return itens.FieldByName(nome); };
             ++linha;
-            if (transporte == 'S' && transportado != 0) {
-                Imp(linha, 32, "DE TRANSPORTE .....  " + Formata(kValor, transportado));
-                folga = 1;
-                transporte = 'N';
-                ++linha;
-            }
-            ++contagemPagina;
+            folhas.Transporte();
+            ++folhas.contagem;
             if (I("Id_Item_Saida_Produto").AsFloat() != 0) {
                 Imp(linha, 20, I("CODIGO_GRUPO").AsString());
                 Imp(linha, 24, AlinhaDireita(Formata("######", I("CODIGO_PRODUTO")), 7));
@@ -233,42 +213,18 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
                     Imp(linha, 127, AlinhaDireita(Percentual(I("ALIQUOTA_IPI"), "##%"), 3));
                     Imp(linha, 129, AlinhaDireita(Formata("###,##0.00", I("VALOR_IPI")), 9));
                 }
-                transportado += I("VALOR_TOTAL_PRODUTO").AsFloat();
+                folhas.total += I("VALOR_TOTAL_PRODUTO").AsFloat();
             } else if (I("Observacao").IsNull()) {
                 Imp(linha, 33, Copia(I("NOME_PRODUTO").AsString(), 1, 35));
                 Imp(linha, 101, AlinhaDireita(Formata(kValor, I("VALOR_TOTAL_PRODUTO")), 11));
-                ++contagemPagina;
+                ++folhas.contagem;
             } else {
                 Imp(linha, 24, U_MERIX::JuntaLinhas(I("Observacao").AsString()));
-                ++contagemPagina;
+                ++folhas.contagem;
                 ++linha;
             }
 
-            if (contagemPagina >= kLinhasPagina - folga && paginas > 1) {
-                transporte = 'S';
-                ++linha;
-                Imp(linha, 32, "A TRANSPORTAR....    " + Formata("##,###,##0.00", transportado));
-                if (paginasRestantes > 0) {
-                    for (int c : {24, 52, 72, 94, 115}) Imp(41, c, "******");
-                    for (int c : {24, 52, 94, 115}) Imp(43, c, "******");
-                    Imp(46, 24, "****************");
-                    Imp(46, 95, "*******");
-                    Imp(46, 114, "********");
-                    Imp(48, 24, "****************");
-                    Imp(48, 81, "*******");
-                    Imp(48, 114, "*********");
-                    Imp(50, 30, "***");
-                    Imp(50, 46, "*****");
-                    Imp(50, 102, "*******");
-                    Imp(50, 119, "*******");
-                    RodapeComum();
-                    RD().Novapagina();
-                    Cabecalho(false);
-                    linha = 18;
-                    --paginasRestantes;
-                    contagemPagina = 0;
-                }
-            }
+            folhas.TransportaPagina();
         }
 
         if (!Campo("Observacao_Nota").IsNull()) {

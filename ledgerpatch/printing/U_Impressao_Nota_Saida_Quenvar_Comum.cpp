@@ -8,6 +8,7 @@
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
+#include "platform/ui/Dispatch.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Drenvik.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Soltari.h"
@@ -108,6 +109,8 @@ int ImprimePauta(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, 
             continue;
         ++entradas;
         if (linha >= f.ultimaPauta || entradas > kMaximoPauta) continue;
+        // A group whose price would reach past the form's limit is not printed (it stays counted).
+        if (f.colunaLimitePauta > 0 && cPreco + 12 > f.colunaLimitePauta) continue;
         const int anterior = linha++;
         if (anterior == f.cabecalhoPauta) {
             if (!tituloImpresso) Imp(rd, f.tituloPauta, "Pauta Fiscal:");
@@ -145,6 +148,7 @@ std::pair<int, int> ImprimeClassificacao(TF_Nota_Faturada& w, print::TRDprint& r
                pares.q.FieldByName("Classificacao_Fiscal").AsString();
     };
     if (f.classificacaoCorrida.linha == 0) {
+        if (f.linhaClassificacao == 0) return {0, 0};  // the form has no classification grid
         for (int k = 0; k < 8 && !pares.q.Eof(); ++k, pares.q.Next())
             rd.Imp(f.linhaClassificacao + k / 4, f.colunasClassificacao[k % 4], Par(), clNone);
         return {0, 0};
@@ -167,6 +171,26 @@ std::pair<int, int> ImprimeClassificacao(TF_Nota_Faturada& w, print::TRDprint& r
 }
 
 void ImprimeMotorista(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, int linha) {
+    if (f.documentoMotorista.linha > 0) {
+        // The driver's name and document on the carrier row, the document laid out by the kind
+        // of entity he is.
+        Consulta motorista(f, {" SELECT R.SEQUENCIAL_ROMANEIO, ",
+                               "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA, E.CPF_CNPJ, E.TIPO_ENTIDADE ",
+                               "   FROM MERIX_VEN.ROMANEIO R, ", "        MERIX_RH.FUNCIONARIO F,",
+                               "        MERIX_VEN.ENTIDADE E", "  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO ",
+                               "    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO ",
+                               "    AND F.ID_ENTIDADE  = E.ID_ENTIDADE "});
+        motorista.q.ParamByName("SEQUENCIAL_ROMANEIO")
+            .AsVariant(w.Q_Imprime_Nota.FieldByName("SEQUENCIAL_ROMANEIO").AsVariant());
+        motorista.q.Open();
+        if (motorista.q.Eof()) return;
+        // The registry keeps the document laid out already: its digits are laid out again.
+        const std::string documento = Rotinas::SoNumeros(motorista.q.FieldByName("CPF_CNPJ").AsString());
+        Imp(rd, f.motorista, motorista.q.FieldByName("NOME_MOTORISTA").AsString());
+        Imp(rd, f.documentoMotorista,
+            motorista.q.FieldByName("TIPO_ENTIDADE").AsString() == "J" ? FormataCNPJ(documento) : FormataCPF(documento));
+        return;
+    }
     Consulta motorista(f, {"SELECT F.NOME NOME_MOTORISTA",
                            "  FROM MERIX_VEN.ROMANEIO R, MERIX_RH.FUNCIONARIO F",
                            " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
@@ -190,10 +214,11 @@ void PreparaPagina(TF_Nota_Faturada& w, const Formulario& f) {
 
 // Opens the invoice's job (its preview cannot print) and draws its form number when the window
 // gives none; true when the invoice will be written back.
-bool AbreNota(TF_Nota_Faturada& w, TrabalhoNotas& trabalho) {
+bool AbreNota(TF_Nota_Faturada& w, TrabalhoNotas& trabalho, const Formulario& f) {
     print::TRDprint& rd = w.RDprint;
     rd.Abrir();
-    rd.Setup();
+    // The job is dropped by the scope's end (TrabalhoNotas) and nothing is numbered or written.
+    if (!rd.Setup() && f.setupEncerra) ui::Abort();
     rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? print::Inativo : print::Ativo;
     db::Query& n = w.Q_Imprime_Nota;
     const bool grava = !rd.OpcoesPreview.Preview && n.FieldByName("SITUACAO").AsString() != "I";
@@ -293,8 +318,12 @@ void ImprimeBlocosInferiores(TF_Nota_Faturada& w, print::TRDprint& rd, const For
             p.linha = aposProdutor;
         if (!Campo("SUFRAMA").IsNull()) Imp(rd, p, "CADASTRO SUFRAMA Nº " + Campo("SUFRAMA").AsString());
     } else if (!Campo("UF_CLIENTE").AsString().empty()) {
-        if (parametros.Eof() || parametros.FieldByName("PERCENTUAL_BASE").AsFloat() == 0)
+        if (f.linhaResumo > 0 &&
+            (parametros.Eof() || parametros.FieldByName("PERCENTUAL_BASE").AsFloat() == 0)) {
             aposResumo = ImprimeResumoIcms(W(), rd, f.linhaResumo, f.colunasResumo, f.larguraObservacaoResumo);
+            if (aposResumo > f.linhaResumo)
+                Imp(rd, f.cabecalhoResumo, "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
+        }
         const int ultimaPauta = ImprimePauta(W(), rd, f, item);
         if (f.motorista.coluna == f.cCodigoPauta && linhaMotorista <= ultimaPauta) linhaMotorista = ultimaPauta + 1;
     }
@@ -307,6 +336,7 @@ void ImprimeBlocosInferiores(TF_Nota_Faturada& w, print::TRDprint& rd, const For
 
 void ImprimeCanhoto(TF_Nota_Faturada& w, print::TRDprint& rd, const Formulario& f, double nota) {
     auto Campo = [&](const char* nome) -> db::Field& { return w.Q_Imprime_Nota.FieldByName(nome); };
+    if (f.linhaCanhoto == 0) return;
     if (f.cDataCanhoto > 0) rd.Imp(f.linhaCanhoto, f.cDataCanhoto, Campo("DATA_EMISSAO").AsString(), clNone);
     rd.Imp(f.linhaCanhoto, f.cClienteCanhoto,
            Copia("Cliente: " + Campo("NOME_CLIENTE").AsString(), 1, f.larguraCliente), clNone);
@@ -351,7 +381,7 @@ void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
         // One job per invoice.
         TrabalhoNotas trabalho(W().RDprint);
         print::TRDprint& rd = W().RDprint;
-        const bool grava = AbreNota(W(), trabalho);
+        const bool grava = AbreNota(W(), trabalho, f);
         const double nota = W().ProximaNota;
 
         ImprimeCabecalho(W(), rd, f, nota);
@@ -379,6 +409,15 @@ void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
         fatura.Close();
         fatura.ParamByName("Sequencial_Nota_Saida").AsVariant(Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
         fatura.Open();
+        for (int k = 0; k < int(f.colunasTituloColuna.size()) && !fatura.Eof(); ++k, fatura.Next()) {
+            const int c = f.colunasTituloColuna[k];
+            std::string numero = fatura.FieldByName("numero_titulo").AsString();
+            if (grava) numero = TituloNaNota(numero, nota);
+            rd.Imp(f.linhasTituloColuna[0], c, AlinhaDireita(numero, 20), clNone);
+            rd.Imp(f.linhasTituloColuna[1], c, AlinhaDireita(fatura.FieldByName("data_vencimento").AsString(), 20),
+                   clNone);
+            rd.Imp(f.linhasTituloColuna[2], c, AlinhaDireita(Formata(kValor, fatura.FieldByName("valor")), 20), clNone);
+        }
         for (int k = 0; k < f.maxTitulos && !fatura.Eof(); ++k, fatura.Next()) {
             PosTitulo p = k < int(f.titulos.size())
                               ? f.titulos[k]
@@ -405,7 +444,9 @@ void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
             tipoFrete = I("tipo_frete").AsVariant();
             if (I("CODIGO_PRODUTO").IsNull()) {
                 if (I("observacao_corpo").IsNull()) {
-                    rd.Imp(linha, f.cTexto, Copia(I("DESCRICAO").AsString(), 1, 50), clNone);
+                    const std::string descricao = I("DESCRICAO").AsString();
+                    if (!(f.pontoEmBranco && descricao == "."))
+                        rd.Imp(linha, f.cTexto, Copia(descricao, 1, f.larguraTexto), clNone);
                     if (I("TOTAL_ITEM").AsFloat() > 0) Valor(f.cTotalTexto, I("TOTAL_ITEM"));
                 } else {
                     ImprimeTextoLinhas(rd, I("observacao_corpo").AsString(), linha, contagem, f.cTexto);
@@ -414,7 +455,7 @@ void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
                 continue;
             }
             rd.Imp(linha, f.cCodigo, PreencheEsquerda(Formata("#######", I("CODIGO_PRODUTO")), 7), clNone);
-            rd.Imp(linha, f.cDescricao, Copia(I("DESCRICAO").AsString(), 1, 40), clNone);
+            rd.Imp(linha, f.cDescricao, Copia(I("DESCRICAO").AsString(), 1, f.larguraDescricao), clNone);
             const std::string quantidade = PreencheEsquerda(Formata(kQuantidade, I("QUANTIDADE")), 7);
             if (I("QUANTIDADE").AsFloat() != 0) rd.Imp(linha, f.cQuantidade, quantidade, clNone);
             if (f.cClassificacao > 0)
@@ -422,7 +463,7 @@ void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
             rd.Imp(linha, f.cSituacao, I("CODIGO_SITUACAO_TRIBUTARIA").AsString(), clNone);
             rd.Imp(linha, f.cUnidade, Copia(I("CODIGO_UNIDADE_MEDIDA").AsString(), 1, 3), clNone);
             rd.Imp(linha, f.cPeso,
-                   I("CODIGO_UNIDADE_MEDIDA_FATURAM").IsNull()
+                   !f.pesoPorCaixa || I("CODIGO_UNIDADE_MEDIDA_FATURAM").IsNull()
                        ? PreencheEsquerda(Formata(kPeso, I("PESO_LIQUIDO")), 7)
                        : quantidade,
                    clNone);
@@ -436,8 +477,10 @@ void ImprimeFormulario(TF_Nota_Faturada*& Janela, const Formulario& f) {
         for (db::Query& obs = W().Q_Observacao; !obs.Eof(); obs.Next())
             ImprimeObservacaoPartes(rd, obs.FieldByName("OBSERVACAO").AsString(), linha, contagem, f.larguraObservacao,
                                     f.cTexto);
-        if (contagem < 19) ++linha;
-        ImprimeNotaFrete(W(), rd, linha, contagem, f.cTexto);
+        if (f.notaFreteNoCorpo) {
+            if (contagem < 19) ++linha;
+            ImprimeNotaFrete(W(), rd, linha, contagem, f.cTexto);
+        }
         VerificaLimiteItens(contagem, kLimiteItens);
 
         AbreParametrosEFrete(W(), tipoFrete);
@@ -491,7 +534,7 @@ void ImprimeFormularioContinuo(TF_Nota_Faturada*& Janela, const Formulario& f) {
         // One job per invoice.
         TrabalhoNotas trabalho(W().RDprint);
         print::TRDprint& rd = W().RDprint;
-        const bool grava = AbreNota(W(), trabalho);
+        const bool grava = AbreNota(W(), trabalho, f);
         const double nota = W().ProximaNota;
 
         // Every sheet carries the header and the stub's form number.

@@ -82,6 +82,29 @@ struct Formulario {
     // The ticket comment the form's own statements carry.
     const char* comentario = "";
 
+    // The 100-row single-sheet forms (Trelbom, Vunda, Kalvoto) print through the same routine with
+    // these differences from the Quenvar forms:
+    // - receivables in up to four boxes, a column each: number, due date and value on the rows
+    //   `linhasTituloColuna`, each right-aligned in 20 (`colunasTituloColuna` empty: not used);
+    std::vector<int> colunasTituloColuna;
+    int linhasTituloColuna[3] = {0, 0, 0};
+    // - the products' description and the text rows cut at their own widths; a text row "." is
+    //   a blank row (it still counts);
+    int larguraDescricao = 40, larguraTexto = 50;
+    bool pontoEmBranco = false;
+    // - the weight column always the net weight (not the quantity of an item billed by the box);
+    bool pesoPorCaixa = true;
+    // - no CIF freight note after the observations;
+    bool notaFreteNoCorpo = true;
+    // - a heading over the ICMS summary, printed when it has rows;
+    Pos cabecalhoResumo;
+    // - the reference prices' column groups stop left of this column (0: no limit);
+    int colunaLimitePauta = 0;
+    // - the load's driver on the carrier row, his document beside him (no "Motorista:" label);
+    Pos documentoMotorista;
+    // - a cancelled printer set-up ends the run: the job is dropped, nothing is written.
+    bool setupEncerra = false;
+
     // Continuous forms: the body runs over sheets of `limiteFolha` body rows (see FolhasContinuas),
     // each sheet with the header and the stub's form number; body text and the freight line at
     // `cCorpo`; the words in as many pieces of 80 as they take; the classifications run from

@@ -362,6 +362,14 @@ double TruncaCasas(int casas, double valor) {
     return std::trunc(escalado) / potencia;
 }
 
+db::Value ValorSQL(const std::string& sql, std::initializer_list<std::pair<const char*, db::Value>> binds) {
+    db::Query q("Data_Base");
+    q.SQL.setText(sql);
+    for (const auto& [nome, v] : binds) q.ParamByName(nome).AsVariant(v);
+    q.Open();
+    return q.Eof() ? db::Value() : q.Fields(0).AsVariant();
+}
+
 void InsereOcorrenciaCliente(double codigoCliente, const std::string& tipoConsulta, const std::string& historico,
                              const std::string& nomeArquivo, const std::string& arquivo) {
     db::Query q("Data_Base");

@@ -5,7 +5,11 @@
 // the list's order query, the detail window's state query and the item query are built from it.
 #include <QColor>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
+
+#include "platform/db/Value.h"
 
 namespace pedido {
 
@@ -66,6 +70,8 @@ QColor CorJanela(unsigned valor);
 // The value truncated towards zero to `casas` decimals. The value is first taken to the nearest
 // representable decimal, so 2.675 (stored as 2.67499999...) stays 2.675 with 4 decimals.
 double TruncaCasas(int casas, double valor);
+// A statement with named binds: the first column of the first row (Null when there is none).
+db::Value ValorSQL(const std::string& sql, std::initializer_list<std::pair<const char*, db::Value>> binds);
 
 // An occurrence of a client (MERIX_FIN.OCORRENCIA_CLIENTE), dated by the database, by the
 // connected user: "Z" a registry lookup with its answer file, "O" a user's note.

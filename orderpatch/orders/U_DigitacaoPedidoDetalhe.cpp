@@ -31,6 +31,15 @@ void MarcaSemEvento(ui::TCheckBox* c, bool marcado) {
     c->OnClick = std::move(evento);
 }
 
+QWidget* Linha(QWidget* pai, std::initializer_list<QWidget*> ws) {
+    auto* box = new QWidget(pai);
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : ws) h->addWidget(w);
+    h->addStretch();
+    return box;
+}
+
 std::string TextoSQL(const std::string& s) {
     std::string r = "'";
     for (char c : s) {
@@ -49,15 +58,7 @@ QFormLayout* formulario(QWidget* w) {
     return f ? f : new QFormLayout(w);
 }
 
-// A row of widgets in one form line.
-QWidget* linha(QWidget* pai, std::initializer_list<QWidget*> ws) {
-    auto* box = new QWidget(pai);
-    auto* h = new QHBoxLayout(box);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : ws) h->addWidget(w);
-    h->addStretch();
-    return box;
-}
+QWidget* linha(QWidget* pai, std::initializer_list<QWidget*> ws) { return pedido::Linha(pai, ws); }
 
 }  // namespace
 
@@ -111,6 +112,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     F_LiberacaoPreco = new TF_LiberacaoPreco(this);
     F_LiberacaoPreco->hide();
     ligaDialogos();
+    ligaItens();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
@@ -704,8 +706,6 @@ db::Value config(const char* coluna) {
 void TF_DigitacaoPedidoDetalhe::ReabreItens() {
     db::Query& m = H();
     Q_Item_Pedido.Close();
-    Q_Item_Pedido.SQL.setText(pedido::SqlItemPedido());
-    U_MERIX::SubstituiTextoSQL(Q_Item_Pedido, "/*FILTRO*/", " AND IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
     Q_Item_Pedido.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
     Q_Item_Pedido.Open();
     Q_Peso.Close();

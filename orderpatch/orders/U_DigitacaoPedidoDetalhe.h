@@ -5,10 +5,12 @@
 // concern: the window and its show (this file's .cpp), the client and agent, category and price
 // table, payment, delivery place, discounts, the other lookups, the small header rules, credit and
 // the save/new/exit buttons.
+#include <initializer_list>
 #include <string>
 
 #include "framework/C_DetailGrid5.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
@@ -367,6 +369,32 @@ public:
     void AtualizaPrecoMinimoGrade();
     void cxGridItensFocusedRecordChanged();
 
+    // Item rows and the item save: the write statements, the events of Q_Item_Pedido, the add and
+    // delete buttons, the price row and the save rules the order item window posts through.
+    db::UpdateSQL UpdQ_Item_Pedido;
+    db::Query Q_UpdateItemPedido{"Data_Base"};  // change that also writes COMISSAO (company switch)
+    db::Query Q_PPL_TABELA_PRECO{"Data_Base"};
+    bool inseriu = false;
+    void ligaItens();
+    void Q_Item_PedidoBeforeOpen();
+    void Q_Item_PedidoAfterOpen();
+    void Q_Item_PedidoBeforeInsert();
+    void Q_Item_PedidoAfterInsert();
+    void Q_Item_PedidoAfterScroll();
+    void Q_Item_PedidoBeforePost();
+    void Q_Item_PedidoAfterPost();
+    void Q_Item_PedidoBeforeDelete();
+    void Q_Item_PedidoAfterDelete();
+    void B_AdicionaClick();
+    void B_ExcluiClick();
+    void ConsultaPrecoTabela(double tabela, double produto, double empresa, double cliente, double condicao,
+                             double linha, double regiao, double representante, double especie, double secao,
+                             double peso, double quantidadePrevista, double itemPedido, double campanhaFifo,
+                             const db::Value& data);
+    void ValidaPrecoMaximo(double ValorUnitario, double PrecoLiberado, double PrecoMaximo);
+    // The item statement of the detail (computed columns included), for one order.
+    static std::string SqlItens();
+
 private:
     db::Query& H() const;  // the list's header row
     bool alterado() const;
@@ -390,6 +418,8 @@ extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
 namespace pedido {
 // Colours of a control that is enabled (window colour) or disabled (menu colour).
 void CorHabilitado(QWidget* w, bool habilitado);
+// A row of widgets in one form line.
+QWidget* Linha(QWidget* pai, std::initializer_list<QWidget*> ws);
 // A text for SQL: quoted with its quotes doubled.
 std::string TextoSQL(const std::string& s);
 // Ticks or clears a check box without running its click handler.

@@ -29,11 +29,7 @@ const std::string CR = "\r";
 
 // A statement with named binds, first column of the first row (Null when none).
 db::Value valor(const std::string& sql, std::initializer_list<std::pair<const char*, db::Value>> binds) {
-    db::Query q("Data_Base");
-    q.SQL.setText(sql);
-    for (const auto& [nome, v] : binds) q.ParamByName(nome).AsVariant(v);
-    q.Open();
-    return q.Eof() ? db::Value() : q.Fields(0).AsVariant();
+    return pedido::ValorSQL(sql, binds);
 }
 bool existe(const std::string& sql, std::initializer_list<std::pair<const char*, db::Value>> binds) {
     return !valor(sql, binds).isNull();

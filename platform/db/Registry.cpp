@@ -19,6 +19,7 @@ struct RegistryData {
     mutable std::shared_mutex mu;
     std::map<std::string, Routine> routines;
     std::map<std::string, TableFunction> tableFunctions;
+    std::vector<std::string> replaced;
     std::atomic<uint64_t> generation{0};
 };
 
@@ -39,6 +40,7 @@ void Registry::add(Routine r) {
     r.name = upper(r.name);
     for (auto& p : r.params) p.name = upper(p.name);
     std::string key = r.name;
+    if (d.routines.count(key)) d.replaced.push_back(key);
     d.routines[key] = std::move(r);
     ++d.generation;
 }
@@ -49,6 +51,7 @@ void Registry::add(TableFunction f) {
     f.name = upper(f.name);
     for (auto& c : f.columns) c.first = upper(c.first);
     std::string key = f.name;
+    if (d.tableFunctions.count(key)) d.replaced.push_back(key);
     d.tableFunctions[key] = std::move(f);
     ++d.generation;
 }
@@ -66,6 +69,12 @@ const TableFunction* Registry::tableFunction(const std::string& qualifiedName) c
     std::shared_lock lock(d.mu);
     auto it = d.tableFunctions.find(upper(qualifiedName));
     return it == d.tableFunctions.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Registry::replacedNames() const {
+    auto& d = data();
+    std::shared_lock lock(d.mu);
+    return d.replaced;
 }
 
 bool Registry::isPackage(const std::string& qualifiedPrefix) const {

@@ -64,6 +64,9 @@ public:
     std::vector<std::string> tableFunctionNames() const;
     // Bumped by every add(); connections register new table functions when it moved.
     uint64_t generation() const;
+    // Names added a second time (the later definition replaced the earlier one): two modules
+    // defining one routine is a fault, so the package tests check that this stays empty.
+    std::vector<std::string> replacedNames() const;
 };
 
 }  // namespace db

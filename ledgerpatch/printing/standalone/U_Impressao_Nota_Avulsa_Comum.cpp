@@ -104,9 +104,10 @@ std::string ConsultaNotas(const OpcoesConsultaNotas& o) {
 namespace {
 
 // The item columns of the standard statement, the unit as the layout asks.
-std::string ColunasItem(bool unidadeDoItem) {
-    return std::string(
-               "NS.CODIGO_PRODUTO, NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, "
+std::string ColunasItem(bool unidadeDoItem, bool comTipo = false) {
+    return std::string(comTipo ? "NS.CODIGO_PRODUTO, 'I' TIPO, " : "NS.CODIGO_PRODUTO, ") +
+           std::string(
+               "NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, "
                "NS.PESO,\n"
                "       (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,\n"
                "       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n"
@@ -133,6 +134,9 @@ std::string ConsultaItens(const OpcoesItens& o) {
                "  FROM MERIX_MAT.ITEM_NOTA_SERVICO\n"
                " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
                " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
+    if (!o.tipo.empty())
+        return "SELECT " + comentario + ColunasItem(o.unidadeDoItem, true) + "\n" + kFonteItens +
+               "  AND NS.TIPO = '" + (o.tipo == "S" ? "S" : "P") + "'\n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
     if (!o.observacaoCorpo)
         return "SELECT " + comentario + ColunasItem(o.unidadeDoItem) + "\n" + kFonteItens +
                " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
@@ -212,13 +216,13 @@ std::string ConsultaEmpresa() {
            " WHERE sequencial_nota_saida in (select numero from merix.clausula_in where chave = 0)";
 }
 
-std::string BlocoGravacao(bool gravaNumero) {
+std::string BlocoGravacao(bool gravaNumero, bool gravaUf) {
     // A title without "-" takes the form number alone (POS gives 0 there); the company's counter
     // never goes back below a number another workstation has already printed.
     return std::string("BEGIN\n"
                        "UPDATE MERIX_MAT.NOTA_SAIDA\n"
                        "   SET SITUACAO = 'I'") +
-           (gravaNumero ? ", NOTA_SAIDA = :nota" : "") +
+           (gravaUf ? ", UF = :UF" : "") + (gravaNumero ? ", NOTA_SAIDA = :nota" : "") +
            "\n WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
            "FOR REG IN (SELECT R.SEQUENCIAL_TITULO_RECEBER,\n"
            "                   TO_CHAR(:nota)||DECODE(MERIX.POS(T.NUMERO_TITULO,'-'),0,NULL,"
@@ -381,6 +385,7 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
 
     db::Query notas("Data_Base");
     notas.SQL.setText(f.consulta);
+    if (f.parametros) f.parametros(notas);
     notas.Open();
     notas.First();
     if (f.dialogo == Dialogo::DepoisDaConsulta && !ConfirmaDialogo(janela)) return;
@@ -400,7 +405,7 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
         db::Value v = U_MERIX::BuscaConfig("controla_formulario");
         return !v.isNull() && v.asFloat() != 0;
     }();
-    const std::string bloco = Comentada(BlocoGravacao(f.gravaNumero), f.comentario);
+    const std::string bloco = Comentada(BlocoGravacao(f.gravaNumero, f.gravaUf), f.comentario);
     while (!notas.Eof()) {
         NotaAvulsa n{janela, rd, notas};
         const bool impressa = notas.FieldByName("SITUACAO").AsString() == "I";
@@ -413,15 +418,20 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
         f.imprime(n);
 
         impressao::Gravacao gravacao;
-        if (!impressa) {
+        if (!impressa && (f.gravaControlado || !controla)) {
             const db::Value chave = n.Chave();
             const double nota = n.numero;
-            gravacao = {[bloco, chave, nota, empresa] {
+            // A state the form could not read ("." or empty) is not written as one.
+            const std::string uf = n.Texto("UF_CLIENTE");
+            const db::Value valorUf = f.gravaUf && uf != "." && !uf.empty() ? db::Value(uf) : db::Value();
+            const bool gravaUf = f.gravaUf;
+            gravacao = {[bloco, chave, nota, empresa, gravaUf, valorUf] {
                             db::Query q("Data_Base");
                             q.SQL.setText(bloco);
                             q.ParamByName("sequencial_nota_saida").AsVariant(chave);
                             q.ParamByName("nota").AsInteger(std::llround(nota));
                             q.ParamByName("empresa").AsFloat(empresa);
+                            if (gravaUf) q.ParamByName("UF").AsVariant(valorUf);
                             q.ExecSQL();
                         },
                         nota};

@@ -42,6 +42,9 @@ struct OpcoesItens {
     bool unidadeDoItem = false;     // the item's own unit instead of the product's weight unit
     bool observacaoCorpo = false;   // the body observation as up to three 130-character rows
     bool soItens = false;           // the typed items alone (no product or classification)
+    // The items of one kind alone ('P' products, 'S' services) with the constant column 'I' TIPO;
+    // empty: every item.
+    std::string tipo;
     std::string comentario;
 };
 // The invoice's items (:SEQ_NOTA) in their order.
@@ -58,7 +61,8 @@ std::string ConsultaReceber();
 std::string ConsultaEmpresa();
 // The write-back block (:sequencial_nota_saida, :nota, :empresa): state 'I' (and the number when
 // `gravaNumero`), the titles renumbered to the form number, the company's counter raised to it.
-std::string BlocoGravacao(bool gravaNumero);
+// With `gravaUf` the invoice's UF is set to :UF too.
+std::string BlocoGravacao(bool gravaNumero, bool gravaUf = false);
 
 // The statement with a ticket comment after its first keyword ("SELECT /*PRG#7919*/ ...").
 std::string Comentada(const std::string& sql, const std::string& comentario);
@@ -123,9 +127,16 @@ struct FormularioAvulso {
     bool preview = false;  // the layout switches the printer's preview on
     bool setup = true;     // Setup is called after Abrir
     std::string consulta = ConsultaNotas();
+    // Binds the invoice statement's own parameters, if it has any.
+    std::function<void(db::Query&)> parametros;
     Numeracao numeracao = Numeracao::Propria;
     bool regraSeisDigitos = true;  // the allocation's zero-suffix rule
     bool gravaNumero = false;      // the write-back stores the form number as NOTA_SAIDA
+    // The write-back stores the client's state (UF_CLIENTE; "." or empty: none) as the invoice's UF.
+    bool gravaUf = false;
+    // With controla_formulario not 0 the invoice is written back too (marked printed with its
+    // own number); false: nothing is written in that mode.
+    bool gravaControlado = true;
     std::string comentario;        // the ticket comment of the write-back block
     // Prints one invoice's sheets (steps 6 to 18).
     std::function<void(NotaAvulsa&)> imprime;

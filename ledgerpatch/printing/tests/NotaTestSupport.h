@@ -29,6 +29,11 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Parvone.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Drenvik.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Soltari.h"
+#include "ledgerpatch/printing/U_ImpressaoNotaSaidaVunda.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Kalvoto.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Hovalmira.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trelbom.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Ulmerat.h"
 #include "platform/db/Database.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Messages.h"
@@ -57,6 +62,13 @@ inline const LayoutEmpresa kContinuo{"quenvar_continuo", ImprimeNotaSaidaQuenvar
 inline const LayoutEmpresa kParvone{"quenvar_parvone", ImprimeNotaSaidaQuenvarParvone, 70, {7401, 7402}};
 inline const LayoutEmpresa kCalvimor{"quenvar_calvimor", ImprimeNotaSaidaQuenvarCalvimor, 9, {7501, 7502}};
 inline const LayoutEmpresa kOrvalen{"orvalen", ImprimeNotaSaidaOrvalen, 80, {7601, 7602}};
+// The Trelbom family: a domestic, a SUFRAMA and a foreign invoice each.
+inline const LayoutEmpresa kTrelbom{"trelbom", ImprimeNotaSaidaTrelbom, 630, {63001, 63002, 63003}};
+inline const LayoutEmpresa kVunda{"vunda", ImprimeNotaSaidaVunda, 631, {63011, 63012, 63013}};
+inline const LayoutEmpresa kKalvoto{"kalvoto", ImprimeNotaSaidaKalvoto, 632, {63021, 63022, 63023}};
+inline const LayoutEmpresa kHovalmira{"hovalmira", ImprimeNotaSaidaHovalmira, 633, {63031, 63032}};
+// Ulmerat: its own company's domestic and foreign invoices and one of company 60.
+inline const LayoutEmpresa kUlmerat{"ulmerat", ImprimeNotaSaidaUlmerat, 634, {63041, 63042, 63043}};
 // The continuous form's one-sheet invoices.
 inline const LayoutEmpresa kContinuoFolha{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7302, 7303}};
 

@@ -126,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoConcorrencia{kMurlane, 3, 86, 4711},
                       CasoConcorrencia{kDulvero, 3, 130, 88001},
                       CasoConcorrencia{kSoltari, 3, 120, 20101},
-                      CasoConcorrencia{kContinuoFolha, 4, 147, 66001}),
+                      CasoConcorrencia{kContinuoFolha, 4, 147, 66001},
+                      CasoConcorrencia{kTrelbom, 4, 106, 30001},
+                      CasoConcorrencia{kHovalmira, 2, 88, 33001},
+                      CasoConcorrencia{kUlmerat, 7, 148, 34001}),
     [](const auto& i) { return std::string(i.param.e.nome); });
 
 // A workstation that dies while it prints a batch (killed as the third invoice's pages are being

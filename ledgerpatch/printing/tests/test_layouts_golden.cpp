@@ -37,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLayout{kSoltari, "I 20101;I 20102;"}, CasoLayout{kDrenvik, "I 30201;I 30202;"},
         CasoLayout{kQuenvar, "I 55001;I 55002;"}, CasoLayout{kContinuo, "I 66001;I 66002;"},
         CasoLayout{kParvone, "I 77001;I 77002;"}, CasoLayout{kCalvimor, "I 99001;I 99002;"},
-        CasoLayout{kOrvalen, "I 47601;I 47602;"}),
+        CasoLayout{kOrvalen, "I 47601;I 47602;"}, CasoLayout{kTrelbom, "I 30001;I 30002;I 30003;"},
+        CasoLayout{kVunda, "I 31001;I 31002;I 31003;"}, CasoLayout{kKalvoto, "I 32001;I 32002;I 32003;"},
+        CasoLayout{kHovalmira, "I 33001;I 33002;"}, CasoLayout{kUlmerat, "I 34001;I 34002;I 66001;"}),
     [](const ::testing::TestParamInfo<CasoLayout>& i) { return std::string(i.param.e.nome); });
 
 }  // namespace

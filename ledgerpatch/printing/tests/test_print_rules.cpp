@@ -24,11 +24,19 @@ struct CasoRegra {
 };
 void PrintTo(const CasoRegra& c, std::ostream* os) { *os << c.e.nome; }
 
+// The layout on its company's first two invoices.
+LayoutEmpresa Duas(LayoutEmpresa e) {
+    e.chaves.resize(2);
+    return e;
+}
+
 const CasoRegra kCasos[] = {
     {kSormaki, 4, 128, 12345}, {kMurlane, 3, 86, 4711},    {kNorte, 2, 86, 4711},
     {kDulvero, 3, 130, 88001}, {kDulveroNovo, 3, 130, 88001},
     {kSoltari, 3, 120, 20101}, {kDrenvik, 2, 120, 30201}, {kQuenvar, 4, 98, 55001},
     {kContinuoFolha, 4, 147, 66001}, {kParvone, 1, 147, 77001}, {kCalvimor, 3, 145, 99001},
+    {Duas(kTrelbom), 4, 106, 30001}, {Duas(kVunda), 1, 127, 31001}, {Duas(kKalvoto), 7, 106, 32001},
+    {kHovalmira, 2, 88, 33001}, {Duas(kUlmerat), 7, 148, 34001},
 };
 
 class Regras : public NotaTest, public ::testing::WithParamInterface<CasoRegra> {
@@ -74,12 +82,12 @@ TEST_P(Regras, PreviewWritesBackWhatItPrints) {
         std::string paginas = Imprime(c.e.layout, c.e.chaves, 0, true);
         print::TRDprint::SetPreviewHook(nullptr);
         EXPECT_FALSE(conn_->inTransaction()) << "no number stays locked";
-        // Sormaki and the Quenvar forms preview with the print button off: nothing can be printed
-        // from it.
-        const bool podeImprimir = c.e.layout != kSormaki.layout && c.e.layout != kSoltari.layout &&
-                                  c.e.layout != kDrenvik.layout && c.e.layout != kQuenvar.layout &&
-                                  c.e.layout != kContinuoFolha.layout && c.e.layout != kParvone.layout &&
-                                  c.e.layout != kCalvimor.layout;
+        // Sormaki, the Quenvar and Trelbom forms, Hovalmira and Ulmerat preview with the print
+        // button off: nothing can be printed from it.
+        bool podeImprimir = true;
+        for (const LayoutEmpresa* e : {&kSormaki, &kSoltari, &kDrenvik, &kQuenvar, &kContinuoFolha, &kParvone,
+                                       &kCalvimor, &kTrelbom, &kVunda, &kKalvoto, &kHovalmira, &kUlmerat})
+            if (c.e.layout == e->layout) podeImprimir = false;
         if (imprime && podeImprimir) {
             EXPECT_EQ(mostrados, (std::vector<long long>{c.primeiro, c.primeiro + 1}));
             EXPECT_EQ(Estado(c.e.chaves), Impressa(c.primeiro) + Impressa(c.primeiro + 1));

@@ -294,8 +294,8 @@ TEST_F(RomaneioTest, MarchantOrdersNeedAListOfTheirOwn) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO > 61000");
-        owner->exec("DELETE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO > 61000");
+        owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
+        owner->exec("DELETE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
         const double antes = scalar("SELECT COUNT(*) FROM MERIX_VEN.ROMANEIO").asFloat();
         for (const auto& [k, agente] : c.pedidos) Pedido(k, agente == 90 ? 503 : 501, 1, agente);
         auto j = PorPedido();
@@ -315,8 +315,8 @@ TEST_F(RomaneioTest, MarchantOrdersNeedAListOfTheirOwn) {
         }
     }
     // The list of the single marchant order takes no other order, in either add.
-    owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO > 61000");
-    owner->exec("DELETE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO > 61000");
+    owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
+    owner->exec("DELETE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
     Pedido(61001, 503, 1, 90);
     auto j = PorPedido();
     j->b_Adiciona_TodosClick();
@@ -481,8 +481,8 @@ TEST_F(RomaneioTest, SendingTheList) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO > 61000");
-        owner->exec("DELETE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO > 61000");
+        owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
+        owner->exec("DELETE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
         for (double k : {61001, 61002, 61003}) Pedido(k, 501);
         lista.freteOk = c.freteOk;
         auto j = PorPedido();
@@ -657,7 +657,7 @@ TEST_F(ConsultaSefazRomaneio, OutcomesOfTheRegistry) {
         owner->exec("DELETE FROM MERIX.CACHE_CADASTRO");
         owner->exec("DELETE FROM MERIX_FIN.OCORRENCIA_CLIENTE");
         owner->exec("DELETE FROM MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE IN (502, 503)");
-        owner->exec("UPDATE MERIX_VEN.PEDIDO SET SITUACAO_SEFAZ_EXPEDICAO = NULL WHERE SEQUENCIAL_PEDIDO > 61000");
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET SITUACAO_SEFAZ_EXPEDICAO = NULL WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
         if (c.jaBloqueado)
             owner->exec("INSERT INTO MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO)"
                         " VALUES (9001, 503, SYSDATE, 'B')");

@@ -16,6 +16,9 @@
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Drenvik.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Parvone.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Quenvar_Soltari.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Tavrex.h"
+#include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaDulveroNovo.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Dulvero.h"
 
 namespace avulsa_teste {
 
@@ -41,6 +44,9 @@ inline const FormaAvulsa kParvone{"quenvar_parvone", ImprimeNotaAvulsaQuenvarPar
 inline const FormaAvulsa kCalvimor{"quenvar_calvimor", ImprimeNotaAvulsaQuenvarCalvimor, 9, {34161, 34162}, 0};
 inline const FormaAvulsa kGlendors{"glendors", ImprimeNotaAvulsaGlendorsQuillon, 343, {34211, 34212}, 34213};
 inline const FormaAvulsa kDrenvik{"quenvar_drenvik", ImprimeNotaAvulsaQuenvarDrenvik, 5, {34151, 34152}, 0};
+inline const FormaAvulsa kTavrex{"tavrex", ImprimeNotaAvulsaTavrex, 342, {34201, 34202}, 0};
+inline const FormaAvulsa kDulvero{"dulvero", ImprimeNotaAvulsaDulvero, 40, {34221, 34222}, 34223};
+inline const FormaAvulsa kDulveroNovo{"dulveronovo", ImprimeNotaAvulsaDulveroNovo, 40, {34221, 34222}, 34223};
 
 inline std::string PastaGoldenAvulsa() {
     if (const char* s = std::getenv("ERP_SOURCE_DIR"))
@@ -82,6 +88,24 @@ protected:
                     "', 1, 1, 10, 10, 12, '000', 'KG')");
         Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = NULL, TIPO_FRETE = 'F', CODIGO_CLIENTE = 3402 "
                 "WHERE SEQUENCIAL_NOTA_SAIDA = " + k);
+    }
+
+    // The invoice's items replaced by `produtos` products and `servicos` services, "ITEM i " and
+    // "SERV i " (a service's description `extra` characters longer), each of value `valor`.
+    void ItensDuasAreas(long long nota, int produtos, int servicos, int extra = 0, double valor = 10) {
+        Itens(nota, 0);
+        const std::string k = std::to_string(nota);
+        for (int i = 1; i <= produtos + servicos; ++i) {
+            const bool servico = i > produtos;
+            const std::string n = std::to_string(servico ? i - produtos : i);
+            const std::string descricao = servico ? "SERV " + n + " " + std::string(std::size_t(extra), 'X') : "ITEM " + n + " ";
+            Executa("INSERT INTO MERIX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+                    "CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, ICMS, "
+                    "CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, TIPO) VALUES (" +
+                    std::to_string(nota * 1000 + i) + ", " + k + ", " + (servico ? "NULL" : "1010") + ", '" +
+                    descricao + "', 1, 1, " + std::to_string(valor) + ", " + std::to_string(valor) + ", 12, '000', 'KG', '" +
+                    (servico ? "S" : "P") + "')");
+        }
     }
 
     std::string Sequencia(int empresa) {

@@ -23,6 +23,9 @@ struct CasoGolden {
     const FormaAvulsa* forma;
     std::vector<long long> chaves;
     const char* estado;  // "SITUACAO NOTA_SAIDA;" of each invoice after the print
+    // A two-area form's long invoice: the first invoice's items replaced by these products and
+    // services (0: the demo's items).
+    int produtos = 0, servicos = 0;
 };
 void PrintTo(const CasoGolden& c, std::ostream* os) { *os << c.arquivo; }
 
@@ -31,6 +34,11 @@ class GoldenAvulsa : public AvulsaTest, public ::testing::WithParamInterface<Cas
 TEST_P(GoldenAvulsa, PrintsTheFormAndWritesBack) {
     const CasoGolden& c = GetParam();
     Empresa(c.forma->empresa);
+    if (c.produtos + c.servicos > 0) ItensDuasAreas(c.chaves[0], c.produtos, c.servicos, 90);
+    // A form that shows its job in a preview is printed from it, as the clerk would.
+    print::TRDprint::SetPreviewHook([](print::TPreview& p) {
+        if (p.printButton()->isEnabled()) p.printButton()->click();
+    });
     // The exit time is the server's clock, which runs on from 10:30 while the test runs.
     const std::string paginas = std::regex_replace(
         std::regex_replace(ImprimeAvulsa(c.forma->layout, c.chaves), std::regex("10:3[0-9]:[0-5][0-9]"), "10:30:00"),
@@ -57,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoGolden{"quenvar_parvone", &kParvone, {34181, 34182}, "I 34181;I 34182;"},
                       CasoGolden{"quenvar_calvimor", &kCalvimor, {34161, 34162}, "I 34161;I 34162;"},
                       CasoGolden{"glendors", &kGlendors, {34211, 34212}, "I 34211;I 34212;"},
-                      CasoGolden{"glendors_30", &kGlendors, {34213}, "I 34213;"}),
+                      CasoGolden{"glendors_30", &kGlendors, {34213}, "I 34213;"},
+                      CasoGolden{"tavrex", &kTavrex, {34201, 34202}, "I 34201;I 34202;"},
+                      CasoGolden{"tavrex_30", &kTavrex, {34201}, "I 34201;", 24, 6},
+                      CasoGolden{"dulvero", &kDulvero, {34221, 34222}, "I 88001;I 88002;"},
+                      CasoGolden{"dulvero_30", &kDulvero, {34223}, "I 88001;"},
+                      CasoGolden{"dulveronovo", &kDulveroNovo, {34221, 34222}, "I 88001;I 88002;"}),
     [](const ::testing::TestParamInfo<CasoGolden>& i) { return std::string(i.param.arquivo); });
 
 // ---------------------------------------------------------------------------------------------
@@ -112,10 +125,122 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFolhas{&kContinuo, 25, 1, 0, 0, 52, 1}, CasoFolhas{&kContinuo, 26, 2, 53, 28, 29, 1},
                       CasoFolhas{&kParvone, 24, 1, 0, 0, 51, 1}, CasoFolhas{&kParvone, 25, 2, 52, 28, 29, 1},
                       CasoFolhas{&kCalvimor, 25, 1, 0, 0, 51, 1}, CasoFolhas{&kCalvimor, 26, 2, 52, 27, 28, 1},
-                      CasoFolhas{&kGlendors, 32, 1, 0, 0, 55}, CasoFolhas{&kGlendors, 33, 2, 56, 24, 25}),
+                      CasoFolhas{&kGlendors, 32, 1, 0, 0, 55}, CasoFolhas{&kGlendors, 33, 2, 56, 24, 25},
+                      CasoFolhas{&kDulvero, 14, 1, 0, 0, 32}, CasoFolhas{&kDulvero, 15, 2, 34, 18, 19},
+                      CasoFolhas{&kDulvero, 27, 3, 34, 18, 31}),
     [](const ::testing::TestParamInfo<CasoFolhas>& i) {
         return std::string(i.param.forma->nome) + "_" + std::to_string(i.param.itens);
     });
+
+// ---------------------------------------------------------------------------------------------
+// Two-area forms: products and services each fill their own area and carry their own amount.
+
+TEST_F(AvulsaTest, TheTwoAreasBreakTheSheetEachByItsOwnRoom) {
+    Empresa(342);
+    using Linhas = std::vector<int>;
+    struct Caso {
+        const char* nome;
+        int produtos, servicos, extra;
+        double valor;
+        std::size_t folhas;
+        Linhas aTransportar;          // rows of the carry lines on the first sheet (column 28)
+        Linhas deTransporteProdutos;  // rows of the carried lines on the second sheet (column 8)
+        Linhas deTransporteServicos;  // (column 2)
+        const char* ultimo;           // the last item's text, its sheet and its row
+        std::size_t folhaUltimo;
+        int linhaUltimo;
+    } casos[] = {
+        {"ten products fill one sheet", 10, 0, 0, 10, 1, {}, {}, {}, "ITEM 10 ", 0, 39},
+        {"the eleventh product carries", 11, 0, 0, 10, 2, {40}, {26}, {}, "ITEM 11 ", 1, 27},
+        {"services alone carry in their area", 0, 6, 0, 10, 2, {57}, {}, {52}, "SERV 6 ", 1, 53},
+        // A service that does not fit the area's last line goes on on the next sheet, and the
+        // carry line goes below it rather than over it.
+        {"a long service goes on on the next sheet", 0, 3, 90, 10, 2, {57}, {}, {52}, "SERV 3 ", 0, 56},
+        // The last product waits while more than 12 service passes are left, and the services
+        // wait for the products' area to fill: the product prints rather than nothing at all.
+        {"a held product still prints", 1, 13, 0, 10, 3, {31, 57}, {26}, {52}, "ITEM 1 ", 0, 30},
+        // Nothing to carry: the next sheet still starts its counts afresh, so the twelfth product
+        // shares the second sheet with the eleventh.
+        {"a sheet without an amount starts afresh", 12, 0, 0, 0, 2, {}, {}, {}, "ITEM 12 ", 1, 27},
+    };
+    auto na = [](const std::string& pagina, const char* texto, int coluna) {
+        Linhas r;
+        for (int l : LinhasCom(pagina, texto))
+            if (Linha(pagina, l).find(texto) == std::size_t(coluna - 1)) r.push_back(l);
+        return r;
+    };
+    print::TRDprint::SetPreviewHook([](print::TPreview& p) { p.printButton()->click(); });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ItensDuasAreas(34202, c.produtos, c.servicos, c.extra, c.valor);
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 34202");
+        const auto p = Paginas(ImprimeAvulsa(kTavrex.layout, {34202}));
+        ASSERT_EQ(p.size(), c.folhas);
+        EXPECT_EQ(na(p[0], "A TRANSPORTAR", 28), c.aTransportar);
+        if (c.folhas > 1) {
+            EXPECT_EQ(na(p[1], "DE TRANSPORTE", 8), c.deTransporteProdutos);
+            EXPECT_EQ(na(p[1], "DE TRANSPORTE", 2), c.deTransporteServicos);
+        }
+        EXPECT_EQ(LinhasCom(p[c.folhaUltimo], c.ultimo), Linhas{c.linhaUltimo});
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dulvero: the address block of a rural property, its own numbering and write-back.
+
+TEST_F(AvulsaTest, DulverosPropertyBlockIsBoundAndAStateItCannotReadIsNotWritten) {
+    // A quote in the property's address is data, not statement; its district and state are unknown.
+    Executa("UPDATE MERIX_COOP.PROPRIEDADE_RURAL SET ENDERECO = 'LINHA D''AGUA', BAIRRO = NULL, UF = NULL, "
+            "CNPJ = '11222333000181' WHERE SEQUENCIAL_PROPRIEDADE = 3401");
+    std::filesystem::remove(saida_);
+    host::PreparaNotaAvulsa(*janelaAvulsa_, {34221, 34222}, 3401, false);
+    ImprimeNotaAvulsaDulvero(janelaAvulsa_.get(), &janelaAvulsa_->RDprint);
+    const auto p = Paginas(LeArquivo(saida_));
+    ASSERT_EQ(p.size(), 2u);
+    for (const std::string& folha : p) {
+        SCOPED_TRACE(Linha(folha, 11));
+        EXPECT_EQ(Linha(folha, 13).find("LINHA D'AGUA"), 23u) << "every invoice shows the property's address";
+        EXPECT_EQ(Linha(folha, 13).substr(80, 1), ".");
+        EXPECT_EQ(Linha(folha, 15).substr(91, 1), ".");
+        EXPECT_EQ(Linha(folha, 11).find("11222333000181"), 100u) << "and its company number";
+    }
+    EXPECT_EQ(Estado({34221, 34222}), "I 88001;I 88002;");
+    EXPECT_EQ(Valor("SELECT NVL(UF, 'none') FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 34221"), "none");
+    EXPECT_EQ(Sequencia(40), "88002");
+
+    // Without a property the client's own block, and its state is written back.
+    Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 34221");
+    const std::string pagina = ImprimeAvulsa(kDulvero.layout, {34221});
+    EXPECT_EQ(Linha(pagina, 13).find("RUA DA MOOCA 1500"), 23u);
+    EXPECT_EQ(Valor("SELECT UF FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 34221"), "SP");
+}
+
+TEST_F(AvulsaTest, DulverosNumberFollowsTheSettingAndTheState) {
+    struct Caso {
+        const char* nome;
+        int controla;
+        const char* situacao;
+        const char* numero;  // on the form's first row
+        const char* estado;
+        const char* contador;
+    } casos[] = {{"drawn and written", 0, "A", "88001", "I 88001;", "88001"},
+                 {"a reprint prints its own and writes nothing", 0, "I", "34221", "I 34221;", "88000"},
+                 // The installation numbers its forms itself: the invoice's own number, never 0.
+                 {"controlled: its own, nothing written", 1, "A", "34221", "A 34221;", "88000"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_FORMULARIO = " + std::to_string(c.controla));
+        Executa(std::string("UPDATE MERIX_MAT.NOTA_SAIDA SET NOTA_SAIDA = 34221, SITUACAO = '") + c.situacao +
+                "' WHERE SEQUENCIAL_NOTA_SAIDA = 34221");
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 88000 WHERE CODIGO_EMPRESA = 40");
+        const std::string pagina = ImprimeAvulsa(kDulvero.layout, {34221});
+        EXPECT_NE(Linha(pagina, 3).find(c.numero), std::string::npos) << Linha(pagina, 3);
+        EXPECT_NE(Linha(pagina, 64).find(c.numero), std::string::npos);
+        EXPECT_FALSE(conn_->inTransaction()) << "no lock outlives the run";
+        EXPECT_EQ(Estado({34221}), c.estado);
+        EXPECT_EQ(Sequencia(40), c.contador);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Single-sheet forms: the hand-over of the plants' invoices and the body's row limit.

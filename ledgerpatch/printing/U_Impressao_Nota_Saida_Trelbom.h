@@ -1,0 +1,6 @@
+#pragma once
+#include "host/print/U_Nota_Faturada.h"
+
+// Prints the selected invoices on Trelbom's 100-row form, one job per invoice, and writes each one
+// printed for real and not yet printed back with its form number, series and kind.
+void ImprimeNotaSaidaTrelbom(TF_Nota_Faturada*& Janela);

@@ -1,0 +1,144 @@
+#pragma once
+// The demo database with its customer returns, the host's return window on it and helpers to
+// print through a return layout into a text file.
+#include "ledgerpatch/printing/tests/NotaTestSupport.h"
+
+#include <regex>
+
+#include "host/print/U_Devolucao_Nota_Saida.h"
+#include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoSormaki.h"
+#include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoVunda.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Dastrel.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Calvimor.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Parvone.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Continuo.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Drenvik.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Soltari.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_MurlaneNorte.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Trelbom.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Ulmerat.h"
+#include "platform/print/Preview.h"
+
+namespace devolucao_teste {
+
+using LayoutDevolucao = void (*)(TF_Devolucao_Nota_Saida*, print::TRDprint*);
+
+struct FormaDevolucao {
+    const char* nome;
+    LayoutDevolucao layout;
+    int empresa;
+    std::vector<long long> chaves;  // the company's two demo returns
+};
+
+inline const FormaDevolucao kSoltari{"quenvar_soltari", ImprimeNotaDevolucaoQuenvarSoltari, 4, {36001, 36002}};
+inline const FormaDevolucao kDrenvik{"quenvar_drenvik", ImprimeNotaDevolucaoQuenvarDrenvik, 5, {36011, 36012}};
+inline const FormaDevolucao kQuenvar{"quenvar", ImprimeNotaDevolucaoQuenvar, 362, {36021, 36022}};
+inline const FormaDevolucao kSormaki{"sormaki", ImprimeNotaDevolucaoSormaki, 363, {36031, 36032}};
+inline const FormaDevolucao kTrelbom{"trelbom", ImprimeNotaDevolucaoTrelbom, 360, {36041, 36042}};
+inline const FormaDevolucao kVunda{"vunda", ImprimeNotaDevolucaoVunda, 361, {36051, 36052}};
+inline const FormaDevolucao kNorte{"murlanenorte", ImprimeNotaDevolucaoMurlaneNorte, 364, {36061, 36062}};
+inline const FormaDevolucao kUlmerat{"ulmerat", ImprimeNotaDevolucaoUlmerat, 365, {36071, 36072}};
+inline const FormaDevolucao kParvone{"quenvar_parvone", ImprimeNotaDevolucaoQuenvarParvone, 366, {36081, 36082}};
+inline const FormaDevolucao kCalvimor{"quenvar_calvimor", ImprimeNotaDevolucaoQuenvarCalvimor, 367, {36091, 36092}};
+inline const FormaDevolucao kDastrel{"dastrel", ImprimeNotaDevolucaoDastrel, 368, {36101, 36102}};
+// Company 6's returns print on the Quimica form through the Dastrel export.
+inline const FormaDevolucao kQuimica{"dastrel_quimica", ImprimeNotaDevolucaoDastrel, 6, {36111, 36112}};
+// The head office's return behind six sold invoices, with 30 items.
+constexpr long long kLonga = 36099;
+
+inline std::string PastaGoldenDevolucao() {
+    if (const char* s = std::getenv("ERP_SOURCE_DIR"))
+        return std::string(s) + "/ledgerpatch/printing/returns/tests/golden";
+    return (std::filesystem::path(__FILE__).parent_path() / "golden").string();
+}
+
+class DevolucaoTest : public nota_teste::NotaTest {
+protected:
+    void SetUp() override {
+        NotaTest::SetUp();
+        janelaDevolucao_ = std::make_unique<TF_Devolucao_Nota_Saida>(conn_);
+        janelaDevolucao_->RDprint1.Destino = print::Destination::text(saida_);
+    }
+    void TearDown() override {
+        print::TRDprint::SetPreviewHook(nullptr);
+        janelaDevolucao_.reset();
+        NotaTest::TearDown();
+    }
+
+    // Prints the returns through the layout; the pages as text ("" when none were sent), the
+    // server's entry time (which runs on from 10:30 while a test runs) read as 10:30:00.
+    std::string ImprimeDevolucao(LayoutDevolucao layout, const std::vector<long long>& chaves,
+                                 double propriedade = 0) {
+        std::filesystem::remove(saida_);
+        host::PreparaDevolucao(*janelaDevolucao_, chaves, propriedade, false);
+        layout(janelaDevolucao_.get(), &janelaDevolucao_->RDprint1);
+        return Paginas();
+    }
+    std::string Paginas() const {
+        if (!std::filesystem::exists(saida_)) return {};
+        return std::regex_replace(nota_teste::LeArquivo(saida_), std::regex("10:3[0-9]:[0-5][0-9]"), "10:30:00");
+    }
+    // A layout that shows its preview first: the clerk presses its print button.
+    void ImprimePrevia() {
+        print::TRDprint::SetPreviewHook([](print::TPreview& p) {
+            if (p.printButton()->isEnabled()) p.printButton()->click();
+        });
+    }
+    // The same, a silent abort caught: true when the layout stopped that way.
+    bool ImprimeAteParar(LayoutDevolucao layout, const std::vector<long long>& chaves) {
+        try {
+            ImprimeDevolucao(layout, chaves);
+        } catch (const ui::EAbort&) {
+            return true;
+        }
+        return false;
+    }
+
+    // "SITUACAO NUMERO_NOTA_ENTRADA;" of each return, in key order.
+    std::string EstadoDevolucoes(const std::vector<long long>& chaves) {
+        std::string r;
+        for (long long k : chaves)
+            r += Valor("SELECT SITUACAO || ' ' || NUMERO_NOTA_ENTRADA FROM MERIX_VEN.DEVOLUCAO_CLIENTE "
+                       "WHERE ID_DEVOLUCAO_CLIENTE = " + std::to_string(k)) + ";";
+        return r;
+    }
+    std::string Sequencia(int empresa) {
+        return Valor("SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +
+                     std::to_string(empresa));
+    }
+
+    // The return's items replaced by `n` products of value 10 and its entry invoice's observation
+    // by `observacao`, its sold invoices' discounts removed.
+    void Itens(long long devolucao, int n, const std::string& observacao = {}) {
+        const std::string k = std::to_string(devolucao);
+        const std::string notas = "SELECT ID_DEVOLUCAO_CLIENTE_NOTA FROM MERIX_VEN.DEVOLUCAO_CLIENTE_NOTA "
+                                  "WHERE ID_DEVOLUCAO_CLIENTE = " + k;
+        Executa("DELETE FROM MERIX_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_NOTA IN (" + notas + ")");
+        Executa("DELETE FROM MERIX_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT SEQUENCIAL_NOTA_SAIDA "
+                "FROM MERIX_VEN.DEVOLUCAO_CLIENTE_NOTA WHERE ID_DEVOLUCAO_CLIENTE = " + k + ")");
+        const std::string nota = Valor("SELECT MIN(ID_DEVOLUCAO_CLIENTE_NOTA) FROM MERIX_VEN.DEVOLUCAO_CLIENTE_NOTA "
+                                       "WHERE ID_DEVOLUCAO_CLIENTE = " + k);
+        for (int i = 1; i <= n; ++i)
+            Executa("INSERT INTO MERIX_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+                    "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) VALUES (" +
+                    std::to_string(devolucao * 100 + i) + ", " + nota + ", 1, 1, 10, 1)");
+        Executa("UPDATE MERIX_MAT.NOTA_ENTRADA SET OBSERVACOES = " +
+                (observacao.empty() ? std::string("NULL") : "'" + observacao + "'") +
+                " WHERE SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA FROM MERIX_VEN.DEVOLUCAO_CLIENTE "
+                "WHERE ID_DEVOLUCAO_CLIENTE = " + k + ")");
+    }
+
+    std::unique_ptr<TF_Devolucao_Nota_Saida> janelaDevolucao_;
+};
+
+// (row, column) of the first occurrence of a text on a page, from 1; (0, 0) when absent.
+inline std::pair<int, int> Onde(const std::string& pagina, const std::string& texto) {
+    std::istringstream in(pagina);
+    std::string l;
+    for (int i = 1; std::getline(in, l); ++i)
+        if (auto c = l.find(texto); c != std::string::npos) return {i, int(c) + 1};
+    return {0, 0};
+}
+
+}  // namespace devolucao_teste
