@@ -81,16 +81,67 @@ ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_quenvar_calvimor, ImprimeNotaAvulsaQue
 
 ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaGlendorsQuillon, ImprimeNotaAvulsaGlendorsQuillon, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
 
-// Outgoing invoices of the second client group: Dastrel's forms (company 6 through the main one),
-// Pexaron and Trovisk.
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_DastrelCP.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Pexaron.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trovisk.h"
-ERP_PRINT_EXPORT(ex_impressao_nota_saida_dastrel, ImprimeNotaSaidaDastrel, (TF_Nota_Faturada** w), (*w))
-ERP_PRINT_EXPORT(ex_impressao_nota_saida_dastrelcp, ImprimeNotaSaidaDastrelCP, (TF_Nota_Faturada** w), (*w))
-ERP_PRINT_EXPORT(ex_impressao_nota_saida_pexaron, ImprimeNotaSaidaPexaron, (TF_Nota_Faturada** w), (*w))
-ERP_PRINT_EXPORT(ex_impressao_nota_saida_trovisk, ImprimeNotaSaidaTrovisk, (TF_Nota_Faturada** w), (*w))
+#include "ledgerpatch/printing/U_ImpressaoCertificadoAvulsoAmbrel.h"
+#include "ledgerpatch/printing/U_ImpressaoGuiaTransitoAvulsoAmbrel.h"
+#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Ulmerat.h"
+#include "ledgerpatch/printing/U_impressaoGuiaTransitoAvulsoPintel.h"
+#include "ledgerpatch/printing/U_impressaoGuiaTransitoAvulsoPintelMerquoz.h"
+#include "ledgerpatch/printing/U_Impressao_Guia_Transito_Avulso_Laskiv.h"
+#include "ledgerpatch/printing/U_ImpressaoCertificadoAvulsoZoltre.h"
+#include "ledgerpatch/printing/U_ImpressaoGuiaTransitoAvulsoZoltre.h"
+#include "ledgerpatch/printing/U_ImpressaoCertificadoAvulsoNuvanta.h"
+#include "ledgerpatch/printing/U_ImpressaoGuiaTransitoAvulsoNuvanta.h"
+#include "ledgerpatch/printing/U_ImpressaoCertificadoAvulsoKelvasto.h"
+#include "ledgerpatch/printing/U_ImpressaoGuiaTransitoAvulsoKelvasto.h"
+#include "ledgerpatch/printing/U_ImpressaoCertificadoAvulsoTuvrelAlimentos.h"
+#include "ledgerpatch/printing/U_ImpressaoGuiaTransitoAvulsoTuvrelAlimentos.h"
+#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Quenvar.h"
+#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Quenvar_Parvone.h"
+#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Quenvar_Calvimor.h"
+#include "ledgerpatch/printing/U_ImpressaoCertificadoAvulsoQuenvarYorva.h"
+#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Fenwik.h"
+#include "ledgerpatch/printing/U_Impressao_Guia_Transito_Avulso_Quenvar.h"
+#include "ledgerpatch/printing/U_Impressao_Guia_Transito_Avulso_Quenvar_Parvone.h"
+#include "ledgerpatch/printing/U_ImpressaoGuiaTransitoAvulsoQuenvarYorva.h"
+#include "ledgerpatch/printing/U_Impressao_Guia_Transito_Avulso_Glendor.h"
+#include "ledgerpatch/printing/U_Impressao_Guia_Transito_Avulso_Yorva.h"
+#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Murlane.h"
+#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_MurlaneNorte.h"
+#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Crovane.h"
+#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Dastrel.h"
+#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Pexaron.h"
+#include "ledgerpatch/printing/U_Impressao_Guia_Transito_Avulso_Murlane.h"
+
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_ambrel, ImprimeCertificadoAvulsoAmbrel, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_ambrel, ImprimeGuiaTransitoAvulsoAmbrel, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_ulmerat, ImprimeCertificadoAvulsoUlmerat, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressaoGuiaTransitoPintel, ImprimeGuiaTransitoAvulsoPintel, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_pintel_merquoz, ImprimeGuiaTransitoAvulsoPintelMerquoz, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_laskiv, ImprimeGuiaTransitoAvulsoLaskiv, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_zoltre, ImprimeCertificadoAvulsoZoltre, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_ImpressaoGuiaTransitoZoltre, ImprimeGuiaTransitoAvulsoZoltre, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_nuvanta, ImprimeCertificadoAvulsoNuvanta, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_nuvanta, ImprimeGuiaTransitoAvulsoNuvanta, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_avulso_kelvasto, ImprimeCertificadoAvulsoKelvasto, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_avulso_kelvasto, ImprimeGuiaTransitoAvulsoKelvasto, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_tuvrel_alimentos, ImprimeCertificadoAvulsoTuvrelAlimentos, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_tuvrel_alimentos, ImprimeGuiaTransitoAvulsoTuvrelAlimentos, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_quenvar, ImprimeCertificadoAvulsoQuenvar, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_quenvar_parvone, ImprimeCertificadoAvulsoQuenvarParvone, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_quenvar_calvimor, ImprimeCertificadoAvulsoQuenvarCalvimor, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_ImpressaoCertificadoSanitarioQuenvarYorva, ImprimeCertificadoAvulsoQuenvarYorva, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_fenwik, ImprimeCertificadoAvulsoFenwik, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_quenvar, ImprimeGuiaTransitoAvulsoQuenvar, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_quenvar_parvone, ImprimeGuiaTransitoAvulsoQuenvarParvone, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_ImpressaoGuiaTransitoQuenvarYorva, ImprimeGuiaTransitoAvulsoQuenvarYorva, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_glendor, ImprimeGuiaTransitoAvulsoGlendor, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_yorva, ImprimeGuiaTransitoAvulsoYorva, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_murlane, ImprimeCertificadoAvulsoMurlane, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_murlanenorte, ImprimeCertificadoAvulsoMurlaneNorte, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_crovane, ImprimeCertificadoAvulsoCrovane, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_dastrel, ImprimeCertificadoAvulsoDastrel, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_certificado_sanitario_pexaron, ImprimeCertificadoAvulsoPexaron, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_guia_transito_murlane, ImprimeGuiaTransitoAvulsoMurlane, (TF_Rel_Nota_Avulsa_Certificado_Inspecao** w), (*w))
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Tavrex.h"
 
 ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_tavrex, ImprimeNotaAvulsaTavrex, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
@@ -99,12 +150,16 @@ ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_tavrex, ImprimeNotaAvulsaTavrex, (TF_N
 
 ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_dulvero, ImprimeNotaAvulsaDulvero, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
 ERP_PRINT_EXPORT(ex_ImpressaoNotaAvulsaDulveroNovo, ImprimeNotaAvulsaDulveroNovo, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Hexilu.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_hexilu, ImprimeNotaAvulsaHexilu, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
 
 // Outgoing invoices of the second client group (Trelbom family, Hovalmira, Ulmerat, Seqanto,
 // Brivonel).
 #include "ledgerpatch/printing/U_ImpressaoNotaSaidaVunda.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Kalvoto.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Hovalmira.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Seqanto.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trelbom.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Ulmerat.h"
 
@@ -113,6 +168,8 @@ ERP_PRINT_EXPORT(ex_ImpressaoNotaSaidaVunda, ImprimeNotaSaidaVunda, (TF_Nota_Fat
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_kalvoto, ImprimeNotaSaidaKalvoto, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_hovalmira, ImprimeNotaSaidaHovalmira, (TF_Nota_Faturada** w), (*w))
 ERP_PRINT_EXPORT(ex_impressao_nota_saida_ulmerat, ImprimeNotaSaidaUlmerat, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_seqanto, ImprimeNotaSaidaSeqanto, (TF_Nota_Faturada** w), (*w))
+
 // Return invoices: each export forwards (return window, printer) to its layout.
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoSormaki.h"
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoVunda.h"
@@ -142,3 +199,19 @@ ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_quenvar_calvimor, ImprimeNotaDevolu
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Dastrel.h"
 
 ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_dastrel, ImprimeNotaDevolucaoDastrel, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_DastrelCP.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_dastrelcp, ImprimeNotaDevolucaoDastrelCP, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Orvalen.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_orvalen, ImprimeNotaDevolucaoOrvalen, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+// Outgoing invoices of the second client group: Dastrel's forms (company 6 through the main one),
+// Pexaron and Trovisk.
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_DastrelCP.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Pexaron.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trovisk.h"
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_dastrel, ImprimeNotaSaidaDastrel, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_dastrelcp, ImprimeNotaSaidaDastrelCP, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_pexaron, ImprimeNotaSaidaPexaron, (TF_Nota_Faturada** w), (*w))
+ERP_PRINT_EXPORT(ex_impressao_nota_saida_trovisk, ImprimeNotaSaidaTrovisk, (TF_Nota_Faturada** w), (*w))

@@ -62,6 +62,166 @@ void troca(std::vector<std::pair<std::string, db::Value>>& linha, const std::str
 
 }  // namespace
 
+// The order's close: its validation, the store orders of a distributed order and their undoing.
+static void registerPkgPedidoFechamento(db::Registry& reg) {
+    // An empty text for an order that may be closed, else what stops it.
+    db::Routine validar;
+    validar.name = "MERIX_VEN.PKG_PEDIDO.VALIDAR_PEDIDO";
+    validar.isFunction = true;
+    validar.resultType = db::FieldType::String;
+    validar.params = {in("P_SEQUENCIAL_PEDIDO", db::FieldType::Integer)};
+    validar.body = [](db::Connection& conn, std::vector<db::Value>& args) -> db::Value {
+        db::ParamList p = orderParam(args[0]);
+        if (queryValue(conn, "SELECT 1 FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", &p).isNull())
+            return db::Value(std::string("Pedido não encontrado."));
+        if (queryValue(conn, "SELECT COUNT(*) FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", &p).asFloat() == 0)
+            return db::Value(std::string("O pedido não possui itens."));
+        const db::Value zerado = queryValue(conn,
+                                            "SELECT PR.CODIGO_PRODUTO || ' - ' || PR.DESCRICAO FROM MERIX_VEN.ITEM_PEDIDO I,"
+                                            " MERIX_VEN.PRODUTO PR WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                                            " AND I.SEQUENCIAL_PEDIDO = :P AND NVL(I.VALOR_UNITARIO, 0) <= 0"
+                                            " AND NVL(I.QUANTIDADE, 0) > 0 ORDER BY I.SEQUENCIAL_ITEM_PEDIDO",
+                                            &p);
+        if (!zerado.isNull()) return db::Value("O produto " + zerado.asString() + " está com o valor unitário zerado.");
+        return db::Value();
+    };
+    reg.add(validar);
+
+    // A distributed order becomes one order per store column (its quantities), each pointing back
+    // to it, and is cancelled; one still awaiting approval ("E") keeps its distribution for then.
+    db::Routine gera;
+    gera.name = "MERIX_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_REDE";
+    gera.params = {in("P_SEQUENCIAL_PEDIDO", db::FieldType::Integer)};
+    gera.body = [](db::Connection& conn, std::vector<db::Value>& args) {
+        db::ParamList p = orderParam(args[0]);
+        auto cab = conn.execute("SELECT NVL(DISTRIBUICAO_REDE, 0), SITUACAO, CODIGO_EMPRESA FROM MERIX_VEN.PEDIDO"
+                                " WHERE SEQUENCIAL_PEDIDO = :P", &p);
+        if (!cab->next() || cab->value(0).asFloat() != 1) return db::Value();
+        const std::string situacao = cab->value(1).isNull() ? std::string() : cab->value(1).asString();
+        const db::Value empresa = cab->value(2);
+        cab.reset();
+        std::vector<std::pair<int, db::Value>> lojas;  // column, store
+        for (int n = 1; n <= 50; ++n) {
+            const std::string c = "CODIGO_CLIENTE_" + std::to_string(n);
+            const db::Value loja = queryValue(conn,
+                                              "SELECT MAX(D." + c + ") FROM MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE D,"
+                                              " MERIX_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO"
+                                              " AND I.SEQUENCIAL_PEDIDO = :P", &p);
+            if (!loja.isNull()) lojas.emplace_back(n, loja);
+        }
+        if (lojas.empty())
+            throw db::OraError(20002, "ORA-20002: Pedido de Distribuição Rede sem lojas de destino informadas.");
+        if (situacao == "E") return db::Value();
+        for (const auto& [n, loja] : lojas) {
+            const std::string q = "QUANTIDADE_" + std::to_string(n);
+            if (queryValue(conn, "SELECT COUNT(*) FROM MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE D, MERIX_VEN.ITEM_PEDIDO I"
+                                 " WHERE I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = :P"
+                                 " AND NVL(D." + q + ", 0) > 0", &p).asFloat() == 0)
+                continue;
+            const db::Value novo = queryValue(conn, "SELECT " + sequenciaPedido(conn, empresa) + ".NEXTVAL FROM DUAL");
+            copiaLinhas(conn, "MERIX_VEN.PEDIDO", "SELECT * FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", &p,
+                        [&](auto& linha) {
+                            troca(linha, "SEQUENCIAL_PEDIDO", novo);
+                            troca(linha, "NUMERO_PEDIDO", novo);
+                            troca(linha, "CODIGO_CLIENTE", loja);
+                            troca(linha, "SEQUENCIAL_PEDIDO_ORIGEM", args[0]);
+                            troca(linha, "DISTRIBUICAO_REDE", db::Value(int64_t(0)));
+                            troca(linha, "SEQUENCIAL_ROMANEIO", db::Value());
+                        });
+            // Only the items the store takes, with the store's quantity.
+            auto itens = conn.execute("SELECT I.SEQUENCIAL_ITEM_PEDIDO, D." + q +
+                                      " FROM MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE D, MERIX_VEN.ITEM_PEDIDO I"
+                                      " WHERE I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = :P"
+                                      " AND NVL(D." + q + ", 0) > 0 ORDER BY I.SEQUENCIAL_ITEM_PEDIDO", &p);
+            std::vector<std::pair<db::Value, db::Value>> quantidades;
+            while (itens->next()) quantidades.emplace_back(itens->value(0), itens->value(1));
+            itens.reset();
+            for (const auto& [item, quantidade] : quantidades) {
+                db::ParamList pi;
+                pi.add("I", item);
+                copiaLinhas(conn, "MERIX_VEN.ITEM_PEDIDO", "SELECT * FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+                            &pi, [&](auto& linha) {
+                                troca(linha, "SEQUENCIAL_ITEM_PEDIDO",
+                                      queryValue(conn, "SELECT MERIX_VEN.SQ_ITEM_PEDIDO.NEXTVAL FROM DUAL"));
+                                troca(linha, "SEQUENCIAL_PEDIDO", novo);
+                                troca(linha, "QUANTIDADE", quantidade);
+                            });
+            }
+        }
+        p.add("U", db::Value(conn.user()));
+        conn.exec("UPDATE MERIX_VEN.PEDIDO SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE, SEQUENCIAL_MOTIVO_CANCELAMENTO = 1,"
+                  " USUARIO_CANCELAMENTO = :U WHERE SEQUENCIAL_PEDIDO = :P",
+                  &p);
+        return db::Value();
+    };
+    reg.add(gera);
+
+    // Removes the store orders generated from the order (their items first).
+    db::Routine desfaz;
+    desfaz.name = "MERIX_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE";
+    desfaz.params = {in("P_SEQUENCIAL_PEDIDO", db::FieldType::Integer)};
+    desfaz.body = [](db::Connection& conn, std::vector<db::Value>& args) {
+        db::ParamList p = orderParam(args[0]);
+        conn.exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO IN"
+                  " (SELECT SEQUENCIAL_PEDIDO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P)",
+                  &p);
+        conn.exec("DELETE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P", &p);
+        return db::Value();
+    };
+    reg.add(desfaz);
+
+    // What is still to be re-invoiced of a product of a return report for a destination client:
+    // the report's returned quantity and weight less what the report's other re-invoicing orders
+    // (not cancelled) already carry; the gross weight of that rest from the product.
+    db::Routine refaturar;
+    refaturar.name = "MERIX_VEN.PKG_BOLETIM_PEDIDO_REFATURADO.QUANTIDADEREFATURAMENTO";
+    refaturar.params = {in("P_ID_BOLETIM_OCORRENCIA", db::FieldType::Integer),
+                        in("P_SEQUENCIAL_PRODUTO", db::FieldType::Integer),
+                        in("P_SEQUENCIAL_PEDIDO_REFATURA", db::FieldType::Integer),
+                        in("P_CLIENTE_DESTINO", db::FieldType::Integer),
+                        {"P_QUANTIDADE_REFATURAR", db::ParamDir::Output, db::FieldType::Float},
+                        {"P_PESO_REFATURAR", db::ParamDir::Output, db::FieldType::Float},
+                        {"P_QTDE_PESO_BRUTO_REFATURA", db::ParamDir::Output, db::FieldType::Float}};
+    refaturar.body = [](db::Connection& conn, std::vector<db::Value>& args) {
+        db::ParamList p;
+        p.add("B", args[0]);
+        p.add("PR", args[1]);
+        p.add("PED", args[2]);
+        p.add("C", args[3]);
+        auto num = [](const db::Value& v) { return v.isNull() ? 0.0 : v.asFloat(); };
+        auto dev = conn.execute("SELECT NVL(SUM(QUANTIDADE), 0), NVL(SUM(PESO), 0) FROM MERIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM"
+                                " WHERE ID_BOLETIM_OCORRENCIA_DEV = :B AND SEQUENCIAL_PRODUTO = :PR"
+                                " AND (CLIENTE_DESTINO_REFATURAMENTO IS NULL OR :C IS NULL OR CLIENTE_DESTINO_REFATURAMENTO = :C)",
+                                &p);
+        double quantidade = 0, peso = 0;
+        if (dev->next()) {
+            quantidade = num(dev->value(0));
+            peso = num(dev->value(1));
+        }
+        dev.reset();
+        auto feito = conn.execute(
+            "SELECT NVL(SUM(I.QUANTIDADE), 0), NVL(SUM(NVL(I.QUANTIDADE_PESO, I.QUANTIDADE)), 0)"
+            " FROM MERIX_VEN.ITEM_PEDIDO I, MERIX_VEN.PEDIDO P, MERIX_VEN.BOLETIM_PEDIDO_REFATURADO B"
+            " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = :B AND P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO AND P.SITUACAO <> 'C'"
+            " AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND I.SEQUENCIAL_PRODUTO = :PR"
+            " AND (:PED IS NULL OR :PED = 0 OR P.SEQUENCIAL_PEDIDO <> :PED)",
+            &p);
+        if (feito->next()) {
+            quantidade -= num(feito->value(0));
+            peso -= num(feito->value(1));
+        }
+        feito.reset();
+        if (quantidade < 0) quantidade = 0;
+        if (peso < 0) peso = 0;
+        const double bruto = num(queryValue(conn, "SELECT PESO_BRUTO FROM MERIX_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :PR", &p));
+        args[4] = db::Value(quantidade);
+        args[5] = db::Value(peso);
+        args[6] = db::Value(bruto > 0 ? bruto * quantidade : peso);
+        return db::Value();
+    };
+    reg.add(refaturar);
+}
+
 void registerPkgPedido(db::Registry& reg) {
     db::Routine valor;
     valor.name = "MERIX_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO";
@@ -158,6 +318,7 @@ void registerPkgPedido(db::Registry& reg) {
         return db::Value();
     };
     reg.add(mover);
+    registerPkgPedidoFechamento(reg);
 }
 
 }  // namespace erpdb::packages

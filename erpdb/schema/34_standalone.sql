@@ -109,3 +109,7 @@ ALTER TABLE MERIX_MAT.ITEM_NOTA_SERVICO ADD (CODIGO_NATUREZA_OPERACAO NUMBER(6,1
 ALTER TABLE MERIX_VEN.CATEGORIA_PEDIDO ADD (VENDA_ORGAO_PUBLICO NUMBER(1) DEFAULT 0);
 -- The client's state as the invoice was printed with (Dulvero's forms write it back).
 ALTER TABLE MERIX_MAT.NOTA_SAIDA ADD (UF VARCHAR2(2));
+-- The items' own discount (a percentage, or an amount), as the text forms list it (the kind of an
+-- invoice's discount, NOTA_SAIDA_DESCONTO.TIPO, is added with the return invoices).
+ALTER TABLE MERIX_MAT.ITEM_NOTA_SERVICO ADD (PERCENTUAL_DESCONTO NUMBER(7,4) DEFAULT 0);
+ALTER TABLE MERIX_MAT.ITEM_NOTA_SERVICO ADD (VALOR_DESCONTO NUMBER(15,2) DEFAULT 0);

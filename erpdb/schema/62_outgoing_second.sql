@@ -19,8 +19,9 @@ ALTER TABLE MERIX_FIN.CLIENTE ADD (REGIME_RICMS_DECRETO_49113 NUMBER(1) DEFAULT 
 
 -- Export sales: the sale order (its currency), its commercial invoices and the containers that
 -- ship them with the exchange rate of the shipment.
-ALTER TABLE MERIX_VEN.ORDEM_VENDA ADD (NUMERO_ORDEM VARCHAR2(20));
-ALTER TABLE MERIX_VEN.ORDEM_VENDA ADD (CODIGO_MOEDA NUMBER(6));
+-- The sales-order table is the order items' (60_order_items.sql); the export invoices add its
+-- number and currency.
+ALTER TABLE MERIX_VEN.ORDEM_VENDA ADD (NUMERO_ORDEM VARCHAR2(20), CODIGO_MOEDA NUMBER(6));
 CREATE TABLE MERIX_VEN.INVOICE (
   ID_INVOICE     NUMBER(10)   NOT NULL,
   ID_ORDEM_VENDA NUMBER(10)   NOT NULL,

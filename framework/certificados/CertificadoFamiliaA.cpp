@@ -200,6 +200,19 @@ struct Impressao {
 
 }  // namespace
 
+Geometria GeometriaDe(const formas::FormaQuenvar& f, Conteudo transporte, int colunaCidade) {
+    const Conteudo conteudos[20] = {
+        Conteudo::Notas, Conteudo::Serie, Conteudo::PesoPagina, Conteudo::QuantidadePagina, Conteudo::Graus,
+        Conteudo::PontoEmbarque, Conteudo::Remetente, Conteudo::Marca, Conteudo::Consignatario, Conteudo::Origem,
+        Conteudo::Embarcador, transporte, Conteudo::Destino, Conteudo::HoraLacre, Conteudo::NumeroLacre,
+        Conteudo::Vias, Conteudo::Cidade, Conteudo::Dia, Conteudo::NomeMes, Conteudo::Ano,
+    };
+    Geometria g{f.primeira, f.linhas, f.descricao, f.peso, f.quantidade, f.volume, {}};
+    for (int i = 0; i < 20; ++i)
+        g.bloco.push_back({f.bloco[i].linha, i == 16 && colunaCidade ? colunaCidade : f.bloco[i].coluna, conteudos[i]});
+    return g;
+}
+
 int LinhasObservacao(int caracteres) { return caracteres <= 0 ? 0 : std::min(8, (caracteres + kLargura - 1) / kLargura); }
 
 void Imprime(const Layout& layout, TF_CertificadoInspecao*& janela, void (*verifica)(TF_CertificadoInspecao&)) {

@@ -5,6 +5,7 @@
 // block with the page totals on every form; each layout a table.
 #include <vector>
 
+#include "framework/certificados/FormasQuenvar.h"
 #include "host/print/U_CertificadoInspecao.h"
 
 namespace certificados::familia_a {
@@ -37,6 +38,11 @@ struct Geometria {
     int descricao, peso, quantidade, natureza;  // item line columns (fill lines and slices at `descricao`)
     std::vector<Celula> bloco;
 };
+
+// A form of the shared table with the order-based cells: the firm's place prints the brand, the
+// inspection number's the origin, the transport's `transporte`; `colunaCidade` moves the place
+// (0: the form's).
+Geometria GeometriaDe(const formas::FormaQuenvar& forma, Conteudo transporte = Conteudo::Placas, int colunaCidade = 0);
 
 // The date of a data block.
 enum class Data {

@@ -114,8 +114,26 @@ void MainWindow::montaMenus() {
             for (Documento d : kDocumentos) {
                 QMenu* sub = m->addMenu(documentoCaption(d));
                 std::string letras;
-                for (const MenuEntry& e : entradas)
-                    if (e.area == a && e.documento == d) adiciona(sub, e, letras);
+                if (d == Documento::Certificado || d == Documento::Guia) {
+                    // The invoice-based and the order-based layouts of the same plants: a menu of
+                    // each, so every entry keeps a letter of its own.
+                    for (auto [biblioteca, titulo] : {std::pair{"ledgerpatch", "Por &nota avulsa"},
+                                                      std::pair{"orderpatch", "Por &pedido"}}) {
+                        QMenu* porOrigem = nullptr;
+                        std::string letrasOrigem;
+                        for (const MenuEntry& e : entradas)
+                            if (e.area == a && e.documento == d && e.library == biblioteca) {
+                                if (!porOrigem) porOrigem = sub->addMenu(titulo);
+                                adiciona(porOrigem, e, letrasOrigem);
+                            }
+                    }
+                    for (const MenuEntry& e : entradas)
+                        if (e.area == a && e.documento == d && e.library != "ledgerpatch" && e.library != "orderpatch")
+                            adiciona(sub, e, letras);
+                } else {
+                    for (const MenuEntry& e : entradas)
+                        if (e.area == a && e.documento == d) adiciona(sub, e, letras);
+                }
                 // A kind without a layout in this build stays visible, greyed.
                 sub->setEnabled(!sub->isEmpty());
                 if (d == Documento::Outro && sub->isEmpty()) m->removeAction(sub->menuAction());
@@ -201,6 +219,11 @@ void MainWindow::Abre(const MenuEntry& e) {
             AbreCertificadoAvulso(*lib, e);
             return;
         }
+        if (const TipoCertificadoNotaAvulsa* tipo =
+                e.library == "ledgerpatch" ? TipoDoCertificadoNotaAvulsa(e.exportName) : nullptr) {
+            AbreCertificadoNotaAvulsa(*lib, e, *tipo);
+            return;
+        }
     }
     // The host has the billed-invoice and certificate windows only; other documents need the
     // ERP's own windows.
@@ -255,6 +278,34 @@ void MainWindow::AbreCertificadoAvulso(LoadedLibrary& lib, const MenuEntry& e) {
     AvulsoAberto = &janela;
     janela.ShowModal();
     AvulsoAberto = nullptr;
+}
+
+void MainWindow::AbreCertificadoNotaAvulsa(LoadedLibrary& lib, const MenuEntry& e, const TipoCertificadoNotaAvulsa& tipo) {
+    using Exportacao = void (*)(TF_Rel_Nota_Avulsa_Certificado_Inspecao**);
+    auto fn = reinterpret_cast<Exportacao>(host_.symbol(lib, e.exportName));
+    if (!fn) throw std::runtime_error(e.library + " não tem a impressão " + e.exportName);
+    TF_Rel_Nota_Avulsa_Certificado_Inspecao janela(host_.connection(), this);
+    janela.setCaption(QString::fromStdString("Parâmetros de Impressão do Certificado / Guia - " + e.caption));
+    if (e.documento == Documento::Guia) janela.rgTipoDocumento->setItemIndex(0);
+    // Choosing an invoice gives the edits its company's defaults.
+    janela.CB_Nota->OnChange = [this, &janela, &tipo] {
+        if (const long long nota = janela.NotaEscolhida())
+            PreparaCertificadoNotaAvulsa(janela, nota, host_.company(), tipo);
+    };
+    janela.AbreNotas(host_.company());
+    janela.OnImprime = [this, &janela, &tipo, fn] {
+        const long long nota = janela.NotaEscolhida();
+        if (nota == 0) {
+            ui::Messages::MessageBox("Não há nota avulsa impressa desta empresa para o certificado.",
+                                     "Certificado / Guia", ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        ImprimeCertificadoNotaAvulsa(janela, tipo, nota, host_.company(),
+                                     [fn](TF_Rel_Nota_Avulsa_Certificado_Inspecao*& w) { fn(&w); });
+    };
+    NotaAvulsaAberta = &janela;
+    janela.ShowModal();
+    NotaAvulsaAberta = nullptr;
 }
 
 }  // namespace host

@@ -11,6 +11,7 @@
 #include "host/erphost/MenuTable.h"
 #include "host/print/U_CertificadoInspecao.h"
 #include "host/print/U_CertificadoInspecaoAvulsa.h"
+#include "host/print/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 class QAction;
 class QLabel;
@@ -32,6 +33,7 @@ public:
     // The certificate window while it is open from a menu entry.
     TF_CertificadoInspecao* CertificadoAberto = nullptr;
     TF_CertificadoInspecaoAvulsa* AvulsoAberto = nullptr;
+    TF_Rel_Nota_Avulsa_Certificado_Inspecao* NotaAvulsaAberta = nullptr;
 
     // The menu entries as they were built, with their actions.
     const std::vector<std::pair<MenuEntry, QAction*>>& Entradas() const { return entradas_; }
@@ -48,6 +50,7 @@ private:
     void escolheEmpresa();
     void AbreCertificado(LoadedLibrary& lib, const MenuEntry& e, const TipoCertificado& tipo);
     void AbreCertificadoAvulso(LoadedLibrary& lib, const MenuEntry& e);
+    void AbreCertificadoNotaAvulsa(LoadedLibrary& lib, const MenuEntry& e, const TipoCertificadoNotaAvulsa& tipo);
 
     Host& host_;
     std::map<Area, QMenu*> menus_;

@@ -381,7 +381,7 @@ bool titlesOption(const std::map<std::string, std::string>& options, std::option
 
 // The window a print export receives, by library and export (both libraries have exports of the
 // same name for different windows). An export not listed receives the billed-invoice window.
-enum class WindowKind { BilledInvoices, Certificate, BankSlips, StandAloneCertificate };
+enum class WindowKind { BilledInvoices, Certificate, BankSlips, StandAloneCertificate, InvoiceCertificate };
 struct ExportWindow {
     const char* library;
     const char* exportName;
@@ -419,6 +419,7 @@ WindowKind windowOf(const std::string& library, const std::string& exportName) {
         if (library == w.library && exportName == w.exportName) return w.kind;
     // Every export the host prints through the certificate window (the transit guides too).
     if (library == "orderpatch" && host::TipoDoCertificado(exportName)) return WindowKind::Certificate;
+    if (library == "ledgerpatch" && host::TipoDoCertificadoNotaAvulsa(exportName)) return WindowKind::InvoiceCertificate;
     return WindowKind::BilledInvoices;
 }
 
@@ -430,6 +431,8 @@ int runStandAloneCertificatePrint(host::Host& h, const std::string& libName, con
                                   const std::map<std::string, std::string>& options);
 int runStandAlonePrint(host::Host& h, const std::string& libName, const std::string& exportName,
                        const std::map<std::string, std::string>& options);
+int runInvoiceCertificatePrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                               const std::map<std::string, std::string>& options);
 
 int runReturnPrint(host::Host& h, const std::string& libName, const std::string& exportName,
                    const std::map<std::string, std::string>& options);
@@ -505,6 +508,8 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
         return runCertificatePrint(h, libName, exportName, options);
     if (windowOf(libName, exportName) == WindowKind::StandAloneCertificate)
         return runStandAloneCertificatePrint(h, libName, exportName, options);
+    if (windowOf(libName, exportName) == WindowKind::InvoiceCertificate)
+        return runInvoiceCertificatePrint(h, libName, exportName, options);
     if (isStandAlone(libName, exportName)) return runStandAlonePrint(h, libName, exportName, options);
     if (isReturn(libName, exportName)) return runReturnPrint(h, libName, exportName, options);
     if (windowOf(libName, exportName) == WindowKind::BankSlips) return runSlipPrint(h, libName, exportName, options);
@@ -971,6 +976,67 @@ int runStandAloneCertificatePrint(host::Host& h, const std::string& libName, con
         rc = fail(e.what(), 1);
     }
     rc = finishRun(*target, outputFailed, preview, rc);
+    return rc;
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice certificate window's run: --select takes exactly one printed stand-alone invoice
+// (SEQUENCIAL_NOTA_SAIDA), --set types into the window's edits, Memo1, ModeloFormulario and
+// DeslocamentoColuna. A preview the layout asks for itself is handled as --preview is.
+int runInvoiceCertificatePrint(host::Host& h, const std::string& libName, const std::string& exportName,
+                               const std::map<std::string, std::string>& options) {
+    auto fail = [](const std::string& what, int rc) {
+        std::cerr << "erphost: " << what << "\n";
+        return rc;
+    };
+    std::string bad;
+    auto keys = parseKeys(option(options, "select"), bad);
+    if (!keys || keys->size() != 1)
+        return fail(keys ? "--select takes exactly one stand-alone invoice key (SEQUENCIAL_NOTA_SAIDA)"
+                         : "--select: \"" + bad + "\" is not an invoice key",
+                    2);
+    const long long nota = keys->front();
+    if (auto problem = host::ProblemaDaNotaAvulsa(*h.connection(), nota); !problem.empty()) return fail(problem, 2);
+    std::string error;
+    auto sets = certificate::parseInvoiceSettings(option(options, "set"), error);
+    if (!sets) return fail(error, 2);
+    const bool preview = option(options, "preview") == "1";
+    auto target = runTarget(options, preview);
+    if (!target) return 2;
+    const host::TipoCertificadoNotaAvulsa* tipo = host::TipoDoCertificadoNotaAvulsa(exportName);
+
+    std::string loadError;
+    host::LoadedLibrary* lib = loadedLibrary(h, libName, loadError);
+    if (!lib) return fail(loadError, 2);
+    using InvoiceCertificateExport = void (*)(TF_Rel_Nota_Avulsa_Certificado_Inspecao**);
+    auto fn = reinterpret_cast<InvoiceCertificateExport>(h.symbol(*lib, exportName));
+    if (!fn) return fail(libName + " has no print export " + exportName, 2);
+
+    TF_Rel_Nota_Avulsa_Certificado_Inspecao janela(h.connection());
+    host::PreparaCertificadoNotaAvulsa(janela, nota, h.company(), *tipo);
+    if (!certificate::applyInvoiceSettings(janela, *sets, error)) return fail(error, 2);
+
+    if (!openTarget(*target, error)) return fail(error, 2);
+    int rc = 0;
+    bool outputFailed = false;
+    // A layout may ask for the preview itself: without a display its pages go to the file then.
+    const bool keepPreviews = headless() && !target->none && isFileKind(target->dest.kind);
+    routePrinter(janela.RDprint1, *target, exportName, keepPreviews);
+    janela.RDprint1.OpcoesPreview.Preview = preview;
+    try {
+        HeadlessAnswerer answerer;
+        host::ImprimeCertificadoNotaAvulsa(janela, *tipo, nota, h.company(),
+                                           [fn](TF_Rel_Nota_Avulsa_Certificado_Inspecao*& w) { fn(&w); });
+    } catch (const ui::EAbort&) {
+        rc = fail("the print was stopped", 1);
+    } catch (const std::exception& e) {
+        outputFailed = janela.RDprint1.SaidaFalhou();
+        rc = fail(e.what(), 1);
+    }
+    rc = finishRun(*target, outputFailed, preview || janela.RDprint1.OpcoesPreview.Preview, rc);
     return rc;
 }
 

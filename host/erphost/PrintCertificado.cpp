@@ -180,4 +180,44 @@ void reportLots(db::Connection& c, char kind, int number) {
     std::cout << "erphost: lots stamped " << kind << " " << number << ": " << (lots.empty() ? "none" : lots) << "\n";
 }
 
+std::optional<std::vector<std::pair<std::string, std::string>>> parseInvoiceSettings(const std::string& lines,
+                                                                                    std::string& error) {
+    const auto& campos = TF_Rel_Nota_Avulsa_Certificado_Inspecao::Campos();
+    return parseLines(lines, error, "invoice certificate window", [&campos](const std::string& n) {
+        return std::find(campos.begin(), campos.end(), n) != campos.end();
+    });
+}
+
+bool applyInvoiceSettings(TF_Rel_Nota_Avulsa_Certificado_Inspecao& w,
+                          const std::vector<std::pair<std::string, std::string>>& sets, std::string& error) {
+    for (const auto& [name, value] : sets) {
+        auto refuse = [&, &n = name, &v = value](const char* what) {
+            error = "--set " + n + ": \"" + v + "\" is not " + what;
+            return false;
+        };
+        if (name == "Memo1") {
+            w.Memo1->setText(memoText(value));
+        } else if (name == "edVias") {
+            auto v = whole(value, 0, 99);
+            if (!v) return refuse("a number of copies (0 to 99)");
+            w.edVias->setValue(double(*v));
+        } else if (name == "VuzuzeDateTimeEdit3") {
+            if (!w.VuzuzeDateTimeEdit3->setTexto(value)) return refuse("a time hh:mm");
+        } else if (name == "ModeloFormulario") {
+            auto v = whole(value, -1000, 1000);
+            if (!v) return refuse("a form number");
+            w.ModeloFormulario = static_cast<int>(*v);
+        } else if (name == "DeslocamentoColuna") {
+            auto v = whole(value, -200, 200);
+            if (!v) return refuse("a column shift (-200 to 200)");
+            w.DeslocamentoColuna = static_cast<int>(*v);
+        } else if (ui::TEdit* e = w.Edit(name)) {
+            // The upper-case edits take what is typed into them in upper case, as the clerk's keys would.
+            const bool maiusculas = e == w.edtEstabelecimentoOrigem || e == w.edMeioTransporte || e == w.edPlaca;
+            e->setText(maiusculas ? QString::fromStdString(value).toUpper().toStdString() : value);
+        }
+    }
+    return true;
+}
+
 }  // namespace certificate

@@ -8,6 +8,7 @@
 
 #include "host/print/U_CertificadoInspecao.h"
 #include "host/print/U_CertificadoInspecaoAvulsa.h"
+#include "host/print/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/db/Connection.h"
 
 namespace certificate {
@@ -29,5 +30,12 @@ std::optional<std::vector<std::pair<std::string, std::string>>> parseStandAloneS
                                                                                        std::string& error);
 // Types the values (upper case into the edits, "\n" a line break of the memo).
 void applyStandAloneSettings(TF_CertificadoInspecaoAvulsa& w, const std::vector<std::pair<std::string, std::string>>& sets);
+
+// The same for the invoice certificate window: its edits, Memo1, ModeloFormulario and
+// DeslocamentoColuna; false with `error` for a value its component cannot take.
+std::optional<std::vector<std::pair<std::string, std::string>>> parseInvoiceSettings(const std::string& lines,
+                                                                                    std::string& error);
+bool applyInvoiceSettings(TF_Rel_Nota_Avulsa_Certificado_Inspecao& w,
+                          const std::vector<std::pair<std::string, std::string>>& sets, std::string& error);
 
 }  // namespace certificate

@@ -114,7 +114,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(std::shared_ptr<db::Connection> conexao, QWid
                            Nome{&Q_Impressao_Duplicata_Brivonel, "Q_Impressao_Duplicata_Brivonel"},
                            Nome{&Q_Duplicata_Marchant, "Q_Duplicata_Marchant"},
                            Nome{&Q_Titulo_Observacao, "Q_Titulo_Observacao"},
-                           Nome{&Q_PesquisaEmpresa, "Q_PesquisaEmpresa"}}) {
+                           Nome{&Q_PesquisaEmpresa, "Q_PesquisaEmpresa"}, Nome{&Q_Item_Pedido, "Q_Item_Pedido"},
+                           Nome{&Q_TituloNota, "Q_TituloNota"}}) {
         q->Name = nome;
         q->DatabaseObject = &BaseNotas;
     }
@@ -528,6 +529,44 @@ void TF_Nota_Faturada::MontaComandos() {
              " WHERE EM.CODIGO_EMPRESA = :codigo_empresa",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
              "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE"});
+
+    // Products in the order's sequence (Id_Item_Saida_Produto not 0), then the discounts and the
+    // ICMS observations of the products' groups for the client's state (OBSERVACAO).
+    Comando(Q_Item_Pedido,
+            {"SELECT * FROM (",
+             "SELECT I.ID_ITEM_SAIDA_PRODUTO Id_Item_Saida_Produto, P.CODIGO_PRODUTO, P.DESCRICAO NOME_PRODUTO,",
+             "       NULL NOME_LINHA, (SELECT CF.CODIGO_NCM FROM MERIX_FIS.CLASSIFICACAO_FISCAL CF",
+             "                          WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL) CLASSIFICACAO_FISCAL,",
+             "       I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,",
+             "       I.TOTAL_ITEM VALOR_TOTAL_PRODUTO, I.ALIQUOTA_ICMS, NULL OBSERVACAO_PRODUTO, NULL OBSERVACAO,",
+             "       1 TIPO_LINHA, I.SEQUENCIA",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+             "UNION ALL",
+             "SELECT 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, D.VALOR, NULL, NULL,",
+             "       DECODE(D.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL: ', 'DESCONTO CONCEDIDO: ') ||",
+             "       TO_CHAR(D.PERCENTUAL) || '%', 2, 0",
+             "  FROM MERIX_MAT.DESCONTO_NOTA_SAIDA D WHERE D.SEQUENCIAL_NOTA_SAIDA = :seq_nota",
+             "UNION ALL",
+             "SELECT DISTINCT 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, G.OBSERVACAO, 3, 0",
+             "  FROM MERIX_MAT.ITEM_NOTA_SAIDA I, MERIX_VEN.PRODUTO P, MERIX_VEN.ITEM_GRUPO_ICMS G,",
+             "       MERIX_MAT.NOTA_SAIDA N, MERIX_VEN.PEDIDO PE, MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E",
+             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+             "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS",
+             "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+             "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
+             "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE",
+             "   AND G.UF = E.UF AND G.OBSERVACAO IS NOT NULL",
+             ") ORDER BY TIPO_LINHA, SEQUENCIA"});
+
+    Comando(Q_TituloNota,
+            {"SELECT T.NUMERO_TITULO, T.VALOR VALOR_PARCELA, T.DATA_VENCIMENTO VENCIMENTO",
+             "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER R, MERIX_FIN.TITULO_RECEBER T",
+             " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+             "   AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+             "   AND (R.SEQUENCIAL_NOTA_SAIDA IS NULL OR R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)",
+             "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
+             " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO"});
 }
 
 namespace host {

@@ -71,6 +71,10 @@ public:
     // The states of the invoice's company and of the invoice (uf_empresa, uf_nota), parameters
     // codigo_empresa and sequencial_nota_saida.
     db::Query Q_PesquisaEmpresa;
+    // The invoice's item, discount and ICMS observation rows (parameter seq_nota), and its titles
+    // (NUMERO_TITULO, VALOR_PARCELA, VENCIMENTO; parameter SEQUENCIAL_NOTA_SAIDA).
+    db::Query Q_Item_Pedido;
+    db::Query Q_TituloNota;
 
     print::TRDprint RDprint{"RDprint"};
     print::TRDprint RDprint1{"RDprint1"};

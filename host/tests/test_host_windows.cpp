@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <QDate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,7 @@
 #include "host/erphost/PrintDialog.h"
 #include "host/print/U_CertificadoInspecao.h"
 #include "host/print/U_CertificadoInspecaoAvulsaProduto.h"
+#include "host/print/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "host/erphost/PrintProgress.h"
 #include "host/erphost/PrinterSetup.h"
 #include "host/erphost/SystemErrors.h"
@@ -550,3 +552,118 @@ TEST_F(HostWindowsTest, StandAloneWindowOpensFromTheMenuAndPrintsTheTypedItems) 
 }
 
 }  // namespace
+
+// An invoice certificate entry opens the invoice certificate window on the company's printed
+// stand-alone invoices; choosing one gives the edits the company's defaults and "Imprime" prints it.
+TEST_F(HostWindowsTest, InvoiceCertificateWindowOpensFromTheMenuAndPrints) {
+    erpdb::openAsOwner(path)->exec("INSERT INTO MERIX.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('ANA', 645)");
+    host::Host& h = start(645);
+    host::MainWindow w(h);
+    QAction* quenvar = nullptr;
+    for (const auto& [e, action] : w.Entradas())
+        if (e.library == "ledgerpatch" && e.exportName == "ex_impressao_certificado_sanitario_quenvar") quenvar = action;
+    ASSERT_NE(quenvar, nullptr);
+    const fs::path paginas = dir / "certificado-nota.txt";
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        TF_Rel_Nota_Avulsa_Certificado_Inspecao* j = w.NotaAvulsaAberta;
+        if (!j) return;
+        viu = true;
+        EXPECT_EQ(j->CB_Nota->Items().size(), 3);
+        j->CB_Nota->setItemIndex(j->CB_Nota->Items().indexOf("64011 - NF 1011"));
+        j->CB_Nota->OnChange();
+        EXPECT_EQ(j->edGrau1->Text(), "-18");
+        EXPECT_EQ(j->EdtSif->Text(), "");
+        j->RDprint1.Destino = print::Destination::text(paginas.string());
+        j->B_Imprime->click();
+        j->Close();
+    });
+    quenvar->trigger();
+    EXPECT_TRUE(viu);
+    EXPECT_EQ(w.NotaAvulsaAberta, nullptr);
+    ASSERT_TRUE(fs::exists(paginas));
+    const std::string texto = hostprint::readFile(paginas.string());
+    EXPECT_NE(texto.find("QUENVAR"), std::string::npos);
+    EXPECT_NE(texto.find("1011"), std::string::npos);
+}
+
+// The Quenvar certificate forms are one table for both kinds of certificate: an order and a
+// stand-alone invoice carrying the same values print the same page.
+TEST_F(HostWindowsTest, QuenvarFormOfAnOrderAndOfAnInvoicePrintTheSamePage) {
+    auto dono = erpdb::openAsOwner(path);
+    // The values the two certificates take from different places made the same: no establishment
+    // of origin (both print the typed SIF), the invoice's brand where the invoice form prints the
+    // plant's firm, no order observation, the client's town on its client row.
+    dono->exec("UPDATE MERIX_FIS.EMPRESA SET ESTABELECIMENTO_ORIGEM = NULL WHERE CODIGO_EMPRESA = 50");
+    dono->exec("UPDATE MERIX_MAT.NOTA_SAIDA SET MARCA = 'QUENVAR' WHERE SEQUENCIAL_PEDIDO = 5001");
+    dono->exec("UPDATE MERIX_VEN.PEDIDO SET OBSERVACAO_CERTIFICADO = NULL WHERE SEQUENCIAL_PEDIDO = 5001");
+    for (const char* coluna : {"CIDADE", "UF"})
+        dono->exec(std::string("UPDATE MERIX_FIN.CLIENTE C SET ") + coluna + " = (SELECT E." + coluna +
+                   " FROM MERIX_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE) WHERE C.CODIGO_CLIENTE = "
+                   "(SELECT CODIGO_CLIENTE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 5001)");
+    host::Host& h = start(50);
+    const std::string exportacao = "ex_impressao_certificado_sanitario_quenvar";
+    const double hoje = double(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+    const std::string memo = "CARGA INSPECIONADA NA ORIGEM";
+
+    TF_CertificadoInspecao pedido(h.connection());
+    const fs::path paginasPedido = dir / "pedido.txt";
+    for (auto* rd : pedido.Impressoras()) rd->Destino = print::Destination::text(paginasPedido.string());
+    pedido.EdtSIF->setText("4410");
+    pedido.edit_data_emissao->setValor(hoje);
+    pedido.edGrau1->setText("2");
+    pedido.edVias->setValue(3);
+    pedido.VuzuzeDateTimeEdit3->setTexto("14:30");
+    pedido.Memo1->setText(memo);
+    using ExportaPedido = void (*)(TF_CertificadoInspecao**);
+    auto fnPedido = reinterpret_cast<ExportaPedido>(h.symbol(*h.find("orderpatch"), exportacao));
+    ASSERT_NE(fnPedido, nullptr);
+    host::ImprimeCertificadoInspecao(pedido, *host::TipoDoCertificado(exportacao), {5001}, 7,
+                                     [fnPedido](TF_CertificadoInspecao*& w) { fnPedido(&w); });
+
+    // The invoice of the same lines: its products, weights and quantities as the order printed them.
+    db::Query& linhas = pedido.Q_Relatorio;
+    linhas.First();
+    const std::string numero = linhas.FieldByName("NOTAS").AsString();
+    const std::string placas = linhas.FieldByName("PLACAS").AsString();
+    const std::string lacre = linhas.FieldByName("NUMERO_LACRE").AsString();
+    dono->exec("INSERT INTO MERIX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
+               "SEQUENCIAL_CATEGORIA_PEDIDO) SELECT 64990, 50, 64990, CODIGO_CLIENTE, 1 FROM MERIX_VEN.PEDIDO "
+               "WHERE SEQUENCIAL_PEDIDO = 5001");
+    dono->exec("INSERT INTO MERIX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, SITUACAO, "
+               "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO, ORIGEM, MARCA) SELECT 64990, 50, " +
+               numero + ", '1', 'I', 64990, CODIGO_CLIENTE, '5101', SYSDATE, 'M', 'QUENVAR' FROM MERIX_VEN.PEDIDO "
+               "WHERE SEQUENCIAL_PEDIDO = 5001");
+    int item = 0;
+    for (; !linhas.Eof(); linhas.Next())
+        dono->exec("INSERT INTO MERIX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+                   "CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA) SELECT " +
+                   std::to_string(6499000 + ++item) + ", 64990, CODIGO_PRODUTO, DESCRICAO, " +
+                   linhas.FieldByName("QUANTIDADE").AsString() + ", " + linhas.FieldByName("PESO").AsString() +
+                   ", 'KG' FROM MERIX_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = " +
+                   linhas.FieldByName("SEQUENCIAL_PRODUTO").AsString());
+    ASSERT_GT(item, 0);
+
+    TF_Rel_Nota_Avulsa_Certificado_Inspecao nota(h.connection());
+    const fs::path paginasNota = dir / "nota.txt";
+    nota.RDprint1.Destino = print::Destination::text(paginasNota.string());
+    const host::TipoCertificadoNotaAvulsa& tipo = *host::TipoDoCertificadoNotaAvulsa(exportacao);
+    host::PreparaCertificadoNotaAvulsa(nota, 64990, 50, tipo);
+    nota.EdtSif->setText("4410");
+    nota.edSerie->setText(pedido.edSerie->Text());
+    nota.edGrau1->setText("2");
+    nota.edVias->setValue(3);
+    nota.VuzuzeDateTimeEdit3->setTexto("14:30");
+    nota.edPlaca->setText(placas);
+    nota.edNumeroLacre->setText(lacre);
+    nota.Memo1->setText(memo);
+    using ExportaNota = void (*)(TF_Rel_Nota_Avulsa_Certificado_Inspecao**);
+    auto fnNota = reinterpret_cast<ExportaNota>(h.symbol(*h.find("ledgerpatch"), exportacao));
+    ASSERT_NE(fnNota, nullptr);
+    host::ImprimeCertificadoNotaAvulsa(nota, tipo, 64990, 50,
+                                       [fnNota](TF_Rel_Nota_Avulsa_Certificado_Inspecao*& w) { fnNota(&w); });
+
+    const std::string pagina = hostprint::readFile(paginasPedido.string());
+    ASSERT_NE(pagina.find("QUENVAR"), std::string::npos);
+    EXPECT_EQ(hostprint::readFile(paginasNota.string()), pagina);
+}

@@ -115,6 +115,15 @@ protected:
         return runProgram(argv, all, dir / "erphost.log");
     }
 
+    // The settings' printer becomes the queue matricial_1, sent to through the stand-in `lp` in
+    // `fakebin` that keeps what it gets in `capture`: the environment that finds that `lp`.
+    std::vector<std::pair<std::string, std::string>> queueOnStandInLp(const fs::path& fakebin,
+                                                                      const std::string& capture) {
+        std::ofstream s(ini, std::ios::app);
+        s << "\n[printer]\nformat=lp\nqueue=matricial_1\n";
+        return {{"PATH", fakebin.string() + ":" + std::getenv("PATH")}, {"LP_CAPTURE", capture}};
+    }
+
     std::string value(const std::string& sql) {
         auto c = erpdb::open(db, kUser, kPassword);
         auto cur = c->execute(sql);
@@ -218,13 +227,8 @@ TEST_F(PrintCommand, NumbersAndPreviewOnSormaki) {
 // over it. The queue route runs a stand-in `lp` found first on PATH that keeps what it is sent.
 TEST_F(PrintCommand, PrinterSetUpFromSettings) {
     const fs::path fakebin = hostprint::installFakeLp(dir);
-    {
-        std::ofstream s(ini, std::ios::app);
-        s << "\n[printer]\nformat=lp\nqueue=matricial_1\n";
-    }
     const std::string capture = out("lp.bytes");
-    const std::vector<std::pair<std::string, std::string>> env = {
-        {"PATH", fakebin.string() + ":" + std::getenv("PATH")}, {"LP_CAPTURE", capture}};
+    const auto env = queueOnStandInLp(fakebin, capture);
 
     Outcome r = print({"ledgerpatch", "ex_ImpressaoNotaSaidaSormaki", "--select", "3001"}, env);
     ASSERT_EQ(r.rc, 0) << r.output;
@@ -560,6 +564,50 @@ TEST_F(PrintCommand, WorkstationsDrawingAtOnceGetDistinctNumbers) {
     EXPECT_EQ(sequence(1), "4714");
 }
 
+// Hexilu's notes go to the printer as raw text: the queue gets the run's bytes and only then are
+// the notes marked printed; a queue that refuses them leaves them unmarked and the run says why;
+// two runs at once send each its own file.
+TEST_F(PrintCommand, HexilusTextReachesTheQueueBeforeItsNotesAreMarked) {
+    const fs::path fakebin = hostprint::installFakeLp(dir);
+    const std::string capture = out("lp.bytes");
+    const auto env = queueOnStandInLp(fakebin, capture);
+    Outcome r = print({"ledgerpatch", "ex_impressao_nota_avulsa_hexilu", "--select", "34231"}, env);
+    ASSERT_EQ(r.rc, 0) << r.output;
+    EXPECT_EQ(readFile(capture + ".args"), "-d matricial_1 -o raw\n");
+    const std::string bytes = readFile(capture);
+    EXPECT_EQ(bytes.substr(0, 4), "\x1b" "0\r\n");
+    EXPECT_NE(bytes.find("VENCIMENTO(s):"), std::string::npos);
+    EXPECT_EQ(invoice(34231), "34231/I");
+
+    {
+        std::ofstream s(fakebin / "lp");
+        s << "#!/bin/sh\ncat >/dev/null\necho 'lp: fila parada' >&2\nexit 1\n";
+    }
+    r = print({"ledgerpatch", "ex_impressao_nota_avulsa_hexilu", "--select", "34232"}, env);
+    EXPECT_NE(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find("fila parada"), std::string::npos) << r.output;
+    EXPECT_EQ(invoice(34232), "34232/A") << "a note the printer did not take is not marked";
+
+    Outcome runs[2];
+    std::vector<std::thread> stations;
+    for (int i = 0; i < 2; ++i)
+        stations.emplace_back([&, i] {
+            const std::string n = std::to_string(i);
+            runs[i] = runProgram({binDir() + "/erphost", "print", "ledgerpatch", "ex_impressao_nota_avulsa_hexilu",
+                                  "--select", i == 0 ? "34231" : "34232", "--format", "text", "--out",
+                                  out(("hexilu" + n + ".txt").c_str()), "--db", db, "--user", kUser, "--settings", ini},
+                                 {{"ERP_PASSWORD", kPassword}}, dir / ("hexilu" + n + ".log"));
+        });
+    for (auto& t : stations) t.join();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(runs[i].rc, 0) << runs[i].output;
+        const std::string texto = readFile(out(("hexilu" + std::to_string(i) + ".txt").c_str()));
+        EXPECT_NE(texto.find(i == 0 ? "34231" : "34232"), std::string::npos);
+        EXPECT_EQ(texto.find(i == 0 ? "34232" : "34231"), std::string::npos) << "each run sends its own note";
+    }
+    EXPECT_EQ(invoice(34232), "34232/I");
+}
+
 // A transit guide through erphost: the window opens on "Guia de Trânsito", so the lots carry the
 // kind "G" and the next guide number; "Documentos" typed by --set still decides the kind; the
 // refusals print nothing.
@@ -582,6 +630,31 @@ TEST_F(PrintCommand, TransitGuideStampsKindGAndRefuses) {
                out("h.txt")});
     ASSERT_EQ(r.rc, 0) << r.output;
     EXPECT_NE(r.output.find("lots stamped C 1: 95002101,95002102"), std::string::npos) << r.output;
+}
+
+// An invoice certificate through erphost: one printed stand-alone invoice, the typed values of
+// --set on the page, nothing written; a key of another invoice, two keys or an unknown field are
+// refused with status 2 before anything prints.
+TEST_F(PrintCommand, InvoiceCertificatePrintsOneStandAloneInvoiceAndRefuses) {
+    const std::string exportacao = "ex_impressao_certificado_sanitario_quenvar";
+    for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{
+             {"--select", "64010,64011"}, {"--select", "1001"}, {"--select", "999999"},
+             {"--select", "64010", "--set", "edit_notas=1"}, {"--select", "64010", "--set", "edVias=muitas"}}) {
+        std::vector<std::string> args = {"ledgerpatch", exportacao, "--format", "text", "--out", out("c.txt")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        Outcome r = print(args);
+        EXPECT_EQ(r.rc, 2) << r.output;
+        EXPECT_FALSE(fs::exists(out("c.txt")));
+    }
+    const std::string before = value("SELECT COUNT(*) || '/' || SUM(NVL(NOTA_SAIDA, 0)) FROM MERIX_MAT.NOTA_SAIDA");
+    Outcome r = print({"ledgerpatch", exportacao, "--select", "64010", "--set", "Memo1=CARGA LACRADA NA ORIGEM", "--set",
+                       "edNumeroLacre=L-77", "--format", "text", "--out", out("c.txt")});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    const std::string paginas = readFile(out("c.txt"));
+    EXPECT_NE(paginas.find("CARGA LACRADA NA ORIGEM"), std::string::npos);
+    EXPECT_NE(paginas.find("L-77"), std::string::npos);
+    EXPECT_NE(paginas.find("QUENVAR"), std::string::npos);
+    EXPECT_EQ(value("SELECT COUNT(*) || '/' || SUM(NVL(NOTA_SAIDA, 0)) FROM MERIX_MAT.NOTA_SAIDA"), before);
 }
 
 // Customer returns print through the return window; the run reports each return's state and

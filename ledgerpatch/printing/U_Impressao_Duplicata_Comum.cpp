@@ -1,5 +1,7 @@
 #include "ledgerpatch/printing/U_Impressao_Duplicata_Comum.h"
 
+#include <atomic>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QString>
@@ -89,14 +91,16 @@ std::string Bytes(const std::vector<Bloco>& blocos, print::TTabelaCaracteres tab
     return bytes;
 }
 
-void EnviaBruto(print::TRDprint& rd, const std::string& bytes) {
+void EnviaBruto(print::TRDprint& rd, const std::string& bytes, const char* prefixo, const char* documentos) {
     using K = print::Destination::Kind;
     const print::Destination& destino = rd.Destino;
     if (destino.kind == K::Pdf || destino.kind == K::Preview || rd.OpcoesPreview.Preview)
-        throw print::PrintError("As duplicatas saem em texto para a impressora: não há PDF nem visualização delas.");
-    static int execucao = 0;
+        throw print::PrintError(std::string(documentos) +
+                                " saem em texto para a impressora: não há PDF nem visualização delas.");
+    static std::atomic<int> execucao = 0;
     const std::string arquivo = QDir::temp()
-                                    .filePath(QString("duplicatas-%1-%2.prn")
+                                    .filePath(QString("%1-%2-%3.prn")
+                                                  .arg(prefixo)
                                                   .arg(QCoreApplication::applicationPid())
                                                   .arg(++execucao))
                                     .toStdString();

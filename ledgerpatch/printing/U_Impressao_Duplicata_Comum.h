@@ -43,7 +43,9 @@ std::string Bytes(const std::vector<Bloco>& blocos, print::TTabelaCaracteres tab
 // Writes the bytes to a file of this run in the system's temporary folder and sends that file,
 // raw, to the printer's destination: its queue (waited for), or its text or ESC/P file. Throws
 // print::PrintError when the output fails or the destination takes no raw bytes (PDF, preview).
-void EnviaBruto(print::TRDprint& rd, const std::string& bytes);
+// `prefixo` names the run's file; `documentos` the documents in the refusal ("As duplicatas").
+void EnviaBruto(print::TRDprint& rd, const std::string& bytes, const char* prefixo = "duplicatas",
+                const char* documentos = "As duplicatas");
 
 // The value line of a text block: the invoice number ("000000"), 17 blanks, the value, 17 blanks,
 // the title's number and its due date, each after its blanks.

@@ -25,7 +25,7 @@ ReservaNumero::~ReservaNumero() {
     }
 }
 
-double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
+void ReservaNumero::Trava() {
     db::Query trava("Data_Base");
     db::Database& base = trava.database();
     bool aindaNossa = ativa_ && abriuTransacao_ && base.InTransaction();
@@ -38,7 +38,21 @@ double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
     // whoever opened it.
     abriuTransacao_ = aindaNossa || (!jaEmTransacao && base.InTransaction());
     ativa_ = true;
+}
 
+double ReservaNumero::SorteiaSerie(double codigoEmpresa, const std::string& proxima) {
+    Trava();
+    db::Query q("Data_Base");
+    q.SQL.setText(proxima);
+    q.ParamByName("empresa").AsFloat(codigoEmpresa);
+    q.Open();
+    const double nota = q.Fields(0).IsNull() ? 1 : q.Fields(0).AsFloat();
+    q.Close();
+    return nota;
+}
+
+double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
+    Trava();
     db::Query proxima("Data_Base");
     proxima.SQL.Add("Select Max(sequencia_nota) + 1 proxima_nota ");
     proxima.SQL.Add("  from merix_mat.nota_saida_sequencia ");
@@ -174,6 +188,17 @@ double TrabalhoNotas::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
     return nota;
 }
 
+double TrabalhoNotas::SorteiaSerie(double codigoEmpresa, const std::string& proxima) {
+    double nota = reserva_.SorteiaSerie(codigoEmpresa, proxima);
+    for (const Pendente& p : pendentes_)
+        if (p.sorteado && p.empresa == codigoEmpresa && nota <= p.numero) nota = p.numero + 1;
+    sorteado_ = true;
+    empresa_ = codigoEmpresa;
+    numero_ = nota;
+    seisDigitos_ = false;
+    return nota;
+}
+
 void TrabalhoNotas::NotaConcluida(Gravacao gravacao) {
     const bool sorteado = std::exchange(sorteado_, false);
     if (rd_.LastJob().cancelled) gravacao = {};  // nothing reaches paper: nothing is recorded
@@ -292,27 +317,40 @@ void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int&
     }
 }
 
-void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna) {
-    if (texto.find('\r') == std::string::npos) {
-        rd.Imp(linha, coluna, Rotinas::RemoveAcentosSimbolos(texto), print::clNone);
-        return;
-    }
-    std::string t = Rotinas::RemoveAcentosSimbolos(texto);
-    std::string semLf;
-    for (char c : t)
-        if (c != '\n') semLf += c;
-    size_t i = 0;
-    while (i < semLf.size()) {
-        size_t cr = semLf.find('\r', i);
-        if (cr == std::string::npos) {
-            rd.Imp(linha, coluna, semLf.substr(i), print::clNone);
-            return;
+void ImprimeLinhas(print::TRDprint& rd, const std::string& texto, int coluna, int linha,
+                   const std::function<int()>& proxima, OpcoesTextoLinhas o) {
+    bool primeira = true;
+    bool terminaEmRetorno = false;
+    std::string atual;
+    auto descarrega = [&](bool retorno) {
+        // The first line of a text printed where it stands is printed even when empty.
+        const bool sempre = primeira && !o.primeiraAvanca;
+        if (!primeira || o.primeiraAvanca) linha = proxima();
+        primeira = false;
+        if (retorno && o.mantemRetorno) atual += '\r';
+        if (!atual.empty() || sempre) rd.Imp(linha, coluna, atual, print::clNone);
+        atual.clear();
+    };
+    for (char c : texto) {
+        if (c == '\r') {
+            descarrega(true);
+            terminaEmRetorno = true;
+        } else if (c != '\n') {
+            atual += c;
+            terminaEmRetorno = false;
         }
-        rd.Imp(linha, coluna, semLf.substr(i, cr - i + 1), print::clNone);
-        ++linha;
-        ++contagem;
-        i = cr + 1;
     }
+    if (!atual.empty() || (primeira && !o.primeiraAvanca)) descarrega(false);
+    if (terminaEmRetorno && o.avancaNoFim) proxima();
+}
+
+void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna) {
+    ImprimeLinhas(rd, Rotinas::RemoveAcentosSimbolos(texto), coluna, linha,
+                  [&] {
+                      ++contagem;
+                      return ++linha;
+                  },
+                  {.avancaNoFim = true});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -374,23 +412,10 @@ void FolhasContinuas::InutilizaTotais(int linha, int de, int ate) {
 }
 
 void FolhasContinuas::ImprimeTextoLinhas(const std::string& texto, int coluna) {
-    std::string t = Rotinas::RemoveAcentosSimbolos(texto);
-    if (t.find('\r') == std::string::npos) {
-        rd_.Imp(linha, coluna, t, print::clNone);
-        return;
-    }
-    std::string semLf;
-    for (char ch : t)
-        if (ch != '\n') semLf += ch;
-    bool primeira = true;
-    for (size_t i = 0; i < semLf.size();) {
-        if (!primeira) ProximaLinha();
-        primeira = false;
-        size_t cr = semLf.find('\r', i);
-        size_t fim = cr == std::string::npos ? semLf.size() : cr + 1;
-        rd_.Imp(linha, coluna, semLf.substr(i, fim - i), print::clNone);
-        i = fim;
-    }
+    impressao::ImprimeLinhas(rd_, Rotinas::RemoveAcentosSimbolos(texto), coluna, linha, [&] {
+        ProximaLinha();
+        return linha;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -449,6 +474,44 @@ std::string RegistroInscricao(const db::Value& inscricao, const db::Value& tipoP
     q.ParamByName("uf").AsVariant(uf);
     q.Open();
     return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+}
+
+std::vector<std::string> QuebraTextoAspas(const std::string& texto, int largura) {
+    const std::u32string t = QString::fromStdString(texto).toStdU32String();
+    const int n = int(t.size());
+    // Positions inside a quoted passage (the marks included) cannot end a line.
+    std::vector<bool> citado(t.size(), false);
+    for (int k = 0; k < n; ++k) {
+        if (t[k] != U'"' && t[k] != U'\'') continue;
+        int fim = k + 1;
+        while (fim < n && t[fim] != t[k]) ++fim;
+        if (fim == n) continue;  // unmatched: an apostrophe, not a quotation
+        for (int j = k; j <= fim; ++j) citado[j] = true;
+        k = fim;
+    }
+    auto Quebra = [&](int j) { return (t[j] == U' ' || t[j] == U'\t') && !citado[j]; };
+
+    std::vector<std::string> linhas;
+    int inicio = 0;
+    while (inicio < n) {
+        if (n - inicio <= largura) {  // the rest fits
+            linhas.push_back(QString::fromStdU32String(t.substr(inicio)).toStdString());
+            break;
+        }
+        int corte = -1;
+        for (int j = inicio + 1; j < n && j - inicio < largura; ++j)
+            if (Quebra(j)) corte = j;
+        if (corte < 0)
+            for (int j = inicio + std::max(1, largura); j < n; ++j)
+                if (Quebra(j)) {
+                    corte = j;
+                    break;
+                }
+        const int fim = corte < 0 ? n : corte + 1;
+        linhas.push_back(QString::fromStdU32String(t.substr(inicio, fim - inicio)).toStdString());
+        inicio = fim;
+    }
+    return linhas;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -541,44 +604,6 @@ std::string TextoEmpresas(const std::set<double>& empresas, double exceto) {
     for (std::size_t i = 0; i < nomes.size(); ++i)
         texto += (i == 0 ? "" : i + 1 == nomes.size() ? " e " : ", ") + nomes[i];
     return texto;
-}
-
-std::vector<std::string> QuebraTextoAspas(const std::string& texto, int largura) {
-    const std::u32string t = QString::fromStdString(texto).toStdU32String();
-    const int n = int(t.size());
-    // Positions inside a quoted passage (the marks included) cannot end a line.
-    std::vector<bool> citado(t.size(), false);
-    for (int k = 0; k < n; ++k) {
-        if (t[k] != U'"' && t[k] != U'\'') continue;
-        int fim = k + 1;
-        while (fim < n && t[fim] != t[k]) ++fim;
-        if (fim == n) continue;  // unmatched: an apostrophe, not a quotation
-        for (int j = k; j <= fim; ++j) citado[j] = true;
-        k = fim;
-    }
-    auto Quebra = [&](int j) { return (t[j] == U' ' || t[j] == U'\t') && !citado[j]; };
-
-    std::vector<std::string> linhas;
-    int inicio = 0;
-    while (inicio < n) {
-        if (n - inicio <= largura) {  // the rest fits
-            linhas.push_back(QString::fromStdU32String(t.substr(inicio)).toStdString());
-            break;
-        }
-        int corte = -1;
-        for (int j = inicio + 1; j < n && j - inicio < largura; ++j)
-            if (Quebra(j)) corte = j;
-        if (corte < 0)
-            for (int j = inicio + std::max(1, largura); j < n; ++j)
-                if (Quebra(j)) {
-                    corte = j;
-                    break;
-                }
-        const int fim = corte < 0 ? n : corte + 1;
-        linhas.push_back(QString::fromStdU32String(t.substr(inicio, fim - inicio)).toStdString());
-        inicio = fim;
-    }
-    return linhas;
 }
 
 }  // namespace impressao

@@ -31,6 +31,9 @@ public:
     // printing every form as 000000. With the six-digit rule a number whose last six digits are
     // zero is raised by one.
     double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
+    // The same lock for a number of another series: `proxima` (one parameter :empresa) gives the
+    // next number in its first column; none (no number of that series yet) gives 1.
+    double SorteiaSerie(double codigoEmpresa, const std::string& proxima);
     // Ends the reservation without a write-back: the transaction the draw opened is rolled back
     // (it holds nothing but the lock).
     void Libera();
@@ -39,6 +42,7 @@ public:
     bool Ativa() const { return ativa_; }
 
 private:
+    void Trava();
     bool ativa_ = false;
     bool abriuTransacao_ = false;
 };
@@ -102,6 +106,8 @@ public:
     // The company's next free form number (ReservaNumero::Sorteia), past the numbers this job
     // holds for invoices not yet written back.
     double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
+    // A number of another series (ReservaNumero::SorteiaSerie), past the numbers this job holds.
+    double SorteiaSerie(double codigoEmpresa, const std::string& proxima);
     // The invoice whose pages were just made is done; `gravacao` writes it back (empty: nothing is
     // written, and a number drawn for it is given back).
     void NotaConcluida(Gravacao gravacao);
@@ -147,6 +153,17 @@ void ImprimeObservacaoPartes(print::TRDprint& rd, const std::string& texto, int&
 // A multi-line text row by row (cut after each carriage return); a text without one is printed
 // once and not counted.
 void ImprimeTextoLinhas(print::TRDprint& rd, const std::string& texto, int& linha, int& contagem, int coluna);
+
+// The one routine the forms print a multi-line text with: line by line at `coluna`, each line cut
+// after its carriage return, line feeds dropped (a text without a return is one line). `proxima`
+// gives the row of each further line: it counts the line and carries a full sheet over.
+struct OpcoesTextoLinhas {
+    bool primeiraAvanca = false;  // the first line asks `proxima` for its row too
+    bool avancaNoFim = false;     // a text ending in a return moves past its last line
+    bool mantemRetorno = true;    // the printed lines keep their carriage return
+};
+void ImprimeLinhas(print::TRDprint& rd, const std::string& texto, int coluna, int linha,
+                   const std::function<int()>& proxima, OpcoesTextoLinhas o = {});
 
 // The item body of a continuous form, running over as many sheets as it needs. Every body row is
 // counted on its sheet; a row past the sheet's limit first closes the sheet with the amount carried

@@ -176,6 +176,25 @@ void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida) {
     q.Open();
 }
 
+db::Query& AbreItens(TF_Nota_Faturada& w, bool porUnidade) {
+    db::Query& item = w.Q_Item_Nota;
+    item.Close();
+    // Another layout on this window may have left its own source in the query.
+    item.SQL.Clear();
+    item.SQL.setText(porUnidade ? w.Q_Item_Nota_MetodoC.SQL.Text() : w.SQLItensNota);
+    item.ParamByName("sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida").AsVariant());
+    item.Open();
+    return item;
+}
+
+db::Query& AbrePesoNota(TF_Nota_Faturada& w) {
+    db::Query& peso = w.Q_PesoNota;
+    peso.Close();
+    peso.ParamByName("sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida").AsVariant());
+    peso.Open();
+    return peso;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The second client group's layouts.
 
@@ -213,25 +232,6 @@ double EmpresaDaLista(TF_Nota_Faturada& w) {
         .AsVariant(lista.Active() && !lista.Eof() ? lista.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant() : db::Value());
     consulta.Open();
     return consulta.Eof() ? 0 : consulta.FieldByName("codigo_empresa").AsFloat();
-}
-
-db::Query& AbreItens(TF_Nota_Faturada& w, bool porUnidade) {
-    db::Query& item = w.Q_Item_Nota;
-    item.Close();
-    // Another layout on this window may have left its own source in the query.
-    item.SQL.Clear();
-    item.SQL.setText(porUnidade ? w.Q_Item_Nota_MetodoC.SQL.Text() : w.SQLItensNota);
-    item.ParamByName("sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida").AsVariant());
-    item.Open();
-    return item;
-}
-
-db::Query& AbrePesoNota(TF_Nota_Faturada& w) {
-    db::Query& peso = w.Q_PesoNota;
-    peso.Close();
-    peso.ParamByName("sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida").AsVariant());
-    peso.Open();
-    return peso;
 }
 
 }  // namespace impressao

@@ -58,6 +58,11 @@ void ImprimeNotaFrete(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, int& 
 // prints it or the client's city has freight of type 1, "0,00" otherwise.
 std::string FreteNosTotais(TF_Nota_Faturada& w);
 
+// The invoice's items in the window's own item statement, or in Q_Item_Nota_MetodoC's for a
+// layout billing by units, opened on Q_Item_Nota for the invoice on the print query.
+db::Query& AbreItens(TF_Nota_Faturada& w, bool porUnidade);
+// The invoice's weights (Q_PesoNota), opened for the invoice on the print query.
+db::Query& AbrePesoNota(TF_Nota_Faturada& w);
 // ---- The second client group's layouts.
 
 // Sets the printer's port to the one of the billing kind of the invoice on the print query's
@@ -71,10 +76,5 @@ Gravacao GravacaoNumeroProprio(TF_Nota_Faturada& w, const std::string& serie, co
 
 // The company of the invoice the window's list stands on (0 without one).
 double EmpresaDaLista(TF_Nota_Faturada& w);
-// The invoice's items in the window's own item statement, or in Q_Item_Nota_MetodoC's for a
-// layout billing by units, opened on Q_Item_Nota for the invoice on the print query.
-db::Query& AbreItens(TF_Nota_Faturada& w, bool porUnidade);
-// The invoice's weights (Q_PesoNota), opened for the invoice on the print query.
-db::Query& AbrePesoNota(TF_Nota_Faturada& w);
 
 }  // namespace impressao

@@ -113,6 +113,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     F_LiberacaoPreco->hide();
     ligaDialogos();
     ligaItens();
+    ligaCicloPedido();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
@@ -1117,6 +1118,20 @@ void TF_DigitacaoPedidoDetalhe::FormCloseQuery(bool& canClose) {
     sair = true;
     GravandoPedido = true;
     db::Query& m = H();
+    if (m.Active() && m.FieldByName("FECHADO").AsInteger() != 1 && !fechandoJanela) {
+        // An order on a loading list is closed when the window ends.
+        fechandoJanela = true;
+        struct Limpa {
+            bool& f;
+            ~Limpa() { f = false; }
+        } limpa{fechandoJanela};
+        try {
+            ValidaFecharAutomatico();
+        } catch (const ui::EAbort&) {
+            canClose = false;
+            return;
+        }
+    }
     if (m.Active() && m.FieldByName("FECHADO").AsInteger() == 1) {
         canClose = permiteFechar;
         return;

@@ -369,6 +369,50 @@ public:
     void AtualizaPrecoMinimoGrade();
     void cxGridItensFocusedRecordChanged();
 
+    // --- The order's lifecycle: close and reopen, card link, store distribution, price release,
+    // planned quantity and re-invoicing.
+    void B_FecharPedidoClick();
+    // Validates and closes the order in the database (card link only once the order passed).
+    void ValidaFechamentoPedido();
+    void ReabrePedido();
+    bool PedidoDistribuicaoGerado();
+    // Closes an order already on a loading list (as if the close button was pressed).
+    void ValidaFecharAutomatico();
+    // Save and New: an order on a loading list is closed, any other open order is offered the
+    // close ("Fechar o pedido?"; Yes closes it).
+    void OfereceFechamento();
+    bool GeraSuperLinkCartao();
+    bool ExcluiSuperLinkCartao();
+    db::Query Q_EspecieCobranca{"Data_Base"};
+    bool fechandoJanela = false;  // the close query runs: the close does not close the window again
+    // The order's item total the planned quantity is measured against.
+    double TotalQuantidadeItens();
+
+    db::Query Q_LocalizaColuna{"Data_Base"};
+    db::UpdateSQL UPD_ItemDistribuicaoRede;
+    ui::TButton* btnDestinos = nullptr;
+    void ckbDistribuicaoRedeClick();
+    void PreparaDistribuicaoRede();
+    void MontaGradeDistribuicaoRede();
+    void btnDestinosClick();
+    // The row's distributed total with column `coluna` taking `novoValor` (empty text = 0).
+    double calculaTotalDistribuido(const db::Value& novoValor, int coluna);
+    // The one validate handler of the 50 store columns: raises with the refusal text.
+    void cxGridDistribuicaoRedeQuantidadeValidate(int coluna, const db::Value& valor);
+    void Q_ItemDistribuicaoRedeBeforePost();
+    void cxGridDistribuicaoRedeExit();
+    int larguraBandaDistribuicao = 0;  // band 1's width: visible store columns x 80
+
+    db::Query Q_LiberacaoPreco{"Data_Base"};
+    void btnLiberarPrecoVendaClick();
+    // Leaving the planned quantity: the rest of the mix, and the first item of a settled new order.
+    void edtQuantidadePrevistaExit();
+    // The item grid's row colours and the hint of its "Nº Itens" column.
+    void cxGridItensDBTVCustomDrawCell(int row, QColor& fundo, QColor& texto);
+    void cxGridItensDBTVMouseMove(const QPoint& ponto, const QPoint& tela);
+    void cxGridItensDBTVMouseLeave();
+    int registroDica = -1;  // the record whose hint is shown
+
     // Item rows and the item save: the write statements, the events of Q_Item_Pedido, the add and
     // delete buttons, the price row and the save rules the order item window posts through.
     db::UpdateSQL UpdQ_Item_Pedido;
@@ -394,8 +438,12 @@ public:
     void ValidaPrecoMaximo(double ValorUnitario, double PrecoLiberado, double PrecoMaximo);
     // The item statement of the detail (computed columns included), for one order.
     static std::string SqlItens();
+    void ReabreItensPedido() { ReabreItens(); }
 
 private:
+    void ligaCicloPedido();
+    void ligaDistribuicao();
+    void ligaGradeItens();
     db::Query& H() const;  // the list's header row
     bool alterado() const;
     bool editando() const;

@@ -48,8 +48,7 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick() {
     gravando(GravandoPedido, [this] {
         ValidaValorMinimoPedido();
         ValidaPedidoCliente();
-        // The close offer and the automatic close of an order on a loading list come with the
-        // order's lifecycle; until then a save keeps the order open.
+        OfereceFechamento();
         TF_DetailGrid5::B_GravaClick();
     });
 }
@@ -65,6 +64,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick() {
         if (foco->isEnabled() && foco->isVisible()) foco->setFocus();
         realiza_consulta = Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty() ? 0 : 1;
         AtualizaQuadroMix();
+        OfereceFechamento();
         TF_DetailGrid5::B_NovoClick();
         realiza_consulta = 1;
     });

@@ -358,7 +358,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll() {
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost() {
     db::Query& i = Q_Item_Pedido;
+    // Applied at once, inside the item window's save when there is one: the buffer never holds
+    // more than the row being edited, and the save's own apply finds nothing left to write.
     i.ApplyUpdates();
+    i.CommitUpdates();
     Q_Peso.Close();
     Q_Peso.ParamByName("sequencial_pedido").AsFloat(numero(H(), "SEQUENCIAL_PEDIDO"));
     Q_Peso.Open();
@@ -431,6 +434,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete() {
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterDelete() {
     Q_Item_Pedido.ApplyUpdates();
+    Q_Item_Pedido.CommitUpdates();
     HabilitaCondicaoPagamento();
     vExecutouAtualizacaoLimiteCredCliente = false;
     AtualizaCreditoCliente();

@@ -15,6 +15,7 @@
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalheReservaPallet.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -78,6 +79,11 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
 TF_DigitacaoPedidoDetalheProduto::~TF_DigitacaoPedidoDetalheProduto() {
     delete F_Exportacao;
     F_Exportacao = nullptr;
+    // The reservation dialogs live as long as this window, their owner.
+    delete F_DigitacaoPedidoDetalheReservaCaixa;
+    F_DigitacaoPedidoDetalheReservaCaixa = nullptr;
+    delete F_DigitacaoPedidoDetalheReservaPallet;
+    F_DigitacaoPedidoDetalheReservaPallet = nullptr;
     if (F_DigitacaoPedidoDetalheProduto == this) F_DigitacaoPedidoDetalheProduto = nullptr;
 }
 

@@ -251,9 +251,6 @@ public:
     void DBCheckBox2Click();
     void btnDestinoAbateClick();
     void dbedtDestinoAbateExit();
-    // The dialog's date edits, read by the criterion's before-post.
-    db::Value dataInicialDialogo, dataFinalDialogo;
-    double quantidadeDialogo = 0;
 
     // Export data.
     void ConfiguraAbaExportacao();

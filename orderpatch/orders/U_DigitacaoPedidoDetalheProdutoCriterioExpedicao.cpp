@@ -75,8 +75,5 @@ void TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::B_GravaClick() {
         std::string lote = c.FieldByName("NUMERO_LOTE").AsString();
         if (lote.find_first_not_of(' ') == std::string::npos) recusa("Número do Lote dev ser Preenchido.", DBEdit1);
     }
-    Item->dataInicialDialogo = c.FieldByName("DATA_INICIAL").AsVariant();
-    Item->dataFinalDialogo = c.FieldByName("DATA_FINAL").AsVariant();
-    Item->quantidadeDialogo = c.FieldByName("QUANTIDADE").IsNull() ? 0 : c.FieldByName("QUANTIDADE").AsFloat();
     TF_DetailGrid5::B_GravaClick();
 }

@@ -9,18 +9,7 @@ using namespace certificados::familia_a;
 
 const Layout kFenwik{
     "8159", "",
-    {
-        18, 16, 12, 84, 107, 126,
-        {
-            {35, 34, Conteudo::Notas}, {35, 64, Conteudo::Serie}, {35, 84, Conteudo::PesoPagina},
-            {35, 107, Conteudo::QuantidadePagina}, {35, 126, Conteudo::Graus},
-            {37, 41, Conteudo::PontoEmbarque}, {37, 110, Conteudo::Remetente}, {39, 41, Conteudo::Marca},
-            {39, 110, Conteudo::Consignatario}, {41, 53, Conteudo::Origem}, {41, 110, Conteudo::Embarcador},
-            {43, 40, Conteudo::Placas}, {43, 110, Conteudo::Destino}, {45, 53, Conteudo::HoraLacre},
-            {45, 110, Conteudo::NumeroLacre}, {47, 103, Conteudo::Vias}, {49, 57, Conteudo::Cidade},
-            {49, 96, Conteudo::Dia}, {49, 112, Conteudo::NomeMes}, {49, 146, Conteudo::Ano},
-        },
-    },
+    GeometriaDe(certificados::formas::FenwikComestivel()),
     {
         18, 14, 12, 82, 104, 123,
         {

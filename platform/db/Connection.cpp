@@ -451,7 +451,10 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
         cached->lru = I.cacheOrder.begin();
     } else if (cached->kind != StatementKind::Block && cached->catalogVersion != I.catalog.version()) {
         auto tr = translate(sql, I.catalog, session_.user);
-        for (auto* st : cached->pool) sqlite3_finalize(st);
+        for (auto* st : cached->pool) {
+            I.bound.erase(st);
+            sqlite3_finalize(st);
+        }
         cached->pool.clear();
         cached->columns.reset();
         cached->tr = tr;
@@ -482,7 +485,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
                 if (!reader) I.writerTouched = true;
                 sqlite3_stmt* st = I.acquire(e, reader ? reader->db : I.db);
                 auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st, reader);
-                I.bindAll(st, *e.tr, params);
+                I.bindAll(st, *e.tr, params, true);
                 if (ownTxn) {
                     c->bufferAll();
                     I.commitTxn();
@@ -505,7 +508,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
                 int64_t changes = 0;
                 int rc = SQLITE_OK;
                 try {
-                    I.bindAll(st, tr, params);
+                    I.bindAll(st, tr, params, true);
                     ++I.stepping;
                     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
                     --I.stepping;
@@ -669,7 +672,10 @@ void Connection::Impl::evictUnused() {
         --it;
         auto found = cache.find(*it);
         if (found == cache.end() || found->second->inUse > 0) continue;
-        for (auto* st : found->second->pool) sqlite3_finalize(st);
+        for (auto* st : found->second->pool) {
+            bound.erase(st);
+            sqlite3_finalize(st);
+        }
         cache.erase(found);
         it = cacheOrder.erase(it);
     }
@@ -768,6 +774,7 @@ sqlite3_stmt* Connection::Impl::acquire(engine::Entry& e, sqlite3* on) {
             throw err;
         }
         if (!st) throw OraError(ora::MissingExpression, "missing expression");
+        bound.erase(st);
         if (!e.columns && e.kind == StatementKind::Select) e.columns = engine::describeColumns(st, *e.tr);
     }
     ++e.inUse;
@@ -778,29 +785,53 @@ void Connection::Impl::release(engine::Entry& e, sqlite3_stmt* st, uint64_t vers
     --e.inUse;
     // Bindings stay: every parameter is bound again before the statement's next use.
     sqlite3_reset(st);
-    if (version == e.catalogVersion && e.pool.size() < PoolLimit) e.pool.push_back(st);
-    else sqlite3_finalize(st);
+    if (version == e.catalogVersion && e.pool.size() < PoolLimit) {
+        e.pool.push_back(st);
+    } else {
+        bound.erase(st);
+        sqlite3_finalize(st);
+    }
 }
 
-void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamList* params) {
+void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamList* params, bool pooled) {
     static const std::string unnamed;
     const auto& names = tr.paramNames;
     int n = sqlite3_bind_parameter_count(st);
+    // Only pooled statements remember their bindings; a statement prepared for one use binds all.
+    static thread_local std::vector<Bound> scratch;
+    auto& was = pooled ? bound[st] : scratch;
+    if (!pooled) was.clear();
+    was.resize(size_t(n));
     for (int i = 1; i <= n; ++i) {
         const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
         const Param* p = params ? params->find(name) : nullptr;
-        if (!p) throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + name + ")");
+        Bound& b = was[size_t(i) - 1];
+        if (!p) {
+            b.plain = false;
+            throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + name + ")");
+        }
         if (size_t(i) <= tr.bindRules.size() && tr.bindRules[size_t(i) - 1].store != ColumnInfo::Store::None) {
+            b.plain = false;  // converted by the column's rule and the session's settings
             engine::bindStored(st, i, p->value, p->type, tr.bindRules[size_t(i) - 1], self->session());
             continue;
         }
         if (p->value.isString() && size_t(i) <= tr.numericParams.size() && tr.numericParams[size_t(i) - 1] &&
             !std::get<std::string>(p->value.raw()).empty()) {
+            b.plain = false;  // read with the session's decimal separator
             const std::string& nls = self->session().nlsNumericChars;
             engine::bindNumberText(st, i, std::get<std::string>(p->value.raw()), nls.empty() ? '.' : nls[0]);
             continue;
         }
+        // Dates and texts declared as dates convert through the session's formats: bound each time.
+        const bool plain = !p->value.isDate() && p->type != FieldType::DateTime;
+        if (plain && b.plain && b.type == p->type && b.value == p->value) continue;
+        b.plain = false;  // until the bind below has succeeded
         engine::bindValue(st, i, p->value, p->type);
+        if (plain) {
+            b.plain = true;
+            b.type = p->type;
+            b.value = p->value;
+        }
     }
     if (trace && stepping == 0) {
         std::vector<Value> binds;

@@ -169,9 +169,20 @@ struct Connection::Impl {
     void refreshCatalog();
     void reloadCatalog();
     engine::Entry& entry(const std::string& sql);
+    // What each pooled statement has bound at each position (the value and its declared type),
+    // for plain values only. A parameter SQLite plans by (the pattern of a LIKE) expires the
+    // statement whenever it is bound, even to the same value, and the next step prepares the
+    // whole statement again; so an unchanged value is not bound again. A statement prepared
+    // anew starts with no entry (its address may be a finalized one's).
+    struct Bound {
+        bool plain = false;
+        FieldType type = FieldType::Unknown;
+        Value value;
+    };
+    std::unordered_map<sqlite3_stmt*, std::vector<Bound>> bound;
     sqlite3_stmt* acquire(engine::Entry& e, sqlite3* on);
     void release(engine::Entry& e, sqlite3_stmt* st, uint64_t version);
-    void bindAll(sqlite3_stmt* st, const Translation& tr, ParamList* params);
+    void bindAll(sqlite3_stmt* st, const Translation& tr, ParamList* params, bool pooled = false);
     void materialize();  // buffer every open cursor on db so its statement can be reset
 
     void openTxn();

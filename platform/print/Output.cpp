@@ -149,6 +149,8 @@ struct TabelaBytes {
     std::vector<unsigned char> byteOf = std::vector<unsigned char>(0x10000, 0);
 };
 
+void carregaTabela(TabelaBytes& tabela, const char* nome);
+
 const TabelaBytes& tabelaBytes(TTabelaCaracteres t) {
     static std::mutex m;
     static std::array<std::unique_ptr<TabelaBytes>, 6> tables;
@@ -156,11 +158,17 @@ const TabelaBytes& tabelaBytes(TTabelaCaracteres t) {
     auto& slot = tables[std::size_t(t)];
     if (slot) return *slot;
     slot = std::make_unique<TabelaBytes>();
-    iconv_t cd = iconv_open("UTF-16LE", iconvName(t));
+    carregaTabela(*slot, iconvName(t));
+    return *slot;
+}
+
+void carregaTabela(TabelaBytes& tabela, const char* nome) {
+    auto* slot = &tabela;
+    iconv_t cd = iconv_open("UTF-16LE", nome);
     if (cd == iconv_t(-1)) {
         // No converter for the table: its Latin-1 letters stand where the Latin-1 tables have them.
         for (int b = 0xA0; b <= 0xFF; ++b) slot->byteOf[std::size_t(b)] = static_cast<unsigned char>(b);
-        return *slot;
+        return;
     }
     for (int b = 0x80; b <= 0xFF; ++b) {
         char in = char(b);
@@ -174,7 +182,6 @@ const TabelaBytes& tabelaBytes(TTabelaCaracteres t) {
         if (u >= 0x80 && slot->byteOf[u] == 0) slot->byteOf[u] = static_cast<unsigned char>(b);
     }
     iconv_close(cd);
-    return *slot;
 }
 
 // The character's byte in the table; a letter the table lacks as its base letter, else '?'.
@@ -193,6 +200,21 @@ unsigned char encodeIn(char16_t ch, const TabelaBytes& t) {
 unsigned char ToTabela(char16_t ch, TTabelaCaracteres tabela) { return encodeIn(ch, tabelaBytes(tabela)); }
 
 unsigned char ToCp850(char16_t ch) { return ToTabela(ch, TTabelaCaracteres::PC850); }
+
+std::string ToWindows1252(const std::string& texto) {
+    static const TabelaBytes tabela = [] {
+        TabelaBytes t;
+        carregaTabela(t, "CP1252");
+        return t;
+    }();
+    std::string bytes;
+    for (char16_t ch : QString::fromStdString(texto).toStdU16String()) {
+        if (ch < 0x80) bytes += char(ch);
+        else if (unsigned char b = tabela.byteOf[ch]) bytes += char(b);
+        else bytes += '?';
+    }
+    return bytes;
+}
 
 std::string ToText(const std::vector<Page>& pages) { return ToText(pages, 0, pages.size()); }
 

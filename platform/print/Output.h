@@ -28,6 +28,8 @@ unsigned char ToCp850(char16_t ch);
 // The character in the table; a letter the table lacks prints as its unaccented letter, anything
 // else it lacks as '?'.
 unsigned char ToTabela(char16_t ch, TTabelaCaracteres tabela);
+// The text (UTF-8) in Windows-1252, '?' for each character it lacks; control bytes as they are.
+std::string ToWindows1252(const std::string& texto);
 
 // One PDF page per form page, sized from the form's columns and rows at its pitch and spacing.
 // Needs a running QGuiApplication (fonts). Throws PrintError when the file cannot be written.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QString>
 
 #include <algorithm>
 #include <cctype>
@@ -34,6 +35,16 @@ std::function<void(TPreview&)>& previewHook() {
 // a Latin-1 character (old data); characters beyond the BMP become '?'.
 // Decodes into the caller's buffer: Imp is called for every field of every invoice. (Not a
 // thread_local buffer: one with a destructor would keep the library from being unloaded.)
+// Accented letters (and the cedilla) become their plain letters in place; a text of plain
+// characters is left as it is without further work.
+void dropAccents(std::u16string& s) {
+    for (char16_t& c : s) {
+        if (c < 0xC0 || c > 0x17F) continue;
+        const QString plain = QString(QChar(c)).normalized(QString::NormalizationForm_D);
+        if (!plain.isEmpty() && plain[0].unicode() < 0x80) c = plain[0].unicode();
+    }
+}
+
 const std::u16string& decodeText(std::string_view s, std::u16string& out) {
     out.clear();
     for (std::size_t i = 0; i < s.size();) {
@@ -309,13 +320,17 @@ bool TRDprint::Setup() {
 void TRDprint::Imp(int linha, int coluna, std::string_view texto, TColor cor) {
     requireOpen("Imp");
     finishPage();
-    job_.pages.back().put(linha, coluna, decodeText(texto, decoded_), 0);
+    decodeText(texto, decoded_);
+    if (Acentuacao == SemAcento) dropAccents(decoded_);
+    job_.pages.back().put(linha, coluna, decoded_, 0);
 }
 
 void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFonte fonte, TColor cor) {
     requireOpen("ImpF");
     finishPage();
-    job_.pages.back().put(linha, coluna, decodeText(texto, decoded_), fonte.bits);
+    decodeText(texto, decoded_);
+    if (Acentuacao == SemAcento) dropAccents(decoded_);
+    job_.pages.back().put(linha, coluna, decoded_, fonte.bits);
 }
 
 void TRDprint::Novapagina() {

@@ -21,6 +21,9 @@ enum TLinhasPorPolegada { Seis, Oito };
 // Default pitch of the page set-up, in characters per inch.
 enum TFonteTamanho { S05cpp, S10cpp, S12cpp, S15cpp, S17cpp, S20cpp };
 
+// Accented letters as written (ComAcento) or as their plain letters (SemAcento: "ã" prints "a").
+enum TAcentuacao { ComAcento, SemAcento };
+
 // State of the preview's print button.
 enum TBotaoImprimir { Ativo, Inativo, Invisivel };
 
@@ -178,6 +181,7 @@ public:
     int TamanhoQteColunas = 80;
     TLinhasPorPolegada TamanhoQteLPP = Seis;
     TFonteTamanho FonteTamanhoPadrao = S10cpp;
+    TAcentuacao Acentuacao = ComAcento;
     // The printer itself, from the settings "printer/carriage_width" (inches the head prints
     // across; a wide carriage when unset) and "printer/charset" (the ESC/P character table,
     // pc850 when unset).

@@ -205,14 +205,21 @@ bool writeRolePassword(const std::string& file, const std::string& pw) {
 // The demo installation's own settings: the plants' inspection numbers the transit guides print
 // in their fixed texts. Appended once, leaving the rest of the file (and its mode) as it is.
 bool writeDemoSettings(const std::string& file) {
+    bool guias = false, certificados = false;
     {
         std::ifstream in(file);
         std::string l;
-        while (std::getline(in, l))
-            if (trim(l) == "[guias]") return true;
+        while (std::getline(in, l)) {
+            if (trim(l) == "[guias]") guias = true;
+            if (trim(l) == "[certificados]") certificados = true;
+        }
     }
     std::ofstream out(file, std::ios::app);
-    out << "\n[guias]\nsif_dulvero=3170\nsif_laskiv=2845\n";
+    if (!guias) out << "\n[guias]\nsif_dulvero=3170\nsif_laskiv=2845\n";
+    // The invoice certificates' fixed inspection and brand lines.
+    if (!certificados)
+        out << "\n[certificados]\nsif_pintel=S.I.F. 1641\nsif_ambrel=S.I.F. 1640\nsif_laskiv=S.I.F. 1642\n"
+               "marca_zoltre=SIF 1649\nmarca_nuvanta=SIF 1643\n";
     return bool(out.flush());
 }
 

@@ -65,8 +65,9 @@ std::string ConsultaCabecalho(const OpcoesCabecalho& o) {
          "       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.E_MAIL_COBRANCA, CLIENTE.FONE_COBRANCA,\n"
          "       CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ,\n"
          "       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,\n"
-         "       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,\n"
-         "       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,\n"
+         "       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,\n";
+    if (o.tipoPessoaTransportadora) s += "       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n";
+    s += "       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,\n"
          "       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN 'O PROPRIO' "
          "ELSE TRANSPORTADORA.RAZAO_SOCIAL END) RAZAO_SOCIAL_TRANSPORTADORA,\n"
          "       TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO ENDERECO_TRANSPORTADORA,\n"
@@ -86,14 +87,19 @@ std::string ConsultaCabecalho(const OpcoesCabecalho& o) {
              "IMPOSTO_ICMS_SUBSTITUICAO,\n";
     s += "       MERIX_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI\n"
          "  FROM MERIX.CONFIG_MERIX, MERIX_VEN.TRANSPORTADORA, MERIX_MAT.NATUREZA_OPERACAO, MERIX_FIN.TIPO_CLIENTE,\n"
-         "       MERIX_VEN.ENTIDADE, MERIX_FIN.CLIENTE, MERIX_MAT.NOTA_ENTRADA, MERIX_VEN.DEVOLUCAO_CLIENTE\n"
+         "       MERIX_VEN.ENTIDADE, MERIX_FIN.CLIENTE, MERIX_MAT.NOTA_ENTRADA, MERIX_VEN.DEVOLUCAO_CLIENTE" +
+         std::string(o.tipoPessoaTransportadora ? ", MERIX_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA" : "") +
+         "\n"
          " WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA\n"
          "   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) = "
          "MERIX_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)\n"
          "   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE\n"
          "   AND ENTIDADE.ID_ENTIDADE   = CLIENTE.ID_ENTIDADE\n"
          "   AND CLIENTE.CODIGO_CLIENTE =  NOTA_ENTRADA.CODIGO_CLIENTE\n"
-         "   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA\n"
+         "   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA\n" +
+         std::string(o.tipoPessoaTransportadora
+                         ? "   AND TRANSPORTADORA.ID_ENTIDADE                    = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE (+)\n"
+                         : "") +
          "   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from merix.clausula_in where chave = 0)";
     return s;
 }
@@ -212,18 +218,19 @@ std::string ConsultaEmpresas(const std::string& comentario) {
            "   AND DCN.ID_DEVOLUCAO_CLIENTE IN (select numero from merix.clausula_in where chave = 0)";
 }
 
-std::string BlocoGravacao(const std::string& comentario) {
+std::string BlocoGravacao(const std::string& comentario, bool contador) {
     // The company's counter never goes back below a number another workstation has printed.
     return "BEGIN " + Comentado(comentario) +
            "\n"
            "UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE\n"
            "   SET SITUACAO = 'I',\n"
            "       NUMERO_NOTA_ENTRADA = :nota\n"
-           " WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE;\n"
-           "UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA\n"
-           "   SET SEQUENCIA_NOTA = :nota\n"
-           " WHERE CODIGO_EMPRESA = :empresa\n"
-           "   AND SEQUENCIA_NOTA < :nota;\n"
+           " WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE;\n" +
+           std::string(contador ? "UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA\n"
+                                  "   SET SEQUENCIA_NOTA = :nota\n"
+                                  " WHERE CODIGO_EMPRESA = :empresa\n"
+                                  "   AND SEQUENCIA_NOTA < :nota;\n"
+                                : "") +
            "COMMIT;\n"
            "END;";
 }
@@ -319,7 +326,7 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& janela, print::TRDprint& rd, con
         db::Value v = U_MERIX::BuscaConfig("controla_formulario");
         return !v.isNull() && v.asFloat() != 0;
     }();
-    const std::string bloco = BlocoGravacao(f.cabecalho.comentario);
+    const std::string bloco = BlocoGravacao(f.cabecalho.comentario, f.serie.empty());
     while (!cabecalho.Eof()) {
         Devolucao d{janela, rd, cabecalho, 0, {}, f.cabecalho.comentario};
         const double empresa = d.Valor("CODIGO_EMPRESA");
@@ -330,7 +337,8 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& janela, print::TRDprint& rd, con
         if (alocada) {
             // A number is drawn only when its write-back will record it; a reprint prints the
             // number the form was first printed with.
-            if (grava && !controla) d.numero = trabalho.Sorteia(empresa, false);
+            if (grava && !controla)
+                d.numero = f.serie.empty() ? trabalho.Sorteia(empresa, false) : trabalho.SorteiaSerie(empresa, f.serie);
             else if (!d.Campo("NUMERO_NOTA_ENTRADA").IsNull()) d.numero = d.Valor("NUMERO_NOTA_ENTRADA");
         }
         d.documento = DocumentoCliente(d.Texto("TIPO_PESSOA"), d.Texto("CGC_CLIENTE"));
@@ -345,7 +353,7 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& janela, print::TRDprint& rd, con
                             q.SQL.setText(bloco);
                             q.ParamByName("ID_DEVOLUCAO_CLIENTE").AsVariant(chave);
                             q.ParamByName("nota").AsInteger(std::llround(nota));
-                            q.ParamByName("empresa").AsFloat(empresa);
+                            if (q.Params.FindParam("empresa")) q.ParamByName("empresa").AsFloat(empresa);
                             q.ExecSQL();
                         },
                         nota};

@@ -33,6 +33,7 @@ struct OpcoesCabecalho {
     bool propriedade = false;  // the client's address from the property (bound :P_* values)
     bool observacaoDevolucao = false;  // OBSERVACOES is the return's own OBSERVACAO
     bool volumesZero = false;  // QUANTIDADE_VOLUMES is 0, not the returned quantities
+    bool tipoPessoaTransportadora = false;  // TIPO_PESSOA_TRANSP, the carrier's entity kind
     std::string comentario;    // the ticket comment after SELECT ("/*PRG#7920*/")
 };
 // One row per selected return that has an entry invoice; no order. With `propriedade` the address
@@ -53,8 +54,8 @@ std::string ConsultaReferencias(const std::string& comentario = {});
 // The companies of the sold invoices of the selected returns.
 std::string ConsultaEmpresas(const std::string& comentario = {});
 // The write-back (:id_devolucao_cliente, :nota, :empresa): state 'I' and the printed number, the
-// company's counter raised to it; commits.
-std::string BlocoGravacao(const std::string& comentario = {});
+// company's counter raised to it (unless not `contador`); commits.
+std::string BlocoGravacao(const std::string& comentario = {}, bool contador = true);
 
 // ---------------------------------------------------------------------------------------------
 // The run.
@@ -142,6 +143,9 @@ struct FormularioDevolucao {
     // The entry invoice's states (SITUACAO) that keep a return from being written back, besides
     // the return's own 'I' and 'C'.
     std::string entradaSemGravacao;
+    // The allocation's number from another series than the company's counter: the next number
+    // (parameter :empresa) under the counter's lock; its write-back leaves the counter alone.
+    std::string serie;
     // Prints one return's sheet.
     std::function<void(Devolucao&)> imprime;
 };

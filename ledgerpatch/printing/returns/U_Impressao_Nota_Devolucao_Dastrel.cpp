@@ -1,6 +1,10 @@
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Dastrel.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "framework/Rotinas.h"
+#include "framework/U_MERIX.h"
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Dastrel_Quimica.h"
 
 namespace devolucao::dastrel {
@@ -22,17 +26,27 @@ struct Folha {
     const FormaDastrel& f;
     Devolucao& d;
 
-    void Cabecalho() const {
+    void Cabecalho(bool continuacao = false) const {
         d.Imp(f.xx, "XX");
         d.ImpF(f.numero, d.NumeroFormulario(), print::expandido);
-        ImprimeCliente(d, f.cliente);
+        QuadroCliente cliente = f.cliente;
+        if (continuacao && f.colunaEmissaoContinuacao) cliente.emissao.coluna = f.colunaEmissaoContinuacao;
+        ImprimeCliente(d, cliente);
+    }
+    // The foot line and the stub's number, on every sheet.
+    void Rodape() const {
+        d.Imp(f.rodapeCliente, Rotinas::Copia("Cliente: " + d.Texto("RAZAO_SOCIAL_CLIENTE"), 1, 60));
+        d.Imp(f.rodapeTotal, "Valor Total: " + d.Formata("###,###,##0.00", "VALOR_TOTAL"));
+        d.ImpF(f.canhoto, d.NumeroFormulario(), print::expandido);
     }
     static std::string Dois(int n) { return impressao::Formata("00", double(n)); }
 
     void Imprime() const {
         Cabecalho();
         db::Query itens;
-        AbrePorDevolucao(itens, ConsultaItensObservacoes(f.comentario, f.ipi), "ID_DEVOLUCAO_CLIENTE", d.Chave());
+        AbrePorDevolucao(itens,
+                         f.observacoesCorpo ? ConsultaItensObservacoes(f.comentario, f.ipi) : ConsultaItens(f.comentario),
+                         "ID_DEVOLUCAO_CLIENTE", d.Chave());
         // The sheets are planned from the lines the rows print (an observation of several lines
         // counts them all), so no row runs past its sheet and the last sheet's number is the sheet
         // count. A full sheet continues when the return has more lines than a sheet holds; a row
@@ -55,7 +69,8 @@ struct Folha {
             for (std::size_t i = 0; i < linhas.size(); ++i) {
                 if (usadas > 0 && usadas + linhas[i] > f.capacidade - transportado) quebra(i);
                 usadas += linhas[i];
-                if (usadas >= f.capacidade - transportado && todas > f.capacidade - 1) quebra(i + 1);
+                if (!f.soAntesDaLinha && usadas >= f.capacidade - transportado && todas > f.capacidade - 1)
+                    quebra(i + 1);
             }
         }
 
@@ -69,9 +84,9 @@ struct Folha {
             d.Imp(f.autorizacao, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
             for (const auto& e : f.estrelas) d.rd.Imp(e.linha, e.coluna, e.estrelas);
             d.Imp(f.folha, "Folha " + Dois(folha) + " / " + Dois(folhas) + " - Continua...");
-            d.ImpF(f.canhoto, d.NumeroFormulario(), print::expandido);
+            Rodape();
             d.rd.Novapagina();
-            Cabecalho();
+            Cabecalho(true);
             linha = f.linhaContinuacao;
             pendente = true;
         };
@@ -83,7 +98,8 @@ struct Folha {
                 d.rd.Imp(linha++, 10, "DE TRANSPORTE .....  " + impressao::Formata("###,##0.00", total));
                 pendente = false;
             }
-            ImprimeItem(d, itens, linha, f.itens, [&](const std::string& texto) {
+            if (f.produto && !itens.FieldByName("CODIGO_PRODUTO").IsNull()) f.produto(d, itens, linha);
+            else ImprimeItem(d, itens, linha, f.itens, [&](const std::string& texto) {
                 int naoContadas = 0;
                 impressao::ImprimeTextoLinhas(d.rd, texto, linha, naoContadas, f.itens.textoLinhas);
             });
@@ -94,12 +110,32 @@ struct Folha {
             if (!itens.FieldByName("CODIGO_PRODUTO").IsNull()) total += itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat();
         }
         if (quebraAntes.back()) continua();
+        if (f.observacao.linha) {
+            const std::string texto = U_MERIX::JuntaLinhas(d.Texto("OBSERVACOES"));
+            for (int k = 0; k < 3; ++k)
+                d.Imp({f.observacao.linha + k, f.observacao.coluna}, Rotinas::Copia(texto, 1 + 152 * k, 152));
+        }
         ImprimeTotais(d, f.totais, false);
         ImprimeTransporte(d, f.transporte);
+        if (f.documentoTransportadora.linha) d.Imp(f.documentoTransportadora, DocumentoTransportadora());
         d.Imp(f.marca, "DASTREL");
         if (folhas > 1) d.Imp(f.folha, "Folha " + Dois(folhas) + " / " + Dois(folhas));
         ImprimeReferencias(d, f.primeiraReferencia, f.ultimaReferencia, f.colunaReferencias);
-        d.ImpF(f.canhoto, d.NumeroFormulario(), print::expandido);
+        Rodape();
+    }
+
+    // "." as stored, a company's or a person's document punctuated by the carrier's kind, any
+    // other as stored. A document without digits stops the return, named.
+    std::string DocumentoTransportadora() const {
+        const std::string cgc = d.Texto("CGC_TRANSPORTADORA");
+        const std::string tipo = d.Texto("TIPO_PESSOA_TRANSP");
+        if (cgc == "." || (tipo != "J" && tipo != "F")) return cgc;
+        if (Rotinas::SoNumeros(cgc).empty())
+            throw std::runtime_error("A transportadora da devolução " + impressao::TextoNumero(d.Valor("ID_DEVOLUCAO_CLIENTE")) +
+                                     " tem um documento sem números (\"" + cgc + "\"): a nota não foi impressa.");
+        const std::string digitos = Rotinas::SoNumeros(cgc);
+        return tipo == "J" ? impressao::FormataCNPJ(std::string(14 - std::min<std::size_t>(14, digitos.size()), '0') + digitos)
+                           : impressao::FormataCPF(std::string(11 - std::min<std::size_t>(11, digitos.size()), '0') + digitos);
     }
 };
 
@@ -122,8 +158,26 @@ void Imprime(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd, const FormaDa
                    .propriedade = false,
                    .observacaoDevolucao = true,
                    .volumesZero = false,
+                   .tipoPessoaTransportadora = forma.documentoTransportadora.linha > 0,
                    .comentario = forma.comentario};
     f.entradaSemGravacao = "IC";
+    if (forma.serieSeis) {
+        // Series 6 of the company: its entry and outgoing invoices and the numbers its returns
+        // were printed with.
+        f.numeracao = Numeracao::Alocada;
+        f.serie =
+            "SELECT MAX(nota_entrada)+1 numero_nota\n"
+            "  FROM (SELECT MAX(nota_entrada) nota_entrada FROM merix_mat.nota_entrada\n"
+            "         WHERE codigo_empresa = :empresa AND serie = '6' AND especie = 'NF'\n"
+            "        UNION ALL\n"
+            "        SELECT MAX(nota_saida) nota_entrada FROM merix_mat.nota_saida\n"
+            "         WHERE codigo_empresa = :empresa AND serie = '6' AND especie = 'NF'\n"
+            "        UNION ALL\n"
+            "        SELECT MAX(d.numero_nota_entrada) nota_entrada\n"
+            "          FROM merix_ven.devolucao_cliente d, merix_mat.nota_entrada n\n"
+            "         WHERE n.sequencial_nota_entrada = d.sequencial_nota_entrada\n"
+            "           AND n.codigo_empresa = :empresa AND n.serie = '6' AND n.especie = 'NF')";
+    }
     f.imprime = [&forma](Devolucao& d) { Folha{forma, d}.Imprime(); };
     ImprimeDevolucoes(*janela, *rd, f);
 }
@@ -133,7 +187,7 @@ void Imprime(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd, const FormaDa
 void ImprimeNotaDevolucaoDastrel(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd) {
     using namespace devolucao::dastrel;
     static const FormaDastrel kDastrel{
-        .comentario = "/*PRG#6214*/", .ipi = false, .linhaItens = 19, .linhaContinuacao = 20, .capacidade = 14,
+        .comentario = "/*PRG#6214*/", .serieSeis = false, .ipi = false, .linhaItens = 19, .linhaContinuacao = 20, .capacidade = 14,
         .xx = {4, 123}, .numero = {4, 144},
         .cliente = {.natureza = {9, 2}, .fonteNatureza = print::comp17, .cfop = {9, 49}, .nome = {12, 2},
                     .documento = {12, 104}, .emissao = {12, 148}, .endereco = {14, 4}, .bairro = {14, 90},

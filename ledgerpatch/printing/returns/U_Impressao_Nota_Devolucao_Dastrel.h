@@ -15,6 +15,7 @@ namespace devolucao::dastrel {
 
 struct FormaDastrel {
     const char* comentario;
+    bool serieSeis;       // the entry number is the company's next of series 6 (controla_formulario 0)
     bool ipi;             // the items' IPI rate and amount (no weight)
     int linhaItens;       // the row above the first item of the first sheet
     int linhaContinuacao; // the row above the carried line of a continuation sheet
@@ -29,6 +30,14 @@ struct FormaDastrel {
     Pos autorizacao, folha, canhoto;
     std::vector<impressao::GrupoEstrelas> estrelas;
     int primeiraReferencia, ultimaReferencia, colunaReferencias;
+    // Variations of the Orvalen form.
+    bool observacoesCorpo = true;  // the sold invoices' body observations among the items
+    bool soAntesDaLinha = false;   // a sheet continues only for a further row
+    int colunaEmissaoContinuacao = 0;  // the issue date's column on continuation sheets
+    void (*produto)(Devolucao&, db::Query&, int linha) = nullptr;  // the product line's own layout
+    Pos observacao;                // the return's observation, three rows of 152 characters
+    Pos rodapeCliente, rodapeTotal;  // the foot line of every sheet
+    Pos documentoTransportadora;   // the carrier's document punctuated by its kind
 };
 
 void Imprime(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd, const FormaDastrel& forma,

@@ -6,7 +6,7 @@ void ImprimeNotaDevolucaoDastrelQuimica(TF_Devolucao_Nota_Saida* janela, print::
     using namespace devolucao::dastrel;
     // Dastrel's layout at the Quimica plant's positions, with the IPI columns and no weights.
     static const FormaDastrel kQuimica{
-        .comentario = "", .ipi = true, .linhaItens = 19, .linhaContinuacao = 19, .capacidade = 14,
+        .comentario = "", .serieSeis = false, .ipi = true, .linhaItens = 19, .linhaContinuacao = 19, .capacidade = 14,
         .xx = {4, 108}, .numero = {4, 144},
         .cliente = {.natureza = {9, 5}, .fonteNatureza = print::comp17, .cfop = {9, 50}, .nome = {12, 5},
                     .documento = {12, 105}, .emissao = {12, 148}, .endereco = {14, 5}, .bairro = {14, 90},

@@ -483,22 +483,10 @@ void FolhasOrcadas::Conclui() {
 }
 
 void FolhasOrcadas::ImprimeTextoLinhas(const std::string& texto, int coluna) {
-    // Each carriage return ends a line, an empty one too; the last line (without one) takes its
-    // row through the same overflow test, so nothing prints past a full sheet.
-    std::string buffer;
-    auto descarrega = [&] {
-        const int l = ProximaLinha();
-        if (!buffer.empty()) rd_.Imp(l, coluna, buffer);
-        buffer.clear();
-    };
-    for (char ch : texto) {
-        if (ch == '\r') {
-            descarrega();
-        } else if (ch != '\n') {
-            buffer += ch;
-        }
-    }
-    if (!buffer.empty()) descarrega();
+    // Every line, the first too, takes its row through the overflow test, so nothing prints past
+    // a full sheet; an empty line between two returns takes its row and prints nothing.
+    impressao::ImprimeLinhas(rd_, texto, coluna, linha, [&] { return ProximaLinha(); },
+                             {.primeiraAvanca = true, .mantemRetorno = false});
 }
 
 }  // namespace avulsa

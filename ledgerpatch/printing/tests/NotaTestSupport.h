@@ -32,6 +32,7 @@
 #include "ledgerpatch/printing/U_ImpressaoNotaSaidaVunda.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Kalvoto.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Hovalmira.h"
+#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Seqanto.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trelbom.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Ulmerat.h"
 #include "platform/db/Database.h"
@@ -68,6 +69,8 @@ inline const LayoutEmpresa kVunda{"vunda", ImprimeNotaSaidaVunda, 631, {63011, 6
 inline const LayoutEmpresa kKalvoto{"kalvoto", ImprimeNotaSaidaKalvoto, 632, {63021, 63022, 63023}};
 inline const LayoutEmpresa kHovalmira{"hovalmira", ImprimeNotaSaidaHovalmira, 633, {63031, 63032}};
 // Ulmerat: its own company's domestic and foreign invoices and one of company 60.
+// Seqanto: a domestic invoice with its carrier, a foreign one, thirty products over two sheets.
+inline const LayoutEmpresa kSeqanto{"seqanto", ImprimeNotaSaidaSeqanto, 635, {63051, 63052, 63053}};
 inline const LayoutEmpresa kUlmerat{"ulmerat", ImprimeNotaSaidaUlmerat, 634, {63041, 63042, 63043}};
 // The continuous form's one-sheet invoices.
 inline const LayoutEmpresa kContinuoFolha{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7302, 7303}};

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLayout{kParvone, "I 77001;I 77002;"}, CasoLayout{kCalvimor, "I 99001;I 99002;"},
         CasoLayout{kOrvalen, "I 47601;I 47602;"}, CasoLayout{kTrelbom, "I 30001;I 30002;I 30003;"},
         CasoLayout{kVunda, "I 31001;I 31002;I 31003;"}, CasoLayout{kKalvoto, "I 32001;I 32002;I 32003;"},
-        CasoLayout{kHovalmira, "I 33001;I 33002;"}, CasoLayout{kUlmerat, "I 34001;I 34002;I 66001;"}),
+        CasoLayout{kHovalmira, "I 33001;I 33002;"}, CasoLayout{kUlmerat, "I 34001;I 34002;I 66001;"},
+        CasoLayout{kSeqanto, "I 63051;I 63052;I 63053;"}),
     [](const ::testing::TestParamInfo<CasoLayout>& i) { return std::string(i.param.e.nome); });
 
 }  // namespace

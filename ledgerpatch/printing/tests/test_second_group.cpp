@@ -122,19 +122,19 @@ TEST_F(SegundoGrupo, OitoNumbersByTheWindowTheStateAndThePreview) {
 }
 
 // A cancelled printer set-up drops the job and ends the run: nothing printed or written.
-TEST_F(SegundoGrupo, OitoCancelledSetupEndsTheRun) {
-    for (const FormaOito& f : kOito) {
-        SCOPED_TRACE(f.e.nome);
-        Empresa(f.e.empresa);
-        const std::string antes = Estado(f.e.chaves), sequencia = Sequencia(f.e.empresa);
+TEST_F(SegundoGrupo, CancelledSetupEndsTheRun) {
+    for (const LayoutEmpresa* e : {&kTrelbom, &kVunda, &kKalvoto, &kSeqanto}) {
+        SCOPED_TRACE(e->nome);
+        Empresa(e->empresa);
+        const std::string antes = Estado(e->chaves), sequencia = Sequencia(e->empresa);
         print::TRDprint::SetSetupHook([](print::TRDprint&) { return false; });
-        EXPECT_THROW(Imprime(f.e.layout, f.e.chaves), ui::EAbort);
+        EXPECT_THROW(Imprime(e->layout, e->chaves), ui::EAbort);
         print::TRDprint::SetSetupHook(nullptr);
         EXPECT_FALSE(std::filesystem::exists(saida_)) << "no page";
-        EXPECT_EQ(Estado(f.e.chaves), antes);
-        EXPECT_EQ(Sequencia(f.e.empresa), sequencia);
+        EXPECT_EQ(Estado(e->chaves), antes);
+        EXPECT_EQ(Sequencia(e->empresa), sequencia);
         EXPECT_FALSE(conn_->inTransaction());
-        EXPECT_FALSE(janela_->RDprint.Aberto());
+        for (auto* rd : janela_->Impressoras()) EXPECT_FALSE(rd->Aberto());
     }
 }
 
@@ -293,6 +293,69 @@ TEST_F(SegundoGrupo, KeyListIsBoundAndRefusesWhatIsNoKey) {
         int n = 0;
         for (db::Query& q = janela_->Q_Imprime_Nota; !q.Eof(); q.Next()) ++n;
         EXPECT_EQ(n, c.notas);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Seqanto prints each invoice's own number (its last six digits) or the window's raised per
+// invoice (twice with form control); each invoice is marked printed, with series "U" under the
+// window's number, and committed; an invoice the loading-list join returns twice prints once.
+
+TEST_F(SegundoGrupo, SeqantoNumbersAndWriteBack) {
+    struct Caso {
+        const char* nome;
+        double informado;
+        int controle;
+        std::vector<std::string> impressos;
+        const char* serie;
+        double proximaDepois;
+    } casos[] = {
+        {"own", 0, 0, {"51", "63052"}, "1", 63052},
+        {"own, long (printed in number order)", 0, 0, {"63052", "234567"}, "1", 1234567},
+        {"window's", 700, 0, {"700", "701"}, "U", 702},
+        {"window's with form control", 700, 1, {"700", "702"}, "U", 704},
+    };
+    Empresa(635);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A', SERIE = '1', NOTA_SAIDA = " +
+                std::string(c.proximaDepois == 1234567 ? "1234567" : "51") +
+                " WHERE SEQUENCIAL_NOTA_SAIDA = 63051");
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A', SERIE = '1' WHERE SEQUENCIAL_NOTA_SAIDA = 63052");
+        Executa("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_FORMULARIO = " + std::to_string(c.controle));
+        const auto paginas = Paginas(Imprime(ImprimeNotaSaidaSeqanto, {63052, 63051}, c.informado));
+        ASSERT_EQ(paginas.size(), 2u) << "the invoice joined twice prints once";
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(Numero(paginas[i], 3, 124), c.impressos[i]);
+            EXPECT_EQ(Numero(paginas[i], 63, 124), c.impressos[i]);
+        }
+        EXPECT_EQ(Valor("SELECT SITUACAO || SERIE FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 63051"),
+                  std::string("I") + c.serie);
+        EXPECT_EQ(Valor("SELECT SITUACAO || SERIE FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 63052"),
+                  std::string("I") + c.serie);
+        EXPECT_EQ(janela_->ProximaNota, c.proximaDepois);
+        EXPECT_FALSE(conn_->inTransaction()) << "each write-back is committed";
+    }
+}
+
+// Eighteen body rows fill a sheet; the nineteenth carries the amount to a second sheet, which
+// holds seventeen below its carried-in line; no sheet follows the last row.
+TEST_F(SegundoGrupo, SeqantoSheets) {
+    Empresa(635);
+    for (auto [linhas, folhas] : {std::pair{18, 1}, std::pair{19, 2}, std::pair{35, 2}, std::pair{36, 3}}) {
+        SCOPED_TRACE(linhas);
+        // The domestic invoice's body: its two products and one observation row (two lines).
+        Executa("DELETE FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 63051 AND SEQUENCIA > 10");
+        Produtos(63051, linhas - 4);
+        const auto paginas = Paginas(Imprime(ImprimeNotaSaidaSeqanto, {63051}));
+        ASSERT_EQ(int(paginas.size()), folhas);
+        for (int p = 0; p + 1 < folhas; ++p) {
+            EXPECT_NE(Linha(paginas[p], 39).find("A TRANSPORTAR"), std::string::npos);
+            EXPECT_NE(Linha(paginas[p], 42).find("******"), std::string::npos) << "totals voided";
+            EXPECT_NE(Linha(paginas[p + 1], 21).find("DE TRANSPORTE"), std::string::npos);
+        }
+        EXPECT_EQ(Linha(paginas.back(), 42).find("******"), std::string::npos);
+        EXPECT_NE(Linha(paginas.back(), 42).find(linhas > 0 ? "," : ""), std::string::npos) << "totals";
     }
 }
 

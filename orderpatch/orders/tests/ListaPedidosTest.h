@@ -21,5 +21,21 @@ protected:
         F_DigitacaoPedido = nullptr;
         OrdersTest::TearDown();
     }
+    // Postal codes and towns of the demo clients, as the registry keeps them (the header's save
+    // rules check the client's address); client 501 in São Paulo.
+    void CadastroPostal() {
+        owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
+                    " VALUES (3509502, 3509502, 'CAMPINAS', 'SP', 3509502)");
+        owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
+                    " VALUES (3534401, 3534401, 'OSASCO', 'SP', 3534401)");
+        owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('13010-100', 3509502)");
+        owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('06010-000', 3534401)");
+        owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
+                    " VALUES (3550308, 3550308, 'SAO PAULO', 'SP', 3550308)");
+        owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('01010-000', 3550308)");
+        owner->exec("UPDATE MERIX_FIN.CLIENTE SET CIDADE = 'OSASCO' WHERE CODIGO_CLIENTE = 503");
+        // Client 501 as these tests know it: in São Paulo, on a postal code with its town.
+        owner->exec("UPDATE MERIX_FIN.CLIENTE SET UF = 'SP', CEP = '01010-000' WHERE CODIGO_CLIENTE = 501");
+    }
     TF_DigitacaoPedido* lista = nullptr;
 };

@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/net/tests/LocalServer.h"
 
@@ -65,4 +67,44 @@ inline bool InstalaCa(const nettest::TestCa& ca, const QTemporaryDir& dir) {
     return true;
 }
 
+// What the checkout's tests set up around the provider: the test CA trusted, the role password,
+// a short time-out, and the host's log-in the checkout's own connection uses. False when the CA
+// cannot be written.
+template <class Modulo>
+inline bool PreparaAmbienteCheckout(const nettest::TestCa& ca, const QTemporaryDir& dir, Modulo& dm) {
+    if (!InstalaCa(ca, dir)) return false;
+    setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);
+    setenv("ERP_INTEGRACAO_TIMEOUT_MS", "1500", 1);
+    dm.Database1.Params().setValues("USER NAME", "ANA");
+    dm.Database1.Params().setValues("PASSWORD", "ana2024demo");
+    return true;
+}
+
+inline void LimpaAmbienteCheckout() {
+    unsetenv("ERP_NET_CA_FILE");
+    unsetenv("ERP_DATABASE_ROLE_PASSWORD");
+    unsetenv("ERP_INTEGRACAO_TIMEOUT_MS");
+}
+
+// The checkout's API row 1 pointing at `base` (ending in "/", which the connection drops) with
+// the provider's resources, resource names in another case than the provider's paths.
+inline void InstalaApiCheckout(const std::function<void(const std::string&)>& exec, const std::string& base) {
+    exec("INSERT INTO MERIX_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
+         " VALUES (1, 'CHECKOUT', '" + base + "/', ' " + std::string(kUsuarioApi) + " ', '" + kSenhaApi + "')");
+    const char* recursos[][2] = {{"token", "oauth/token"},
+                                 {"CriarLinkPagamento", "links"},
+                                 {"AtualizarLinkPagamento", "links"},
+                                 {"ConsultarLinkPagamento", "links"},
+                                 {"ExcluirLinkPagamento", "links"},
+                                 {"ConsultarPagamentoIDLink", "links"},
+                                 {"ConsultarPagamentoCheckoutOrderNumber", "orders"},
+                                 {"CapturarTransacao", "orders"},
+                                 {"CancelarTransacao", "orders"}};
+    int id = 1;
+    for (const auto& r : recursos)
+        exec("INSERT INTO MERIX_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
+             " STORED_PROCEDURE) VALUES (" + std::to_string(id++) + ", 1, '" + r[0] + "', '" + r[1] + "')");
+}
+
 }  // namespace
+

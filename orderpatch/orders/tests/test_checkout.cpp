@@ -25,29 +25,10 @@ protected:
         FrameworkTest::SetUp();
         ca = nettest::MakeCaSigned();
         ASSERT_NE(ca, nullptr) << "openssl could not make the test CA";
-        ASSERT_TRUE(InstalaCa(*ca, caDir));
-        setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);
-        setenv("ERP_INTEGRACAO_TIMEOUT_MS", "1500", 1);
-        dm->Database1.Params().setValues("USER NAME", "ANA");
-        dm->Database1.Params().setValues("PASSWORD", "ana2024demo");
+        ASSERT_TRUE(PreparaAmbienteCheckout(*ca, caDir, *dm));
         provedor = std::make_unique<Provedor>(ca->server);
 
-        // The API row ends in "/", which the connection drops; resource names in another case.
-        exec("INSERT INTO MERIX_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
-             " VALUES (1, 'CHECKOUT', '" + base() + "/', ' " + std::string(kUsuarioApi) + " ', '" + kSenhaApi + "')");
-        const char* recursos[][2] = {{"token", "oauth/token"},
-                                     {"CriarLinkPagamento", "links"},
-                                     {"AtualizarLinkPagamento", "links"},
-                                     {"ConsultarLinkPagamento", "links"},
-                                     {"ExcluirLinkPagamento", "links"},
-                                     {"ConsultarPagamentoIDLink", "links"},
-                                     {"ConsultarPagamentoCheckoutOrderNumber", "orders"},
-                                     {"CapturarTransacao", "orders"},
-                                     {"CancelarTransacao", "orders"}};
-        int id = 1;
-        for (const auto& r : recursos)
-            exec("INSERT INTO MERIX_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
-                 " STORED_PROCEDURE) VALUES (" + std::to_string(id++) + ", 1, '" + r[0] + "', '" + r[1] + "')");
+        InstalaApiCheckout([this](const std::string& sql) { exec(sql); }, base());
         exec("INSERT INTO MERIX_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO_INTEGRACAO_API,"
              " ID_INTEGRACAO_API, PERCENTUAL_PRE_AUTORIZACAO) VALUES (900, 'CARTAO LINK', 1, 1, 10)");
         exec("INSERT INTO MERIX_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO_INTEGRACAO_API)"
@@ -61,9 +42,7 @@ protected:
     }
     void TearDown() override {
         provedor.reset();
-        unsetenv("ERP_NET_CA_FILE");
-        unsetenv("ERP_DATABASE_ROLE_PASSWORD");
-        unsetenv("ERP_INTEGRACAO_TIMEOUT_MS");
+        LimpaAmbienteCheckout();
         FrameworkTest::TearDown();
     }
 

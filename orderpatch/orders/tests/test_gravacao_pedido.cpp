@@ -252,6 +252,7 @@ TEST_F(GravacaoPedidoTest, NewOrderKeyedInTheDetailWindowIsSavedAndListed) {
         preenche();
         lista->Q_Observacoes.Edit();
         lista->Q_Observacoes.FieldByName("OBSERVACAO_PEDIDO").AsString("Entregar pela manhã");
+        ui::Messages::answer(ui::mrNo);  // "Fechar o pedido?": saved open
         F_DigitacaoPedidoDetalhe->B_Grava->Click();
     });
     lista->B_Novo->Click();
@@ -285,6 +286,7 @@ TEST_F(GravacaoPedidoTest, DeliveryDatePastTheLimitLeavesTheHeaderUnsaved) {
         m.FieldByName("DATA_ENTREGA").AsDateTime(db::DateTime{m.FieldByName("DATA_EMISSAO").AsFloat() + 5});
         F_DigitacaoPedidoDetalhe->CheckBox1->setChecked(true);
         ui::Messages::clearLog();
+        ui::Messages::answer(ui::mrNo);  // "Fechar o pedido?"
         F_DigitacaoPedidoDetalhe->B_Grava->Click();
         mensagem = ui::Messages::log().empty() ? "" : ui::Messages::log().back().text;
         estado = m.State();

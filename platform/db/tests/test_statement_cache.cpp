@@ -29,6 +29,57 @@ protected:
     }
 };
 
+// A value bound last time is not bound again (a LIKE pattern would make SQLite prepare the whole
+// statement anew), so a reused statement must still see every change of value, of type and of
+// kind, in any order, and a statement dropped from the cache must not pass its values on.
+TEST_F(StatementCache, ReusedStatementsSeeEveryChangeOfTheirBinds) {
+    for (int i = 1; i <= 6; ++i) {
+        ParamList p;
+        p.add("I", i);
+        p.add("V", std::string(i % 2 ? "ALFA " : "BETA ") + std::to_string(i));
+        db().exec("INSERT INTO MERIX.T (ID, V) VALUES (:I, :V)", &p);
+    }
+    struct Case {
+        const char* what;
+        Value pattern;
+        FieldType declared;
+        Value count;
+    };
+    const Case cases[] = {
+        {"first", Value("ALFA%"), FieldType::String, Value(3)},
+        {"same again", Value("ALFA%"), FieldType::String, Value(3)},
+        {"another", Value("BETA%"), FieldType::String, Value(3)},
+        {"back", Value("ALFA%"), FieldType::String, Value(3)},
+        {"narrower", Value("ALFA 1%"), FieldType::String, Value(1)},
+        {"null", Value(), FieldType::String, Value(0)},
+        {"after null", Value("BETA 6"), FieldType::String, Value(1)},
+        {"same text, untyped", Value("BETA 6"), FieldType::Unknown, Value(1)},
+        {"''", Value(""), FieldType::String, Value(0)},
+    };
+    const std::string like = "SELECT COUNT(*) N FROM MERIX.T WHERE V LIKE :P";
+    for (const auto& c : cases) {
+        ParamList p;
+        p.add("P", c.pattern, c.declared);
+        EXPECT_EQ(scalar(like, &p), c.count) << c.what;
+    }
+    // An integer and a text of the same digits are different binds.
+    const std::string byId = "SELECT COUNT(*) N FROM MERIX.T WHERE ID = :K";
+    for (const auto& [k, n] : std::vector<std::pair<Value, Value>>{{Value(2), Value(1)}, {Value("2"), Value(1)},
+                                                                    {Value(2.5), Value(0)}, {Value(2), Value(1)}}) {
+        ParamList p;
+        p.add("K", k);
+        EXPECT_EQ(scalar(byId, &p), n) << k.asString();
+    }
+    // Thousands of other statements push these out of the cache; their successors, prepared
+    // anew (perhaps at a freed statement's address), bind every value.
+    for (int i = 0; i < 2500; ++i) scalar("SELECT " + std::to_string(i) + " X FROM DUAL");
+    for (const auto& c : cases) {
+        ParamList p;
+        p.add("P", c.pattern, c.declared);
+        EXPECT_EQ(scalar(like, &p), c.count) << "after eviction: " << c.what;
+    }
+}
+
 TEST_F(StatementCache, BindsConvertByDeclaredTypeOnEveryExecution) {
     struct Case {
         const char* what;

@@ -9,6 +9,8 @@
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoSormaki.h"
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoVunda.h"
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Dastrel.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_DastrelCP.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Orvalen.h"
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar.h"
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Calvimor.h"
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Parvone.h"
@@ -44,6 +46,9 @@ inline const FormaDevolucao kCalvimor{"quenvar_calvimor", ImprimeNotaDevolucaoQu
 inline const FormaDevolucao kDastrel{"dastrel", ImprimeNotaDevolucaoDastrel, 368, {36101, 36102}};
 // Company 6's returns print on the Quimica form through the Dastrel export.
 inline const FormaDevolucao kQuimica{"dastrel_quimica", ImprimeNotaDevolucaoDastrel, 6, {36111, 36112}};
+inline const FormaDevolucao kDastrelCP{"dastrelcp", ImprimeNotaDevolucaoDastrelCP, 369, {36121, 36122}};
+// The Orvalen form prints the Dastrel company's returns in the demo (no hand-over).
+inline const FormaDevolucao kOrvalen{"orvalen", ImprimeNotaDevolucaoOrvalen, 368, {36101, 36102}};
 // The head office's return behind six sold invoices, with 30 items.
 constexpr long long kLonga = 36099;
 

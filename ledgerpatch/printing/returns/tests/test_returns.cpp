@@ -66,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGolden{"quenvar_parvone_30", &kParvone, {kLonga}, "I 136099;", "36600"},
         CasoGolden{"dastrel", &kDastrel, {36101, 36102}, "I 136101;I 136102;", "136102"},
         CasoGolden{"dastrel_quimica", &kQuimica, {36111, 36112}, "I 136111;I 136112;", "136112"},
-        CasoGolden{"dastrel_30", &kDastrel, {kLonga}, "I 136099;", "36800"}),
+        CasoGolden{"dastrel_30", &kDastrel, {kLonga}, "I 136099;", "36800"},
+        // Series 6 drawn: 136123 after the company's entry invoices, the second one past the first.
+        CasoGolden{"dastrelcp", &kDastrelCP, {36121, 36122}, "I 136123;I 136124;", "36900"},
+        CasoGolden{"orvalen", &kOrvalen, {36101, 36102}, "I 136101;I 136102;", "136102"},
+        CasoGolden{"orvalen_30", &kOrvalen, {kLonga}, "I 136099;", "36800"}),
     [](const auto& info) { return std::string(info.param.arquivo); });
 
 // ---------------------------------------------------------------------------------------------
@@ -324,6 +328,43 @@ TEST_F(DevolucaoTest, DastrelNumbersItsSheetsAsTheyArePrinted) {
     }
 }
 
+TEST_F(DevolucaoTest, OrvalensCarrierDocumentFollowsTheCarriersKind) {
+    // (carrier's kind, stored document) -> printed document, or the return stopped and named.
+    struct Caso {
+        const char* tipo;
+        const char* cgc;
+        const char* impresso;  // "" the return is stopped
+    } casos[] = {{"J", "11444777000161", "11.444.777/0001-61"}, {"F", "52998224725", "529.982.247-25"},
+                 {"J", ".", "."}, {"E", "SEM", "SEM"}, {"J", "SEM CNPJ", ""}};
+    // The second return carries the carrier; the first has none.
+    Executa("UPDATE MERIX_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = 31 WHERE SEQUENCIAL_NOTA_ENTRADA = 36202");
+    Executa("UPDATE MERIX_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 36201");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.cgc);
+        Executa(std::string("UPDATE MERIX_VEN.ENTIDADE SET TIPO_ENTIDADE = '") + c.tipo + "' WHERE ID_ENTIDADE = 1003");
+        Executa(std::string("UPDATE MERIX_VEN.TRANSPORTADORA SET CGC = '") + c.cgc + "' WHERE SEQUENCIAL_TRANSPORTADORA = 31");
+        Executa("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A', NUMERO_NOTA_ENTRADA = NULL "
+                "WHERE ID_DEVOLUCAO_CLIENTE IN (36101, 36102)");
+        ImprimePrevia();
+        std::string mensagem;
+        try {
+            ImprimeDevolucao(kOrvalen.layout, {36101, 36102});
+        } catch (const std::runtime_error& e) {
+            mensagem = e.what();
+        }
+        const auto p = nota_teste::Paginas(Paginas());
+        if (*c.impresso) {
+            EXPECT_EQ(mensagem, "");
+            ASSERT_EQ(p.size(), 2u);
+            EXPECT_EQ(Linha(p[1], 47).substr(127, std::string(c.impresso).size()), c.impresso);
+            continue;
+        }
+        EXPECT_NE(mensagem.find("36102"), std::string::npos) << mensagem;
+        EXPECT_EQ(p.size(), 1u) << "the earlier return printed, the stopped one not";
+        EXPECT_EQ(EstadoDevolucoes({36101, 36102}), "I 136101;A ;");
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Numbering of the forms that number themselves.
 
@@ -347,6 +388,10 @@ TEST_F(DevolucaoTest, TheSelfNumberingFormsDrawOnlyANumberTheyRecord) {
         {"controlled", &kNorte, 1, "'A', NULL", "A", true, "136061", "I 136061;", "136061"},
         {"no counter", &kNorte, 0, "'A', NULL", "A", false, "", "A ;", "<none>"},
         {"cancelled entry written", &kUlmerat, 0, "'A', NULL", "C", true, "36501", "I 36501;", "36501"},
+        // Series 6: the company's entry invoices, outgoing invoices and returns; the counter stays.
+        {"series 6", &kDastrelCP, 0, "'A', NULL", "A", true, "136123", "I 136123;", "36900"},
+        {"series 6 reprint", &kDastrelCP, 0, "'I', 136120", "A", true, "136120", "I 136120;", "36900"},
+        {"series 6 controlled", &kDastrelCP, 1, "'A', NULL", "A", true, "136121", "I 136121;", "36900"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -374,8 +419,10 @@ TEST_F(DevolucaoTest, TheSelfNumberingFormsDrawOnlyANumberTheyRecord) {
         const auto p = nota_teste::Paginas(paginas);
         if (*c.impresso) {
             ASSERT_EQ(p.size(), 1u);
-            const int linha = c.forma == &kNorte ? 2 : 7, coluna = c.forma == &kNorte ? 145 : 144;
-            EXPECT_EQ(Onde(p[0], c.impresso), std::make_pair(linha, coluna)) << "in plain digits";
+            const std::pair<int, int> onde = c.forma == &kNorte     ? std::make_pair(2, 145)
+                                             : c.forma == &kUlmerat ? std::make_pair(7, 144)
+                                                                    : std::make_pair(4, 144);
+            EXPECT_EQ(Onde(p[0], c.impresso), onde);
         } else {
             EXPECT_TRUE(p.empty());
         }

@@ -19,6 +19,7 @@
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Tavrex.h"
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaDulveroNovo.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Dulvero.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Hexilu.h"
 
 namespace avulsa_teste {
 

@@ -243,6 +243,44 @@ TEST_F(AvulsaTest, DulverosNumberFollowsTheSettingAndTheState) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Hexilu: printer text, byte for byte.
+
+TEST_F(AvulsaTest, HexilusNotesArePrinterTextOfThirtySixLineSheets) {
+    // The second note: 23 items and no instalments, a client name past Windows-1252.
+    Itens(34232, 23);
+    Executa("DELETE FROM MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 34232");
+    Executa("UPDATE MERIX_FIN.CLIENTE SET RAZAO_SOCIAL = 'AÇOUGUE ŁÓDŹ' WHERE CODIGO_CLIENTE = 3402");
+    const std::string bytes = ImprimeAvulsa(ImprimeNotaAvulsaHexilu, {34231, 34232});
+    const std::string arquivo = PastaGoldenAvulsa() + "/hexilu.prn";
+    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << bytes;
+    EXPECT_EQ(bytes, LeArquivo(arquivo)) << "golden bytes " << arquivo;
+
+    // What the golden holds: CR LF lines only, sheets of 36 lines each opening with the spacing
+    // codes, the 23-row note on three sheets (12 rows, the carried line and 11, none), the
+    // discount's rate as given, the equal titles once, the letters outside the code page as "?".
+    std::vector<std::string> linhas;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t fim = bytes.find("\r\n", i);
+        ASSERT_NE(fim, std::string::npos) << "a line without CR LF at byte " << i;
+        linhas.push_back(bytes.substr(i, fim - i));
+        i = fim + 2;
+    }
+    ASSERT_EQ(linhas.size(), 4u * 36);
+    for (std::size_t folha = 0; folha < 4; ++folha) {
+        EXPECT_EQ(linhas[36 * folha], "\x1b" "0");
+        EXPECT_EQ(linhas[36 * folha + 1], "\x1b" "2");
+        EXPECT_EQ(linhas[36 * folha + 4], "\x1b" "H");
+    }
+    for (const std::string& l : linhas) EXPECT_EQ(l.find_first_of("\r\n\f"), std::string::npos) << l;
+    EXPECT_NE(linhas[36 + 28].find("A TRANSPORTAR"), std::string::npos);
+    EXPECT_EQ(linhas[72 + 16].find("DE TRANSPORTE"), 7u) << "the second sheet opens with the carried amount";
+    EXPECT_EQ(linhas[108 + 16], "") << "the third sheet holds no rows";
+    EXPECT_NE(bytes.find("12,50%"), std::string::npos);
+    EXPECT_NE(bytes.find("A\xc7" "OUGUE ?\xd3" "D?"), std::string::npos);
+    EXPECT_EQ(Estado({34231, 34232}), "I 34231;I 34232;");
+}
+
+// ---------------------------------------------------------------------------------------------
 // Single-sheet forms: the hand-over of the plants' invoices and the body's row limit.
 
 TEST_F(AvulsaTest, TheMainFormHandsAPlantsSelectionToThePlantsForm) {
