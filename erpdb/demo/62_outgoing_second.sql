@@ -1,15 +1,13 @@
--- Dastrel's forms: company 6 (the chemicals plant, its own form), 620 (the main form) and 621 (the
--- CP form); Pexaron's (622) and Trovisk's (623) previewed forms. Each has a domestic invoice (receivables, observations, reference prices, freight), a
+-- Dastrel's forms: company 6 (the chemicals plant, its own form; the company itself comes with the
+-- returns' demo), 620 (the main form) and 621 (the CP form); Pexaron's (622) and Trovisk's (623) previewed forms. Each has a domestic invoice (receivables, observations, reference prices, freight), a
 -- foreign one (export contract, order observation, exchange quotation) and one whose items
 -- continue on further sheets. Every billing kind has its printer port.
 INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC, INSCRICAO_ESTADUAL,
   ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, RAMO_ATIVIDADE, SIF)
   SELECT K.E, K.R, K.F, K.C, K.I, 'RODOVIA WASHINGTON LUIS, KM 235', 's/n', 'DISTRITO INDUSTRIAL', 'SAO CARLOS', 'SP',
          '13565-000', K.RAMO, K.SIF
-    FROM (SELECT 6 E, 'Dastrel Quimica Ltda.' R, 'Dastrel Quimica' F, '61.338.442/0001-90' C, '637112908114' I,
-                 'OUTR' RAMO, NULL SIF FROM DUAL
-          UNION ALL SELECT 620, 'Dastrel Alimentos S.A.', 'Dastrel', '61.338.442/0002-71', '637112908225', 'FRIG', 4412
-            FROM DUAL
+    FROM (SELECT 620 E, 'Dastrel Alimentos S.A.' R, 'Dastrel' F, '61.338.442/0002-71' C, '637112908225' I,
+                 'FRIG' RAMO, 4412 SIF FROM DUAL
           UNION ALL SELECT 621, 'Dastrel Alimentos S.A. - CP', 'Dastrel CP', '61.338.442/0003-52', '637112908336',
                  'FRIG', 4413 FROM DUAL
           UNION ALL SELECT 622, 'Pexaron Frigorifico Ltda.', 'Pexaron', '72.114.660/0001-08', '445190227110', 'FRIG',
@@ -124,7 +122,8 @@ INSERT INTO MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, 
          TRUNC(T.SEQUENCIAL_TITULO_RECEBER / 10), 0
     FROM MERIX_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER BETWEEN 620000 AND 629999;
 -- The foreign invoices' exchange quotation: the export order's currency and the container's rate.
-INSERT INTO MERIX_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, NUMERO_ORDEM, CODIGO_MOEDA) VALUES (62001, 'OV-62001', 2);
+INSERT INTO MERIX_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO, NUMERO_ORDEM, CODIGO_MOEDA)
+  VALUES (62001, 'EXPORTACAO HONG KONG 2024', 'OV-62001', 2);
 INSERT INTO MERIX_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE) VALUES (62001, 62001, 'INV-2024/062');
 INSERT INTO MERIX_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, ID_INVOICE, VALOR_TAXA_CAMBIO)
   SELECT P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_PEDIDO, 62001, 4.9735

@@ -150,6 +150,31 @@ TEST_F(PreviaTest, SheetsFollowTheRowsTheInvoiceReallyHas) {
     }
 }
 
+// Pexaron's fiscal line: each reduced ICMS base 25 columns right of the one before, none over
+// another; a sale to a public body shows its discounted ICMS instead.
+TEST_F(PreviaTest, PexaronsFiscalLineShowsEveryReducedBase) {
+    Executa("UPDATE MERIX_VEN.ITEM_GRUPO_ICMS SET REDUCAO = 10, ALIQUOTA = 12 WHERE SEQUENCIAL_GRUPO_ICMS = 34");
+    Executa("DELETE FROM MERIX_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 62301");
+    int id = 623010;
+    for (int aliquota : {7, 12, 18})
+        Executa("INSERT INTO MERIX_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, TIPO_IMPOSTO, "
+                "TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) "
+                "VALUES (" + std::to_string(++id) + ", 62301, 1, 1, 5101, " + std::to_string(100 + aliquota) + ", " +
+                std::to_string(aliquota) + ", 1, 'REDUZIDA')");
+    Executa("UPDATE MERIX_VEN.PEDIDO SET VENDA_ORGAO_PUBLICO = 0 WHERE SEQUENCIAL_PEDIDO = 26301");
+    std::string linha = Linha(Paginas(Imprime(ImprimeNotaSaidaPexaron, {62301})).at(0), 59);
+    // Each group's text, its amount over the text's tail as the form places it.
+    EXPECT_NE(linha.find("Base C.Reduz.    107,00  Base C.Reduz.    112,00  Base C.Reduz.    118,00"),
+              std::string::npos)
+        << linha;
+
+    Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 62301");
+    Executa("UPDATE MERIX_VEN.PEDIDO SET VENDA_ORGAO_PUBLICO = 1 WHERE SEQUENCIAL_PEDIDO = 26301");
+    linha = Linha(Paginas(Imprime(ImprimeNotaSaidaPexaron, {62301})).at(0), 59);
+    EXPECT_NE(linha.find("Valor do ICMS descontado R$ "), std::string::npos) << linha;
+    EXPECT_EQ(linha.find("Base C.Reduz."), std::string::npos) << linha;
+}
+
 // An empty selection opens no job and writes nothing, on every form.
 TEST_F(PreviaTest, AnEmptySelectionPrintsNothing) {
     for (Layout layout : {ImprimeNotaSaidaPexaron, ImprimeNotaSaidaTrovisk, ImprimeNotaSaidaDastrel,
