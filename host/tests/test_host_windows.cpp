@@ -556,7 +556,9 @@ TEST_F(HostWindowsTest, StandAloneWindowOpensFromTheMenuAndPrintsTheTypedItems) 
 // An invoice certificate entry opens the invoice certificate window on the company's printed
 // stand-alone invoices; choosing one gives the edits the company's defaults and "Imprime" prints it.
 TEST_F(HostWindowsTest, InvoiceCertificateWindowOpensFromTheMenuAndPrints) {
-    erpdb::openAsOwner(path)->exec("INSERT INTO MERIX.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('ANA', 645)");
+    erpdb::openAsOwner(path)->exec(
+        "INSERT INTO MERIX.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) SELECT 'ANA', 645 FROM DUAL WHERE NOT EXISTS "
+        "(SELECT 1 FROM MERIX.USUARIO_EMPRESA WHERE USERNAME = 'ANA' AND CODIGO_EMPRESA = 645)");
     host::Host& h = start(645);
     host::MainWindow w(h);
     QAction* quenvar = nullptr;
