@@ -22,6 +22,8 @@ void registerPkgPedido(db::Registry& reg);         // MERIX_VEN.PKG_PEDIDO (card
 void registerPkgTabelaPreco(db::Registry& reg);    // MERIX_VEN.PKG_TABELA_PRECO, MERIX.PERMISSAO_EMPRESA
 void registerPkgEstoque(db::Registry& reg);        // MERIX_MAT.PKG_SALDO_ESTOQUE, SYS.DBMS_IJOB, stock job
 void registerPkgSaldoEstoque(db::Registry& reg);   // MERIX_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL
+// The columns of a stock-balance row, in the order both stock-balance table functions return them.
+const std::vector<std::pair<std::string, db::FieldType>>& ColunasSaldoEstoque();
 void registerPkgRomaneio(db::Registry& reg);       // order weight, load positions of a loading list
 void registerPkgNotaSaida(db::Registry& reg);      // MERIX_VEN.PKG_NOTA_SAIDA, MERIX_FRO.DESCRICAO_EQUIPAMENTO
 void registerPkgItemPedido(db::Registry& reg);     // order items: price row, commission, quota, factor, gross weight

@@ -14,24 +14,6 @@ namespace {
 
 double num(const db::Value& v) { return v.isNumber() ? v.asFloat() : 0.0; }
 
-// The balance columns, in the order the function returns them.
-const std::vector<std::pair<std::string, db::FieldType>> kSaldoColunas = {
-    {"CODIGO_MATERIAL", db::FieldType::Float},
-    {"SEQUENCIAL_PRODUTO", db::FieldType::Float},
-    {"CODIGO_EMPRESA", db::FieldType::Float},
-    {"PESO_ESTOQUE", db::FieldType::Float},
-    {"QUANTIDADE_ESTOQUE", db::FieldType::Float},
-    {"PESO_RESERVADO_PRODUTO", db::FieldType::Float},
-    {"QUANTIDADE_RESERVADA_PRODUTO", db::FieldType::Float},
-    {"PESO_DIA", db::FieldType::Float},
-    {"QUANTIDADE_DIA", db::FieldType::Float},
-    {"PESO_BLOQUEADO", db::FieldType::Float},
-    {"QUANTIDADE_BLOQUEADA", db::FieldType::Float},
-    {"PESO_DISPONIVEL", db::FieldType::Float},
-    {"QUANTIDADE_DISPONIVEL", db::FieldType::Float},
-    {"PESO_DISPONIVEL_PRODUCAO", db::FieldType::Float},
-    {"QTDE_DISPONIVEL_PRODUCAO", db::FieldType::Float},
-};
 
 struct Saldo {
     double peso = 0, qtde = 0, pesoRes = 0, qtdeRes = 0, pesoDia = 0, qtdeDia = 0, pesoBloq = 0, qtdeBloq = 0;
@@ -113,10 +95,31 @@ db::Routine procedure(const std::string& name, std::vector<db::RoutineParam> par
 
 }  // namespace
 
+const std::vector<std::pair<std::string, db::FieldType>>& ColunasSaldoEstoque() {
+    static const std::vector<std::pair<std::string, db::FieldType>> colunas = {
+        {"CODIGO_MATERIAL", db::FieldType::Float},
+        {"SEQUENCIAL_PRODUTO", db::FieldType::Float},
+        {"CODIGO_EMPRESA", db::FieldType::Float},
+        {"PESO_ESTOQUE", db::FieldType::Float},
+        {"QUANTIDADE_ESTOQUE", db::FieldType::Float},
+        {"PESO_RESERVADO_PRODUTO", db::FieldType::Float},
+        {"QUANTIDADE_RESERVADA_PRODUTO", db::FieldType::Float},
+        {"PESO_DIA", db::FieldType::Float},
+        {"QUANTIDADE_DIA", db::FieldType::Float},
+        {"PESO_BLOQUEADO", db::FieldType::Float},
+        {"QUANTIDADE_BLOQUEADA", db::FieldType::Float},
+        {"PESO_DISPONIVEL", db::FieldType::Float},
+        {"QUANTIDADE_DISPONIVEL", db::FieldType::Float},
+        {"PESO_DISPONIVEL_PRODUCAO", db::FieldType::Float},
+        {"QTDE_DISPONIVEL_PRODUCAO", db::FieldType::Float},
+    };
+    return colunas;
+}
+
 void registerPkgEstoque(db::Registry& reg) {
     db::TableFunction saldo;
     saldo.name = "MERIX_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL_VENDAS";
-    saldo.columns = kSaldoColunas;
+    saldo.columns = ColunasSaldoEstoque();
     saldo.body = saldoDisponivel;
     reg.add(std::move(saldo));
 

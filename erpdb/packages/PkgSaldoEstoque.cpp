@@ -5,37 +5,15 @@
 
 namespace erpdb::packages {
 
-namespace {
-
-const std::vector<std::pair<std::string, db::FieldType>> kColunasSaldo = {
-    {"CODIGO_MATERIAL", db::FieldType::Float},
-    {"SEQUENCIAL_PRODUTO", db::FieldType::Float},
-    {"CODIGO_EMPRESA", db::FieldType::Float},
-    {"PESO_ESTOQUE", db::FieldType::Float},
-    {"QUANTIDADE_ESTOQUE", db::FieldType::Float},
-    {"PESO_RESERVADO_PRODUTO", db::FieldType::Float},
-    {"QUANTIDADE_RESERVADA_PRODUTO", db::FieldType::Float},
-    {"PESO_DIA", db::FieldType::Float},
-    {"QUANTIDADE_DIA", db::FieldType::Float},
-    {"PESO_BLOQUEADO", db::FieldType::Float},
-    {"QUANTIDADE_BLOQUEADA", db::FieldType::Float},
-    {"PESO_DISPONIVEL", db::FieldType::Float},
-    {"QUANTIDADE_DISPONIVEL", db::FieldType::Float},
-    {"PESO_DISPONIVEL_PRODUCAO", db::FieldType::Float},
-    {"QTDE_DISPONIVEL_PRODUCAO", db::FieldType::Float},
-};
-
-}  // namespace
-
 void registerPkgSaldoEstoque(db::Registry& reg) {
     db::TableFunction saldo;
     saldo.name = "MERIX_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL";
-    saldo.columns = kColunasSaldo;
+    saldo.columns = ColunasSaldoEstoque();
     saldo.body = [](db::Connection& conn, const std::vector<db::Value>& a) {
         std::vector<std::vector<db::Value>> linhas;
         if (a.size() < 3 || a[0].isNull() || a[2].isNull()) return linhas;
         std::string colunas;
-        for (const auto& c : kColunasSaldo) colunas += (colunas.empty() ? "" : ", ") + c.first;
+        for (const auto& c : ColunasSaldoEstoque()) colunas += (colunas.empty() ? "" : ", ") + c.first;
         db::ParamList p;
         p.add("EMPRESA", a[0]);
         p.add("MATERIAL", a[2]);
@@ -44,7 +22,7 @@ void registerPkgSaldoEstoque(db::Registry& reg) {
                               &p);
         while (c->next()) {
             std::vector<db::Value> linha;
-            for (size_t i = 0; i < kColunasSaldo.size(); ++i) linha.push_back(c->value(int(i)));
+            for (size_t i = 0; i < ColunasSaldoEstoque().size(); ++i) linha.push_back(c->value(int(i)));
             linhas.push_back(std::move(linha));
         }
         return linhas;
