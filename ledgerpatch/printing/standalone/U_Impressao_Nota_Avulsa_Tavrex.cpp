@@ -53,19 +53,34 @@ void DuasAreas::Imprime() {
 
 void DuasAreas::ImprimeProduto() {
     totalProdutos += produtos_.FieldByName("VALOR_TOTAL").AsFloat();
+    if (c_.semProduto && c_.semProduto(produtos_)) {
+        produtos_.Next();
+        --orcamento_;
+        ++linhaProduto;
+        return;
+    }
     if (c_.produto) c_.produto(produtos_, linhaProduto);
     const std::string descricao = Descricao(produtos_);
-    rd_.Imp(linhaProduto, p_.colunaProduto, Pedaco(descricao, 1, p_.larguraProduto));
+    const int seguinte = p_.larguraProdutoSeguinte ? p_.larguraProdutoSeguinte : p_.larguraProduto;
+    const int pedacos = p_.pedacosImpressos ? p_.pedacosImpressos : p_.pedacosProduto;
+    ImprimeDescricao(linhaProduto, Rotinas::Copia(descricao, 1, p_.larguraProduto));
     ++linhasProdutos_;
-    for (int k = 2; k <= p_.pedacosProduto && Rotinas::Comprimento(descricao) > (k - 1) * p_.larguraProduto; ++k) {
+    for (int k = 2; k <= pedacos; ++k) {
+        const int antes = p_.larguraProduto + (k - 2) * seguinte;  // the characters of the earlier pieces
+        if (Rotinas::Comprimento(descricao) <= antes) break;
         ++linhaProduto;
         ++linhasProdutos_;
         ImprimeServicosTransporte();
-        rd_.Imp(linhaProduto, p_.colunaProduto, Pedaco(descricao, k, p_.larguraProduto));
+        ImprimeDescricao(linhaProduto, Rotinas::Copia(descricao, antes + 1, seguinte));
     }
     produtos_.Next();
     --orcamento_;
     ++linhaProduto;
+}
+
+void DuasAreas::ImprimeDescricao(int linha, const std::string& texto) {
+    if (p_.fonteProduto.empty()) rd_.Imp(linha, p_.colunaProduto, texto);
+    else rd_.ImpF(linha, p_.colunaProduto, texto, p_.fonteProduto);
 }
 
 bool DuasAreas::ImprimeServicosTransporte() {
@@ -97,10 +112,12 @@ bool DuasAreas::ImprimeServicosTransporte() {
                 ImprimeServico(linhaServico, Rotinas::Copia(pendente_, 1, p_.larguraServico));
                 pendente_ = Rotinas::Copia(pendente_, p_.larguraServico + 1, Rotinas::Comprimento(pendente_));
             }
+            // The tax is withheld once per service and its line follows the service's last piece:
+            // a description over several passes would otherwise add it and print it per pass.
             const double irrf = servicos_.FieldByName("IRRF").AsFloat();
-            if (irrf > 0) {
+            if (irrf > 0 && novo) retido += irrf / 100 * servicos_.FieldByName("VALOR_TOTAL").AsFloat();
+            if (irrf > 0 && pendente_.empty()) {
                 ++linhaServico;
-                if (novo) retido += irrf / 100 * servicos_.FieldByName("VALOR_TOTAL").AsFloat();
                 if (c_.retencao) c_.retencao(servicos_, linhaServico, retido);
                 ultimaLinhaServicos = linhaServico;
             }
@@ -116,7 +133,8 @@ bool DuasAreas::ImprimeServicosTransporte() {
 }
 
 void DuasAreas::ImprimeServico(int linha, const std::string& texto) {
-    rd_.Imp(linha, p_.colunaServico, texto);
+    if (p_.fonteServico.empty()) rd_.Imp(linha, p_.colunaServico, texto);
+    else rd_.ImpF(linha, p_.colunaServico, texto, p_.fonteServico);
     if (primeiraLinhaServicos == 0) primeiraLinhaServicos = linha;
     ultimaLinhaServicos = linha;
 }
@@ -154,6 +172,55 @@ void DuasAreas::Transporta() {
     }
 }
 
+std::string ConsultaServicos() {
+    return "SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO, 'I' TIPO, NS.CODIGO_PRODUTO,\n"
+           "       NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,\n"
+           "       DECODE(TRUNC(NS.CODIGO_NATUREZA_OPERACAO), NS.CODIGO_NATUREZA_OPERACAO,\n"
+           "              TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999'), TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999.9'))\n"
+           "         CODIGO_NATUREZA_OPERACAO,\n"
+           "       NS.PESO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,\n"
+           "       NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n"
+           "       NS.CODIGO_UNIDADE_MEDIDA, 0 Codigo_Classificacao, '' Classificacao_Fiscal\n"
+           "  FROM MERIX_MAT.ITEM_NOTA_SERVICO NS\n"
+           " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+           "   AND NS.TIPO = 'S'\n"
+           " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO";
+}
+
+namespace {
+
+// The stars of the boxes a continued sheet leaves empty. Those on the rows the sheet's service
+// lines took, [de, ate], are left out: they would print over the services.
+void AnulaQuadros(print::TRDprint& rd, int de, int ate) {
+    const std::string dez(10, '*'), vinte(20, '*');
+    auto imp = [&](int linha, int coluna, const std::string& t) {
+        if (linha < de || linha > ate) rd.Imp(linha, coluna, t);
+    };
+    for (int linha : {47, 49})
+        for (int coluna : {2, 20, 36, 50, 67}) imp(linha, coluna, dez);
+    imp(52, 2, vinte);
+    imp(52, 53, dez);
+    imp(52, 63, "**");
+    imp(52, 67, dez);
+    imp(54, 2, vinte);
+    imp(54, 44, vinte);
+    imp(54, 63, "**");
+    imp(54, 67, dez);
+    imp(56, 2, "**");
+    for (int coluna : {15, 33, 44, 57, 71}) imp(56, coluna, dez);
+}
+
+}  // namespace
+
+void AnulaFolha(NotaAvulsa& n, const DuasAreas& areas, bool comServicos) {
+    if (comServicos) {
+        n.rd.Imp(42, 70, "******");
+        n.rd.Imp(44, 70, "******");
+    }
+    AnulaQuadros(n.rd, areas.primeiraLinhaServicos, areas.ultimaLinhaServicos);
+    n.rd.ImpF(69, 71, n.NumeroFormulario(), print::expandido);
+}
+
 }  // namespace avulsa::duas_areas
 
 // ---------------------------------------------------------------------------------------------
@@ -168,21 +235,6 @@ using Rotinas::PreencheEsquerda;
 namespace {
 
 constexpr const char* kValor = "###,###,##0.00";
-
-std::string Servicos() {
-    return "SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO, 'I' TIPO, NS.CODIGO_PRODUTO,\n"
-           "       NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,\n"
-           "       DECODE(TRUNC(NS.CODIGO_NATUREZA_OPERACAO), NS.CODIGO_NATUREZA_OPERACAO,\n"
-           "              TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999'), TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999.9'))\n"
-           "         CODIGO_NATUREZA_OPERACAO,\n"
-           "       NS.PESO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,\n"
-           "       NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n"
-           "       NS.CODIGO_UNIDADE_MEDIDA, 0 Codigo_Classificacao, '' Classificacao_Fiscal\n"
-           "  FROM MERIX_MAT.ITEM_NOTA_SERVICO NS\n"
-           " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-           "   AND NS.TIPO = 'S'\n"
-           " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO";
-}
 
 void Cabecalho(NotaAvulsa& n, bool continuacao) {
     print::TRDprint& rd = n.rd;
@@ -215,27 +267,6 @@ void Receber(NotaAvulsa& n) {
     }
 }
 
-// The stars of the boxes a continued sheet leaves empty. Those on the rows the sheet's service
-// lines took, [de, ate], are left out: they would print over the services.
-void AnulaQuadrosFolha(print::TRDprint& rd, int de, int ate) {
-    const std::string dez(10, '*'), vinte(20, '*');
-    auto imp = [&](int linha, int coluna, const std::string& t) {
-        if (linha < de || linha > ate) rd.Imp(linha, coluna, t);
-    };
-    for (int linha : {47, 49})
-        for (int coluna : {2, 20, 36, 50, 67}) imp(linha, coluna, dez);
-    imp(52, 2, vinte);
-    imp(52, 53, dez);
-    imp(52, 63, "**");
-    imp(52, 67, dez);
-    imp(54, 2, vinte);
-    imp(54, 44, vinte);
-    imp(54, 63, "**");
-    imp(54, 67, dez);
-    imp(56, 2, "**");
-    for (int coluna : {15, 33, 44, 57, 71}) imp(56, coluna, dez);
-}
-
 // A piece of a text joined into one line, printed on `linha` when not empty.
 void Pedacos(NotaAvulsa& n, const std::string& texto, int pedacos, int largura, int coluna, int& linha,
              int& contagem) {
@@ -251,7 +282,7 @@ void ImprimeNota(NotaAvulsa& n) {
     print::TRDprint& rd = n.rd;
     db::Query produtos, servicos;
     AbrePorNota(produtos, ConsultaItens({.unidadeDoItem = true, .tipo = "P"}), "SEQ_NOTA", n.Chave());
-    AbrePorNota(servicos, Servicos(), "SEQ_NOTA", n.Chave());
+    AbrePorNota(servicos, duas_areas::ConsultaServicos(), "SEQ_NOTA", n.Chave());
     const bool comServicos = !servicos.Eof();
     Cabecalho(n, false);
     Receber(n);
@@ -283,12 +314,7 @@ void ImprimeNota(NotaAvulsa& n) {
     };
     duas_areas::DuasAreas* folhas = nullptr;
     chamadas.quebra = [&] {
-        if (comServicos) {
-            rd.Imp(42, 70, "******");
-            rd.Imp(44, 70, "******");
-        }
-        AnulaQuadrosFolha(rd, folhas->primeiraLinhaServicos, folhas->ultimaLinhaServicos);
-        rd.ImpF(69, 71, n.NumeroFormulario(), print::expandido);
+        duas_areas::AnulaFolha(n, *folhas, comServicos);
         rd.Novapagina();
         Cabecalho(n, true);
     };

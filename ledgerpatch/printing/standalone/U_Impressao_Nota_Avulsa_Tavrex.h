@@ -23,7 +23,12 @@ struct Posicoes {
     int produtosPorFolha = 10;
     int servicosPorFolha = 5;      // description lines a service run prints on a sheet
     int larguraProduto = 45, pedacosProduto = 4, colunaProduto = 16;
+    // A form whose product description goes on in pieces of another width than its first
+    // (0: the first's) and prints more pieces than the hold-back budget counts (0: as many).
+    int larguraProdutoSeguinte = 0, pedacosImpressos = 0;
     int larguraServico = 80, colunaServico = 20;
+    // The descriptions' print (empty: the page's font).
+    print::TFonte fonteProduto, fonteServico;
     // The carry lines of each area; a closing line goes on the area's next row.
     LinhaTransporte aTransportarProdutos{28, "A TRANSPORTAR....    ", "##,###,##0.00"};
     LinhaTransporte aTransportarServicos{28, "A TRANSPORTAR....    ", "##,###,##0.00"};
@@ -37,7 +42,12 @@ struct Chamadas {
     // The columns of a service on the row of its first description line.
     std::function<void(db::Query& item, int linha)> servico;
     // The withholding line under a service pass that has IRRF, with the tax withheld so far.
+    // Printed once per service, after its last description piece; the tax of a service is
+    // withheld once however many passes its description takes.
     std::function<void(db::Query& item, int linha, double retido)> retencao;
+    // A row of the product query that is no product (a form's observation row): it takes its row
+    // of the product area and prints nothing, without counting as a product line.
+    std::function<bool(db::Query& item)> semProduto;
     // Closes a full sheet after its closing carry lines and opens the next one (voided boxes,
     // stub, Novapagina, the sheet's header).
     std::function<void()> quebra;
@@ -67,6 +77,7 @@ private:
     void ImprimeProduto();
     void Transporta();
     void ImprimeServico(int linha, const std::string& texto);
+    void ImprimeDescricao(int linha, const std::string& texto);
 
     print::TRDprint& rd_;
     db::Query& produtos_;
@@ -80,5 +91,13 @@ private:
     bool primeiraPassada_ = false;
     bool transporte_ = false;
 };
+
+// The services of the invoice (:SEQ_NOTA) in their order, with the item statement's columns.
+std::string ConsultaServicos();
+
+// The boxes a continued sheet of the 83-column service forms leaves empty, starred: the service
+// boxes when the invoice has services, the tax, total, carrier and volume boxes (save those on the
+// rows the sheet's services took), and the form number on the stub.
+void AnulaFolha(NotaAvulsa& n, const DuasAreas& areas, bool comServicos);
 
 }  // namespace avulsa::duas_areas

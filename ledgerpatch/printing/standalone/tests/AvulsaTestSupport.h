@@ -3,6 +3,8 @@
 // helpers to print through a stand-alone layout into a text file.
 #include "ledgerpatch/printing/tests/NotaTestSupport.h"
 
+#include <QPushButton>
+
 #include "host/print/U_Nota_Avulsa.h"
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaGlendorsQuillon.h"
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaSormaki.h"
@@ -20,6 +22,7 @@
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaDulveroNovo.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Dulvero.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Hexilu.h"
+#include "platform/print/Preview.h"
 
 namespace avulsa_teste {
 
@@ -116,6 +119,14 @@ protected:
 
     std::unique_ptr<TF_Nota_Avulsa> janelaAvulsa_;
 };
+
+// What the clerk does with the previews that follow: prints each from its button when the button
+// lets him, or closes it.
+inline void RespondePrevia(bool imprime) {
+    print::TRDprint::SetPreviewHook([imprime](print::TPreview& p) {
+        if (imprime && p.printButton()->isEnabled()) p.printButton()->click();
+    });
+}
 
 // The rows (from 1) of a page that hold a text.
 inline std::vector<int> LinhasCom(const std::string& pagina, const std::string& texto) {
