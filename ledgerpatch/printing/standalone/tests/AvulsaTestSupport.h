@@ -138,4 +138,28 @@ inline std::vector<int> LinhasCom(const std::string& pagina, const std::string& 
     return linhas;
 }
 
+// The rows of a page where a text starts at a column (from 1).
+inline std::vector<int> LinhasNaColuna(const std::string& pagina, const std::string& texto, int coluna) {
+    std::vector<int> r;
+    for (int l : LinhasCom(pagina, texto))
+        if (nota_teste::Linha(pagina, l).find(texto) == std::size_t(coluna - 1)) r.push_back(l);
+    return r;
+}
+
+// A two-area invoice's sheets: their count, the rows of the first sheet's carry lines (column 28)
+// and of the second's carried lines (products at column 8, services at 2), and the sheet and row
+// of its last item.
+inline void VerificaFolhasDuasAreas(const std::vector<std::string>& p, std::size_t folhas,
+                                    const std::vector<int>& aTransportar, const std::vector<int>& deTransporteProdutos,
+                                    const std::vector<int>& deTransporteServicos, const char* ultimo,
+                                    std::size_t folhaUltimo, int linhaUltimo) {
+    ASSERT_EQ(p.size(), folhas);
+    EXPECT_EQ(LinhasNaColuna(p[0], "A TRANSPORTAR", 28), aTransportar);
+    if (folhas > 1) {
+        EXPECT_EQ(LinhasNaColuna(p[1], "DE TRANSPORTE", 8), deTransporteProdutos);
+        EXPECT_EQ(LinhasNaColuna(p[1], "DE TRANSPORTE", 2), deTransporteServicos);
+    }
+    EXPECT_EQ(LinhasCom(p[folhaUltimo], ultimo), std::vector<int>{linhaUltimo});
+}
+
 }  // namespace avulsa_teste
