@@ -241,3 +241,9 @@ ERP_PRINT_EXPORT(ex_impressao_nota_saida_avulsa_servico_Glendors, ImprimeNotaSai
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Brivonel.h"
 
 ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_brivonel, ImprimeNotaAvulsaBrivonel, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+// Stand-alone invoices on the two-area product and service engine: Pexaron and Trovisk.
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Pexaron.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Trovisk.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_pexaron, ImprimeNotaAvulsaPexaron, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_trovisk, ImprimeNotaAvulsaTrovisk, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
