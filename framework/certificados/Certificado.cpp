@@ -474,6 +474,33 @@ struct Impressao {
 
 }  // namespace
 
+std::vector<CampoBloco> CamposDoPedido() {
+    using namespace formas;
+    using print::comp17;
+    return {
+        {kNotas, comp17, Fonte::Notas},
+        {kSerie, comp17, Fonte::Serie},
+        {kPeso, comp17, Fonte::PesoPagina, Condicao::Sempre, ",0.000", 15},
+        {kQuantidade, comp17, Fonte::QuantidadePagina, Condicao::Sempre, ",0.000", 9},
+        {kTemperatura, comp17, Fonte::Graus},
+        {kPontoEmbarque, comp17, Fonte::PontoEmbarque},
+        {kRemetente, comp17, Fonte::Remetente},
+        {kFirma, comp17, Fonte::Marca},
+        {kConsignatario, comp17, Fonte::Consignatario},
+        {kOrigem, comp17, Fonte::Origem},
+        {kEmbarcador, comp17, Fonte::Embarcador},
+        {kTransporte, comp17, Fonte::MeioTransporte},
+        {kDestino, comp17, Fonte::Destino},
+        {kHoraLacre, comp17, Fonte::HoraLacre},
+        {kNumeroLacre, comp17, Fonte::NumeroLacre},
+        {kVias, comp17, Fonte::Vias},
+        {kLugar, comp17, Fonte::CidadeEmpresa, Condicao::Sempre, nullptr, 30},
+        {kDia, print::normal, Fonte::Dia},
+        {kMes, print::normal, Fonte::NomeMes},
+        {kAno, print::normal, Fonte::Ano2},
+    };
+}
+
 void DaForma(LayoutItens& l, const formas::Forma& c, const formas::Forma& n, const std::vector<CampoBloco>& campos) {
     const int delta = c.peso - n.peso;
     l.comestivel = {c.primeira, c.linhas, delta};

@@ -189,6 +189,11 @@ struct CampoBloco {
     int largura = 0;
 };
 
+// The order's values of a form's fields: the page totals, the window's edits, the item row's
+// columns (the sender and shipper of the row, the transport "RODOVIARIO - " and the plate),
+// the company's place and today's date with a two-digit year.
+std::vector<CampoBloco> CamposDoPedido();
+
 // The layout's geometries, item columns, observation and "CONTINUA..." columns and data-block
 // cells from the form's edible and inedible tables (the same one for a single form): a column of
 // the edible form lying the edible geometry's delta off the inedible one moves with it, a field

@@ -6,6 +6,7 @@
 
 #include "framework/Rotinas.h"
 #include "framework/certificados/Certificado.h"
+#include "framework/certificados/FormaMurlane.h"
 #include "platform/db/DisplayFormat.h"
 
 namespace certificado_avulso::bloco_fixo {
@@ -179,6 +180,27 @@ void OrdenaRelatorioPorProduto(db::Query& q) {
         q.Open();
         throw;
     }
+}
+
+Layout LayoutMurlane(bool totais, Valor embarcador, Continua continua, RegraRemetente remetente, Fim fim) {
+    using namespace certificados::formas;
+    using namespace valores;
+    const Forma& f = Murlane();
+    std::vector<CampoBloco> campos = {{kNotas, Notas}, {kSerie, Serie}};
+    if (totais) campos.insert(campos.end(), {{kPeso, PesoPagina}, {kQuantidade, QuantidadePagina}});
+    campos.insert(campos.end(), {
+        {kTemperatura, Graus}, {kRemetente, RemetenteGuardado}, {kConsignatario, Consignatario},
+        {kEmbarcador, embarcador}, {kTransporte, MeioEPlaca}, {kDestino, Destino}, {kHoraLacre, HoraLacre},
+        {kNumeroLacre, NumeroLacre}, {kVias, Vias}, {kDia, Dia, Quando::Sempre, print::normal},
+        {kMes, Mes, Quando::Sempre, print::normal}, {kAno, Ano2, Quando::Sempre, print::normal},
+    });
+    Layout l{nullptr, f.primeira, f.linhas, {f.descricao}, {f.peso, 15}, {f.quantidade, 10}, {f.volume},
+             CelulasDaForma(f, f, campos), continua, f.continua, false, remetente, nullptr, fim};
+    l.asteriscos = f.asteriscos;
+    l.colunaAsteriscos = f.descricao;
+    l.largura = f.largura;
+    l.colunaPecas = f.descricao;
+    return l;
 }
 
 void Imprime(const Layout& layout, Janela*& janela) {

@@ -48,6 +48,12 @@ struct Layout {
     bool ordena = false;
 };
 
+// A layout on the Murlane form (Murlane, MurlaneNorte, Crovane): its body and item columns, the
+// "CONTINUA..." column, the asterisk line and pieces at the description's column, and the data
+// block with the invoice's values: the page totals when `totais`, the sender kept for the call,
+// `embarcador` for the shipper.
+Layout LayoutMurlane(bool totais, Valor embarcador, Continua continua, RegraRemetente remetente, Fim fim);
+
 // Q_Relatorio's statement wrapped once in "SELECT * FROM ( ... ) ORDER BY PRODUTO" and reopened
 // with its parameters; a failed reopen puts the old statement back, reopens it and goes on with
 // the error.
