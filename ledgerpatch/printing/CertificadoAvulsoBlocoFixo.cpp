@@ -16,8 +16,6 @@ namespace {
 const std::string kInicioOrdena = "SELECT * FROM ( ";
 const std::string kFimOrdena = " ) ORDER BY PRODUTO";
 
-constexpr int kLarguraObservacao = 126;
-
 double NumeroDasNotas(const std::string& notas) {
     const std::string t = Rotinas::TiraEspacos(notas);
     char* fim = nullptr;
@@ -62,14 +60,13 @@ struct Impressao {
 
     void MontaObservacao() {
         const std::string memo = MemoAparado(j);
-        o = Rotinas::RepeteCaracter("*", kLarguraObservacao) + "Obs:" + memo;
-        k = memo.empty() ? 0 : (Tamanho(o) + kLarguraObservacao - 1) / kLarguraObservacao;
+        o = Rotinas::RepeteCaracter("*", l.largura) + "Obs:" + memo;
+        k = memo.empty() ? 0 : (Tamanho(o) + l.largura - 1) / l.largura;
     }
     void LinhaObservacao() {
-        if (Tamanho(o) < kLarguraObservacao) o += Rotinas::RepeteCaracter("X", kLarguraObservacao - Tamanho(o));
-        Escreve(b++, Coluna{l.colunaPecas},
-                certificados::SemQuebraLinha(Rotinas::TiraEspacos(Inicio(o, kLarguraObservacao))));
-        o = Resto(o, kLarguraObservacao);
+        if (Tamanho(o) < l.largura) o += Rotinas::RepeteCaracter("X", l.largura - Tamanho(o));
+        Escreve(b++, Coluna{l.colunaPecas}, certificados::SemQuebraLinha(Rotinas::TiraEspacos(Inicio(o, l.largura))));
+        o = Resto(o, l.largura);
     }
 
     void Remetentes() {
@@ -159,7 +156,7 @@ struct Impressao {
     void FimComBloco() {
         const bool vazio = MemoAparado(j).empty();
         if (vazio && Usadas() < l.linhas && b != l.primeira)
-            Escreve(b++, Coluna{l.colunaPecas}, Rotinas::RepeteCaracter("*", kLarguraObservacao));
+            Escreve(b++, Coluna{l.colunaPecas}, Rotinas::RepeteCaracter("*", l.largura));
         if (!vazio && Usadas() < l.linhas && b != l.primeira)
             while (Usadas() < l.linhas) LinhaObservacao();
     }

@@ -34,7 +34,8 @@ struct Layout {
     RegraRemetente remetente;
     const char* remetenteFixo;
     Fim fim;
-    // Pieces: the asterisk line (count, column, font or Imp) and the memo pieces (width, column, Imp).
+    // Pieces: the asterisk line (count, column, font or Imp) and the memo pieces (width, column, Imp);
+    // the framed observation block: its rows' width and column.
     int asteriscos = 0, colunaAsteriscos = 0;
     print::TFonte fonteAsteriscos = print::normal;
     bool asteriscosImp = false;
