@@ -193,6 +193,11 @@ ERP_PRINT_EXPORT(ex_ImpressaoNotaDevolucaoVunda, ImprimeNotaDevolucaoVunda, (TF_
 
 ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_murlanenorte, ImprimeNotaDevolucaoMurlaneNorte, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
 ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_ulmerat, ImprimeNotaDevolucaoUlmerat, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoDulveroNovo.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Dulvero.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_dulvero, ImprimeNotaDevolucaoDulvero, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_ImpressaoNotaDevolucaoDulveroNovo, ImprimeNotaDevolucaoDulveroNovo, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Calvimor.h"
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Quenvar_Parvone.h"
 

@@ -47,6 +47,9 @@ std::string ConsultaItens(const std::string& comentario = {}, bool soItens = fal
 std::string ConsultaItensObservacoes(const std::string& comentario, bool ipi);
 // The items and discounts by description, with QTD_ITENS, the rows of the whole result.
 std::string ConsultaItensContados(const std::string& comentario);
+// The sources and conditions of the item query's product rows (:ID_DEVOLUCAO_CLIENTE): each returned
+// item with its product, the sold invoice's row of that product and the product's ICMS group row.
+std::string FonteItens();
 // The entry invoice's ICMS rows (:SEQUENCIAL_NOTA_ENTRADA).
 std::string ConsultaTributacao();
 // The sold invoices the return returns (:ID_DEVOLUCAO_CLIENTE).
@@ -146,6 +149,12 @@ struct FormularioDevolucao {
     // The allocation's number from another series than the company's counter: the next number
     // (parameter :empresa) under the counter's lock; its write-back leaves the counter alone.
     std::string serie;
+    // The layout's own header statement, in place of the property and header queries.
+    std::string consulta;
+    // Alocada: controla_formulario not 0 prints the stored number (false: the setting is not read).
+    bool controlaFormulario = true;
+    // Alocada: the six-digit rule of the draw (ReservaNumero::Sorteia).
+    bool regraSeisDigitos = false;
     // Prints one return's sheet.
     std::function<void(Devolucao&)> imprime;
 };

@@ -134,6 +134,25 @@ protected:
                 "WHERE ID_DEVOLUCAO_CLIENTE = " + k + ")");
     }
 
+    // A numbering case: controla_formulario, the return's SITUACAO and NUMERO_NOTA_ENTRADA (as
+    // "'A', NULL"), its entry invoice's SITUACAO (the entry key is the return's plus 100) and the
+    // company's counter ("" no row).
+    void Numeracao(long long devolucao, int empresa, int controla, const std::string& estado,
+                   const std::string& entrada, const std::string& contador) {
+        const std::string e = std::to_string(empresa);
+        Executa("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_FORMULARIO = " + std::to_string(controla));
+        const auto virgula = estado.find(',');
+        Executa("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = " + estado.substr(0, virgula) +
+                ", NUMERO_NOTA_ENTRADA = " + estado.substr(virgula + 1) +
+                " WHERE ID_DEVOLUCAO_CLIENTE = " + std::to_string(devolucao));
+        Executa("UPDATE MERIX_MAT.NOTA_ENTRADA SET SITUACAO = '" + entrada +
+                "' WHERE SEQUENCIAL_NOTA_ENTRADA = " + std::to_string(devolucao + 100));
+        Executa("DELETE FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " + e);
+        if (!contador.empty())
+            Executa("INSERT INTO MERIX_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (" + e + ", " +
+                    contador + ")");
+    }
+
     std::unique_ptr<TF_Devolucao_Nota_Saida> janelaDevolucao_;
 };
 
