@@ -208,6 +208,35 @@ TEST_F(DevolucaoPexaronTest, AProductPrintsItsBillingUnitDescriptionAndReverseNa
     EXPECT_EQ(naturezas, (std::vector<std::string>{" 1201", " 1410.5", ""}));
 }
 
+TEST_F(DevolucaoPexaronTest, BothFormsListTheProductsByCodeThenTheOtherRows) {
+    // The items typed in the other order: 4202 first.
+    Executa("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE_ITEM SET SEQUENCIAL_PRODUTO = 84003 - SEQUENCIAL_PRODUTO "
+            "WHERE ID_DEVOLUCAO_CLIENTE_ITEM IN (42401, 42402)");
+    for (const FormaDevolucao* forma : {&kPexaron, &kTrovisk}) {
+        SCOPED_TRACE(forma->nome);
+        const auto p = Imprime(*forma, {42001});
+        ASSERT_EQ(p.size(), 1u);
+        const int primeira = forma == &kPexaron ? 25 : 32;
+        EXPECT_EQ(Rotinas::TiraEspacos(Linha(p[0], primeira)).substr(0, 4), "4201");
+        EXPECT_EQ(Rotinas::TiraEspacos(Linha(p[0], primeira + 1)).substr(0, 4), "4202");
+        EXPECT_EQ(Rotinas::TiraEspacos(Linha(p[0], primeira + 2)).rfind("DESCONTO PROMOCIONAL", 0), 0u);
+    }
+}
+
+TEST_F(DevolucaoPexaronTest, TheCarrierDocumentIsPunctuatedOnlyWhenItHasDigits) {
+    // (stored document) -> printed document; a return without a carrier prints none.
+    const std::pair<const char*, const char*> casos[] = {
+        {"11444777000161", "11.444.777/0001-61"}, {"1444777000161", "01.444.777/0001-61"}, {".", "."}};
+    for (const auto& [guardado, impresso] : casos) {
+        SCOPED_TRACE(guardado);
+        Executa(std::string("UPDATE MERIX_VEN.TRANSPORTADORA SET CGC = '") + guardado +
+                "' WHERE SEQUENCIAL_TRANSPORTADORA = 31");
+        const auto p = Imprime(kTrovisk, {42001});
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(Rotinas::TiraEspacos(Linha(p[0], 67).substr(134)), impresso);
+    }
+}
+
 TEST_F(DevolucaoPexaronTest, AForeignClientPrintsNoDocumentAndItsGrossWeight) {
     // (client kind) -> document, registration and the gross weight box.
     struct Caso {
