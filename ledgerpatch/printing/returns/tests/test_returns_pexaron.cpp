@@ -1,5 +1,5 @@
 // The Pexaron and Trovisk return forms: golden pages, the numbered sheets and the amount carried,
-// the item rows of the three-part item query, the client's kind and the write-back's states.
+// the item rows (products, discounts, the free-trade-zone code), the client's kind and the write-back's states.
 // ERP_UPDATE_GOLDEN=1 rewrites the expected pages.
 #include "DevolucaoTestSupport.h"
 
