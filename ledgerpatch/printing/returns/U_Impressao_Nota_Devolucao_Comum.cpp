@@ -64,8 +64,9 @@ std::string ConsultaCabecalho(const OpcoesCabecalho& o) {
          "       CLIENTE.ENDERECO_COBRANCA ||' '|| CLIENTE.NUMERO_COBRANCA ENDERECO_COBRANCA,\n"
          "       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.E_MAIL_COBRANCA, CLIENTE.FONE_COBRANCA,\n"
          "       CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ,\n"
-         "       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,\n"
-         "       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,\n";
+         "       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA,\n";
+    if (o.validadeSuframa) s += "       CLIENTE.DATA_VALIDADE_SUFRAMA,\n";
+    s += "       CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE, CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,\n";
     if (o.tipoPessoaTransportadora) s += "       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n";
     s += "       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,\n"
          "       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN 'O PROPRIO' "
@@ -136,8 +137,12 @@ std::string ConsultaItensObservacoes(const std::string& comentario, bool ipi) {
 std::string FonteItens() {
     return "  FROM MERIX_VEN.DEVOLUCAO_CLIENTE_ITEM, MERIX_VEN.DEVOLUCAO_CLIENTE_NOTA, MERIX_VEN.ITEM_SAIDA_PRODUTO,\n"
            "       MERIX_VEN.PRODUTO, MERIX_FIN.CLIENTE, MERIX_VEN.ITEM_GRUPO_ICMS, MERIX_VEN.GRUPO_ICMS,\n"
-           "       MERIX_MAT.ESTADO, MERIX_MAT.NOTA_SAIDA\n"
-           " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+           "       MERIX_MAT.ESTADO, MERIX_MAT.NOTA_SAIDA\n" +
+           CondicoesItens();
+}
+
+std::string CondicoesItens() {
+    return " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA\n"
            "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE\n"
            "   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO        = PRODUTO.SEQUENCIAL_PRODUTO\n"
            "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
@@ -486,15 +491,17 @@ int ImprimeObservacoes(Devolucao& d, int& linha, int largura, int coluna) {
     return pecas;
 }
 
-void ImprimeReferencias(Devolucao& d, int primeira, int ultima, int coluna) {
+int ImprimeReferencias(Devolucao& d, int primeira, int ultima, int coluna) {
     db::Query q;
     AbrePorDevolucao(q, ConsultaReferencias(d.comentario), "ID_DEVOLUCAO_CLIENTE", d.Chave());
-    if (q.Eof()) return;
+    if (q.Eof()) return primeira;
     d.rd.Imp(primeira, coluna, "ENTRADA DEVOLUCAO REFERENTE A:");
-    for (int linha = primeira + 1; linha <= ultima && !q.Eof(); ++linha, q.Next())
+    int linha = primeira + 1;
+    for (; linha <= ultima && !q.Eof(); ++linha, q.Next())
         d.rd.Imp(linha, coluna,
                  "NOTA FISCAL Nro. " + q.FieldByName("NOTA_SAIDA").AsString() + " EMITIDA EM: " +
                      q.FieldByName("DATA_EMISSAO").AsString());
+    return linha;
 }
 
 void ImprimeListaInferior(Devolucao& d, int linha, const ColunasItens& c) {

@@ -35,6 +35,7 @@ struct OpcoesCabecalho {
     bool volumesZero = false;  // QUANTIDADE_VOLUMES is 0, not the returned quantities
     bool tipoPessoaTransportadora = false;  // TIPO_PESSOA_TRANSP, the carrier's entity kind
     std::string comentario;    // the ticket comment after SELECT ("/*PRG#7920*/")
+    bool validadeSuframa = false;  // CLIENTE.DATA_VALIDADE_SUFRAMA after CLIENTE.SUFRAMA
 };
 // One row per selected return that has an entry invoice; no order. With `propriedade` the address
 // columns are the parameters P_ENDERECO, P_BAIRRO, P_INSCRICAO, P_CIDADE, P_CEP and P_UF.
@@ -42,6 +43,10 @@ std::string ConsultaCabecalho(const OpcoesCabecalho& o = {});
 // The return's items (:ID_DEVOLUCAO_CLIENTE) by product code, then the sold invoices' discounts;
 // `soItens`: the items alone, in the order they were typed.
 std::string ConsultaItens(const std::string& comentario = {}, bool soItens = false);
+// The WHERE of the return's items (:ID_DEVOLUCAO_CLIENTE): each item with its return, product, sold
+// item and invoice, the invoice's client, the client's state and the product's ICMS item for the
+// state's region and the invoice's order category.
+std::string CondicoesItens();
 // The items and discounts followed by each sold invoice's body observation as up to three rows
 // of 130 characters; `ipi`: the items' IPI amount and rate (VALOR_IPI, ALIQUOTA_IPI).
 std::string ConsultaItensObservacoes(const std::string& comentario, bool ipi);
@@ -204,8 +209,9 @@ int ImprimeItens(Devolucao& d, db::Query& itens, int& linha, const ColunasItens&
 // `coluna`, one counted row each; gives the pieces printed.
 int ImprimeObservacoes(Devolucao& d, int& linha, int largura, int coluna);
 // The references: when the return has sold invoices, the heading on `primeira` and one sold
-// invoice per following row up to `ultima`; the rest is not printed.
-void ImprimeReferencias(Devolucao& d, int primeira, int ultima, int coluna);
+// invoice per following row up to `ultima`; the rest is not printed. Gives the row below the last
+// printed one (`primeira` when nothing was printed).
+int ImprimeReferencias(Devolucao& d, int primeira, int ultima, int coluna);
 // The lower item list: the product rows again from the row after `linha`.
 void ImprimeListaInferior(Devolucao& d, int linha, const ColunasItens& c);
 
