@@ -35,6 +35,9 @@ struct OpcoesCabecalho {
     bool volumesZero = false;  // QUANTIDADE_VOLUMES is 0, not the returned quantities
     bool tipoPessoaTransportadora = false;  // TIPO_PESSOA_TRANSP, the carrier's entity kind
     std::string comentario;    // the ticket comment after SELECT ("/*PRG#7920*/")
+    // RAZAO_SOCIAL_CLIENTE and CGC_CLIENTE are the client's own columns (no entity record).
+    bool clienteProprio = false;
+    std::string ordem;         // the header's ORDER BY list (empty: no order)
 };
 // One row per selected return that has an entry invoice; no order. With `propriedade` the address
 // columns are the parameters P_ENDERECO, P_BAIRRO, P_INSCRICAO, P_CIDADE, P_CEP and P_UF.
@@ -55,7 +58,8 @@ std::string ConsultaReferencias(const std::string& comentario = {});
 std::string ConsultaEmpresas(const std::string& comentario = {});
 // The write-back (:id_devolucao_cliente, :nota, :empresa): state 'I' and the printed number, the
 // company's counter raised to it (unless not `contador`); commits.
-std::string BlocoGravacao(const std::string& comentario = {}, bool contador = true);
+// `extra`: further statements (same parameters) before the COMMIT.
+std::string BlocoGravacao(const std::string& comentario = {}, bool contador = true, const std::string& extra = {});
 
 // ---------------------------------------------------------------------------------------------
 // The run.
@@ -146,6 +150,19 @@ struct FormularioDevolucao {
     // The allocation's number from another series than the company's counter: the next number
     // (parameter :empresa) under the counter's lock; its write-back leaves the counter alone.
     std::string serie;
+    // A cancelled kit set-up ends the run silently before any return is numbered.
+    bool setupEncerra = false;
+    // The client's address from the property chosen in the window (false: always the client's).
+    bool propriedade = true;
+    // The write-back raises the company's counter to the printed number.
+    bool contador = true;
+    // The return kinds (DEVOLUCAO_CLIENTE.TIPO_NOTA) an allocating layout prints with their entry
+    // number: no number is drawn for them and their write-back leaves the counter alone.
+    std::vector<std::string> tiposSemSorteio;
+    // Statements the write-back runs before its COMMIT (:ID_DEVOLUCAO_CLIENTE, :nota).
+    std::string gravacaoExtra;
+    // A failed write-back names the return and the number it was printed with.
+    bool nomeiaFalha = false;
     // Prints one return's sheet.
     std::function<void(Devolucao&)> imprime;
 };
