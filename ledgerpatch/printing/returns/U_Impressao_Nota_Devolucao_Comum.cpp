@@ -140,6 +140,24 @@ std::string ConsultaItensObservacoes(const std::string& comentario, bool ipi) {
            corpo(261, " AND LENGTH(N.OBSERVACOES_CORPO) > 260") + " ORDER BY 11, 1";
 }
 
+std::string FonteItens(const std::string& tabelas) {
+    return "  FROM MERIX_VEN.DEVOLUCAO_CLIENTE_ITEM, MERIX_VEN.DEVOLUCAO_CLIENTE_NOTA, MERIX_VEN.ITEM_SAIDA_PRODUTO,\n"
+           "       MERIX_VEN.PRODUTO, MERIX_FIN.CLIENTE, MERIX_VEN.ITEM_GRUPO_ICMS, MERIX_VEN.GRUPO_ICMS,\n"
+           "       MERIX_MAT.ESTADO, MERIX_MAT.NOTA_SAIDA" + tabelas + "\n"
+           " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+           "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE\n"
+           "   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO        = PRODUTO.SEQUENCIAL_PRODUTO\n"
+           "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
+           "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO\n"
+           "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
+           "   AND CLIENTE.CODIGO_CLIENTE                           = NOTA_SAIDA.CODIGO_CLIENTE\n"
+           "   AND ESTADO.UF                                        = CLIENTE.UF\n"
+           "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS                 = PRODUTO.SEQUENCIAL_GRUPO_ICMS\n"
+           "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS            = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS\n"
+           "   AND ITEM_GRUPO_ICMS.DESTINO                          = ESTADO.CODIGO_REGIAO_UF\n"
+           "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO      = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n";
+}
+
 namespace {
 
 std::string ItensDaDevolucao(const std::string& comentario, bool soItens, bool ipi) {
@@ -156,22 +174,8 @@ std::string ItensDaDevolucao(const std::string& comentario, bool soItens, bool i
            "       PRODUTO.CLASSIFICACAO_FISCAL, ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO,\n"
            "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n" +
            std::string(ipi ? "       ITEM_SAIDA_PRODUTO.VALOR_IPI VALOR_IPI, PRODUTO.ALIQUOTA_IPI ALIQUOTA_IPI,\n" : "") +
-           "       NOTA_SAIDA.NOTA_SAIDA, 0 VALOR_DESCONTO\n"
-           "  FROM MERIX_VEN.DEVOLUCAO_CLIENTE_ITEM, MERIX_VEN.DEVOLUCAO_CLIENTE_NOTA, MERIX_VEN.ITEM_SAIDA_PRODUTO,\n"
-           "       MERIX_VEN.PRODUTO, MERIX_FIN.CLIENTE, MERIX_VEN.ITEM_GRUPO_ICMS, MERIX_VEN.GRUPO_ICMS,\n"
-           "       MERIX_MAT.ESTADO, MERIX_MAT.NOTA_SAIDA\n"
-           " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA\n"
-           "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE\n"
-           "   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO        = PRODUTO.SEQUENCIAL_PRODUTO\n"
-           "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
-           "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO\n"
-           "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
-           "   AND CLIENTE.CODIGO_CLIENTE                           = NOTA_SAIDA.CODIGO_CLIENTE\n"
-           "   AND ESTADO.UF                                        = CLIENTE.UF\n"
-           "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS                 = PRODUTO.SEQUENCIAL_GRUPO_ICMS\n"
-           "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS            = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS\n"
-           "   AND ITEM_GRUPO_ICMS.DESTINO                          = ESTADO.CODIGO_REGIAO_UF\n"
-           "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO      = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n";
+           "       NOTA_SAIDA.NOTA_SAIDA, 0 VALOR_DESCONTO\n" +
+           FonteItens();
     if (soItens)
         return itens + " ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO";
     return itens +
@@ -350,7 +354,8 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& janela, print::TRDprint& rd, con
             // A number is drawn only when its write-back will record it; a reprint prints the
             // number the form was first printed with.
             if (grava && !controla)
-                d.numero = f.serie.empty() ? trabalho.Sorteia(empresa, false) : trabalho.SorteiaSerie(empresa, f.serie);
+                d.numero = f.serie.empty() ? trabalho.Sorteia(empresa, f.regraSeisDigitos)
+                                           : trabalho.SorteiaSerie(empresa, f.serie);
             else if (!d.Campo("NUMERO_NOTA_ENTRADA").IsNull()) d.numero = d.Valor("NUMERO_NOTA_ENTRADA");
         }
         d.documento = DocumentoCliente(d.Texto("TIPO_PESSOA"), d.Texto("CGC_CLIENTE"));

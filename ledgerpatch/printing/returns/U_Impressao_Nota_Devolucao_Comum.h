@@ -45,6 +45,9 @@ std::string ConsultaCabecalho(const OpcoesCabecalho& o = {});
 // The return's items (:ID_DEVOLUCAO_CLIENTE) by product code, then the sold invoices' discounts;
 // `soItens`: the items alone, in the order they were typed.
 std::string ConsultaItens(const std::string& comentario = {}, bool soItens = false);
+// The tables (and `tabelas`, ", "-led) and conditions of the return's items (:ID_DEVOLUCAO_CLIENTE)
+// with their sold invoices, products and ICMS group items.
+std::string FonteItens(const std::string& tabelas = {});
 // The items and discounts followed by each sold invoice's body observation as up to three rows
 // of 130 characters; `ipi`: the items' IPI amount and rate (VALOR_IPI, ALIQUOTA_IPI).
 std::string ConsultaItensObservacoes(const std::string& comentario, bool ipi);
@@ -163,6 +166,8 @@ struct FormularioDevolucao {
     std::string gravacaoExtra;
     // A failed write-back names the return and the number it was printed with.
     bool nomeiaFalha = false;
+    // The allocation's six-digit rule (a number ending in six zeros is raised by one).
+    bool regraSeisDigitos = false;
     // Prints one return's sheet.
     std::function<void(Devolucao&)> imprime;
 };
