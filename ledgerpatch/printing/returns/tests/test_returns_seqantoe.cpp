@@ -53,9 +53,10 @@ protected:
                     "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) VALUES (" +
                     std::to_string(devolucao * 100 + i) + ", " + nota + ", " + std::to_string(produto) + ", 1, 10, 1)");
     }
-    // The ICMS observation of the demo products' group on (the demo's) or off.
+    // The demo products' ICMS group with an observation or without.
     void ObservacaoIcms(bool com) {
-        if (!com) Executa("UPDATE MERIX_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL WHERE SEQUENCIAL_GRUPO_ICMS = 34");
+        Executa(std::string("UPDATE MERIX_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = ") +
+                (com ? "'ICMS DIFERIDO CONFORME ARTIGO 12'" : "NULL") + " WHERE SEQUENCIAL_GRUPO_ICMS = 34");
     }
 };
 
@@ -97,5 +98,150 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGolden{"seqantoe_30", &kSeqantoe, {kTrinta}, "I 143099;", "43000", "-/-/-/-/-/-"},
         CasoGolden{"brivonel_30", &kBrivonel, {kTrinta}, "I 43101;", "43101", "43101/43101/43101/43101/43101/43101"}),
     [](const auto& info) { return std::string(info.param.arquivo); });
+
+// ---------------------------------------------------------------------------------------------
+// Sheets: a row that does not fit its sheet carries over with all its lines, whatever a count of
+// the rows alone would have planned (Seqantoe 18 lines, then 17 after the carried amount;
+// Brivonel 15, then 14).
+
+// Where the carry lines stand on each page, and the product lines printed over all pages.
+struct Folhas {
+    std::vector<std::pair<int, int>> saidas, entradas;  // (row, column) per page, (0, 0) when none
+    int produtos = 0;
+};
+Folhas LeFolhas(const std::string& paginas, const std::string& codigo) {
+    Folhas f;
+    for (const std::string& p : nota_teste::Paginas(paginas)) {
+        f.saidas.push_back(Onde(p, "A TRANSPORTAR...."));
+        f.entradas.push_back(Onde(p, "DE TRANSPORTE ....."));
+        std::istringstream in(p);
+        for (std::string l; std::getline(in, l);) f.produtos += l.find(" " + codigo + " ") != std::string::npos;
+    }
+    return f;
+}
+
+TEST_F(FolhasDevolucaoTest, ARowThatDoesNotFitCarriesOverWithAllItsLines) {
+    using P = std::pair<int, int>;
+    const P nenhuma{0, 0};
+    struct Caso {
+        const char* nome;
+        const FormaDevolucao* forma;
+        int produto;  // 2: no product note; 43001: a note of two lines (Brivonel)
+        bool icms;    // the products' ICMS observation (Seqantoe: a line under each item)
+        int itens;
+        std::vector<P> saidas, entradas;  // per page
+    } casos[] = {
+        {"18 lines fill a sheet", &kSeqantoe, 2, false, 18, {nenhuma}, {nenhuma}},
+        {"the 19th opens the next", &kSeqantoe, 2, false, 19, {{39, 28}, nenhuma}, {nenhuma, {21, 10}}},
+        {"18 and 17", &kSeqantoe, 2, false, 35, {{39, 28}, nenhuma}, {nenhuma, {21, 10}}},
+        {"the 36th needs a third sheet", &kSeqantoe, 2, false, 36, {{39, 28}, {39, 28}, nenhuma},
+         {nenhuma, {21, 10}, {21, 10}}},
+        {"observations count", &kSeqantoe, 2, true, 9, {nenhuma}, {nenhuma}},
+        {"an item and its observation move together", &kSeqantoe, 2, true, 10, {{39, 28}, nenhuma},
+         {nenhuma, {21, 10}}},
+        // Products, one empty line and the sold invoices' list: 13 + 2 lines fill a sheet.
+        {"15 lines fill a sheet", &kBrivonel, 2, false, 13, {nenhuma}, {nenhuma}},
+        {"the list moves to the next", &kBrivonel, 2, false, 14, {{36, 28}, nenhuma}, {nenhuma, {22, 1}}},
+        // A product with its two-line note takes three lines.
+        {"notes count as printed", &kBrivonel, 43001, false, 4, {nenhuma}, {nenhuma}},
+        {"a product moves with its note", &kBrivonel, 43001, false, 5, {{37, 28}, nenhuma}, {nenhuma, {22, 1}}},
+        {"14 lines after the carried amount", &kBrivonel, 43001, false, 10, {{37, 28}, {35, 28}, nenhuma},
+         {nenhuma, {22, 1}, {22, 1}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const long long k = c.forma->chaves[0];
+        ObservacaoIcms(c.icms);
+        Produtos(k, c.itens, c.produto);
+        const std::string codigo = Valor("SELECT CODIGO_PRODUTO FROM MERIX_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = " +
+                                         std::to_string(c.produto));
+        const Folhas f = LeFolhas(ImprimeDevolucao(c.forma->layout, {k}), codigo);
+        EXPECT_EQ(f.saidas, c.saidas);
+        EXPECT_EQ(f.entradas, c.entradas);
+        EXPECT_EQ(f.produtos, c.itens) << "every item printed once";
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Brivonel's numbers: drawn only for a return its write-back records, recorded with the stamp on
+// its lots; the stored number otherwise, never 0.
+
+TEST_F(FolhasDevolucaoTest, BrivonelDrawsOnlyANumberItRecordsAndStampsItsLotsWithIt) {
+    struct Caso {
+        const char* nome;
+        int controla;
+        const char* devolucao;  // the return's SITUACAO, NUMERO_NOTA_ENTRADA and TIPO_NOTA
+        const char* entrada;    // the entry invoice's SITUACAO
+        const char* contador;   // the company's counter before
+        const char* impresso;   // the number at the foot
+        const char* estado;     // the return afterwards
+        const char* sequencia;  // the counter afterwards
+        const char* lotes;      // DOCUMENTO of its lots afterwards
+    } casos[] = {
+        {"drawn", 0, "'A', NULL, 'DV'", "A", "43100", "043101", "I 43101;", "43101", "43101/43101"},
+        {"six-digit rule", 0, "'A', NULL, 'DV'", "A", "1999999", "2000001", "I 2000001;", "2000001",
+         "2000001/2000001"},
+        {"reprint", 0, "'I', 43050, 'DV'", "A", "43100", "043050", "I 43050;", "43100", "-/-"},
+        {"entry printed", 0, "'A', NULL, 'DV'", "I", "43100", "143011", "A ;", "43100", "-/-"},
+        {"entry cancelled", 0, "'A', NULL, 'DV'", "C", "43100", "143011", "A ;", "43100", "-/-"},
+        {"cancelled return", 0, "'C', NULL, 'DV'", "A", "43100", "143011", "C ;", "43100", "-/-"},
+        {"kind T keeps its entry number", 0, "'A', NULL, 'T'", "A", "43100", "143011", "I 143011;", "43100",
+         "143011/143011"},
+        {"controlled forms", 1, "'A', NULL, 'DV'", "A", "43100", "143011", "I 143011;", "43100", "143011/143011"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_FORMULARIO = " + std::to_string(c.controla));
+        const std::string d = c.devolucao;
+        const auto v1 = d.find(','), v2 = d.rfind(',');
+        Executa("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = " + d.substr(0, v1) + ", NUMERO_NOTA_ENTRADA = " +
+                d.substr(v1 + 1, v2 - v1 - 1) + ", TIPO_NOTA = " + d.substr(v2 + 1) + " WHERE ID_DEVOLUCAO_CLIENTE = 43011");
+        Executa(std::string("UPDATE MERIX_MAT.NOTA_ENTRADA SET SITUACAO = '") + c.entrada +
+                "' WHERE SEQUENCIAL_NOTA_ENTRADA = 43111");
+        Executa(std::string("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = ") + c.contador +
+                " WHERE CODIGO_EMPRESA = 431");
+        Executa("UPDATE MERIX_VEN.CONTA_CORRENTE_PRODUTO SET DOCUMENTO = NULL WHERE SEQUENCIAL_CONTA_CORRENTE IN "
+                "(43656, 43657)");
+        const auto p = nota_teste::Paginas(ImprimeDevolucao(kBrivonel.layout, {43011}));
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(Linha(p[0], 61).substr(4), c.impresso);
+        EXPECT_EQ(EstadoDevolucoes({43011}), c.estado);
+        EXPECT_EQ(Sequencia(431), c.sequencia);
+        EXPECT_EQ(Lotes(43011), c.lotes);
+        EXPECT_FALSE(conn_->inTransaction()) << "no lock stays";
+    }
+}
+
+TEST_F(FolhasDevolucaoTest, AFailedWriteBackNamesTheReturnAndKeepsTheOnesBefore) {
+    // The second return's number may not be stamped on its lots: its whole write-back is undone.
+    Executa("CREATE TABLE MERIX_VEN.NOTAS_ACEITAS (NOTA NUMBER(10) PRIMARY KEY)");
+    Executa("INSERT INTO MERIX_VEN.NOTAS_ACEITAS (NOTA) VALUES (43101)");
+    Executa("ALTER TABLE MERIX_VEN.CONTA_CORRENTE_PRODUTO ADD CONSTRAINT FK_NOTAS_ACEITAS FOREIGN KEY (DOCUMENTO) "
+            "REFERENCES MERIX_VEN.NOTAS_ACEITAS (NOTA)");
+    std::string erro;
+    try {
+        ImprimeDevolucao(kBrivonel.layout, {43011, kTrinta});
+    } catch (const std::runtime_error& e) {
+        erro = e.what();
+    }
+    EXPECT_NE(erro.find("A devolução 43099 (nota 43102) não foi gravada"), std::string::npos) << erro;
+    EXPECT_EQ(nota_teste::Paginas(Paginas()).size(), 1u) << "only the first return's sheet";
+    EXPECT_EQ(EstadoDevolucoes({43011, kTrinta}), "I 43101;A ;");
+    EXPECT_EQ(Sequencia(431), "43101");
+    EXPECT_EQ(Lotes(43011), "43101/43101");
+    EXPECT_EQ(Lotes(kTrinta), "-/-/-/-/-/-");
+    EXPECT_FALSE(conn_->inTransaction()) << "no lock stays";
+}
+
+TEST_F(FolhasDevolucaoTest, ACancelledSetUpEndsBrivonelsRunBeforeAnyNumber) {
+    print::TRDprint::SetSetupHook([](print::TRDprint&) { return false; });
+    EXPECT_TRUE(ImprimeAteParar(kBrivonel.layout, {43011}));
+    EXPECT_EQ(Paginas(), "");
+    EXPECT_EQ(EstadoDevolucoes({43011}), "A ;");
+    EXPECT_EQ(Sequencia(431), "43100");
+    EXPECT_FALSE(conn_->inTransaction());
+    // Seqantoe's form has no set-up dialog.
+    EXPECT_EQ(nota_teste::Paginas(ImprimeDevolucao(kSeqantoe.layout, {43001})).size(), 1u);
+}
 
 }  // namespace
