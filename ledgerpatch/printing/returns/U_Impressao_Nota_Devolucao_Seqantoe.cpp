@@ -101,8 +101,10 @@ struct FolhaSeqantoe {
         Imp(10, 125, d.Texto("DATA_EMISSAO"));
         Imp(12, 2, d.Texto("ENDERECO_CLIENTE"));
         Imp(12, 65, d.Texto("BAIRRO_CLIENTE"));
+        // Continued sheets lay the postal code out from its digits (a stored "01010-000" stays so).
         const std::string cep = d.Texto("CEP_CLIENTE");
-        Imp(12, 104, continuacao ? Copia(cep, 1, 5) + "-" + Copia(cep, 6, 3) : cep);
+        const std::string digitos = Rotinas::SoNumeros(cep);
+        Imp(12, 104, continuacao ? Copia(digitos, 1, 5) + "-" + Copia(digitos, 6, 3) : cep);
         const std::string entrada = d.Texto("DATA_ENTRADA");
         Imp(12, 125, Copia(entrada, 1, 10));
         Imp(14, 2, d.Texto("CIDADE_CLIENTE"));

@@ -162,6 +162,15 @@ TEST_F(FolhasDevolucaoTest, ARowThatDoesNotFitCarriesOverWithAllItsLines) {
     }
 }
 
+TEST_F(FolhasDevolucaoTest, TheIcmsRatePrintsWithItsSignAndAloneWithoutARate) {
+    // The demo's ICMS group has no rate: "%" alone (the goldens); with 12: "12%".
+    Executa("UPDATE MERIX_VEN.ITEM_GRUPO_ICMS SET ALIQUOTA = 12 WHERE SEQUENCIAL_GRUPO_ICMS = 34");
+    const std::string seqantoe = nota_teste::Paginas(ImprimeDevolucao(kSeqantoe.layout, {43001})).at(0);
+    EXPECT_EQ(Linha(seqantoe, 21).substr(131, 5), "  12%") << "right-aligned to 5 at column 132";
+    const std::string brivonel = nota_teste::Paginas(ImprimeDevolucao(kBrivonel.layout, {43011})).at(0);
+    EXPECT_EQ(Linha(brivonel, 22).substr(93), "12%") << "at column 94";
+}
+
 // ---------------------------------------------------------------------------------------------
 // Brivonel's numbers: drawn only for a return its write-back records, recorded with the stamp on
 // its lots; the stored number otherwise, never 0.
