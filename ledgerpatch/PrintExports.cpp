@@ -218,6 +218,11 @@ ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_orvalen, ImprimeNotaDevolucaoOrvale
 
 ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_pexaron, ImprimeNotaDevolucaoPexaron, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
 ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_trovisk, ImprimeNotaDevolucaoTrovisk, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Brivonel.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Seqantoe.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_seqantoe, ImprimeNotaDevolucaoSeqantoe, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_brivonel, ImprimeNotaDevolucaoBrivonel, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
 // Outgoing invoices of the second client group: Dastrel's forms (company 6 through the main one),
 // Pexaron and Trovisk.
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel.h"
