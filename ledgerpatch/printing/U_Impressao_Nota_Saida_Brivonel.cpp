@@ -116,11 +116,15 @@ void BlocoFinal(const db::Value& sequencial, double nota, bool numeroDaJanela) {
 
 }  // namespace
 
+std::string RegistroMinisterioBrivonel() {
+    return settings::value("notas/brivonel_registro_ministerio", "REG. MAPA SP-00123-4");
+}
+
 void ImprimeNotaSaidaBrivonel(TF_Nota_Faturada*& Janela) {
     auto W = [&]() -> TF_Nota_Faturada& { return *Janela; };
     auto Campo = [&](const char* nome) -> db::Field& { return W().Q_Imprime_Nota.FieldByName(nome); };
 
-    const std::string registro = settings::value("notas/brivonel_registro_ministerio", "REG. MAPA SP-00123-4");
+    const std::string registro = RegistroMinisterioBrivonel();
     const std::string devolucao = settings::value(
         "notas/brivonel_ponto_devolucao", "RUA DAS EMBALAGENS, 100 - DISTRITO INDUSTRIAL - AGENDAR: (11) 4000-1234");
     print::TRDprint& rd = W().RDprint3;
