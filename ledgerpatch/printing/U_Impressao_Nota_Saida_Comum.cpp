@@ -324,4 +324,8 @@ db::Query& AbreTitulosNota(TF_Nota_Faturada& w) {
     return AbreDaNota(w.Q_TituloNota, "Sequencial_Nota_Saida", w);
 }
 
+db::Query& AbreResumo(TF_Nota_Faturada& w) { return AbreDaNota(w.Q_Resumo, "Sequencial_nota_saida", w); }
+
+std::string Montante(double valor) { return Rotinas::AlinhaDireita(Formata("#,###,##0.00", valor), 12); }
+
 }  // namespace impressao

@@ -109,6 +109,11 @@ void ImprimeSelecaoCarregamento(TF_Nota_Faturada& w, const std::string& selecao,
 db::Query& AbreItensPedido(TF_Nota_Faturada& w);
 db::Query& AbreTitulosNota(TF_Nota_Faturada& w);
 
+// The ICMS summary (Q_Resumo) of the invoice on the print query's current row, opened.
+db::Query& AbreResumo(TF_Nota_Faturada& w);
+// An amount of the ICMS summaries and the freight-service lines: "#,###,##0.00" right-aligned in 12.
+std::string Montante(double valor);
+
 // An item's ICMS rate with its percent sign ("12%", "%" without a rate) ending just before column
 // `fim`, without the blanks that would overwrite what stands left of it.
 void ImprimeTaxaIcms(print::TRDprint& rd, int linha, int fim, const db::Field& aliquota);

@@ -15,8 +15,6 @@ namespace {
 constexpr const char* kValor = "###,###,##0.00";
 constexpr int kLargura = 61;
 
-std::string Montante(double valor) { return AlinhaDireita(Formata("#,###,##0.00", valor), 12); }
-
 }  // namespace
 
 void ImprimeNotaSaidaHovalmira(TF_Nota_Faturada*& Janela) {
@@ -128,10 +126,7 @@ void ImprimeNotaSaidaHovalmira(TF_Nota_Faturada*& Janela) {
         const double aliquotaFrete = fr.Eof() ? 0 : fr.FieldByName("ALIQUOTA_ICMS").AsFloat();
         if (percentualBase == 0) {
             rd.Imp(52, 2, "Nat Op Base Calc ICMS  Valor do ICMS Aliq", clNone);
-            db::Query& resumo = W().Q_Resumo;
-            resumo.Close();
-            resumo.ParamByName("Sequencial_nota_saida").AsVariant(Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
-            resumo.Open();
+            db::Query& resumo = AbreResumo(W());
             linha = 52;
             for (; !resumo.Eof(); resumo.Next()) {
                 ++linha;

@@ -356,10 +356,7 @@ void ImprimeClassificacoes(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, 
 
 int ImprimeResumoIcms(TF_Nota_Faturada& w, print::TRDprint& rd, int linha, const int colunas[5],
                       int larguraObservacao) {
-    db::Query& resumo = w.Q_Resumo;
-    resumo.Close();
-    resumo.ParamByName("Sequencial_nota_saida").AsVariant(w.Q_Imprime_Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
-    resumo.Open();
+    db::Query& resumo = AbreResumo(w);
     for (; !resumo.Eof(); resumo.Next(), ++linha) {
         rd.Imp(linha, colunas[0], AlinhaDireita(resumo.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString(), 7), clNone);
         rd.Imp(linha, colunas[1], AlinhaDireita(Formata("#,###,##0.00", resumo.FieldByName("BASE_CALCULO")), 12), clNone);

@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kValor = "###,###,##0.00";
 
-std::string Montante(double valor) { return AlinhaDireita(Formata("#,###,##0.00", valor), 12); }
-
 // The item columns without and with the IPI columns.
 struct ColunasItem {
     int peso, situacao, unidade, quantidade, unitario, total, aliquota, aliquotaIpi, valorIpi;
@@ -184,10 +182,7 @@ void ImprimeNotaSaidaUlmerat(TF_Nota_Faturada*& Janela) {
         if (percentualBase == 0) {
             linha = 57;
             rd.Imp(linha, 10, "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota", clNone);
-            db::Query& resumo = W().Q_Resumo;
-            resumo.Close();
-            resumo.ParamByName("Sequencial_nota_saida").AsVariant(Campo("SEQUENCIAL_NOTA_SAIDA").AsVariant());
-            resumo.Open();
+            db::Query& resumo = AbreResumo(W());
             const bool comoGravado =
                 (!freteNaNota && !serosa) || (Campo("CALCULA_ICMS_SOBRE_FRETE").AsFloat() == 0 && serosa);
             for (; !resumo.Eof(); resumo.Next()) {
