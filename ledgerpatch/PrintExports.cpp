@@ -241,3 +241,6 @@ ERP_PRINT_EXPORT(ex_impressao_nota_saida_avulsa_servico_Glendors, ImprimeNotaSai
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Brivonel.h"
 
 ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_brivonel, ImprimeNotaAvulsaBrivonel, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Varnoc.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_varnoc, ImprimeNotaAvulsaVarnoc, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))

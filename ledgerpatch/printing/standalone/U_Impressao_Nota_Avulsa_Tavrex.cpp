@@ -23,17 +23,28 @@ DuasAreas::DuasAreas(print::TRDprint& rd, db::Query& produtos, db::Query& servic
       servicos_(servicos), p_(std::move(p)), c_(std::move(c)) {
     // The hold-back budget: the products, their further description lines (up to the pieces a
     // product prints) and the services' description lines.
+    const int pedacos = p_.pedacosContados ? p_.pedacosContados : p_.pedacosProduto;
     for (produtos_.First(); !produtos_.Eof(); produtos_.Next()) {
         const int n = Rotinas::Comprimento(produtos_.FieldByName("DESCRICAO").AsString());
-        orcamento_ += 1 + (n > p_.larguraProduto ? std::min(p_.pedacosProduto, Teto(n, p_.larguraProduto)) : 0);
+        orcamento_ += 1 + (n > p_.larguraProduto ? std::min(pedacos, Teto(n, p_.larguraProduto)) : 0);
     }
     produtos_.First();
     for (servicos_.First(); !servicos_.Eof(); servicos_.Next()) {
         const int n = Rotinas::Comprimento(servicos_.FieldByName("DESCRICAO").AsString());
-        if (n > p_.larguraProduto) orcamento_ += Teto(n, p_.larguraProduto);
+        const int mais = n > p_.larguraProduto ? Teto(n, p_.larguraProduto) : 0;
+        if (p_.contagemPorArea) passes_ += mais;
+        else orcamento_ += mais;
         ++passes_;
     }
     servicos_.First();
+    temServicos_ = !servicos_.Eof();
+}
+
+bool DuasAreas::Desconto(db::Query& q) const { return c_.desconto && q.FieldByName("TIPO").AsString() == "D"; }
+
+std::string DuasAreas::Fatia(const std::string& texto, int k) const {
+    const std::string f = Pedaco(texto, k, p_.larguraProduto);
+    return c_.pedaco ? c_.pedaco(f) : f;
 }
 
 void DuasAreas::Imprime() {
@@ -52,16 +63,28 @@ void DuasAreas::Imprime() {
 }
 
 void DuasAreas::ImprimeProduto() {
+    if (Desconto(produtos_)) {
+        // The invoice's discounts print once: among its services when it has any, and this row
+        // stays blank.
+        if (!temServicos_) {
+            totalProdutos += produtos_.FieldByName("VALOR_TOTAL").AsFloat();
+            c_.desconto(produtos_, linhaProduto, false);
+        }
+        produtos_.Next();
+        --orcamento_;
+        ++linhaProduto;
+        return;
+    }
     totalProdutos += produtos_.FieldByName("VALOR_TOTAL").AsFloat();
     if (c_.produto) c_.produto(produtos_, linhaProduto);
     const std::string descricao = Descricao(produtos_);
-    rd_.Imp(linhaProduto, p_.colunaProduto, Pedaco(descricao, 1, p_.larguraProduto));
+    rd_.Imp(linhaProduto, p_.colunaProduto, Fatia(descricao, 1));
     ++linhasProdutos_;
     for (int k = 2; k <= p_.pedacosProduto && Rotinas::Comprimento(descricao) > (k - 1) * p_.larguraProduto; ++k) {
         ++linhaProduto;
         ++linhasProdutos_;
         ImprimeServicosTransporte();
-        rd_.Imp(linhaProduto, p_.colunaProduto, Pedaco(descricao, k, p_.larguraProduto));
+        rd_.Imp(linhaProduto, p_.colunaProduto, Fatia(descricao, k));
     }
     produtos_.Next();
     --orcamento_;
@@ -77,6 +100,15 @@ bool DuasAreas::ImprimeServicosTransporte() {
             if (!produtos_.Eof() && passes_ == 1) break;
             ++linhasServicos_;
             imprimiu = true;
+            if (Desconto(servicos_)) {
+                totalServicos += servicos_.FieldByName("VALOR_TOTAL").AsFloat();
+                c_.desconto(servicos_, linhaServico + 1, true);
+                ultimaLinhaServicos = linhaServico + 1;
+                servicos_.Next();
+                ++linhaServico;
+                --passes_;
+                continue;
+            }
             const bool novo = pendente_.empty();
             if (novo) {
                 totalServicos += servicos_.FieldByName("VALOR_TOTAL").AsFloat();
@@ -97,7 +129,7 @@ bool DuasAreas::ImprimeServicosTransporte() {
                 ImprimeServico(linhaServico, Rotinas::Copia(pendente_, 1, p_.larguraServico));
                 pendente_ = Rotinas::Copia(pendente_, p_.larguraServico + 1, Rotinas::Comprimento(pendente_));
             }
-            const double irrf = servicos_.FieldByName("IRRF").AsFloat();
+            const double irrf = c_.retencao ? servicos_.FieldByName("IRRF").AsFloat() : 0;
             if (irrf > 0) {
                 ++linhaServico;
                 if (novo) retido += irrf / 100 * servicos_.FieldByName("VALOR_TOTAL").AsFloat();
@@ -108,6 +140,11 @@ bool DuasAreas::ImprimeServicosTransporte() {
             ++linhaServico;
             --passes_;
         }
+        if (c_.aposServicos) {
+            const int antes = linhaServico;
+            c_.aposServicos(linhaServico);
+            if (linhaServico != antes) ultimaLinhaServicos = linhaServico;
+        }
         transporte_ = !(produtos_.Eof() && servicos_.Eof() && pendente_.empty());
     }
     if (!transporte_) return imprimiu;
@@ -116,7 +153,7 @@ bool DuasAreas::ImprimeServicosTransporte() {
 }
 
 void DuasAreas::ImprimeServico(int linha, const std::string& texto) {
-    rd_.Imp(linha, p_.colunaServico, texto);
+    rd_.Imp(linha, p_.colunaServico, c_.pedaco ? c_.pedaco(texto) : texto);
     if (primeiraLinhaServicos == 0) primeiraLinhaServicos = linha;
     ultimaLinhaServicos = linha;
 }
@@ -127,6 +164,8 @@ void DuasAreas::Transporta() {
     };
     if (totalProdutos > 0) linha(linhaProduto, p_.aTransportarProdutos, totalProdutos);
     if (totalServicos > 0) {
+        // Below whatever the area printed last (a discount or an observation sits on the row).
+        linhaServico = std::max(linhaServico, ultimaLinhaServicos + 1);
         linha(linhaServico, p_.aTransportarServicos, totalServicos);
         if (primeiraLinhaServicos == 0) primeiraLinhaServicos = linhaServico;
         ultimaLinhaServicos = linhaServico;
