@@ -709,14 +709,14 @@ TEST_F(PrintCommand, ReturnRunsRefuseWhatTheyCannotPrint) {
     }
 }
 
-// Three workstations print forms of one company at once: two return runs through the form that
-// draws its numbers and a stand-alone invoice. Every form gets its own number, each written once,
-// and the company's counter ends at the highest.
+// Four workstations print forms of one company at once: two return runs through Murlane Norte's
+// form, one through Dulvero's (both draw their numbers) and a stand-alone invoice. Every form gets
+// its own number, each written once, and the company's counter ends at the highest.
 TEST_F(PrintCommand, ReturnsAndInvoicesDrawingAtOnceGetDistinctNumbers) {
     {
         auto c = erpdb::open(db, kUser, kPassword);
         c->exec("UPDATE MERIX_MAT.NOTA_ENTRADA SET CODIGO_EMPRESA = 1, SITUACAO = 'A' "
-                "WHERE SEQUENCIAL_NOTA_ENTRADA IN (36161, 36162)");
+                "WHERE SEQUENCIAL_NOTA_ENTRADA IN (36161, 36162, 39101)");
     }
     struct Run {
         const char* exportName;
@@ -724,9 +724,10 @@ TEST_F(PrintCommand, ReturnsAndInvoicesDrawingAtOnceGetDistinctNumbers) {
         Outcome result;
     } runs[] = {{"ex_impressao_nota_devolucao_murlanenorte", "36061", {}},
                 {"ex_impressao_nota_devolucao_murlanenorte", "36062", {}},
+                {"ex_impressao_nota_devolucao_dulvero", "39001", {}},
                 {"ex_impressao_nota_avulsa_murlanenorte", "34113", {}}};
     std::vector<std::thread> stations;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         stations.emplace_back([&, i] {
             Run& run = runs[i];
             const std::string n = std::to_string(i);
@@ -739,11 +740,37 @@ TEST_F(PrintCommand, ReturnsAndInvoicesDrawingAtOnceGetDistinctNumbers) {
     for (const Run& run : runs) EXPECT_EQ(run.result.rc, 0) << run.exportName << ": " << run.result.output;
     std::vector<std::string> numbers = {
         value("SELECT NUMERO_NOTA_ENTRADA FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 36061"),
-        value("SELECT NUMERO_NOTA_ENTRADA FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 36062")};
+        value("SELECT NUMERO_NOTA_ENTRADA FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 36062"),
+        value("SELECT NUMERO_NOTA_ENTRADA FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 39001")};
     const std::string v = invoice(34113);
     ASSERT_EQ(v.substr(v.size() - 2), "/I");
     numbers.push_back(v.substr(0, v.size() - 2));
     std::sort(numbers.begin(), numbers.end());
-    EXPECT_EQ(numbers, (std::vector<std::string>{"4711", "4712", "4713"}));
-    EXPECT_EQ(sequence(1), "4713");
+    EXPECT_EQ(numbers, (std::vector<std::string>{"4711", "4712", "4713", "4714"}));
+    EXPECT_EQ(sequence(1), "4714");
+    // Each number is written once: by one return, or by the invoice.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE NUMERO_NOTA_ENTRADA BETWEEN 4711 AND 4714"),
+              "3");
+}
+
+// Without a display a stand-alone preview whose print button the layout turned off (Pexaron's)
+// cannot be printed: its pages are written to the file and nothing is recorded as printed;
+// Trovisk's preview keeps its button, so its invoice prints from it and is written back.
+TEST_F(PrintCommand, AStandAlonePreviewWithoutItsPrintButtonWritesItsPagesUnprinted) {
+    struct Caso {
+        const char* exportName;
+        long long key;
+        const char* state;
+        bool unprinted;
+    } cases[] = {{"ex_impressao_nota_avulsa_pexaron", 37001, "37001/A", true},
+                 {"ex_impressao_nota_avulsa_trovisk", 37011, "37011/I", false}};
+    for (const Caso& c : cases) {
+        SCOPED_TRACE(c.exportName);
+        const std::string file = out((std::string(c.exportName) + ".txt").c_str());
+        Outcome r = print({"ledgerpatch", c.exportName, "--select", std::to_string(c.key), "--out", file});
+        ASSERT_EQ(r.rc, 0) << r.output;
+        EXPECT_EQ(pagesOf(readFile(file)).size(), 1u);
+        EXPECT_EQ(r.output.find("no print button") != std::string::npos, c.unprinted) << r.output;
+        EXPECT_EQ(invoice(c.key), c.state);
+    }
 }

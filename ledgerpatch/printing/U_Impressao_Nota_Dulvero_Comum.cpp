@@ -11,7 +11,7 @@ using Rotinas::Copia;
 void ImprimeCabecalho(print::TRDprint& rd, const Cabecalho& c) {
     auto imp = [&](int l, int col, const std::string& t) { rd.Imp(l, col, t, print::clNone); };
     imp(3, 130, c.numero);
-    imp(3, 104, "X");
+    imp(3, c.marca, "X");
     imp(8, 24, Copia(c.natureza, 1, 25));
     imp(8, 50, c.codigoNatureza);
     imp(11, 24, c.cliente);
@@ -28,6 +28,15 @@ void ImprimeCabecalho(print::TRDprint& rd, const Cabecalho& c) {
     imp(15, 126, Copia(c.saida, 11, 20));
 }
 
+std::string CepContinuacao(const std::string& cep) {
+    if (Rotinas::SoNumeros(cep) != cep || Rotinas::Comprimento(cep) != 8) return cep;
+    return Copia(cep, 1, 5) + "-" + Copia(cep, 6, 3);
+}
+
+std::string Percentual(const db::Field& f, const char* mascaraNula) {
+    return f.IsNull() ? impressao::Formata(mascaraNula, 0) : impressao::Formata("0%", f);
+}
+
 const std::vector<Estrela> kAnulacoesSaida = {
     {41, 24, "******"}, {41, 52, "******"}, {41, 72, "******"}, {41, 94, "******"}, {41, 115, "******"},
     {43, 24, "******"}, {43, 52, "******"}, {43, 94, "******"}, {43, 115, "******"},
@@ -42,19 +51,26 @@ const std::vector<Estrela> kAnulacoesAvulsa = {
     {48, 24, "****************"}, {48, 81, "*******"}, {48, 114, "*********"},
     {50, 30, "***"}, {50, 46, "*****"}, {50, 83, "*******"}, {50, 102, "*******"}, {50, 119, "*******"},
 };
+const std::vector<Estrela> kAnulacoesDevolucao = {
+    {41, 24, "******"}, {41, 52, "******"}, {41, 72, "******"}, {41, 94, "******"}, {41, 114, "******"},
+    {43, 24, "******"}, {43, 52, "******"}, {43, 94, "******"}, {43, 114, "******"},
+    {46, 24, "****************"}, {46, 109, "***"}, {46, 114, "********"},
+    {48, 24, "****************"}, {48, 81, "*******"}, {48, 114, "*********"},
+    {50, 30, "***"}, {50, 46, "*****"}, {50, 102, "*******"}, {50, 119, "*******"},
+};
 
 void Anula(print::TRDprint& rd, const std::vector<Estrela>& anulacoes) {
     for (const Estrela& e : anulacoes) rd.Imp(e.linha, e.coluna, e.texto, print::clNone);
 }
 
-void ImprimeRodape(print::TRDprint& rd, const std::string& numero) {
-    rd.Imp(50, 64, "DIVERSAS", print::clNone);
+void ImprimeRodape(print::TRDprint& rd, const std::string& numero, bool marca) {
+    if (marca) rd.Imp(50, 64, "DIVERSAS", print::clNone);
     rd.Imp(53, 78, "CODIGO DO POSTO FISCAL: " + settings::value("notas/posto_fiscal_dulvero"), print::clNone);
     rd.Imp(64, 124, numero, print::clNone);
 }
 
 void Folhas::TransportaPagina() {
-    if (contagem < c_.limite - transportado_ || c_.linhasNota <= c_.limite) return;
+    if (contagem < c_.limite - transportado_ || c_.linhasNota <= (c_.semQuebra ? c_.semQuebra : c_.limite)) return;
     transporte_ = true;
     ++linha;
     rd_.Imp(linha, 32, "A TRANSPORTAR....    " + impressao::Formata("##,###,##0.00", total), print::clNone);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/Query.h"
 #include "platform/print/RDprint.h"
 
 namespace dulvero {
@@ -18,22 +19,31 @@ struct Cabecalho {
     std::string codigoNatureza, cliente, documento, emissao, endereco, bairro, cep;
     std::string saida;       // the exit date and time ("dd/mm/yyyy hh:nn:ss"; the time may be absent)
     std::string cidade, fone, uf, inscricao;
+    int marca = 104;  // the column of the "X": the exit box, or the entry box (112)
 };
 void ImprimeCabecalho(print::TRDprint& rd, const Cabecalho& c);
+// The postal code of a continued sheet's header: 99999-999 when stored as its 8 digits, else as
+// stored (one stored with its dash already).
+std::string CepContinuacao(const std::string& cep);
+
+// A rate in "0%"; a null rate in the form's mask for it ("###%", "##%").
+std::string Percentual(const db::Field& f, const char* mascaraNula);
 
 // A group of stars voiding a box of a sheet that continues.
 struct Estrela {
     int linha, coluna;
     const char* texto;
 };
-// The voids of the outgoing form and of the stand-alone and return forms.
+// The voids of the outgoing form, of the stand-alone form and of the return form.
 extern const std::vector<Estrela> kAnulacoesSaida;
 extern const std::vector<Estrela> kAnulacoesAvulsa;
+extern const std::vector<Estrela> kAnulacoesDevolucao;
 void Anula(print::TRDprint& rd, const std::vector<Estrela>& anulacoes);
 
 // The footer's fixed texts of every sheet: "DIVERSAS" as the brand, the fiscal post of the
-// client's plant (setting notas/posto_fiscal_dulvero) and the form number at the foot.
-void ImprimeRodape(print::TRDprint& rd, const std::string& numero);
+// client's plant (setting notas/posto_fiscal_dulvero) and the form number at the foot; without
+// the brand where the sheet prints none (a return's last sheet).
+void ImprimeRodape(print::TRDprint& rd, const std::string& numero, bool marca = true);
 
 // The item sheets of one invoice.
 class Folhas {
@@ -45,6 +55,7 @@ public:
         const std::vector<Estrela>* anulacoes = &kAnulacoesAvulsa;
         std::function<void()> rodape;     // the closed sheet's footer, after its voids
         std::function<void()> cabecalho;  // the next sheet's header
+        int semQuebra = 0;  // an invoice of up to this many lines never breaks (0: `limite`)
     };
     Folhas(print::TRDprint& rd, Config c) : rd_(rd), c_(std::move(c)) {}
 

@@ -86,10 +86,6 @@ std::string TipoPessoaCliente(const db::Field& codigoCliente) {
     return q.Eof() ? std::string() : q.FieldByName("tipo_pessoa").AsString();
 }
 
-std::string Percentual(const db::Field& f, const char* mascaraNula) {
-    return f.IsNull() ? Formata(mascaraNula, 0) : Formata("0%", f);
-}
-
 }  // namespace
 
 void ImprimeNotaSaidaDulvero(TF_Nota_Faturada*& Janela) { dulvero::ImprimeNotas(Janela, {}); }

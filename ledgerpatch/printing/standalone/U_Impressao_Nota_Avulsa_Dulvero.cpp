@@ -10,6 +10,7 @@
 #include "platform/db/DisplayFormat.h"
 
 using namespace avulsa;
+using ::dulvero::Percentual;
 using impressao::Formata;
 using Rotinas::AlinhaDireita;
 using Rotinas::Copia;
@@ -115,11 +116,6 @@ constexpr const char* kReceberDulvero =
     "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
     " ORDER BY T.DATA_VENCIMENTO";
 
-// A rate with "0%", or the null mask for a null rate.
-std::string Percentual(const db::Field& f, const char* mascaraNula) {
-    return f.IsNull() ? Formata(mascaraNula, 0) : Formata("0%", f);
-}
-
 // The lines an item row takes: the item and its further description pieces (up to five in all),
 // or the blank row and the one or two lines of a fiscal observation.
 int LinhasDoItem(db::Query& itens) {
@@ -145,10 +141,7 @@ void ImprimeNota(NotaAvulsa& n, bool novo) {
 
     auto cabecalho = [&](bool continuacao) {
         std::string cep = n.Texto("CEP_CLIENTE");
-        // The continuation sheets print the postal code as 99999-999; one stored with its dash
-        // already is printed as stored.
-        if (continuacao && Rotinas::SoNumeros(cep) == cep && Rotinas::Comprimento(cep) == 8)
-            cep = Copia(cep, 1, 5) + "-" + Copia(cep, 6, 3);
+        if (continuacao) cep = ::dulvero::CepContinuacao(cep);
         ::dulvero::ImprimeCabecalho(
             rd, {numero, n.Texto("DESCRICAO_NATUREZA_OPERACAO"), n.Texto("CODIGO_NATUREZA_OPERACAO"),
                  n.Texto("CODIGO_CLIENTE") + "- " + n.Texto("RAZAO_SOCIAL_CLIENTE"), n.Texto("CGC_CLIENTE"),

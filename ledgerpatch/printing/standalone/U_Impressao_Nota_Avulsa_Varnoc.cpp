@@ -208,8 +208,8 @@ void ImprimeNota(NotaAvulsa& n) {
     p.linhaServicos = 42;
     p.produtosPorFolha = p.servicosPorFolha = 12;
     p.larguraProduto = p.larguraServico = 45;
-    p.pedacosProduto = 5;
-    p.pedacosContados = 4;
+    p.pedacosProduto = 4;  // a long description counts with at most four pieces
+    p.pedacosImpressos = 5;
     p.colunaProduto = 8;
     p.colunaServico = 5;
     p.deTransporteProdutos.coluna = 2;

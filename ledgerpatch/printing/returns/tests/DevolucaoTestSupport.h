@@ -100,6 +100,13 @@ protected:
         return false;
     }
 
+    // The pages printed against the golden file `arquivo` (rewritten with ERP_UPDATE_GOLDEN set).
+    void ComparaGolden(const std::string& arquivo) {
+        const std::string paginas = Paginas();
+        const std::string caminho = PastaGoldenDevolucao() + "/" + arquivo + ".txt";
+        if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(caminho, std::ios::binary) << paginas;
+        EXPECT_EQ(paginas, nota_teste::LeArquivo(caminho)) << "golden page " << caminho;
+    }
     // "SITUACAO NUMERO_NOTA_ENTRADA;" of each return, in key order.
     std::string EstadoDevolucoes(const std::vector<long long>& chaves) {
         std::string r;
@@ -132,6 +139,25 @@ protected:
                 (observacao.empty() ? std::string("NULL") : "'" + observacao + "'") +
                 " WHERE SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA FROM MERIX_VEN.DEVOLUCAO_CLIENTE "
                 "WHERE ID_DEVOLUCAO_CLIENTE = " + k + ")");
+    }
+
+    // A numbering case: controla_formulario, the return's SITUACAO and NUMERO_NOTA_ENTRADA (as
+    // "'A', NULL"), its entry invoice's SITUACAO (the entry key is the return's plus 100) and the
+    // company's counter ("" no row).
+    void Numeracao(long long devolucao, int empresa, int controla, const std::string& estado,
+                   const std::string& entrada, const std::string& contador) {
+        const std::string e = std::to_string(empresa);
+        Executa("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_FORMULARIO = " + std::to_string(controla));
+        const auto virgula = estado.find(',');
+        Executa("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = " + estado.substr(0, virgula) +
+                ", NUMERO_NOTA_ENTRADA = " + estado.substr(virgula + 1) +
+                " WHERE ID_DEVOLUCAO_CLIENTE = " + std::to_string(devolucao));
+        Executa("UPDATE MERIX_MAT.NOTA_ENTRADA SET SITUACAO = '" + entrada +
+                "' WHERE SEQUENCIAL_NOTA_ENTRADA = " + std::to_string(devolucao + 100));
+        Executa("DELETE FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " + e);
+        if (!contador.empty())
+            Executa("INSERT INTO MERIX_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (" + e + ", " +
+                    contador + ")");
     }
 
     std::unique_ptr<TF_Devolucao_Nota_Saida> janelaDevolucao_;

@@ -397,18 +397,8 @@ TEST_F(DevolucaoTest, TheSelfNumberingFormsDrawOnlyANumberTheyRecord) {
         SCOPED_TRACE(c.nome);
         const long long k = c.forma->chaves[0];
         const std::string empresa = std::to_string(c.forma->empresa);
-        Executa("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_FORMULARIO = " + std::to_string(c.controla));
-        const std::string devolucao = c.devolucao;
-        const auto virgula = devolucao.find(',');
-        Executa("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = " + devolucao.substr(0, virgula) +
-                ", NUMERO_NOTA_ENTRADA = " + devolucao.substr(virgula + 1) +
-                " WHERE ID_DEVOLUCAO_CLIENTE = " + std::to_string(k));
-        Executa(std::string("UPDATE MERIX_MAT.NOTA_ENTRADA SET SITUACAO = '") + c.entrada +
-                "' WHERE SEQUENCIAL_NOTA_ENTRADA = " + std::to_string(k + 100));
-        Executa("DELETE FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " + empresa);
-        if (c.contador)
-            Executa("INSERT INTO MERIX_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (" + empresa +
-                    ", " + std::to_string(c.forma->empresa * 100) + ")");
+        Numeracao(k, c.forma->empresa, c.controla, c.devolucao, c.entrada,
+                  c.contador ? std::to_string(c.forma->empresa * 100) : "");
         ImprimePrevia();
         std::string paginas;
         try {
