@@ -242,7 +242,21 @@ TEST_F(VarnocTest, TheWriteBackRenumbersTheTitlesAndLeavesTheCounter) {
 // observations of the invoice's natures of operation, which the form can do without.
 
 TEST_F(VarnocTest, TheObservationsAndTaxObservationsThatCannotBeReadAreLeftOut) {
+    // Two ICMS-group observations of the invoice's items, each with its lines joined.
+    Executa("UPDATE MERIX_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS DIFERIDO' WHERE CODIGO_GRUPO_ICMS = 34");
+    Executa("INSERT INTO MERIX_VEN.ITEM_GRUPO_ICMS (CODIGO_GRUPO_ICMS, UF, SEQUENCIAL_CATEGORIA_PEDIDO, OBSERVACAO, "
+            "DESTINO, SEQUENCIAL_GRUPO_ICMS, CODIGO_SITUACAO_TRIBUTARIA) SELECT 38, UF, SEQUENCIAL_CATEGORIA_PEDIDO, "
+            "'BASE' || CHR(13) || CHR(10) || 'REDUZIDA', DESTINO, SEQUENCIAL_GRUPO_ICMS, CODIGO_SITUACAO_TRIBUTARIA "
+            "FROM MERIX_VEN.ITEM_GRUPO_ICMS WHERE CODIGO_GRUPO_ICMS = 34");
+    const auto grupo = Imprime({38001});
+    ASSERT_EQ(grupo.size(), 1u);
+    const std::string juntas = Linha(grupo[0], 70);
+    EXPECT_TRUE(juntas == "      ICMS DIFERIDO/BASE REDUZIDA" || juntas == "      BASE REDUZIDA/ICMS DIFERIDO") << juntas;
+    EXPECT_EQ(Na(grupo[0], "ICMS DESTACADO NOS TERMOS DO REGULAMENTO.", 7), Linhas{71});
+
+    // Without them, the additional observations.
     Executa("DELETE FROM MERIX_VEN.ITEM_GRUPO_ICMS");
+    Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 38001");
     Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = 'PEDIDO' || CHR(13) || CHR(10) || '3801.' "
             "WHERE SEQUENCIAL_NOTA_SAIDA = 38001");
     const auto com = Imprime({38001});
