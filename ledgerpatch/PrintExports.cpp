@@ -212,6 +212,17 @@ ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_dastrelcp, ImprimeNotaDevolucaoDast
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Orvalen.h"
 
 ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_orvalen, ImprimeNotaDevolucaoOrvalen, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+// Return invoices on the Pexaron and Trovisk forms.
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Pexaron.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Trovisk.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_pexaron, ImprimeNotaDevolucaoPexaron, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_trovisk, ImprimeNotaDevolucaoTrovisk, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Brivonel.h"
+#include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Seqantoe.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_seqantoe, ImprimeNotaDevolucaoSeqantoe, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_devolucao_brivonel, ImprimeNotaDevolucaoBrivonel, (TF_Devolucao_Nota_Saida* w, print::TRDprint* rd), (w, rd))
 // Outgoing invoices of the second client group: Dastrel's forms (company 6 through the main one),
 // Pexaron and Trovisk.
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel.h"
@@ -246,3 +257,9 @@ ERP_PRINT_EXPORT(ex_impressao_nota_saida_avulsa_servico_Glendors, ImprimeNotaSai
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Brivonel.h"
 
 ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_brivonel, ImprimeNotaAvulsaBrivonel, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+// Stand-alone invoices on the two-area product and service engine: Pexaron and Trovisk.
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Pexaron.h"
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Trovisk.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_pexaron, ImprimeNotaAvulsaPexaron, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_trovisk, ImprimeNotaAvulsaTrovisk, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))

@@ -1,6 +1,7 @@
 // The stock packages the stock-for-sales inquiry reads: the stock balance per product and
 // company of one material (MERIX_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL_VENDAS, a table
-// function over the stock movements and the orders' reservations), the shipped volume and the
+// function over the stock movements and the orders' reservations; the order windows' balance
+// functions read the same figures), the shipped volume and the
 // average weight of MERIX_VEN.PKG_ITEM_PEDIDO, and the job queue's run (SYS.DBMS_IJOB.RUN) with the
 // automatic stock update job it runs.
 #include <map>
@@ -19,18 +20,32 @@ struct Saldo {
     double peso = 0, qtde = 0, pesoRes = 0, qtdeRes = 0, pesoDia = 0, qtdeDia = 0, pesoBloq = 0, qtdeBloq = 0;
 };
 
+db::Routine procedure(const std::string& name, std::vector<db::RoutineParam> params,
+                      std::function<void(db::Connection&, std::vector<db::Value>&)> body) {
+    db::Routine r;
+    r.name = name;
+    r.params = std::move(params);
+    r.body = [body = std::move(body)](db::Connection& conn, std::vector<db::Value>& a) {
+        body(conn, a);
+        return db::Value();
+    };
+    return r;
+}
+
+}  // namespace
+
 // Stock up to the end of the first day (movements, blocked ones, that day's production) and the
 // reservations of orders waiting or approved due up to the second day; available = stock -
 // reserved - blocked, less the day's production in the first pair.
-std::vector<std::vector<db::Value>> saldoDisponivel(db::Connection& conn, const std::vector<db::Value>& a) {
+std::vector<std::vector<db::Value>> SaldoDisponivel(db::Connection& conn, const db::Value& material,
+                                                    const db::Value& de, const db::Value& ateDado) {
     std::vector<std::vector<db::Value>> out;
-    if (a.empty() || a[0].isNull()) return out;
-    const db::Value de = a.size() > 1 && !a[1].isNull() ? a[1] : db::Value();
-    const db::Value ate = a.size() > 2 && !a[2].isNull() ? a[2] : de;
+    if (material.isNull()) return out;
+    const db::Value ate = ateDado.isNull() ? de : ateDado;
     std::map<std::pair<double, double>, Saldo> saldos;  // (product, company)
     {
         db::ParamList p;
-        p.add("MATERIAL", a[0]);
+        p.add("MATERIAL", material);
         p.add("DE", de);
         auto c = conn.execute(
             "select m.sequencial_produto, m.codigo_empresa, sum(m.peso), sum(m.quantidade),"
@@ -54,7 +69,7 @@ std::vector<std::vector<db::Value>> saldoDisponivel(db::Connection& conn, const 
     }
     {
         db::ParamList p;
-        p.add("MATERIAL", a[0]);
+        p.add("MATERIAL", material);
         p.add("ATE", ate);
         auto c = conn.execute(
             "select r.sequencial_produto_principal, p.codigo_empresa, sum(r.quantidade_reservada_peso),"
@@ -73,27 +88,13 @@ std::vector<std::vector<db::Value>> saldoDisponivel(db::Connection& conn, const 
     }
     for (const auto& [k, s] : saldos) {
         const double pesoProd = s.peso - s.pesoRes - s.pesoBloq, qtdeProd = s.qtde - s.qtdeRes - s.qtdeBloq;
-        out.push_back({a[0], db::Value(k.first), db::Value(k.second), db::Value(s.peso), db::Value(s.qtde),
+        out.push_back({material, db::Value(k.first), db::Value(k.second), db::Value(s.peso), db::Value(s.qtde),
                        db::Value(s.pesoRes), db::Value(s.qtdeRes), db::Value(s.pesoDia), db::Value(s.qtdeDia),
                        db::Value(s.pesoBloq), db::Value(s.qtdeBloq), db::Value(pesoProd - s.pesoDia),
                        db::Value(qtdeProd - s.qtdeDia), db::Value(pesoProd), db::Value(qtdeProd)});
     }
     return out;
 }
-
-db::Routine procedure(const std::string& name, std::vector<db::RoutineParam> params,
-                      std::function<void(db::Connection&, std::vector<db::Value>&)> body) {
-    db::Routine r;
-    r.name = name;
-    r.params = std::move(params);
-    r.body = [body = std::move(body)](db::Connection& conn, std::vector<db::Value>& a) {
-        body(conn, a);
-        return db::Value();
-    };
-    return r;
-}
-
-}  // namespace
 
 const std::vector<std::pair<std::string, db::FieldType>>& ColunasSaldoEstoque() {
     static const std::vector<std::pair<std::string, db::FieldType>> colunas = {
@@ -120,7 +121,10 @@ void registerPkgEstoque(db::Registry& reg) {
     db::TableFunction saldo;
     saldo.name = "MERIX_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL_VENDAS";
     saldo.columns = ColunasSaldoEstoque();
-    saldo.body = saldoDisponivel;
+    saldo.body = [](db::Connection& conn, const std::vector<db::Value>& a) {
+        auto arg = [&](size_t i) { return i < a.size() ? a[i] : db::Value(); };
+        return SaldoDisponivel(conn, arg(0), arg(1), arg(2));
+    };
     reg.add(std::move(saldo));
 
     // The shipped volume of an item: its shipped box count ('U') or weight ('P'); 0 until shipped.

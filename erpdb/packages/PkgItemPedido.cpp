@@ -213,14 +213,15 @@ void registerPkgItemPedido(db::Registry& reg) {
                          {"PESO_DISPONIVEL", db::FieldType::Float}};
     comercial.body = [](db::Connection& conn, const std::vector<db::Value>& a) {
         std::vector<std::vector<db::Value>> linhas;
-        if (a.size() < 2 || a[1].isNull()) return linhas;
-        db::ParamList p;
-        p.add("MATERIAL", a[1]);
-        auto c = conn.execute("SELECT CODIGO_MATERIAL, SEQUENCIAL_PRODUTO, SUM(QUANTIDADE_DISPONIVEL), SUM(PESO_DISPONIVEL)"
-                              " FROM MERIX_MAT.SALDO_ESTOQUE_VENDAS WHERE CODIGO_MATERIAL = :MATERIAL"
-                              " GROUP BY CODIGO_MATERIAL, SEQUENCIAL_PRODUTO",
-                              &p);
-        while (c->next()) linhas.push_back({c->value(0), c->value(1), c->value(2), c->value(3)});
+        if (a.size() < 3) return linhas;
+        // Summed over the companies, per product (the balance rows come ordered by product).
+        for (const auto& s : SaldoDisponivel(conn, a[1], a[2], a.size() > 3 ? a[3] : db::Value())) {
+            if (linhas.empty() || linhas.back()[1].asFloat() != s[1].asFloat())
+                linhas.push_back({s[0], s[1], db::Value(0.0), db::Value(0.0)});
+            auto& l = linhas.back();
+            l[2] = db::Value(l[2].asFloat() + s[12].asFloat());
+            l[3] = db::Value(l[3].asFloat() + s[11].asFloat());
+        }
         return linhas;
     };
     reg.add(std::move(comercial));

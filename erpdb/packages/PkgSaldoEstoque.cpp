@@ -1,6 +1,7 @@
-// MERIX_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL: the available stock of one material in one
-// company on a day, per product (the order windows' view of the stock balance; the warehouse and
-// the shipping date are accepted and do not narrow it).
+// MERIX_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL(company, warehouse, material, from[, to]): the
+// available stock of one material in one company, per product (the order windows' view of the
+// stock balance); the warehouse does not narrow it. The figures are the inquiry's own
+// (SaldoDisponivel), so an order and the stock inquiry never disagree on what is available.
 #include "erpdb/packages/Packages.h"
 
 namespace erpdb::packages {
@@ -11,20 +12,10 @@ void registerPkgSaldoEstoque(db::Registry& reg) {
     saldo.columns = ColunasSaldoEstoque();
     saldo.body = [](db::Connection& conn, const std::vector<db::Value>& a) {
         std::vector<std::vector<db::Value>> linhas;
-        if (a.size() < 3 || a[0].isNull() || a[2].isNull()) return linhas;
-        std::string colunas;
-        for (const auto& c : ColunasSaldoEstoque()) colunas += (colunas.empty() ? "" : ", ") + c.first;
-        db::ParamList p;
-        p.add("EMPRESA", a[0]);
-        p.add("MATERIAL", a[2]);
-        auto c = conn.execute("SELECT " + colunas + " FROM MERIX_MAT.SALDO_ESTOQUE_VENDAS"
-                              " WHERE CODIGO_MATERIAL = :MATERIAL AND CODIGO_EMPRESA = :EMPRESA",
-                              &p);
-        while (c->next()) {
-            std::vector<db::Value> linha;
-            for (size_t i = 0; i < ColunasSaldoEstoque().size(); ++i) linha.push_back(c->value(int(i)));
-            linhas.push_back(std::move(linha));
-        }
+        if (a.size() < 4 || a[0].isNull()) return linhas;
+        const double empresa = a[0].asFloat();
+        for (auto& linha : SaldoDisponivel(conn, a[2], a[3], a.size() > 4 ? a[4] : db::Value()))
+            if (linha[2].asFloat() == empresa) linhas.push_back(std::move(linha));
         return linhas;
     };
     reg.add(std::move(saldo));

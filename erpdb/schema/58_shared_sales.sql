@@ -20,3 +20,7 @@ ALTER TABLE MERIX_VEN.ITEM_PEDIDO_LOTE ADD (SEQUENCIAL_CONTA_CORRENTE NUMBER(12)
 
 -- Which invoice kind and IPI columns the company's forms print.
 ALTER TABLE MERIX_VEN.PARAMETROS ADD (IMPRIME_TIPO_NOTA NUMBER(1) DEFAULT 0, IMPRIME_IPI_NOTA NUMBER(1) DEFAULT 0);
+
+-- The unit of measure a material is kept in (the return forms of Brivonel look up its unit
+-- product by it).
+ALTER TABLE MERIX_MAT.MATERIAL ADD (CODIGO_UNIDADE_MEDIDA VARCHAR2(3));

@@ -474,6 +474,67 @@ struct Impressao {
 
 }  // namespace
 
+std::vector<CampoBloco> CamposDoPedido() {
+    using namespace formas;
+    using print::comp17;
+    return {
+        {kNotas, comp17, Fonte::Notas},
+        {kSerie, comp17, Fonte::Serie},
+        {kPeso, comp17, Fonte::PesoPagina, Condicao::Sempre, ",0.000", 15},
+        {kQuantidade, comp17, Fonte::QuantidadePagina, Condicao::Sempre, ",0.000", 9},
+        {kTemperatura, comp17, Fonte::Graus},
+        {kPontoEmbarque, comp17, Fonte::PontoEmbarque},
+        {kRemetente, comp17, Fonte::Remetente},
+        {kFirma, comp17, Fonte::Marca},
+        {kConsignatario, comp17, Fonte::Consignatario},
+        {kOrigem, comp17, Fonte::Origem},
+        {kEmbarcador, comp17, Fonte::Embarcador},
+        {kTransporte, comp17, Fonte::MeioTransporte},
+        {kDestino, comp17, Fonte::Destino},
+        {kHoraLacre, comp17, Fonte::HoraLacre},
+        {kNumeroLacre, comp17, Fonte::NumeroLacre},
+        {kVias, comp17, Fonte::Vias},
+        {kLugar, comp17, Fonte::CidadeEmpresa, Condicao::Sempre, nullptr, 30},
+        {kDia, print::normal, Fonte::Dia},
+        {kMes, print::normal, Fonte::NomeMes},
+        {kAno, print::normal, Fonte::Ano2},
+    };
+}
+
+void DaForma(LayoutItens& l, const formas::Forma& c, const formas::Forma& n, const std::vector<CampoBloco>& campos) {
+    const int delta = c.peso - n.peso;
+    l.comestivel = {c.primeira, c.linhas, delta};
+    l.naoComestivel = {n.primeira, n.linhas, 0};
+    const bool move = delta != 0;
+    l.itens = {
+        {0, n.descricao, false, print::comp17, Fonte::Descricao},
+        {0, n.peso, move, print::comp17, Fonte::Peso, Condicao::Sempre, ",0.000", 15},
+        {0, n.quantidade, move, print::comp17, Fonte::Quantidade, Condicao::Sempre, ",0.00", 9},
+        {0, n.volume, move, print::comp17, Fonte::NaturezaVolume},
+    };
+    l.larguraObservacao = n.largura;
+    l.colunaObservacao = n.descricao;
+    l.colunaContinua = n.continua;
+    const int baseC = c.bloco[formas::kNotas].linha, baseN = n.bloco[formas::kNotas].linha;
+    l.desceAntes = baseC - (c.primeira + c.linhas);
+    l.desceBlocoNaoComestivel = baseN - (n.primeira + n.linhas) > l.desceAntes;
+    l.bloco.clear();
+    auto celula = [&l](const CampoBloco& k, formas::Posicao p, int base, bool moveDelta, Condicao quando) {
+        l.bloco.push_back({p.linha - base, p.coluna, moveDelta, k.fonte, k.fonteTexto, quando, k.mascara, k.largura});
+    };
+    for (const CampoBloco& k : campos) {
+        const formas::Posicao pc = c.bloco[k.campo], pn = n.bloco[k.campo];
+        const bool emC = c.Tem(k.campo), emN = n.Tem(k.campo);
+        if (emC && emN && pc.linha - baseC == pn.linha - baseN &&
+            (pc.coluna == pn.coluna || (move && pc.coluna - pn.coluna == delta))) {
+            celula(k, pn, baseN, pc.coluna != pn.coluna, k.condicao);
+            continue;
+        }
+        if (emC) celula(k, pc, baseC, false, Condicao::Comestivel);
+        if (emN) celula(k, pn, baseN, false, Condicao::NaoComestivel);
+    }
+}
+
 LayoutItens LayoutBlocoDaJanela(int primeira, int linhas, int colunaDescricao, int colunaPeso, int colunaQuantidade,
                                 int colunaNatureza, int colunaSeparador, void (*dados)(TF_CertificadoInspecao&)) {
     LayoutItens l{

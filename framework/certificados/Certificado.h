@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/certificados/Forma.h"
 #include "host/print/U_CertificadoInspecao.h"
 #include "platform/print/RDprint.h"
 
@@ -177,6 +178,29 @@ struct LayoutItens {
     // prints, and the user's own text again afterwards, whatever happens.
     bool memoComObservacao = false;
 };
+
+// What a data-block field of a form prints, when, in which font and number format.
+struct CampoBloco {
+    formas::Campo campo;
+    print::TFonte fonte;
+    Fonte fonteTexto;
+    Condicao condicao = Condicao::Sempre;
+    const char* mascara = nullptr;
+    int largura = 0;
+};
+
+// The order's values of a form's fields: the page totals, the window's edits, the item row's
+// columns (the sender and shipper of the row, the transport "RODOVIARIO - " and the plate),
+// the company's place and today's date with a two-digit year.
+std::vector<CampoBloco> CamposDoPedido();
+
+// The layout's geometries, item columns, observation and "CONTINUA..." columns and data-block
+// cells from the form's edible and inedible tables (the same one for a single form): a column of
+// the edible form lying the edible geometry's delta off the inedible one moves with it, a field
+// only one form has prints on that form only, other differing fields print each on their own
+// form. Block rows count from the block's first row, and the block moves down to it.
+void DaForma(LayoutItens& layout, const formas::Forma& comestivel, const formas::Forma& naoComestivel,
+             const std::vector<CampoBloco>& campos);
 
 // A transit guide whose sheets end with the window's own data block `dados`: items from row
 // `primeira` (`linhas` a sheet) at the four columns, no edibility check, no "CONTINUA...", and

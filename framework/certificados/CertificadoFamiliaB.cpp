@@ -8,6 +8,7 @@
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
 #include "framework/certificados/Certificado.h"
+#include "framework/certificados/FormaMurlane.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
 
@@ -15,9 +16,12 @@ namespace certificados::familia_b {
 
 namespace {
 
-constexpr int F = 11;
-constexpr int N = 12;
-constexpr int kLargura = 126;
+using namespace formas;
+
+const Forma& M = Murlane();
+const int F = M.primeira;
+const int N = M.linhas;
+const int kLargura = M.largura;
 
 std::string Apara(const std::string& s) { return Rotinas::TiraEspacos(s); }
 
@@ -146,37 +150,41 @@ struct Impressao {
 
     void Bloco(const Linha& r, bool fechamentoFinal = false) {
         TF_CertificadoInspecao& j = *janela;
+        auto em = [this](formas::Campo c, const std::string& t, print::TFonte f = print::comp17) {
+            Escreve(M.bloco[c].linha, M.bloco[c].coluna, t, f);
+        };
         const bool transferencia = l.remetente == Remetente::Corvela && j.CheckBox2->Checked();
-        Escreve(24, 22, r.notas);
-        Escreve(24, 52, j.edSerie->Text());
-        Escreve(24, 76, Numero(peso, ",0.000", 15));
-        Escreve(24, l.colunaQuantidadeTotal, Numero(quantidade, ",0.00", 10));
-        Escreve(24, 116, j.edGrau1->Text() + " " + j.edGrau2->Text());
+        em(kNotas, r.notas);
+        em(kSerie, j.edSerie->Text());
+        em(kPeso, Numero(peso, ",0.000", 15));
+        Escreve(M.bloco[kQuantidade].linha, l.colunaQuantidadeTotal ? l.colunaQuantidadeTotal : M.bloco[kQuantidade].coluna,
+                Numero(quantidade, ",0.00", 10));
+        em(kTemperatura, j.edGrau1->Text() + " " + j.edGrau2->Text());
         const std::string empresa =
             l.remetente == Remetente::LinhaEEmpresa ? j.Q_Empresa.FieldByName("NOME_EMPRESA").AsString() : std::string();
-        Escreve(26, 86, transferencia ? j.edtRemetente->Text()
-                        : l.remetente == Remetente::LinhaEEmpresa ? r.remetente : remetente);
+        em(kRemetente, transferencia ? j.edtRemetente->Text()
+                       : l.remetente == Remetente::LinhaEEmpresa ? r.remetente : remetente);
         std::string consignee = l.porNota ? r.consignatario : consignatario;
         if (l.consignatarioDigitado && !Apara(j.edit_consignatario->Text()).empty()) consignee = j.edit_consignatario->Text();
-        Escreve(27, 86, consignee);
-        if (fechamentoFinal && l.empresaNoFechamentoFinal) Escreve(28, 30, empresa);
-        Escreve(28, 86, transferencia ? j.edtEmbarcador->Text()
+        em(kConsignatario, consignee);
+        if (fechamentoFinal && l.empresaNoFechamentoFinal) em(kFirma, empresa);
+        em(kEmbarcador, transferencia ? j.edtEmbarcador->Text()
                         : l.remetente == Remetente::LinhaEEmpresa ? empresa : embarcador);
-        Escreve(29, 29, r.meioTransporte);
-        Escreve(29, 86, r.destino);
-        Escreve(30, 30, db::formatDateTime("hh:nn:ss", j.VuzuzeDateTimeEdit3->Time()));
-        Escreve(30, 86, r.lacre);
-        Escreve(31, 61, db::formatFloat("00", j.edVias->Value()));
+        em(kTransporte, r.meioTransporte);
+        em(kDestino, r.destino);
+        em(kHoraLacre, db::formatDateTime("hh:nn:ss", j.VuzuzeDateTimeEdit3->Time()));
+        em(kNumeroLacre, r.lacre);
+        em(kVias, db::formatFloat("00", j.edVias->Value()));
         const Rotinas::TDataHoraDecomposta d = Rotinas::DecompoeDataHora(data);
-        Escreve(34, 76, db::formatFloat("00", d.Dia), print::normal);
-        Escreve(34, 86, Rotinas::NomeMes(d.Mes), print::normal);
-        Escreve(34, 126, db::formatFloat("00", d.Ano % 100), print::normal);
+        em(kDia, db::formatFloat("00", d.Dia), print::normal);
+        em(kMes, Rotinas::NomeMes(d.Mes), print::normal);
+        em(kAno, db::formatFloat("00", d.Ano % 100), print::normal);
     }
 
     // A full form closes with its block and "CONTINUA..." and the next one starts.
     void FechaPagina(bool fechamentoFinal = false) {
         Bloco(Atual(), fechamentoFinal);
-        Escreve(l.continuaLinha23 ? F + N : ultimaLinha, 124, "CONTINUA...");
+        Escreve(l.continuaLinha23 ? F + N : ultimaLinha, M.continua, "CONTINUA...");
         janela->RDprint2.Novapagina();
         linha = F;
         quantidade = 0;
@@ -254,10 +262,10 @@ struct Impressao {
                 nota = itens().FieldByName("NOTAS").AsFloat();
             }
             if (linha - F == N) FechaPagina();
-            Escreve(linha, 9, Campo("DESCRICAO"));
-            Escreve(linha, 76, Numero(itens().FieldByName("PESO").AsFloat(), ",0.000", 15));
-            Escreve(linha, 97, Numero(itens().FieldByName("QUANTIDADE").AsFloat(), ",0.00", 10));
-            Escreve(linha, 110, Campo("NATUREZA_VOLUME"));
+            Escreve(linha, M.descricao, Campo("DESCRICAO"));
+            Escreve(linha, M.peso, Numero(itens().FieldByName("PESO").AsFloat(), ",0.000", 15));
+            Escreve(linha, M.quantidade, Numero(itens().FieldByName("QUANTIDADE").AsFloat(), ",0.00", 10));
+            Escreve(linha, M.volume, Campo("NATUREZA_VOLUME"));
             ++linhasDaNota;
             quantidade += itens().FieldByName("QUANTIDADE").AsFloat();
             peso += itens().FieldByName("PESO").AsFloat();
@@ -274,7 +282,7 @@ struct Impressao {
                     }
                     const int falta = kLargura - Tamanho(observacao);
                     if (falta > 0) observacao += Rotinas::RepeteTexto("X", falta);
-                    Escreve(linha, 9, SemQuebraLinha(Apara(Inicio(observacao, kLargura))));
+                    Escreve(linha, M.descricao, SemQuebraLinha(Apara(Inicio(observacao, kLargura))));
                     observacao = Resto(observacao, kLargura);
                     ++linha;
                 }
@@ -289,7 +297,7 @@ struct Impressao {
             if (!j.LinhasMemo1().empty() || linha - F < N) {
                 if (linha - F == N) FechaPagina(true);
                 if (linha != F) {
-                    Escreve(linha, 9, Rotinas::RepeteCaracter("*", 73), print::normal);
+                    Escreve(linha, M.descricao, Rotinas::RepeteCaracter("*", M.asteriscos), print::normal);
                     ++linha;
                 }
             }
@@ -297,14 +305,14 @@ struct Impressao {
             const int L = Tamanho(Apara(memo));
             for (int p = 0; p < 3 && L > (p == 0 ? 1 : p * kLargura); ++p) {
                 if (linha - F == N) FechaPagina();
-                Escreve(linha, 9, SemQuebraLinha(Apara(Inicio(Resto(memo, p * kLargura), kLargura))));
+                Escreve(linha, M.descricao, SemQuebraLinha(Apara(Inicio(Resto(memo, p * kLargura), kLargura))));
                 ++linha;
             }
         } else {
             bool vazio = true;
             if (!itens().IsEmpty()) TextoObservacao(&vazio);
             if (vazio && linha - F < N && linha != F) {
-                Escreve(linha, 9, Rotinas::RepeteCaracter("*", kLargura));
+                Escreve(linha, M.descricao, Rotinas::RepeteCaracter("*", kLargura));
                 ++linha;
             }
         }

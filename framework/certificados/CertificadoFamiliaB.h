@@ -1,6 +1,6 @@
 #pragma once
-// The certificate forms with a fixed data block in rows 24 to 34 below twelve item lines (rows 11
-// to 22) on RDprint2: they only print (MurlaneNorte rebuilds the key list of the selection), some
+// The certificates on the Murlane form (a fixed data block in rows 24 to 34 below twelve item
+// lines, rows 11 to 22) on RDprint2: they only print (MurlaneNorte rebuilds the key list of the selection), some
 // on their own item statement with one certificate per invoice.
 #include "host/print/U_CertificadoInspecao.h"
 
@@ -32,6 +32,7 @@ struct Layout {
     // One certificate per invoice: a new invoice number closes the form.
     bool porNota;
     Remetente remetente;
+    // The page quantity's column (0: the form's).
     int colunaQuantidadeTotal;
     Observacao observacao;
     // The typed consignee wins over the item row's.

@@ -5,19 +5,11 @@
 // point, sender, firm or brand, consignee, inspection number or origin, shipper, transport,
 // destination, seal time, seal number, copies, place, day, month, year). One table per form; each
 // unit says what its cells print there.
+#include "framework/certificados/Forma.h"
+
 namespace certificados::formas {
 
-struct Posicao {
-    int linha;
-    int coluna;
-};
-
-struct FormaQuenvar {
-    int primeira;
-    int linhas;
-    int descricao, peso, quantidade, volume;
-    Posicao bloco[20];
-};
+using FormaQuenvar = Forma;
 
 // Quenvar's edible form (also Quenvar Yorva's only one).
 const FormaQuenvar& QuenvarComestivel();

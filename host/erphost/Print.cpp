@@ -172,17 +172,19 @@ bool openTarget(Target& t, std::string& error) {
 
 // Sends a window's printer to the run's destination; without a display each preview's pages go to
 // the output file instead (keepPreviews), in order.
+void keepPreviewPages(const print::TRDprint& rd, const print::Destination& dest, print::TPreview& shown) {
+    print::Job job;
+    job.pages = shown.pages();
+    job.title = rd.Titulo;
+    job.tabela = rd.TabelaCaracteres;
+    print::TRDprint::Send(job, dest);
+}
+
 void routePrinter(print::TRDprint& rd, const Target& t, const std::string& title, bool keepPreviews) {
     if (!t.none) rd.Destino = t.dest;
     rd.Titulo = title;
     if (keepPreviews)
-        rd.OnPreview = [&rd, dest = t.dest](print::TPreview& shown) {
-            print::Job job;
-            job.pages = shown.pages();
-            job.title = rd.Titulo;
-            job.tabela = rd.TabelaCaracteres;
-            print::TRDprint::Send(job, dest);
-        };
+        rd.OnPreview = [&rd, dest = t.dest](print::TPreview& shown) { keepPreviewPages(rd, dest, shown); };
 }
 
 // Each job of an outgoing-invoice layout says the port it goes to (layouts choose it per invoice).
@@ -739,9 +741,18 @@ int runWindowPrint(host::Host& h, const std::string& libName, const std::string&
         prepare(janela, *keys, double(property), preview);
         // A layout that shows its own preview: without a display the clerk's press of its print
         // button is made here (not when the run asked for a preview).
+        // A preview whose print button the layout turned off cannot be printed: its pages go to
+        // the run's file as a --preview run's do, and nothing is recorded as printed.
+        const bool fileTarget = !target->none && isFileKind(target->dest.kind);
         if (!preview && headless())
-            rd.OnPreview = [](print::TPreview& shown) {
-                if (shown.printButton()->isEnabled()) shown.printButton()->click();
+            rd.OnPreview = [&rd, fileTarget, dest = target->dest](print::TPreview& shown) {
+                if (shown.printButton()->isEnabled()) {
+                    shown.printButton()->click();
+                } else if (fileTarget) {
+                    keepPreviewPages(rd, dest, shown);
+                    std::cout << "erphost: the layout's preview has no print button: its pages are written "
+                                 "unprinted\n";
+                }
             };
         HeadlessAnswerer answerer;
         try {

@@ -1,4 +1,5 @@
 #include "host/print/U_CertificadoInspecao.h"
+#include "host/print/ListaChaves.h"
 
 #include <QDate>
 #include <QFont>
@@ -465,12 +466,7 @@ void PreparaCertificadoInspecao(TF_CertificadoInspecao& janela, const std::vecto
     if (std::string problema = ProblemaDosPedidos(c, pedidos, &empresa, &romaneio); !problema.empty())
         throw std::invalid_argument(problema);
 
-    c.exec("DELETE FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0");
-    for (long long pedido : pedidos) {
-        db::ParamList p;
-        p.add("numero", db::Value(pedido));
-        c.exec("INSERT INTO MERIX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :numero)", &p);
-    }
+    host::GravaListaChaves(c, 0, pedidos);
 
     janela.Q_Empresa.Close();
     janela.Q_Empresa.Open();

@@ -1,4 +1,5 @@
 #include "host/print/U_Devolucao_Nota_Saida.h"
+#include "host/print/ListaChaves.h"
 
 #include <cmath>
 
@@ -32,12 +33,7 @@ namespace host {
 void PreparaDevolucao(TF_Devolucao_Nota_Saida& janela, const std::vector<long long>& chaves, double propriedade,
                       bool preview) {
     db::Connection& c = janela.BaseDevolucoes.connection();
-    c.exec("DELETE FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0");
-    for (long long chave : chaves) {
-        db::ParamList p;
-        p.add("numero", db::Value(chave));
-        c.exec("INSERT INTO MERIX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :numero)", &p);
-    }
+    GravaListaChaves(c, 0, chaves);
     janela.Q_Devolucao.Close();
     janela.Q_Devolucao.Open();
     janela.Q_Devolucao.First();

@@ -1,4 +1,5 @@
 #include "host/print/U_Nota_Avulsa.h"
+#include "host/print/ListaChaves.h"
 
 #include <cmath>
 
@@ -81,15 +82,7 @@ namespace host {
 void PreparaNotaAvulsa(TF_Nota_Avulsa& janela, const std::vector<long long>& chaves, double propriedade,
                        bool preview, int chave) {
     db::Connection& c = janela.BaseNotas.connection();
-    db::ParamList k;
-    k.add("chave", db::Value(chave));
-    c.exec("DELETE FROM MERIX.CLAUSULA_IN WHERE CHAVE = :chave", &k);
-    for (long long numero : chaves) {
-        db::ParamList p;
-        p.add("chave", db::Value(chave));
-        p.add("numero", db::Value(numero));
-        c.exec("INSERT INTO MERIX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:chave, :numero)", &p);
-    }
+    GravaListaChaves(c, chave, chaves);
     janela.IdPropriedadeRural = propriedade > 0 ? std::floor(propriedade) : 0;
     janela.RDprint.OpcoesPreview.Preview = preview;
 }

@@ -1,4 +1,5 @@
 #include "host/print/U_Nota_Faturada.h"
+#include "host/print/ListaChaves.h"
 
 #include <QGuiApplication>
 #include <QPrintDialog>
@@ -587,12 +588,9 @@ void TF_Nota_Faturada::MontaComandos() {
 namespace host {
 
 std::string SelecionaNotas(db::Connection& c, const std::vector<long long>& chaves) {
-    c.exec("DELETE FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0");
+    GravaListaChaves(c, 0, chaves);
     std::string lista;
     for (long long chave : chaves) {
-        db::ParamList p;
-        p.add("numero", db::Value(chave));
-        c.exec("INSERT INTO MERIX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :numero)", &p);
         if (!lista.empty()) lista += ",";
         lista += std::to_string(chave);
     }
@@ -652,12 +650,7 @@ void PreparaNotaFaturada(TF_Nota_Faturada& janela, const std::vector<long long>&
 }
 
 void SelecionaTitulos(db::Connection& c, const std::vector<long long>& titulos) {
-    c.exec("DELETE FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2");
-    for (long long titulo : titulos) {
-        db::ParamList p;
-        p.add("numero", db::Value(titulo));
-        c.exec("INSERT INTO MERIX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, :numero)", &p);
-    }
+    GravaListaChaves(c, 2, titulos);
 }
 
 void TitulosSelecionados(TF_Nota_Faturada& janela, const std::vector<long long>& titulos) {

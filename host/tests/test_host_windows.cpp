@@ -589,22 +589,84 @@ TEST_F(HostWindowsTest, InvoiceCertificateWindowOpensFromTheMenuAndPrints) {
     EXPECT_NE(texto.find("1011"), std::string::npos);
 }
 
-// The Quenvar certificate forms are one table for both kinds of certificate: an order and a
-// stand-alone invoice carrying the same values print the same page.
-TEST_F(HostWindowsTest, QuenvarFormOfAnOrderAndOfAnInvoicePrintTheSamePage) {
+// A form one table gives both kinds of certificate: its export, the brand both take from the
+// invoice, what else must be made the same where the two take a value from different places
+// (statements run first, as the owner) and the edits only one window has.
+struct FormaComum {
+    const char* nome;
+    const char* exportacao;
+    const char* exportacaoNota;  // the invoice's export
+    const char* marca;
+    const char* placa;  // the order's column the invoice's plate edit gets
+    std::vector<std::string> ajustes;
+    void (*pedido)(TF_CertificadoInspecao&) = nullptr;
+    void (*nota)(TF_Rel_Nota_Avulsa_Certificado_Inspecao&) = nullptr;
+    // The body rows (first, count) and the item quantity's column when the invoice's lines
+    // right-align the quantity in 10 where the order's do in 9 (0: the same width).
+    int primeira = 0, linhas = 0, colunaQuantidade = 0;
+};
+
+// The printed text, without the blank rows below the last printed one (the two windows' pages
+// have their own lengths).
+std::string Impresso(std::string t) {
+    while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
+    return t;
+}
+
+// The order's page with its body lines' quantities right-aligned in 10 as the invoice's lines
+// print them (the field one column wider to the right, the blank after it taken).
+std::string QuantidadeEm10(const std::string& pagina, const FormaComum& caso) {
+    std::string saida;
+    std::size_t inicio = 0;
+    for (int linha = 1; inicio <= pagina.size(); ++linha) {
+        std::size_t fim = pagina.find('\n', inicio);
+        if (fim == std::string::npos) fim = pagina.size();
+        std::string l = pagina.substr(inicio, fim - inicio);
+        const std::size_t q = std::size_t(caso.colunaQuantidade - 1);
+        if (linha >= caso.primeira && linha < caso.primeira + caso.linhas && l.size() > q + 9 && l[q + 9] == ' ' &&
+            l.substr(q, 9).find_first_not_of(' ') != std::string::npos)
+            l = l.substr(0, q) + " " + l.substr(q, 9) + l.substr(q + 10);
+        saida += l;
+        if (fim == pagina.size()) break;
+        saida += '\n';
+        inicio = fim + 1;
+    }
+    return saida;
+}
+
+// The order window's place as the invoice prints it: the company's town alone.
+void CidadeSemUf(TF_CertificadoInspecao& j) {
+    std::string sql = j.Q_Empresa.SQL.Text();
+    const std::string cidade = "E.CIDADE || ' - ' || E.UF CIDADE";
+    sql.replace(sql.find(cidade), cidade.size(), "E.CIDADE CIDADE");
+    j.Q_Empresa.SQL.setText(sql);
+}
+
+// The invoice's transport typed as the order's statement gives it.
+void Rodoviario(TF_Rel_Nota_Avulsa_Certificado_Inspecao& j) { j.edMeioTransporte->setText("RODOVIARIO"); }
+
+void PrintTo(const FormaComum& f, std::ostream* os) { *os << f.nome; }
+
+class HostSharedFormTest : public HostWindowsTest, public ::testing::WithParamInterface<FormaComum> {};
+
+// An order and a stand-alone invoice carrying the same values print the same page on a form the
+// two kinds of certificate share.
+TEST_P(HostSharedFormTest, OrderAndInvoicePrintTheSamePage) {
+    const FormaComum& caso = GetParam();
     auto dono = erpdb::openAsOwner(path);
     // The values the two certificates take from different places made the same: no establishment
-    // of origin (both print the typed SIF), the invoice's brand where the invoice form prints the
-    // plant's firm, no order observation, the client's town on its client row.
+    // of origin (both print the typed SIF), the invoice's brand, no order observation, the
+    // client's town on its client row.
     dono->exec("UPDATE MERIX_FIS.EMPRESA SET ESTABELECIMENTO_ORIGEM = NULL WHERE CODIGO_EMPRESA = 50");
-    dono->exec("UPDATE MERIX_MAT.NOTA_SAIDA SET MARCA = 'QUENVAR' WHERE SEQUENCIAL_PEDIDO = 5001");
+    dono->exec(std::string("UPDATE MERIX_MAT.NOTA_SAIDA SET MARCA = '") + caso.marca + "' WHERE SEQUENCIAL_PEDIDO = 5001");
     dono->exec("UPDATE MERIX_VEN.PEDIDO SET OBSERVACAO_CERTIFICADO = NULL WHERE SEQUENCIAL_PEDIDO = 5001");
     for (const char* coluna : {"CIDADE", "UF"})
         dono->exec(std::string("UPDATE MERIX_FIN.CLIENTE C SET ") + coluna + " = (SELECT E." + coluna +
                    " FROM MERIX_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE) WHERE C.CODIGO_CLIENTE = "
                    "(SELECT CODIGO_CLIENTE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 5001)");
+    for (const std::string& sql : caso.ajustes) dono->exec(sql);
     host::Host& h = start(50);
-    const std::string exportacao = "ex_impressao_certificado_sanitario_quenvar";
+    const std::string exportacao = caso.exportacao;
     const double hoje = double(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
     const std::string memo = "CARGA INSPECIONADA NA ORIGEM";
 
@@ -617,6 +679,7 @@ TEST_F(HostWindowsTest, QuenvarFormOfAnOrderAndOfAnInvoicePrintTheSamePage) {
     pedido.edVias->setValue(3);
     pedido.VuzuzeDateTimeEdit3->setTexto("14:30");
     pedido.Memo1->setText(memo);
+    if (caso.pedido) caso.pedido(pedido);
     using ExportaPedido = void (*)(TF_CertificadoInspecao**);
     auto fnPedido = reinterpret_cast<ExportaPedido>(h.symbol(*h.find("orderpatch"), exportacao));
     ASSERT_NE(fnPedido, nullptr);
@@ -627,30 +690,33 @@ TEST_F(HostWindowsTest, QuenvarFormOfAnOrderAndOfAnInvoicePrintTheSamePage) {
     db::Query& linhas = pedido.Q_Relatorio;
     linhas.First();
     const std::string numero = linhas.FieldByName("NOTAS").AsString();
-    const std::string placas = linhas.FieldByName("PLACAS").AsString();
+    const std::string produto = linhas.FieldByName("DESCRICAO").AsString();
+    const std::string placas = linhas.FieldByName(caso.placa).AsString();
     const std::string lacre = linhas.FieldByName("NUMERO_LACRE").AsString();
     dono->exec("INSERT INTO MERIX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
-               "SEQUENCIAL_CATEGORIA_PEDIDO) SELECT 64990, 50, 64990, CODIGO_CLIENTE, 1 FROM MERIX_VEN.PEDIDO "
+               "SEQUENCIAL_CATEGORIA_PEDIDO) SELECT 65990, 50, 65990, CODIGO_CLIENTE, 1 FROM MERIX_VEN.PEDIDO "
                "WHERE SEQUENCIAL_PEDIDO = 5001");
     dono->exec("INSERT INTO MERIX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, SITUACAO, "
-               "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO, ORIGEM, MARCA) SELECT 64990, 50, " +
-               numero + ", '1', 'I', 64990, CODIGO_CLIENTE, '5101', SYSDATE, 'M', 'QUENVAR' FROM MERIX_VEN.PEDIDO "
-               "WHERE SEQUENCIAL_PEDIDO = 5001");
+               "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO, ORIGEM, MARCA) SELECT 65990, 50, " +
+               numero + ", '1', 'I', 65990, CODIGO_CLIENTE, '5101', SYSDATE, 'M', '" + caso.marca +
+               "' FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 5001");
     int item = 0;
     for (; !linhas.Eof(); linhas.Next())
         dono->exec("INSERT INTO MERIX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                    "CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA) SELECT " +
-                   std::to_string(6499000 + ++item) + ", 64990, CODIGO_PRODUTO, DESCRICAO, " +
+                   std::to_string(6599000 + ++item) + ", 65990, CODIGO_PRODUTO, DESCRICAO, " +
                    linhas.FieldByName("QUANTIDADE").AsString() + ", " + linhas.FieldByName("PESO").AsString() +
-                   ", 'KG' FROM MERIX_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = " +
-                   linhas.FieldByName("SEQUENCIAL_PRODUTO").AsString());
+                   ", 'KG' FROM MERIX_VEN.PRODUTO WHERE NVL(DESCRICAO_CERTIFICADO, DESCRICAO) = '" +
+                   linhas.FieldByName("DESCRICAO").AsString() +
+                   "' AND SEQUENCIAL_PRODUTO IN (SELECT SEQUENCIAL_PRODUTO FROM MERIX_VEN.ITEM_PEDIDO "
+                   "WHERE SEQUENCIAL_PEDIDO = 5001)");
     ASSERT_GT(item, 0);
 
     TF_Rel_Nota_Avulsa_Certificado_Inspecao nota(h.connection());
     const fs::path paginasNota = dir / "nota.txt";
     nota.RDprint1.Destino = print::Destination::text(paginasNota.string());
-    const host::TipoCertificadoNotaAvulsa& tipo = *host::TipoDoCertificadoNotaAvulsa(exportacao);
-    host::PreparaCertificadoNotaAvulsa(nota, 64990, 50, tipo);
+    const host::TipoCertificadoNotaAvulsa& tipo = *host::TipoDoCertificadoNotaAvulsa(caso.exportacaoNota);
+    host::PreparaCertificadoNotaAvulsa(nota, 65990, 50, tipo);
     nota.EdtSif->setText("4410");
     nota.edSerie->setText(pedido.edSerie->Text());
     nota.edGrau1->setText("2");
@@ -659,13 +725,41 @@ TEST_F(HostWindowsTest, QuenvarFormOfAnOrderAndOfAnInvoicePrintTheSamePage) {
     nota.edPlaca->setText(placas);
     nota.edNumeroLacre->setText(lacre);
     nota.Memo1->setText(memo);
+    if (caso.nota) caso.nota(nota);
     using ExportaNota = void (*)(TF_Rel_Nota_Avulsa_Certificado_Inspecao**);
-    auto fnNota = reinterpret_cast<ExportaNota>(h.symbol(*h.find("ledgerpatch"), exportacao));
+    auto fnNota = reinterpret_cast<ExportaNota>(h.symbol(*h.find("ledgerpatch"), caso.exportacaoNota));
     ASSERT_NE(fnNota, nullptr);
-    host::ImprimeCertificadoNotaAvulsa(nota, tipo, 64990, 50,
+    host::ImprimeCertificadoNotaAvulsa(nota, tipo, 65990, 50,
                                        [fnNota](TF_Rel_Nota_Avulsa_Certificado_Inspecao*& w) { fnNota(&w); });
 
     const std::string pagina = hostprint::readFile(paginasPedido.string());
-    ASSERT_NE(pagina.find("QUENVAR"), std::string::npos);
-    EXPECT_EQ(hostprint::readFile(paginasNota.string()), pagina);
+    // Both pages stay in the output folder to be compared.
+    for (const auto& [arquivo, lado] : {std::pair{paginasPedido, "pedido"}, std::pair{paginasNota, "nota"}})
+        fs::copy_file(arquivo, outputFolder() / (std::string(caso.nome) + "-" + lado + ".txt"),
+                      fs::copy_options::overwrite_existing);
+    // The order's page holds its lines, the observation and the block.
+    for (const std::string& impresso : {produto, memo, numero, std::string("14:30")})
+        ASSERT_NE(pagina.find(impresso), std::string::npos) << impresso;
+    EXPECT_EQ(Impresso(hostprint::readFile(paginasNota.string())),
+              Impresso(caso.colunaQuantidade ? QuantidadeEm10(pagina, caso) : pagina));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas, HostSharedFormTest,
+    ::testing::Values(FormaComum{"quenvar", "ex_impressao_certificado_sanitario_quenvar",
+                                 "ex_impressao_certificado_sanitario_quenvar", "QUENVAR", "PLACAS", {}},
+                      FormaComum{"zoltre", "ex_impressao_certificado_sanitario_zoltre",
+                                 "ex_impressao_certificado_sanitario_zoltre", "ZOLTRE", "PLACA_VEICULO", {},
+                                 CidadeSemUf, nullptr, 15, 10, 92},
+                      FormaComum{"kelvasto", "ex_impressao_certificado_sanitario_kelvasto",
+                                 "ex_impressao_certificado_sanitario_avulso_kelvasto", "KELVASTO", "PLACA_VEICULO", {},
+                                 nullptr, nullptr, 14, 10, 95},
+                      FormaComum{"tuvrel", "ex_impressao_certificado_sanitario_tuvrel_alimentos",
+                                 "ex_impressao_certificado_sanitario_tuvrel_alimentos", "TUVREL", "PLACA_VEICULO", {},
+                                 nullptr, nullptr, 12, 11, 95},
+                      FormaComum{"murlane", "ex_impressao_certificado_sanitario_murlane",
+                                 "ex_impressao_certificado_sanitario_murlane", "MURLANE", "PLACA_VEICULO", {},
+                                 nullptr, Rodoviario},
+                      FormaComum{"pexaron", "ex_impressao_certificado_sanitario_pexaron",
+                                 "ex_impressao_certificado_sanitario_pexaron", "PEXARON", "PLACA_VEICULO", {}}),
+    [](const ::testing::TestParamInfo<FormaComum>& i) { return std::string(i.param.nome); });

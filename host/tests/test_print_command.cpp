@@ -752,3 +752,25 @@ TEST_F(PrintCommand, ReturnsAndInvoicesDrawingAtOnceGetDistinctNumbers) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE NUMERO_NOTA_ENTRADA BETWEEN 4711 AND 4714"),
               "3");
 }
+
+// Without a display a stand-alone preview whose print button the layout turned off (Pexaron's)
+// cannot be printed: its pages are written to the file and nothing is recorded as printed;
+// Trovisk's preview keeps its button, so its invoice prints from it and is written back.
+TEST_F(PrintCommand, AStandAlonePreviewWithoutItsPrintButtonWritesItsPagesUnprinted) {
+    struct Caso {
+        const char* exportName;
+        long long key;
+        const char* state;
+        bool unprinted;
+    } cases[] = {{"ex_impressao_nota_avulsa_pexaron", 37001, "37001/A", true},
+                 {"ex_impressao_nota_avulsa_trovisk", 37011, "37011/I", false}};
+    for (const Caso& c : cases) {
+        SCOPED_TRACE(c.exportName);
+        const std::string file = out((std::string(c.exportName) + ".txt").c_str());
+        Outcome r = print({"ledgerpatch", c.exportName, "--select", std::to_string(c.key), "--out", file});
+        ASSERT_EQ(r.rc, 0) << r.output;
+        EXPECT_EQ(pagesOf(readFile(file)).size(), 1u);
+        EXPECT_EQ(r.output.find("no print button") != std::string::npos, c.unprinted) << r.output;
+        EXPECT_EQ(invoice(c.key), c.state);
+    }
+}

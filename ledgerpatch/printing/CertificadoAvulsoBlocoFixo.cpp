@@ -6,6 +6,7 @@
 
 #include "framework/Rotinas.h"
 #include "framework/certificados/Certificado.h"
+#include "framework/certificados/FormaMurlane.h"
 #include "platform/db/DisplayFormat.h"
 
 namespace certificado_avulso::bloco_fixo {
@@ -14,8 +15,6 @@ namespace {
 
 const std::string kInicioOrdena = "SELECT * FROM ( ";
 const std::string kFimOrdena = " ) ORDER BY PRODUTO";
-
-constexpr int kLarguraObservacao = 126;
 
 double NumeroDasNotas(const std::string& notas) {
     const std::string t = Rotinas::TiraEspacos(notas);
@@ -61,14 +60,13 @@ struct Impressao {
 
     void MontaObservacao() {
         const std::string memo = MemoAparado(j);
-        o = Rotinas::RepeteCaracter("*", kLarguraObservacao) + "Obs:" + memo;
-        k = memo.empty() ? 0 : (Tamanho(o) + kLarguraObservacao - 1) / kLarguraObservacao;
+        o = Rotinas::RepeteCaracter("*", l.largura) + "Obs:" + memo;
+        k = memo.empty() ? 0 : (Tamanho(o) + l.largura - 1) / l.largura;
     }
     void LinhaObservacao() {
-        if (Tamanho(o) < kLarguraObservacao) o += Rotinas::RepeteCaracter("X", kLarguraObservacao - Tamanho(o));
-        Escreve(b++, Coluna{l.colunaPecas},
-                certificados::SemQuebraLinha(Rotinas::TiraEspacos(Inicio(o, kLarguraObservacao))));
-        o = Resto(o, kLarguraObservacao);
+        if (Tamanho(o) < l.largura) o += Rotinas::RepeteCaracter("X", l.largura - Tamanho(o));
+        Escreve(b++, Coluna{l.colunaPecas}, certificados::SemQuebraLinha(Rotinas::TiraEspacos(Inicio(o, l.largura))));
+        o = Resto(o, l.largura);
     }
 
     void Remetentes() {
@@ -158,7 +156,7 @@ struct Impressao {
     void FimComBloco() {
         const bool vazio = MemoAparado(j).empty();
         if (vazio && Usadas() < l.linhas && b != l.primeira)
-            Escreve(b++, Coluna{l.colunaPecas}, Rotinas::RepeteCaracter("*", kLarguraObservacao));
+            Escreve(b++, Coluna{l.colunaPecas}, Rotinas::RepeteCaracter("*", l.largura));
         if (!vazio && Usadas() < l.linhas && b != l.primeira)
             while (Usadas() < l.linhas) LinhaObservacao();
     }
@@ -179,6 +177,27 @@ void OrdenaRelatorioPorProduto(db::Query& q) {
         q.Open();
         throw;
     }
+}
+
+Layout LayoutMurlane(bool totais, Valor embarcador, Continua continua, RegraRemetente remetente, Fim fim) {
+    using namespace certificados::formas;
+    using namespace valores;
+    const Forma& f = Murlane();
+    std::vector<CampoBloco> campos = {{kNotas, Notas}, {kSerie, Serie}};
+    if (totais) campos.insert(campos.end(), {{kPeso, PesoPagina}, {kQuantidade, QuantidadePagina}});
+    campos.insert(campos.end(), {
+        {kTemperatura, Graus}, {kRemetente, RemetenteGuardado}, {kConsignatario, Consignatario},
+        {kEmbarcador, embarcador}, {kTransporte, MeioEPlaca}, {kDestino, Destino}, {kHoraLacre, HoraLacre},
+        {kNumeroLacre, NumeroLacre}, {kVias, Vias}, {kDia, Dia, Quando::Sempre, print::normal},
+        {kMes, Mes, Quando::Sempre, print::normal}, {kAno, Ano2, Quando::Sempre, print::normal},
+    });
+    Layout l{nullptr, f.primeira, f.linhas, {f.descricao}, {f.peso, 15}, {f.quantidade, 10}, {f.volume},
+             CelulasDaForma(f, f, campos), continua, f.continua, false, remetente, nullptr, fim};
+    l.asteriscos = f.asteriscos;
+    l.colunaAsteriscos = f.descricao;
+    l.largura = f.largura;
+    l.colunaPecas = f.descricao;
+    return l;
 }
 
 void Imprime(const Layout& layout, Janela*& janela) {

@@ -34,7 +34,8 @@ struct Layout {
     RegraRemetente remetente;
     const char* remetenteFixo;
     Fim fim;
-    // Pieces: the asterisk line (count, column, font or Imp) and the memo pieces (width, column, Imp).
+    // Pieces: the asterisk line (count, column, font or Imp) and the memo pieces (width, column, Imp);
+    // the framed observation block: its rows' width and column.
     int asteriscos = 0, colunaAsteriscos = 0;
     print::TFonte fonteAsteriscos = print::normal;
     bool asteriscosImp = false;
@@ -47,6 +48,12 @@ struct Layout {
     // Q_Relatorio re-sorted by product code first.
     bool ordena = false;
 };
+
+// A layout on the Murlane form (Murlane, MurlaneNorte, Crovane): its body and item columns, the
+// "CONTINUA..." column, the asterisk line and pieces at the description's column, and the data
+// block with the invoice's values: the page totals when `totais`, the sender kept for the call,
+// `embarcador` for the shipper.
+Layout LayoutMurlane(bool totais, Valor embarcador, Continua continua, RegraRemetente remetente, Fim fim);
 
 // Q_Relatorio's statement wrapped once in "SELECT * FROM ( ... ) ORDER BY PRODUTO" and reopened
 // with its parameters; a failed reopen puts the old statement back, reopens it and goes on with

@@ -12,15 +12,10 @@ using namespace valores;
 
 void Prepara(TF_Rel_Nota_Avulsa_Certificado_Inspecao& j) { j.RDprint1.OpcoesPreview.Preview = true; }
 
+// A form per invoice with the framed observation, "CONTINUA..." on row 23, its own preview.
 Layout Crovane() {
-    Layout l{Prepara, 11, 12, {9}, {76, 15}, {97, 10}, {110}, {
-        {24, 22, Notas}, {24, 52, Serie}, {24, 76, PesoPagina}, {24, 97, QuantidadePagina}, {24, 116, Graus}, {26, 86, RemetenteGuardado}, {27, 86, Consignatario},
-        {28, 86, EmbarcadorGuardado}, {29, 29, MeioEPlaca}, {29, 86, Destino}, {30, 30, HoraLacre}, {30, 86, NumeroLacre},
-        {31, 61, Vias}, {34, 76, Dia, Quando::Sempre, print::normal}, {34, 86, Mes, Quando::Sempre, print::normal},
-        {34, 126, Ano2, Quando::Sempre, print::normal},
-    }, Continua::Linha23, 124, false,
-             RegraRemetente::Corvela, nullptr, Fim::BlocoObservacao};
-    l.colunaPecas = 9;
+    Layout l = LayoutMurlane(true, EmbarcadorGuardado, Continua::Linha23, RegraRemetente::Corvela, Fim::BlocoObservacao);
+    l.prepara = Prepara;
     l.porNota = true;
     return l;
 }

@@ -1,5 +1,6 @@
 #include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Pexaron.h"
 
+#include "framework/certificados/FormaPexaron.h"
 #include "ledgerpatch/printing/CertificadoAvulsoBlocoFixo.h"
 #include "ledgerpatch/printing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
@@ -9,33 +10,40 @@ namespace {
 
 using namespace bloco_fixo;
 using namespace valores;
+using namespace certificados::formas;
+
+const FormaPexaron& P = Pexaron();
 
 void Prepara(TF_Rel_Nota_Avulsa_Certificado_Inspecao& j) {
-    j.RDprint1.TamanhoQteLinhas = 44;
-    j.RDprint1.TamanhoQteColunas = 94;
-    j.RDprint1.FonteTamanhoPadrao = print::S10cpp;
+    j.RDprint1.TamanhoQteLinhas = P.linhasPagina;
+    j.RDprint1.TamanhoQteColunas = P.colunasPagina;
+    j.RDprint1.FonteTamanhoPadrao = P.fontePagina;
 }
 
-Celula Imp(int linha, int coluna, Valor valor, Quando quando = Quando::Sempre, const char* texto = nullptr) {
-    return Celula{linha, coluna, valor, quando, print::comp17, 0, 0, texto, true};
+Celula Imp(Campo campo, Valor valor, Quando quando = Quando::Sempre, const char* texto = nullptr) {
+    return Celula{P.forma.bloco[campo].linha, P.forma.bloco[campo].coluna, valor, quando, print::comp17, 0, 0, texto, true};
 }
 
+// Pexaron's form with the invoice's values: the row's consignee ("DIVERSOS" by the flag), the
+// sender as the shipper, the copies as typed; the shipping point cut by its value.
 Layout Pexaron() {
-    Layout l{Prepara, 12, 10, {4, 0, 50}, {55, 10, 0, true}, {66, 7, 0, true}, {78, 0, 0, true},
+    const Forma& f = P.forma;
+    Layout l{Prepara, f.primeira, f.linhas, {f.descricao, 0, P.corteDescricao}, {f.peso, P.larguraPeso, 0, true},
+             {f.quantidade, P.larguraQuantidade, 0, true}, {f.volume, 0, 0, true},
              {
-                 Imp(24, 12, Notas), Imp(24, 45, Serie), Imp(24, 75, Graus), Imp(26, 18, Remetente),
-                 Imp(26, 56, ConsignatarioLinhaDiversos), Imp(27, 17, FixoSif, Quando::Sempre, "PEXARON - SIF "),
-                 Imp(28, 23, Fixo, Quando::Sempre, "PEXARON"), Imp(28, 56, Remetente), Imp(29, 18, Placa),
-                 Imp(29, 53, DestinoDiversos), Imp(30, 24, HoraLacre, Quando::HoraDada), Imp(31, 13, NumeroLacre),
-                 Imp(32, 55, ViasTexto), {34, 47, PontoEmbarque21}, Imp(34, 66, Dia), Imp(34, 71, Mes),
-                 Imp(34, 89, Ano2),
+                 Imp(kNotas, Notas), Imp(kSerie, Serie), Imp(kTemperatura, Graus), Imp(kRemetente, Remetente),
+                 Imp(kConsignatario, ConsignatarioLinhaDiversos), Imp(kOrigem, FixoSif, Quando::Sempre, "PEXARON - SIF "),
+                 Imp(kFirma, Fixo, Quando::Sempre, "PEXARON"), Imp(kEmbarcador, Remetente), Imp(kTransporte, Placa),
+                 Imp(kDestino, DestinoDiversos), Imp(kHoraLacre, HoraLacre, Quando::HoraDada), Imp(kNumeroLacre, NumeroLacre),
+                 Imp(kVias, ViasTexto), {f.bloco[kPontoEmbarque].linha, f.bloco[kPontoEmbarque].coluna, PontoEmbarque21},
+                 Imp(kDia, Dia), Imp(kMes, Mes), Imp(kAno, Ano2),
              },
-             Continua::AbaixoDaUltima, 4, true, RegraRemetente::DaLinha, nullptr, Fim::Pecas};
-    l.asteriscos = 90;
-    l.colunaAsteriscos = 3;
+             Continua::AbaixoDaUltima, f.continua, true, RegraRemetente::DaLinha, nullptr, Fim::Pecas};
+    l.asteriscos = f.asteriscos;
+    l.colunaAsteriscos = P.colunaAsteriscos;
     l.asteriscosImp = true;
-    l.largura = 86;
-    l.colunaPecas = 4;
+    l.largura = f.largura;
+    l.colunaPecas = f.descricao;
     l.pecasImp = true;
     l.referencias = true;
     return l;

@@ -22,6 +22,7 @@ Layout Murlane() {
                  {39, 128, Ano4, Quando::Sempre, print::normal},
              },
              Continua::Nenhuma, 0, false, RegraRemetente::Corvela, nullptr, Fim::BlocoObservacao};
+    l.largura = 126;
     l.colunaPecas = 5;
     l.ordena = true;
     return l;

@@ -117,6 +117,10 @@ void BlocoFinal(const db::Value& sequencial, double nota, bool numeroDaJanela) {
 
 }  // namespace
 
+std::string RegistroMinisterioBrivonel() {
+    return settings::value("notas/brivonel_registro_ministerio", "REG. MAPA SP-00123-4");
+}
+
 void ImprimeNotaSaidaBrivonel(TF_Nota_Faturada*& Janela) {
     auto W = [&]() -> TF_Nota_Faturada& { return *Janela; };
     auto Campo = [&](const char* nome) -> db::Field& { return W().Q_Imprime_Nota.FieldByName(nome); };
@@ -132,7 +136,7 @@ void ImprimeNotaSaidaBrivonel(TF_Nota_Faturada*& Janela) {
     // A cancelled set-up drops the job unsent (TrabalhoNotas) and ends the run.
     if (!rd.Setup()) ui::Abort();
 
-    const std::string registro = settings::value("notas/brivonel_registro_ministerio", "REG. MAPA SP-00123-4");
+    const std::string registro = RegistroMinisterioBrivonel();
     const std::string devolucao = settings::value(
         "notas/brivonel_ponto_devolucao", "RUA DAS EMBALAGENS, 100 - DISTRITO INDUSTRIAL - AGENDAR: (11) 4000-1234");
     std::set<long long> impressas;  // the loading-list join may return an invoice more than once

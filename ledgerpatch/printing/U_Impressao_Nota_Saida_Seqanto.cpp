@@ -90,6 +90,16 @@ Gravacao GravacaoSeqanto(const db::Value& sequencial, bool numeroDaJanela, doubl
 
 }  // namespace
 
+const std::vector<impressao::GrupoEstrelas>& EstrelasSeqanto() {
+    static const std::vector<impressao::GrupoEstrelas> estrelas{
+        {42, 14, "******"}, {42, 40, "******"}, {42, 63, "******"}, {42, 93, "******"}, {42, 123, "******"},
+        {44, 14, "******"}, {44, 40, "******"}, {44, 63, "******"}, {44, 93, "******"}, {44, 123, "******"},
+        {47, 6, "****************"}, {47, 82, "***"}, {47, 87, "********"}, {47, 102, "***"}, {47, 114, "********"},
+        {49, 6, "****************"}, {49, 65, "****************"}, {49, 102, "***"}, {49, 114, "*********"},
+        {51, 6, "***"}, {51, 28, "*****"}, {51, 103, "*******"}, {51, 127, "*******"}};
+    return estrelas;
+}
+
 void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
     auto W = [&]() -> TF_Nota_Faturada& { return *Janela; };
     auto Campo = [&](const char* nome) -> db::Field& { return W().Q_Imprime_Nota.FieldByName(nome); };
@@ -149,14 +159,7 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
         titulos.Close();
 
         // Body, over as many sheets as it takes.
-        FolhasContinuas folhas(rd, kLinhasFolha, 10,
-                               {{42, 14, "******"}, {42, 40, "******"}, {42, 63, "******"}, {42, 93, "******"},
-                                {42, 123, "******"}, {44, 14, "******"}, {44, 40, "******"}, {44, 63, "******"},
-                                {44, 93, "******"}, {44, 123, "******"}, {47, 6, "****************"},
-                                {47, 82, "***"}, {47, 87, "********"}, {47, 102, "***"}, {47, 114, "********"},
-                                {49, 6, "****************"}, {49, 65, "****************"}, {49, 102, "***"},
-                                {49, 114, "*********"}, {51, 6, "***"}, {51, 28, "*****"}, {51, 103, "*******"},
-                                {51, 127, "*******"}},
+        FolhasContinuas folhas(rd, kLinhasFolha, 10, EstrelasSeqanto(),
                                [&] {
                                    Cabecalho();
                                    folhas.linha = 20;

@@ -362,10 +362,11 @@ void ImprimeDadosGuiaLaskiv(Janela& j) {
     BlocoDaJanela(j, celulas, false);
 }
 
-std::vector<Celula> BlocoPorPosicoes(const int (&p)[20][2], bool guia, Valor marca, const char* textoMarca) {
+std::vector<Celula> BlocoPorPosicoes(const certificados::formas::Posicao (&p)[certificados::formas::kCampos], bool guia,
+                                     Valor marca, const char* textoMarca) {
     auto c = [&p](int i, Valor valor, Quando q = Quando::Sempre, print::TFonte f = print::comp17,
                   const char* texto = nullptr) {
-        return Celula{p[i][0], p[i][1], valor, q, f, 0, 0, texto};
+        return Celula{p[i].linha, p[i].coluna, valor, q, f, 0, 0, texto};
     };
     std::vector<Celula> celulas = {
         c(0, Notas), c(1, Serie), c(2, guia ? PesoJanela : PesoPagina), c(3, guia ? QuantidadeJanela : QuantidadePagina9),
@@ -373,11 +374,37 @@ std::vector<Celula> BlocoPorPosicoes(const int (&p)[20][2], bool guia, Valor mar
         c(8, Consignatario), c(9, EstabelecimentoMarca), c(10, Embarcador), c(11, TransporteRodoviario), c(12, Destino),
         c(13, HoraLacre, Quando::HoraDada), c(14, NumeroLacre), c(15, Vias),
     };
-    if (p[16][0] > 0) celulas.push_back(c(16, Lugar24, Quando::Sempre, print::normal));
+    if (p[16].linha > 0) celulas.push_back(c(16, Lugar24, Quando::Sempre, print::normal));
     celulas.push_back(c(17, Dia, Quando::Sempre, print::normal));
     celulas.push_back(c(18, Mes, Quando::Sempre, print::normal));
     celulas.push_back(c(19, Ano2, Quando::Sempre, print::normal));
     return celulas;
+}
+
+std::vector<Celula> CelulasDaForma(const certificados::formas::Forma& c, const certificados::formas::Forma& n,
+                                   const std::vector<CampoBloco>& campos) {
+    std::vector<Celula> celulas;
+    auto celula = [&celulas](const CampoBloco& k, certificados::formas::Posicao p, Quando quando) {
+        celulas.push_back(Celula{p.linha, p.coluna, k.valor, quando, k.fonte, 0, 0, k.texto, k.imp});
+    };
+    for (const CampoBloco& k : campos) {
+        const certificados::formas::Posicao pc = c.bloco[k.campo], pn = n.bloco[k.campo];
+        if (c.Tem(k.campo) && n.Tem(k.campo) && pc.linha == pn.linha && pc.coluna == pn.coluna) {
+            celula(k, pc, k.quando);
+            continue;
+        }
+        if (k.quando != Quando::Sempre) throw std::logic_error("a field the two forms place apart takes no condition");
+        if (c.Tem(k.campo)) celula(k, pc, Quando::Comestivel);
+        if (n.Tem(k.campo)) celula(k, pn, Quando::NaoComestivel);
+    }
+    return celulas;
+}
+
+Quadro QuadroDe(const certificados::formas::Forma& f, void (*bloco)(Contexto&)) {
+    Quadro q{{f.primeira, f.linhas, f.descricao, f.peso, f.quantidade, f.volume}, f.continua, bloco,
+             FormaObservacao::Juntada, f.largura, f.descricao};
+    q.continuaPeca = f.continua;
+    return q;
 }
 
 std::string MemoAparado(const Janela& j) {

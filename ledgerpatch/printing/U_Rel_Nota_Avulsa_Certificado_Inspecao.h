@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/certificados/Forma.h"
 #include "host/print/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/print/RDprint.h"
 
@@ -185,8 +186,29 @@ struct Quadro {
 // quantity, temperature, shipping point, sender, brand, consignee, establishment, shipper,
 // transport, destination, seal time and number, copies, place, day, month, year) at `posicoes`
 // (a place row of 0: none); a certificate prints its page totals, a guide the window's.
-std::vector<Celula> BlocoPorPosicoes(const int (&posicoes)[20][2], bool guia, Valor marca,
-                                     const char* textoMarca = nullptr);
+std::vector<Celula> BlocoPorPosicoes(const certificados::formas::Posicao (&posicoes)[certificados::formas::kCampos],
+                                     bool guia, Valor marca, const char* textoMarca = nullptr);
+
+// What a data-block field of a form prints, when and in which font (`texto` a fixed text or the
+// setting naming one; `imp` the page's default font).
+struct CampoBloco {
+    certificados::formas::Campo campo;
+    Valor valor;
+    Quando quando = Quando::Sempre;
+    print::TFonte fonte = print::comp17;
+    const char* texto = nullptr;
+    bool imp = false;
+};
+
+// The data-block cells of `campos` at the positions of the edible and the inedible form (the same
+// one for a single form): a field both forms place alike prints once, the others each on its own
+// form (such a field takes no condition of its own).
+std::vector<Celula> CelulasDaForma(const certificados::formas::Forma& comestivel,
+                                   const certificados::formas::Forma& naoComestivel, const std::vector<CampoBloco>& campos);
+
+// The frame of a form's body with the joined observation (pieces of the form's width at the
+// description's column, "CONTINUA..." at the form's column) and the data block `bloco`.
+Quadro QuadroDe(const certificados::formas::Forma& forma, void (*bloco)(Contexto&));
 
 // Prints one document of the frame on the window's RDprint1.
 void ImprimeQuadro(const Quadro& quadro, Janela*& janela, bool comestivel = true);

@@ -2,36 +2,44 @@
 
 #include "framework/Rotinas.h"
 #include "framework/certificados/Certificado.h"
+#include "framework/certificados/FormaMurlane.h"
 #include "orderpatch/printing/U_CertificadoInspecaoAvulsa.h"
 #include "platform/db/DisplayFormat.h"
 
 namespace {
 
+using namespace certificados::formas;
+
+const Forma& C = Murlane();
+
+// Crovane's form with the stand-alone window's edits and the values read at the start; the
+// inspection number edit also prints beside the shipper.
 void Bloco(TF_CertificadoInspecaoAvulsa& j, const certificado_avulso::Lidos& lidos, double peso, double volume) {
-    auto escreve = [&j](int linha, int coluna, const std::string& t, print::TFonte f = print::comp17) {
-        j.RDprint1.ImpF(linha, coluna, t, f, print::clNone);
+    auto em = [&j](Campo c, const std::string& t, print::TFonte f = print::comp17) {
+        j.RDprint1.ImpF(C.bloco[c].linha, C.bloco[c].coluna, t, f, print::clNone);
     };
-    escreve(24, 22, j.Edit8->Text());
-    escreve(24, 52, j.Edit9->Text());
-    escreve(24, 76, certificados::Numero(peso, ",0.000", 15));
-    escreve(24, 97, certificados::Numero(volume, ",0.00", 10));
-    escreve(24, 116, j.Edit10->Text() + " " + j.Edit11->Text());
-    escreve(26, 86, lidos.remetente);
-    escreve(27, 86, lidos.consignatario);
-    escreve(28, 86, lidos.embarcador);
-    escreve(28, 36, j.Edit14->Text());
-    escreve(29, 29, j.Edit3->Text());
-    escreve(29, 86, lidos.destino);
-    escreve(30, 30, j.Edit5->Text());
-    escreve(30, 86, j.Edit6->Text() + " / " + j.Edit14->Text());
-    escreve(31, 61, j.Edit7->Text());
+    em(kNotas, j.Edit8->Text());
+    em(kSerie, j.Edit9->Text());
+    em(kPeso, certificados::Numero(peso, ",0.000", 15));
+    em(kQuantidade, certificados::Numero(volume, ",0.00", 10));
+    em(kTemperatura, j.Edit10->Text() + " " + j.Edit11->Text());
+    em(kRemetente, lidos.remetente);
+    em(kConsignatario, lidos.consignatario);
+    em(kEmbarcador, lidos.embarcador);
+    j.RDprint1.ImpF(C.bloco[kEmbarcador].linha, 36, j.Edit14->Text(), print::comp17, print::clNone);
+    em(kTransporte, j.Edit3->Text());
+    em(kDestino, lidos.destino);
+    em(kHoraLacre, j.Edit5->Text());
+    em(kNumeroLacre, j.Edit6->Text() + " / " + j.Edit14->Text());
+    em(kVias, j.Edit7->Text());
     const Rotinas::TDataHoraDecomposta d = Rotinas::DecompoeDataHora(certificados::Hoje());
-    escreve(34, 76, db::formatFloat("00", d.Dia), print::normal);
-    escreve(34, 86, Rotinas::NomeMes(d.Mes), print::normal);
-    escreve(34, 126, db::formatFloat("00", d.Ano % 100), print::normal);
+    em(kDia, db::formatFloat("00", d.Dia), print::normal);
+    em(kMes, Rotinas::NomeMes(d.Mes), print::normal);
+    em(kAno, db::formatFloat("00", d.Ano % 100), print::normal);
 }
 
-const certificado_avulso::Layout kCertificado{11, 12, 9, 76, 97, 10, 110, true, true, 73, 9, "", 12, 9, Bloco};
+const certificado_avulso::Layout kCertificado{C.primeira, C.linhas, C.descricao, C.peso, C.quantidade, 10, C.volume,
+                                              true, true, C.asteriscos, C.descricao, "", C.linhas, C.descricao, Bloco};
 
 }  // namespace
 

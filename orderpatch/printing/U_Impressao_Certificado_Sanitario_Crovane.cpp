@@ -9,7 +9,7 @@ using namespace certificados::familia_b;
 
 const Layout kCrovane{
     Comando::PorNotaComObservacao, false, true,
-    Remetente::CorvelaDigitado, 97, Observacao::BlocoPorNota, true, true, true, false,
+    Remetente::CorvelaDigitado, 0, Observacao::BlocoPorNota, true, true, true, false,
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ using namespace certificados::familia_b;
 
 const Layout kMurlane{
     Comando::DoHost, false, false,
-    Remetente::Corvela, 97, Observacao::PecasDoMemo, false, false, false, false,
+    Remetente::Corvela, 0, Observacao::PecasDoMemo, false, false, false, false,
 };
 
 }  // namespace

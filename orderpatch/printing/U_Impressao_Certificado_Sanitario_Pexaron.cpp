@@ -1,51 +1,60 @@
 #include "orderpatch/printing/U_Impressao_Certificado_Sanitario_Pexaron.h"
 
 #include "framework/certificados/CertificadoFamiliaC.h"
+#include "framework/certificados/FormaPexaron.h"
 #include "orderpatch/printing/U_CertificadoInspecao.h"
 
 namespace {
 
 using namespace certificados::familia_c;
+using namespace certificados::formas;
 using print::comp17;
 
-// A narrow form at 10 cpi, most cells in the default font; "DIVERSOS" by the window's flag; no
-// totals; the temperature inside the data block.
+const FormaPexaron& P = Pexaron();
+
+Celula Em(Campo campo, Conteudo conteudo, Condicao quando = Condicao::Sempre, const char* texto = nullptr) {
+    return {P.forma.bloco[campo].linha, P.forma.bloco[campo].coluna, kPadrao, conteudo, quando, nullptr, 0, texto};
+}
+
+// Pexaron's form with the order's values: "DIVERSOS" by the window's flag, the company's name as
+// the shipper, the billing date; no totals; the temperature inside the data block.
 const Layout kPexaron{
     [](TF_CertificadoInspecao& j) {
-        j.RDprint1.TamanhoQteLinhas = 44;
-        j.RDprint1.TamanhoQteColunas = 94;
-        j.RDprint1.FonteTamanhoPadrao = print::S10cpp;
+        j.RDprint1.TamanhoQteLinhas = P.linhasPagina;
+        j.RDprint1.TamanhoQteColunas = P.colunasPagina;
+        j.RDprint1.FonteTamanhoPadrao = P.fontePagina;
     },
-    1, 12, 10,
+    1, P.forma.primeira, P.forma.linhas,
     {
-        {0, 4, comp17, Conteudo::Descricao, Condicao::Sempre, nullptr, 50},
-        {0, 55, kPadrao, Conteudo::Peso, Condicao::Sempre, ",0.000", 10},
-        {0, 66, kPadrao, Conteudo::Quantidade, Condicao::Sempre, ",0.00", 7},
-        {0, 78, kPadrao, Conteudo::NaturezaVolume},
+        {0, P.forma.descricao, comp17, Conteudo::Descricao, Condicao::Sempre, nullptr, P.corteDescricao},
+        {0, P.forma.peso, kPadrao, Conteudo::Peso, Condicao::Sempre, ",0.000", P.larguraPeso},
+        {0, P.forma.quantidade, kPadrao, Conteudo::Quantidade, Condicao::Sempre, ",0.00", P.larguraQuantidade},
+        {0, P.forma.volume, kPadrao, Conteudo::NaturezaVolume},
     },
     {
-        {24, 12, kPadrao, Conteudo::Notas},
-        {24, 45, kPadrao, Conteudo::Serie},
-        {24, 75, kPadrao, Conteudo::Graus},
-        {26, 18, kPadrao, Conteudo::RemetenteLido},
-        {26, 56, kPadrao, Conteudo::ConsignatarioDiversos},
-        {27, 17, kPadrao, Conteudo::FixoSif, Condicao::Sempre, nullptr, 0, "PEXARON - SIF "},
-        {28, 23, kPadrao, Conteudo::Fixo, Condicao::Sempre, nullptr, 0, "PEXARON"},
-        {28, 56, kPadrao, Conteudo::NomeEmpresa},
-        {29, 18, kPadrao, Conteudo::Placa},
-        {29, 53, kPadrao, Conteudo::DestinoDiversos},
-        {30, 24, kPadrao, Conteudo::HoraLacre, Condicao::HoraDada},
-        {31, 13, kPadrao, Conteudo::NumeroLacre},
-        {32, 55, kPadrao, Conteudo::ViasTexto, Condicao::ViasPositivas},
-        {34, 47, comp17, Conteudo::PontoEmbarqueCampo, Condicao::Sempre, nullptr, 21},
-        {34, 66, kPadrao, Conteudo::Dia},
-        {34, 71, kPadrao, Conteudo::NomeMes},
-        {34, 89, kPadrao, Conteudo::Ano2},
+        Em(kNotas, Conteudo::Notas),
+        Em(kSerie, Conteudo::Serie),
+        Em(kTemperatura, Conteudo::Graus),
+        Em(kRemetente, Conteudo::RemetenteLido),
+        Em(kConsignatario, Conteudo::ConsignatarioDiversos),
+        Em(kOrigem, Conteudo::FixoSif, Condicao::Sempre, "PEXARON - SIF "),
+        Em(kFirma, Conteudo::Fixo, Condicao::Sempre, "PEXARON"),
+        Em(kEmbarcador, Conteudo::NomeEmpresa),
+        Em(kTransporte, Conteudo::Placa),
+        Em(kDestino, Conteudo::DestinoDiversos),
+        Em(kHoraLacre, Conteudo::HoraLacre, Condicao::HoraDada),
+        Em(kNumeroLacre, Conteudo::NumeroLacre),
+        Em(kVias, Conteudo::ViasTexto, Condicao::ViasPositivas),
+        {P.forma.bloco[kPontoEmbarque].linha, P.forma.bloco[kPontoEmbarque].coluna, comp17, Conteudo::PontoEmbarqueCampo,
+         Condicao::Sempre, nullptr, P.cortePontoEmbarque},
+        Em(kDia, Conteudo::Dia),
+        Em(kMes, Conteudo::NomeMes),
+        Em(kAno, Conteudo::Ano2),
     },
-    4, kPadrao, true,
-    90, 3, kPadrao,
+    P.forma.continua, kPadrao, true,
+    P.forma.asteriscos, P.colunaAsteriscos, kPadrao,
     false,
-    86, 3, 4, kPadrao,
+    P.forma.largura, 3, P.forma.descricao, kPadrao,
     0,
     false, false, DataSemEmissao::DataFaturamento,
 };

@@ -1,11 +1,13 @@
 #include "platform/ui/DBGrid.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Dispatch.h"
@@ -14,6 +16,48 @@ namespace ui {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A header that measures each caption once. The table asks for every section's size after each
+// change of its rows (a search re-opens the dataset: the row numbers and the captions are laid out
+// again), and measuring a text lays it out with the font each time. The size depends only on the
+// text, the font, the style and whether sort indicators are shown; a section with a size, font or
+// icon of its own from the model is measured as before.
+class MeasuredHeader : public QHeaderView {
+public:
+    MeasuredHeader(Qt::Orientation o, QWidget* parent) : QHeaderView(o, parent) {
+        // As the table's own headers are made.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        QAbstractItemModel* m = model();
+        if (!m || m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
+            m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
+            m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
+            return QHeaderView::sectionSizeFromContents(logicalIndex);
+        if (sortShown_ != isSortIndicatorShown()) {
+            sizes_.clear();
+            sortShown_ = isSortIndicatorShown();
+        }
+        const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        auto it = sizes_.find(text);
+        if (it != sizes_.end()) return it->second;
+        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        if (sizes_.size() >= 4096) sizes_.clear();  // texts made from data: keep it bounded
+        sizes_.emplace(text, size);
+        return size;
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) sizes_.clear();
+        QHeaderView::changeEvent(e);
+    }
+
+private:
+    mutable std::unordered_map<QString, QSize> sizes_;
+    mutable bool sortShown_ = false;
+};
 
 std::function<QString(const QString&)>& captionTexts() {
     static std::function<QString(const QString&)> texts;
@@ -327,6 +371,8 @@ std::vector<std::pair<QString, QString>> DBGrid::lookupChoices(const TColumn& c)
 }
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(this)) {
+    setHorizontalHeader(new MeasuredHeader(Qt::Horizontal, this));
+    setVerticalHeader(new MeasuredHeader(Qt::Vertical, this));
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,6 +1,8 @@
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Comum.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <set>
 
 #include "framework/Rotinas.h"
@@ -48,7 +50,8 @@ std::string ConsultaCabecalho(const OpcoesCabecalho& o) {
          "       NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,\n"
          "       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,\n";
     if (o.tipoNota) s += "       DEVOLUCAO_CLIENTE.TIPO_NOTA,\n";
-    s += "       ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,\n";
+    s += o.clienteProprio ? "       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,\n"
+                          : "       ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,\n";
     // The property's values are bound, never written into the statement.
     s += o.propriedade ? "       :P_ENDERECO ENDERECO_CLIENTE, :P_BAIRRO BAIRRO_CLIENTE, :P_INSCRICAO INSCRICAO_ESTADUAL_CLIENTE,\n"
                          "       :P_CIDADE CIDADE_CLIENTE, :P_CEP CEP_CLIENTE, :P_UF UF_CLIENTE,\n"
@@ -56,16 +59,18 @@ std::string ConsultaCabecalho(const OpcoesCabecalho& o) {
                          "       DECODE(CLIENTE.UF,'EX','',CLIENTE.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE,\n"
                          "       CLIENTE.CIDADE CIDADE_CLIENTE, DECODE(CLIENTE.UF,'EX','',CLIENTE.CEP) CEP_CLIENTE,\n"
                          "       DECODE(CLIENTE.UF,'EX','',CLIENTE.UF) UF_CLIENTE,\n";
-    s += "       DECODE(CONFIG_MERIX.CALCULO_FATURAMENTO, 'METODO_C', "
-         "DECODE(ENTIDADE.UF,'EX','',TRANSLATE(ENTIDADE.CPF_CNPJ,'0123456789.-/','0123456789')), "
-         "DECODE(CLIENTE.UF,'EX','',CLIENTE.CGC)) CGC_CLIENTE,\n"
-         "       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.CEP_COBRANCA,\n"
+    s += o.clienteProprio ? "       CLIENTE.CGC CGC_CLIENTE,\n"
+                          : "       DECODE(CONFIG_MERIX.CALCULO_FATURAMENTO, 'METODO_C', "
+                            "DECODE(ENTIDADE.UF,'EX','',TRANSLATE(ENTIDADE.CPF_CNPJ,'0123456789.-/','0123456789')), "
+                            "DECODE(CLIENTE.UF,'EX','',CLIENTE.CGC)) CGC_CLIENTE,\n";
+    s += "       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.CEP_COBRANCA,\n"
          "       CLIENTE.CIDADE_COBRANCA, CLIENTE.CAIXA_POSTAL,\n"
          "       CLIENTE.ENDERECO_COBRANCA ||' '|| CLIENTE.NUMERO_COBRANCA ENDERECO_COBRANCA,\n"
          "       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.E_MAIL_COBRANCA, CLIENTE.FONE_COBRANCA,\n"
          "       CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ,\n"
-         "       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,\n"
-         "       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,\n";
+         "       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA,\n";
+    if (o.validadeSuframa) s += "       CLIENTE.DATA_VALIDADE_SUFRAMA,\n";
+    s += "       CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE, CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,\n";
     if (o.tipoPessoaTransportadora) s += "       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n";
     s += "       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,\n"
          "       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN 'O PROPRIO' "
@@ -86,21 +91,24 @@ std::string ConsultaCabecalho(const OpcoesCabecalho& o) {
              "       MERIX_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) "
              "IMPOSTO_ICMS_SUBSTITUICAO,\n";
     s += "       MERIX_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI\n"
-         "  FROM MERIX.CONFIG_MERIX, MERIX_VEN.TRANSPORTADORA, MERIX_MAT.NATUREZA_OPERACAO, MERIX_FIN.TIPO_CLIENTE,\n"
-         "       MERIX_VEN.ENTIDADE, MERIX_FIN.CLIENTE, MERIX_MAT.NOTA_ENTRADA, MERIX_VEN.DEVOLUCAO_CLIENTE" +
+         "  FROM " + std::string(o.clienteProprio ? "" : "MERIX.CONFIG_MERIX, ") +
+         "MERIX_VEN.TRANSPORTADORA, MERIX_MAT.NATUREZA_OPERACAO, MERIX_FIN.TIPO_CLIENTE,\n"
+         "       " + std::string(o.clienteProprio ? "" : "MERIX_VEN.ENTIDADE, ") +
+         "MERIX_FIN.CLIENTE, MERIX_MAT.NOTA_ENTRADA, MERIX_VEN.DEVOLUCAO_CLIENTE" +
          std::string(o.tipoPessoaTransportadora ? ", MERIX_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA" : "") +
          "\n"
          " WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA\n"
          "   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) = "
          "MERIX_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)\n"
-         "   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE\n"
-         "   AND ENTIDADE.ID_ENTIDADE   = CLIENTE.ID_ENTIDADE\n"
+         "   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE\n" +
+         std::string(o.clienteProprio ? "" : "   AND ENTIDADE.ID_ENTIDADE   = CLIENTE.ID_ENTIDADE\n") +
          "   AND CLIENTE.CODIGO_CLIENTE =  NOTA_ENTRADA.CODIGO_CLIENTE\n"
          "   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA\n" +
          std::string(o.tipoPessoaTransportadora
                          ? "   AND TRANSPORTADORA.ID_ENTIDADE                    = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE (+)\n"
                          : "") +
          "   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from merix.clausula_in where chave = 0)";
+    if (!o.ordem.empty()) s += "\n ORDER BY " + o.ordem;
     return s;
 }
 
@@ -133,11 +141,15 @@ std::string ConsultaItensObservacoes(const std::string& comentario, bool ipi) {
            corpo(261, " AND LENGTH(N.OBSERVACOES_CORPO) > 260") + " ORDER BY 11, 1";
 }
 
-std::string FonteItens() {
+std::string FonteItens(const std::string& tabelas) {
     return "  FROM MERIX_VEN.DEVOLUCAO_CLIENTE_ITEM, MERIX_VEN.DEVOLUCAO_CLIENTE_NOTA, MERIX_VEN.ITEM_SAIDA_PRODUTO,\n"
            "       MERIX_VEN.PRODUTO, MERIX_FIN.CLIENTE, MERIX_VEN.ITEM_GRUPO_ICMS, MERIX_VEN.GRUPO_ICMS,\n"
-           "       MERIX_MAT.ESTADO, MERIX_MAT.NOTA_SAIDA\n"
-           " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+           "       MERIX_MAT.ESTADO, MERIX_MAT.NOTA_SAIDA" + tabelas + "\n" +
+           CondicoesItens();
+}
+
+std::string CondicoesItens() {
+    return " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA\n"
            "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE\n"
            "   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO        = PRODUTO.SEQUENCIAL_PRODUTO\n"
            "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
@@ -222,7 +234,7 @@ std::string ConsultaEmpresas(const std::string& comentario) {
            "   AND DCN.ID_DEVOLUCAO_CLIENTE IN (select numero from merix.clausula_in where chave = 0)";
 }
 
-std::string BlocoGravacao(const std::string& comentario, bool contador) {
+std::string BlocoGravacao(const std::string& comentario, bool contador, const std::string& extra) {
     // The company's counter never goes back below a number another workstation has printed.
     return "BEGIN " + Comentado(comentario) +
            "\n"
@@ -235,7 +247,7 @@ std::string BlocoGravacao(const std::string& comentario, bool contador) {
                                   " WHERE CODIGO_EMPRESA = :empresa\n"
                                   "   AND SEQUENCIA_NOTA < :nota;\n"
                                 : "") +
-           "COMMIT;\n"
+           extra + "COMMIT;\n"
            "END;";
 }
 
@@ -303,7 +315,8 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& janela, print::TRDprint& rd, con
     if (f.preview) rd.OpcoesPreview.Preview = true;
     impressao::TrabalhoNotas trabalho(rd);
     rd.Abrir();
-    if (f.setup) rd.Setup();  // a cancelled set-up leaves no page and writes nothing (TrabalhoNotas)
+    // A cancelled set-up leaves no page and writes nothing (TrabalhoNotas).
+    if (f.setup && !rd.Setup() && f.setupEncerra) ui::Abort();
 
     db::Query cabecalho("Data_Base");
     if (!f.consulta.empty()) cabecalho.SQL.setText(f.consulta);
@@ -311,9 +324,9 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& janela, print::TRDprint& rd, con
         db::Query propriedade("Data_Base");
         propriedade.SQL.setText(ConsultaPropriedade());
         propriedade.ParamByName("propriedade").AsFloat(janela.IdPropriedadeRural);
-        propriedade.Open();
+        if (f.propriedade) propriedade.Open();
         OpcoesCabecalho opcoes = f.cabecalho;
-        opcoes.propriedade = !propriedade.Eof();
+        opcoes.propriedade = f.propriedade && !propriedade.Eof();
         cabecalho.SQL.setText(ConsultaCabecalho(opcoes));
         if (opcoes.propriedade) {
             const std::pair<const char*, const char*> valores[] = {{"P_ENDERECO", "endereco"}, {"P_BAIRRO", "bairro"},
@@ -333,7 +346,8 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& janela, print::TRDprint& rd, con
         db::Value v = U_MERIX::BuscaConfig("controla_formulario");
         return !v.isNull() && v.asFloat() != 0;
     }();
-    const std::string bloco = BlocoGravacao(f.cabecalho.comentario, f.serie.empty());
+    const std::string bloco = BlocoGravacao(f.cabecalho.comentario, f.serie.empty() && f.contador, f.gravacaoExtra);
+    const std::string blocoSemContador = BlocoGravacao(f.cabecalho.comentario, false, f.gravacaoExtra);
     while (!cabecalho.Eof()) {
         Devolucao d{janela, rd, cabecalho, 0, {}, f.cabecalho.comentario};
         const double empresa = d.Valor("CODIGO_EMPRESA");
@@ -341,7 +355,10 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& janela, print::TRDprint& rd, con
         const bool grava =
             d.Grava() && (entrada.empty() || f.entradaSemGravacao.find(entrada) == std::string::npos);
         d.numero = d.Valor("NOTA_ENTRADA");
-        if (alocada) {
+        const bool semSorteio =
+            !f.tiposSemSorteio.empty() && std::find(f.tiposSemSorteio.begin(), f.tiposSemSorteio.end(),
+                                                    d.Texto("TIPO_NOTA")) != f.tiposSemSorteio.end();
+        if (alocada && !semSorteio) {
             // A number is drawn only when its write-back will record it; a reprint prints the
             // number the form was first printed with.
             if (grava && !controla)
@@ -355,13 +372,22 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& janela, print::TRDprint& rd, con
         if (grava) {
             const db::Value chave = d.Chave();
             const double nota = d.numero;
-            gravacao = {[bloco, chave, nota, empresa] {
+            const bool nomeia = f.nomeiaFalha;
+            gravacao = {[sql = semSorteio ? blocoSemContador : bloco, chave, nota, empresa, nomeia] {
                             db::Query q("Data_Base");
-                            q.SQL.setText(bloco);
+                            q.SQL.setText(sql);
                             q.ParamByName("ID_DEVOLUCAO_CLIENTE").AsVariant(chave);
                             q.ParamByName("nota").AsInteger(std::llround(nota));
                             if (q.Params.FindParam("empresa")) q.ParamByName("empresa").AsFloat(empresa);
-                            q.ExecSQL();
+                            try {
+                                q.ExecSQL();
+                            } catch (const std::exception& e) {
+                                if (!nomeia) throw;
+                                // The block is undone whole: the return stays as it was.
+                                throw std::runtime_error("A devolução " + chave.asString() + " (nota " +
+                                                         impressao::TextoNumero(nota) +
+                                                         ") não foi gravada; nada dela foi impresso: " + e.what());
+                            }
                         },
                         nota};
         }
@@ -486,15 +512,17 @@ int ImprimeObservacoes(Devolucao& d, int& linha, int largura, int coluna) {
     return pecas;
 }
 
-void ImprimeReferencias(Devolucao& d, int primeira, int ultima, int coluna) {
+int ImprimeReferencias(Devolucao& d, int primeira, int ultima, int coluna) {
     db::Query q;
     AbrePorDevolucao(q, ConsultaReferencias(d.comentario), "ID_DEVOLUCAO_CLIENTE", d.Chave());
-    if (q.Eof()) return;
+    if (q.Eof()) return primeira;
     d.rd.Imp(primeira, coluna, "ENTRADA DEVOLUCAO REFERENTE A:");
-    for (int linha = primeira + 1; linha <= ultima && !q.Eof(); ++linha, q.Next())
+    int linha = primeira + 1;
+    for (; linha <= ultima && !q.Eof(); ++linha, q.Next())
         d.rd.Imp(linha, coluna,
                  "NOTA FISCAL Nro. " + q.FieldByName("NOTA_SAIDA").AsString() + " EMITIDA EM: " +
                      q.FieldByName("DATA_EMISSAO").AsString());
+    return linha;
 }
 
 void ImprimeListaInferior(Devolucao& d, int linha, const ColunasItens& c) {

@@ -35,6 +35,10 @@ struct OpcoesCabecalho {
     bool volumesZero = false;  // QUANTIDADE_VOLUMES is 0, not the returned quantities
     bool tipoPessoaTransportadora = false;  // TIPO_PESSOA_TRANSP, the carrier's entity kind
     std::string comentario;    // the ticket comment after SELECT ("/*PRG#7920*/")
+    bool validadeSuframa = false;  // CLIENTE.DATA_VALIDADE_SUFRAMA after CLIENTE.SUFRAMA
+    // RAZAO_SOCIAL_CLIENTE and CGC_CLIENTE are the client's own columns (no entity record).
+    bool clienteProprio = false;
+    std::string ordem;         // the header's ORDER BY list (empty: no order)
 };
 // One row per selected return that has an entry invoice; no order. With `propriedade` the address
 // columns are the parameters P_ENDERECO, P_BAIRRO, P_INSCRICAO, P_CIDADE, P_CEP and P_UF.
@@ -42,14 +46,18 @@ std::string ConsultaCabecalho(const OpcoesCabecalho& o = {});
 // The return's items (:ID_DEVOLUCAO_CLIENTE) by product code, then the sold invoices' discounts;
 // `soItens`: the items alone, in the order they were typed.
 std::string ConsultaItens(const std::string& comentario = {}, bool soItens = false);
+// The WHERE of the return's items (:ID_DEVOLUCAO_CLIENTE): each item with its return, product, sold
+// item and invoice, the invoice's client, the client's state and the product's ICMS item for the
+// state's region and the invoice's order category.
+std::string CondicoesItens();
+// The tables (and `tabelas`, ", "-led) and conditions of the return's items (:ID_DEVOLUCAO_CLIENTE)
+// with their sold invoices, products and ICMS group items.
+std::string FonteItens(const std::string& tabelas = {});
 // The items and discounts followed by each sold invoice's body observation as up to three rows
 // of 130 characters; `ipi`: the items' IPI amount and rate (VALOR_IPI, ALIQUOTA_IPI).
 std::string ConsultaItensObservacoes(const std::string& comentario, bool ipi);
 // The items and discounts by description, with QTD_ITENS, the rows of the whole result.
 std::string ConsultaItensContados(const std::string& comentario);
-// The sources and conditions of the item query's product rows (:ID_DEVOLUCAO_CLIENTE): each returned
-// item with its product, the sold invoice's row of that product and the product's ICMS group row.
-std::string FonteItens();
 // The entry invoice's ICMS rows (:SEQUENCIAL_NOTA_ENTRADA).
 std::string ConsultaTributacao();
 // The sold invoices the return returns (:ID_DEVOLUCAO_CLIENTE).
@@ -58,7 +66,8 @@ std::string ConsultaReferencias(const std::string& comentario = {});
 std::string ConsultaEmpresas(const std::string& comentario = {});
 // The write-back (:id_devolucao_cliente, :nota, :empresa): state 'I' and the printed number, the
 // company's counter raised to it (unless not `contador`); commits.
-std::string BlocoGravacao(const std::string& comentario = {}, bool contador = true);
+// `extra`: further statements (same parameters) before the COMMIT.
+std::string BlocoGravacao(const std::string& comentario = {}, bool contador = true, const std::string& extra = {});
 
 // ---------------------------------------------------------------------------------------------
 // The run.
@@ -153,7 +162,20 @@ struct FormularioDevolucao {
     std::string consulta;
     // Alocada: controla_formulario not 0 prints the stored number (false: the setting is not read).
     bool controlaFormulario = true;
-    // Alocada: the six-digit rule of the draw (ReservaNumero::Sorteia).
+    // A cancelled kit set-up ends the run silently before any return is numbered.
+    bool setupEncerra = false;
+    // The client's address from the property chosen in the window (false: always the client's).
+    bool propriedade = true;
+    // The write-back raises the company's counter to the printed number.
+    bool contador = true;
+    // The return kinds (DEVOLUCAO_CLIENTE.TIPO_NOTA) an allocating layout prints with their entry
+    // number: no number is drawn for them and their write-back leaves the counter alone.
+    std::vector<std::string> tiposSemSorteio;
+    // Statements the write-back runs before its COMMIT (:ID_DEVOLUCAO_CLIENTE, :nota).
+    std::string gravacaoExtra;
+    // A failed write-back names the return and the number it was printed with.
+    bool nomeiaFalha = false;
+    // The allocation's six-digit rule (a number ending in six zeros is raised by one).
     bool regraSeisDigitos = false;
     // Prints one return's sheet.
     std::function<void(Devolucao&)> imprime;
@@ -204,8 +226,9 @@ int ImprimeItens(Devolucao& d, db::Query& itens, int& linha, const ColunasItens&
 // `coluna`, one counted row each; gives the pieces printed.
 int ImprimeObservacoes(Devolucao& d, int& linha, int largura, int coluna);
 // The references: when the return has sold invoices, the heading on `primeira` and one sold
-// invoice per following row up to `ultima`; the rest is not printed.
-void ImprimeReferencias(Devolucao& d, int primeira, int ultima, int coluna);
+// invoice per following row up to `ultima`; the rest is not printed. Gives the row below the last
+// printed one (`primeira` when nothing was printed).
+int ImprimeReferencias(Devolucao& d, int primeira, int ultima, int coluna);
 // The lower item list: the product rows again from the row after `linha`.
 void ImprimeListaInferior(Devolucao& d, int linha, const ColunasItens& c);
 

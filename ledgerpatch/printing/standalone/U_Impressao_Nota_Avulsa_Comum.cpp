@@ -138,7 +138,8 @@ std::string ConsultaItens(const OpcoesItens& o) {
                " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
     if (!o.tipo.empty())
         return "SELECT " + comentario + ColunasItem(o, true) + "\n" + kFonteItens +
-               "  AND NS.TIPO = '" + (o.tipo == "S" ? "S" : "P") + "'\n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";
+               "  AND NS.TIPO = '" + (o.tipo == "S" ? "S" : "P") + "'" +
+               (o.semOrdem ? "\n" : "\n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
     if (!o.observacaoCorpo)
         return "SELECT " + comentario + ColunasItem(o) + "\n" + kFonteItens +
                " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO";

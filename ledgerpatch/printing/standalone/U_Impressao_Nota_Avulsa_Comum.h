@@ -48,6 +48,7 @@ struct OpcoesItens {
     std::string comentario;
     bool semValorIpi = false;       // without IPI_VALOR
     std::string colunas;            // further item columns, each starting with ","
+    bool semOrdem = false;          // the items of one kind without ORDER BY (a part of a union)
 };
 // The invoice's items (:SEQ_NOTA) in their order.
 std::string ConsultaItens(const OpcoesItens& o = {});

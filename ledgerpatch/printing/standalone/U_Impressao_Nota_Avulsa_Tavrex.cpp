@@ -53,19 +53,34 @@ void DuasAreas::Imprime() {
 
 void DuasAreas::ImprimeProduto() {
     totalProdutos += produtos_.FieldByName("VALOR_TOTAL").AsFloat();
+    if (c_.semProduto && c_.semProduto(produtos_)) {
+        produtos_.Next();
+        --orcamento_;
+        ++linhaProduto;
+        return;
+    }
     if (c_.produto) c_.produto(produtos_, linhaProduto);
     const std::string descricao = Descricao(produtos_);
-    rd_.Imp(linhaProduto, p_.colunaProduto, Pedaco(descricao, 1, p_.larguraProduto));
+    const int seguinte = p_.larguraProdutoSeguinte ? p_.larguraProdutoSeguinte : p_.larguraProduto;
+    const int pedacos = p_.pedacosImpressos ? p_.pedacosImpressos : p_.pedacosProduto;
+    ImprimeDescricao(linhaProduto, Rotinas::Copia(descricao, 1, p_.larguraProduto));
     ++linhasProdutos_;
-    for (int k = 2; k <= p_.pedacosProduto && Rotinas::Comprimento(descricao) > (k - 1) * p_.larguraProduto; ++k) {
+    for (int k = 2; k <= pedacos; ++k) {
+        const int antes = p_.larguraProduto + (k - 2) * seguinte;  // the characters of the earlier pieces
+        if (Rotinas::Comprimento(descricao) <= antes) break;
         ++linhaProduto;
         ++linhasProdutos_;
         ImprimeServicosTransporte();
-        rd_.Imp(linhaProduto, p_.colunaProduto, Pedaco(descricao, k, p_.larguraProduto));
+        ImprimeDescricao(linhaProduto, Rotinas::Copia(descricao, antes + 1, seguinte));
     }
     produtos_.Next();
     --orcamento_;
     ++linhaProduto;
+}
+
+void DuasAreas::ImprimeDescricao(int linha, const std::string& texto) {
+    if (p_.fonteProduto.empty()) rd_.Imp(linha, p_.colunaProduto, texto);
+    else rd_.ImpF(linha, p_.colunaProduto, texto, p_.fonteProduto);
 }
 
 bool DuasAreas::ImprimeServicosTransporte() {
@@ -97,10 +112,12 @@ bool DuasAreas::ImprimeServicosTransporte() {
                 ImprimeServico(linhaServico, Rotinas::Copia(pendente_, 1, p_.larguraServico));
                 pendente_ = Rotinas::Copia(pendente_, p_.larguraServico + 1, Rotinas::Comprimento(pendente_));
             }
+            // The tax is withheld once per service and its line follows the service's last piece:
+            // a description over several passes would otherwise add it and print it per pass.
             const double irrf = servicos_.FieldByName("IRRF").AsFloat();
-            if (irrf > 0) {
+            if (irrf > 0 && novo) retido += irrf / 100 * servicos_.FieldByName("VALOR_TOTAL").AsFloat();
+            if (irrf > 0 && pendente_.empty()) {
                 ++linhaServico;
-                if (novo) retido += irrf / 100 * servicos_.FieldByName("VALOR_TOTAL").AsFloat();
                 if (c_.retencao) c_.retencao(servicos_, linhaServico, retido);
                 ultimaLinhaServicos = linhaServico;
             }
@@ -116,7 +133,8 @@ bool DuasAreas::ImprimeServicosTransporte() {
 }
 
 void DuasAreas::ImprimeServico(int linha, const std::string& texto) {
-    rd_.Imp(linha, p_.colunaServico, texto);
+    if (p_.fonteServico.empty()) rd_.Imp(linha, p_.colunaServico, texto);
+    else rd_.ImpF(linha, p_.colunaServico, texto, p_.fonteServico);
     if (primeiraLinhaServicos == 0) primeiraLinhaServicos = linha;
     ultimaLinhaServicos = linha;
 }
@@ -154,6 +172,191 @@ void DuasAreas::Transporta() {
     }
 }
 
+namespace {
+
+// The item's nature of operation as text: "5101", or "5101.5" when it has a decimal.
+constexpr const char* kNaturezaDoItem =
+    "DECODE(TRUNC(NS.CODIGO_NATUREZA_OPERACAO), NS.CODIGO_NATUREZA_OPERACAO,\n"
+    "              TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999'), TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999.9'))\n"
+    "         CODIGO_NATUREZA_OPERACAO";
+
+}  // namespace
+
+std::string ConsultaProdutos(const std::string& colunas, bool semOrdem) {
+    return ConsultaItens({.unidadeDoItem = true,
+                          .tipo = "P",
+                          .colunas = std::string(",\n       ") + kNaturezaDoItem + colunas,
+                          .semOrdem = semOrdem});
+}
+
+std::string ConsultaTotalTipo(const char* tipo, const char* nome) {
+    return std::string("SELECT SUM(I.valor_total) ") + nome +
+           "\n  FROM MERIX_MAT.ITEM_NOTA_SERVICO I\n WHERE I.sequencial_nota_saida = :Sequencial\n   AND tipo = '" + tipo +
+           "'";
+}
+
+std::string ConsultaIss() {
+    return "SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS\n"
+           "  FROM MERIX_FIS.TRIBUTACAO_SAIDA\n"
+           " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+           "   AND CODIGO_TIPO_IMPOSTO = 11";
+}
+
+std::string ConsultaServicos() {
+    return "SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO, 'I' TIPO, NS.CODIGO_PRODUTO,\n"
+           "       NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,\n"
+           "       " + std::string(kNaturezaDoItem) + ",\n"
+           "       NS.PESO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,\n"
+           "       NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n"
+           "       NS.CODIGO_UNIDADE_MEDIDA, 0 Codigo_Classificacao, '' Classificacao_Fiscal\n"
+           "  FROM MERIX_MAT.ITEM_NOTA_SERVICO NS\n"
+           " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+           "   AND NS.TIPO = 'S'\n"
+           " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO";
+}
+
+namespace {
+
+// The stars of the boxes a continued sheet leaves empty. Those on the rows the sheet's service
+// lines took, [de, ate], are left out: they would print over the services.
+void AnulaQuadros(print::TRDprint& rd, int de, int ate) {
+    const std::string dez(10, '*'), vinte(20, '*');
+    auto imp = [&](int linha, int coluna, const std::string& t) {
+        if (linha < de || linha > ate) rd.Imp(linha, coluna, t);
+    };
+    for (int linha : {47, 49})
+        for (int coluna : {2, 20, 36, 50, 67}) imp(linha, coluna, dez);
+    imp(52, 2, vinte);
+    imp(52, 53, dez);
+    imp(52, 63, "**");
+    imp(52, 67, dez);
+    imp(54, 2, vinte);
+    imp(54, 44, vinte);
+    imp(54, 63, "**");
+    imp(54, 67, dez);
+    imp(56, 2, "**");
+    for (int coluna : {15, 33, 44, 57, 71}) imp(56, coluna, dez);
+}
+
+}  // namespace
+
+void AnulaFolha(NotaAvulsa& n, const DuasAreas& areas, bool comServicos) {
+    if (comServicos) {
+        n.rd.Imp(42, 70, "******");
+        n.rd.Imp(44, 70, "******");
+    }
+    AnulaQuadros(n.rd, areas.primeiraLinhaServicos, areas.ultimaLinhaServicos);
+    n.rd.ImpF(69, 71, n.NumeroFormulario(), print::expandido);
+}
+
+std::string CnpjTransportadora(const NotaAvulsa& n) {
+    std::string cgc = n.Texto("CGC_TRANSPORTADORA");
+    if (cgc.empty() || cgc == ".") return cgc;
+    // A number without digits stops the invoice with the frame's message.
+    if (Rotinas::SoNumeros(cgc).empty()) return n.DocumentoTransportadora("J");
+    return U_MERIX::FormataCNPJ(cgc);
+}
+
+void ImprimeColunasProduto(print::TRDprint& rd, db::Query& item, int linha, const ColunasProduto& c) {
+    // Only the columns the form has are read: the product statements differ in theirs.
+    auto imp = [&](int coluna, auto texto) {
+        if (coluna == 0) return;
+        if (c.fonte.empty()) rd.Imp(linha, coluna, texto());
+        else rd.ImpF(linha, coluna, texto(), c.fonte);
+    };
+    auto f = [&](const char* nome) -> const db::Field& { return item.FieldByName(nome); };
+    auto valor = [&](const char* nome, int largura) {
+        return [&f, nome, largura] {
+            return Rotinas::PreencheEsquerda(impressao::Formata("###,###,##0.00", f(nome)), largura);
+        };
+    };
+    if (!f("CODIGO_PRODUTO").IsNull())
+        imp(c.codigo, [&] {
+            return Rotinas::PreencheEsquerda(impressao::Formata("#####", f("CODIGO_PRODUTO")), c.larguraCodigo);
+        });
+    imp(c.natureza, [&] { return Rotinas::Copia(f("CODIGO_NATUREZA_OPERACAO").AsString(), 1, 25); });
+    imp(c.quantidade, [&] { return Rotinas::PreencheEsquerda(impressao::Formata("00#.###", f("QUANTIDADE")), 7); });
+    imp(c.classificacao, [&] { return Rotinas::Copia(f("CODIGO_CLASSIFICACAO").AsString(), 1, 4); });
+    imp(c.situacao, [&] { return f("CODIGO_SITUACAO_TRIBUTARIA").AsString(); });
+    imp(c.unidade, [&] { return Rotinas::Copia(f("CODIGO_UNIDADE_MEDIDA").AsString(), 1, 3); });
+    imp(c.peso, [&] { return Rotinas::PreencheEsquerda(impressao::Formata(c.mascaraPeso, f("PESO")), c.larguraPeso); });
+    imp(c.unitario, valor("VALOR_UNITARIO", 9));
+    imp(c.total, valor("VALOR_TOTAL", 10));
+    imp(c.icms, [&] { return impressao::Formata("#0", f("ICMS")); });
+    imp(c.ipi, [&] { return impressao::Formata("#0.0", f("IPI")); });
+}
+
+void ImprimeTitulos(NotaAvulsa& n, int linha, const std::vector<LugarTitulo>& lugares) {
+    db::Query q;
+    AbrePorNota(q, ConsultaReceber(), "SEQUENCIAL_NOTA_SAIDA", n.Chave());
+    const int porLinha = int(lugares.size());
+    for (int k = 0; !q.Eof(); ++k, q.Next()) {
+        const LugarTitulo& l = lugares[std::size_t(k % porLinha)];
+        n.rd.Imp(linha + k / porLinha, l.vencimento, q.FieldByName("data_vencimento").AsString());
+        n.rd.Imp(linha + k / porLinha, l.valor,
+                 Rotinas::AlinhaDireita(impressao::Formata("###,###,##0.00", q.FieldByName("valor")), 10));
+    }
+}
+
+Posicoes PosicoesServicos(int linhaProdutos, int linhaServicos, int colunaProduto, print::TFonte fonteProduto) {
+    Posicoes p;
+    p.linhaProdutos = p.linhaProdutosSeguinte = linhaProdutos;
+    p.linhaServicos = linhaServicos;
+    p.larguraProduto = 27;
+    p.colunaProduto = colunaProduto;
+    p.larguraProdutoSeguinte = 32;
+    p.pedacosImpressos = 7;
+    p.larguraServico = 27;
+    p.colunaServico = 8;
+    p.fonteProduto = fonteProduto;
+    p.fonteServico = print::comp12;
+    return p;
+}
+
+AreasImpressas ImprimeAreas(NotaAvulsa& n, const FormaServicos& f) {
+    print::TRDprint& rd = n.rd;
+    db::Query produtos, servicos;
+    AbrePorNota(produtos, f.produtos, "SEQ_NOTA", n.Chave());
+    AbrePorNota(servicos, ConsultaServicos(), "SEQ_NOTA", n.Chave());
+    const bool comServicos = !servicos.Eof();
+    f.cabecalho(n, false);
+    f.receber(n);
+
+    Chamadas chamadas;
+    chamadas.produto = [&](db::Query& i, int l) { ImprimeColunasProduto(rd, i, l, f.colunas); };
+    chamadas.semProduto = f.semProduto;
+    chamadas.retencao = [&](db::Query&, int l, double retido) {
+        rd.ImpF(l, 8, "Imposto de Renda Retido na Fonte " + impressao::Formata("###,###,##0.00", retido),
+                print::comp12);
+    };
+    DuasAreas* folhas = nullptr;
+    chamadas.quebra = [&] {
+        f.anula(n, *folhas, comServicos);
+        rd.Novapagina();
+        f.cabecalho(n, true);
+    };
+    DuasAreas areas(rd, produtos, servicos, f.posicoes, chamadas);
+    folhas = &areas;
+    areas.Imprime();
+    return {areas.linhaProduto, comServicos};
+}
+
+void ImprimeTotaisServicos(NotaAvulsa& n, int linha1, std::array<int, 3> colunas1, int linha2,
+                           std::array<int, 4> colunas2) {
+    db::Query produtos;
+    AbrePorNota(produtos, ConsultaTotalTipo("P", "valor_total_produto"), "Sequencial", n.Chave());
+    auto caixa = [&](int linha, int coluna, const db::Field& valor) {
+        n.rd.Imp(linha, coluna, Rotinas::PreencheEsquerda(impressao::Formata("###,###,##0.00", valor), 10));
+    };
+    caixa(linha1, colunas1[0], n.Campo("BASE_ICMS"));
+    caixa(linha1, colunas1[1], n.Campo("IMPOSTO_ICMS"));
+    caixa(linha1, colunas1[2], produtos.FieldByName("valor_total_produto"));
+    caixa(linha2, colunas2[0], n.Campo("FRETE"));
+    caixa(linha2, colunas2[1], n.Campo("DESPESAS_ACESSORIAS"));
+    caixa(linha2, colunas2[2], n.Campo("VALOR_TOTAL_IPI"));
+    caixa(linha2, colunas2[3], n.Campo("VALOR_TOTAL"));
+}
+
 }  // namespace avulsa::duas_areas
 
 // ---------------------------------------------------------------------------------------------
@@ -168,21 +371,6 @@ using Rotinas::PreencheEsquerda;
 namespace {
 
 constexpr const char* kValor = "###,###,##0.00";
-
-std::string Servicos() {
-    return "SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO, 'I' TIPO, NS.CODIGO_PRODUTO,\n"
-           "       NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,\n"
-           "       DECODE(TRUNC(NS.CODIGO_NATUREZA_OPERACAO), NS.CODIGO_NATUREZA_OPERACAO,\n"
-           "              TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999'), TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999.9'))\n"
-           "         CODIGO_NATUREZA_OPERACAO,\n"
-           "       NS.PESO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,\n"
-           "       NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n"
-           "       NS.CODIGO_UNIDADE_MEDIDA, 0 Codigo_Classificacao, '' Classificacao_Fiscal\n"
-           "  FROM MERIX_MAT.ITEM_NOTA_SERVICO NS\n"
-           " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-           "   AND NS.TIPO = 'S'\n"
-           " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO";
-}
 
 void Cabecalho(NotaAvulsa& n, bool continuacao) {
     print::TRDprint& rd = n.rd;
@@ -215,27 +403,6 @@ void Receber(NotaAvulsa& n) {
     }
 }
 
-// The stars of the boxes a continued sheet leaves empty. Those on the rows the sheet's service
-// lines took, [de, ate], are left out: they would print over the services.
-void AnulaQuadrosFolha(print::TRDprint& rd, int de, int ate) {
-    const std::string dez(10, '*'), vinte(20, '*');
-    auto imp = [&](int linha, int coluna, const std::string& t) {
-        if (linha < de || linha > ate) rd.Imp(linha, coluna, t);
-    };
-    for (int linha : {47, 49})
-        for (int coluna : {2, 20, 36, 50, 67}) imp(linha, coluna, dez);
-    imp(52, 2, vinte);
-    imp(52, 53, dez);
-    imp(52, 63, "**");
-    imp(52, 67, dez);
-    imp(54, 2, vinte);
-    imp(54, 44, vinte);
-    imp(54, 63, "**");
-    imp(54, 67, dez);
-    imp(56, 2, "**");
-    for (int coluna : {15, 33, 44, 57, 71}) imp(56, coluna, dez);
-}
-
 // A piece of a text joined into one line, printed on `linha` when not empty.
 void Pedacos(NotaAvulsa& n, const std::string& texto, int pedacos, int largura, int coluna, int& linha,
              int& contagem) {
@@ -251,25 +418,16 @@ void ImprimeNota(NotaAvulsa& n) {
     print::TRDprint& rd = n.rd;
     db::Query produtos, servicos;
     AbrePorNota(produtos, ConsultaItens({.unidadeDoItem = true, .tipo = "P"}), "SEQ_NOTA", n.Chave());
-    AbrePorNota(servicos, Servicos(), "SEQ_NOTA", n.Chave());
+    AbrePorNota(servicos, duas_areas::ConsultaServicos(), "SEQ_NOTA", n.Chave());
     const bool comServicos = !servicos.Eof();
     Cabecalho(n, false);
     Receber(n);
 
     duas_areas::Chamadas chamadas;
-    chamadas.produto = [&](db::Query& i, int l) {
-        auto f = [&](const char* nome) -> const db::Field& { return i.FieldByName(nome); };
-        if (!f("CODIGO_PRODUTO").IsNull()) rd.Imp(l, 7, PreencheEsquerda(Formata("#####", f("CODIGO_PRODUTO")), 7));
-        rd.Imp(l, 64, PreencheEsquerda(Formata("00#.###", f("QUANTIDADE")), 7));
-        rd.Imp(l, 73, Copia(f("CODIGO_CLASSIFICACAO").AsString(), 1, 4));
-        rd.Imp(l, 78, f("CODIGO_SITUACAO_TRIBUTARIA").AsString());
-        rd.Imp(l, 84, Copia(f("CODIGO_UNIDADE_MEDIDA").AsString(), 1, 3));
-        rd.Imp(l, 91, PreencheEsquerda(Formata("#####.00", f("PESO")), 6));
-        rd.Imp(l, 104, PreencheEsquerda(Formata(kValor, f("VALOR_UNITARIO")), 9));
-        rd.Imp(l, 125, PreencheEsquerda(Formata(kValor, f("VALOR_TOTAL")), 10));
-        rd.Imp(l, 139, Formata("#0", f("ICMS")));
-        rd.Imp(l, 144, Formata("#0.0", f("IPI")));
-    };
+    const duas_areas::ColunasProduto colunas{.codigo = 7, .larguraCodigo = 7, .classificacao = 73, .situacao = 78,
+                                             .unidade = 84, .peso = 91, .mascaraPeso = "#####.00", .larguraPeso = 6,
+                                             .quantidade = 64, .unitario = 104, .total = 125, .icms = 139, .ipi = 144};
+    chamadas.produto = [&](db::Query& i, int l) { duas_areas::ImprimeColunasProduto(rd, i, l, colunas); };
     chamadas.servico = [&](db::Query& i, int l) {
         rd.Imp(l, 8, PreencheEsquerda(Formata("00#.###", i.FieldByName("QUANTIDADE")), 7));
         rd.Imp(l, 108, PreencheEsquerda(Formata(kValor, i.FieldByName("VALOR_UNITARIO")), 9));
@@ -283,12 +441,7 @@ void ImprimeNota(NotaAvulsa& n) {
     };
     duas_areas::DuasAreas* folhas = nullptr;
     chamadas.quebra = [&] {
-        if (comServicos) {
-            rd.Imp(42, 70, "******");
-            rd.Imp(44, 70, "******");
-        }
-        AnulaQuadrosFolha(rd, folhas->primeiraLinhaServicos, folhas->ultimaLinhaServicos);
-        rd.ImpF(69, 71, n.NumeroFormulario(), print::expandido);
+        duas_areas::AnulaFolha(n, *folhas, comServicos);
         rd.Novapagina();
         Cabecalho(n, true);
     };
@@ -319,11 +472,7 @@ void ImprimeNota(NotaAvulsa& n) {
         totais.ParamByName("Sequencial").AsVariant(n.Chave());
         totais.Open();
         db::Query iss("Data_Base");
-        iss.SQL.setText(
-            "SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS\n"
-            "  FROM MERIX_FIS.TRIBUTACAO_SAIDA\n"
-            " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-            "   AND CODIGO_TIPO_IMPOSTO = 11");
+        iss.SQL.setText(duas_areas::ConsultaIss());
         iss.ParamByName("SEQUENCIAL_NOTA_SAIDA").AsVariant(n.Chave());
         iss.Open();
         rd.Imp(56, 144, PreencheEsquerda(Formata("#0.0", totais.FieldByName("ALIQUOTA_ISS")), 10));

@@ -103,12 +103,7 @@ protected:
         janela_->Memo1->setText(memo);
     }
 
-    std::string Valor(const std::string& sql) {
-        auto cur = conn_->execute(sql);
-        if (!cur->next()) return "<none>";
-        db::Value v = cur->value(0);
-        return v.isNull() ? "<null>" : v.asString();
-    }
+    std::string Valor(const std::string& sql) { return certificado_teste::ValorDe(*conn_, sql); }
     void Executa(const std::string& sql) { conn_->exec(sql); }
     int Mudancas() const { return sqlite3_total_changes(conn_->handle()); }
 

@@ -25,13 +25,23 @@ protected:
         return scalar("SELECT " + coluna + " FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = " +
                       std::to_string(int(item)));
     }
-    // Today's stock of a product in company 2: boxes and kilograms.
+    // Today's available stock of a product in company 2, boxes and kilograms: one movement of
+    // yesterday that leaves exactly that much beside the orders' reservations.
     void Estoque(int produto, double caixas, double kg) {
-        owner->exec("DELETE FROM MERIX_MAT.SALDO_ESTOQUE_VENDAS WHERE CODIGO_EMPRESA = 2 AND SEQUENCIAL_PRODUTO = " +
-                    std::to_string(produto));
-        owner->exec("INSERT INTO MERIX_MAT.SALDO_ESTOQUE_VENDAS (CODIGO_MATERIAL, SEQUENCIAL_PRODUTO, CODIGO_EMPRESA,"
-                    " PESO_DISPONIVEL_PRODUCAO, QTDE_DISPONIVEL_PRODUCAO) VALUES (" + std::to_string(produto) + ", " +
-                    std::to_string(produto) + ", 2, " + std::to_string(kg) + ", " + std::to_string(caixas) + ")");
+        const std::string p = std::to_string(produto);
+        owner->exec("DELETE FROM MERIX_MAT.MOVIMENTO_ESTOQUE WHERE CODIGO_EMPRESA = 2 AND SEQUENCIAL_PRODUTO = " + p);
+        owner->exec("INSERT INTO MERIX_MAT.MOVIMENTO_ESTOQUE (ID_MOVIMENTO_ESTOQUE, CODIGO_MATERIAL, SEQUENCIAL_PRODUTO,"
+                    " CODIGO_EMPRESA, DATA_MOVIMENTO, QUANTIDADE, PESO)"
+                    " SELECT 990000 + " + p + ", PR.CODIGO_MATERIAL, " + p + ", 2, TRUNC(SYSDATE) - 1, " +
+                    std::to_string(caixas) + " + NVL((SELECT SUM(R.QUANTIDADE_RESERVADA) FROM MERIX_VEN.ESTOQUE_RESERVADO R,"
+                    " MERIX_VEN.PEDIDO PE WHERE R.SEQUENCIAL_PRODUTO_PRINCIPAL = " + p +
+                    " AND PE.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO AND PE.CODIGO_EMPRESA = 2 AND PE.SITUACAO IN ('E', 'A')"
+                    " AND NVL(PE.DATA_ENTREGA, PE.DATA_EMISSAO) < TRUNC(SYSDATE) + 1), 0), " +
+                    std::to_string(kg) + " + NVL((SELECT SUM(R.QUANTIDADE_RESERVADA_PESO) FROM MERIX_VEN.ESTOQUE_RESERVADO R,"
+                    " MERIX_VEN.PEDIDO PE WHERE R.SEQUENCIAL_PRODUTO_PRINCIPAL = " + p +
+                    " AND PE.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO AND PE.CODIGO_EMPRESA = 2 AND PE.SITUACAO IN ('E', 'A')"
+                    " AND NVL(PE.DATA_ENTREGA, PE.DATA_EMISSAO) < TRUNC(SYSDATE) + 1), 0)"
+                    " FROM MERIX_VEN.PRODUTO PR WHERE PR.SEQUENCIAL_PRODUTO = " + p);
     }
     void Corta(double item, double quantidade, double resgatada = 0) {
         owner->exec("UPDATE MERIX_VEN.ITEM_PEDIDO SET QUANTIDADE_CORTE = " + std::to_string(quantidade) +

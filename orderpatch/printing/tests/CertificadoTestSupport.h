@@ -26,6 +26,14 @@ using Layout = void (*)(TF_CertificadoInspecao*&);
 
 inline void GaranteAplicacao() { ui::Application::ensureQt(); }
 
+// The first column of the statement's first row ("<none>" without a row, "<null>" for null).
+inline std::string ValorDe(db::Connection& conn, const std::string& sql) {
+    auto cur = conn.execute(sql);
+    if (!cur->next()) return "<none>";
+    db::Value v = cur->value(0);
+    return v.isNull() ? "<null>" : v.asString();
+}
+
 inline std::string LeArquivo(const std::string& caminho) {
     std::ifstream in(caminho, std::ios::binary);
     std::stringstream ss;
@@ -107,12 +115,7 @@ protected:
         return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
     }
 
-    std::string Valor(const std::string& sql) {
-        auto cur = conn_->execute(sql);
-        if (!cur->next()) return "<none>";
-        db::Value v = cur->value(0);
-        return v.isNull() ? "<null>" : v.asString();
-    }
+    std::string Valor(const std::string& sql) { return ValorDe(*conn_, sql); }
     void Executa(const std::string& sql) { conn_->exec(sql); }
 
     // Order `pedido` (5191 unless told) of company 50 on list 9501 for `cliente`, invoiced as

@@ -283,3 +283,41 @@ TEST_F(UiDbTest, GridFooterOverAnotherFieldWithItsText) {
     grid.columnsChanged();
     EXPECT_EQ(grid.footerText(0), "2 Pedidos");
 }
+
+// The headers measure a caption once and keep its size: a new caption, row numbers of more
+// digits after a re-open or a larger font are measured again.
+TEST_F(UiDbTest, GridHeadersFollowCaptionsRowNumbersAndFont) {
+    fillItems(120);
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT * FROM MERIX.ITEM WHERE CODIGO <= :n ORDER BY CODIGO");
+    q.FetchChunk = 200;
+    db::DataSource ds(&q);
+    DBGrid grid;
+    grid.resize(400, 300);
+    grid.addColumn("NOME", QStringLiteral("N"));
+    grid.setDataSource(&ds);
+    grid.show();
+    auto open = [&](int n) {
+        q.Close();
+        q.ParamByName("n").AsInteger(n);
+        q.Open();
+        QApplication::processEvents();
+    };
+    open(9);
+    const int nove = grid.verticalHeader()->sizeHint().width();
+    open(120);
+    EXPECT_GT(grid.verticalHeader()->sizeHint().width(), nove);
+    open(9);
+    EXPECT_EQ(grid.verticalHeader()->sizeHint().width(), nove);
+
+    const int curto = grid.horizontalHeader()->sectionSizeHint(0);
+    grid.Columns()[0].Title = QStringLiteral("Nome do item como o cadastro o escreve");
+    grid.columnsChanged();
+    const int longo = grid.horizontalHeader()->sectionSizeHint(0);
+    EXPECT_GT(longo, curto);
+
+    QFont grande = grid.horizontalHeader()->font();
+    grande.setPointSizeF(grande.pointSizeF() * 2);
+    grid.horizontalHeader()->setFont(grande);
+    EXPECT_GT(grid.horizontalHeader()->sectionSizeHint(0), longo);
+}

@@ -100,6 +100,13 @@ protected:
         return false;
     }
 
+    // The pages printed against the golden file `arquivo` (rewritten with ERP_UPDATE_GOLDEN set).
+    void ComparaGolden(const std::string& arquivo) {
+        const std::string paginas = Paginas();
+        const std::string caminho = PastaGoldenDevolucao() + "/" + arquivo + ".txt";
+        if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(caminho, std::ios::binary) << paginas;
+        EXPECT_EQ(paginas, nota_teste::LeArquivo(caminho)) << "golden page " << caminho;
+    }
     // "SITUACAO NUMERO_NOTA_ENTRADA;" of each return, in key order.
     std::string EstadoDevolucoes(const std::vector<long long>& chaves) {
         std::string r;

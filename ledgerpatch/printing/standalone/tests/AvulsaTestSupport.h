@@ -3,6 +3,8 @@
 // helpers to print through a stand-alone layout into a text file.
 #include "ledgerpatch/printing/tests/NotaTestSupport.h"
 
+#include <QPushButton>
+
 #include "host/print/U_Nota_Avulsa.h"
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaGlendorsQuillon.h"
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaSormaki.h"
@@ -20,6 +22,7 @@
 #include "ledgerpatch/printing/standalone/U_ImpressaoNotaAvulsaDulveroNovo.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Dulvero.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Hexilu.h"
+#include "platform/print/Preview.h"
 
 namespace avulsa_teste {
 
@@ -117,6 +120,14 @@ protected:
     std::unique_ptr<TF_Nota_Avulsa> janelaAvulsa_;
 };
 
+// What the clerk does with the previews that follow: prints each from its button when the button
+// lets him, or closes it.
+inline void RespondePrevia(bool imprime) {
+    print::TRDprint::SetPreviewHook([imprime](print::TPreview& p) {
+        if (imprime && p.printButton()->isEnabled()) p.printButton()->click();
+    });
+}
+
 // The rows (from 1) of a page that hold a text.
 inline std::vector<int> LinhasCom(const std::string& pagina, const std::string& texto) {
     std::vector<int> linhas;
@@ -125,6 +136,30 @@ inline std::vector<int> LinhasCom(const std::string& pagina, const std::string& 
     for (int i = 1; std::getline(in, l); ++i)
         if (l.find(texto) != std::string::npos) linhas.push_back(i);
     return linhas;
+}
+
+// The rows of a page where a text starts at a column (from 1).
+inline std::vector<int> LinhasNaColuna(const std::string& pagina, const std::string& texto, int coluna) {
+    std::vector<int> r;
+    for (int l : LinhasCom(pagina, texto))
+        if (nota_teste::Linha(pagina, l).find(texto) == std::size_t(coluna - 1)) r.push_back(l);
+    return r;
+}
+
+// A two-area invoice's sheets: their count, the rows of the first sheet's carry lines (column 28)
+// and of the second's carried lines (products at column 8, services at 2), and the sheet and row
+// of its last item.
+inline void VerificaFolhasDuasAreas(const std::vector<std::string>& p, std::size_t folhas,
+                                    const std::vector<int>& aTransportar, const std::vector<int>& deTransporteProdutos,
+                                    const std::vector<int>& deTransporteServicos, const char* ultimo,
+                                    std::size_t folhaUltimo, int linhaUltimo) {
+    ASSERT_EQ(p.size(), folhas);
+    EXPECT_EQ(LinhasNaColuna(p[0], "A TRANSPORTAR", 28), aTransportar);
+    if (folhas > 1) {
+        EXPECT_EQ(LinhasNaColuna(p[1], "DE TRANSPORTE", 8), deTransporteProdutos);
+        EXPECT_EQ(LinhasNaColuna(p[1], "DE TRANSPORTE", 2), deTransporteServicos);
+    }
+    EXPECT_EQ(LinhasCom(p[folhaUltimo], ultimo), std::vector<int>{linhaUltimo});
 }
 
 }  // namespace avulsa_teste

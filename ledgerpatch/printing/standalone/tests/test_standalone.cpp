@@ -163,25 +163,14 @@ TEST_F(AvulsaTest, TheTwoAreasBreakTheSheetEachByItsOwnRoom) {
         // shares the second sheet with the eleventh.
         {"a sheet without an amount starts afresh", 12, 0, 0, 0, 2, {}, {}, {}, "ITEM 12 ", 1, 27},
     };
-    auto na = [](const std::string& pagina, const char* texto, int coluna) {
-        Linhas r;
-        for (int l : LinhasCom(pagina, texto))
-            if (Linha(pagina, l).find(texto) == std::size_t(coluna - 1)) r.push_back(l);
-        return r;
-    };
     print::TRDprint::SetPreviewHook([](print::TPreview& p) { p.printButton()->click(); });
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         ItensDuasAreas(34202, c.produtos, c.servicos, c.extra, c.valor);
         Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 34202");
         const auto p = Paginas(ImprimeAvulsa(kTavrex.layout, {34202}));
-        ASSERT_EQ(p.size(), c.folhas);
-        EXPECT_EQ(na(p[0], "A TRANSPORTAR", 28), c.aTransportar);
-        if (c.folhas > 1) {
-            EXPECT_EQ(na(p[1], "DE TRANSPORTE", 8), c.deTransporteProdutos);
-            EXPECT_EQ(na(p[1], "DE TRANSPORTE", 2), c.deTransporteServicos);
-        }
-        EXPECT_EQ(LinhasCom(p[c.folhaUltimo], c.ultimo), Linhas{c.linhaUltimo});
+        VerificaFolhasDuasAreas(p, c.folhas, c.aTransportar, c.deTransporteProdutos, c.deTransporteServicos, c.ultimo,
+                                c.folhaUltimo, c.linhaUltimo);
     }
 }
 

@@ -51,11 +51,7 @@ protected:
         Previa(true);
     }
     // What the clerk does with a preview: prints it, or closes it.
-    static void Previa(bool imprime) {
-        print::TRDprint::SetPreviewHook([imprime](print::TPreview& p) {
-            if (imprime && p.printButton()->isEnabled()) p.printButton()->click();
-        });
-    }
+    static void Previa(bool imprime) { RespondePrevia(imprime); }
     // Prints through the form, the selection under the key its export reads (3 for the service
     // invoices); the pages as text.
     std::string Imprime(const FormaAvulsa& f, const std::vector<long long>& chaves, bool preview = false) {
