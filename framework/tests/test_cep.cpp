@@ -10,7 +10,16 @@ using namespace lookuptest;
 
 namespace {
 
-class CepTest : public LookupTest {};
+// The lookups write the postal tables and are read against what they wrote: they start from
+// empty tables, without the demo's postal codes and towns.
+class CepTest : public LookupTest {
+protected:
+    void SetUp() override {
+        LookupTest::SetUp();
+        exec("DELETE FROM MERIX_FIN.CEP");
+        exec("DELETE FROM MERIX_FIN.CIDADE");
+    }
+};
 
 TEST_F(CepTest, ConsultaResultsAndRequests) {
     cep_->porCep["01310100"] = {kPaulista};

@@ -279,21 +279,22 @@ TEST_F(SefazTest, SeveralRegistrationsPickOne) {
 }
 
 TEST_F(SefazTest, TownFromTheCityTableWhenTheRegistryGivesNone) {
+    // Towns of a municipal code of the test's own (the demo holds São Paulo's real one).
     exec("insert into merix_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge) "
-         "values (7, 7, 'SÃO PAULO', 'SP', 3550308)");
+         "values (7, 7, 'SÃO PAULO', 'SP', 3500001)");
     exec("insert into merix_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge) "
-         "values (8, 8, 'OUTRA UF', 'RJ', 3550308)");
+         "values (8, 8, 'OUTRA UF', 'RJ', 3500001)");
     struct Case {
         const char* name;
         std::string xMun, cMun, uf, want;
     } cases[] = {
-        {"town given", "CAMPINAS", "3550308", "SP", "CAMPINAS"},
-        {"town decoded", "S&#195;O PAULO", "3550308", "SP", "SÃO PAULO"},
-        {"dash: from the table", "-", "3550308", "SP", "SÃO PAULO"},
-        {"no town: from the table", "<none>", "3550308", "SP", "SÃO PAULO"},
-        {"empty: by the registration's state", "", "3550308", "RJ", "OUTRA UF"},
+        {"town given", "CAMPINAS", "3500001", "SP", "CAMPINAS"},
+        {"town decoded", "S&#195;O PAULO", "3500001", "SP", "SÃO PAULO"},
+        {"dash: from the table", "-", "3500001", "SP", "SÃO PAULO"},
+        {"no town: from the table", "<none>", "3500001", "SP", "SÃO PAULO"},
+        {"empty: by the registration's state", "", "3500001", "RJ", "OUTRA UF"},
         {"unknown code", "-", "1234567", "SP", ""},
-        {"a state that is no abbreviation stays out of the statement", "-", "3550308", "SP' or 'a'='a", ""},
+        {"a state that is no abbreviation stays out of the statement", "-", "3500001", "SP' or 'a'='a", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

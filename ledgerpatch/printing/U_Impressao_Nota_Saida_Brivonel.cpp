@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <cmath>
-#include <set>
 #include <stdexcept>
 
 #include "framework/Rotinas.h"
@@ -125,28 +124,12 @@ void ImprimeNotaSaidaBrivonel(TF_Nota_Faturada*& Janela) {
     auto W = [&]() -> TF_Nota_Faturada& { return *Janela; };
     auto Campo = [&](const char* nome) -> db::Field& { return W().Q_Imprime_Nota.FieldByName(nome); };
 
-    ReabreImpressaoPorLista(W(), SelecaoBrivonel(), "N");
-    print::TRDprint& rd = W().RDprint3;
-    rd.TamanhoQteLinhas = 66;
-    // Wide enough for every position the form uses (the rate ends at column 96).
-    rd.TamanhoQteColunas = 96;
-    rd.FonteTamanhoPadrao = print::S12cpp;
-    TrabalhoNotas trabalho(rd);
-    rd.Abrir();
-    // A cancelled set-up drops the job unsent (TrabalhoNotas) and ends the run.
-    if (!rd.Setup()) ui::Abort();
-
     const std::string registro = RegistroMinisterioBrivonel();
     const std::string devolucao = settings::value(
         "notas/brivonel_ponto_devolucao", "RUA DAS EMBALAGENS, 100 - DISTRITO INDUSTRIAL - AGENDAR: (11) 4000-1234");
-    std::set<long long> impressas;  // the loading-list join may return an invoice more than once
-    bool primeira = true;
-    for (db::Query& n = W().Q_Imprime_Nota; !n.Eof(); n.Next()) {
-        const long long chave = std::llround(Campo("SEQUENCIAL_NOTA_SAIDA").AsFloat());
-        if (!impressas.insert(chave).second) continue;
-        if (!primeira) rd.Novapagina();
-        primeira = false;
-
+    print::TRDprint& rd = W().RDprint3;
+    // Wide enough for every position the form uses (the rate ends at column 96).
+    ImprimeSelecaoCarregamento(W(), SelecaoBrivonel(), "N", rd, 96, print::S12cpp, [&](TrabalhoNotas& trabalho) {
         // Number: a printed invoice keeps its own; another takes the company's next form number
         // under the sequence's lock, written back (W-A) with its end block once its pages are made.
         const bool numeroDaJanela = W().NotaInicial != 0;
@@ -163,10 +146,7 @@ void ImprimeNotaSaidaBrivonel(TF_Nota_Faturada*& Janela) {
         const std::string documento =
             DocumentoPessoa(Campo("tipo_pessoa").AsString(), Rotinas::SoNumeros(Campo("CGC_CLIENTE").AsString()));
 
-        db::Query& item = W().Q_Item_Pedido;
-        item.Close();
-        item.ParamByName("seq_nota").AsVariant(Campo("sequencial_nota_saida").AsVariant());
-        item.Open();
+        db::Query& item = AbreItensPedido(W());
 
         auto Cabecalho = [&] {
             carregamento::ImprimeCabecalho(rd, W().Q_Imprime_Nota, {63, 34, 64, 87, 48, 73, 87, 60, 64}, documento);
@@ -179,10 +159,7 @@ void ImprimeNotaSaidaBrivonel(TF_Nota_Faturada*& Janela) {
 
         // Receivables: the first four, their amounts in the index's currency.
         const double fator = FatorIndice(Campo("sequencial_nota_saida"), Campo("data_emissao"));
-        db::Query& titulos = W().Q_TituloNota;
-        titulos.Close();
-        titulos.ParamByName("Sequencial_Nota_Saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
-        titulos.Open();
+        db::Query& titulos = AbreTitulosNota(W());
         struct Caixa {
             int linha, numero, vencimento, valor, largura;
         };
@@ -290,8 +267,5 @@ void ImprimeNotaSaidaBrivonel(TF_Nota_Faturada*& Janela) {
         trabalho.NotaConcluida(std::move(gravacao));
         if (numeroDaJanela) W().ProximaNota = W().ProximaNota + 1;
         if (U_MERIX::BuscaConfig("controla_formulario").asFloat() > 1) W().ProximaNota = W().ProximaNota + 1;
-        if (!ContinuaLote(W())) break;
-    }
-    W().Q_Imprime_Nota.Close();
-    trabalho.Fecha();
+    });
 }

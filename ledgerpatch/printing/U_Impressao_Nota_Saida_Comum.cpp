@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -258,6 +259,69 @@ double EmpresaDaLista(TF_Nota_Faturada& w) {
         .AsVariant(lista.Active() && !lista.Eof() ? lista.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant() : db::Value());
     consulta.Open();
     return consulta.Eof() ? 0 : consulta.FieldByName("codigo_empresa").AsFloat();
+}
+
+void ImprimeSelecaoNumerada(TF_Nota_Faturada& w, print::TRDprint& rd, const std::function<void()>& imprime,
+                            Gravacao (*gravacao)(TF_Nota_Faturada&, double)) {
+    if (!w.PrintDialog1.Execute()) return;
+    TrabalhoNotas trabalho(rd);
+    rd.Abrir();
+    // A preview is a look at the pages: it cannot print, so nothing is written back.
+    const bool preview = rd.OpcoesPreview.Preview;
+    rd.OpcoesPreview.BotaoImprimir = preview ? print::Inativo : print::Ativo;
+    ReabreImpressaoPorChaves(w);
+    db::Query& n = w.Q_Imprime_Nota;
+    while (!n.Eof()) {
+        if (w.NotaInicial == 0) w.ProximaNota = trabalho.Sorteia(n.FieldByName("Codigo_Empresa").AsFloat(), false);
+        imprime();
+        trabalho.NotaConcluida(preview ? Gravacao{} : gravacao(w, w.ProximaNota));
+        if (!preview && w.NotaInicial > 0) w.ProximaNota = w.ProximaNota + 1;
+        n.Next();
+        if (n.Eof() || !ContinuaLote(w)) break;
+        rd.Novapagina();
+    }
+    n.Close();
+    trabalho.Fecha();
+}
+
+void ImprimeSelecaoCarregamento(TF_Nota_Faturada& w, const std::string& selecao, const std::string& nota,
+                                print::TRDprint& rd, int colunas, print::TFonteTamanho fonte,
+                                const std::function<void(TrabalhoNotas&)>& imprime) {
+    ReabreImpressaoPorLista(w, selecao, nota);
+    rd.TamanhoQteLinhas = 66;
+    rd.TamanhoQteColunas = colunas;
+    rd.FonteTamanhoPadrao = fonte;
+    TrabalhoNotas trabalho(rd);
+    rd.Abrir();
+    // A cancelled set-up drops the job unsent (TrabalhoNotas) and ends the run.
+    if (!rd.Setup()) ui::Abort();
+
+    std::set<long long> impressas;
+    for (db::Query& n = w.Q_Imprime_Nota; !n.Eof(); n.Next()) {
+        if (!impressas.insert(std::llround(n.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat())).second) continue;
+        if (impressas.size() > 1) rd.Novapagina();
+        imprime(trabalho);
+        if (!ContinuaLote(w)) break;
+    }
+    w.Q_Imprime_Nota.Close();
+    trabalho.Fecha();
+}
+
+namespace {
+
+db::Query& AbreDaNota(db::Query& q, const char* parametro, TF_Nota_Faturada& w) {
+    q.Close();
+    q.ParamByName(parametro).AsVariant(w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida").AsVariant());
+    q.Open();
+    return q;
+}
+
+}  // namespace
+
+db::Query& AbreItensPedido(TF_Nota_Faturada& w) { return AbreDaNota(w.Q_Item_Pedido, "seq_nota", w); }
+
+db::Query& AbreTitulosNota(TF_Nota_Faturada& w) {
+    return AbreDaNota(w.Q_TituloNota, "Sequencial_Nota_Saida", w);
 }
 
 }  // namespace impressao

@@ -3,6 +3,7 @@
 // the window's print query, the write-back blocks, the observation choice and the freight. Each
 // layout is one routine over the window with its own coordinates; what needs no window is in
 // U_Impressao_Nota_Comum.
+#include <functional>
 #include <string>
 
 #include "host/print/U_Nota_Faturada.h"
@@ -85,6 +86,29 @@ std::string DocumentoPessoa(const std::string& tipo, const std::string& numero);
 // registry keeps documents laid out: their digits are laid out again. `comentario` is the ticket
 // comment of the form's statement.
 std::string DocumentoTransportadora(db::Query& n, const std::string& comentario);
+// The run of the form-numbering layouts that print the selection as one job after PrintDialog1
+// (Hovalmira, Ulmerat): nothing happens unless the dialog is confirmed; each invoice's form number
+// is the company's next one, drawn under the sequence's lock, or the window's, raised by one for
+// the next invoice; a preview is a look at the pages (its print button off, nothing written back,
+// the drawn numbers given back). `imprime` prints the invoice on the print query's current row with
+// the number in ProximaNota; `gravacao` is its write-back (W-A or W-C).
+void ImprimeSelecaoNumerada(TF_Nota_Faturada& w, print::TRDprint& rd, const std::function<void()>& imprime,
+                            Gravacao (*gravacao)(TF_Nota_Faturada&, double));
+
+// The run of the layouts with their own statement over the loading list's rows (Seqanto,
+// Brivonel): `selecao` restricted by the window's key list (`nota`: the invoice table's alias),
+// printed as one job of 66 lines of `colunas` columns in `fonte`. A cancelled set-up drops the job
+// and ends the run silently; an invoice the loading-list join returns twice prints once, each after
+// the first on a new page. `imprime` prints the invoice on the print query's current row and hands
+// its write-back to the job.
+void ImprimeSelecaoCarregamento(TF_Nota_Faturada& w, const std::string& selecao, const std::string& nota,
+                                print::TRDprint& rd, int colunas, print::TFonteTamanho fonte,
+                                const std::function<void(TrabalhoNotas&)>& imprime);
+// The invoice's items (Q_Item_Pedido) and receivables (Q_TituloNota), opened for the invoice on the
+// print query's current row.
+db::Query& AbreItensPedido(TF_Nota_Faturada& w);
+db::Query& AbreTitulosNota(TF_Nota_Faturada& w);
+
 // An item's ICMS rate with its percent sign ("12%", "%" without a rate) ending just before column
 // `fim`, without the blanks that would overwrite what stands left of it.
 void ImprimeTaxaIcms(print::TRDprint& rd, int linha, int fim, const db::Field& aliquota);

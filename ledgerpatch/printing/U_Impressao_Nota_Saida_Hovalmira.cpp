@@ -24,21 +24,11 @@ void ImprimeNotaSaidaHovalmira(TF_Nota_Faturada*& Janela) {
     auto Campo = [&](const char* nome) -> db::Field& { return W().Q_Imprime_Nota.FieldByName(nome); };
 
     const std::string calculo = U_MERIX::BuscaConfig("calculo_faturamento").asString();
-    if (!W().PrintDialog1.Execute()) return;
-
     print::TRDprint& rd = W().RDprint;
     rd.TamanhoQteLinhas = 66;
     rd.TamanhoQteColunas = 166;
     rd.FonteTamanhoPadrao = print::S12cpp;
-    TrabalhoNotas trabalho(rd);
-    rd.Abrir();
-    // A preview is a look at the pages: it cannot print, so nothing is written back.
-    const bool preview = rd.OpcoesPreview.Preview;
-    rd.OpcoesPreview.BotaoImprimir = preview ? print::Inativo : print::Ativo;
-    ReabreImpressaoPorChaves(W());
-
-    while (!W().Q_Imprime_Nota.Eof()) {
-        if (W().NotaInicial == 0) W().ProximaNota = trabalho.Sorteia(Campo("Codigo_Empresa").AsFloat(), false);
+    ImprimeSelecaoNumerada(W(), rd, [&] {
         const std::string numero = NumeroFormulario(W().ProximaNota);
 
         // Header.
@@ -177,14 +167,5 @@ void ImprimeNotaSaidaHovalmira(TF_Nota_Faturada*& Janela) {
         rd.Imp(61, 86, numero, clNone);
         rd.Imp(63, 20, Campo("NOME_CLIENTE").AsString(), clNone);
         rd.Imp(63, 75, "R$ " + Formata(kValor, Campo("valor_total")), clNone);
-
-        trabalho.NotaConcluida(preview ? Gravacao{} : GravacaoNota(W(), W().ProximaNota));
-        if (!preview && W().NotaInicial > 0) W().ProximaNota = W().ProximaNota + 1;
-
-        W().Q_Imprime_Nota.Next();
-        if (W().Q_Imprime_Nota.Eof() || !ContinuaLote(W())) break;
-        rd.Novapagina();
-    }
-    W().Q_Imprime_Nota.Close();
-    trabalho.Fecha();
+    }, GravacaoNota);
 }

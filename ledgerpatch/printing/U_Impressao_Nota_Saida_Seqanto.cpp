@@ -1,7 +1,5 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Seqanto.h"
 
-#include <set>
-
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Carregamento.h"
@@ -104,25 +102,9 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
     auto W = [&]() -> TF_Nota_Faturada& { return *Janela; };
     auto Campo = [&](const char* nome) -> db::Field& { return W().Q_Imprime_Nota.FieldByName(nome); };
 
-    ReabreImpressaoPorLista(W(), SelecaoSeqanto());
     print::TRDprint& rd = W().RDprint2;
-    rd.TamanhoQteLinhas = 66;
     // Wide enough for every position the form uses (the rate ends at column 136).
-    rd.TamanhoQteColunas = 137;
-    rd.FonteTamanhoPadrao = print::S17cpp;
-    TrabalhoNotas trabalho(rd);
-    rd.Abrir();
-    // A cancelled set-up drops the job unsent (TrabalhoNotas) and ends the run.
-    if (!rd.Setup()) ui::Abort();
-
-    std::set<long long> impressas;  // the loading-list join may return an invoice more than once
-    bool primeira = true;
-    for (db::Query& n = W().Q_Imprime_Nota; !n.Eof(); n.Next()) {
-        const long long chave = std::llround(Campo("SEQUENCIAL_NOTA_SAIDA").AsFloat());
-        if (!impressas.insert(chave).second) continue;
-        if (!primeira) rd.Novapagina();
-        primeira = false;
-
+    ImprimeSelecaoCarregamento(W(), SelecaoSeqanto(), "NOTA_SAIDA", rd, 137, print::S17cpp, [&](TrabalhoNotas& trabalho) {
         const bool numeroDaJanela = W().NotaInicial != 0;
         if (!numeroDaJanela) W().ProximaNota = Campo("Nota_Saida").AsFloat();
         const std::string numero = NumeroSeisDigitos(W().ProximaNota, false);
@@ -130,10 +112,7 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
         const std::string documento =
             DocumentoPessoa(Campo("tipo_pessoa").AsString(), Rotinas::SoNumeros(Campo("CGC_CLIENTE").AsString()));
 
-        db::Query& item = W().Q_Item_Pedido;
-        item.Close();
-        item.ParamByName("seq_nota").AsVariant(Campo("sequencial_nota_saida").AsVariant());
-        item.Open();
+        db::Query& item = AbreItensPedido(W());
 
         auto Cabecalho = [&] {
             carregamento::ImprimeCabecalho(rd, W().Q_Imprime_Nota, {90, 47, 90, 125, 65, 104, 125, 84, 90}, documento);
@@ -144,10 +123,7 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
         Cabecalho();
 
         // Receivables, two to a row.
-        db::Query& titulos = W().Q_TituloNota;
-        titulos.Close();
-        titulos.ParamByName("Sequencial_Nota_Saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
-        titulos.Open();
+        db::Query& titulos = AbreTitulosNota(W());
         int linha = 17;
         for (int slot = 0; !titulos.Eof(); titulos.Next(), slot = 1 - slot) {
             const int c = slot == 0 ? 0 : 64;
@@ -213,8 +189,5 @@ void ImprimeNotaSaidaSeqanto(TF_Nota_Faturada*& Janela) {
                                                W().ProximaNota));
         if (numeroDaJanela) W().ProximaNota = W().ProximaNota + 1;
         if (U_MERIX::BuscaConfig("controla_formulario").asFloat() > 0) W().ProximaNota = W().ProximaNota + 1;
-        if (!ContinuaLote(W())) break;
-    }
-    W().Q_Imprime_Nota.Close();
-    trabalho.Fecha();
+    });
 }

@@ -48,22 +48,12 @@ void ImprimeNotaSaidaUlmerat(TF_Nota_Faturada*& Janela) {
     auto Campo = [&](const char* nome) -> db::Field& { return W().Q_Imprime_Nota.FieldByName(nome); };
 
     const std::string calculo = U_MERIX::BuscaConfig("calculo_faturamento").asString();
-    if (!W().PrintDialog1.Execute()) return;
-
-    print::TRDprint& rd = W().RDprint;
-    TrabalhoNotas trabalho(rd);
-    rd.Abrir();
-    // A preview is a look at the pages: it cannot print, so nothing is written back.
-    const bool preview = rd.OpcoesPreview.Preview;
-    rd.OpcoesPreview.BotaoImprimir = preview ? print::Inativo : print::Ativo;
-    ReabreImpressaoPorChaves(W());
     db::Query& parametros = W().Q_Parametros;
     auto Parametro = [&](const char* nome) {
         return parametros.Active() && !parametros.Eof() ? parametros.FieldByName(nome).AsFloat() : 0.0;
     };
-
-    while (!W().Q_Imprime_Nota.Eof()) {
-        if (W().NotaInicial == 0) W().ProximaNota = trabalho.Sorteia(Campo("Codigo_Empresa").AsFloat(), false);
+    print::TRDprint& rd = W().RDprint;
+    ImprimeSelecaoNumerada(W(), rd, [&] {
         const double empresa = Campo("Codigo_Empresa").AsFloat();
         const bool soap = U_MERIX::RamoAtividadeEmpresa(empresa) == "SOAP";
 
@@ -256,14 +246,5 @@ void ImprimeNotaSaidaUlmerat(TF_Nota_Faturada*& Janela) {
         rd.Imp(linha, 38, " - " + Campo("data_pedido").AsString(), clNone);
         if (empresa == 60) rd.Imp(69, 115, "Pedido No. - " + Campo("Numero_Pedido").AsString(), clNone);
         rd.ImpF(68, 107, NumeroFormulario(W().ProximaNota), print::expandido, clNone);
-
-        trabalho.NotaConcluida(preview ? Gravacao{} : GravacaoNotaC(W(), W().ProximaNota));
-        if (!preview && W().NotaInicial > 0) W().ProximaNota = W().ProximaNota + 1;
-
-        W().Q_Imprime_Nota.Next();
-        if (W().Q_Imprime_Nota.Eof() || !ContinuaLote(W())) break;
-        rd.Novapagina();
-    }
-    W().Q_Imprime_Nota.Close();
-    trabalho.Fecha();
+    }, GravacaoNotaC);
 }

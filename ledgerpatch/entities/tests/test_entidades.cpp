@@ -25,9 +25,12 @@ class Entidades : public EntidadesBase {
 protected:
     void SetUp() override {
         BasesTest::SetUp();
-        // Postal codes of the fixture's addresses; the registry checks are not what these tests look at.
-        conn->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (4314902, 4314902, 'PORTO ALEGRE', 'RS')");
-        conn->exec("INSERT INTO MERIX_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('90010-150', 'RUA DOS ANDRADAS', 4314902, 'CENTRO')");
+        // Postal codes of the fixture's addresses (kept as the demo holds them); the registry checks
+        // are not what these tests look at.
+        conn->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) SELECT 4314902, 4314902, 'PORTO ALEGRE', 'RS' FROM DUAL"
+                   " WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIN.CIDADE WHERE ID_CIDADE = 4314902)");
+        conn->exec("INSERT INTO MERIX_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) SELECT '90010-150', 'RUA DOS ANDRADAS', 4314902, 'CENTRO' FROM DUAL"
+                   " WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIN.CEP WHERE CEP = '90010-150')");
         conn->exec("UPDATE MERIX.CONFIG_MERIX SET VALIDAR_INSCRICAO_ESTADUAL = 0");
     }
     static std::set<int64_t> ids(db::Query& q) {

@@ -253,7 +253,7 @@ TEST_F(JanelasFornecedor, PayeeCopiesTheSuppliersDataAndLeavesWithItsBox) {
 
 TEST_F(JanelasFornecedor, WarehousePostalCodeAndUnitFollowTheTables) {
     conn->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 1, 'LAJEADO', 'RS')");
-    conn->exec("INSERT INTO MERIX_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('95900-000', 'RUA BENTO ROSA', 1)");
+    conn->exec("INSERT INTO MERIX_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('95900-970', 'RUA BENTO ROSA', 1)");
     db::Query armazens("Data_Base");
     armazens.SQL.Add(
         "SELECT A.*, F.RAZAO_SOCIAL FROM MERIX_MAT.ARMAZEM_FORNECEDOR A, MERIX_MAT.FORNECEDOR F "
@@ -266,7 +266,7 @@ TEST_F(JanelasFornecedor, WarehousePostalCodeAndUnitFollowTheTables) {
     w.MainTable = &armazens;
     w.DS->setDataSet(&armazens);
     armazens.FieldByName("ENDERECO").AsString("ESTRADA VELHA");
-    armazens.FieldByName("CEP").AsString("95900-000");
+    armazens.FieldByName("CEP").AsString("95900-970");
     w.dbdtCEPExit();
     EXPECT_EQ(armazens.FieldByName("ENDERECO").AsString(), "RUA BENTO ROSA");
     EXPECT_EQ(armazens.FieldByName("CIDADE").AsString(), "LAJEADO");

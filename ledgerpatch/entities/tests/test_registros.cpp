@@ -128,7 +128,7 @@ TEST_F(Registros, PriceTableTypeDefaultsAndGridFlagsAfterSaving) {
 
 TEST_F(Registros, PostalCodeCityTextFollowsTheCityCode) {
     conn->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (10, 10, 'LAJEADO', 'RS')");
-    conn->exec("INSERT INTO MERIX_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('95900-000', 'RUA A', 10)");
+    conn->exec("INSERT INTO MERIX_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('95900-970', 'RUA A', 10)");
     Aberta<TF_CepCadastro> l(new TF_CepCadastro());
     db::Query& q = l.w->Q_Cep;
     comDetalhe([&] { l.w->B_NovoClick(); },

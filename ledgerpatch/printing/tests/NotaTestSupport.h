@@ -195,7 +195,8 @@ protected:
     TF_Nota_Faturada* janela_ = nullptr;
 };
 
-// Copies the model invoice with its order, items and titles into `n` new invoices.
+// Copies the model invoice with its order, items, titles and loading-list rows into `n` new
+// invoices.
 inline std::vector<long long> CopiaNotas(db::Connection& c, long long modelo, int n, long long base) {
     std::vector<long long> chaves;
     for (int i = 0; i < n; ++i) {
@@ -219,6 +220,10 @@ inline std::vector<long long> CopiaNotas(db::Connection& c, long long modelo, in
                "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS) "
                "SELECT 100 * :k + SEQUENCIA, :k, SEQUENCIA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, "
                "VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :m",
+               &p);
+        c.exec("INSERT INTO MERIX_VEN.ITEM_ROMANEIO (ID_ITEM_ROMANEIO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, QUANTIDADE, "
+               "SEQUENCIAL_NOTA_SAIDA, TIPO_ITEM) SELECT 10 * :k + ID_ITEM_ROMANEIO - 10 * :m, SEQUENCIAL_ROMANEIO, :k, "
+               "QUANTIDADE, :k, TIPO_ITEM FROM MERIX_VEN.ITEM_ROMANEIO WHERE SEQUENCIAL_NOTA_SAIDA = :m",
                &p);
         c.exec("INSERT INTO MERIX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR) "
                "VALUES (10 * :k + 1, :k || '-1', SYSDATE + 30, 100)",

@@ -18,11 +18,23 @@ namespace {
 
 struct CasoConcorrencia {
     LayoutEmpresa e;  // its first invoice is copied for every workstation's batch
-    int linhaNumero, colunaNumero;
+    int linhaNumero, colunaNumero;  // where the page shows the number (0: the form is numbered by its printer)
     double primeiro;  // first number drawn
+    // When given, the last two workstations print this layout instead, on copies of its first
+    // invoice moved to e's company: both layouts draw from one sequence.
+    const LayoutEmpresa* outro = nullptr;
+    int linhaOutro = 0, colunaOutro = 0;
+    const char* nome = nullptr;
 };
 
-void PrintTo(const CasoConcorrencia& c, std::ostream* os) { *os << c.e.nome; }
+void PrintTo(const CasoConcorrencia& c, std::ostream* os) { *os << (c.nome ? c.nome : c.e.nome); }
+
+// What one workstation prints: its layout, where its pages show the number, its invoices.
+struct Posto {
+    Layout layout;
+    int linhaNumero, colunaNumero;
+    std::vector<long long> chaves;
+};
 
 class Concorrencia : public ::testing::TestWithParam<CasoConcorrencia> {};
 
@@ -31,8 +43,8 @@ constexpr int kNotasPorEstacao = 6;
 
 // One workstation: its own connection and window; the shared key table is filled and read under
 // a file lock, released as soon as the print query has read the keys.
-int Estacao(const std::string& caminho, const CasoConcorrencia& c, const std::vector<long long>& chaves,
-            const std::string& saida, const std::string& trava) {
+int Estacao(const std::string& caminho, const CasoConcorrencia& c, const Posto& posto, const std::string& saida,
+            const std::string& trava) {
     try {
         auto conn = erpdb::openAsOwner(caminho);
         db::Database base("Data_Base");
@@ -45,8 +57,8 @@ int Estacao(const std::string& caminho, const CasoConcorrencia& c, const std::ve
         int fd = ::open(trava.c_str(), O_RDWR | O_CREAT, 0600);
         if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 3;
         janela->Q_Imprime_Nota.AfterOpen = [fd](db::Dataset&) { ::flock(fd, LOCK_UN); };
-        host::PreparaNotaFaturada(*janela, chaves, 0, false);
-        c.e.layout(janela);
+        host::PreparaNotaFaturada(*janela, posto.chaves, 0, false);
+        posto.layout(janela);
         ::flock(fd, LOCK_UN);
         ::close(fd);
         delete janela;
@@ -65,11 +77,22 @@ TEST_P(Concorrencia, EveryInvoiceGetsItsOwnNumber) {
     char tmpl[] = "/tmp/notas-conc-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     std::string dir = tmpl, caminho = dir + "/erp.db";
-    std::vector<std::vector<long long>> lotes;
+    std::vector<Posto> postos;
     {
         auto conn = CriaBase(caminho);
-        for (int e = 0; e < kEstacoes; ++e)
-            lotes.push_back(CopiaNotas(*conn, c.e.chaves.front(), kNotasPorEstacao, 100000 + 1000 * e));
+        for (int e = 0; e < kEstacoes; ++e) {
+            const bool outro = c.outro && e >= kEstacoes / 2;
+            const LayoutEmpresa& l = outro ? *c.outro : c.e;
+            postos.push_back({l.layout, outro ? c.linhaOutro : c.linhaNumero, outro ? c.colunaOutro : c.colunaNumero,
+                              CopiaNotas(*conn, l.chaves.front(), kNotasPorEstacao, 100000 + 1000 * e)});
+            if (!outro || l.empresa == c.e.empresa) continue;
+            for (long long k : postos.back().chaves) {
+                const std::string empresa = std::to_string(c.e.empresa), chave = std::to_string(k);
+                conn->exec("UPDATE MERIX_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = " + empresa +
+                           " WHERE SEQUENCIAL_NOTA_SAIDA = " + chave);
+                conn->exec("UPDATE MERIX_VEN.PEDIDO SET CODIGO_EMPRESA = " + empresa + " WHERE SEQUENCIAL_PEDIDO = " + chave);
+            }
+        }
     }
 
     std::vector<pid_t> filhos;
@@ -77,7 +100,7 @@ TEST_P(Concorrencia, EveryInvoiceGetsItsOwnNumber) {
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0)
-            _exit(Estacao(caminho, c, lotes[e], dir + "/estacao" + std::to_string(e) + ".txt", dir + "/clausula.lock"));
+            _exit(Estacao(caminho, c, postos[e], dir + "/estacao" + std::to_string(e) + ".txt", dir + "/clausula.lock"));
         filhos.push_back(pid);
     }
     for (pid_t pid : filhos) {
@@ -91,18 +114,20 @@ TEST_P(Concorrencia, EveryInvoiceGetsItsOwnNumber) {
     for (int e = 0; e < kEstacoes; ++e) {
         // The pages of a workstation come in the order of its invoices' current numbers, which
         // are their keys here.
+        const Posto& posto = postos[e];
         auto paginas = Paginas(LeArquivo(dir + "/estacao" + std::to_string(e) + ".txt"));
-        ASSERT_EQ(paginas.size(), lotes[e].size()) << "workstation " << e;
-        for (size_t i = 0; i < lotes[e].size(); ++i) {
+        ASSERT_EQ(paginas.size(), posto.chaves.size()) << "workstation " << e;
+        for (size_t i = 0; i < posto.chaves.size(); ++i) {
             auto cur = conn->execute("SELECT SITUACAO, NOTA_SAIDA FROM MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
-                                     std::to_string(lotes[e][i]));
+                                     std::to_string(posto.chaves[i]));
             ASSERT_TRUE(cur->next());
             EXPECT_EQ(cur->value(0).asString(), "I");
             long long nota = cur->value(1).asInt();
-            numeros.insert(nota);
+            EXPECT_TRUE(numeros.insert(nota).second) << "number " << nota << " written twice";
+            if (posto.linhaNumero == 0) continue;
             std::string impresso = Rotinas::TiraEspacos(
-                Linha(paginas[i], c.linhaNumero).substr(c.colunaNumero - 1, 7));
-            EXPECT_EQ(std::stoll(impresso), nota) << "workstation " << e << " invoice " << lotes[e][i];
+                Linha(paginas[i], posto.linhaNumero).substr(posto.colunaNumero - 1, 7));
+            EXPECT_EQ(std::stoll(impresso), nota) << "workstation " << e << " invoice " << posto.chaves[i];
         }
     }
     const int total = kEstacoes * kNotasPorEstacao;
@@ -129,8 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoConcorrencia{kContinuoFolha, 4, 147, 66001},
                       CasoConcorrencia{kTrelbom, 4, 106, 30001},
                       CasoConcorrencia{kHovalmira, 2, 88, 33001},
-                      CasoConcorrencia{kUlmerat, 7, 148, 34001}),
-    [](const auto& i) { return std::string(i.param.e.nome); });
+                      CasoConcorrencia{kUlmerat, 7, 148, 34001},
+                      CasoConcorrencia{kBrivonel, 0, 0, 36001},
+                      // Brivonel and Hovalmira of one company at once.
+                      CasoConcorrencia{kBrivonel, 0, 0, 36001, &kHovalmira, 2, 88, "brivonel_hovalmira"}),
+    [](const auto& i) { return std::string(i.param.nome ? i.param.nome : i.param.e.nome); });
 
 // A workstation that dies while it prints a batch (killed as the third invoice's pages are being
 // written, its write-back committed): the output holds the pages of every invoice written back
@@ -159,7 +187,7 @@ TEST_P(LoteInterrompido, TheOutputHoldsEveryInvoiceWrittenBackBefore) {
             return long(::write(fd, data, n));
         };
         print::SetFileCalls(morre);
-        _exit(Estacao(caminho, c, chaves, saida, dir + "/clausula.lock"));
+        _exit(Estacao(caminho, c, {c.e.layout, c.linhaNumero, c.colunaNumero, chaves}, saida, dir + "/clausula.lock"));
     }
     int status = 0;
     waitpid(pid, &status, 0);

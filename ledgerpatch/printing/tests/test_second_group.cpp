@@ -1,7 +1,8 @@
 // The second client group's form-numbering layouts: which number each invoice prints and what is
 // written back by the window's number, the invoice's state and the preview; the receivables
 // renumbered only with the write-back; a cancelled set-up; the 20-row body; the observation area
-// and its wrap; Ulmerat's company lines; an error in the third invoice of a run.
+// and its wrap; Ulmerat's company lines; an error in the third invoice of a run; the foreign
+// client's blank cells.
 #include <sqlite3.h>
 
 #include <QPushButton>
@@ -293,6 +294,37 @@ TEST_F(SegundoGrupo, KeyListIsBoundAndRefusesWhatIsNoKey) {
         int n = 0;
         for (db::Query& q = janela_->Q_Imprime_Nota; !q.Eof(); q.Next()) ++n;
         EXPECT_EQ(n, c.notas);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The print query gives a foreign client ("EX") no state, document or registration, which is how
+// the layouts tell a foreign invoice; any other client keeps what its entity stores.
+
+TEST_F(SegundoGrupo, ForeignClientHasNoStateDocumentOrRegistration) {
+    struct Caso {
+        const char* uf;  // nullptr: no state stored
+        const char *estado, *documento, *inscricao;
+    } casos[] = {
+        {"EX", "", "", ""},
+        {"SP", "SP", "12345678000190", "110042490114"},
+        {nullptr, "", "12345678000190", "110042490114"},
+    };
+    const std::string entidade = "(SELECT C.ID_ENTIDADE FROM MERIX_FIN.CLIENTE C, MERIX_MAT.NOTA_SAIDA N"
+                                 " WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND N.SEQUENCIAL_NOTA_SAIDA = 63001)";
+    janela_->ListaNotas = "63001";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.uf ? c.uf : "no state");
+        Executa(std::string("UPDATE MERIX_VEN.ENTIDADE SET UF = ") + (c.uf ? std::string("'") + c.uf + "'" : "NULL") +
+                ", CGC_CPF = '12345678000190', INSCRICAO_ESTADUAL = '110042490114' WHERE ID_ENTIDADE = " +
+                entidade);
+        impressao::ReabreImpressaoPorLista(*janela_, janela_->SQLBase);
+        db::Query& q = janela_->Q_Imprime_Nota;
+        ASSERT_FALSE(q.Eof());
+        EXPECT_EQ(q.FieldByName("UF_CLIENTE").AsString(), c.estado);
+        EXPECT_EQ(q.FieldByName("CGC_CLIENTE").AsString(), c.documento);
+        EXPECT_EQ(q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString(), c.inscricao);
+        q.Close();
     }
 }
 

@@ -19,8 +19,10 @@ protected:
         ListaPedidosTest::SetUp();
         // The client's postal code and town, as the registry keeps them.
         owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
-                    " VALUES (3534401, 3534401, 'OSASCO', 'SP', 3534401)");
-        owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('06010-000', 3534401)");
+                    " SELECT 3534401, 3534401, 'OSASCO', 'SP', 3534401 FROM DUAL"
+                    " WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIN.CIDADE WHERE ID_CIDADE = 3534401)");
+        owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) SELECT '06010-000', 3534401 FROM DUAL"
+                    " WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIN.CEP WHERE CEP = '06010-000')");
     }
     // A new order that passes every rule: client 503 of agent 7, table 100, condition 1, kind 1.
     void novoPedido() {
@@ -417,9 +419,11 @@ TEST_F(GravacaoPedidoTest, EnablingABlockedOrderNeedsTheConfirmingUsersRight) {
 
     // ANA holds the right; the order is then saved with the state "F".
     owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
-                " VALUES (3550308, 3550308, 'SAO PAULO', 'SP', 3550308)");
-    owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) SELECT DISTINCT CEP, 3550308 FROM MERIX_FIN.CLIENTE"
-                " WHERE CODIGO_CLIENTE = 501 UNION SELECT CEP, 3550308 FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1001");
+                " SELECT 3550308, 3550308, 'SAO PAULO', 'SP', 3550308 FROM DUAL"
+                " WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIN.CIDADE WHERE ID_CIDADE = 3550308)");
+    owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) SELECT CEP, 3550308 FROM (SELECT CEP FROM MERIX_FIN.CLIENTE"
+                " WHERE CODIGO_CLIENTE = 501 UNION SELECT CEP FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1001) X"
+                " WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIN.CEP P WHERE P.CEP = X.CEP)");
     confirma = "ANA";
     senha = "ana2024demo";
     ui::Messages::clearLog();
@@ -571,4 +575,40 @@ TEST_F(GravacaoPedidoTest, NewOrderWarnsAboutEarlierOpenOrders) {
     EXPECT_EQ(ui::Messages::log().back().text,
               "Atenção! Existem pedidos digitados em dias anteriores com data entrega futura, verifique os pedidos para "
               "evitar futuros problemas!");
+}
+
+// The demo alone holds the postal codes and towns of its clients' addresses: an order header of the
+// demo saves through every rule; without its client's postal code it is refused with the address
+// rule's message.
+class PedidoCepDemo : public ListaPedidosTest {};
+
+TEST_F(PedidoCepDemo, ADemoOrderHeaderSavesOnTheDemoPostalCodes) {
+    struct Caso {
+        const char* nome;
+        const char* muda;  // what is taken from the demo first (nullptr: nothing)
+        const char* mensagem;
+    } casos[] = {
+        {"as the demo holds it", nullptr, ""},
+        {"without the client's postal code", "DELETE FROM MERIX_FIN.CEP WHERE CEP = '01010-000'",
+         "Verifique o cadastro de CEP!\rCidade não informada para o CEP da entidade do cliente!\rCEP: 01010-000"},
+    };
+    db::Query& m = lista->MainTable;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.muda) owner->exec(c.muda);
+        ASSERT_TRUE(m.Locate("SEQUENCIAL_PEDIDO", db::Value(51001.0)));
+        m.Edit();
+        m.FieldByName("PEDIDO_CLIENTE").AsString("DEMO-CEP");
+        ui::Messages::clearLog();
+        std::string mensagem;
+        try {
+            m.Post();
+        } catch (const ui::EAbort&) {
+            const auto& log = ui::Messages::log();
+            mensagem = log.empty() ? std::string("(silent)") : log.back().text;
+        }
+        EXPECT_EQ(mensagem, c.mensagem);
+        if (m.State() != db::dsBrowse) m.Cancel();
+        m.CancelUpdates();
+    }
 }

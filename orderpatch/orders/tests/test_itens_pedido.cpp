@@ -227,8 +227,10 @@ protected:
         owner->exec("UPDATE MERIX_FIN.CLIENTE SET LIMITE_CREDITO = 1000000 WHERE CODIGO_CLIENTE = 501");
         // Its postal code with its town, as the header save checks when an item action saves it.
         owner->exec("INSERT INTO MERIX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
-                    " VALUES (3550308, 3550308, 'SAO PAULO', 'SP', 3550308)");
-        owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('01010-000', 3550308)");
+                    " SELECT 3550308, 3550308, 'SAO PAULO', 'SP', 3550308 FROM DUAL"
+                    " WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIN.CIDADE WHERE ID_CIDADE = 3550308)");
+        owner->exec("INSERT INTO MERIX_FIN.CEP (CEP, CODIGO_CIDADE) SELECT '01010-000', 3550308 FROM DUAL"
+                    " WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIN.CEP WHERE CEP = '01010-000')");
         owner->exec("UPDATE MERIX_FIN.CLIENTE SET UF = 'SP', CEP = '01010-000' WHERE CODIGO_CLIENTE = 501");
         ASSERT_TRUE(m().Locate("SEQUENCIAL_PEDIDO", db::Value(51001.0)));
         d = new TF_DigitacaoPedidoDetalhe(lista);
