@@ -263,3 +263,6 @@ ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_brivonel, ImprimeNotaAvulsaBrivonel, (
 
 ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_pexaron, ImprimeNotaAvulsaPexaron, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
 ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_trovisk, ImprimeNotaAvulsaTrovisk, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))
+#include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Varnoc.h"
+
+ERP_PRINT_EXPORT(ex_impressao_nota_avulsa_varnoc, ImprimeNotaAvulsaVarnoc, (TF_Nota_Avulsa* w, print::TRDprint* rd), (w, rd))

@@ -751,6 +751,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FormaComum{"zoltre", "ex_impressao_certificado_sanitario_zoltre",
                                  "ex_impressao_certificado_sanitario_zoltre", "ZOLTRE", "PLACA_VEICULO", {},
                                  CidadeSemUf, nullptr, 15, 10, 92},
+                      FormaComum{"zoltre_nao_comestivel", "ex_impressao_certificado_sanitario_zoltre",
+                                 "ex_impressao_certificado_sanitario_zoltre", "ZOLTRE", "PLACA_VEICULO",
+                                 {"UPDATE MERIX_VEN.PRODUTO SET COMESTIVEL = 0 WHERE SEQUENCIAL_PRODUTO IN "
+                                  "(SELECT SEQUENCIAL_PRODUTO FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 5001)"},
+                                 CidadeSemUf, nullptr, 12, 12, 96},
                       FormaComum{"kelvasto", "ex_impressao_certificado_sanitario_kelvasto",
                                  "ex_impressao_certificado_sanitario_avulso_kelvasto", "KELVASTO", "PLACA_VEICULO", {},
                                  nullptr, nullptr, 14, 10, 95},

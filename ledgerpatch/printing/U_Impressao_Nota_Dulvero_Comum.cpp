@@ -71,6 +71,10 @@ void ImprimeRodape(print::TRDprint& rd, const std::string& numero, bool marca) {
 
 void Folhas::TransportaPagina() {
     if (contagem < c_.limite - transportado_ || c_.linhasNota <= (c_.semQuebra ? c_.semQuebra : c_.limite)) return;
+    Quebra();
+}
+
+void Folhas::Quebra() {
     transporte_ = true;
     ++linha;
     rd_.Imp(linha, 32, "A TRANSPORTAR....    " + impressao::Formata("##,###,##0.00", total), print::clNone);

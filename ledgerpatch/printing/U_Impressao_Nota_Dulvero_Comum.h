@@ -67,6 +67,10 @@ public:
     // A full sheet gets the carry line on the next row and, while sheet changes are allowed,
     // its voids and footer; the next sheet its header, from row 18.
     void TransportaPagina();
+    // The same break whatever the sheet holds.
+    void Quebra();
+    // 1 once a sheet opened with the carried line.
+    int Transportado() const { return transportado_; }
     // After a break: the carried line on the current row, which it takes.
     void Transporte();
 
@@ -74,7 +78,7 @@ private:
     print::TRDprint& rd_;
     Config c_;
     bool transporte_ = false;
-    int transportado_ = 0;  // 1 once a sheet opened with the carried line
+    int transportado_ = 0;
 };
 
 }  // namespace dulvero

@@ -191,6 +191,8 @@ public:
     std::string PortaComunicacao = "LPT1";
     std::string Titulo;
     TOpcoesPreview OpcoesPreview;
+    // A free number of the component's owner (a print routine leaves its mark here for the host).
+    int Tag = 0;
     Destination Destino;
     // Called after Novapagina has started a new page (the window's own page handler).
     std::function<void(TRDprint&, int pagina)> OnNovaPagina;

@@ -18,6 +18,8 @@ constexpr const char* kValor = "###,###,##0.00";
 // keeps to one sheet.
 constexpr int kLinhasFolha = 19;
 constexpr int kSemQuebra = 20;
+// The first of the three rows of the return's observation.
+constexpr int kLinhaObservacao = 36;
 
 // One row per selected return with an entry invoice, by entry number. The address block is the
 // entry invoice's rural property, each column the client's where the property has none.
@@ -119,8 +121,18 @@ void ImprimeDevolucao(Devolucao& d, bool novo) {
                                   [&] { ::dulvero::ImprimeRodape(rd, numero); }, [&] { cabecalho(true); },
                                   kSemQuebra});
     int& linha = folhas.linha;
+    const std::string observacao = U_MERIX::JuntaLinhas(d.Texto("OBSERVACAO"));
+    int restantes = linhasNota;  // counted lines not printed yet
     for (; !itens.Eof(); itens.Next()) {
         auto I = [&](const char* nome) -> const db::Field& { return itens.FieldByName(nome); };
+        const int linhasItem = I("OBSERVACAO").IsNull() ? 1 : 2;
+        // On the return's last sheet the items keep off the rows of its observation: an item that
+        // would reach them opens the next sheet.
+        const bool ultimaFolha =
+            linhasNota <= kSemQuebra || folhas.contagem + restantes < kLinhasFolha - folhas.Transportado();
+        if (!observacao.empty() && ultimaFolha && folhas.contagem > 0 && linha + linhasItem >= kLinhaObservacao)
+            folhas.Quebra();
+        restantes -= linhasItem;
         ++linha;
         folhas.Transporte();
         ++folhas.contagem;
@@ -146,8 +158,7 @@ void ImprimeDevolucao(Devolucao& d, bool novo) {
         folhas.TransportaPagina();
     }
 
-    const std::string observacao = U_MERIX::JuntaLinhas(d.Texto("OBSERVACAO"));
-    for (int k = 0; k < 3; ++k) imp(36 + k, 33, Copia(observacao, k * 80 + 1, 80));
+    for (int k = 0; k < 3; ++k) imp(kLinhaObservacao + k, 33, Copia(observacao, k * 80 + 1, 80));
 
     imp(41, 24, AlinhaDireita(d.Formata(kValor, "BASE_ICMS"), 15));
     imp(41, 41, AlinhaDireita(d.Formata(kValor, "IMPOSTO_ICMS"), 15));

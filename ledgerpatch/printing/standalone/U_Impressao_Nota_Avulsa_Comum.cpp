@@ -85,6 +85,7 @@ std::string ConsultaNotas(const OpcoesConsultaNotas& o) {
          "       MERIX_FIN.CEP CEP, MERIX_FIN.CIDADE C";
     if (o.empresa) s += ", MERIX_FIS.EMPRESA E";
     if (o.tipoPessoaTransportadora) s += ", MERIX_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA";
+    s += o.tabelas;
     s += "\n WHERE CLIENTE.CODIGO_CLIENTE =  NOTA_SAIDA.CODIGO_CLIENTE\n"
          "   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA\n"
          "   AND CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+)\n"
@@ -96,6 +97,7 @@ std::string ConsultaNotas(const OpcoesConsultaNotas& o) {
     if (o.empresa) s += "   AND NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n";
     if (o.tipoPessoaTransportadora)
         s += "   AND TRANSPORTADORA.ID_ENTIDADE = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE (+)\n";
+    s += o.condicoes;
     s += "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0)\n"
          "   AND NOTA_SAIDA.ORIGEM = 'M'";
     return s;
@@ -222,7 +224,7 @@ std::string ConsultaEmpresa() {
            " WHERE sequencial_nota_saida in (select numero from merix.clausula_in where chave = 0)";
 }
 
-std::string BlocoGravacao(bool gravaNumero, bool gravaUf) {
+std::string BlocoGravacao(bool gravaNumero, bool gravaUf, bool gravaSequencia) {
     // A title without "-" takes the form number alone (POS gives 0 there); the company's counter
     // never goes back below a number another workstation has already printed.
     return std::string("BEGIN\n"
@@ -239,11 +241,12 @@ std::string BlocoGravacao(bool gravaNumero, bool gravaUf) {
            "  UPDATE MERIX_FIN.TITULO_RECEBER\n"
            "     SET NUMERO_TITULO = REG.NUMERO_TITULO\n"
            "   WHERE SEQUENCIAL_TITULO_RECEBER = REG.SEQUENCIAL_TITULO_RECEBER;\n"
-           "END LOOP;\n"
-           "UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA\n"
-           "   SET SEQUENCIA_NOTA = :nota\n"
-           " WHERE CODIGO_EMPRESA = :empresa\n"
-           "   AND SEQUENCIA_NOTA < :nota;\n"
+           "END LOOP;\n" +
+           (gravaSequencia ? "UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA\n"
+                             "   SET SEQUENCIA_NOTA = :nota\n"
+                             " WHERE CODIGO_EMPRESA = :empresa\n"
+                             "   AND SEQUENCIA_NOTA < :nota;\n"
+                           : "") +
            "COMMIT;\n"
            "END;";
 }
@@ -502,6 +505,7 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
         if (!notas.Eof()) rd.Novapagina();
     }
     notas.Close();
+    if (f.zeraTag) rd.Tag = 0;
     trabalho.Fecha();
 }
 

@@ -34,6 +34,8 @@ struct OpcoesConsultaNotas {
     bool enderecoDaPropriedade = false;  // address and district from the property's description first
     std::string comentario;         // the ticket comment after SELECT ("/*PRG#7919*/")
     std::string colunas;            // further columns, each starting with ","
+    std::string tabelas;            // further tables, each starting with ","
+    std::string condicoes;          // their joins, each "   AND ...\n"
 };
 // One row per selected stand-alone invoice (ORIGEM 'M'); no order: as the database returns them.
 std::string ConsultaNotas(const OpcoesConsultaNotas& o = {});
@@ -68,8 +70,9 @@ std::string ConsultaReceber();
 std::string ConsultaEmpresa();
 // The write-back block (:sequencial_nota_saida, :nota, :empresa): state 'I' (and the number when
 // `gravaNumero`), the titles renumbered to the form number, the company's counter raised to it.
-// With `gravaUf` the invoice's UF is set to :UF too.
-std::string BlocoGravacao(bool gravaNumero, bool gravaUf = false);
+// With `gravaUf` the invoice's UF is set to :UF too; without `gravaSequencia` the counter is left
+// as it is (and :empresa is not in the block).
+std::string BlocoGravacao(bool gravaNumero, bool gravaUf = false, bool gravaSequencia = true);
 
 // The statement with a ticket comment after its first keyword ("SELECT /*PRG#7919*/ ...").
 std::string Comentada(const std::string& sql, const std::string& comentario);
@@ -151,6 +154,8 @@ struct FormularioAvulso {
     // reprints too when `regravaImpressas`.
     std::string gravacaoPropria;
     bool regravaImpressas = false;
+    // The printer's Tag is set to 0 before the job is closed (the host reads it afterwards).
+    bool zeraTag = false;
     // Prints one invoice's sheets (steps 6 to 18).
     std::function<void(NotaAvulsa&)> imprime;
 };

@@ -30,11 +30,17 @@ DuasAreas::DuasAreas(print::TRDprint& rd, db::Query& produtos, db::Query& servic
     produtos_.First();
     for (servicos_.First(); !servicos_.Eof(); servicos_.Next()) {
         const int n = Rotinas::Comprimento(servicos_.FieldByName("DESCRICAO").AsString());
-        if (n > p_.larguraProduto) orcamento_ += Teto(n, p_.larguraProduto);
+        const int mais = n > p_.larguraProduto ? Teto(n, p_.larguraProduto) : 0;
+        if (p_.contagemPorArea) passes_ += mais;
+        else orcamento_ += mais;
         ++passes_;
     }
     servicos_.First();
+    temServicos_ = !servicos_.Eof();
 }
+
+bool DuasAreas::Desconto(db::Query& q) const { return c_.desconto && q.FieldByName("TIPO").AsString() == "D"; }
+
 
 void DuasAreas::Imprime() {
     bool retida = false;  // the last round printed nothing: the held product goes now
@@ -52,6 +58,18 @@ void DuasAreas::Imprime() {
 }
 
 void DuasAreas::ImprimeProduto() {
+    if (Desconto(produtos_)) {
+        // The invoice's discounts print once: among its services when it has any, and this row
+        // stays blank.
+        if (!temServicos_) {
+            totalProdutos += produtos_.FieldByName("VALOR_TOTAL").AsFloat();
+            c_.desconto(produtos_, linhaProduto, false);
+        }
+        produtos_.Next();
+        --orcamento_;
+        ++linhaProduto;
+        return;
+    }
     totalProdutos += produtos_.FieldByName("VALOR_TOTAL").AsFloat();
     if (c_.semProduto && c_.semProduto(produtos_)) {
         produtos_.Next();
@@ -79,8 +97,9 @@ void DuasAreas::ImprimeProduto() {
 }
 
 void DuasAreas::ImprimeDescricao(int linha, const std::string& texto) {
-    if (p_.fonteProduto.empty()) rd_.Imp(linha, p_.colunaProduto, texto);
-    else rd_.ImpF(linha, p_.colunaProduto, texto, p_.fonteProduto);
+    const std::string t = c_.pedaco ? c_.pedaco(texto) : texto;
+    if (p_.fonteProduto.empty()) rd_.Imp(linha, p_.colunaProduto, t);
+    else rd_.ImpF(linha, p_.colunaProduto, t, p_.fonteProduto);
 }
 
 bool DuasAreas::ImprimeServicosTransporte() {
@@ -92,6 +111,15 @@ bool DuasAreas::ImprimeServicosTransporte() {
             if (!produtos_.Eof() && passes_ == 1) break;
             ++linhasServicos_;
             imprimiu = true;
+            if (Desconto(servicos_)) {
+                totalServicos += servicos_.FieldByName("VALOR_TOTAL").AsFloat();
+                c_.desconto(servicos_, linhaServico + 1, true);
+                ultimaLinhaServicos = linhaServico + 1;
+                servicos_.Next();
+                ++linhaServico;
+                --passes_;
+                continue;
+            }
             const bool novo = pendente_.empty();
             if (novo) {
                 totalServicos += servicos_.FieldByName("VALOR_TOTAL").AsFloat();
@@ -114,7 +142,7 @@ bool DuasAreas::ImprimeServicosTransporte() {
             }
             // The tax is withheld once per service and its line follows the service's last piece:
             // a description over several passes would otherwise add it and print it per pass.
-            const double irrf = servicos_.FieldByName("IRRF").AsFloat();
+            const double irrf = c_.retencao ? servicos_.FieldByName("IRRF").AsFloat() : 0;
             if (irrf > 0 && novo) retido += irrf / 100 * servicos_.FieldByName("VALOR_TOTAL").AsFloat();
             if (irrf > 0 && pendente_.empty()) {
                 ++linhaServico;
@@ -125,6 +153,11 @@ bool DuasAreas::ImprimeServicosTransporte() {
             ++linhaServico;
             --passes_;
         }
+        if (c_.aposServicos) {
+            const int antes = linhaServico;
+            c_.aposServicos(linhaServico);
+            if (linhaServico != antes) ultimaLinhaServicos = linhaServico;
+        }
         transporte_ = !(produtos_.Eof() && servicos_.Eof() && pendente_.empty());
     }
     if (!transporte_) return imprimiu;
@@ -133,8 +166,9 @@ bool DuasAreas::ImprimeServicosTransporte() {
 }
 
 void DuasAreas::ImprimeServico(int linha, const std::string& texto) {
-    if (p_.fonteServico.empty()) rd_.Imp(linha, p_.colunaServico, texto);
-    else rd_.ImpF(linha, p_.colunaServico, texto, p_.fonteServico);
+    const std::string t = c_.pedaco ? c_.pedaco(texto) : texto;
+    if (p_.fonteServico.empty()) rd_.Imp(linha, p_.colunaServico, t);
+    else rd_.ImpF(linha, p_.colunaServico, t, p_.fonteServico);
     if (primeiraLinhaServicos == 0) primeiraLinhaServicos = linha;
     ultimaLinhaServicos = linha;
 }
@@ -145,6 +179,8 @@ void DuasAreas::Transporta() {
     };
     if (totalProdutos > 0) linha(linhaProduto, p_.aTransportarProdutos, totalProdutos);
     if (totalServicos > 0) {
+        // Below whatever the area printed last (a discount or an observation sits on the row).
+        linhaServico = std::max(linhaServico, ultimaLinhaServicos + 1);
         linha(linhaServico, p_.aTransportarServicos, totalServicos);
         if (primeiraLinhaServicos == 0) primeiraLinhaServicos = linhaServico;
         ultimaLinhaServicos = linhaServico;

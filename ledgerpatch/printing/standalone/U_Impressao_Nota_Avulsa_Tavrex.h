@@ -36,6 +36,10 @@ struct Posicoes {
     LinhaTransporte aTransportarServicos{28, "A TRANSPORTAR....    ", "##,###,##0.00"};
     LinhaTransporte deTransporteProdutos{8, "DE TRANSPORTE ..... ", "###,###,##0.00"};
     LinhaTransporte deTransporteServicos{2, "DE TRANSPORTE ..... ", "###,###,##0.00"};
+    // Each area counts its own lines for the hold-back test: the products' lines alone, and the
+    // services' rows with their further description pieces (the last service waits while one is
+    // left), instead of one budget of both areas and a count of service passes.
+    bool contagemPorArea = false;
 };
 
 struct Chamadas {
@@ -53,6 +57,15 @@ struct Chamadas {
     // Closes a full sheet after its closing carry lines and opens the next one (voided boxes,
     // stub, Novapagina, the sheet's header).
     std::function<void()> quebra;
+    // A discount row (TIPO 'D', after the items of its query) on the row it takes; `servicos`: in
+    // the services' area. Without it every row is an item. In the products' area a discount
+    // prints only when the invoice has no services (it prints there instead), and its value adds
+    // to the total of the area that prints it.
+    std::function<void(db::Query& item, int linha, bool servicos)> desconto;
+    // A description piece as the form prints it (as cut when not set).
+    std::function<std::string(const std::string& pedaco)> pedaco;
+    // After the services of a sheet, on the services' row, which it moves on over what it prints.
+    std::function<void(int& linhaServico)> aposServicos;
 };
 
 // The item area of one invoice: the products (in `produtos`) and the services (in `servicos`),
@@ -92,6 +105,8 @@ private:
     std::string pendente_;
     bool primeiraPassada_ = false;
     bool transporte_ = false;
+    bool temServicos_ = false;  // the invoice has services (its discounts print among them)
+    bool Desconto(db::Query& q) const;
 };
 
 // The services of the invoice (:SEQ_NOTA) in their order, with the item statement's columns.

@@ -186,46 +186,52 @@ TEST_F(DevolucaoDulveroTest, EachAddressColumnFallsBackToTheClientsWhereThePrope
 // Sheets.
 
 TEST_F(DevolucaoDulveroTest, AFullSheetCarriesTheAmountToTheNext) {
-    // (form, items of one line, or of two with the fiscal observation) -> on each sheet but the
-    // last, the row of "A TRANSPORTAR"; the last sheet's carried line and last item's row.
+    // (form, items of one line or of two with the fiscal observation, the return's own
+    // observation) -> the carry line (row, amount) of each sheet but the last, and the last item's
+    // row on the last sheet.
     struct Caso {
         const FormaDevolucao* forma;
         int itens;
-        bool observacao;
-        std::vector<int> transportes;  // "A TRANSPORTAR" rows, one per continued sheet
-        int ultimaLinha;               // the last item's row on the last sheet (0: none there)
+        bool observacao;  // each item has its fiscal observation line
+        bool devolucao;   // the return has its observation (rows 36 to 38 of the last sheet)
+        std::vector<std::pair<int, const char*>> transportes;
+        int ultimaLinha;  // 0: no item on the last sheet
     } casos[] = {
         // Ten items and their observations are 20 lines; the eleventh goes to the next sheet.
-        {&kDulvero, 10, true, {}, 37},
-        {&kDulvero, 11, true, {39}, 20},
-        {&kDulvero, 20, false, {}, 38},
-        {&kDulvero, 21, false, {38}, 21},
+        {&kDulvero, 10, true, false, {}, 37},
+        {&kDulvero, 11, true, false, {{39, "100,00"}}, 20},
+        {&kDulvero, 20, false, false, {}, 38},
+        {&kDulvero, 21, false, false, {{38, "190,00"}}, 21},
         // 19 items on the first sheet and 18 on the second fill both: the third has the closing
         // blocks alone.
-        {&kDulvero, 37, false, {38, 38}, 0},
-        {&kDulvero, 38, false, {38, 38}, 20},
-        {&kDulveroNovo, 21, false, {38}, 21},
+        {&kDulvero, 37, false, false, {{38, "190,00"}, {38, "370,00"}}, 0},
+        {&kDulvero, 38, false, false, {{38, "190,00"}, {38, "370,00"}}, 20},
+        {&kDulveroNovo, 21, false, false, {{38, "190,00"}}, 21},
+        // The last sheet's items keep above the return's observation: what would reach row 36
+        // opens the next sheet.
+        {&kDulvero, 17, false, true, {}, 35},
+        {&kDulvero, 18, false, true, {{36, "170,00"}}, 20},
+        {&kDulvero, 20, false, true, {{36, "170,00"}}, 22},
+        {&kDulvero, 36, false, true, {{38, "190,00"}, {36, "350,00"}}, 20},
+        {&kDulvero, 37, false, true, {{38, "190,00"}, {38, "370,00"}}, 0},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.forma->nome) + " " + std::to_string(c.itens) + (c.observacao ? " + obs" : ""));
+        SCOPED_TRACE(std::string(c.forma->nome) + " " + std::to_string(c.itens) + (c.observacao ? " + item obs" : "") +
+                     (c.devolucao ? " + return obs" : ""));
         const long long k = c.forma->chaves[0];
         if (!c.observacao) ItensSemObservacao();
         Itens(k, c.itens);
-        // The return's own observation (rows 36 to 38) would print over the items there.
-        Executa("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = NULL WHERE ID_DEVOLUCAO_CLIENTE = " +
-                std::to_string(k));
+        Executa(std::string("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = ") +
+                (c.devolucao ? "'MERCADORIA AVARIADA'" : "NULL") + " WHERE ID_DEVOLUCAO_CLIENTE = " + std::to_string(k));
         Reabre(k);
         const auto p = nota_teste::Paginas(ImprimeDevolucao(c.forma->layout, {k}));
         ASSERT_EQ(p.size(), c.transportes.size() + 1);
-        double carregado = 0;
-        int antes = 0;
         for (std::size_t i = 0; i < c.transportes.size(); ++i) {
-            antes += c.observacao ? (i == 0 ? 10 : 9) : (i == 0 ? 19 : 18);
-            carregado = antes * 10.0;
-            const std::string valor = impressao::Formata("##,###,##0.00", carregado);
-            EXPECT_EQ(Onde(p[i], "A TRANSPORTAR....    " + valor).first, c.transportes[i]) << "sheet " << i + 1;
+            const auto& [linha, valor] = c.transportes[i];
+            EXPECT_EQ(Onde(p[i], std::string("A TRANSPORTAR....    ") + valor).first, linha) << "sheet " << i + 1;
             EXPECT_EQ(Onde(p[i], "******").first, 41) << "the closing boxes voided";
             EXPECT_EQ(Onde(p[i], "DIVERSAS"), std::make_pair(50, 64));
+            EXPECT_EQ(Onde(p[i], "MERCADORIA AVARIADA").first, 0) << "the observation on the last sheet only";
             EXPECT_EQ(Linha(p[i], 64).substr(123), Linha(p.back(), 64).substr(123)) << "the number on every sheet";
         }
         const bool soFechamento = c.ultimaLinha == 0;
@@ -236,6 +242,9 @@ TEST_F(DevolucaoDulveroTest, AFullSheetCarriesTheAmountToTheNext) {
         for (int l = 1; l <= 68; ++l)
             if (Linha(p.back(), l).find("CARNE BOVINA") != std::string::npos) ultima = l;
         EXPECT_EQ(ultima, c.ultimaLinha);
+        if (c.devolucao) {
+            EXPECT_EQ(Onde(p.back(), "MERCADORIA AVARIADA"), std::make_pair(36, 33));
+        }
         EXPECT_EQ(Onde(p.back(), "A TRANSPORTAR").first, 0) << "the last sheet carries nothing";
         EXPECT_EQ(Onde(p.back(), "DIVERSAS").first, 0) << "the last sheet prints no brand";
         EXPECT_EQ(Onde(p.back(), "******").first, 0);

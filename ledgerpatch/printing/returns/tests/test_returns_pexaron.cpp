@@ -260,6 +260,37 @@ TEST_F(DevolucaoPexaronTest, AForeignClientPrintsNoDocumentAndItsGrossWeight) {
     }
 }
 
+TEST_F(DevolucaoPexaronTest, PexaronPrintsTheICMSObservationsInThreePiecesUnlessTheBaseIsTheTotal) {
+    // (observation length, ICMS base) -> the comp17 rows below the references (row 59 heading, 60
+    // the sold invoice, one empty row): pieces of 70, nothing past 210 characters.
+    struct Caso {
+        int comprimento;
+        double base;
+        std::vector<int> pedacos;  // the length of each printed piece
+    } casos[] = {
+        {100, 209.48, {70, 30}},
+        {300, 209.48, {70, 70, 70}},
+        // The base equals the products' total: no observation.
+        {300, 234.48, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.comprimento) + " / " + std::to_string(c.base));
+        Executa("UPDATE MERIX_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = RPAD('O', " + std::to_string(c.comprimento) +
+                ", 'O') WHERE CODIGO_GRUPO_ICMS = 42001");
+        Executa("UPDATE MERIX_MAT.NOTA_ENTRADA SET BASE_ICMS = " + std::to_string(c.base) +
+                " WHERE SEQUENCIAL_NOTA_ENTRADA = 42101");
+        const auto p = Imprime(kPexaron, {42001});
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(Onde(p[0], "NOTA FISCAL Nro. 94201").first, 60);
+        std::vector<int> pedacos;
+        for (int l = 61; l < 65; ++l)
+            if (const std::string t = Rotinas::TiraEspacos(Linha(p[0], l)); !t.empty())
+                pedacos.push_back(int(t.size()));
+        EXPECT_EQ(pedacos, c.pedacos);
+        EXPECT_TRUE(Rotinas::TiraEspacos(Linha(p[0], 61)).empty()) << "one empty row after the references";
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Write-back.
 

@@ -191,6 +191,32 @@ TEST_F(DuasAreasForma, OnlyPrintedInvoicesAreWrittenBack) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The carrier's number: nothing when empty, "." as stored, else punctuated as a company's from its
+// digits; a number without digits stops the run with a message, the invoice printed before it
+// written back and the stopped one not.
+
+TEST_F(DuasAreasForma, TheCarriersNumberBox) {
+    SetupSemPrevia();
+    struct Caso {
+        const char* cgc;
+        const char* impresso;  // at Pexaron's row 52, column 65
+    } casos[] = {{"", ""}, {".", "."}, {"98765432000110", "98.765.432/0001-10"}, {"98765432100", "00.098.765/4321-00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cgc);
+        Executa(std::string("UPDATE MERIX_VEN.TRANSPORTADORA SET CGC = '") + c.cgc +
+                "' WHERE SEQUENCIAL_TRANSPORTADORA = 3401");
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 37001");
+        const std::string linha = Linha(ImprimeAvulsa(kPexaron.layout, {37001}), 52);
+        EXPECT_EQ(linha.size() > 64 ? linha.substr(64) : std::string(), c.impresso);
+    }
+    Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 37001");
+    Executa("UPDATE MERIX_VEN.TRANSPORTADORA SET CGC = 'SEM CNPJ' WHERE SEQUENCIAL_TRANSPORTADORA = 3402");
+    EXPECT_THROW(ImprimeAvulsa(kPexaron.layout, {37001, 37002}), std::exception);
+    EXPECT_EQ(Estado({37001, 37002}), "I 37001;A 37002;");
+    EXPECT_FALSE(janelaAvulsa_->RDprint.Aberto()) << "the job is closed";
+}
+
+// ---------------------------------------------------------------------------------------------
 // Golden pages: two small invoices per form (the engine's 30-item page is Tavrex's).
 
 TEST_F(DuasAreasForma, GoldenPagesOfTheTwoSmallInvoices) {
