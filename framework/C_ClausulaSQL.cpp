@@ -80,8 +80,8 @@ std::vector<std::string> Junta(const Partes& p) {
 
 void Escreve(db::StringList& sql, const Partes& p) {
     std::vector<std::string> linhas = Junta(p);
-    sql.Clear();
-    for (const auto& s : linhas) sql.Add(s);
+    sql.Clear();  // as before: a cleared text starts its query with fresh parameters
+    sql.setLines(std::move(linhas));
 }
 
 void MontaLayout(db::StringList& sql, const std::string& abre, const std::string& instrucao,

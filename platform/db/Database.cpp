@@ -18,19 +18,18 @@ void StringList::changed() {
 
 namespace {
 std::vector<std::string> splitLines(const std::string& text) {
+    // Whole lines at a time: the texts are statements of a few kilobytes, set again per search.
     std::vector<std::string> out;
-    std::string cur;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(cur);
-            cur.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            cur += c;
+    size_t from = 0;
+    while (from < text.size()) {
+        const size_t end = text.find_first_of("\r\n", from);
+        if (end == std::string::npos) {
+            out.emplace_back(text, from);
+            break;
         }
+        out.emplace_back(text, from, end - from);
+        from = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
-    if (!cur.empty()) out.push_back(cur);
     return out;
 }
 
@@ -85,6 +84,23 @@ std::string StringList::Text() const {
         out += '\n';
     }
     return out;
+}
+
+void StringList::setLines(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].find_first_of("\r\n") != std::string::npos) {
+            // as Add would: a line holding line breaks becomes several lines
+            std::vector<std::string> flat(lines_.begin(), lines_.begin() + long(i));
+            for (size_t k = i; k < lines_.size(); ++k) {
+                auto parts = splitLines(lines_[k]);
+                if (parts.empty()) parts.push_back("");
+                flat.insert(flat.end(), parts.begin(), parts.end());
+            }
+            lines_ = std::move(flat);
+            break;
+        }
+    changed();
 }
 
 void StringList::setText(const std::string& text) {

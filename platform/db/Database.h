@@ -46,6 +46,8 @@ public:
     // Lines joined, each ended by "\n".
     std::string Text() const;
     void setText(const std::string& text);  // splits at "\r\n", "\n" or "\r"
+    // Every line replaced at once (one change), each line as Add takes it.
+    void setLines(std::vector<std::string> lines);
     void Assign(const StringList& other) { setText(other.Text()); }
     int IndexOf(const std::string& line) const;  // exact, -1 when absent
     // name=value lines: the value of the first line whose name matches (case-insensitive).

@@ -62,16 +62,30 @@ void oraCall(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     guarded(ctx, [&] {
         if (argc < 1) throw OraError(909, "invalid number of arguments");
         // The routine's name is a constant of the statement: SQLite keeps the routine found on
-        // the first row with that argument for as long as the prepared statement lives, so a
-        // cached statement resolves its routine once, not on every call. Registry entries are
-        // never removed, so the pointer stays valid.
+        // the first row with that argument until the statement is reset, and the connection
+        // keeps the last few names it resolved, so a cached statement resolves its routine
+        // once, not on every call or open. Registry entries are never removed, so the pointer
+        // stays valid.
         const Routine* r = static_cast<const Routine*>(sqlite3_get_auxdata(ctx, 0));
         if (!r) {
-            std::string name = textArg(argv[0]);
-            r = Registry::instance().routine(name);
-            if (!r) throw OraError(ora::InvalidIdentifier, "\"" + upper(name) + "\": invalid identifier");
-            if (!r->isFunction)
-                throw OraError(ora::PlsqlCompile, "PLS-00222: no function with name '" + upper(name) + "' exists in this scope");
+            auto& I = connOf(ctx).impl();
+            const char* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+            const std::string_view written(text ? text : "", size_t(sqlite3_value_bytes(argv[0])));
+            for (const auto& k : I.knownRoutines)
+                if (k.routine && k.name == written) {
+                    r = k.routine;
+                    break;
+                }
+            if (!r) {
+                const std::string name(written);
+                r = Registry::instance().routine(name);
+                if (!r) throw OraError(ora::InvalidIdentifier, "\"" + upper(name) + "\": invalid identifier");
+                if (!r->isFunction)
+                    throw OraError(ora::PlsqlCompile, "PLS-00222: no function with name '" + upper(name) + "' exists in this scope");
+                auto& slot = I.knownRoutines[I.nextKnownRoutine++ % std::size(I.knownRoutines)];
+                slot.name = name;
+                slot.routine = r;
+            }
             sqlite3_set_auxdata(ctx, 0, const_cast<Routine*>(r), nullptr);
         }
         std::vector<Value> args;

@@ -18,6 +18,8 @@
 
 namespace db {
 
+struct Routine;
+
 namespace plsql {
 struct Block;
 }
@@ -153,6 +155,18 @@ struct Connection::Impl {
     void traced(const char* sql, std::vector<Value> binds = {}) {
         if (trace && stepping == 0) trace(sql, binds);
     }
+
+    // Routines called from statements, by the name as the statement writes it. SQLite drops a
+    // function's auxiliary data when a statement is reset, so a pooled statement opened again
+    // would look its routine up again (upper-casing the name, locking the registry) on every
+    // open; a few names seen last are kept here. Registry entries are never removed, so the
+    // pointers stay valid.
+    struct KnownRoutine {
+        std::string name;
+        const Routine* routine = nullptr;
+    };
+    KnownRoutine knownRoutines[8];
+    unsigned nextKnownRoutine = 0;
 
     // Prepared helpers. Transaction control (savepoints, commit) is prepared once per text.
     std::unordered_map<std::string, sqlite3_stmt*> control;

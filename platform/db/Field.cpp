@@ -14,6 +14,26 @@ Field::Field(Dataset& ds, std::string name, FieldType type, FieldKind kind)
     if (type_ == FieldType::Integer || type_ == FieldType::Float) Alignment = 1;
 }
 
+void Field::reset(FieldType type) {
+    DisplayLabel.clear();
+    DisplayFormat.clear();
+    EditFormat.clear();
+    EditMask.clear();
+    Visible = true;
+    ReadOnly = false;
+    Required = false;
+    Size = 0;
+    DisplayWidth = 0;
+    Alignment = type == FieldType::Integer || type == FieldType::Float ? 1 : 0;
+    Tag = 0;
+    OnValidate = nullptr;
+    OnChange = nullptr;
+    OnGetText = nullptr;
+    OnSetText = nullptr;
+    type_ = type;
+    index_ = -1;
+}
+
 const Value& Field::value() const { return ds_->fieldValue(index_); }
 Value Field::AsVariant() const { return value(); }
 bool Field::IsNull() const { return value().isNull(); }

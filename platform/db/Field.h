@@ -86,6 +86,9 @@ public:
 
 private:
     friend class Dataset;
+    // Back to a new field's state (properties and handlers as constructed), for a field made again
+    // for the same column of the next open.
+    void reset(FieldType type);
     Dataset* ds_;
     std::string name_;
     FieldType type_;

@@ -231,9 +231,18 @@ void Dataset::buildFields() {
             colOfField_.push_back(col);
         }
     } else {
+        bool same = int(spareFields_.size()) == cols;
+        for (int c = 0; same && c < cols; ++c) same = spareFields_[size_t(c)]->name_ == cursor_->columnName(c);
+        if (same) {
+            owned_.swap(spareFields_);
+            for (int c = 0; c < cols; ++c) owned_[size_t(c)]->reset(cursor_->columnType(c));
+        } else {
+            for (int c = 0; c < cols; ++c)
+                owned_.push_back(std::make_unique<Field>(*this, cursor_->columnName(c), cursor_->columnType(c)));
+        }
+        spareFields_.clear();
         for (int c = 0; c < cols; ++c) {
-            owned_.push_back(std::make_unique<Field>(*this, cursor_->columnName(c), cursor_->columnType(c)));
-            fields_.push_back(owned_.back().get());
+            fields_.push_back(owned_[size_t(c)].get());
             colOfField_.push_back(c);
         }
     }
@@ -562,10 +571,26 @@ void Dataset::restoreOriginal(Record& r) {
 }
 
 Dataset::RecordPtr Dataset::makeRecord() {
-    auto r = std::make_shared<Record>();
-    r->values.resize(fields_.size());
+    RecordPtr r;
+    if (spareRecord_ && spareRecord_.use_count() == 1) {
+        r = std::move(spareRecord_);
+        r->values.assign(fields_.size(), Value());
+        r->original.clear();
+        r->status = usUnmodified;
+        r->deletedAt = -1;
+        r->packedValid = false;
+    } else {
+        spareRecord_.reset();
+        r = std::make_shared<Record>();
+        r->values.resize(fields_.size());
+    }
     r->id = nextId_++;
     return r;
+}
+
+Dataset::RecordPtr Dataset::RowList::takeSpare() {
+    if (recs_.empty() || !recs_[0] || recs_[0].use_count() != 1) return nullptr;
+    return std::move(recs_[0]);
 }
 
 void Dataset::fetchRow() {
@@ -675,8 +700,9 @@ void Dataset::Close() {
     if (BeforeClose) BeforeClose(*this);
     if (state_ == dsEdit || state_ == dsInsert) internalCancel();
     cursor_.reset();
-    rows_.clear();
     pending_.clear();
+    spareRecord_ = rows_.takeSpare();
+    rows_.clear();
     cur_ = -1;
     bof_ = eof_ = true;
     modified_ = false;
@@ -687,7 +713,11 @@ void Dataset::Close() {
     openedOn_ = nullptr;
     notify(DataEventKind::StateChange);
     notify(DataEventKind::DataSetChange);
-    owned_.clear();  // after the controls heard of it: they drop their field pointers then
+    // After the controls heard of it: they drop their field pointers then. The fields' handlers
+    // and properties go now; the objects wait for the next open.
+    for (auto& f : owned_) f->reset(FieldType::Unknown);
+    spareFields_ = std::move(owned_);
+    owned_.clear();
     afterClose();
     if (AfterClose) AfterClose(*this);
 }

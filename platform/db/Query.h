@@ -308,6 +308,8 @@ private:
         int indexOf(const RecordPtr& r) const;  // -1 when absent
         Bookmark idOf(size_t i) const;
         bool isPacked(size_t i) const { return packed_[i] != nullptr; }
+        // The first row's record when nobody else holds it (for the next open to fill again).
+        RecordPtr takeSpare();
 
     private:
         RecordPtr& materialize(size_t i) const;
@@ -365,6 +367,12 @@ private:
     std::vector<Field*> fields_;                  // in order: data fields, then calculated
     std::vector<std::unique_ptr<Field>> owned_;    // fields made at Open (no persistent data fields)
     std::vector<std::unique_ptr<Field>> defined_;  // persistent fields (addField)
+    // What the last open made, kept for the next: a query opened again and again (a form number
+    // drawn per invoice, a lookup per row) gets the same columns each time, and making their
+    // fields and its first record anew was most of the cost of opening it. Fields come back
+    // reset to a new field's state; the record is filled again.
+    std::vector<std::unique_ptr<Field>> spareFields_;
+    RecordPtr spareRecord_;
     std::vector<int> colOfField_;  // cursor column of each field, -1 for calculated
     bool persistent_ = false;
     std::unique_ptr<Cursor> cursor_;

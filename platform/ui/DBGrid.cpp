@@ -294,6 +294,12 @@ void DBGridModel::resync(bool reset) {
     }
 }
 
+void DBGridModel::refreshAll() {
+    const int columns = columnCount();
+    if (columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    if (columns > 0 && rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columns - 1));
+}
+
 void DBGridModel::rowChanged(int row) {
     if (row < 0 || row >= rows_ || columnCount() == 0) return;
     const int v = grid_->viewRowOf(row);
@@ -575,16 +581,27 @@ void DBGrid::setMultiSelect(bool on) {
 }
 
 void DBGrid::rebuildColumns() {
-    autoColumns_.clear();
     db::Dataset* ds = DataSet();
+    std::vector<TColumn> automatic;
     if (columns_.empty() && ds && ds->Active())
         for (const auto& f : ds->fieldList()) {
             TColumn c;
             c.FieldName = f->FieldName();
             c.Visible = f->Visible;
-            autoColumns_.push_back(c);
+            automatic.push_back(c);
         }
-    model_->resync(true);
+    // A dataset opened again over the same columns and rows the view already has (its state
+    // change has just brought the rows in) needs no reset of the model: a reset lays the headers
+    // and the rows out again. The texts are read again all the same.
+    auto sameColumn = [](const TColumn& a, const TColumn& b) { return a.FieldName == b.FieldName && a.Visible == b.Visible; };
+    bool same = !Grouped() && expanded_.empty() && automatic.size() == autoColumns_.size() &&
+                std::equal(automatic.begin(), automatic.end(), autoColumns_.begin(), sameColumn) &&
+                model_->datasetRows() == (ds && ds->Active() ? ds->fetchedCount() : 0) && model_->newItemRow() < 0 &&
+                !model_->newItemWanted();
+    autoColumns_ = std::move(automatic);
+    same = same && horizontalHeader()->count() == columnCount();
+    if (same) model_->refreshAll();
+    else model_->resync(true);
     for (int i = 0; i < columnCount(); ++i) {
         const TColumn& c = column(i);
         db::Field* f = columnField(i);

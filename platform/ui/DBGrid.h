@@ -87,6 +87,8 @@ public:
     // Brings the model in line with the dataset after it changed.
     void resync(bool reset);
     void rowChanged(int row);
+    void refreshAll();  // every caption and cell read again, rows and columns unchanged
+    bool newItemWanted() const { return newItemShown(); }
     int FetchStep = 100;  // rows read per fetchMore of the view
     int datasetRows() const { return rows_; }
     // The view row of the new-item row; -1 when the grid shows none.

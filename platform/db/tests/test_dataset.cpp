@@ -3,6 +3,7 @@
 // fetching, named databases.
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -853,6 +854,59 @@ TEST_F(Dataset_, EditOfAnEmptyDatasetInsertsAndCloseDropsPendingEdits) {
     q.Edit();
     q.Next();  // an untouched edit is cancelled, nothing written
     EXPECT_EQ(q.State(), dsBrowse);
+}
+
+// Opening the same text again must start from new fields and a new first record, whatever the
+// last open set on them; and a new text of as many columns gets its own fields.
+TEST_F(Dataset_, ReopenStartsFromNewFieldsAndRecords) {
+    Query q;
+    q.CachedUpdates = true;
+    q.RequestLive = true;
+    openClients(q);
+    q.Edit();
+    q.FieldByName("LIMITE").AsFloat(999);  // a cached change on the first record
+    q.Post();
+    EXPECT_TRUE(q.UpdatesPending());
+    auto held = std::make_shared<int>(0);
+    Field& nome = q.FieldByName("NOME");
+    nome.DisplayLabel = "Nome";
+    nome.DisplayFormat = "x";
+    nome.Visible = false;
+    nome.ReadOnly = true;
+    nome.Alignment = 2;
+    nome.Tag = 7;
+    nome.OnGetText = [held](Field&, std::string& t, bool) { t = "?"; };
+    q.FieldByName("LIMITE").OnValidate = [](Field&) { throw DatasetError("refused"); };
+    q.Close();
+    EXPECT_EQ(held.use_count(), 1) << "a closed query keeps no handler alive";
+
+    db().exec("UPDATE MERIX_VEN.CLIENTE SET NOME = 'ALFA 2' WHERE CODIGO = 1");
+    openClients(q);
+    Field& again = q.FieldByName("NOME");
+    EXPECT_EQ(again.displayLabel(), "NOME");
+    EXPECT_TRUE(again.DisplayFormat.empty());
+    EXPECT_TRUE(again.Visible);
+    EXPECT_FALSE(again.ReadOnly);
+    EXPECT_EQ(again.Alignment, 0);
+    EXPECT_EQ(again.Tag, 0);
+    EXPECT_EQ(again.DisplayText(), "ALFA 2");
+    EXPECT_EQ(q.FieldByName("LIMITE").Alignment, 1);
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(q.updateStatus(), usUnmodified);
+    EXPECT_EQ(again.OldValue().asString(), "ALFA 2");
+    EXPECT_DOUBLE_EQ(q.FieldByName("LIMITE").AsFloat(), 100.5);
+    q.Edit();
+    q.FieldByName("LIMITE").AsFloat(1);  // no validation handler left
+    q.Cancel();
+
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Add("SELECT NOME AS N1, CODIGO AS C1, LIMITE AS L1, CADASTRO AS D1 FROM MERIX_VEN.CLIENTE ORDER BY CODIGO");
+    q.Open();
+    EXPECT_EQ(q.fieldNames(), (std::vector<std::string>{"N1", "C1", "L1", "D1"}));
+    EXPECT_EQ(q.FieldByName("N1").DataType(), FieldType::String);
+    EXPECT_EQ(q.FieldByName("C1").AsInteger(), 1);
+    EXPECT_EQ(q.FindField("NOME"), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Named databases (borrowed and own connections), stored procedure calls, field texts,
 // calculated and persistent fields, and links that outlive what they point at.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,64 @@ TEST_F(DatabaseTest, LinksSurviveTheOtherSideGoingAway) {
     EXPECT_EQ(detail.DataSource(), nullptr);
     master.Next();
     EXPECT_DOUBLE_EQ(detail.FieldByName("PRECO").AsFloat(), 1234.5);
+}
+
+// Statements opened again and again (pooled, reset between opens) call their own routine each
+// time, with more routine names in turn than the connection remembers and names written in
+// either case.
+TEST_F(DatabaseTest, ReopenedStatementsCallTheirOwnRoutine) {
+    constexpr int Routines = 12;
+    for (int i = 0; i < Routines; ++i) {
+        Routine f;
+        f.name = "MERIX.PKG_TESTE_REABRE.F" + std::to_string(i);
+        f.isFunction = true;
+        f.resultType = FieldType::Integer;
+        f.body = [i](Connection&, std::vector<Value>&) { return Value(i); };
+        Registry::instance().add(f);
+    }
+    Database d("Data_Base");
+    d.attach(conn());
+    std::vector<std::unique_ptr<Query>> qs;
+    for (int i = 0; i < Routines; ++i) {
+        qs.push_back(std::make_unique<Query>());
+        const std::string name = (i % 2 ? "merix.pkg_teste_reabre.f" : "MERIX.PKG_TESTE_REABRE.F") + std::to_string(i);
+        qs.back()->SQL.Add("SELECT " + name + " R FROM DUAL");
+    }
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < Routines; ++i) {
+            Query& q = *qs[size_t((i * 5 + round) % Routines)];
+            q.Open();
+            EXPECT_EQ(q.FieldByName("R").AsInteger(), (i * 5 + round) % Routines);
+            q.Close();
+        }
+}
+
+// A statement's lines: a text splits at each kind of line break, and lines set at once split as
+// Add splits them, with one change for the whole.
+TEST_F(DatabaseTest, StringListSplitsTextsAtEveryLineBreak) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"\n", {""}},
+        {"a\r\nb\rc\n\nd", {"a", "b", "c", "", "d"}},
+        {"select 1\r\n  from dual\r\n", {"select 1", "  from dual"}},
+    };
+    for (const auto& c : cases) {
+        StringList l;
+        l.setText(c.text);
+        EXPECT_EQ(l.lines(), c.lines) << c.text;
+    }
+    StringList l;
+    int changes = 0;
+    l.OnChange = [&] { ++changes; };
+    l.setLines({"select a,", "b\nfrom t", "where x = 1"});
+    EXPECT_EQ(l.lines(), (std::vector<std::string>{"select a,", "b", "from t", "where x = 1"}));
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
