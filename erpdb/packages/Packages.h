@@ -26,9 +26,11 @@ void registerPkgSaldoEstoque(db::Registry& reg);   // MERIX_MAT.PKG_SALDO_ESTOQU
 const std::vector<std::pair<std::string, db::FieldType>>& ColunasSaldoEstoque();
 // The balance rows (ColunasSaldoEstoque) of one material per product and company, from the stock
 // movements and the orders' reservations: stock to the end of `de`, reservations due up to `ate`
-// (`de` when null). Every stock-balance table function answers from it.
+// (`de` when null); `empresa` (when not null) keeps that company's rows only. Every stock-balance
+// table function answers from it.
 std::vector<std::vector<db::Value>> SaldoDisponivel(db::Connection& conn, const db::Value& material,
-                                                    const db::Value& de, const db::Value& ate);
+                                                    const db::Value& de, const db::Value& ate,
+                                                    const db::Value& empresa = db::Value());
 void registerPkgRomaneio(db::Registry& reg);       // order weight, load positions of a loading list
 void registerPkgNotaSaida(db::Registry& reg);      // MERIX_VEN.PKG_NOTA_SAIDA, MERIX_FRO.DESCRICAO_EQUIPAMENTO
 void registerPkgItemPedido(db::Registry& reg);     // order items: price row, commission, quota, factor, gross weight

@@ -38,7 +38,8 @@ db::Routine procedure(const std::string& name, std::vector<db::RoutineParam> par
 // reservations of orders waiting or approved due up to the second day; available = stock -
 // reserved - blocked, less the day's production in the first pair.
 std::vector<std::vector<db::Value>> SaldoDisponivel(db::Connection& conn, const db::Value& material,
-                                                    const db::Value& de, const db::Value& ateDado) {
+                                                    const db::Value& de, const db::Value& ateDado,
+                                                    const db::Value& empresa) {
     std::vector<std::vector<db::Value>> out;
     if (material.isNull()) return out;
     const db::Value ate = ateDado.isNull() ? de : ateDado;
@@ -47,6 +48,7 @@ std::vector<std::vector<db::Value>> SaldoDisponivel(db::Connection& conn, const 
         db::ParamList p;
         p.add("MATERIAL", material);
         p.add("DE", de);
+        p.add("EMPRESA", empresa);
         auto c = conn.execute(
             "select m.sequencial_produto, m.codigo_empresa, sum(m.peso), sum(m.quantidade),"
             " sum(case when m.bloqueado = 1 then m.peso else 0 end),"
@@ -55,6 +57,7 @@ std::vector<std::vector<db::Value>> SaldoDisponivel(db::Connection& conn, const 
             " sum(case when m.producao = 1 and m.data_movimento >= trunc(:DE) then m.quantidade else 0 end)"
             " from merix_mat.movimento_estoque m"
             " where m.codigo_material = :MATERIAL and m.data_movimento < trunc(:DE) + 1"
+            " and (:EMPRESA is null or m.codigo_empresa = :EMPRESA)"
             " group by m.sequencial_produto, m.codigo_empresa",
             &p);
         while (c->next()) {
@@ -71,6 +74,7 @@ std::vector<std::vector<db::Value>> SaldoDisponivel(db::Connection& conn, const 
         db::ParamList p;
         p.add("MATERIAL", material);
         p.add("ATE", ate);
+        p.add("EMPRESA", empresa);
         auto c = conn.execute(
             "select r.sequencial_produto_principal, p.codigo_empresa, sum(r.quantidade_reservada_peso),"
             " sum(r.quantidade_reservada)"
@@ -78,6 +82,7 @@ std::vector<std::vector<db::Value>> SaldoDisponivel(db::Connection& conn, const 
             " where pr.codigo_material = :MATERIAL and r.sequencial_produto_principal = pr.sequencial_produto"
             " and p.sequencial_pedido = r.sequencial_pedido and p.situacao in ('E', 'A')"
             " and nvl(p.data_entrega, p.data_emissao) < trunc(:ATE) + 1"
+            " and (:EMPRESA is null or p.codigo_empresa = :EMPRESA)"
             " group by r.sequencial_produto_principal, p.codigo_empresa",
             &p);
         while (c->next()) {

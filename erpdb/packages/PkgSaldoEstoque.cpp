@@ -11,12 +11,8 @@ void registerPkgSaldoEstoque(db::Registry& reg) {
     saldo.name = "MERIX_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL";
     saldo.columns = ColunasSaldoEstoque();
     saldo.body = [](db::Connection& conn, const std::vector<db::Value>& a) {
-        std::vector<std::vector<db::Value>> linhas;
-        if (a.size() < 4 || a[0].isNull()) return linhas;
-        const double empresa = a[0].asFloat();
-        for (auto& linha : SaldoDisponivel(conn, a[2], a[3], a.size() > 4 ? a[4] : db::Value()))
-            if (linha[2].asFloat() == empresa) linhas.push_back(std::move(linha));
-        return linhas;
+        if (a.size() < 4 || a[0].isNull()) return std::vector<std::vector<db::Value>>{};
+        return SaldoDisponivel(conn, a[2], a[3], a.size() > 4 ? a[4] : db::Value(), a[0]);
     };
     reg.add(std::move(saldo));
 }
