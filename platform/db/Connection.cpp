@@ -485,12 +485,10 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
                 if (!reader) I.writerTouched = true;
                 sqlite3_stmt* st = I.acquire(e, reader ? reader->db : I.db);
                 auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st, reader);
-                I.bindAll(st, *e.tr, params, true);
+                c->start(params);
                 if (ownTxn) {
                     c->bufferAll();
                     I.commitTxn();
-                } else {
-                    c->prefetch();
                 }
                 return c;
             } catch (...) {
@@ -671,7 +669,7 @@ void Connection::Impl::evictUnused() {
     while (cache.size() >= CacheLimit && it != cacheOrder.begin()) {
         --it;
         auto found = cache.find(*it);
-        if (found == cache.end() || found->second->inUse > 0) continue;
+        if (found == cache.end() || found->second->inUse > 0 || found->second->parked > 0) continue;
         for (auto* st : found->second->pool) {
             bound.erase(st);
             sqlite3_finalize(st);
@@ -683,7 +681,10 @@ void Connection::Impl::evictUnused() {
 
 engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
     // Own uncommitted writes are seen only on this handle; so are the session's own tables.
-    if (!readersAllowed || e.writerOnly || sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE) return nullptr;
+    // (In automatic commit mode nothing is pending: the cheap test first.)
+    if (!readersAllowed || e.writerOnly ||
+        (!sqlite3_get_autocommit(db) && sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE))
+        return nullptr;
     for (auto& r : readers)
         if (r->cursors == 0) {
             if (r->registryGeneration != Registry::instance().generation())
@@ -720,11 +721,12 @@ void Connection::Impl::refreshCatalog() {
     // changed (they also move with our own commits; then the schema version below answers).
     // The writer's data version moves only when something ran on it; only readers handed out
     // since the last look can have seen a change.
+    // (A null schema name is "main" to sqlite3_file_control, without looking the name up.)
     bool changed = !catalogLoaded;
     if (writerTouched) {
         writerTouched = false;
         unsigned dv = 0;
-        sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dv);
+        sqlite3_file_control(db, nullptr, SQLITE_FCNTL_DATA_VERSION, &dv);
         dv -= ownCommits;
         if (dv != dataVersion) changed = true;
         dataVersion = dv;
@@ -733,7 +735,7 @@ void Connection::Impl::refreshCatalog() {
         if (r->checked) continue;
         r->checked = true;
         unsigned v = 0;
-        sqlite3_file_control(r->db, "main", SQLITE_FCNTL_DATA_VERSION, &v);
+        sqlite3_file_control(r->db, nullptr, SQLITE_FCNTL_DATA_VERSION, &v);
         if (v != r->seenVersion) changed = true;
         r->seenVersion = v;
     }
@@ -753,7 +755,7 @@ void Connection::Impl::refreshCatalog() {
 void Connection::Impl::reloadCatalog() {
     catalog.load(db);
     catalogLoaded = true;
-    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion);
+    sqlite3_file_control(db, nullptr, SQLITE_FCNTL_DATA_VERSION, &dataVersion);
     dataVersion -= ownCommits;
 }
 
@@ -1106,19 +1108,81 @@ RowCursor::RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stm
     if (!columns_) columns_ = describeColumns(st_, *entry->tr);
     types_ = &columns_->types;
     if (reader_) ++reader_->cursors;
-    else conn_->impl().live.push_back(this);
+    else joinLive();
 }
 
 RowCursor::~RowCursor() {
-    if (!reader_) {
-        auto& live = conn_->impl().live;
-        for (size_t i = 0; i < live.size(); ++i)
-            if (live[i] == this) {
-                live.erase(live.begin() + long(i));
-                break;
-            }
+    if (!conn_) {
+        // Parked: only the entry's pin is held, and only while the connection lives.
+        if (auto c = parkedOn_.lock()) --entry_->parked;
+        return;
     }
+    leaveLive();
     giveBack();
+}
+
+void RowCursor::joinLive() {
+    conn_->impl().live.push_back(this);
+    inLive_ = true;
+}
+
+void RowCursor::leaveLive() {
+    if (!inLive_) return;
+    inLive_ = false;
+    auto& live = conn_->impl().live;
+    for (size_t i = live.size(); i-- > 0;)
+        if (live[i] == this) {
+            live.erase(live.begin() + long(i));
+            break;
+        }
+}
+
+bool RowCursor::park() {
+    if (!conn_) return true;
+    if (entry_->usesNextval) return false;  // runs in a transaction of its own: executed anew
+    leaveLive();
+    giveBack();
+    rows_.clear();
+    cur_.clear();
+    ++entry_->parked;
+    parkedOn_ = conn_;
+    conn_.reset();
+    return true;
+}
+
+bool RowCursor::rerun(Connection& conn, const std::string& sql, ParamList* params) {
+    if (conn_) return false;  // not parked
+    std::shared_ptr<Connection> c = parkedOn_.lock();
+    if (c.get() != &conn || sql != *entry_->lru) return false;  // (the pinned entry's text)
+    --entry_->parked;
+    parkedOn_.reset();
+    conn_ = std::move(c);
+    auto& I = conn_->impl();
+    // What Connection::execute checks before it runs a cached text, less the look-up.
+    I.refreshCatalog();
+    if (I.registryGeneration != Registry::instance().generation())
+        registerTableFunctions(*conn_, I.db, I.registryGeneration);
+    if (version_ != entry_->catalogVersion || entry_->catalogVersion != I.catalog.version()) {
+        ++entry_->parked;  // the destructor lets go of the pin
+        parkedOn_ = conn_;
+        conn_.reset();
+        return false;
+    }
+    I.touch(*entry_);
+    reader_ = I.readerFor(*entry_);
+    if (!reader_) I.writerTouched = true;
+    st_ = I.acquire(*entry_, reader_ ? reader_->db : I.db);
+    if (reader_) ++reader_->cursors;
+    else joinLive();
+    prefetched_ = done_ = onRow_ = buffered_ = false;
+    pos_ = 0;
+    start(params);
+    return true;
+}
+
+void RowCursor::start(ParamList* params) {
+    conn_->impl().bindAll(st_, *entry_->tr, params, true);
+    prefetch();
 }
 
 void RowCursor::giveBack() {

@@ -45,6 +45,19 @@ public:
     virtual bool next() = 0;                        // false at the end
     virtual Value value(int i) const = 0;           // of the current row
     virtual int64_t rowsAffected() const = 0;       // DML
+
+    // A query opened again and again (a form number drawn per invoice, a lookup per row) runs the
+    // same text each time. Its finished or closed cursor is kept: park() gives the statement
+    // back and keeps what a rerun needs (false: this cursor cannot be kept); rerun() runs `sql`
+    // on `conn` with new binds when it is this cursor's statement, without looking the text up
+    // or making a cursor anew. false: it cannot (another text or connection, the connection is
+    // gone, its catalog changed); the caller executes the text as new.
+    virtual bool park() { return false; }
+    virtual bool rerun(Connection& /*conn*/, const std::string& /*sql*/, ParamList* /*params*/) { return false; }
+    // The column set of the result, the same object for every cursor of one statement as long as
+    // its translation stands (nullptr: unknown), so that a re-open can tell it has the columns
+    // it had without comparing their names.
+    virtual std::shared_ptr<const void> shape() const { return nullptr; }
 };
 
 class Connection : public std::enable_shared_from_this<Connection> {

@@ -144,9 +144,15 @@ std::vector<Database*>& registry() {
     static std::vector<Database*> r;
     return r;
 }
+uint64_t g_registryGeneration = 1;
 }  // namespace
 
-Database::Database(const std::string& databaseName) : name_(databaseName) { registry().push_back(this); }
+uint64_t Database::registryGeneration() { return g_registryGeneration; }
+
+Database::Database(const std::string& databaseName) : name_(databaseName) {
+    registry().push_back(this);
+    ++g_registryGeneration;
+}
 
 Database::~Database() {
     try {
@@ -156,6 +162,7 @@ Database::~Database() {
     }
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    ++g_registryGeneration;
 }
 
 Database* Database::find(const std::string& databaseName) {
@@ -168,6 +175,7 @@ void Database::setDatabaseName(const std::string& name) {
     if (Connected() && !sameText(name, name_))
         throw DatasetError("Cannot perform this operation on an open database");
     name_ = name;
+    ++g_registryGeneration;
 }
 
 void Database::attach(std::shared_ptr<Connection> conn) {
@@ -216,11 +224,17 @@ Connection& Database::connection() {
 }
 
 void Database::registerDataset(Dataset* ds) {
-    if (std::find(datasets_.begin(), datasets_.end(), ds) == datasets_.end()) datasets_.push_back(ds);
+    // A dataset registers when it opens and leaves when it closes, so it is here at most once.
+    datasets_.push_back(ds);
 }
 
 void Database::unregisterDataset(Dataset* ds) {
-    datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), ds), datasets_.end());
+    // From the end: the dataset opened last is most often the one that closes.
+    for (size_t i = datasets_.size(); i-- > 0;)
+        if (datasets_[i] == ds) {
+            datasets_.erase(datasets_.begin() + long(i));
+            return;
+        }
 }
 
 }  // namespace db

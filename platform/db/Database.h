@@ -4,6 +4,7 @@
 // objects. A Database either borrows the host's connection (attach: no connect event, and closing
 // only lets go of it) or connects by itself from its parameter lines ("SERVER NAME" = database
 // file, "USER NAME", "PASSWORD") and then runs AfterConnect.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +73,9 @@ public:
 
     // The registry of this module: the open-or-not Database objects by name, case-insensitive.
     static Database* find(const std::string& databaseName);
+    // Moves whenever a database is made, renamed or destroyed: what find answered stands while
+    // it does not move.
+    static uint64_t registryGeneration();
 
     const std::string& DatabaseName() const { return name_; }
     void setDatabaseName(const std::string& name);

@@ -61,11 +61,12 @@ void oraCurrval(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 void oraCall(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     guarded(ctx, [&] {
         if (argc < 1) throw OraError(909, "invalid number of arguments");
-        // The routine's name is a constant of the statement: SQLite keeps the routine found on
-        // the first row with that argument until the statement is reset, and the connection
-        // keeps the last few names it resolved, so a cached statement resolves its routine
-        // once, not on every call or open. Registry entries are never removed, so the pointer
-        // stays valid.
+        // The routine's name is a constant of the statement. The connection keeps the last few
+        // names it resolved, so a cached statement resolves its routine once, not on every call
+        // or open; a routine found in the registry is also kept with the statement (SQLite drops
+        // that at every reset, and setting it costs an allocation, so it is not set for the
+        // names the connection knows). Registry entries are never removed, so the pointer stays
+        // valid.
         const Routine* r = static_cast<const Routine*>(sqlite3_get_auxdata(ctx, 0));
         if (!r) {
             auto& I = connOf(ctx).impl();
@@ -85,8 +86,8 @@ void oraCall(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
                 auto& slot = I.knownRoutines[I.nextKnownRoutine++ % std::size(I.knownRoutines)];
                 slot.name = name;
                 slot.routine = r;
+                sqlite3_set_auxdata(ctx, 0, const_cast<Routine*>(r), nullptr);
             }
-            sqlite3_set_auxdata(ctx, 0, const_cast<Routine*>(r), nullptr);
         }
         std::vector<Value> args;
         args.reserve(r->params.size());

@@ -42,6 +42,7 @@ struct Entry {
     uint64_t catalogVersion = 0;
     std::vector<sqlite3_stmt*> pool;  // free prepared statements of tr->sql[0] (on any of the handles)
     int inUse = 0;                    // cursors holding one of its statements
+    int parked = 0;                   // parked cursors that will run it again (RowCursor::park)
     bool usesNextval = false;
     bool writerOnly = false;  // reads the session's own tables or draws sequence numbers
     std::list<std::string>::iterator lru;  // its place in the connection's use order
@@ -239,7 +240,13 @@ public:
     bool next() override;
     Value value(int i) const override;
     int64_t rowsAffected() const override { return 0; }
+    bool park() override;
+    bool rerun(Connection& conn, const std::string& sql, ParamList* params) override;
+    std::shared_ptr<const void> shape() const override { return columns_; }
 
+    // Binds `params` and steps the first row, on the statement just acquired (errors surface at
+    // execute).
+    void start(ParamList* params);
     void prefetch();      // steps the first row (errors surface at execute)
     void bufferAll();     // reads the rest into memory and gives the statement back
     bool stepping() const { return stepping_; }
@@ -247,8 +254,12 @@ public:
 private:
     bool stepOnce();
     void giveBack();
+    void joinLive();   // a cursor on the connection's own handle: buffered before a commit
+    void leaveLive();
 
-    std::shared_ptr<Connection> conn_;
+    std::shared_ptr<Connection> conn_;  // empty while parked
+    std::weak_ptr<Connection> parkedOn_;  // while parked: a closed query keeps no session open
+    bool inLive_ = false;
     Entry* entry_;
     sqlite3_stmt* st_;
     Reader* reader_;

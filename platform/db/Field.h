@@ -89,6 +89,11 @@ private:
     // Back to a new field's state (properties and handlers as constructed), for a field made again
     // for the same column of the next open.
     void reset(FieldType type);
+    // The type of the next open's column, for a field that was reset when its dataset closed.
+    void retype(FieldType type) {
+        type_ = type;
+        Alignment = type == FieldType::Integer || type == FieldType::Float ? 1 : 0;
+    }
     Dataset* ds_;
     std::string name_;
     FieldType type_;

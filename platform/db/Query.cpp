@@ -144,6 +144,7 @@ Dataset::Record* Dataset::activeRecord() const {
 }
 
 void Dataset::notify(DataEventKind k, Field* f) {
+    if (sources_.empty()) return;  // no control to tell (a query of code, not of a window)
     if (disableCount_ > 0 && k != DataEventKind::UpdateData) {
         changedWhileDisabled_ = true;
         return;
@@ -217,6 +218,7 @@ void Dataset::buildFields() {
     owned_.clear();
     colOfField_.clear();
     int cols = cursor_->columnCount();
+    std::shared_ptr<const void> shape = cursor_->shape();
     if (persistent_) {
         for (auto& f : defined_) {
             if (f->Kind() != FieldKind::Data) continue;
@@ -232,10 +234,12 @@ void Dataset::buildFields() {
         }
     } else {
         bool same = int(spareFields_.size()) == cols;
-        for (int c = 0; same && c < cols; ++c) same = spareFields_[size_t(c)]->name_ == cursor_->columnName(c);
+        if (same && !(shape && shape == spareShape_))
+            for (int c = 0; same && c < cols; ++c) same = spareFields_[size_t(c)]->name_ == cursor_->columnName(c);
+        spareShape_ = std::move(shape);
         if (same) {
-            owned_.swap(spareFields_);
-            for (int c = 0; c < cols; ++c) owned_[size_t(c)]->reset(cursor_->columnType(c));
+            owned_.swap(spareFields_);  // reset when the dataset closed
+            for (int c = 0; c < cols; ++c) owned_[size_t(c)]->retype(cursor_->columnType(c));
         } else {
             for (int c = 0; c < cols; ++c)
                 owned_.push_back(std::make_unique<Field>(*this, cursor_->columnName(c), cursor_->columnType(c)));
@@ -593,6 +597,11 @@ Dataset::RecordPtr Dataset::RowList::takeSpare() {
     return std::move(recs_[0]);
 }
 
+void Dataset::retireCursor() {
+    if (cursor_ && cursor_->park()) spentCursor_ = std::move(cursor_);
+    cursor_.reset();
+}
+
 void Dataset::fetchRow() {
     if (!cursor_) return;
     bool more;
@@ -603,7 +612,7 @@ void Dataset::fetchRow() {
         throw;
     }
     if (!more) {
-        cursor_.reset();  // the statement is done: let the engine have it back
+        retireCursor();  // the statement is done: let the engine have it back
         return;
     }
     if (!OnCalcFields && rows_.size() >= size_t(std::max(1, FetchChunk))) {
@@ -651,7 +660,7 @@ void Dataset::fetchAll() {
 void Dataset::Open() {
     if (Active()) return;
     if (BeforeOpen) BeforeOpen(*this);
-    Database& db = database();
+    Database& db = database();  // Query's is remembered, so openCursor's look-up is cheap
     cursor_ = openCursor();
     try {
         buildFields();
@@ -699,7 +708,7 @@ void Dataset::Close() {
     if (!Active()) return;
     if (BeforeClose) BeforeClose(*this);
     if (state_ == dsEdit || state_ == dsInsert) internalCancel();
-    cursor_.reset();
+    retireCursor();
     pending_.clear();
     spareRecord_ = rows_.takeSpare();
     rows_.clear();
@@ -1567,8 +1576,13 @@ int Query::ParamCount() {
 
 Database& Query::database() {
     if (DatabaseObject) return *DatabaseObject;
+    const uint64_t generation = Database::registryGeneration();
+    if (found_ && foundGeneration_ == generation && foundName_ == DatabaseName) return *found_;
     Database* d = Database::find(DatabaseName);
     if (!d) throw DatasetError(errPrefix() + "Unknown database: " + DatabaseName);
+    found_ = d;
+    foundName_ = DatabaseName;
+    foundGeneration_ = generation;
     return *d;
 }
 
@@ -1587,6 +1601,12 @@ std::unique_ptr<Cursor> Query::openCursor() {
     reparseParams();
     bindMasterParams();
     Connection& c = database().connection();
+    if (spentCursor_) {
+        // Closing a query and opening it again with the same text (also when the text was
+        // written anew) runs the parked statement again.
+        std::unique_ptr<Cursor> again = std::move(spentCursor_);
+        if (again->rerun(c, text(), &Params.list())) return again;
+    }
     auto cur = c.execute(text(), &Params.list());
     if (!cur || cur->columnCount() == 0) throw DatasetError(errPrefix() + "Error creating cursor handle");
     return cur;

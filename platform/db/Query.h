@@ -271,6 +271,9 @@ public:
 protected:
     // Fills `cursor` (the open result). Query executes its statement.
     virtual std::unique_ptr<Cursor> openCursor() = 0;
+    // The cursor of the last open, parked once its rows were read or the dataset closed (see
+    // Cursor::park); openCursor may run it again.
+    std::unique_ptr<Cursor> spentCursor_;
     virtual void afterClose() {}
     // The statement text for RequestLive; empty when the dataset has none.
     virtual std::string selectText() const { return {}; }
@@ -323,6 +326,7 @@ private:
     };
 
     void fetchRow();
+    void retireCursor();  // the read is done or the dataset closes: the cursor is parked
     RecordPtr makeRecord();
     static const std::vector<Value>& originalOf(const Record& r) { return r.original.empty() ? r.values : r.original; }
     bool dataChanged(const Record& r) const;  // a data field differs from the original
@@ -372,6 +376,7 @@ private:
     // fields and its first record anew was most of the cost of opening it. Fields come back
     // reset to a new field's state; the record is filled again.
     std::vector<std::unique_ptr<Field>> spareFields_;
+    std::shared_ptr<const void> spareShape_;  // the cursor column set spareFields_ were made for
     RecordPtr spareRecord_;
     std::vector<int> colOfField_;  // cursor column of each field, -1 for calculated
     bool persistent_ = false;
@@ -435,6 +440,10 @@ private:
     int64_t rowsAffected_ = 0;
     db::DataSource* master_ = nullptr;
     int masterSub_ = 0;
+    // DatabaseName as last looked up, and what it found (while the set of databases stands).
+    std::string foundName_;
+    Database* found_ = nullptr;
+    uint64_t foundGeneration_ = 0;
 };
 
 }  // namespace db

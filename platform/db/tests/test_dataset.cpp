@@ -909,5 +909,52 @@ TEST_F(Dataset_, ReopenStartsFromNewFieldsAndRecords) {
     EXPECT_EQ(q.FindField("NOME"), nullptr);
 }
 
+// A query opened again and again runs its statement again: with the binds of each open, on the
+// database its DatabaseName names at that open, and the text as it stands (also when written anew).
+TEST_F(Dataset_, ReopenFollowsBindsTextAndDatabase) {
+    auto other = openAnother();
+    auto outra = std::make_unique<Database>("Outra");
+    outra->attach(other);
+    db().startTransaction();
+    db().exec("UPDATE MERIX_VEN.CLIENTE SET NOME = 'NOVO' WHERE CODIGO = 1");  // seen only by this session
+
+    Query q;
+    auto nome = [&](const char* database, int codigo) {
+        q.DatabaseName = database;
+        q.ParamByName("c").AsInteger(codigo);
+        q.Open();
+        std::string n = q.Eof() ? "-" : q.FieldByName("NOME").AsString();
+        q.Close();
+        return n;
+    };
+    q.SQL.Add("SELECT NOME FROM MERIX_VEN.CLIENTE WHERE CODIGO = :c");
+    const struct {
+        const char* database;
+        int codigo;
+        const char* nome;
+    } opens[] = {{"Data_Base", 1, "NOVO"}, {"Data_Base", 2, "BETA"}, {"Outra", 1, "ALFA"},
+                 {"Data_Base", 1, "NOVO"}, {"OUTRA", 9, "-"},       {"outra", 1, "ALFA"}};
+    for (const auto& o : opens) EXPECT_EQ(nome(o.database, o.codigo), o.nome) << o.database << " " << o.codigo;
+
+    q.SQL.Clear();
+    q.SQL.Add("SELECT NOME FROM MERIX_VEN.CLIENTE WHERE CODIGO = :c");  // the same text again
+    EXPECT_EQ(nome("Data_Base", 3), "alfabeto");
+    q.SQL.Clear();
+    q.SQL.Add("SELECT LOWER(NOME) NOME FROM MERIX_VEN.CLIENTE WHERE CODIGO = :c");
+    EXPECT_EQ(nome("Data_Base", 2), "beta");
+
+    // A database of the same name made anew, on the other session: the query follows it.
+    outra.reset();
+    {
+        Database again("Outra");
+        again.attach(other);
+        EXPECT_EQ(nome("Outra", 1), "alfa");
+    }
+    Database third("Outra");
+    third.attach(conn());
+    EXPECT_EQ(nome("Outra", 1), "novo");
+    db().rollback();
+}
+
 }  // namespace
 }  // namespace db::test

@@ -108,17 +108,72 @@ TEST_F(ReadConsistency, CursorSeesTheDataAsOfItsOpen) {
          },
          after, after, after},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.beforeOpen();
-        auto cur = db().execute(kSelect);
-        EXPECT_EQ(readAround(*cur, c.whileOpen), c.cursor);
-        cur.reset();
-        held_.reset();
-        EXPECT_EQ(now(db()), c.session);
-        EXPECT_EQ(now(*other_), c.others);
-        if (db().inTransaction()) db().rollback();
-        db().exec("UPDATE MERIX.T SET V = ID * 10");
+    // Each case with a cursor opened anew and with a query's cursor run again (parked by an
+    // earlier read of the same text, as a closed query keeps it): the same rules hold.
+    for (bool again : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (again ? ", cursor run again" : ""));
+            std::unique_ptr<Cursor> spent;
+            if (again) {
+                spent = db().execute(kSelect);
+                readAround(*spent, [] {});
+                ASSERT_TRUE(spent->park());
+            }
+            c.beforeOpen();
+            std::unique_ptr<Cursor> cur;
+            if (again) {
+                ASSERT_TRUE(spent->rerun(db(), kSelect, nullptr));
+                cur = std::move(spent);
+            } else {
+                cur = db().execute(kSelect);
+            }
+            EXPECT_EQ(readAround(*cur, c.whileOpen), c.cursor);
+            cur.reset();
+            held_.reset();
+            EXPECT_EQ(now(db()), c.session);
+            EXPECT_EQ(now(*other_), c.others);
+            if (db().inTransaction()) db().rollback();
+            db().exec("UPDATE MERIX.T SET V = ID * 10");
+        }
+}
+
+// A parked cursor runs again only where running its text anew would give the same statement:
+// on its own connection while it lives, and while the catalog it was translated against stands.
+TEST_F(ReadConsistency, ParkedCursorRunsAgainOnlyWhereItStillApplies) {
+    auto parked = [&](Connection& on) {
+        auto c = on.execute(kSelect);
+        while (c->next()) {}
+        EXPECT_TRUE(c->park());
+        return c;
+    };
+    {
+        auto c = parked(db());
+        EXPECT_FALSE(c->rerun(*other_, kSelect, nullptr)) << "another session";
+    }
+    {
+        auto c = parked(db());
+        db().exec("ALTER TABLE MERIX.T ADD (W NUMBER(10))");
+        EXPECT_FALSE(c->rerun(db(), kSelect, nullptr)) << "the table changed";
+        auto fresh = db().execute(kSelect);
+        EXPECT_TRUE(fresh->next());
+    }
+    {
+        // Gone with its connection: the parked cursor holds no session open and outlives it.
+        auto c = parked(*other_);
+        std::weak_ptr<Connection> watch = other_;
+        other_.reset();
+        EXPECT_TRUE(watch.expired());
+        auto third = openAnother();
+        EXPECT_FALSE(c->rerun(*third, kSelect, nullptr));
+        other_ = third;
+    }
+    {
+        // Its statement text stays known while it is parked, however many others run meanwhile.
+        auto c = parked(db());
+        for (int i = 0; i < 2100; ++i) db().execute("SELECT " + std::to_string(i) + " FROM DUAL");
+        EXPECT_FALSE(c->rerun(db(), "SELECT V FROM MERIX.T", nullptr)) << "another text";
+        ASSERT_TRUE(c->rerun(db(), kSelect, nullptr));
+        EXPECT_EQ(readAround(*c, [] {}), "10,20,30");
     }
 }
 
