@@ -1254,6 +1254,14 @@ Value RowCursor::value(int i) const {
     return columnValue(st_, i, (*types_)[size_t(i)]);
 }
 
+void RowCursor::valueInto(int i, Value& out) const {
+    if (i < 0 || size_t(i) >= types_->size() || !onRow_ || buffered_) {
+        out = value(i);
+        return;
+    }
+    fromSqliteInto(sqlite3_column_value(st_, i), (*types_)[size_t(i)], out);
+}
+
 void RowCursor::bufferAll() {
     if (buffered_) return;
     int n = int(types_->size());

@@ -44,6 +44,8 @@ public:
     virtual FieldType columnType(int i) const = 0;  // declared or inferred; Unknown = per value
     virtual bool next() = 0;                        // false at the end
     virtual Value value(int i) const = 0;           // of the current row
+    // The same into `out`, reusing what it holds where it can.
+    virtual void valueInto(int i, Value& out) const { out = value(i); }
     virtual int64_t rowsAffected() const = 0;       // DML
 
     // A query opened again and again (a form number drawn per invoice, a lookup per row) runs the

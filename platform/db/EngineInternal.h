@@ -86,6 +86,7 @@ void bindStored(sqlite3_stmt* st, int idx, const Value& v, FieldType declared, c
                 const Session& session);
 Value columnValue(sqlite3_stmt* st, int i, FieldType type);
 Value fromSqlite(sqlite3_value* v, FieldType type);
+void fromSqliteInto(sqlite3_value* v, FieldType type, Value& out);  // a text into out's own
 void resultValue(sqlite3_context* ctx, const Value& v);
 
 std::string upper(std::string s);
@@ -239,6 +240,7 @@ public:
     FieldType columnType(int i) const override;
     bool next() override;
     Value value(int i) const override;
+    void valueInto(int i, Value& out) const override;
     int64_t rowsAffected() const override { return 0; }
     bool park() override;
     bool rerun(Connection& conn, const std::string& sql, ParamList* params) override;

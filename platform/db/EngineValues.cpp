@@ -60,6 +60,17 @@ Value columnValue(sqlite3_stmt* st, int i, FieldType type) {
     return fromSqlite(sqlite3_column_value(st, i), type);
 }
 
+void fromSqliteInto(sqlite3_value* v, FieldType type, Value& out) {
+    if (sqlite3_value_type(v) != SQLITE_TEXT) {
+        out = fromSqlite(v, type);
+        return;
+    }
+    auto p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    int n = sqlite3_value_bytes(v);
+    if (n == 0 || !p) out = Value();
+    else out.assignText(p, size_t(n));
+}
+
 Value fromSqlite(sqlite3_value* v, FieldType type) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER: {

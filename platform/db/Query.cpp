@@ -143,8 +143,7 @@ Dataset::Record* Dataset::activeRecord() const {
     return nullptr;
 }
 
-void Dataset::notify(DataEventKind k, Field* f) {
-    if (sources_.empty()) return;  // no control to tell (a query of code, not of a window)
+void Dataset::notifySources(DataEventKind k, Field* f) {
     if (disableCount_ > 0 && k != DataEventKind::UpdateData) {
         changedWhileDisabled_ = true;
         return;
@@ -574,11 +573,12 @@ void Dataset::restoreOriginal(Record& r) {
     r.original.clear();
 }
 
-Dataset::RecordPtr Dataset::makeRecord() {
+Dataset::RecordPtr Dataset::makeRecord(bool cleared) {
     RecordPtr r;
     if (spareRecord_ && spareRecord_.use_count() == 1) {
         r = std::move(spareRecord_);
-        r->values.assign(fields_.size(), Value());
+        if (cleared) r->values.assign(fields_.size(), Value());
+        else r->values.resize(fields_.size());
         r->original.clear();
         r->status = usUnmodified;
         r->deletedAt = -1;
@@ -621,15 +621,17 @@ void Dataset::fetchRow() {
         fetchValues_.resize(fields_.size());
         for (size_t i = 0; i < fields_.size(); ++i) {
             int c = colOfField_[i];
-            fetchValues_[i] = c >= 0 ? cursor_->value(c) : Value();
+            if (c >= 0) cursor_->valueInto(c, fetchValues_[i]);  // its texts' room reused row after row
+            else fetchValues_[i] = Value();
         }
         rows_.pushPacked(nextId_++, fetchValues_);
         return;
     }
-    auto r = makeRecord();
+    auto r = makeRecord(false);
     for (size_t i = 0; i < fields_.size(); ++i) {
         int c = colOfField_[i];
-        if (c >= 0) r->values[i] = cursor_->value(c);
+        if (c >= 0) cursor_->valueInto(c, r->values[i]);
+        else r->values[i] = Value();
     }
     calcFields(*r);
     rows_.push_back(std::move(r));

@@ -327,12 +327,19 @@ private:
 
     void fetchRow();
     void retireCursor();  // the read is done or the dataset closes: the cursor is parked
-    RecordPtr makeRecord();
+    // A record of the dataset's fields; `cleared` false: the values of a reused record stay
+    // (fetchRow writes every one of them).
+    RecordPtr makeRecord(bool cleared = true);
     static const std::vector<Value>& originalOf(const Record& r) { return r.original.empty() ? r.values : r.original; }
     bool dataChanged(const Record& r) const;  // a data field differs from the original
     static void restoreOriginal(Record& r);
     void buildFields();
-    void notify(DataEventKind k, Field* f = nullptr);
+    // Tells the data sources; a dataset no control shows (a query of code) has none to tell
+    // (while controls are disabled the change is noted for whoever is there when they are enabled).
+    void notify(DataEventKind k, Field* f = nullptr) {
+        if (!sources_.empty() || disableCount_ > 0) notifySources(k, f);
+    }
+    void notifySources(DataEventKind k, Field* f);
     void setState(DataSetState s);
     void calcFields(Record& r);
     void doScroll(int newRow, bool forceEvent);

@@ -57,6 +57,12 @@ public:
 
     // Raw access for the engine.
     const std::variant<std::monostate, int64_t, double, std::string, DateTime, Blob>& raw() const { return v_; }
+    // Becomes the text p[0..n), in the text it already holds when it holds one (no allocation
+    // when that has the room: a record filled again by the next open of its query).
+    void assignText(const char* p, size_t n) {
+        if (auto* s = std::get_if<std::string>(&v_)) s->assign(p, n);
+        else v_.emplace<std::string>(p, n);
+    }
 
     // Oracle treats the empty string as NULL: bound and stored values go through this.
     Value oracleNormalized() const { return (isString() && std::get<3>(v_).empty()) ? Value() : *this; }
