@@ -53,3 +53,6 @@ CREATE TABLE MERIX_RH.FUNCIONARIO (
   CONSTRAINT CK_FUNCIONARIO_SITUACAO CHECK (SITUACAO IN ('A', 'I', 'D'))
 );
 CREATE SEQUENCE MERIX_RH.SQ_FUNCIONARIO START WITH 100 INCREMENT BY 1 NOCACHE;
+-- An entity's current employee code (the highest of its rows without a dismissal date, as the
+-- entity list shows it) is the last entry of one range of this index.
+CREATE INDEX MERIX_RH.IX_FUNCIONARIO_ENTIDADE_ATIVO ON MERIX_RH.FUNCIONARIO (ID_ENTIDADE, DATA_DEMISSAO, CODIGO_FUNCIONARIO);

@@ -17,6 +17,12 @@ TF_Entidade2* F_Entidade2 = nullptr;
 
 namespace {
 
+// An entity is listed when one of its kinds is ticked or when it has no kind at all. The kind
+// test reads the entity's own kind rows once: their MIN is 0 when one is ticked, 1 when none is,
+// and NULL when there is none. An IN list beside an EXISTS / NOT EXISTS pair made the engine seek
+// the kind index once per ticked kind for every entity, and then again for the missing ones.
+// The employee code is the top of the entity's still employed range of
+// IX_FUNCIONARIO_ENTIDADE_ATIVO (the same index serves both the MAX and its condition).
 const char* const kSQLEntidades[] = {
     "SELECT e.id_entidade, e.codigo_entidade, e.id_setup_tipo_cadastro, e.nome, e.fantasia, e.endereco,",
     "       e.bairro, e.cidade, e.cep, e.uf, e.e_mail, e.caixa_postal, e.fone, e.fax, e.tipo_entidade,",
@@ -25,10 +31,10 @@ const char* const kSQLEntidades[] = {
     "       (SELECT MAX(f.codigo_funcionario) FROM MERIX_RH.FUNCIONARIO f",
     "         WHERE f.id_entidade = e.id_entidade AND f.data_demissao IS NULL) codigo_funcionario",
     "  FROM MERIX_VEN.ENTIDADE e",
-    " WHERE (EXISTS (SELECT 1 FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE r",
-    "                 WHERE r.id_entidade = e.id_entidade",
-    "                   AND r.id_tipo_entidade IN (:tipo1, :tipo2, :tipo3, :tipo4, :tipo5, :tipo6, :tipo7, :tipo8, :tipo9))",
-    "        OR NOT EXISTS (SELECT 1 FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE r WHERE r.id_entidade = e.id_entidade))",
+    " WHERE NVL((SELECT MIN(CASE WHEN r.id_tipo_entidade IN (:tipo1, :tipo2, :tipo3, :tipo4, :tipo5, :tipo6,",
+    "                                                       :tipo7, :tipo8, :tipo9) THEN 0 ELSE 1 END)",
+    "              FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE r",
+    "             WHERE r.id_entidade = e.id_entidade), 0) = 0",
     "   AND e.ativa = :ativa",
     TF_Entidade2::kMarcaContinuacao,
     ClausulaSQL::kMarcaOrderBy,

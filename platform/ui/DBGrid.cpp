@@ -271,6 +271,7 @@ void DBGridModel::resync(bool reset) {
         const int n = ds && ds->Active() ? ds->fetchedCount() : 0;
         if (!reset && n == rows_) return;
         beginResetModel();
+        captions_.clear();
         rows_ = n;
         newShown_ = false;
         grid_->buildGroups();
@@ -280,8 +281,15 @@ void DBGridModel::resync(bool reset) {
     }
     int n = ds && ds->Active() ? ds->fetchedCount() : 0;
     const bool novo = newItemShown();
-    if (reset || n < rows_ || novo != newShown_) {
+    if (!reset && n == 0 && rows_ > 0 && !novo && !newShown_ && grid_->expanded_.empty()) {
+        // Every row goes (the dataset closed): removing them leaves the columns and their header
+        // as they are, where a reset would lay out both again for the next open.
+        beginRemoveRows(QModelIndex(), 0, rows_ - 1);
+        rows_ = 0;
+        endRemoveRows();
+    } else if (reset || n < rows_ || novo != newShown_) {
         beginResetModel();
+        captions_.clear();
         if (reset) grid_->expanded_.clear();
         rows_ = n;
         newShown_ = novo;
@@ -296,7 +304,14 @@ void DBGridModel::resync(bool reset) {
 
 void DBGridModel::refreshAll() {
     const int columns = columnCount();
-    if (columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    // The captions are compared first: a header change lays the whole view out again.
+    QStringList captions;
+    captions.reserve(columns);
+    for (int i = 0; i < columns; ++i) captions << headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (captions != captions_) {
+        captions_ = std::move(captions);
+        if (columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    }
     if (columns > 0 && rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columns - 1));
 }
 
@@ -592,16 +607,30 @@ void DBGrid::rebuildColumns() {
         }
     // A dataset opened again over the same columns and rows the view already has (its state
     // change has just brought the rows in) needs no reset of the model: a reset lays the headers
-    // and the rows out again. The texts are read again all the same.
+    // and the rows out again. The texts are read again all the same. A closed one over the same
+    // columns loses its rows by a removal, for the same reason.
     auto sameColumn = [](const TColumn& a, const TColumn& b) { return a.FieldName == b.FieldName && a.Visible == b.Visible; };
-    bool same = !Grouped() && expanded_.empty() && automatic.size() == autoColumns_.size() &&
-                std::equal(automatic.begin(), automatic.end(), autoColumns_.begin(), sameColumn) &&
-                model_->datasetRows() == (ds && ds->Active() ? ds->fetchedCount() : 0) && model_->newItemRow() < 0 &&
-                !model_->newItemWanted();
+    bool sameColumns = !Grouped() && expanded_.empty() && automatic.size() == autoColumns_.size() &&
+                       std::equal(automatic.begin(), automatic.end(), autoColumns_.begin(), sameColumn) &&
+                       model_->newItemRow() < 0 && !model_->newItemWanted();
+    const int rows = ds && ds->Active() ? ds->fetchedCount() : 0;
     autoColumns_ = std::move(automatic);
-    same = same && horizontalHeader()->count() == columnCount();
-    if (same) model_->refreshAll();
-    else model_->resync(true);
+    sameColumns = sameColumns && horizontalHeader()->count() == columnCount();
+    if (ds && ds->Active()) closedRows_ = false;  // the rows shown are this open's
+    if (sameColumns && model_->datasetRows() == rows) {
+        model_->refreshAll();
+    } else if (sameColumns && rows == 0 && model_->datasetRows() > 0 && !(ds && ds->Active())) {
+        // Closed over the same columns: the rows stay (blank) until the event loop comes back, so
+        // that the open which mostly follows in the same handler finds them and only has their
+        // texts read again, with no removal, insertion and new current row to lay out.
+        if (!closedRows_) {
+            closedRows_ = true;
+            QMetaObject::invokeMethod(this, [this] { settleClosedRows(); }, Qt::QueuedConnection);
+        }
+    } else {
+        closedRows_ = false;
+        model_->resync(!(sameColumns && rows == 0));
+    }
     for (int i = 0; i < columnCount(); ++i) {
         const TColumn& c = column(i);
         db::Field* f = columnField(i);
@@ -626,16 +655,30 @@ void DBGrid::onData(const db::DataEvent& e) {
     case K::DataSetScroll:
         followDataset();
         break;
-    case K::StateChange:
+    case K::StateChange: {
         if (!ds || !ds->Active()) {
             rebuildColumns();
             break;
         }
-        if (ds->fetchedCount() != model_->rowCount()) model_->resync(true);
+        // Rows coming into an empty view, or beyond the rows a close left, are inserted: the
+        // columns and their header stay. The data-set change that follows reads every text again.
+        const bool kept = closedRows_;
+        closedRows_ = false;
+        const int shown = model_->rowCount();
+        const bool grow = ds->fetchedCount() > shown && (kept || shown == 0);
+        if (ds->fetchedCount() != shown) model_->resync(!grow || !expanded_.empty() || Grouped());
         model_->rowChanged(ds->currentRow());
-        followDataset();
+        if (kept) {
+            // As after a reset: nothing selected but the current row, the first column current and
+            // the top in sight.
+            if (multiSelect_) selectionModel()->clearSelection();
+            horizontalScrollBar()->setValue(0);
+            verticalScrollBar()->setValue(0);
+        }
+        followDataset(kept);
         refreshFooters();
         break;
+    }
     case K::RecordChange:
     case K::FieldChange:
         groupSums_.clear();
@@ -648,7 +691,16 @@ void DBGrid::onData(const db::DataEvent& e) {
     }
 }
 
-void DBGrid::followDataset() {
+void DBGrid::settleClosedRows() {
+    if (!closedRows_) return;
+    closedRows_ = false;
+    db::Dataset* ds = DataSet();
+    if (ds && ds->Active()) return;  // opened again: the open has brought the view in line
+    model_->resync(false);
+    model_->refreshAll();
+}
+
+void DBGrid::followDataset(bool firstColumn) {
     db::Dataset* ds = DataSet();
     if (!ds || !ds->Active()) return;
     int r = ds->currentRow();
@@ -657,7 +709,7 @@ void DBGrid::followDataset() {
     r = viewRowOf(r);
     if (r < 0) return;  // inside a collapsed group
     syncing_ = true;
-    int col = currentIndex().isValid() ? currentIndex().column() : 0;
+    int col = !firstColumn && currentIndex().isValid() ? currentIndex().column() : 0;
     while (col < columnCount() - 1 && isColumnHidden(col)) ++col;
     QModelIndex idx = model_->index(r, col);
     auto flags = multiSelect_ ? QItemSelectionModel::NoUpdate

@@ -93,7 +93,10 @@ public:
     int datasetRows() const { return rows_; }
     // The view row of the new-item row; -1 when the grid shows none.
     int newItemRow() const { return newShown_ ? rowCount() - 1 : -1; }
-    void beginReset() { beginResetModel(); }
+    void beginReset() {
+        beginResetModel();
+        captions_.clear();
+    }
     void endReset() { endResetModel(); }
 
 private:
@@ -101,6 +104,7 @@ private:
     DBGrid* grid_;
     int rows_ = 0;
     bool newShown_ = false;
+    QStringList captions_;  // as the header last heard of them; empty after a reset
 };
 
 class DBGrid : public QTableView, public IGridRows {
@@ -230,7 +234,8 @@ private:
     friend class DBGridModel;
     void onData(const db::DataEvent& e);
     void rebuildColumns();
-    void followDataset();
+    void followDataset(bool firstColumn = false);
+    void settleClosedRows();  // the rows a close left, removed unless the dataset opened again
     void layoutFooter();
     int footerHeight() const;
 
@@ -249,6 +254,7 @@ private:
     mutable bool detailIndexed_ = false;
     bool multiSelect_ = false;
     bool syncing_ = false;
+    bool closedRows_ = false;  // the rows shown belong to a dataset that has closed since
     QWidget* footer_ = nullptr;
     std::vector<QLabel*> footerLabels_;
 

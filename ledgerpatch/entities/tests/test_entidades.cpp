@@ -75,6 +75,7 @@ TEST_F(Entidades, ListFiltersByKindAndState) {
     EXPECT_TRUE(clientes.count(1005));   // client and supplier
     EXPECT_TRUE(clientes.count(1019));   // entities without a kind are always listed
     EXPECT_FALSE(clientes.count(1004));  // supplier only
+    EXPECT_FALSE(clientes.count(1012));  // only a hidden kind, not ticked
 
     w.CheckBox2->setChecked(false);  // the last kind unticked: "Todas" again
     EXPECT_TRUE(w.ckTodas->isChecked());
@@ -82,6 +83,43 @@ TEST_F(Entidades, ListFiltersByKindAndState) {
 
     w.cxRGAtivas->setItemIndex(1);
     EXPECT_EQ(ids(w.qryEntidades), (std::set<int64_t>{1014, 1015}));
+}
+
+// The employee code shown is the highest one of the entity's employee rows that carry no
+// dismissal date, whatever their order of codes and dismissals.
+TEST_F(Entidades, ListShowsTheHighestCodeOfTheEntitysCurrentEmployeeRows) {
+    struct Linha {
+        int codigo;
+        int64_t entidade;
+        bool demitido;
+    };
+    for (const Linha& f : {Linha{150, 1007, false}, Linha{250, 1007, true}, Linha{240, 1002, true},
+                           Linha{230, 1013, false}})
+        conn->exec("INSERT INTO MERIX_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, CODIGO_EMPRESA, ID_ENTIDADE, NOME, DATA_DEMISSAO) "
+                   "VALUES (" + std::to_string(f.codigo) + ", 1, " + std::to_string(f.entidade) + ", 'TESTE', " +
+                   (f.demitido ? "TO_DATE('01/03/2024', 'DD/MM/YYYY')" : "NULL") + ")");
+    Lista l;
+    db::Query& q = l.w->qryEntidades;
+    struct Caso {
+        const char* nome;
+        int64_t entidade;
+        int codigo;  // 0: none
+    };
+    const Caso casos[] = {
+        {"a dismissed row above the current ones", 1007, 200},
+        {"only dismissed rows", 1002, 0},
+        {"two current rows", 1013, 230},
+        {"no employee row", 1001, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(q.Locate("ID_ENTIDADE", db::Value(c.entidade)));
+        db::Field& codigo = q.FieldByName("CODIGO_FUNCIONARIO");
+        if (c.codigo == 0)
+            EXPECT_TRUE(codigo.IsNull());
+        else
+            EXPECT_EQ(codigo.AsInteger(), c.codigo);
+    }
 }
 
 TEST_F(Entidades, ListSearchBindsTheValueAndKeepsFieldAndOperatorToTheLists) {

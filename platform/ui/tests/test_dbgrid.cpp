@@ -321,3 +321,73 @@ TEST_F(UiDbTest, GridHeadersFollowCaptionsRowNumbersAndFont) {
     grid.horizontalHeader()->setFont(grande);
     EXPECT_GT(grid.horizontalHeader()->sectionSizeHint(0), longo);
 }
+
+// A close and an open in one handler (the rows of the close stay for the open to take over) show
+// what a close, a pause for the event loop and an open show: the new rows and texts, the first
+// row and column current, the old selection gone and the top in sight. A close alone empties the
+// grid once the event loop runs.
+TEST_F(UiDbTest, GridReopenedInOneHandlerShowsWhatAReopenAfterAPauseShows) {
+    fillItems(60);
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT * FROM MERIX.ITEM WHERE CODIGO BETWEEN :de AND :ate ORDER BY CODIGO");
+    q.FetchChunk = 100;
+    db::DataSource ds(&q);
+    DBGrid grid;
+    grid.resize(300, 200);
+    grid.addColumn("NOME", QStringLiteral("Nome"));
+    grid.addColumn("VALOR", QStringLiteral("Valor"));
+    grid.setDataSource(&ds);
+    grid.show();
+    auto abre = [&](int de, int ate) {
+        q.ParamByName("de").AsInteger(de);
+        q.ParamByName("ate").AsInteger(ate);
+        q.Open();
+    };
+    struct Caso {
+        const char* nome;
+        int de, ate;
+    };
+    const Caso casos[] = {
+        {"as many rows, other ones", 21, 60},
+        {"more rows", 1, 60},
+        {"fewer rows", 50, 55},
+        {"no row", 70, 80},
+    };
+    for (bool multi : {false, true})
+        for (bool pausa : {false, true})
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(std::string(c.nome) + (pausa ? ", with a pause" : ", in one handler") +
+                             (multi ? ", multi-select" : ""));
+                grid.setMultiSelect(multi);
+                q.Close();
+                abre(1, 40);
+                QApplication::processEvents();
+                // A grid away from its first row and column, scrolled down, two rows selected.
+                grid.setCurrentIndex(grid.model()->index(30, 1));
+                grid.selectionModel()->select(grid.model()->index(31, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                grid.scrollToBottom();
+                ASSERT_GT(grid.verticalScrollBar()->value(), 0);
+
+                q.Close();
+                if (pausa) QApplication::processEvents();
+                abre(c.de, c.ate);
+                QApplication::processEvents();
+                const int linhas = c.de > 60 ? 0 : std::min(c.ate, 60) - c.de + 1;
+                ASSERT_EQ(grid.model()->rowCount(), linhas);
+                EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+                if (linhas == 0) continue;
+                EXPECT_EQ(grid.model()->data(grid.model()->index(0, 0)).toString(), "Item " + QString::number(c.de));
+                EXPECT_EQ(grid.model()->data(grid.model()->index(linhas - 1, 0)).toString(),
+                          "Item " + QString::number(c.de + linhas - 1));
+                EXPECT_EQ(grid.currentIndex(), grid.model()->index(0, 0));
+                std::vector<int> selecionadas;
+                for (const QModelIndex& i : grid.selectionModel()->selectedRows()) selecionadas.push_back(i.row());
+                EXPECT_EQ(selecionadas, multi ? std::vector<int>{} : std::vector<int>{0});
+            }
+
+    q.Close();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+    EXPECT_EQ(grid.horizontalHeader()->count(), 2);
+}
