@@ -31,6 +31,7 @@ using Layout = void (*)(Janela*&);
 using certificado_teste::Em;
 using certificado_teste::LeArquivo;
 using certificado_teste::Paginas;
+using golden_teste::ConfereGolden;
 
 // The row's text without trailing blanks.
 inline std::string Linha(const std::vector<std::string>& pagina, int linha) {

@@ -39,6 +39,7 @@
 #include "platform/db/Database.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/GoldenTestSupport.h"
 
 namespace nota_teste {
 
@@ -87,18 +88,12 @@ inline void GaranteAplicacao() {
     new QApplication(argc, argv);
 }
 
-inline std::string LeArquivo(const std::string& caminho) {
-    std::ifstream in(caminho, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using golden_teste::ComparaComGolden;
+using golden_teste::ConfereGolden;
+using golden_teste::LeArquivo;
 
 // The expected pages, beside this file.
-inline std::string PastaGolden() {
-    if (const char* s = std::getenv("ERP_SOURCE_DIR")) return std::string(s) + "/ledgerpatch/printing/tests/golden";
-    return (std::filesystem::path(__FILE__).parent_path() / "golden").string();
-}
+inline std::string PastaGolden() { return golden_teste::PastaGolden("ledgerpatch/printing/tests", __FILE__); }
 
 // Prepares a database file with the demo invoices; the functions the statements need are
 // registered, and the configuration has the due-date print column the receivables read.

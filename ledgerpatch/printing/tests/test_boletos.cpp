@@ -69,9 +69,7 @@ class BoletoGolden : public Boletos, public ::testing::WithParamInterface<CasoBo
 TEST_P(BoletoGolden, OnePagePerTitleNumberedFromTheFirstSlip) {
     const CasoBoleto& c = GetParam();
     const std::string paginas = Imprime(c.boleto);
-    const std::string arquivo = PastaGolden() + "/boleto_" + c.nome + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden " << arquivo;
+    EXPECT_TRUE(ConfereGolden(paginas, PastaGolden() + "/boleto_" + c.nome + ".txt"));
     EXPECT_EQ(Paginas(paginas).size(), 3u);
     EXPECT_EQ(Titulos(), "12345 I;12346 I;12347 I;");
 }

@@ -61,9 +61,7 @@ TEST_F(PreviaTest, FormsPrintTheirGoldenPagesFromThePreview) {
         SCOPED_TRACE(c.nome);
         Imprimir(true);
         const std::string paginas = SemHora(Imprime(c.layout, c.chaves));
-        const std::string arquivo = PastaGolden() + "/" + c.nome + ".txt";
-        if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-        EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+        EXPECT_TRUE(ConfereGolden(paginas, PastaGolden() + "/" + c.nome + ".txt"));
         EXPECT_EQ(Estado(c.chaves), c.estados);
         EXPECT_EQ(previas_, 3);  // one job, and one preview, per invoice
     }

@@ -53,9 +53,7 @@ inline const FormaAvulsa kDulvero{"dulvero", ImprimeNotaAvulsaDulvero, 40, {3422
 inline const FormaAvulsa kDulveroNovo{"dulveronovo", ImprimeNotaAvulsaDulveroNovo, 40, {34221, 34222}, 34223};
 
 inline std::string PastaGoldenAvulsa() {
-    if (const char* s = std::getenv("ERP_SOURCE_DIR"))
-        return std::string(s) + "/ledgerpatch/printing/standalone/tests/golden";
-    return (std::filesystem::path(__FILE__).parent_path() / "golden").string();
+    return golden_teste::PastaGolden("ledgerpatch/printing/standalone/tests", __FILE__);
 }
 
 class AvulsaTest : public nota_teste::NotaTest {

@@ -9,6 +9,7 @@
 #include "platform/print/Preview.h"
 
 using namespace avulsa_teste;
+using nota_teste::ConfereGolden;
 using nota_teste::LeArquivo;
 using nota_teste::Linha;
 using nota_teste::Paginas;
@@ -43,9 +44,7 @@ TEST_P(GoldenAvulsa, PrintsTheFormAndWritesBack) {
     const std::string paginas = std::regex_replace(
         std::regex_replace(ImprimeAvulsa(c.forma->layout, c.chaves), std::regex("10:3[0-9]:[0-5][0-9]"), "10:30:00"),
         std::regex("10:3[1-9]"), "10:30");
-    const std::string arquivo = PastaGoldenAvulsa() + "/" + c.arquivo + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+    EXPECT_TRUE(ConfereGolden(paginas, PastaGoldenAvulsa() + "/" + c.arquivo + ".txt"));
     EXPECT_EQ(Estado(c.chaves), c.estado);
 }
 
@@ -240,9 +239,7 @@ TEST_F(AvulsaTest, HexilusNotesArePrinterTextOfThirtySixLineSheets) {
     Executa("DELETE FROM MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 34232");
     Executa("UPDATE MERIX_FIN.CLIENTE SET RAZAO_SOCIAL = 'AÇOUGUE ŁÓDŹ' WHERE CODIGO_CLIENTE = 3402");
     const std::string bytes = ImprimeAvulsa(ImprimeNotaAvulsaHexilu, {34231, 34232});
-    const std::string arquivo = PastaGoldenAvulsa() + "/hexilu.prn";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << bytes;
-    EXPECT_EQ(bytes, LeArquivo(arquivo)) << "golden bytes " << arquivo;
+    EXPECT_TRUE(ConfereGolden(bytes, PastaGoldenAvulsa() + "/hexilu.prn"));
 
     // What the golden holds: CR LF lines only, sheets of 36 lines each opening with the spacing
     // codes, the 23-row note on three sheets (12 rows, the carried line and 11, none), the

@@ -23,6 +23,7 @@
 #include "platform/ui/Dispatch.h"
 
 using namespace avulsa_teste;
+using nota_teste::ConfereGolden;
 using nota_teste::LeArquivo;
 using nota_teste::Linha;
 using nota_teste::Paginas;
@@ -89,9 +90,7 @@ TEST_P(AvulsaSegundoGolden, PrintsTheFormAndWritesBack) {
     // Times of day (the server's exit time, the workstation's clock) are masked.
     const std::string paginas =
         std::regex_replace(Imprime(*c.forma, c.chaves), std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"), "hh:mm:ss");
-    const std::string arquivo = PastaGoldenAvulsa() + "/" + c.arquivo + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+    EXPECT_TRUE(ConfereGolden(paginas, PastaGoldenAvulsa() + "/" + c.arquivo + ".txt"));
     EXPECT_EQ(Estado(c.chaves), c.estado);
 }
 

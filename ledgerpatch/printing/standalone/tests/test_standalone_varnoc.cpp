@@ -10,7 +10,7 @@
 #include "platform/print/Preview.h"
 
 using namespace avulsa_teste;
-using nota_teste::LeArquivo;
+using nota_teste::ConfereGolden;
 using nota_teste::Linha;
 using nota_teste::Paginas;
 
@@ -77,9 +77,7 @@ class VarnocGolden : public VarnocTest, public ::testing::WithParamInterface<Cas
 TEST_P(VarnocGolden, PrintsTheFormAndWritesBack) {
     const CasoGolden& c = GetParam();
     const std::string paginas = ImprimeAvulsa(ImprimeNotaAvulsaVarnoc, c.chaves);
-    const std::string arquivo = PastaGoldenAvulsa() + "/" + c.arquivo + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+    EXPECT_TRUE(ConfereGolden(paginas, PastaGoldenAvulsa() + "/" + c.arquivo + ".txt"));
     EXPECT_EQ(Estado(c.chaves), c.estado);
 }
 
