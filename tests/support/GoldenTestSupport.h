@@ -13,7 +13,8 @@
 
 namespace golden_teste {
 
-// The whole file, byte for byte ("" when it cannot be read).
+// The whole file, byte for byte; "" when it is not there, as a print that sent nothing leaves no
+// file.
 inline std::string LeArquivo(const std::string& caminho) {
     std::ifstream in(caminho, std::ios::binary);
     std::stringstream ss;

@@ -49,7 +49,7 @@ protected:
         db::Query* dados = &detalhe_->Q_Impressao_Boleto;
         print::TRDprint* rd = &detalhe_->RDprint;
         boleto(dados, rd);
-        return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+        return LeArquivo(saida_);
     }
     // "NUMERO_TITULO_BANCO SITUACAO;" of the three titles.
     std::string Titulos() {
@@ -147,9 +147,7 @@ TEST_F(Boletos, ACancelledSetupOrAFailedOutputWritesNothing) {
 TEST_F(Boletos, PreviewNumbersWhatItPrints) {
     for (bool imprime : {false, true}) {
         SCOPED_TRACE(imprime ? "printed" : "closed");
-        print::TRDprint::SetPreviewHook([&](print::TPreview& p) {
-            if (imprime) p.printButton()->click();
-        });
+        RespondePrevia(imprime);
         detalhe_->RDprint.OpcoesPreview.Preview = true;
         const std::string paginas = Imprime(ImprimeBoletosNotaSaidaReal);
         print::TRDprint::SetPreviewHook(nullptr);

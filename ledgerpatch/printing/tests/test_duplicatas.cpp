@@ -109,9 +109,7 @@ TEST_F(Duplicata, DulveroCancelledSetupDiscardsThatTitle) {
 TEST_F(Duplicata, DulveroPreviewMarksWhatItPrints) {
     for (bool imprime : {false, true}) {
         SCOPED_TRACE(imprime ? "printed" : "closed");
-        print::TRDprint::SetPreviewHook([&](print::TPreview& p) {
-            if (imprime) p.printButton()->click();
-        });
+        RespondePrevia(imprime);
         const std::string paginas = Imprime(ImprimeDuplicataDulvero, {7601}, 0, true);
         print::TRDprint::SetPreviewHook(nullptr);
         EXPECT_EQ(Paginas(paginas).size(), imprime ? 3u : 0u);

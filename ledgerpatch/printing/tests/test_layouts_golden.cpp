@@ -18,7 +18,7 @@ class LayoutGolden : public NotaTest, public ::testing::WithParamInterface<CasoL
 TEST_P(LayoutGolden, PrintsTheFormAndWritesBack) {
     const CasoLayout& c = GetParam();
     Empresa(c.e.empresa);
-    EXPECT_TRUE(ConfereGolden(Imprime(c.e.layout, c.e.chaves), PastaGolden() + "/" + c.e.nome + ".txt"));
+    EXPECT_TRUE(ConfereGolden(SemHora(Imprime(c.e.layout, c.e.chaves)), PastaGolden() + "/" + c.e.nome + ".txt"));
 
     EXPECT_EQ(Estado(c.e.chaves), c.numeros);
 }

@@ -106,7 +106,7 @@ protected:
         EXPECT_NE(tipo, nullptr) << exportacao;
         host::ImprimeCertificadoInspecao(*janela_, *tipo, pedidos, numero,
                                          [layout](TF_CertificadoInspecao*& w) { layout(w); });
-        return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+        return LeArquivo(saida_);
     }
 
     std::string Valor(const std::string& sql) { return ValorDe(*conn_, sql); }

@@ -3,8 +3,6 @@
 // print through a return layout into a text file.
 #include "ledgerpatch/printing/tests/NotaTestSupport.h"
 
-#include <regex>
-
 #include "host/print/U_Devolucao_Nota_Saida.h"
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoSormaki.h"
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoVunda.h"
@@ -93,15 +91,10 @@ protected:
         return Paginas();
     }
     std::string Paginas() const {
-        if (!std::filesystem::exists(saida_)) return {};
-        return std::regex_replace(nota_teste::LeArquivo(saida_), std::regex("10:3[0-9]:[0-5][0-9]"), "10:30:00");
+        return nota_teste::SemHora(nota_teste::LeArquivo(saida_));
     }
     // A layout that shows its preview first: the clerk presses its print button.
-    void ImprimePrevia() {
-        print::TRDprint::SetPreviewHook([](print::TPreview& p) {
-            if (p.printButton()->isEnabled()) p.printButton()->click();
-        });
-    }
+    static void ImprimePrevia() { nota_teste::RespondePrevia(true); }
     // The same, a silent abort caught: true when the layout stopped that way.
     bool ImprimeAteParar(LayoutDevolucao layout, const std::vector<long long>& chaves) {
         try {

@@ -37,13 +37,10 @@ TEST_P(GoldenAvulsa, PrintsTheFormAndWritesBack) {
     Empresa(c.forma->empresa);
     if (c.produtos + c.servicos > 0) ItensDuasAreas(c.chaves[0], c.produtos, c.servicos, 90);
     // A form that shows its job in a preview is printed from it, as the clerk would.
-    print::TRDprint::SetPreviewHook([](print::TPreview& p) {
-        if (p.printButton()->isEnabled()) p.printButton()->click();
-    });
+    RespondePrevia(true);
     // The exit time is the server's clock, which runs on from 10:30 while the test runs.
-    const std::string paginas = std::regex_replace(
-        std::regex_replace(ImprimeAvulsa(c.forma->layout, c.chaves), std::regex("10:3[0-9]:[0-5][0-9]"), "10:30:00"),
-        std::regex("10:3[1-9]"), "10:30");
+    const std::string paginas =
+        std::regex_replace(nota_teste::SemHora(ImprimeAvulsa(c.forma->layout, c.chaves)), std::regex("10:3[1-9]"), "10:30");
     EXPECT_TRUE(ConfereGolden(paginas, PastaGoldenAvulsa() + "/" + c.arquivo + ".txt"));
     EXPECT_EQ(Estado(c.chaves), c.estado);
 }
@@ -162,7 +159,7 @@ TEST_F(AvulsaTest, TheTwoAreasBreakTheSheetEachByItsOwnRoom) {
         // shares the second sheet with the eleventh.
         {"a sheet without an amount starts afresh", 12, 0, 0, 0, 2, {}, {}, {}, "ITEM 12 ", 1, 27},
     };
-    print::TRDprint::SetPreviewHook([](print::TPreview& p) { p.printButton()->click(); });
+    RespondePrevia(true);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         ItensDuasAreas(34202, c.produtos, c.servicos, c.extra, c.valor);

@@ -61,7 +61,7 @@ protected:
         host::PreparaNotaAvulsa(*janelaAvulsa_, chaves, 0, preview,
                                 host::ChaveSelecaoAvulsa("ex_impressao_nota_saida_avulsa_servico_Glendors"));
         f.layout(janelaAvulsa_.get(), &janelaAvulsa_->RDprint);
-        return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+        return LeArquivo(saida_);
     }
     std::string Marcas(const std::vector<long long>& chaves) {
         std::string r;
@@ -318,7 +318,7 @@ TEST_F(AvulsaSegundo, TheTrelbomFamilyHandsCompany3ToTavrex) {
             std::filesystem::remove(saida_);
             host::PreparaNotaAvulsa(*janelaAvulsa_, {35072}, 0, false);
             ImprimeNotaAvulsaTavrex(janelaAvulsa_.get(), &janelaAvulsa_->RDprint);
-            return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+            return LeArquivo(saida_);
         }();
         EXPECT_FALSE(direto.empty());
         EXPECT_EQ(Imprime(*f, {35072}), direto);

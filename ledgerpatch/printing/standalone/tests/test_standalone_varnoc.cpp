@@ -26,11 +26,7 @@ protected:
         Previa(true);
     }
     // What the clerk does with the preview: prints it, or closes it.
-    static void Previa(bool imprime) {
-        print::TRDprint::SetPreviewHook([imprime](print::TPreview& p) {
-            if (imprime && p.printButton()->isEnabled()) p.printButton()->click();
-        });
-    }
+    static void Previa(bool imprime) { RespondePrevia(imprime); }
     std::vector<std::string> Imprime(const std::vector<long long>& chaves) {
         return Paginas(ImprimeAvulsa(ImprimeNotaAvulsaVarnoc, chaves));
     }
