@@ -31,6 +31,7 @@ using Layout = void (*)(Janela*&);
 using certificado_teste::Em;
 using certificado_teste::LeArquivo;
 using certificado_teste::Paginas;
+using golden_teste::ConfereGolden;
 
 // The row's text without trailing blanks.
 inline std::string Linha(const std::vector<std::string>& pagina, int linha) {
@@ -95,7 +96,7 @@ protected:
         const host::TipoCertificadoNotaAvulsa* tipo = host::TipoDoCertificadoNotaAvulsa(exportacao);
         EXPECT_NE(tipo, nullptr) << exportacao;
         host::ImprimeCertificadoNotaAvulsa(*janela_, *tipo, nota, empresa, [layout](Janela*& w) { layout(w); });
-        return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+        return LeArquivo(saida_);
     }
     // The window prepared for invoice `nota` with the company's defaults, then the memo typed.
     void Prepara(const char* exportacao, long long nota, const std::string& memo = std::string()) {

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,8 +39,10 @@
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trelbom.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Ulmerat.h"
 #include "platform/db/Database.h"
+#include "platform/print/Preview.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/GoldenTestSupport.h"
 
 namespace nota_teste {
 
@@ -78,6 +82,14 @@ inline const LayoutEmpresa kUlmerat{"ulmerat", ImprimeNotaSaidaUlmerat, 634, {63
 // The continuous form's one-sheet invoices.
 inline const LayoutEmpresa kContinuoFolha{"quenvar_continuo", ImprimeNotaSaidaQuenvarContinuo, 60, {7302, 7303}};
 
+// What the clerk does with the previews that follow: prints each from its button when the button
+// lets him, or closes it.
+inline void RespondePrevia(bool imprime) {
+    print::TRDprint::SetPreviewHook([imprime](print::TPreview& p) {
+        if (imprime && p.printButton()->isEnabled()) p.printButton()->click();
+    });
+}
+
 inline void GaranteAplicacao() {
     if (QCoreApplication::instance()) return;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -87,18 +99,12 @@ inline void GaranteAplicacao() {
     new QApplication(argc, argv);
 }
 
-inline std::string LeArquivo(const std::string& caminho) {
-    std::ifstream in(caminho, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using golden_teste::ComparaComGolden;
+using golden_teste::ConfereGolden;
+using golden_teste::LeArquivo;
 
 // The expected pages, beside this file.
-inline std::string PastaGolden() {
-    if (const char* s = std::getenv("ERP_SOURCE_DIR")) return std::string(s) + "/ledgerpatch/printing/tests/golden";
-    return (std::filesystem::path(__FILE__).parent_path() / "golden").string();
-}
+inline std::string PastaGolden() { return golden_teste::PastaGolden("ledgerpatch/printing/tests", __FILE__); }
 
 // Prepares a database file with the demo invoices; the functions the statements need are
 // registered, and the configuration has the due-date print column the receivables read.
@@ -121,6 +127,13 @@ inline void FixaRelogio(db::Connection& c) {
     cur->next();
     double agora = cur->value(0).asFloat();
     c.session().clockOffsetDays = std::floor(agora) + 10.5 / 24 - agora;
+}
+
+// The pages with the server's time of day read as 10:30:00: the clock starts there and runs on
+// while a test prints, so a slow run would otherwise print a later second.
+inline std::string SemHora(const std::string& paginas) {
+    static const std::regex hora("10:[0-5][0-9]:[0-5][0-9]");
+    return std::regex_replace(paginas, hora, "10:30:00");
 }
 
 class NotaTest : public ::testing::Test {
@@ -166,7 +179,7 @@ protected:
         std::filesystem::remove(saida_);
         host::PreparaNotaFaturada(*janela_, chaves, primeiro, preview);
         layout(janela_);
-        return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+        return LeArquivo(saida_);
     }
 
     std::string Valor(const std::string& sql) {

@@ -49,7 +49,7 @@ protected:
         db::Query* dados = &detalhe_->Q_Impressao_Boleto;
         print::TRDprint* rd = &detalhe_->RDprint;
         boleto(dados, rd);
-        return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+        return LeArquivo(saida_);
     }
     // "NUMERO_TITULO_BANCO SITUACAO;" of the three titles.
     std::string Titulos() {
@@ -69,9 +69,7 @@ class BoletoGolden : public Boletos, public ::testing::WithParamInterface<CasoBo
 TEST_P(BoletoGolden, OnePagePerTitleNumberedFromTheFirstSlip) {
     const CasoBoleto& c = GetParam();
     const std::string paginas = Imprime(c.boleto);
-    const std::string arquivo = PastaGolden() + "/boleto_" + c.nome + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden " << arquivo;
+    EXPECT_TRUE(ConfereGolden(paginas, PastaGolden() + "/boleto_" + c.nome + ".txt"));
     EXPECT_EQ(Paginas(paginas).size(), 3u);
     EXPECT_EQ(Titulos(), "12345 I;12346 I;12347 I;");
 }
@@ -149,9 +147,7 @@ TEST_F(Boletos, ACancelledSetupOrAFailedOutputWritesNothing) {
 TEST_F(Boletos, PreviewNumbersWhatItPrints) {
     for (bool imprime : {false, true}) {
         SCOPED_TRACE(imprime ? "printed" : "closed");
-        print::TRDprint::SetPreviewHook([&](print::TPreview& p) {
-            if (imprime) p.printButton()->click();
-        });
+        RespondePrevia(imprime);
         detalhe_->RDprint.OpcoesPreview.Preview = true;
         const std::string paginas = Imprime(ImprimeBoletosNotaSaidaReal);
         print::TRDprint::SetPreviewHook(nullptr);

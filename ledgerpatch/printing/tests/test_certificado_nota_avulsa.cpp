@@ -46,10 +46,7 @@ using namespace nota_avulsa_teste;
 
 namespace {
 
-std::string PastaGolden() {
-    if (const char* s = std::getenv("ERP_SOURCE_DIR")) return std::string(s) + "/ledgerpatch/printing/tests/golden";
-    return (std::filesystem::path(__FILE__).parent_path() / "golden").string();
-}
+std::string PastaGolden() { return golden_teste::PastaGolden("ledgerpatch/printing/tests", __FILE__); }
 
 struct Caso {
     const char* exportacao;
@@ -108,9 +105,7 @@ TEST_F(NotaAvulsaTest, CertNotaAvulsaGoldenPagesWriteNothing) {
         const std::string paginas = Imprime(c.exportacao, c.layout, c.nota);
         EXPECT_EQ(Mudancas(), antes);
         ASSERT_FALSE(paginas.empty());
-        const std::string arquivo = PastaGolden() + "/" + c.golden + ".txt";
-        if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-        EXPECT_EQ(paginas, LeArquivo(arquivo));
+        EXPECT_TRUE(ConfereGolden(paginas, PastaGolden() + "/" + c.golden + ".txt"));
     }
 }
 

@@ -17,11 +17,6 @@ protected:
         Executa("DELETE FROM MERIX_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " + std::to_string(nota) +
                 " AND SEQUENCIA > " + std::to_string(n));
     }
-    std::string Golden(const std::string& nome, const std::string& paginas) {
-        const std::string arquivo = PastaGolden() + "/" + nome + ".txt";
-        if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-        return LeArquivo(arquivo);
-    }
     int Mensagens(const std::string& trecho) {
         int n = 0;
         for (const auto& m : ui::Messages::log())
@@ -47,7 +42,7 @@ TEST_F(DastrelTest, FormsPrintTheirGoldenPagesAndWriteEachInvoiceBack) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const std::string paginas = Imprime(c.layout, c.chaves);
-        EXPECT_EQ(paginas, Golden(c.nome, paginas));
+        EXPECT_TRUE(ConfereGolden(paginas, PastaGolden() + "/" + c.nome + ".txt"));
         // The set-up's line holds every position of the form.
         for (const print::Page& p : janela_->RDprint.LastJob().pages) EXPECT_EQ(p.dropped(), 0);
         for (long long k : c.chaves) {

@@ -52,9 +52,7 @@ class DuplicataGolden : public Duplicata, public ::testing::WithParamInterface<C
 TEST_P(DuplicataGolden, PrintsTheFormAndMarksWhatItPrinted) {
     const CasoDuplicata& c = GetParam();
     const std::string saida = Imprime(c.layout, {7601, 7602});
-    const std::string arquivo = PastaGolden() + "/" + c.arquivo;
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << saida;
-    EXPECT_EQ(saida, LeArquivo(arquivo)) << "golden " << arquivo;
+    EXPECT_TRUE(ConfereGolden(saida, PastaGolden() + "/" + c.arquivo));
     EXPECT_EQ(Marcas(), c.marcas);
 }
 
@@ -111,9 +109,7 @@ TEST_F(Duplicata, DulveroCancelledSetupDiscardsThatTitle) {
 TEST_F(Duplicata, DulveroPreviewMarksWhatItPrints) {
     for (bool imprime : {false, true}) {
         SCOPED_TRACE(imprime ? "printed" : "closed");
-        print::TRDprint::SetPreviewHook([&](print::TPreview& p) {
-            if (imprime) p.printButton()->click();
-        });
+        RespondePrevia(imprime);
         const std::string paginas = Imprime(ImprimeDuplicataDulvero, {7601}, 0, true);
         print::TRDprint::SetPreviewHook(nullptr);
         EXPECT_EQ(Paginas(paginas).size(), imprime ? 3u : 0u);

@@ -18,12 +18,7 @@ class LayoutGolden : public NotaTest, public ::testing::WithParamInterface<CasoL
 TEST_P(LayoutGolden, PrintsTheFormAndWritesBack) {
     const CasoLayout& c = GetParam();
     Empresa(c.e.empresa);
-    std::string paginas = Imprime(c.e.layout, c.e.chaves);
-    std::string arquivo = PastaGolden() + "/" + c.e.nome + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) {
-        std::ofstream(arquivo, std::ios::binary) << paginas;
-    }
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+    EXPECT_TRUE(ConfereGolden(SemHora(Imprime(c.e.layout, c.e.chaves)), PastaGolden() + "/" + c.e.nome + ".txt"));
 
     EXPECT_EQ(Estado(c.e.chaves), c.numeros);
 }

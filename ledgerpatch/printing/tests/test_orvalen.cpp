@@ -84,9 +84,7 @@ TEST_F(Orvalen, PreviewWritesBackWhatItPrints) {
     Empresa(80);
     for (bool imprime : {false, true}) {
         SCOPED_TRACE(imprime ? "printed" : "closed");
-        print::TRDprint::SetPreviewHook([&](print::TPreview& p) {
-            if (imprime) p.printButton()->click();
-        });
+        RespondePrevia(imprime);
         const std::string paginas = Imprime(ImprimeNotaSaidaOrvalen, kOrvalen.chaves, 0, true);
         print::TRDprint::SetPreviewHook(nullptr);
         EXPECT_EQ(Paginas(paginas).size(), imprime ? 3u : 0u);

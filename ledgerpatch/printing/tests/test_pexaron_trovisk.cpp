@@ -1,8 +1,6 @@
 // Pexaron's and Trovisk's previewed forms: golden pages, what the preview writes back, the sheets
 // of a long invoice, the load's seal line and the carrier's document.
 // ERP_UPDATE_GOLDEN=1 rewrites the expected pages.
-#include <regex>
-
 #include "NotaTestSupport.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_DastrelCP.h"
@@ -14,12 +12,6 @@
 using namespace nota_teste;
 
 namespace {
-
-// The server's time on the pages: the test's clock starts at 10:30 and runs on.
-std::string SemHora(std::string paginas) {
-    static const std::regex hora("10:[0-5][0-9]:[0-5][0-9]");
-    return std::regex_replace(paginas, hora, "10:30:00");
-}
 
 class PreviaTest : public NotaTest {
 protected:
@@ -61,9 +53,7 @@ TEST_F(PreviaTest, FormsPrintTheirGoldenPagesFromThePreview) {
         SCOPED_TRACE(c.nome);
         Imprimir(true);
         const std::string paginas = SemHora(Imprime(c.layout, c.chaves));
-        const std::string arquivo = PastaGolden() + "/" + c.nome + ".txt";
-        if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-        EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+        EXPECT_TRUE(ConfereGolden(paginas, PastaGolden() + "/" + c.nome + ".txt"));
         EXPECT_EQ(Estado(c.chaves), c.estados);
         EXPECT_EQ(previas_, 3);  // one job, and one preview, per invoice
     }

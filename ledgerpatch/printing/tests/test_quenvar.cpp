@@ -51,7 +51,7 @@ TEST_F(Quenvar, APlantSelectionPrintsOnThePlantsForm) {
         SCOPED_TRACE(planta->nome);
         Empresa(planta->empresa);
         std::string paginas = Imprime(ImprimeNotaSaidaQuenvar, planta->chaves);
-        EXPECT_EQ(paginas, LeArquivo(PastaGolden() + "/" + planta->nome + ".txt"));
+        EXPECT_TRUE(ComparaComGolden(paginas, PastaGolden() + "/" + planta->nome + ".txt"));
         EXPECT_EQ(Paginas(paginas).size(), 2u);
     }
 }
@@ -277,8 +277,8 @@ TEST_F(Quenvar, ContinuousFreightLineByTheCompanysState) {
 
 TEST_F(Quenvar, ContinuousFormHandsAPlantSelectionOver) {
     Empresa(4);
-    EXPECT_EQ(Imprime(ImprimeNotaSaidaQuenvarContinuo, kSoltari.chaves),
-              LeArquivo(PastaGolden() + "/" + kSoltari.nome + ".txt"));
+    EXPECT_TRUE(ComparaComGolden(Imprime(ImprimeNotaSaidaQuenvarContinuo, kSoltari.chaves),
+                                 PastaGolden() + "/" + kSoltari.nome + ".txt"));
     EXPECT_THROW(Imprime(ImprimeNotaSaidaQuenvarContinuo, {7001, 7301}), std::runtime_error);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/GoldenTestSupport.h"
 
 namespace certificado_teste {
 
@@ -34,17 +35,10 @@ inline std::string ValorDe(db::Connection& conn, const std::string& sql) {
     return v.isNull() ? "<null>" : v.asString();
 }
 
-inline std::string LeArquivo(const std::string& caminho) {
-    std::ifstream in(caminho, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using golden_teste::ConfereGolden;
+using golden_teste::LeArquivo;
 
-inline std::string PastaGolden() {
-    if (const char* s = std::getenv("ERP_SOURCE_DIR")) return std::string(s) + "/orderpatch/printing/tests/golden";
-    return (std::filesystem::path(__FILE__).parent_path() / "golden").string();
-}
+inline std::string PastaGolden() { return golden_teste::PastaGolden("orderpatch/printing/tests", __FILE__); }
 
 // The pages of a text print, each split in its lines (row 1 first).
 inline std::vector<std::vector<std::string>> Paginas(const std::string& texto) {
@@ -112,7 +106,7 @@ protected:
         EXPECT_NE(tipo, nullptr) << exportacao;
         host::ImprimeCertificadoInspecao(*janela_, *tipo, pedidos, numero,
                                          [layout](TF_CertificadoInspecao*& w) { layout(w); });
-        return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+        return LeArquivo(saida_);
     }
 
     std::string Valor(const std::string& sql) { return ValorDe(*conn_, sql); }

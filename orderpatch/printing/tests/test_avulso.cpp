@@ -128,9 +128,7 @@ TEST_F(Avulso, GoldenPages) {
         std::filesystem::remove(saida_);
         host::ImprimeCertificadoAvulso(*avulsa_, 1, itens, [layout](TF_CertificadoInspecaoAvulsa*& w) { layout(w); });
         const std::string paginas = LeArquivo(saida_);
-        const std::string arquivo = PastaGolden() + "/" + nome + ".txt";
-        if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-        EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+        EXPECT_TRUE(ConfereGolden(paginas, PastaGolden() + "/" + nome + ".txt"));
     }
 }
 

@@ -42,9 +42,7 @@ TEST_P(CertificadoGolden, PrintsTheFormAndStampsTheLots) {
     janela_->edVias->setValue(3);
     janela_->edit_data_emissao->setTexto(c.emissao);
     std::string paginas = Imprime(c.exportacao, c.layout, c.pedidos);
-    std::string arquivo = PastaGolden() + "/" + c.nome + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+    EXPECT_TRUE(ConfereGolden(paginas, PastaGolden() + "/" + c.nome + ".txt"));
 
     // A second session sees the stamps: the host committed them.
     auto outra = erpdb::openAsOwner(caminho_);

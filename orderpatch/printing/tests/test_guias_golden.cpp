@@ -46,9 +46,7 @@ TEST_P(GuiaGolden, PrintsTheFormAndStampsTheSelectedOrdersLots) {
     janela_->edVias->setValue(3);
     janela_->Memo1->setText("CARGA LACRADA NA ORIGEM\nTEMPERATURA CONTROLADA");
     std::string paginas = Imprime(c.exportacao, c.layout, {5001, 5002});
-    std::string arquivo = PastaGolden() + "/" + c.nome + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+    EXPECT_TRUE(ConfereGolden(paginas, PastaGolden() + "/" + c.nome + ".txt"));
     // The two orders' lots of the company's own inspection number, committed by the host; the lot
     // of another plant stays unstamped.
     EXPECT_EQ(Lotes(), c.lotes);

@@ -3,8 +3,6 @@
 // print through a return layout into a text file.
 #include "ledgerpatch/printing/tests/NotaTestSupport.h"
 
-#include <regex>
-
 #include "host/print/U_Devolucao_Nota_Saida.h"
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoSormaki.h"
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoVunda.h"
@@ -53,10 +51,22 @@ inline const FormaDevolucao kOrvalen{"orvalen", ImprimeNotaDevolucaoOrvalen, 368
 constexpr long long kLonga = 36099;
 
 inline std::string PastaGoldenDevolucao() {
-    if (const char* s = std::getenv("ERP_SOURCE_DIR"))
-        return std::string(s) + "/ledgerpatch/printing/returns/tests/golden";
-    return (std::filesystem::path(__FILE__).parent_path() / "golden").string();
+    return golden_teste::PastaGolden("ledgerpatch/printing/returns/tests", __FILE__);
 }
+
+// A golden case of a return form: its golden file, the returns it prints and what the print
+// leaves in the database.
+struct CasoGolden {
+    const char* arquivo;
+    const FormaDevolucao* forma;
+    std::vector<long long> chaves;
+    const char* estado;           // "SITUACAO NUMERO_NOTA_ENTRADA;" of each return after the print
+    const char* sequencia;        // the company's form counter after it
+    const char* lotes = nullptr;  // DOCUMENTO of the first return's lots after it (forms that stamp lots)
+};
+inline void PrintTo(const CasoGolden& c, std::ostream* os) { *os << c.arquivo; }
+// The case's test name: its golden file.
+inline std::string NomeCasoGolden(const ::testing::TestParamInfo<CasoGolden>& i) { return i.param.arquivo; }
 
 class DevolucaoTest : public nota_teste::NotaTest {
 protected:
@@ -81,15 +91,10 @@ protected:
         return Paginas();
     }
     std::string Paginas() const {
-        if (!std::filesystem::exists(saida_)) return {};
-        return std::regex_replace(nota_teste::LeArquivo(saida_), std::regex("10:3[0-9]:[0-5][0-9]"), "10:30:00");
+        return nota_teste::SemHora(nota_teste::LeArquivo(saida_));
     }
     // A layout that shows its preview first: the clerk presses its print button.
-    void ImprimePrevia() {
-        print::TRDprint::SetPreviewHook([](print::TPreview& p) {
-            if (p.printButton()->isEnabled()) p.printButton()->click();
-        });
-    }
+    static void ImprimePrevia() { nota_teste::RespondePrevia(true); }
     // The same, a silent abort caught: true when the layout stopped that way.
     bool ImprimeAteParar(LayoutDevolucao layout, const std::vector<long long>& chaves) {
         try {
@@ -101,11 +106,8 @@ protected:
     }
 
     // The pages printed against the golden file `arquivo` (rewritten with ERP_UPDATE_GOLDEN set).
-    void ComparaGolden(const std::string& arquivo) {
-        const std::string paginas = Paginas();
-        const std::string caminho = PastaGoldenDevolucao() + "/" + arquivo + ".txt";
-        if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(caminho, std::ios::binary) << paginas;
-        EXPECT_EQ(paginas, nota_teste::LeArquivo(caminho)) << "golden page " << caminho;
+    ::testing::AssertionResult ComparaGolden(const std::string& arquivo) const {
+        return golden_teste::ConfereGolden(Paginas(), PastaGoldenDevolucao() + "/" + arquivo + ".txt");
     }
     // "SITUACAO NUMERO_NOTA_ENTRADA;" of each return, in key order.
     std::string EstadoDevolucoes(const std::vector<long long>& chaves) {

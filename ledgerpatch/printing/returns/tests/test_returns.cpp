@@ -7,7 +7,6 @@
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Comum.h"
 
 using namespace devolucao_teste;
-using nota_teste::LeArquivo;
 using nota_teste::Linha;
 
 namespace {
@@ -21,25 +20,13 @@ std::string Chaves(const std::vector<long long>& chaves) {
 // ---------------------------------------------------------------------------------------------
 // Golden pages: two small returns per form (the second of some is printed or cancelled already).
 
-struct CasoGolden {
-    const char* arquivo;
-    const FormaDevolucao* forma;
-    std::vector<long long> chaves;
-    const char* estado;     // "SITUACAO NUMERO_NOTA_ENTRADA;" of each return after the print
-    const char* sequencia;  // the company's form counter after it
-};
-void PrintTo(const CasoGolden& c, std::ostream* os) { *os << c.arquivo; }
-
 class DevolucaoGolden : public DevolucaoTest, public ::testing::WithParamInterface<CasoGolden> {};
 
 TEST_P(DevolucaoGolden, PrintsTheFormAndWritesBack) {
     const CasoGolden& c = GetParam();
     ImprimePrevia();
     ImprimeAteParar(c.forma->layout, c.chaves);  // a hand-over ends with a silent abort
-    const std::string paginas = Paginas();
-    const std::string arquivo = PastaGoldenDevolucao() + "/" + c.arquivo + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+    EXPECT_TRUE(ComparaGolden(c.arquivo));
     EXPECT_EQ(EstadoDevolucoes(c.chaves), c.estado);
     EXPECT_EQ(Sequencia(c.forma->empresa), c.sequencia);
 }
@@ -71,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGolden{"dastrelcp", &kDastrelCP, {36121, 36122}, "I 136123;I 136124;", "36900"},
         CasoGolden{"orvalen", &kOrvalen, {36101, 36102}, "I 136101;I 136102;", "136102"},
         CasoGolden{"orvalen_30", &kOrvalen, {kLonga}, "I 136099;", "36800"}),
-    [](const auto& info) { return std::string(info.param.arquivo); });
+    NomeCasoGolden);
 
 // ---------------------------------------------------------------------------------------------
 // The company hand-over: the selection's companies decide the form, once for the whole run.

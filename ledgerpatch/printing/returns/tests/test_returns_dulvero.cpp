@@ -7,7 +7,6 @@
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Dulvero.h"
 
 using namespace devolucao_teste;
-using nota_teste::LeArquivo;
 using nota_teste::Linha;
 
 namespace {
@@ -33,24 +32,13 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Golden pages.
 
-struct CasoGoldenDulvero {
-    const char* arquivo;
-    const FormaDevolucao* forma;
-    std::vector<long long> chaves;
-    const char* estado;     // "SITUACAO NUMERO_NOTA_ENTRADA;" of each return after the print
-    const char* sequencia;  // the company's form counter after it
-};
-void PrintTo(const CasoGoldenDulvero& c, std::ostream* os) { *os << c.arquivo; }
-
 class DevolucaoDulveroGolden : public DevolucaoDulveroTest,
-                               public ::testing::WithParamInterface<CasoGoldenDulvero> {};
+                               public ::testing::WithParamInterface<CasoGolden> {};
 
 TEST_P(DevolucaoDulveroGolden, PrintsTheFormAndWritesBack) {
-    const CasoGoldenDulvero& c = GetParam();
-    const std::string paginas = ImprimeDevolucao(c.forma->layout, c.chaves);
-    const std::string arquivo = PastaGoldenDevolucao() + "/" + c.arquivo + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+    const CasoGolden& c = GetParam();
+    ImprimeDevolucao(c.forma->layout, c.chaves);
+    EXPECT_TRUE(ComparaGolden(c.arquivo));
     EXPECT_EQ(EstadoDevolucoes(c.chaves), c.estado);
     EXPECT_EQ(Sequencia(c.forma->empresa), c.sequencia);
     EXPECT_FALSE(conn_->inTransaction()) << "no lock stays";
@@ -61,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 39001's entry invoice has a property without district and phone; 39002 was printed
         // before with 39050, which it prints again.
-        CasoGoldenDulvero{"dulvero", &kDulvero, {39001, 39002}, "I 39001;I 39050;", "39001"},
+        CasoGolden{"dulvero", &kDulvero, {39001, 39002}, "I 39001;I 39050;", "39001"},
         // 39012's entry invoice is cancelled: no number is drawn, the entry number prints.
-        CasoGoldenDulvero{"dulveronovo", &kDulveroNovo, {39011, 39012}, "I 39101;A ;", "39101"},
+        CasoGolden{"dulveronovo", &kDulveroNovo, {39011, 39012}, "I 39101;A ;", "39101"},
         // A short return, then 30 items over four sheets: the long one starts its own sums.
-        CasoGoldenDulvero{"dulvero_30", &kDulvero, {39001, kDulveroLonga}, "I 39001;I 39002;", "39002"}),
-    [](const auto& info) { return std::string(info.param.arquivo); });
+        CasoGolden{"dulvero_30", &kDulvero, {39001, kDulveroLonga}, "I 39001;I 39002;", "39002"}),
+    NomeCasoGolden);
 
 // ---------------------------------------------------------------------------------------------
 // Numbering.

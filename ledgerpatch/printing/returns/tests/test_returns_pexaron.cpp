@@ -49,22 +49,13 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Golden pages.
 
-struct CasoGolden {
-    const char* arquivo;
-    const FormaDevolucao* forma;
-    std::vector<long long> chaves;
-    const char* estado;     // "SITUACAO NUMERO_NOTA_ENTRADA;" of each return after the print
-    const char* sequencia;  // the company's form counter after it
-};
-void PrintTo(const CasoGolden& c, std::ostream* os) { *os << c.arquivo; }
-
 class DevolucaoPexaronGolden : public DevolucaoTest, public ::testing::WithParamInterface<CasoGolden> {};
 
 TEST_P(DevolucaoPexaronGolden, PrintsTheFormAndWritesBack) {
     const CasoGolden& c = GetParam();
     ImprimePrevia();
     ImprimeDevolucao(c.forma->layout, c.chaves);
-    ComparaGolden(c.arquivo);
+    EXPECT_TRUE(ComparaGolden(c.arquivo));
     EXPECT_EQ(EstadoDevolucoes(c.chaves), c.estado);
     EXPECT_EQ(Sequencia(c.forma->empresa), c.sequencia);
 }
@@ -80,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 30 items: 11 + 10 + 9 and 15 + 14 + 1 rows, the amount carried.
         CasoGolden{"pexaron_30", &kPexaron, {kTrinta}, "I 142099;", "142099"},
         CasoGolden{"trovisk_30", &kTroviskTrinta, {kTrinta}, "I 142099;", "142099"}),
-    [](const auto& info) { return std::string(info.param.arquivo); });
+    NomeCasoGolden);
 
 // ---------------------------------------------------------------------------------------------
 // Sheets.

@@ -7,7 +7,6 @@
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Seqantoe.h"
 
 using namespace devolucao_teste;
-using nota_teste::LeArquivo;
 using nota_teste::Linha;
 
 namespace {
@@ -63,24 +62,12 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Golden pages: the two demo returns of each form, and the thirty-item return on both.
 
-struct CasoGolden {
-    const char* arquivo;
-    const FormaDevolucao* forma;
-    std::vector<long long> chaves;
-    const char* estado;     // "SITUACAO NUMERO_NOTA_ENTRADA;" of each return after the print
-    const char* sequencia;  // the company's form counter after it
-    const char* lotes;      // DOCUMENTO of the first return's lots after it
-};
-void PrintTo(const CasoGolden& c, std::ostream* os) { *os << c.arquivo; }
-
 class FolhasDevolucaoGolden : public FolhasDevolucaoTest, public ::testing::WithParamInterface<CasoGolden> {};
 
 TEST_P(FolhasDevolucaoGolden, PrintsTheFormAndWritesBack) {
     const CasoGolden& c = GetParam();
-    const std::string paginas = ImprimeDevolucao(c.forma->layout, c.chaves);
-    const std::string arquivo = PastaGoldenDevolucao() + "/" + c.arquivo + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+    ImprimeDevolucao(c.forma->layout, c.chaves);
+    EXPECT_TRUE(ComparaGolden(c.arquivo));
     EXPECT_EQ(EstadoDevolucoes(c.chaves), c.estado);
     EXPECT_EQ(Sequencia(c.forma->empresa), c.sequencia);
     EXPECT_EQ(Lotes(c.chaves[0]), c.lotes);
@@ -97,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGolden{"brivonel", &kBrivonel, {43011, 43012}, "I 43101;I 43100;", "43101", "43101/43101"},
         CasoGolden{"seqantoe_30", &kSeqantoe, {kTrinta}, "I 143099;", "43000", "-/-/-/-/-/-"},
         CasoGolden{"brivonel_30", &kBrivonel, {kTrinta}, "I 43101;", "43101", "43101/43101/43101/43101/43101/43101"}),
-    [](const auto& info) { return std::string(info.param.arquivo); });
+    NomeCasoGolden);
 
 // ---------------------------------------------------------------------------------------------
 // Sheets: a row that does not fit its sheet carries over with all its lines, whatever a count of

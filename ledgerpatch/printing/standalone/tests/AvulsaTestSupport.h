@@ -53,9 +53,7 @@ inline const FormaAvulsa kDulvero{"dulvero", ImprimeNotaAvulsaDulvero, 40, {3422
 inline const FormaAvulsa kDulveroNovo{"dulveronovo", ImprimeNotaAvulsaDulveroNovo, 40, {34221, 34222}, 34223};
 
 inline std::string PastaGoldenAvulsa() {
-    if (const char* s = std::getenv("ERP_SOURCE_DIR"))
-        return std::string(s) + "/ledgerpatch/printing/standalone/tests/golden";
-    return (std::filesystem::path(__FILE__).parent_path() / "golden").string();
+    return golden_teste::PastaGolden("ledgerpatch/printing/standalone/tests", __FILE__);
 }
 
 class AvulsaTest : public nota_teste::NotaTest {
@@ -76,7 +74,7 @@ protected:
         std::filesystem::remove(saida_);
         host::PreparaNotaAvulsa(*janelaAvulsa_, chaves, 0, preview);
         layout(janelaAvulsa_.get(), &janelaAvulsa_->RDprint);
-        return std::filesystem::exists(saida_) ? nota_teste::LeArquivo(saida_) : std::string();
+        return nota_teste::LeArquivo(saida_);
     }
 
     // The invoice's items replaced by `n` one-line items of value 10, and nothing else in its body:
@@ -120,13 +118,7 @@ protected:
     std::unique_ptr<TF_Nota_Avulsa> janelaAvulsa_;
 };
 
-// What the clerk does with the previews that follow: prints each from its button when the button
-// lets him, or closes it.
-inline void RespondePrevia(bool imprime) {
-    print::TRDprint::SetPreviewHook([imprime](print::TPreview& p) {
-        if (imprime && p.printButton()->isEnabled()) p.printButton()->click();
-    });
-}
+using nota_teste::RespondePrevia;
 
 // The rows (from 1) of a page that hold a text.
 inline std::vector<int> LinhasCom(const std::string& pagina, const std::string& texto) {

@@ -9,6 +9,7 @@
 #include "platform/print/Preview.h"
 
 using namespace avulsa_teste;
+using nota_teste::ConfereGolden;
 using nota_teste::LeArquivo;
 using nota_teste::Linha;
 using nota_teste::Paginas;
@@ -36,16 +37,11 @@ TEST_P(GoldenAvulsa, PrintsTheFormAndWritesBack) {
     Empresa(c.forma->empresa);
     if (c.produtos + c.servicos > 0) ItensDuasAreas(c.chaves[0], c.produtos, c.servicos, 90);
     // A form that shows its job in a preview is printed from it, as the clerk would.
-    print::TRDprint::SetPreviewHook([](print::TPreview& p) {
-        if (p.printButton()->isEnabled()) p.printButton()->click();
-    });
+    RespondePrevia(true);
     // The exit time is the server's clock, which runs on from 10:30 while the test runs.
-    const std::string paginas = std::regex_replace(
-        std::regex_replace(ImprimeAvulsa(c.forma->layout, c.chaves), std::regex("10:3[0-9]:[0-5][0-9]"), "10:30:00"),
-        std::regex("10:3[1-9]"), "10:30");
-    const std::string arquivo = PastaGoldenAvulsa() + "/" + c.arquivo + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+    const std::string paginas =
+        std::regex_replace(nota_teste::SemHora(ImprimeAvulsa(c.forma->layout, c.chaves)), std::regex("10:3[1-9]"), "10:30");
+    EXPECT_TRUE(ConfereGolden(paginas, PastaGoldenAvulsa() + "/" + c.arquivo + ".txt"));
     EXPECT_EQ(Estado(c.chaves), c.estado);
 }
 
@@ -163,7 +159,7 @@ TEST_F(AvulsaTest, TheTwoAreasBreakTheSheetEachByItsOwnRoom) {
         // shares the second sheet with the eleventh.
         {"a sheet without an amount starts afresh", 12, 0, 0, 0, 2, {}, {}, {}, "ITEM 12 ", 1, 27},
     };
-    print::TRDprint::SetPreviewHook([](print::TPreview& p) { p.printButton()->click(); });
+    RespondePrevia(true);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         ItensDuasAreas(34202, c.produtos, c.servicos, c.extra, c.valor);
@@ -240,9 +236,7 @@ TEST_F(AvulsaTest, HexilusNotesArePrinterTextOfThirtySixLineSheets) {
     Executa("DELETE FROM MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 34232");
     Executa("UPDATE MERIX_FIN.CLIENTE SET RAZAO_SOCIAL = 'AÇOUGUE ŁÓDŹ' WHERE CODIGO_CLIENTE = 3402");
     const std::string bytes = ImprimeAvulsa(ImprimeNotaAvulsaHexilu, {34231, 34232});
-    const std::string arquivo = PastaGoldenAvulsa() + "/hexilu.prn";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << bytes;
-    EXPECT_EQ(bytes, LeArquivo(arquivo)) << "golden bytes " << arquivo;
+    EXPECT_TRUE(ConfereGolden(bytes, PastaGoldenAvulsa() + "/hexilu.prn"));
 
     // What the golden holds: CR LF lines only, sheets of 36 lines each opening with the spacing
     // codes, the 23-row note on three sheets (12 rows, the carried line and 11, none), the

@@ -11,7 +11,7 @@
 #include "platform/print/Preview.h"
 
 using namespace avulsa_teste;
-using nota_teste::LeArquivo;
+using nota_teste::ConfereGolden;
 using nota_teste::Linha;
 using nota_teste::Paginas;
 
@@ -231,9 +231,7 @@ TEST_F(DuasAreasForma, GoldenPagesOfTheTwoSmallInvoices) {
         // A continued sheet's header has the server's time of day.
         const std::string paginas =
             std::regex_replace(ImprimeAvulsa(c.forma->layout, c.forma->chaves), std::regex("\\d\\d:\\d\\d:\\d\\d"), "10:30:00");
-        const std::string arquivo = PastaGoldenAvulsa() + "/" + c.forma->nome + ".txt";
-        if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-        EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+        EXPECT_TRUE(ConfereGolden(paginas, PastaGoldenAvulsa() + "/" + c.forma->nome + ".txt"));
         EXPECT_EQ(Estado(c.forma->chaves), c.estado);
     }
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/Dispatch.h"
 
 using namespace avulsa_teste;
+using nota_teste::ConfereGolden;
 using nota_teste::LeArquivo;
 using nota_teste::Linha;
 using nota_teste::Paginas;
@@ -60,7 +61,7 @@ protected:
         host::PreparaNotaAvulsa(*janelaAvulsa_, chaves, 0, preview,
                                 host::ChaveSelecaoAvulsa("ex_impressao_nota_saida_avulsa_servico_Glendors"));
         f.layout(janelaAvulsa_.get(), &janelaAvulsa_->RDprint);
-        return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+        return LeArquivo(saida_);
     }
     std::string Marcas(const std::vector<long long>& chaves) {
         std::string r;
@@ -89,9 +90,7 @@ TEST_P(AvulsaSegundoGolden, PrintsTheFormAndWritesBack) {
     // Times of day (the server's exit time, the workstation's clock) are masked.
     const std::string paginas =
         std::regex_replace(Imprime(*c.forma, c.chaves), std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"), "hh:mm:ss");
-    const std::string arquivo = PastaGoldenAvulsa() + "/" + c.arquivo + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+    EXPECT_TRUE(ConfereGolden(paginas, PastaGoldenAvulsa() + "/" + c.arquivo + ".txt"));
     EXPECT_EQ(Estado(c.chaves), c.estado);
 }
 
@@ -319,7 +318,7 @@ TEST_F(AvulsaSegundo, TheTrelbomFamilyHandsCompany3ToTavrex) {
             std::filesystem::remove(saida_);
             host::PreparaNotaAvulsa(*janelaAvulsa_, {35072}, 0, false);
             ImprimeNotaAvulsaTavrex(janelaAvulsa_.get(), &janelaAvulsa_->RDprint);
-            return std::filesystem::exists(saida_) ? LeArquivo(saida_) : std::string();
+            return LeArquivo(saida_);
         }();
         EXPECT_FALSE(direto.empty());
         EXPECT_EQ(Imprime(*f, {35072}), direto);

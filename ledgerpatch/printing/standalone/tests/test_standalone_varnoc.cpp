@@ -10,7 +10,7 @@
 #include "platform/print/Preview.h"
 
 using namespace avulsa_teste;
-using nota_teste::LeArquivo;
+using nota_teste::ConfereGolden;
 using nota_teste::Linha;
 using nota_teste::Paginas;
 
@@ -26,11 +26,7 @@ protected:
         Previa(true);
     }
     // What the clerk does with the preview: prints it, or closes it.
-    static void Previa(bool imprime) {
-        print::TRDprint::SetPreviewHook([imprime](print::TPreview& p) {
-            if (imprime && p.printButton()->isEnabled()) p.printButton()->click();
-        });
-    }
+    static void Previa(bool imprime) { RespondePrevia(imprime); }
     std::vector<std::string> Imprime(const std::vector<long long>& chaves) {
         return Paginas(ImprimeAvulsa(ImprimeNotaAvulsaVarnoc, chaves));
     }
@@ -77,9 +73,7 @@ class VarnocGolden : public VarnocTest, public ::testing::WithParamInterface<Cas
 TEST_P(VarnocGolden, PrintsTheFormAndWritesBack) {
     const CasoGolden& c = GetParam();
     const std::string paginas = ImprimeAvulsa(ImprimeNotaAvulsaVarnoc, c.chaves);
-    const std::string arquivo = PastaGoldenAvulsa() + "/" + c.arquivo + ".txt";
-    if (std::getenv("ERP_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << paginas;
-    EXPECT_EQ(paginas, LeArquivo(arquivo)) << "golden page " << arquivo;
+    EXPECT_TRUE(ConfereGolden(paginas, PastaGoldenAvulsa() + "/" + c.arquivo + ".txt"));
     EXPECT_EQ(Estado(c.chaves), c.estado);
 }
 
