@@ -799,6 +799,10 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
     static const std::string unnamed;
     const auto& names = tr.paramNames;
     int n = sqlite3_bind_parameter_count(st);
+    if (n == 0) {
+        traced(sqlite3_sql(st));
+        return;
+    }
     // Only pooled statements remember their bindings; a statement prepared for one use binds all.
     static thread_local std::vector<Bound> scratch;
     auto& was = pooled ? bound[st] : scratch;
