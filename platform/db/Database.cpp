@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/db/Query.h"
 
@@ -17,12 +18,26 @@ void StringList::changed() {
 }
 
 namespace {
+// The first line break at or after `from` (npos: none). Two memchr scans: find_first_of with a
+// set tests every character against the set one by one, and statements of a few kilobytes are
+// set again per search.
+size_t lineBreak(const std::string& text, size_t from = 0) {
+    if (from >= text.size()) return std::string::npos;
+    const char* p = text.data() + from;
+    const size_t n = text.size() - from;
+    const void* lf = std::memchr(p, '\n', n);
+    const size_t lim = lf ? size_t(static_cast<const char*>(lf) - p) : n;
+    const void* cr = std::memchr(p, '\r', lim);
+    const char* at = cr ? static_cast<const char*>(cr) : static_cast<const char*>(lf);
+    return at ? size_t(at - text.data()) : std::string::npos;
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     // Whole lines at a time: the texts are statements of a few kilobytes, set again per search.
     std::vector<std::string> out;
     size_t from = 0;
     while (from < text.size()) {
-        const size_t end = text.find_first_of("\r\n", from);
+        const size_t end = lineBreak(text, from);
         if (end == std::string::npos) {
             out.emplace_back(text, from);
             break;
@@ -39,7 +54,7 @@ bool sameText(const std::string& a, const std::string& b) {
 }  // namespace
 
 void StringList::Add(const std::string& line) {
-    if (line.find_first_of("\r\n") == std::string::npos) {
+    if (lineBreak(line) == std::string::npos) {
         lines_.push_back(line);
     } else {
         auto parts = splitLines(line);
@@ -89,7 +104,7 @@ std::string StringList::Text() const {
 void StringList::setLines(std::vector<std::string> lines) {
     lines_ = std::move(lines);
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].find_first_of("\r\n") != std::string::npos) {
+        if (lineBreak(lines_[i]) != std::string::npos) {
             // as Add would: a line holding line breaks becomes several lines
             std::vector<std::string> flat(lines_.begin(), lines_.begin() + long(i));
             for (size_t k = i; k < lines_.size(); ++k) {

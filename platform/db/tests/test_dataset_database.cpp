@@ -306,6 +306,9 @@ TEST_F(DatabaseTest, StringListSplitsTextsAtEveryLineBreak) {
         {"\n", {""}},
         {"a\r\nb\rc\n\nd", {"a", "b", "c", "", "d"}},
         {"select 1\r\n  from dual\r\n", {"select 1", "  from dual"}},
+        {"a\nb\rc\r\n", {"a", "b", "c"}},
+        {"\r", {""}},
+        {"a\r\rb", {"a", "", "b"}},
     };
     for (const auto& c : cases) {
         StringList l;
