@@ -204,6 +204,7 @@ TF_Entidade2::TF_Entidade2(QWidget* parent) : TF_EntryGrid2(parent, "F_Entidade2
     ComboBox1->setItemIndex(1);  // nome
     ComboBox2->setItemIndex(0);  // Contendo
     SQLBase = qryEntidades.SQL.Text();
+    linhasBase_ = qryEntidades.SQL.lines();
     resize(900, 560);
 }
 
@@ -330,7 +331,7 @@ void TF_Entidade2::Atualiza_Grid() {
 void TF_Entidade2::B_PesquisaClick() {
     ui::HourGlass cursor;
     qryEntidades.Close();
-    qryEntidades.SQL.setText(SQLBase);
+    qryEntidades.SQL.setLines(linhasBase_);  // the design's lines as they are: nothing to split
     const std::string texto = ClausulaSQL::Trim(Word_Search->Text());
     if (!texto.empty()) {
         const int campo = ComboBox1->ItemIndex();

@@ -4,6 +4,7 @@
 // and opens the detail window to create, change (or only view) an entity.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "framework/C_EntryGrid2.h"
 #include "platform/db/Query.h"
@@ -86,6 +87,7 @@ private:
     void ckTodasClick();
     void AbreDetalhe(double idEntidade, bool insere);
     bool atualizando_ = false;
+    std::vector<std::string> linhasBase_;  // SQLBase by lines
 };
 
 extern TF_Entidade2* F_Entidade2;
