@@ -362,11 +362,15 @@ int64_t Connection::exec(const std::string& sql, ParamList* params) {
     return n;
 }
 
+void Connection::Impl::beforeStatement() {
+    refreshCatalog();
+    if (registryGeneration != Registry::instance().generation())
+        engine::registerTableFunctions(*self, db, registryGeneration);
+}
+
 std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* params) {
     auto& I = *impl_;
-    I.refreshCatalog();
-    if (I.registryGeneration != Registry::instance().generation())
-        engine::registerTableFunctions(*this, db_, I.registryGeneration);
+    I.beforeStatement();
     Entry* cached = nullptr;
     auto it = I.cache.find(sql);
     if (it != I.cache.end()) cached = it->second.get();
@@ -1158,20 +1162,14 @@ bool RowCursor::rerun(Connection& conn, const std::string& sql, ParamList* param
     if (conn_) return false;  // not parked
     std::shared_ptr<Connection> c = parkedOn_.lock();
     if (c.get() != &conn || sql != *entry_->lru) return false;  // (the pinned entry's text)
+    // What Connection::execute checks before it runs a cached text, less the look-up; a changed
+    // catalog leaves the cursor parked (its destructor lets go of the pin).
+    auto& I = c->impl();
+    I.beforeStatement();
+    if (version_ != entry_->catalogVersion || entry_->catalogVersion != I.catalog.version()) return false;
     --entry_->parked;
     parkedOn_.reset();
     conn_ = std::move(c);
-    auto& I = conn_->impl();
-    // What Connection::execute checks before it runs a cached text, less the look-up.
-    I.refreshCatalog();
-    if (I.registryGeneration != Registry::instance().generation())
-        registerTableFunctions(*conn_, I.db, I.registryGeneration);
-    if (version_ != entry_->catalogVersion || entry_->catalogVersion != I.catalog.version()) {
-        ++entry_->parked;  // the destructor lets go of the pin
-        parkedOn_ = conn_;
-        conn_.reset();
-        return false;
-    }
     I.touch(*entry_);
     reader_ = I.readerFor(*entry_);
     if (!reader_) I.writerTouched = true;

@@ -184,6 +184,8 @@ struct Connection::Impl {
     void execQuiet(const char* sql);       // cleanup: errors ignored
     void refreshCatalog();
     void reloadCatalog();
+    // Before a statement runs: the catalog as the file has it, the registry's table functions.
+    void beforeStatement();
     engine::Entry& entry(const std::string& sql);
     // What each pooled statement has bound at each position (the value and its declared type),
     // for plain values only. A parameter SQLite plans by (the pattern of a LIKE) expires the

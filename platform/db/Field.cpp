@@ -24,13 +24,12 @@ void Field::reset(FieldType type) {
     Required = false;
     Size = 0;
     DisplayWidth = 0;
-    Alignment = type == FieldType::Integer || type == FieldType::Float ? 1 : 0;
     Tag = 0;
     OnValidate = nullptr;
     OnChange = nullptr;
     OnGetText = nullptr;
     OnSetText = nullptr;
-    type_ = type;
+    retype(type);
     index_ = -1;
 }
 
