@@ -19,7 +19,7 @@
 #include "BenchTrace.h"
 #include "erpdb/Erpdb.h"
 #include "host/print/U_Nota_Faturada.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
+#include "ledgerpatch/printing/outgoing/U_Impressao_Nota_Saida_Murlane.h"
 #include "ledgerpatch/printing/tests/NotaDbFunctions.h"
 #include "platform/db/Database.h"
 

@@ -10,8 +10,8 @@
 #include "framework/U_MERIX.h"
 #include "platform/ui/Dispatch.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Drenvik.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Soltari.h"
+#include "ledgerpatch/printing/outgoing/U_Impressao_Nota_Saida_Quenvar_Drenvik.h"
+#include "ledgerpatch/printing/outgoing/U_Impressao_Nota_Saida_Quenvar_Soltari.h"
 
 namespace impressao::quenvar {
 

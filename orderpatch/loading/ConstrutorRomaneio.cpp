@@ -1,4 +1,4 @@
-#include "orderpatch/orders/ConstrutorRomaneio.h"
+#include "orderpatch/loading/ConstrutorRomaneio.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -11,7 +11,7 @@
 #include "framework/Rotinas.h"
 #include "platform/db/DisplayFormat.h"
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/U_DigitacaoPedidoSelecionaRomaneio.h"
+#include "orderpatch/loading/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "orderpatch/orders/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "platform/ui/Messages.h"
 

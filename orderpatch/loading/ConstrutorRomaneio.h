@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/C_Form5.h"
-#include "orderpatch/orders/Romaneio.h"
+#include "orderpatch/loading/Romaneio.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataLink.h"

@@ -1,4 +1,4 @@
-#include "orderpatch/orders/Romaneio.h"
+#include "orderpatch/loading/Romaneio.h"
 
 #include <cmath>
 #include <cstdio>

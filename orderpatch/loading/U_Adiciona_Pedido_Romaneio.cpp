@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_Adiciona_Pedido_Romaneio.h"
+#include "orderpatch/loading/U_Adiciona_Pedido_Romaneio.h"
 
 #include "platform/ui/Messages.h"
 

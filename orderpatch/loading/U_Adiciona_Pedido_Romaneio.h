@@ -4,7 +4,7 @@
 // orders (the agent is the client and passes the commission through) each need a list of their
 // own; the orders of a new list are numbered 1, 2, ... in list order; sending can reverse the load
 // order; closing with a list open sends it or gives its orders back.
-#include "orderpatch/orders/ConstrutorRomaneio.h"
+#include "orderpatch/loading/ConstrutorRomaneio.h"
 
 class TF_AdicionaPedidoRomaneio : public TConstrutorRomaneio {
     Q_OBJECT

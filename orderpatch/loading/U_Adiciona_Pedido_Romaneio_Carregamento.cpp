@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
+#include "orderpatch/loading/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 
 #include "platform/ui/Messages.h"
 

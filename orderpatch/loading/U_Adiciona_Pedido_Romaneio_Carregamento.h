@@ -3,7 +3,7 @@
 // one add share one load position; every order of a list has the list's cost object; every order
 // not cancelled is a candidate, closed or not; a list must be sent or emptied before the window
 // closes.
-#include "orderpatch/orders/ConstrutorRomaneio.h"
+#include "orderpatch/loading/ConstrutorRomaneio.h"
 
 class TF_AdicionaPedidoRomaneioCarregamento : public TConstrutorRomaneio {
     Q_OBJECT

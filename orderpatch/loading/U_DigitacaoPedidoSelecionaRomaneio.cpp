@@ -1,9 +1,9 @@
-#include "orderpatch/orders/U_DigitacaoPedidoSelecionaRomaneio.h"
+#include "orderpatch/loading/U_DigitacaoPedidoSelecionaRomaneio.h"
 
 #include <QHBoxLayout>
 
 #include "framework/C_PesquisaGlobal5.h"
-#include "orderpatch/orders/ConstrutorRomaneio.h"
+#include "orderpatch/loading/ConstrutorRomaneio.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "framework/C_EntryGrid5.h"
-#include "orderpatch/orders/Romaneio.h"
+#include "orderpatch/loading/Romaneio.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Controls.h"

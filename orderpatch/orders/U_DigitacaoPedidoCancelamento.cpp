@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/Cielo.API.Checkout.h"
+#include "orderpatch/payments/Cielo.API.Checkout.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -9,7 +9,7 @@
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_LiberacaoPreco.h"
+#include "orderpatch/pricing/U_LiberacaoPreco.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -5,7 +5,7 @@
 #include "orderpatch/orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/U_DigitacaoPedidoListaCortesProdutos.h"
-#include "orderpatch/orders/U_HistoricoTransacaoPagamento.h"
+#include "orderpatch/payments/U_HistoricoTransacaoPagamento.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/Cielo.API.Checkout.h"
+#include "orderpatch/payments/Cielo.API.Checkout.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Dispatch.h"

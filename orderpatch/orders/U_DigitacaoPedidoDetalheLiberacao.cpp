@@ -6,8 +6,8 @@
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/U_LiberacaoPreco.h"
-#include "orderpatch/orders/U_LiberacaoPrecoDetalhe.h"
+#include "orderpatch/pricing/U_LiberacaoPreco.h"
+#include "orderpatch/pricing/U_LiberacaoPrecoDetalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

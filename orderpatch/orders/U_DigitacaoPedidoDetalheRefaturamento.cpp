@@ -5,7 +5,7 @@
 
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/ItemPedido.h"
-#include "orderpatch/orders/LiberacaoPreco.h"
+#include "orderpatch/pricing/LiberacaoPreco.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_BoletimOcorrencia.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"

@@ -8,7 +8,7 @@
 #include "framework/U_MERIX.h"
 #include "framework/U_SEFAZ.h"
 #include "orderpatch/orders/Pedido.h"
-#include "orderpatch/orders/Romaneio.h"
+#include "orderpatch/loading/Romaneio.h"
 #include "orderpatch/orders/U_ExpedicaoLogin.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "framework/C_ClausulaSQL.h"
-#include "orderpatch/orders/Cielo.API.Checkout.h"
+#include "orderpatch/payments/Cielo.API.Checkout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "orderpatch/orders/Cielo.API.Checkout.h"
+#include "orderpatch/payments/Cielo.API.Checkout.h"
 
 #include "framework/C_ClausulaSQL.h"
 

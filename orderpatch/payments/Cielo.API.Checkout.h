@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "orderpatch/orders/KorvantiCheckout.API.Conn.h"
+#include "orderpatch/payments/KorvantiCheckout.API.Conn.h"
 #include "platform/db/Query.h"
 
 class TCieloCheckout {

@@ -1,4 +1,4 @@
-#include "orderpatch/orders/KorvantiCheckout.API.Conn.h"
+#include "orderpatch/payments/KorvantiCheckout.API.Conn.h"
 
 #include <QDateTime>
 #include <QString>

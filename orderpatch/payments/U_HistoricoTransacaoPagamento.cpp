@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_HistoricoTransacaoPagamento.h"
+#include "orderpatch/payments/U_HistoricoTransacaoPagamento.h"
 
 TF_HistoricoTransacaoPagamento* F_HistoricoTransacaoPagamento = nullptr;
 

@@ -1,8 +1,8 @@
-#include "orderpatch/orders/C_LiberacaoPreco.h"
+#include "orderpatch/pricing/C_LiberacaoPreco.h"
 
 #include <QHBoxLayout>
 
-#include "orderpatch/orders/LiberacaoPreco.h"
+#include "orderpatch/pricing/LiberacaoPreco.h"
 
 std::string TCF_LiberacaoPreco::SqlLiberacoes(const std::string& restricao, const std::string& ordem) {
     return "SELECT L.ID_LIBERACAO_PRECO, L.CODIGO_EMPRESA, L.CODIGO_CLIENTE,"

@@ -1,4 +1,4 @@
-#include "orderpatch/orders/C_LiberacaoPrecoDetalhe.h"
+#include "orderpatch/pricing/C_LiberacaoPrecoDetalhe.h"
 
 #include <QGridLayout>
 

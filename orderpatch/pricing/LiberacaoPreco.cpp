@@ -1,4 +1,4 @@
-#include "orderpatch/orders/LiberacaoPreco.h"
+#include "orderpatch/pricing/LiberacaoPreco.h"
 
 #include <QWidget>
 #include <charconv>

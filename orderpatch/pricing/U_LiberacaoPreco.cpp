@@ -1,12 +1,12 @@
-#include "orderpatch/orders/U_LiberacaoPreco.h"
+#include "orderpatch/pricing/U_LiberacaoPreco.h"
 
 #include <cmath>
 #include <utility>
 
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/LiberacaoPreco.h"
-#include "orderpatch/orders/U_LiberacaoPrecoDetalhe.h"
-#include "orderpatch/orders/U_LiberacaoPrecoProduto.h"
+#include "orderpatch/pricing/LiberacaoPreco.h"
+#include "orderpatch/pricing/U_LiberacaoPrecoDetalhe.h"
+#include "orderpatch/pricing/U_LiberacaoPrecoProduto.h"
 #include "platform/ui/Messages.h"
 
 TF_LiberacaoPreco* F_LiberacaoPreco = nullptr;

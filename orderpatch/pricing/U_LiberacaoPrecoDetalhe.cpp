@@ -1,10 +1,10 @@
-#include "orderpatch/orders/U_LiberacaoPrecoDetalhe.h"
+#include "orderpatch/pricing/U_LiberacaoPrecoDetalhe.h"
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/LiberacaoPreco.h"
-#include "orderpatch/orders/U_LiberacaoPreco.h"
+#include "orderpatch/pricing/LiberacaoPreco.h"
+#include "orderpatch/pricing/U_LiberacaoPreco.h"
 #include "platform/ui/Messages.h"
 
 TF_LiberacaoPrecoDetalhe* F_LiberacaoPrecoDetalhe = nullptr;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "orderpatch/orders/C_LiberacaoPrecoDetalhe.h"
+#include "orderpatch/pricing/C_LiberacaoPrecoDetalhe.h"
 #include "platform/db/Value.h"
 
 // An order item as the order detail window hands it over (entity codes, not client or agent

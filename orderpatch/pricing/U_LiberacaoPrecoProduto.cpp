@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_LiberacaoPrecoProduto.h"
+#include "orderpatch/pricing/U_LiberacaoPrecoProduto.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,8 +9,8 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/LiberacaoPreco.h"
-#include "orderpatch/orders/U_LiberacaoPrecoProdutoPadrao.h"
+#include "orderpatch/pricing/LiberacaoPreco.h"
+#include "orderpatch/pricing/U_LiberacaoPrecoProdutoPadrao.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Messages.h"
 

@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_LiberacaoPrecoProdutoPadrao.h"
+#include "orderpatch/pricing/U_LiberacaoPrecoProdutoPadrao.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

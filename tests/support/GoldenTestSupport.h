@@ -1,7 +1,8 @@
 #pragma once
 // The golden-file compare of the print tests: a printed text against the file that holds what the
-// layout must print. With ERP_UPDATE_GOLDEN set the file is written from the print first, so a
-// layout change is taken by running its tests once that way and reading the diff of the goldens.
+// layout must print. A test never rewrites a golden file: with ERP_UPDATE_GOLDEN set, a print that
+// differs is written beside it as FILE.novo and the test still fails; `./run golden TEST-REGEX`
+// shows each such page's difference and only then puts it in place.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -73,7 +74,7 @@ inline ::testing::AssertionResult ComparaComGolden(const std::string& obtido, co
     std::ifstream in(caminho, std::ios::binary);
     if (!in) {
         return ::testing::AssertionFailure() << "golden page " << caminho
-                                             << " is missing (ERP_UPDATE_GOLDEN=1 writes it from the print)";
+                                             << " is missing (./run golden TEST-REGEX writes it from the print)";
     }
     std::stringstream ss;
     ss << in.rdbuf();
@@ -101,15 +102,17 @@ inline ::testing::AssertionResult ComparaComGolden(const std::string& obtido, co
            << "(" << esperado.size() << " bytes expected, " << obtido.size() << " printed)";
 }
 
-// The same compare against the print's own golden file, written from the print first when
-// ERP_UPDATE_GOLDEN is set.
+// The same compare against the print's own golden file. With ERP_UPDATE_GOLDEN set a differing
+// print is also left as CAMINHO.novo for `./run golden` to show and take; the verdict is the
+// compare's either way, so a stray variable can never turn a changed page into a pass.
 inline ::testing::AssertionResult ConfereGolden(const std::string& obtido, const std::string& caminho) {
-    if (std::getenv("ERP_UPDATE_GOLDEN")) {
-        std::ofstream out(caminho, std::ios::binary);
+    ::testing::AssertionResult veredito = ComparaComGolden(obtido, caminho);
+    if (!veredito && std::getenv("ERP_UPDATE_GOLDEN")) {
+        std::ofstream out(caminho + ".novo", std::ios::binary);
         out << obtido;
-        if (!out.flush()) return ::testing::AssertionFailure() << "golden page " << caminho << " could not be written";
+        if (!out.flush()) return ::testing::AssertionFailure() << "golden page " << caminho << ".novo could not be written";
     }
-    return ComparaComGolden(obtido, caminho);
+    return veredito;
 }
 
 }  // namespace golden_teste

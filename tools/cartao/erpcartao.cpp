@@ -17,7 +17,7 @@
 
 #include "erpdb/Erpdb.h"
 #include "framework/U_DataModule_Library.h"
-#include "orderpatch/orders/Cielo.API.Checkout.h"
+#include "orderpatch/payments/Cielo.API.Checkout.h"
 #include "platform/db/Query.h"
 #include "platform/net/Json.h"
 #include "platform/net/tests/LocalServer.h"

@@ -10,8 +10,8 @@
 
 #include "erpdb/Erpdb.h"
 #include "framework/U_DataModule_Library.h"
-#include "orderpatch/orders/U_LiberacaoPreco.h"
-#include "orderpatch/orders/U_LiberacaoPrecoDetalhe.h"
+#include "orderpatch/pricing/U_LiberacaoPreco.h"
+#include "orderpatch/pricing/U_LiberacaoPrecoDetalhe.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"

@@ -12,8 +12,8 @@
 
 #include "erpdb/Erpdb.h"
 #include "framework/U_DataModule_Library.h"
-#include "orderpatch/orders/U_Adiciona_Pedido_Romaneio.h"
-#include "orderpatch/orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
+#include "orderpatch/loading/U_Adiciona_Pedido_Romaneio.h"
+#include "orderpatch/loading/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"

@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/CertificadoAvulsoBlocoFixo.h"
+#include "ledgerpatch/printing/certificates/CertificadoAvulsoBlocoFixo.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // fills the body; each layout a table.
 #include <vector>
 
-#include "ledgerpatch/printing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "ledgerpatch/printing/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 namespace certificado_avulso::bloco_fixo {
 

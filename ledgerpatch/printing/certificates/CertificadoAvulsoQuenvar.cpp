@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/CertificadoAvulsoQuenvar.h"
+#include "ledgerpatch/printing/certificates/CertificadoAvulsoQuenvar.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/certificados/FormasQuenvar.h"
-#include "ledgerpatch/printing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "ledgerpatch/printing/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 namespace certificado_avulso::quenvar {
 

@@ -1,7 +1,7 @@
-#include "ledgerpatch/printing/U_ImpressaoCertificadoAvulsoTuvrelAlimentos.h"
+#include "ledgerpatch/printing/certificates/U_ImpressaoCertificadoAvulsoTuvrelAlimentos.h"
 
 #include "framework/certificados/FormasKelvasto.h"
-#include "ledgerpatch/printing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "ledgerpatch/printing/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 using namespace certificado_avulso;
 

@@ -1,7 +1,7 @@
-#include "ledgerpatch/printing/U_ImpressaoCertificadoAvulsoZoltre.h"
+#include "ledgerpatch/printing/certificates/U_ImpressaoCertificadoAvulsoZoltre.h"
 
 #include "framework/certificados/FormaZoltre.h"
-#include "ledgerpatch/printing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "ledgerpatch/printing/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 using namespace certificado_avulso;
 

@@ -1,7 +1,7 @@
-#include "ledgerpatch/printing/U_ImpressaoGuiaTransitoAvulsoQuenvarYorva.h"
+#include "ledgerpatch/printing/certificates/U_ImpressaoGuiaTransitoAvulsoQuenvarYorva.h"
 
-#include "ledgerpatch/printing/CertificadoAvulsoQuenvar.h"
-#include "ledgerpatch/printing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "ledgerpatch/printing/certificates/CertificadoAvulsoQuenvar.h"
+#include "ledgerpatch/printing/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 using namespace certificado_avulso;
 

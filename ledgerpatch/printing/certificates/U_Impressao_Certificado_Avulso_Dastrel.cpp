@@ -1,7 +1,7 @@
-#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Dastrel.h"
+#include "ledgerpatch/printing/certificates/U_Impressao_Certificado_Avulso_Dastrel.h"
 
-#include "ledgerpatch/printing/CertificadoAvulsoBlocoFixo.h"
-#include "ledgerpatch/printing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "ledgerpatch/printing/certificates/CertificadoAvulsoBlocoFixo.h"
+#include "ledgerpatch/printing/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 using namespace certificado_avulso;
 

@@ -1,8 +1,8 @@
-#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Pexaron.h"
+#include "ledgerpatch/printing/certificates/U_Impressao_Certificado_Avulso_Pexaron.h"
 
 #include "framework/certificados/FormaPexaron.h"
-#include "ledgerpatch/printing/CertificadoAvulsoBlocoFixo.h"
-#include "ledgerpatch/printing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "ledgerpatch/printing/certificates/CertificadoAvulsoBlocoFixo.h"
+#include "ledgerpatch/printing/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 using namespace certificado_avulso;
 

@@ -1,7 +1,7 @@
-#include "ledgerpatch/printing/U_Impressao_Certificado_Avulso_Ulmerat.h"
+#include "ledgerpatch/printing/certificates/U_Impressao_Certificado_Avulso_Ulmerat.h"
 
 #include "framework/certificados/Certificado.h"
-#include "ledgerpatch/printing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "ledgerpatch/printing/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 using namespace certificado_avulso;
 

@@ -1,6 +1,6 @@
-#include "ledgerpatch/printing/U_impressaoGuiaTransitoAvulsoPintelMerquoz.h"
+#include "ledgerpatch/printing/certificates/U_impressaoGuiaTransitoAvulsoPintelMerquoz.h"
 
-#include "ledgerpatch/printing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "ledgerpatch/printing/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 using namespace certificado_avulso;
 

@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Brivonel.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Brivonel.h"
 
 #include <QString>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Carregamento.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Carregamento.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dispatch.h"

@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Carregamento.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Carregamento.h"
 
 #include "framework/Rotinas.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"

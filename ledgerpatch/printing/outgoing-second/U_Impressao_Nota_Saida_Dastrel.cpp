@@ -1,12 +1,12 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Dastrel.h"
 
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel_Comum.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel_Quimica.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Dastrel_Comum.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Dastrel_Quimica.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_DastrelCP.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_DastrelCP.h"
 
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel_Comum.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Dastrel_Comum.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel_Comum.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Dastrel_Comum.h"
 
 #include <algorithm>
 #include <string>

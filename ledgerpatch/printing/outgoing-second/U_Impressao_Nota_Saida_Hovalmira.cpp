@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Hovalmira.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Hovalmira.h"
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"

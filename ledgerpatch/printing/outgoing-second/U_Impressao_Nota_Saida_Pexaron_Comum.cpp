@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Pexaron_Comum.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Pexaron_Comum.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,8 +1,8 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Seqanto.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Seqanto.h"
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Carregamento.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Carregamento.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 #include "platform/db/Database.h"
 #include "platform/db/DisplayFormat.h"

@@ -1,6 +1,6 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trelbom.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Trelbom.h"
 
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trelbom_Comum.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Trelbom_Comum.h"
 
 namespace {
 

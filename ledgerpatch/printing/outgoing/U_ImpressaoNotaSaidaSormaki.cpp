@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_ImpressaoNotaSaidaSormaki.h"
+#include "ledgerpatch/printing/outgoing/U_ImpressaoNotaSaidaSormaki.h"
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"

@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dulvero.h"
+#include "ledgerpatch/printing/outgoing/U_Impressao_Nota_Saida_Dulvero.h"
 
 #include <cmath>
 

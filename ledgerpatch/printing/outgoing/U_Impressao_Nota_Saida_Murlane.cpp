@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Murlane.h"
+#include "ledgerpatch/printing/outgoing/U_Impressao_Nota_Saida_Murlane.h"
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"

@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Orvalen.h"
+#include "ledgerpatch/printing/outgoing/U_Impressao_Nota_Saida_Orvalen.h"
 
 #include <string>
 

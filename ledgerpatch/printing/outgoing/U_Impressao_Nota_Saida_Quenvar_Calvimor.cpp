@@ -1,7 +1,7 @@
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Calvimor.h"
+#include "ledgerpatch/printing/outgoing/U_Impressao_Nota_Saida_Quenvar_Calvimor.h"
 
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Comum.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
+#include "ledgerpatch/printing/outgoing/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Brivonel.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Brivonel.h"
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Seqantoe.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Brivonel.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Seqanto.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Seqanto.h"
 #include "platform/db/DisplayFormat.h"
 
 namespace devolucao::seqantoe {

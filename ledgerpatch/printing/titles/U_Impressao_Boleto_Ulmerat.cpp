@@ -1,6 +1,6 @@
-#include "ledgerpatch/printing/U_Impressao_Boleto_Ulmerat.h"
+#include "ledgerpatch/printing/titles/U_Impressao_Boleto_Ulmerat.h"
 
-#include "ledgerpatch/printing/U_Imprime_Boletos_Comum.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Comum.h"
 
 void ImprimeBoletoUlmerat(db::Query*& Dados, print::TRDprint*& Impressora) {
     using namespace impressao::boleto;

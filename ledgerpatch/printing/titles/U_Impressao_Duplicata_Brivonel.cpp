@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Impressao_Duplicata_Brivonel.h"
+#include "ledgerpatch/printing/titles/U_Impressao_Duplicata_Brivonel.h"
 
 #include <stdexcept>
 

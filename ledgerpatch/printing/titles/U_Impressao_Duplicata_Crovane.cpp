@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Impressao_Duplicata_Crovane.h"
+#include "ledgerpatch/printing/titles/U_Impressao_Duplicata_Crovane.h"
 
 #include "framework/Rotinas.h"
 #include "ledgerpatch/printing/U_Impressao_Duplicata_Comum.h"

@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Impressao_Duplicata_Dulvero.h"
+#include "ledgerpatch/printing/titles/U_Impressao_Duplicata_Dulvero.h"
 
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"

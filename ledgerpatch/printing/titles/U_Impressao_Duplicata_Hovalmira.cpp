@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Impressao_Duplicata_Hovalmira.h"
+#include "ledgerpatch/printing/titles/U_Impressao_Duplicata_Hovalmira.h"
 
 #include "framework/Rotinas.h"
 #include "ledgerpatch/printing/U_Impressao_Duplicata_Comum.h"

@@ -1,4 +1,4 @@
-#include "ledgerpatch/printing/U_Imprime_Boletos_Comum.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Comum.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
 
-#include "ledgerpatch/printing/U_Imprime_Boletos_Comum.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Comum.h"
 
 void ImprimeBoletosNotaSaidaBancoDoBrasil(db::Query*& Dados, print::TRDprint*& Impressora) {
     using namespace impressao::boleto;

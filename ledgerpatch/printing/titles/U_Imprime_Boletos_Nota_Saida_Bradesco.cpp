@@ -1,6 +1,6 @@
-#include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Bradesco.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Nota_Saida_Bradesco.h"
 
-#include "ledgerpatch/printing/U_Imprime_Boletos_Comum.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Comum.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 
 void ImprimeBoletosNotaSaidaBradesco(db::Query*& Dados, print::TRDprint*& Impressora) {

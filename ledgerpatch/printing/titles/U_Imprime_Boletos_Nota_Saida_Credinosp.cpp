@@ -1,7 +1,7 @@
-#include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Credinosp.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Nota_Saida_Credinosp.h"
 
 #include "framework/Rotinas.h"
-#include "ledgerpatch/printing/U_Imprime_Boletos_Comum.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Comum.h"
 
 void ImprimeBoletosNotaSaidaCredinosp(db::Query*& Dados, print::TRDprint*& Impressora) {
     using namespace impressao::boleto;

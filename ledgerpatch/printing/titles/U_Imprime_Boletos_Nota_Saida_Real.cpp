@@ -1,7 +1,7 @@
-#include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Real.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Nota_Saida_Real.h"
 
 #include "framework/Rotinas.h"
-#include "ledgerpatch/printing/U_Imprime_Boletos_Comum.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Comum.h"
 
 void ImprimeBoletosNotaSaidaReal(db::Query*& Dados, print::TRDprint*& Impressora) {
     using namespace impressao::boleto;

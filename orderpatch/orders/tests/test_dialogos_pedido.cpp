@@ -10,7 +10,7 @@
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedidoCancelamento.h"
 #include "orderpatch/orders/U_DigitacaoPedidoMover.h"
-#include "orderpatch/orders/U_HistoricoTransacaoPagamento.h"
+#include "orderpatch/payments/U_HistoricoTransacaoPagamento.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QApplication>
 
 #include "framework/tests/ModalHelpers.h"
-#include "orderpatch/orders/U_LiberacaoPreco.h"
-#include "orderpatch/orders/U_LiberacaoPrecoDetalhe.h"
+#include "orderpatch/pricing/U_LiberacaoPreco.h"
+#include "orderpatch/pricing/U_LiberacaoPrecoDetalhe.h"
 #include "orderpatch/orders/tests/CicloPedidoTest.h"
 
 class PedidoLiberacaoPrecoTest : public CicloPedidoTest {

@@ -11,11 +11,11 @@
 #include <map>
 
 #include "framework/tests/FrameworkTest.h"
-#include "orderpatch/orders/Cielo.API.Checkout.h"
-#include "orderpatch/orders/KorvantiCheckout.API.Conn.h"
+#include "orderpatch/payments/Cielo.API.Checkout.h"
+#include "orderpatch/payments/KorvantiCheckout.API.Conn.h"
 #include "platform/net/Json.h"
 #include "platform/net/tests/LocalServer.h"
-#include "ProvedorCheckout.h"
+#include "orderpatch/orders/tests/ProvedorCheckout.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QKeyEvent>
 
 #include "framework/tests/ModalHelpers.h"
-#include "orderpatch/orders/LiberacaoPreco.h"
-#include "orderpatch/orders/U_LiberacaoPreco.h"
-#include "orderpatch/orders/U_LiberacaoPrecoDetalhe.h"
-#include "orderpatch/orders/U_LiberacaoPrecoProduto.h"
-#include "orderpatch/orders/U_LiberacaoPrecoProdutoPadrao.h"
+#include "orderpatch/pricing/LiberacaoPreco.h"
+#include "orderpatch/pricing/U_LiberacaoPreco.h"
+#include "orderpatch/pricing/U_LiberacaoPrecoDetalhe.h"
+#include "orderpatch/pricing/U_LiberacaoPrecoProduto.h"
+#include "orderpatch/pricing/U_LiberacaoPrecoProdutoPadrao.h"
 #include "orderpatch/orders/tests/OrdersTest.h"
 #include "platform/db/DisplayFormat.h"
 

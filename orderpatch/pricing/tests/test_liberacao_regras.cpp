@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "orderpatch/orders/LiberacaoPreco.h"
+#include "orderpatch/pricing/LiberacaoPreco.h"
 
 namespace {
 

@@ -112,7 +112,7 @@ TEST_F(Avulso, GuideBlockPrintsTheTypedTexts) {
     EXPECT_EQ(Em(p[0], 39, 98, 2), "11");
 }
 
-// The demo items file on both forms, through the host's run; ERP_UPDATE_GOLDEN=1 rewrites the pages.
+// The demo items file on both forms, through the host's run; `./run golden` rewrites the pages.
 TEST_F(Avulso, GoldenPages) {
     const auto itens = host::LeItensAvulsos(LeArquivo(std::string(std::getenv("ERP_SOURCE_DIR") ? std::getenv("ERP_SOURCE_DIR")
                                                                                                   : ".") +

@@ -1,6 +1,6 @@
 // Each certificate export prints its company's demo loading list through the host's preparation;
 // the pages must match the expected form text, and only the selected orders' lots of the
-// company's inspection number carry the document. ERP_UPDATE_GOLDEN=1 rewrites the pages.
+// company's inspection number carry the document. `./run golden` rewrites the pages.
 #include "CertificadoTestSupport.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioAmBrel.h"
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioKelvasto.h"

@@ -1,6 +1,6 @@
 // Each transit guide prints its demo loading list through the host's preparation; the pages must
 // match the expected form text, and only the selected orders' lots of the company's inspection
-// number carry the guide. ERP_UPDATE_GOLDEN=1 rewrites the pages.
+// number carry the guide. `./run golden` rewrites the pages.
 #include "GuiaTestSupport.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoAmbrel.h"
 #include "orderpatch/printing/U_ImpressaoGuiaTransitoKelvasto.h"

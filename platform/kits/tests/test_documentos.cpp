@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct Doc {
@@ -56,6 +58,54 @@ TEST(Documentos, TodosDigitosIguais) {
   EXPECT_TRUE(kits::TodosDigitosIguais("222.222.222-22"));
   EXPECT_FALSE(kits::TodosDigitosIguais("222.222.222-23"));
   EXPECT_FALSE(kits::TodosDigitosIguais("..-"));
+}
+
+
+// Both check digits of CPF and CNPJ come from a remainder modulo 11, and remainders 0 and 1 both
+// give the digit 0: one valid number for each remainder of each digit, written plain and
+// punctuated, and the same with that digit off by one.
+TEST(Documentos, CheckDigitsFromEveryKindOfRemainder) {
+  struct Caso {
+    const char* numero;
+    const char* resto;  // the remainders behind the first and the second digit
+  };
+  const Caso cpfs[] = {
+      {"123.456.789-09", "1, 2"}, {"123.456.881-06", "0, 5"}, {"123.456.727-06", "1, 5"},
+      {"123.456.746-60", "5, 0"}, {"123.456.729-60", "5, 1"}, {"123.456.887-00", "1, 1"},
+      {"123.456.797-00", "0, 0"},
+  };
+  const Caso cnpjs[] = {
+      {"11.222.333/0022-06", "0, 5"}, {"11.222.333/0059-06", "1, 5"}, {"11.222.333/0078-60", "5, 0"},
+      {"11.222.333/0050-60", "5, 1"}, {"11.222.333/0028-00", "1, 1"}, {"11.222.333/0019-00", "0, 0"},
+  };
+  auto semPontuacao = [](std::string s) {
+    std::erase_if(s, [](char c) { return c < '0' || c > '9'; });
+    return s;
+  };
+  auto comDigito = [](QString s, int posicaoDoFim) {
+    const int i = static_cast<int>(s.size()) - 1 - posicaoDoFim;
+    s[i] = s[i] == u'9' ? u'0' : QChar(s[i].unicode() + 1);
+    return s;
+  };
+  for (const Caso& c : cpfs) {
+    for (const QString& n : {QString(c.numero), QString::fromStdString(semPontuacao(c.numero))}) {
+      EXPECT_TRUE(kits::CPFValido(n)) << n.toStdString() << " (remainders " << c.resto << ")";
+      EXPECT_FALSE(kits::CPFValido(comDigito(n, 0))) << comDigito(n, 0).toStdString();
+      EXPECT_FALSE(kits::CPFValido(comDigito(n, 1))) << comDigito(n, 1).toStdString();
+    }
+  }
+  for (const Caso& c : cnpjs) {
+    for (const QString& n : {QString(c.numero), QString::fromStdString(semPontuacao(c.numero))}) {
+      EXPECT_TRUE(kits::CNPJValido(n)) << n.toStdString() << " (remainders " << c.resto << ")";
+      EXPECT_FALSE(kits::CNPJValido(comDigito(n, 0))) << comDigito(n, 0).toStdString();
+      EXPECT_FALSE(kits::CNPJValido(comDigito(n, 1))) << comDigito(n, 1).toStdString();
+    }
+  }
+  // Lengths other than 11 and 14 digits are refused whatever their digits add up to.
+  for (const char* n : {"1234567890", "123456789012", "1122233300190", "112223330001900"}) {
+    EXPECT_FALSE(kits::CPFValido(n)) << n;
+    EXPECT_FALSE(kits::CNPJValido(n)) << n;
+  }
 }
 
 }  // namespace

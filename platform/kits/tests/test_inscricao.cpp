@@ -221,4 +221,68 @@ TEST_F(Inscricao, BadInputIsInvalidNotACrash) {
   EXPECT_EQ(Check("110042490114", nullptr), 1);
 }
 
+
+
+// Every state on one row: a valid number, the same with its last check digit changed, a length the
+// state never issues and, where the state fixes its first digits, a wrong prefix. The last two
+// cases are stated as "no check digits at all make it valid": every ending 00..99 is tried, so
+// the refusal can only come from the length or the prefix.
+struct Estado {
+  const char* uf;
+  const char* valido;
+  const char* outroTamanho;  // all but the last two digits of a number of a wrong length
+  const char* outroPrefixo;  // the same for a wrong prefix, or nullptr where the state has none
+};
+
+const Estado kEstados[] = {
+    {"AC", "0100482300112", "010048230011", "02004823001"},
+    {"AL", "240000048", "24000004", "2500000"},
+    {"AP", "030123459", "03012345", "0401234"},
+    {"AM", "041555848", "04155584", nullptr},
+    {"BA", "12345663", "12345663", nullptr},
+    {"CE", "060000015", "06000001", nullptr},
+    {"DF", "0730000100109", "073000010010", "09300001001"},
+    {"ES", "082593710", "08259371", nullptr},
+    {"GO", "109876547", "10987654", "1298765"},
+    {"MA", "120000385", "12000038", "1300003"},
+    {"MT", "00130000019", "0013000001", nullptr},
+    {"MS", "283456787", "28345678", "2934567"},
+    {"MG", "0623079040081", "062307904008", nullptr},
+    {"PA", "159999995", "15999999", "1699999"},
+    {"PB", "060000015", "06000001", nullptr},
+    {"PR", "1234567850", "123456785", nullptr},
+    {"PE", "032141840", "03214184", nullptr},
+    {"PI", "012345679", "01234567", nullptr},
+    {"RJ", "99999993", "9999999", nullptr},
+    {"RN", "200400401", "200400401", "2104004"},
+    {"RS", "2243658792", "224365879", nullptr},
+    {"RO", "101625213", "10162521", nullptr},
+    {"RR", "240066281", "24006628", "2500662"},
+    {"SC", "251040852", "25104085", nullptr},
+    {"SP", "110042490114", "11004249011", nullptr},
+    {"SE", "271234563", "27123456", nullptr},
+    {"TO", "290227836", "29022783", nullptr},
+};
+
+TEST_F(Inscricao, EveryStateRefusesWrongDigitsLengthsAndPrefixes) {
+  auto nenhumFinalValida = [](const char* uf, const std::string& base) {
+    for (int fim = 0; fim < 100; ++fim) {
+      const std::string numero = base + static_cast<char>('0' + fim / 10) + static_cast<char>('0' + fim % 10);
+      if (Check(numero.c_str(), uf) == 0) return ::testing::AssertionFailure() << numero << " passed";
+    }
+    return ::testing::AssertionSuccess();
+  };
+  ASSERT_EQ(std::size(kEstados), 27u);
+  for (const Estado& e : kEstados) {
+    std::string errado = e.valido;
+    errado.back() = errado.back() == '9' ? '0' : static_cast<char>(errado.back() + 1);
+    EXPECT_EQ(Check(e.valido, e.uf), 0) << e.uf << " " << e.valido;
+    EXPECT_EQ(Check(errado.c_str(), e.uf), 1) << e.uf << " " << errado;
+    EXPECT_TRUE(nenhumFinalValida(e.uf, e.outroTamanho)) << e.uf << " wrong length";
+    if (e.outroPrefixo != nullptr) {
+      EXPECT_TRUE(nenhumFinalValida(e.uf, e.outroPrefixo)) << e.uf << " wrong prefix";
+    }
+  }
+}
+
 }  // namespace

@@ -1,9 +1,9 @@
 // Dastrel's three forms: the golden pages of the demo invoices, the sheets a long invoice takes,
 // the port of each billing kind, the series every invoice needs and the company-6 hand-over.
 // ERP_UPDATE_GOLDEN=1 rewrites the expected pages.
-#include "NotaTestSupport.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_DastrelCP.h"
+#include "ledgerpatch/printing/tests/NotaTestSupport.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Dastrel.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_DastrelCP.h"
 #include "platform/ui/Dispatch.h"
 
 using namespace nota_teste;

@@ -1,11 +1,11 @@
 // Pexaron's and Trovisk's previewed forms: golden pages, what the preview writes back, the sheets
 // of a long invoice, the load's seal line and the carrier's document.
 // ERP_UPDATE_GOLDEN=1 rewrites the expected pages.
-#include "NotaTestSupport.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Dastrel.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_DastrelCP.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Pexaron.h"
-#include "ledgerpatch/printing/U_Impressao_Nota_Saida_Trovisk.h"
+#include "ledgerpatch/printing/tests/NotaTestSupport.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Dastrel.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_DastrelCP.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Pexaron.h"
+#include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Trovisk.h"
 #include "platform/print/Preview.h"
 #include "platform/ui/Dispatch.h"
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "NotaTestSupport.h"
+#include "ledgerpatch/printing/tests/NotaTestSupport.h"
 #include "framework/Rotinas.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Comum.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"

@@ -1,6 +1,6 @@
 // Dulvero invoices run over pages of 20 item rows: a full page ends with the carried amount and
 // starred totals, the next starts with the amount carried over.
-#include "NotaTestSupport.h"
+#include "ledgerpatch/printing/tests/NotaTestSupport.h"
 
 using namespace nota_teste;
 

@@ -1,6 +1,6 @@
 // The Orvalen form and the own-number write-back: the invoice keeps its number and titles, is
 // marked printed with its company's series and its order gets the print date.
-#include "NotaTestSupport.h"
+#include "ledgerpatch/printing/tests/NotaTestSupport.h"
 #include "platform/print/Preview.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 

@@ -1,6 +1,6 @@
 // The Quenvar forms: the hand-over to the plants' forms, the receivable places, the item-row limit
 // and its blank row, the reference-price block, the SUFRAMA exemption and the amount in words.
-#include "NotaTestSupport.h"
+#include "ledgerpatch/printing/tests/NotaTestSupport.h"
 #include "framework/Rotinas.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 #include "platform/ui/Dispatch.h"

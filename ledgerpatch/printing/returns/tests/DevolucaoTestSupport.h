@@ -105,7 +105,7 @@ protected:
         return false;
     }
 
-    // The pages printed against the golden file `arquivo` (rewritten with ERP_UPDATE_GOLDEN set).
+    // The pages printed against the golden file `arquivo` (rewritten by `./run golden`).
     ::testing::AssertionResult ComparaGolden(const std::string& arquivo) const {
         return golden_teste::ConfereGolden(Paginas(), PastaGoldenDevolucao() + "/" + arquivo + ".txt");
     }

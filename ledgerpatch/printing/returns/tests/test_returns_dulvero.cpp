@@ -1,6 +1,6 @@
 // Dulvero's return forms: golden pages, the number of each return and its write-back, the
 // address block from the entry invoice's property and the sheets of a long return.
-// ERP_UPDATE_GOLDEN=1 rewrites the expected pages.
+// `./run golden` rewrites the expected pages.
 #include "DevolucaoTestSupport.h"
 
 #include "ledgerpatch/printing/returns/U_ImpressaoNotaDevolucaoDulveroNovo.h"

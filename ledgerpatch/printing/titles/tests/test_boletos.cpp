@@ -1,13 +1,13 @@
 // The bank slips: one page per title numbered from the first slip number, the numbers and the
 // printed state written only once the printer has the job, and the forms' conditional lines.
-#include "NotaTestSupport.h"
+#include "ledgerpatch/printing/tests/NotaTestSupport.h"
 #include "platform/print/Preview.h"
 #include "host/print/U_Nota_Faturada_Detalhe_Impressao.h"
-#include "ledgerpatch/printing/U_Impressao_Boleto_Ulmerat.h"
-#include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
-#include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Bradesco.h"
-#include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Credinosp.h"
-#include "ledgerpatch/printing/U_Imprime_Boletos_Nota_Saida_Real.h"
+#include "ledgerpatch/printing/titles/U_Impressao_Boleto_Ulmerat.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Nota_Saida_Bradesco.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Nota_Saida_Credinosp.h"
+#include "ledgerpatch/printing/titles/U_Imprime_Boletos_Nota_Saida_Real.h"
 
 using namespace nota_teste;
 

@@ -1,15 +1,15 @@
 // The duplicates: the raw blocks of the text forms byte for byte, the printer-component pages, the
 // printed marks (only after the printer has the title), the cattle dealer's alternative, the index
 // factor and the titles that stop a run.
-#include "NotaTestSupport.h"
+#include "ledgerpatch/printing/tests/NotaTestSupport.h"
 #include "platform/print/Preview.h"
 #include "framework/Rotinas.h"
-#include "ledgerpatch/printing/U_Impressao_Duplicata_Brivonel.h"
+#include "ledgerpatch/printing/titles/U_Impressao_Duplicata_Brivonel.h"
 #include "ledgerpatch/printing/U_Impressao_Duplicata_Comum.h"
-#include "ledgerpatch/printing/U_Impressao_Duplicata_Crovane.h"
-#include "ledgerpatch/printing/U_Impressao_Duplicata_Dulvero.h"
-#include "ledgerpatch/printing/U_Impressao_Duplicata_Hovalmira.h"
-#include "ledgerpatch/printing/U_Impressao_Duplicata_Ulmerat.h"
+#include "ledgerpatch/printing/titles/U_Impressao_Duplicata_Crovane.h"
+#include "ledgerpatch/printing/titles/U_Impressao_Duplicata_Dulvero.h"
+#include "ledgerpatch/printing/titles/U_Impressao_Duplicata_Hovalmira.h"
+#include "ledgerpatch/printing/titles/U_Impressao_Duplicata_Ulmerat.h"
 
 using namespace nota_teste;
 
