@@ -50,5 +50,5 @@ endfunction()
 function(erp_test_environment target)
   set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR
     ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ERP_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-    ERP_BIN_DIR=${CMAKE_BINARY_DIR}/bin)
+    ERP_BIN_DIR=${CMAKE_BINARY_DIR}/bin ERP_DB_TEMPLATE_DIR=${CMAKE_BINARY_DIR}/dbtemplates)
 endfunction()

@@ -1,8 +1,19 @@
 #include "erpdb/Erpdb.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <chrono>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 
@@ -23,6 +34,103 @@ void runFiles(db::Connection& conn, const std::vector<std::pair<std::string, std
             throw db::OraError(e.code(), e.text() + " (in " + name + ")");
         }
     }
+}
+std::shared_ptr<db::Connection> buildDatabase(const std::string& path, bool demo, const std::string& rolePassword) {
+    auto conn = db::Connection::create(path);
+    try {
+        // Checked by the caller to be a plain password word, so it can stand in the statement as it is.
+        conn->exec(std::string("CREATE ROLE ") + kUserRole + " IDENTIFIED BY " + rolePassword);
+        runFiles(*conn, schemaFiles());
+        createAuditTriggers(*conn);
+        if (demo) runFiles(*conn, demoFiles());
+        createSessionTables(*conn);
+    } catch (...) {
+        // A half-built database would only fail later, and block a new attempt on the same path.
+        conn.reset();
+        std::error_code ec;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ec);
+        throw;
+    }
+    return conn;
+}
+
+// The identity of a loaded library file (path, size, time), so that a rebuilt engine never reuses
+// a database an older one made.
+std::string libraryIdentity(const void* symbol) {
+    Dl_info info{};
+    if (dladdr(symbol, &info) == 0 || info.dli_fname == nullptr) return "?";
+    struct stat st {};
+    if (::stat(info.dli_fname, &st) != 0) return info.dli_fname;
+    return std::string(info.dli_fname) + ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) +
+           "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+// The name of the ready-made database for these arguments: a digest of everything that goes into
+// one (scripts, the engine and packages as built, the role password) and of the hour, as the demo
+// rows are dated from SYSDATE.
+std::string templateName(bool demo, const std::string& rolePassword) {
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
+    auto add = [&](const std::string& s) {
+        EVP_DigestUpdate(ctx, s.data(), s.size());
+        EVP_DigestUpdate(ctx, "\0", 1);
+    };
+    add(demo ? "demo" : "schema");
+    add(rolePassword);
+    for (const auto& [name, text] : schemaFiles()) add(name), add(text);
+    if (demo)
+        for (const auto& [name, text] : demoFiles()) add(name), add(text);
+    add(libraryIdentity(reinterpret_cast<const void*>(&db::Connection::create)));
+    add(libraryIdentity(reinterpret_cast<const void*>(&templateName)));
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char hour[32];
+    std::strftime(hour, sizeof hour, "%Y-%m-%d %H", &local);
+    add(hour);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_DigestFinal_ex(ctx, digest, &size);
+    EVP_MD_CTX_free(ctx);
+    std::string hex;
+    char b[3];
+    for (unsigned int i = 0; i < 16 && i < size; ++i) std::snprintf(b, sizeof b, "%02x", digest[i]), hex += b;
+    return std::string(demo ? "demo-" : "schema-") + hex + ".db";
+}
+
+// Test runs make hundreds of equal databases; with ERP_DB_TEMPLATE_DIR set (the test environment
+// sets it) the first is kept there and the others are copies of it, each a file of its own.
+std::shared_ptr<db::Connection> copyOfTemplate(const std::string& dir, const std::string& path, bool demo,
+                                               const std::string& rolePassword) {
+    namespace fs = std::filesystem;
+    const fs::path tpl = fs::path(dir) / templateName(demo, rolePassword);
+    std::error_code ec;
+    if (!fs::exists(tpl, ec)) {
+        fs::create_directories(dir, ec);
+        // Made for an earlier hour or engine: never read again.
+        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+        for (const auto& e : fs::directory_iterator(dir, ec))
+            if (e.is_regular_file(ec) && e.last_write_time(ec) < old) fs::remove(e.path(), ec);
+        // Built under a name of its own and renamed into place, so a racing test never copies a
+        // half-made file; closing the connection checkpoints the WAL into the file.
+        const fs::path tmp = fs::path(dir) / (tpl.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(tmp.string() + suffix, ec);
+        buildDatabase(tmp.string(), demo, rolePassword).reset();
+        fs::rename(tmp, tpl);
+    }
+    // The new file exists only for its owner, as Connection::create makes it.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST) throw db::OraError(1501, "CREATE DATABASE failed: the file " + path + " exists");
+        throw db::OraError(1501, "CREATE DATABASE failed: " + std::string(std::strerror(errno)) + ": " + path);
+    }
+    ::close(fd);
+    fs::copy_file(tpl, path, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        fs::remove(path);
+        throw db::OraError(1501, "CREATE DATABASE failed: " + ec.message() + ": " + path);
+    }
+    return db::Connection::openAsOwner(path);
 }
 }  // namespace
 
@@ -84,22 +192,9 @@ std::shared_ptr<db::Connection> createDatabase(const std::string& path, bool dem
     if (!isValidPassword(rolePassword))
         throw db::OraError(kInvalidPassword, "missing or invalid password(s)");
     registerPackages();
-    auto conn = db::Connection::create(path);
-    try {
-        // Checked above to be a plain password word, so it can stand in the statement as it is.
-        conn->exec(std::string("CREATE ROLE ") + kUserRole + " IDENTIFIED BY " + rolePassword);
-        runFiles(*conn, schemaFiles());
-        createAuditTriggers(*conn);
-        if (demo) runFiles(*conn, demoFiles());
-        createSessionTables(*conn);
-    } catch (...) {
-        // A half-built database would only fail later, and block a new attempt on the same path.
-        conn.reset();
-        std::error_code ec;
-        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ec);
-        throw;
-    }
-    return conn;
+    if (const char* dir = std::getenv("ERP_DB_TEMPLATE_DIR"); dir != nullptr && *dir != '\0')
+        return copyOfTemplate(dir, path, demo, rolePassword);
+    return buildDatabase(path, demo, rolePassword);
 }
 
 std::shared_ptr<db::Connection> open(const std::string& path, const std::string& user,

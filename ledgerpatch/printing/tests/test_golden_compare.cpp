@@ -90,23 +90,32 @@ TEST_F(GoldenCompare, AMissingGoldenFileFailsAndNamesIt) {
     }
 }
 
-// With ERP_UPDATE_GOLDEN set the print's own golden is rewritten byte for byte; a print compared
-// with another test's golden leaves that file alone.
-TEST_F(GoldenCompare, UpdatingRewritesOnlyThePrintsOwnGolden) {
+// With ERP_UPDATE_GOLDEN set a differing print still fails and is only left beside its golden as
+// .novo for `./run golden`; an equal print leaves nothing; a print compared with another test's
+// golden leaves that file alone.
+TEST_F(GoldenCompare, UpdatingNeverTurnsAChangedPageIntoAPass) {
     const std::string propria = Golden("ANTIGA\n");
     const std::string outra = dir_ + "/outra.txt";
     std::ofstream(outra, std::ios::binary) << "DE OUTRO TESTE\n";
     const std::string impresso = std::string(kDuasPaginas) + "\x1b@\r\n";
     setenv("ERP_UPDATE_GOLDEN", "1", 1);
-    EXPECT_TRUE(golden_teste::ConfereGolden(impresso, propria));
+    EXPECT_FALSE(golden_teste::ConfereGolden(impresso, propria));
     EXPECT_FALSE(golden_teste::ComparaComGolden(impresso, outra));
+    EXPECT_TRUE(golden_teste::ConfereGolden("ANTIGA\n", propria));
     unsetenv("ERP_UPDATE_GOLDEN");
-    EXPECT_EQ(golden_teste::LeArquivo(propria), impresso);
+    EXPECT_EQ(golden_teste::LeArquivo(propria), "ANTIGA\n");
+    EXPECT_EQ(golden_teste::LeArquivo(propria + ".novo"), impresso);
     EXPECT_EQ(golden_teste::LeArquivo(outra), "DE OUTRO TESTE\n");
-    // A folder that is not there cannot take the file: a failure, not a silent pass.
+    EXPECT_FALSE(std::filesystem::exists(outra + ".novo"));
+    // Without the variable nothing is written beside the golden.
+    std::filesystem::remove(propria + ".novo");
+    EXPECT_FALSE(golden_teste::ConfereGolden(impresso, propria));
+    EXPECT_FALSE(std::filesystem::exists(propria + ".novo"));
+    // A missing golden fails either way; the new page waits beside it.
     setenv("ERP_UPDATE_GOLDEN", "1", 1);
-    EXPECT_FALSE(golden_teste::ConfereGolden(impresso, dir_ + "/sem_pasta/pagina.txt"));
+    EXPECT_FALSE(golden_teste::ConfereGolden(impresso, dir_ + "/nova.txt"));
     unsetenv("ERP_UPDATE_GOLDEN");
+    EXPECT_EQ(golden_teste::LeArquivo(dir_ + "/nova.txt.novo"), impresso);
 }
 
 }  // namespace

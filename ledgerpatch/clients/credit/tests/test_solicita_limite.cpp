@@ -51,13 +51,17 @@ TEST_F(SolicitaLimiteTest, RequestFromAnOrderIsPendingAndBothWindowsGo) {
 }
 
 TEST_F(SolicitaLimiteTest, LeavingWithoutSavingStoresNothing) {
+    bool mostrou = false;
     modal::Watch w([&](QWidget*) {
         auto* d = F_Solicita_Alteracao_Limite_Credito_Detalhe;
+        ASSERT_NE(d, nullptr);
+        mostrou = true;
         F_Solicita_Alteracao_Limite_Credito->MainTable.FieldByName("VALOR_SOLICITADO").AsFloat(1000);
         ui::Messages::answer(ui::mrNo);
         d->B_Sair->Click();
     });
     SolicitaLimiteCredito(504, "PD");
+    EXPECT_TRUE(mostrou);  // nothing stored only counts when the window was there to leave
     EXPECT_EQ(pedidos("1 = 1"), 0);
     EXPECT_EQ(F_Solicita_Alteracao_Limite_Credito_Detalhe, nullptr);
 }

@@ -123,7 +123,7 @@ TEST_F(Quenvar, ItemRowLimitAndTheBlankRowBeforeTheFreight) {
         if (c.recusada) {
             EXPECT_THROW(Imprime(ImprimeNotaSaidaQuenvarSoltari, {7001}), ui::EAbort);
             ASSERT_FALSE(ui::Messages::log().empty());
-            EXPECT_EQ(ui::Messages::log().back().text, impressao::kMensagemLimiteItens);
+            EXPECT_EQ(ui::Messages::log().back().text, "A nota possui mais itens que o permitido!");
             EXPECT_EQ(Estado({7001}), "A 1001;");
             continue;
         }
