@@ -672,33 +672,44 @@ std::string TF_DigitacaoPedido::ConsultaSituacaoSefazCliente(double cliente, dou
 
 void TF_DigitacaoPedido::geraRegistroNumeroReservado() {
     // Recorded once every rule passed, in the save's transaction, under the lock of the
-    // reservations so that two workstations cannot reserve the same number.
+    // reservations so that two workstations cannot reserve the same number. The order's own rows
+    // go first, so a number cleared or changed is given back; a refused save rolls that back with
+    // the rest, as the stored order still holds its old number.
     db::Query& m = MainTable;
     const db::Value numero = m.FieldByName("NUMERO_RESERVADO_NOTA").AsVariant();
     const db::Value serie = m.FieldByName("SERIE_RESERVADO_NOTA").AsVariant();
     const db::Value pedido = m.FieldByName("SEQUENCIAL_PEDIDO").AsVariant();
     const db::Value empresa = m.FieldByName("CODIGO_EMPRESA").AsVariant();
-    if (numero.isNull() || numero.asFloat() <= 0) return;
+    const bool reserva = !numero.isNull() && numero.asFloat() > 0;
     EfeitosGravacao.push_back([=] {
         db::Query l("Data_Base");
         l.SQL.setText("LOCK TABLE MERIX_MAT.INUTILIZACAO_NFE IN EXCLUSIVE MODE");
         l.ExecSQL();
-        if (existe("SELECT 1 FROM MERIX_MAT.INUTILIZACAO_NFE WHERE CODIGO_EMPRESA = :EMPRESA AND SERIE = :SERIE"
-                   " AND :NUMERO BETWEEN NUMERO_INICIAL AND NUMERO_FINAL AND NVL(SEQUENCIAL_PEDIDO, -1) <> :PEDIDO",
-                   {{"EMPRESA", empresa}, {"SERIE", serie}, {"NUMERO", numero}, {"PEDIDO", pedido}})) {
-            ui::Messages::MessageDlg("O Número de Nota Fiscal " + numero.asString() + " já está reservado!",
-                                     ui::MsgDlgType::mtWarning, ui::mbOK);
-            ui::Abort();
+        if (reserva) {
+            // Another order's reservation, or a voided range, of the same company and series; its
+            // reason goes into the refusal.
+            const db::Value motivo = valor(
+                "SELECT NVL(MOTIVO, ' ') FROM MERIX_MAT.INUTILIZACAO_NFE WHERE CODIGO_EMPRESA = :EMPRESA"
+                " AND SERIE = :SERIE AND :NUMERO BETWEEN NUMERO_INICIAL AND NUMERO_FINAL"
+                " AND NVL(SEQUENCIAL_PEDIDO, -1) <> :PEDIDO ORDER BY ID_INUTILIZACAO_NFE",
+                {{"EMPRESA", empresa}, {"SERIE", serie}, {"NUMERO", numero}, {"PEDIDO", pedido}});
+            if (!motivo.isNull()) {
+                ui::Messages::MessageDlg("Numeração de Nota Fiscal Reservada não permitida! " + motivo.asString() +
+                                             "! Verifique!",
+                                         ui::MsgDlgType::mtWarning, ui::mbOK);
+                ui::Abort();
+            }
         }
         db::Query q("Data_Base");
-        q.SQL.setText(
-            "DELETE FROM MERIX_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND TIPO = 'R'");
+        q.SQL.setText("DELETE FROM MERIX_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = :PEDIDO");
         q.ParamByName("PEDIDO").AsVariant(pedido);
         q.ExecSQL();
+        if (!reserva) return;
         q.SQL.setText(
             "INSERT INTO MERIX_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, CODIGO_EMPRESA, SERIE, NUMERO_INICIAL,"
-            " NUMERO_FINAL, SEQUENCIAL_PEDIDO, TIPO, DATA, USUARIO) VALUES (MERIX_MAT.SQ_INUTILIZACAO_NFE.NEXTVAL,"
-            " :EMPRESA, :SERIE, :NUMERO, :NUMERO, :PEDIDO, 'R', SYSDATE, USER)");
+            " NUMERO_FINAL, MOTIVO, USUARIO_CRIACAO, DATA_CRIACAO, SEQUENCIAL_PEDIDO) VALUES"
+            " (MERIX_MAT.SQ_INUTILIZACAO_NFE.NEXTVAL, :EMPRESA, :SERIE, :NUMERO, :NUMERO,"
+            " 'Numeração Reservada para o Pedido ' || :PEDIDO, USER, SYSDATE, :PEDIDO)");
         q.ParamByName("EMPRESA").AsVariant(empresa);
         q.ParamByName("SERIE").AsVariant(serie);
         q.ParamByName("NUMERO").AsVariant(numero);

@@ -303,8 +303,8 @@ TEST_F(GravacaoPedidoTest, DeliveryDatePastTheLimitLeavesTheHeaderUnsaved) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO").asFloat(), antes);
 }
 
-// A reserved invoice number belongs to one order: a second order asking for it is refused and
-// its own earlier reservation stays.
+// A reserved invoice number belongs to one order: a second order asking for it is refused with the
+// first one's reason and its own earlier reservation stays; a number cleared is given back.
 TEST_F(GravacaoPedidoTest, OneOfTwoEqualReservationsIsRefused) {
     db::Query& m = lista->MainTable;
     auto reserva = [&](double pedido, double numero) {
@@ -323,11 +323,20 @@ TEST_F(GravacaoPedidoTest, OneOfTwoEqualReservationsIsRefused) {
     ui::Messages::clearLog();
     EXPECT_THROW(reserva(51003, 900), ui::EAbort);
     ASSERT_FALSE(ui::Messages::log().empty());
-    EXPECT_EQ(ui::Messages::log().back().text, "O Número de Nota Fiscal 900 já está reservado!");
+    EXPECT_EQ(ui::Messages::log().back().text,
+              "Numeração de Nota Fiscal Reservada não permitida! Numeração Reservada para o Pedido 51001! Verifique!");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_MAT.INUTILIZACAO_NFE WHERE NUMERO_INICIAL = 900").asInt(), 1);
     EXPECT_EQ(scalar("SELECT NUMERO_INICIAL FROM MERIX_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = 51003").asInt(), 901);
     // The same order may keep its own number.
     EXPECT_NO_THROW(reserva(51001, 900));
+    EXPECT_EQ(scalar("SELECT MOTIVO || '/' || USUARIO_CRIACAO FROM MERIX_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = 51001")
+                  .asString(),
+              "Numeração Reservada para o Pedido 51001/" + scalar("SELECT USER FROM DUAL").asString());
+    // Cleared, the number is free for another order.
+    reserva(51001, 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = 51001").asInt(), 0);
+    EXPECT_NO_THROW(reserva(51003, 900));
+    EXPECT_EQ(scalar("SELECT NUMERO_INICIAL FROM MERIX_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = 51003").asInt(), 900);
 }
 
 // The three limit tests on order 51003 (client 504, a branch of 503; 2,400.00; issued today with
