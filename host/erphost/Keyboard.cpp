@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kSearchProperty = "erpSearchButton";
 constexpr const char* kWindowProperty = "erpHostKeys";
+constexpr const char* kEnterProperty = "erpEnterButton";
 
 // A field, for Enter: the edits, spin and date boxes, closed combo boxes and check boxes.
 bool isField(QWidget* w) {
@@ -52,6 +53,10 @@ protected:
         if (!field->window()->property(kWindowProperty).toBool()) return false;
         const bool plain = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (plain && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && isField(field)) {
+            if (auto* button = field->property(kEnterProperty).value<QPushButton*>(); button && button->isEnabled()) {
+                button->click();
+                return true;
+            }
             // As Tab does: the field's own Tab handling (and a combo box's completer) still runs.
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             QApplication::sendEvent(QApplication::focusWidget(), &tab);
@@ -82,5 +87,7 @@ void setSearch(QWidget* field, QPushButton* search) {
     field->setProperty(kSearchProperty, QVariant::fromValue(search));
     field->setToolTip(field->toolTip().isEmpty() ? "F3: pesquisar" : field->toolTip() + " (F3: pesquisar)");
 }
+
+void setEnterButton(QWidget* field, QPushButton* button) { field->setProperty(kEnterProperty, QVariant::fromValue(button)); }
 
 }  // namespace host

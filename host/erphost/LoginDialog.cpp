@@ -10,9 +10,41 @@
 
 #include "host/erphost/Keyboard.h"
 #include "platform/db/OraError.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/Messages.h"
 
 namespace host {
+
+namespace {
+
+// A refused login as the person reads it, with Oracle's code after it for support; only a wrong
+// user or password counts as a try (a missing file or setting is no guess at the password).
+struct Recusa {
+    QString texto;
+    bool daSenha = false;
+};
+
+Recusa recusaDe(const std::exception& e, const std::string& banco) {
+    const auto* o = dynamic_cast<const db::OraError*>(&e);
+    if (o == nullptr) return {QString::fromStdString(e.what())};
+    switch (o->code()) {
+        case 1017:
+            return {"Usuário ou senha inválidos (ORA-01017).", true};
+        case 12154:
+            return {QString::fromStdString("Arquivo de banco de dados não encontrado: " + banco + " (ORA-12154).")};
+        case db::ora::InvalidRolePassword: {
+            const std::string onde = settings::file().empty()
+                                         ? "o arquivo de configurações (--settings) ou em ERP_DATABASE_ROLE_PASSWORD"
+                                         : settings::file();
+            return {QString::fromStdString("A senha da função do banco não está configurada: veja database/role_password em " +
+                                           onde + " (ORA-01979).")};
+        }
+        default:
+            return {QString::fromStdString(e.what())};
+    }
+}
+
+}  // namespace
 
 LoginDialog::LoginDialog(Host& h, const LoginData& preset, QWidget* parent)
     : QDialog(parent), host_(h), dados_(preset) {
@@ -68,6 +100,9 @@ LoginDialog::LoginDialog(Host& h, const LoginData& preset, QWidget* parent)
     layout->addWidget(LbMensagem);
     layout->addLayout(botoes);
 
+    // Enter in the password logs in, Enter on the company list enters it.
+    setEnterButton(EdSenha, BtEntrar);
+    setEnterButton(CbEmpresa, BtEntrar);
     connect(BtEntrar, &QPushButton::clicked, this, [this] { Entrar(); });
     connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtBanco, &QPushButton::clicked, this, [this] { escolheBanco(); });
@@ -113,16 +148,25 @@ void LoginDialog::Entrar() {
         try {
             host_.login(d);
         } catch (const std::exception& e) {
-            // An OraError carries Oracle's own text ("ORA-01017: invalid username/password...").
+            const Recusa r = recusaDe(e, d.database);
+            if (!r.daSenha) {
+                // Nothing the person typed was wrong: the password stays and no try is used.
+                mensagem(r.texto, true);
+                return;
+            }
             ++falhas_;
             EdSenha->clear();
             if (Esgotado()) {
-                mensagem(QString::fromStdString(e.what()), true);
+                mensagem(r.texto, true);
+                ui::Messages::MessageBox(QString("%1\nTrês tentativas recusadas: o programa será encerrado.")
+                                             .arg(r.texto)
+                                             .toStdString(),
+                                         windowTitle().toStdString(), ui::MB_OK | ui::MB_ICONERROR);
                 done(QDialog::Rejected);
                 return;
             }
             const int resta = kMaxFalhas - falhas_;
-            mensagem(QString::fromStdString(e.what()) +
+            mensagem(r.texto +
                          QString("\nTente novamente (%1 tentativa%2 restante%2).").arg(resta).arg(resta == 1 ? "" : "s"),
                      true);
             EdSenha->setFocus();

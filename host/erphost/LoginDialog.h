@@ -1,8 +1,9 @@
 #pragma once
 // The host's login: database file, user, password and the company of the session. The company
 // list is read from the database once the user is logged in (the companies the user may work
-// with). A refused login or an unreachable database shows the Oracle message in the window and
-// lets the user try again; the third failure closes the window (the host then exits with 1).
+// with). A refusal is said in Portuguese with Oracle's code after it and the user may try again; a
+// wrong user or password counts as a try, and after the third the window says so and closes (the
+// host then exits with 1). A missing database file or role password uses up no try.
 #include <QDialog>
 
 #include <string>

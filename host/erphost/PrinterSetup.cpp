@@ -81,6 +81,8 @@ PrinterSetupDialog::PrinterSetupDialog(const print::TRDprint* printer, const std
     BtCancelar->setObjectName("BtCancelar");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The printer typed, Enter goes on printing.
+    setEnterButton(CbFila, BtOk);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

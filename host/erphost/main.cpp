@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -134,7 +135,15 @@ int main(int argc, char** argv) {
             for (char* c = argv[i + 1]; *c; ++c) *c = '*';
     if (!parsed) return usage();
     Options o = *parsed;
-    if (auto s = opt(o, "settings"); !s.empty()) settings::useFile(s);
+    if (auto s = opt(o, "settings"); !s.empty()) {
+        settings::useFile(s);
+    } else if (settings::file().empty()) {
+        // Without --settings or ERP_SETTINGS, the settings made with the database file are used
+        // (erpsql --create writes demo/erp.ini beside demo/erp.db).
+        std::filesystem::path beside = opt(o, "db", "demo/erp.db");
+        beside.replace_extension(".ini");
+        if (std::error_code ec; std::filesystem::is_regular_file(beside, ec)) settings::useFile(beside.string());
+    }
 
     // Without a display the host runs offscreen and says what it did; an empty DISPLAY is none.
     if (!nonEmptyEnv("DISPLAY") && !nonEmptyEnv("WAYLAND_DISPLAY") && !nonEmptyEnv("QT_QPA_PLATFORM"))

@@ -135,8 +135,8 @@ TEST_F(HostWindowsTest, LoginRetriesAndChoosesTheCompany) {
     EXPECT_EQ(h.companyName(), "Sormaki Alimentos Ltda");
 }
 
-// The login by keyboard only: Enter moves from the password to "Entrar", Enter there logs in and
-// moves to the company list, Enter twice more enters; Esc on the print dialog closes it.
+// The login by keyboard only: Enter in the password logs in and moves to the company list, Enter
+// there enters the company chosen.
 TEST_F(HostWindowsTest, LoginByKeyboard) {
     host::Host h;
     host::LoginDialog d(h, {path, "ANA", "", 1, 1});
@@ -151,46 +151,83 @@ TEST_F(HostWindowsTest, LoginByKeyboard) {
         if (QWidget* now = QApplication::focusWidget()) QApplication::sendEvent(now, &release);
         QApplication::processEvents();
     };
-    d.EdSenha->setFocus();
-    d.EdSenha->setText(hostprint::kPassword);
+    d.EdUsuario->setFocus();
     tecla(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), d.BtEntrar);
-    EXPECT_EQ(h.connection(), nullptr);  // Enter in a field logs nobody in
+    EXPECT_EQ(QApplication::focusWidget(), d.EdSenha);  // Enter in the user moves on
+    EXPECT_EQ(h.connection(), nullptr);
+    d.EdSenha->setText(hostprint::kPassword);
     tecla(Qt::Key_Return);
     ASSERT_NE(h.connection(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), d.CbEmpresa);
-    tecla(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), d.BtEntrar);
+    d.CbEmpresa->setCurrentIndex(d.CbEmpresa->findData(30));
     tecla(Qt::Key_Return);
     EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(h.company(), 30);
 }
 
-// Three failures close the window rejected (erphost then exits with 1), whatever the failure: a
-// wrong password, an unknown user, a database file that is not there (and is not created).
-TEST_F(HostWindowsTest, ThreeFailuresCloseTheLogin) {
+// Each refusal in Portuguese with Oracle's code after it. Only a wrong user or password uses up a
+// try and clears the password; a missing database file or role password keeps both. The third
+// try used says why in a message before the window closes rejected (erphost then exits with 1).
+TEST_F(HostWindowsTest, LoginRefusalsAndTheThirdFailure) {
     host::Host h;
     const std::string missing = (dir / "nao-existe.db").string();
+    const std::string role = std::getenv("ERP_DATABASE_ROLE_PASSWORD");
     host::LoginDialog d(h, {path, "ANA", "", 1, 1});
     struct Try {
-        std::string db, user, password, expected;
+        std::string db, user, password;
+        bool semSenhaDaFuncao;
+        std::string expected;
+        int falhas;
     };
-    const Try tries[] = {{path, "ANA", "errada", "ORA-01017"},
-                         {path, "NINGUEM", "x", "ORA-01017"},
-                         {missing, "ANA", hostprint::kPassword, "ORA-12154"}};
-    int n = 0;
+    const Try tries[] = {
+        {path, "ANA", "errada", false, "Usuário ou senha inválidos (ORA-01017).", 1},
+        {missing, "ANA", hostprint::kPassword, false,
+         "Arquivo de banco de dados não encontrado: " + missing + " (ORA-12154).", 1},
+        {path, "ANA", hostprint::kPassword, true, "A senha da função do banco não está configurada: veja "
+                                                  "database/role_password em",
+         1},
+        {path, "NINGUEM", "x", false, "Usuário ou senha inválidos (ORA-01017).", 2},
+    };
     for (const Try& t : tries) {
-        SCOPED_TRACE(t.expected + " " + t.user);
+        SCOPED_TRACE(t.expected);
+        if (t.semSenhaDaFuncao) ::unsetenv("ERP_DATABASE_ROLE_PASSWORD");
         d.EdBanco->setText(QString::fromStdString(t.db));
         d.EdUsuario->setText(QString::fromStdString(t.user));
         d.EdSenha->setText(QString::fromStdString(t.password));
         d.Entrar();
-        EXPECT_EQ(d.Falhas(), ++n);
-        EXPECT_NE(d.LbMensagem->text().toStdString().find(t.expected), std::string::npos);
+        ::setenv("ERP_DATABASE_ROLE_PASSWORD", role.c_str(), 1);
+        EXPECT_EQ(d.Falhas(), t.falhas);
+        EXPECT_EQ(d.LbMensagem->text().toStdString().rfind(t.expected, 0), 0u) << d.LbMensagem->text().toStdString();
+        EXPECT_EQ(d.EdSenha->text().isEmpty(), t.expected.find("ORA-01017") != std::string::npos);
+        EXPECT_FALSE(d.Esgotado());
+        EXPECT_EQ(h.connection(), nullptr);
     }
+    ui::Messages::clearLog();
+    d.EdUsuario->setText("ANA");
+    d.EdSenha->setText("errada");
+    d.Entrar();
     EXPECT_TRUE(d.Esgotado());
     EXPECT_EQ(d.result(), QDialog::Rejected);
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text,
+              "Usuário ou senha inválidos (ORA-01017).\nTrês tentativas recusadas: o programa será encerrado.");
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_EQ(h.connection(), nullptr);
+}
+
+// Enter in the set-up's printer box is its OK.
+TEST_F(HostWindowsTest, EnterInThePrinterBoxPressesOk) {
+    host::PrinterSetupDialog s(nullptr, "Impressora matricial", true, "matricial");
+    s.show();
+    QApplication::setActiveWindow(&s);
+    s.CbFila->setFocus();
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+    EXPECT_EQ(s.result(), QDialog::Accepted);
+    EXPECT_EQ(s.choice().queue, "matricial");
 }
 
 // ---- main window ------------------------------------------------------------------------------

@@ -61,4 +61,23 @@ TEST(HostStartup, ATranslationFileThatCannotBeReadStopsOnlyTheLibraries) {
     }
 }
 
+// Without --settings or ERP_SETTINGS the host reads the settings made beside the database file
+// (erp.db -> erp.ini): the demo starts with `erphost --db demo/erp.db` alone.
+TEST(HostStartup, SettingsBesideTheDatabaseFile) {
+    const fs::path dir = hostprint::newTestFolder("erp_startup_ini_");
+    const std::string db = (dir / "erp.db").string();
+    erpdb::createDatabase(db, true, "pw_Test1");
+    const fs::path log = dir / "erphost.log";
+    const std::string cmd = "env -u ERP_SETTINGS -u ERP_DATABASE_ROLE_PASSWORD -u DISPLAY -u WAYLAND_DISPLAY "
+                            "QT_QPA_PLATFORM=offscreen ERP_PASSWORD=" +
+                            std::string(hostprint::kPassword) + " " + std::getenv("ERP_BIN_DIR") + "/erphost --db " + db +
+                            " --user " + hostprint::kUser + " > " + log.string() + " 2>&1";
+    EXPECT_NE(std::system(cmd.c_str()), 0) << "no settings anywhere: the role password is missing";
+    EXPECT_NE(hostprint::readFile(log).find("ORA-01979"), std::string::npos) << hostprint::readFile(log);
+    std::ofstream(dir / "erp.ini") << "[database]\nrole_password=pw_Test1\n";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << hostprint::readFile(log);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 }  // namespace
