@@ -357,10 +357,14 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
              } else if (filtro == "1") {
                  condicao = doCliente + " AND :AGENTE IS NOT NULL OR 1 = 0";
                  mensagem = "Categoria de Pedido inválida para o Cliente ou não permitida para a empresa do  Pedido!";
-             } else {
-                 // 2, 3 and any other value: the agent's or the client's categories.
+             } else if (filtro == "2" || filtro == "3") {
                  condicao = "(" + doAgente + " OR " + doCliente + ")";
                  mensagem = "Categoria de Pedido inválida para o Agente/Cliente! ou não permitida para a empresa do  Pedido!";
+             } else {
+                 // No category rule for any other value: the order is not saved until the company's
+                 // parameter is set right.
+                 info("O parâmetro Filtro Categoria Pedido da empresa " + empresaLista.asString() + " é \"" + filtro +
+                      "\"; os valores aceitos são 0, 1, 2 e 3. Verifique os Parâmetros de Vendas da empresa!");
              }
              const db::Value r = valor("SELECT NVL(C.RETORNO_BENEF_TERCEIRO, 0) FROM MERIX_VEN.CATEGORIA_PEDIDO C"
                                        " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA AND (" + condicao + ")" + empresa,
@@ -462,11 +466,12 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
              q.Open();
              if (q.Eof() || q.Fields(1).IsNull()) return;
              const double validade = double(int64_t(q.Fields(1).AsFloat()));
-             if (double(int64_t(U_MERIX::DataHoraServidor())) > validade)
-                 erro("A data de validade SUFRAMA deste cliente venceu dia " +
-                      QDate(1899, 12, 30).addDays(qint64(validade)).toString("dd/MM/yyyy").toStdString() + "!" + "\r\n" +
-                      "Atualize o cadastro do Cliente ou escolha outra Categoria de Pedido que não valide clientes "
-                      "suframa.");
+             if (double(int64_t(U_MERIX::DataHoraServidor())) <= validade) return;
+             // The category must be chosen again: it no longer stands as settled.
+             if (d) d->Categoria_OK = false;
+             erro("A data de validade SUFRAMA deste cliente venceu dia " +
+                  QDate(1899, 12, 30).addDays(qint64(validade)).toString("dd/MM/yyyy").toStdString() + "!" + "\r\n" +
+                  "Atualize o cadastro do Cliente ou escolha outra Categoria de Pedido que não valide clientes suframa.");
          }},
         {"pedido agrupado para plataforma",
          [&] {

@@ -126,6 +126,9 @@ TEST_F(GravacaoPedidoTest, EachRuleRefusesWithItsMessageAndTheRowStaysAsTyped) {
          "Este agente não é permitido para a região do cliente!"},
         {"categoria do agente", campo("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(14.0)),
          "Categoria de Pedido inválida para o Agente/Cliente! ou não permitida para a empresa do  Pedido!"},
+        {"filtro de categoria da empresa", sql("UPDATE MERIX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = '7'"),
+         "O parâmetro Filtro Categoria Pedido da empresa 2 é \"7\"; os valores aceitos são 0, 1, 2 e 3. Verifique os "
+         "Parâmetros de Vendas da empresa!"},
         {"seção do cliente",
          [](db::Query& m, db::Connection& o) {
              o.exec("INSERT INTO MERIX_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL, CODIGO_CLIENTE) VALUES (1, 503)");
@@ -382,6 +385,28 @@ TEST_F(GravacaoPedidoTest, CreditOrderAndDayLimits) {
         EXPECT_EQ(passou, c.passa);
         m.Cancel();
     }
+    F_DigitacaoPedidoDetalhe = nullptr;
+    d->Free();
+}
+
+// An expired SUFRAMA registration refuses the order and leaves its category to be chosen again.
+TEST_F(GravacaoPedidoTest, AnExpiredSuframaUnsettlesTheCategory) {
+    auto* d = new TF_DigitacaoPedidoDetalhe(lista);
+    F_DigitacaoPedidoDetalhe = d;
+    owner->exec("UPDATE MERIX_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    owner->exec("UPDATE MERIX_FIN.CLIENTE SET SUFRAMA = '123456789', DATA_VALIDADE_SUFRAMA = TRUNC(SYSDATE) - 1"
+                " WHERE CODIGO_CLIENTE = 503");
+    novoPedido();
+    d->Categoria_OK = true;
+    const std::string mensagem = posta();
+    EXPECT_EQ(mensagem.rfind("A data de validade SUFRAMA deste cliente venceu dia ", 0), 0u) << mensagem;
+    EXPECT_FALSE(d->Categoria_OK);
+    owner->exec("UPDATE MERIX_FIN.CLIENTE SET DATA_VALIDADE_SUFRAMA = TRUNC(SYSDATE) WHERE CODIGO_CLIENTE = 503");
+    d->Categoria_OK = true;
+    EXPECT_NE(posta().rfind("A data de validade SUFRAMA", 0), 0u);  // valid through its last day
+    EXPECT_TRUE(d->Categoria_OK);
+    lista->MainTable.Cancel();
+    lista->MainTable.CancelUpdates();
     F_DigitacaoPedidoDetalhe = nullptr;
     d->Free();
 }
