@@ -52,24 +52,31 @@ void TF_DigitacaoPedido::B_NovoClick() { AbreDetalhe(true); }
 void TF_DigitacaoPedido::B_AlteraClick() {
     if (!MainTable.Active() || MainTable.IsEmpty()) return;
     BuscaPermissaoUsuario();
+    // A refused edit ends as an edit does: the list is searched again and the order found again,
+    // so the buttons follow the order as it now stands.
+    auto recusa = [this](const std::string& texto) {
+        aviso(texto);
+        B_Altera->setEnabled(false);
+        const double chave = MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+        LocalizaAposJanela();
+        MainTable.Locate("SEQUENCIAL_PEDIDO", db::Value(chave));
+    };
     if (origem == "CA") {
         const bool permissoes = !Q_VerificaPermissao.IsEmpty();
         const bool expedido = MainTable.FieldByName("CONDICAO_PEDIDO").AsString() == "EXPEDIDO" ||
                               MainTable.FieldByName("MODO_EMBARQUE").AsFloat() > 0;
         if (expedido) {
             if (!permissoes || Q_VerificaPermissao.FieldByName("ALTERAR_PEDIDOS").AsInteger() != 1) {
-                aviso("ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do "
-                      "funcionário!");
-                B_Altera->setEnabled(false);
+                recusa("ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do "
+                       "funcionário!");
                 return;
             }
         } else if (MainTable.FieldByName("CATG_NECESSITA_APROVACAO").AsString() == "S" &&
                    MainTable.FieldByName("SITUACAO").AsString() == "A" &&
                    MainTable.FieldByName("SITUACAO_PED").AsString() == "Aprovado") {
             if (!permissoes || Q_VerificaPermissao.FieldByName("ALTERA_PEDIDO_APROVADO").AsInteger() != 1) {
-                aviso("ATENÇÃO! Usuário sem permissão para alterar pedido Aprovado! Verifique as permissões do "
-                      "funcionário!");
-                B_Altera->setEnabled(false);
+                recusa("ATENÇÃO! Usuário sem permissão para alterar pedido Aprovado! Verifique as permissões do "
+                       "funcionário!");
                 return;
             }
         }

@@ -277,7 +277,7 @@ void TF_DigitacaoPedidoDetalhe::ReabrePedido() {
         }
         if (PedidoDistribuicaoGerado()) {
             executa("BEGIN UPDATE MERIX_VEN.PEDIDO SET SITUACAO = 'A', DATA_CANCELAMENTO = NULL,"
-                    " SEQUENCIAL_MOTIVO_CANCELAMENTO = NULL, FECHADO = 0, REVALIDAR_PEDIDO = 1"
+                    " SEQUENCIAL_MOTIVO_CANCELAMENTO = NULL, FECHADO = 0"
                     " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;"
                     " MERIX_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE(:SEQUENCIAL_PEDIDO); COMMIT; END;",
                     pedido);

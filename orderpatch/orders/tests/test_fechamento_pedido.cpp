@@ -172,6 +172,8 @@ TEST_F(FechamentoPedidoTest, DistributedOrderClosesIntoStoreOrdersAndReopensUndo
     EXPECT_EQ(scalar("SELECT SITUACAO || FECHADO || NVL2(DATA_CANCELAMENTO, 'x', '-') FROM MERIX_VEN.PEDIDO"
                      " WHERE SEQUENCIAL_PEDIDO = 51001").asString(),
               "A0-");
+    // Only an order reopened for its own edit is marked to be validated again.
+    EXPECT_EQ(scalar("SELECT NVL(REVALIDAR_PEDIDO, 0) FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001").asInt(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = 51001").asInt(), 0);
     // The header saved afterwards keeps the cleared cancellation.
     d->Grava();

@@ -552,8 +552,10 @@ TEST_F(GravacaoPedidoTest, EditingAnExpeditedOrderNeedsTheRight) {
     ASSERT_FALSE(ui::Messages::log().empty());
     EXPECT_EQ(ui::Messages::log().back().text,
               "ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do funcionário!");
-    EXPECT_FALSE(lista->B_Altera->isEnabled());
     EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
+    // The list was searched again and stands on the same order, its buttons as the list sets them.
+    EXPECT_EQ(lista->MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat(), 51003.0);
+    EXPECT_TRUE(lista->B_Altera->isEnabled());
 }
 
 // A category change on an order whose items have no ICMS group for the new category and the
