@@ -562,7 +562,14 @@ void TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido() {
             ui::Abort();
         }
         db::Query x("Data_Base");
-        x.SQL.setText("BEGIN DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P; COMMIT; END;");
+        // The items go with what hangs on them (their export and store-distribution rows), so no
+        // row is left pointing at an item that is gone.
+        x.SQL.setText(
+            "BEGIN DELETE FROM MERIX_VEN.ITEM_PEDIDO_EXPORTACAO WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+            " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P);"
+            " DELETE FROM MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+            " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P);"
+            " DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P; COMMIT; END;");
         x.ParamByName("P").AsFloat(m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
         x.ExecSQL();
         permiteFechar = true;

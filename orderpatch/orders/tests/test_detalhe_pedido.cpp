@@ -193,6 +193,38 @@ TEST_F(DetalhePedidoTest, MinimumOrderValueOfTheAgentsSpecies) {
     EXPECT_TRUE(d->permiteFechar);
 }
 
+// Leaving below the minimum value and answering "Cancelar" deletes the order's items, and with
+// them their export and store-distribution rows; "OK" keeps everything and the clerk goes on.
+TEST_F(DetalhePedidoTest, LeavingBelowTheMinimumDeletesTheItemsWithTheirRows) {
+    owner->exec("UPDATE MERIX_FIN.ESPECIE_COBRANCA_REPRES SET PEDIDO_MINIMO = 3000 WHERE CODIGO_REPRESENTANTE = 7"
+                " AND ID_ESPECIE_COBRANCA = 1");
+    owner->exec("INSERT INTO MERIX_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO)"
+                " SELECT 61950 + ROWNUM, SEQUENCIAL_ITEM_PEDIDO FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001");
+    owner->exec("INSERT INTO MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO)"
+                " SELECT 61960 + ROWNUM, SEQUENCIAL_ITEM_PEDIDO FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001");
+    auto linhas = [this] {
+        return scalar("SELECT (SELECT COUNT(*) FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001) || '/' ||"
+                      " (SELECT COUNT(*) FROM MERIX_VEN.ITEM_PEDIDO_EXPORTACAO WHERE ID_ITEM_PEDIDO_EXPORTACAO > 61950) || '/' ||"
+                      " (SELECT COUNT(*) FROM MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE ID_PEDIDO_DISTRIBUICAO_REDE > 61960)"
+                      " FROM DUAL")
+            .asString();
+    };
+    const std::string antes = linhas();
+    ASSERT_NE(antes.rfind("0/", 0), 0u) << antes;
+    abre(false, 51001);  // 2,400.00
+    d->GravandoPedido = true;
+    d->sair = true;
+    ui::Messages::answer(ui::mrOk);
+    EXPECT_NE(sai([this] { d->ValidaValorMinimoPedido(); }), "");
+    EXPECT_EQ(linhas(), antes);
+    d->GravandoPedido = true;
+    d->sair = true;
+    ui::Messages::answer(ui::mrCancel);
+    sai([this] { d->ValidaValorMinimoPedido(); });
+    EXPECT_EQ(linhas(), "0/0/0");
+    EXPECT_TRUE(d->permiteFechar);
+}
+
 // The discounts tab: the agent's switches, the discount conditions and SUFRAMA decide what is
 // offered, typed or fixed.
 TEST_F(DetalhePedidoTest, DiscountsFollowTheAgentTheConditionsAndSuframa) {
