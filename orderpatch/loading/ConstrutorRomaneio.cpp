@@ -600,7 +600,7 @@ void TConstrutorRomaneio::LiberaPedidos(const std::vector<double>& pedidos, cons
     u.ExecSQL();
 }
 
-void TConstrutorRomaneio::ExcluiCabecalhoVazio() {
+bool TConstrutorRomaneio::ExcluiCabecalhoVazio() {
     db::Query d("Data_Base");
     d.SQL.Add("delete " + Ticket() + " from merix_ven.romaneio r");
     d.SQL.Add(" where r.sequencial_romaneio = :sequencial_romaneio");
@@ -609,6 +609,23 @@ void TConstrutorRomaneio::ExcluiCabecalhoVazio() {
     d.SQL.Add("   and r.usuario_visto = user");
     d.ParamByName("sequencial_romaneio").AsFloat(NumeroRomaneio());
     d.ExecSQL();
+    return d.RowsAffected() > 0;
+}
+
+void TConstrutorRomaneio::DescartaListaVazia() noexcept {
+    try {
+        if (sequencial_romaneio.empty()) return;
+        db::Query q("Data_Base");
+        q.SQL.setText("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R");
+        q.ParamByName("R").AsFloat(NumeroRomaneio());
+        q.Open();
+        if (q.Fields(0).AsInteger() > 0 || !ExcluiCabecalhoVazio()) return;
+        VoltaSemLista();
+        sequencial_romaneio.clear();
+    } catch (...) {
+        // The add's own failure is what the clerk reads; an empty header left here is given back
+        // by "<<" or the next close.
+    }
 }
 
 void TConstrutorRomaneio::b_RemoveClick() {
@@ -766,6 +783,17 @@ void TConstrutorRomaneio::ConfiguraBotoesRoteirizacao(double numeroRomaneio) {
 void TConstrutorRomaneio::b_EnviarClick() {
     if (!ListaAberta()) return;
     const double numeroRomaneio = NumeroRomaneio();
+    {
+        db::Query q("Data_Base");
+        q.SQL.setText("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R");
+        q.ParamByName("R").AsFloat(numeroRomaneio);
+        q.Open();
+        if (q.Fields(0).AsInteger() == 0) {
+            // Dispatch never gets a list without orders.
+            erro("O romaneio (" + sequencial_romaneio + ") não possui pedidos e não foi enviado para expedição.");
+            ui::Abort();
+        }
+    }
     if (!lista_->ValidaTipoFretePedidoRomaneio(numeroRomaneio)) ui::Abort();
     {
         fw::JanelaTemporaria<TF_ExpedicaoNovoConsultaClienteSefaz> janela(F_ExpedicaoNovoConsultaClienteSefaz,

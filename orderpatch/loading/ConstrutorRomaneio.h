@@ -131,7 +131,23 @@ protected:
     void AtualizaPeso();
     // Releases the orders (no list, position 0); refuses the whole set when one is invoiced.
     void LiberaPedidos(const std::vector<double>& pedidos, const std::vector<std::string>& situacoes);
-    void ExcluiCabecalhoVazio();
+    bool ExcluiCabecalhoVazio();  // true when the header went
+    // A list made by the add that is ending, to which nothing was attached, is given back and the
+    // window is left without a list; never throws (it also runs while an add unwinds).
+    void DescartaListaVazia() noexcept;
+    class GuardaListaNova {
+    public:
+        explicit GuardaListaNova(TConstrutorRomaneio& c) : c_(c), nova_(!c.ListaAberta()) {}
+        ~GuardaListaNova() {
+            if (nova_) c_.DescartaListaVazia();
+        }
+        GuardaListaNova(const GuardaListaNova&) = delete;
+        GuardaListaNova& operator=(const GuardaListaNova&) = delete;
+
+    private:
+        TConstrutorRomaneio& c_;
+        bool nova_;
+    };
     // Back to "no list": labels, caption and buttons.
     void VoltaSemLista();
     void EntraComLista();

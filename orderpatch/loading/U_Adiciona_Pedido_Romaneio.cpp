@@ -71,6 +71,7 @@ void TF_AdicionaPedidoRomaneio::RegrasMarchantListaAberta(const Candidato& refer
 }
 
 void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick() {
+    GuardaListaNova guarda(*this);
     clausula_in.clear();
     count = 0;
     ReabreCandidatos();
@@ -120,6 +121,7 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick() {
 }
 
 void TF_AdicionaPedidoRomaneio::b_AdicionaClick() {
+    GuardaListaNova guarda(*this);
     clausula_in.clear();
     const std::vector<Candidato> selecionados = CandidatosSelecionados();
     if (selecionados.empty()) {

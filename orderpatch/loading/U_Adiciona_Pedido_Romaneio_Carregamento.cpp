@@ -65,6 +65,7 @@ void TF_AdicionaPedidoRomaneioCarregamento::IncluiPedidosRomaneio(const std::vec
 }
 
 void TF_AdicionaPedidoRomaneioCarregamento::b_Adiciona_TodosClick() {
+    GuardaListaNova guarda(*this);
     if (Q_Pedidos.Active() && !Q_Pedidos.IsEmpty() && Q_Pedidos.FieldByName("QTDE_MARCHANT").AsFloat() > 1) {
         ui::Messages::MessageDlg(kMarchantCada, ui::MsgDlgType::mtError, ui::mbOK);
         ui::Abort();
@@ -106,6 +107,7 @@ void TF_AdicionaPedidoRomaneioCarregamento::b_Adiciona_TodosClick() {
 }
 
 void TF_AdicionaPedidoRomaneioCarregamento::b_AdicionaClick() {
+    GuardaListaNova guarda(*this);
     clausula_in.clear();
     count = 0;
     const std::vector<Candidato> selecionados = CandidatosSelecionados();

@@ -397,6 +397,50 @@ TEST_F(RomaneioTest, AnOrderTakenByAnotherListMeanwhileIsSkipped) {
     EXPECT_EQ(ui::Messages::log().back().text, "O pedido (61002) já está em outro romaneio.");
 }
 
+// Two builders on the same orders: the second one's attaches are all refused, and the list it made
+// for them is given back at once, so nothing empty reaches dispatch; a list left empty by "<<" is
+// never sent either. Both builders, both add buttons.
+TEST_F(RomaneioTest, NoEmptyListIsKeptOrSent) {
+    for (const bool carregamento : {false, true}) {
+        for (const bool todos : {true, false}) {
+            SCOPED_TRACE(std::string(carregamento ? "by loading order" : "by order") + (todos ? ", all" : ", selected"));
+            owner->exec("UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
+            owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
+            owner->exec("DELETE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
+            Pedido(61001, 501);
+            Pedido(61002, 501);
+            std::unique_ptr<TConstrutorRomaneio> segundo;
+            if (carregamento)
+                segundo = PorCarregamento();
+            else
+                segundo = PorPedido();
+            // The first workstation takes both orders while the second one's overdue check waits.
+            auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+            outra->exec("INSERT INTO MERIX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPEDIDO) VALUES (9003, 2, 0)");
+            lista.durantePergunta = [&](double) {
+                outra->exec("UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 9003 WHERE SEQUENCIAL_PEDIDO IN (61001, 61002)");
+            };
+            const std::string listas = "SELECT COUNT(*) FROM MERIX_VEN.ROMANEIO";
+            const auto antes = scalar(listas).asInt();
+            ui::Messages::clearLog();
+            if (todos) {
+                segundo->b_Adiciona_TodosClick();
+            } else {
+                Seleciona(*segundo, segundo->DBGrid1, segundo->Q_Pedidos, {61001, 61002});
+                segundo->b_AdicionaClick();
+            }
+            EXPECT_EQ(scalar(listas).asInt(), antes);
+            EXPECT_FALSE(segundo->ListaAberta());
+            EXPECT_TRUE(segundo->sequencial_romaneio.empty());
+            EXPECT_FALSE(segundo->b_enviar->isEnabled());
+            ASSERT_FALSE(ui::Messages::log().empty());
+            EXPECT_EQ(ui::Messages::log().back().text, "O pedido (61002) já está em outro romaneio.");
+            lista.durantePergunta = nullptr;
+            owner->exec("DELETE FROM MERIX_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9003");
+        }
+    }
+}
+
 // "<" refuses a selection holding an invoiced order and releases nothing; the last order leaving
 // deletes the header only when the connected user created it.
 TEST_F(RomaneioTest, RemovingOrders) {
