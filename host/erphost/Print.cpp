@@ -1,5 +1,6 @@
 #include "host/erphost/Print.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -178,6 +180,16 @@ void keepPreviewPages(const print::TRDprint& rd, const print::Destination& dest,
     job.title = rd.Titulo;
     job.tabela = rd.TabelaCaracteres;
     print::TRDprint::Send(job, dest);
+}
+
+// A preview's title is the layout as the menus name it ("Notas fiscais de saída - Murlane Norte"),
+// the export's own name only for an export the menus do not know.
+std::string layoutTitle(const std::string& libName, const std::string& exportName) {
+    const host::MenuEntry e = host::menuEntry(libName, exportName);
+    if (!e.known) return exportName;
+    std::string kind = host::documentoCaption(e.documento);
+    kind.erase(std::remove(kind.begin(), kind.end(), '&'), kind.end());
+    return kind.empty() ? e.caption : kind + " - " + e.caption;
 }
 
 void routePrinter(print::TRDprint& rd, const Target& t, const std::string& title, bool keepPreviews) {
@@ -559,7 +571,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     try {
         TF_Nota_Faturada janela(h.connection());
         for (auto* rd : janela.Impressoras()) {
-            routePrinter(*rd, *target, exportName, keepPreviews);
+            routePrinter(*rd, *target, layoutTitle(libName, exportName), keepPreviews);
             sayJobPorts(*rd);
             if (!preview) printOwnPreviews(*rd);
         }
@@ -645,7 +657,7 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
     bool outputFailed = false;
     const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
     for (auto* rd : janela.Impressoras()) {
-        routePrinter(*rd, *target, exportName, keepPreviews);
+        routePrinter(*rd, *target, layoutTitle(libName, exportName), keepPreviews);
         rd->OpcoesPreview.Preview = preview;
     }
     try {
@@ -737,7 +749,7 @@ int runWindowPrint(host::Host& h, const std::string& libName, const std::string&
     try {
         Janela janela(h.connection());
         print::TRDprint& rd = janela.*printer;
-        routePrinter(rd, *target, exportName, keepPreviews);
+        routePrinter(rd, *target, layoutTitle(libName, exportName), keepPreviews);
         prepare(janela, *keys, double(property), preview);
         // A layout that shows its own preview: without a display the clerk's press of its print
         // button is made here (not when the run asked for a preview).
@@ -891,7 +903,7 @@ int runSlipPrint(host::Host& h, const std::string& libName, const std::string& e
     std::vector<long long> printed;
     try {
         TF_Nota_Faturada_Detalhe_Impressao janela(h.connection());
-        routePrinter(janela.RDprint, *target, exportName, keepPreviews);
+        routePrinter(janela.RDprint, *target, layoutTitle(libName, exportName), keepPreviews);
         janela.RDprint.OpcoesPreview.Preview = preview;
         host::PreparaBoletos(janela, *keys, titles, double(*firstSlip), baseDate, bank);
         for (janela.Q_Impressao_Boleto.First(); !janela.Q_Impressao_Boleto.Eof(); janela.Q_Impressao_Boleto.Next())
@@ -984,7 +996,7 @@ int runStandAloneCertificatePrint(host::Host& h, const std::string& libName, con
     int rc = 0;
     bool outputFailed = false;
     const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
-    routePrinter(janela.RDprint1, *target, exportName, keepPreviews);
+    routePrinter(janela.RDprint1, *target, layoutTitle(libName, exportName), keepPreviews);
     janela.RDprint1.OpcoesPreview.Preview = preview;
     try {
         HeadlessAnswerer answerer;
@@ -1044,7 +1056,7 @@ int runInvoiceCertificatePrint(host::Host& h, const std::string& libName, const 
     bool outputFailed = false;
     // A layout may ask for the preview itself: without a display its pages go to the file then.
     const bool keepPreviews = headless() && !target->none && isFileKind(target->dest.kind);
-    routePrinter(janela.RDprint1, *target, exportName, keepPreviews);
+    routePrinter(janela.RDprint1, *target, layoutTitle(libName, exportName), keepPreviews);
     janela.RDprint1.OpcoesPreview.Preview = preview;
     try {
         HeadlessAnswerer answerer;

@@ -20,7 +20,8 @@ PrintProgress::PrintProgress(int total, QWidget* parent) : QDialog(parent), tota
     PbProgresso = new QProgressBar(this);
     PbProgresso->setObjectName("PbProgresso");
     PbProgresso->setRange(0, std::max(total_, 1));
-    PbProgresso->setFormat("%v de %m");
+    // The bar counts the invoices already printed, the label names the one printing now.
+    PbProgresso->setFormat("%v de %m impressas");
     BtParar = new QPushButton("&Parar", this);
     BtParar->setObjectName("BtParar");
     auto* layout = new QVBoxLayout(this);
@@ -36,7 +37,9 @@ PrintProgress::~PrintProgress() = default;
 
 void PrintProgress::mostra() {
     const int atual = std::min(feitas_ + 1, std::max(total_, 1));
-    if (parado_)
+    if (feitas_ >= total_)
+        LbProgresso->setText(QString("%1 de %2 notas impressas").arg(feitas_).arg(total_));
+    else if (parado_)
         LbProgresso->setText(QString("Parando: a nota %1 de %2 termina de imprimir...").arg(atual).arg(total_));
     else
         LbProgresso->setText(QString("Imprimindo nota %1 de %2").arg(atual).arg(total_));

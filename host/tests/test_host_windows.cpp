@@ -420,6 +420,7 @@ TEST_F(HostWindowsTest, StoppedBatchLeavesNoHalfWrittenInvoice) {
         if (p.Feitas() == 50) {
             shownAt50 = p.LbProgresso->text().toStdString();
             EXPECT_EQ(p.PbProgresso->value(), 50);
+            EXPECT_EQ(p.PbProgresso->text().toStdString(), "50 de 200 impressas");
             screenshot(p, "print-progress");
             p.BtParar->click();
         }

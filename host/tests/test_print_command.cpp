@@ -222,6 +222,15 @@ TEST_F(PrintCommand, NumbersAndPreviewOnSormaki) {
     EXPECT_EQ(sequence(30), "12344");
     EXPECT_EQ(value("SELECT NUMERO_TITULO FROM MERIX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 30011"),
               "501-1");
+
+    // The preview's title, which a PDF of it keeps, is the layout as the menus name it.
+    freshDatabase();
+    const std::string pdf = out("preview.pdf");
+    r = print({"ledgerpatch", "ex_ImpressaoNotaSaidaSormaki", "--select", "3001", "--preview", "--format", "pdf", "--out", pdf});
+    ASSERT_EQ(r.rc, 0) << r.output;
+    const std::string info = out("preview-info.txt");
+    ASSERT_EQ(std::system(("pdfinfo " + pdf + " > " + info + " 2>&1").c_str()), 0) << readFile(info);
+    EXPECT_NE(readFile(info).find("Notas fiscais de saída - Sormaki"), std::string::npos) << readFile(info);
 }
 
 // Without --format/--out the settings' printer set-up is the destination; the command line wins
