@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
+
+#include <map>
 #include <QVBoxLayout>
 
 #include <charconv>
@@ -307,6 +309,7 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     else RbVisualizar->setChecked(true);
 
     LbSituacao = new QLabel(this);
+    LbSituacao->setWordWrap(true);
     LbSituacao->setObjectName("LbSituacao");
     layout->addWidget(LbSituacao);
 
@@ -482,6 +485,21 @@ void PrintDialog::Imprimir() {
     }
     const bool usaFila = r.target == PrintTarget::Preview || r.target == PrintTarget::Queue;
 
+    // Each chosen invoice's number and state before the run, to say afterwards which form each got.
+    auto situacaoNoPeriodo = [this] {
+        std::map<long long, InvoiceRow> m;
+        if (!host_.connection()) return m;
+        InvoiceFilter f;
+        f.company = company_;
+        f.from = toDays(EdDataInicial->date());
+        f.to = toDays(EdDataFinal->date());
+        f.standAlone = standAlone_;
+        f.returns = returns_;
+        for (const InvoiceRow& row : listInvoices(*host_.connection(), f)) m[row.key] = row;
+        return m;
+    };
+    const std::map<long long, InvoiceRow> antes = situacaoNoPeriodo();
+
     PrintJobResult res;
     bool cancelada = false, parada = false;
     int feitas = 0;
@@ -534,6 +552,29 @@ void PrintDialog::Imprimir() {
     } else {
         texto = "A impressão não foi concluída";
         texto += res.message.empty() ? "." : QString::fromStdString(": " + res.message);
+    }
+    if (!cancelada) {
+        // "Nota 801 impressa no formulário 004711": the form each invoice printed in this run got.
+        const auto depois = situacaoNoPeriodo();
+        QStringList linhas;
+        int omitidas = 0;
+        for (long long k : r.keys) {
+            const auto a = antes.find(k);
+            const auto d = depois.find(k);
+            if (a == antes.end() || d == depois.end() || !d->second.printed) continue;
+            if (a->second.printed && a->second.number == d->second.number) continue;  // printed before
+            if (linhas.size() >= 20) {
+                ++omitidas;
+                continue;
+            }
+            const QString nota = a->second.number ? QString::number(*a->second.number) : QString::number(k);
+            if (d->second.number && d->second.number != a->second.number)
+                linhas << QString("Nota %1 impressa no formulário %2").arg(nota).arg(*d->second.number, 6, 10, QChar('0'));
+            else
+                linhas << QString("Nota %1 impressa").arg(nota);
+        }
+        if (omitidas > 0) linhas << QString("e mais %1 nota(s)").arg(omitidas);
+        if (!linhas.isEmpty()) texto += "\n" + linhas.join("; ") + ".";
     }
     Atualizar();
     LbSituacao->setText(texto);

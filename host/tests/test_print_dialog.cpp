@@ -173,7 +173,9 @@ TEST_F(PrintDialogTest, PrintsTheSelectionToATextFile) {
     EXPECT_NE(pages[1].find("JOAO CARLOS DA SILVA"), std::string::npos);
     EXPECT_EQ(invoice(1001), "4711/I");
     EXPECT_EQ(invoice(1002), "4712/I");
-    EXPECT_EQ(d.LbSituacao->text().toStdString(), "2 nota(s) impressa(s) em " + file + ".");
+    EXPECT_EQ(d.LbSituacao->text().toStdString(), "2 nota(s) impressa(s) em " + file +
+                                                       ".\nNota 801 impressa no formulário 004711; Nota 802 impressa no "
+                                                       "formulário 004712.");
 
     // Refreshed: printed invoices leave the "not yet printed" list and show as printed without it.
     EXPECT_TRUE(d.NotasListadas().empty());
@@ -296,7 +298,7 @@ TEST_F(PrintDialogTest, PrintsToThePrinterQueue) {
 
     expectRawJob(capture, "matricial_1", "4711");
     EXPECT_EQ(invoice(1001), "4711/I");
-    EXPECT_EQ(d.LbSituacao->text(), "1 nota(s) enviada(s) à impressora.");
+    EXPECT_EQ(d.LbSituacao->text(), "1 nota(s) enviada(s) à impressora.\nNota 801 impressa no formulário 004711.");
 }
 
 // A preview on a layout that keeps previews apart (Sormaki) writes nothing back; a print that
