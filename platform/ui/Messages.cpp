@@ -1,10 +1,12 @@
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "platform/ui/Application.h"
@@ -134,10 +136,14 @@ std::optional<std::string> fileDialog(ShownMessage::Kind kind, const std::string
         }
     } else {
         Application::ensureQt();
+        // A bare name, or none, starts in the user's documents folder, not in the program's.
+        QString inicio = q(initial);
+        if (inicio.isEmpty() || !inicio.contains('/'))
+            inicio = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(inicio);
         QString name = kind == ShownMessage::Kind::OpenFile
-                           ? QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), q(initial),
+                           ? QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), inicio,
                                                           qtFilter(filter))
-                           : QFileDialog::getSaveFileName(QApplication::activeWindow(), q(title), q(initial),
+                           : QFileDialog::getSaveFileName(QApplication::activeWindow(), q(title), inicio,
                                                           qtFilter(filter));
         if (!name.isEmpty()) result = name.toStdString();
     }
