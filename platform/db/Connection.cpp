@@ -50,7 +50,6 @@ const char* const SystemTables[] = {
     "\"TYPE#\" INTEGER NOT NULL, PASSWORD TEXT, CTIME DATE)",
     "CREATE TABLE \"SYS.SYSAUTH$\"(\"GRANTEE#\" INTEGER, \"PRIVILEGE#\" INTEGER, "
     "PRIMARY KEY(\"GRANTEE#\", \"PRIVILEGE#\"))",
-    "CREATE TABLE \"SYS.LOCKS\"(NAME TEXT PRIMARY KEY, N INTEGER)",
 };
 
 // Statements the engine runs itself rather than through the translator.
@@ -1057,7 +1056,8 @@ void Connection::Impl::dropReadSnapshot() {
     // Only a transaction that has read and not written holds a snapshot worth letting go; a
     // write holds the file's write lock, and with it the newest data. The session's own tables
     // written in the transaction would go with a restart: then the snapshot stays.
-    if (!txnOpen || sqlite3_get_autocommit(db) || sqlite3_txn_state(db, "main") != SQLITE_TXN_READ ||
+    // A statement being stepped (a lock from inside another statement's function) holds it too.
+    if (!txnOpen || stepping > 0 || sqlite3_get_autocommit(db) || sqlite3_txn_state(db, "main") != SQLITE_TXN_READ ||
         sqlite3_txn_state(db, "temp") == SQLITE_TXN_WRITE)
         return;
     materialize();

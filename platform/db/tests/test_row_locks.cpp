@@ -3,6 +3,7 @@
 // a session that holds them writes nothing to SQLite until it writes, so the other clerks' saves
 // go on while one clerk looks at a preview.
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -204,16 +205,29 @@ TEST_F(RowLocks, WaiterReadsTheHoldersCommit) {
         if (!cur->next() || cur->value(0).asInt() != 100) _exit(4);
         c.exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 101 WHERE CODIGO_EMPRESA = 1");
     });
-    // This session read the counter before the holder's commit; whenever the commit comes, the
-    // lock waits for it and then reads it.
+    // This session read the counter before the holder's commit, on a snapshot reader and on its
+    // own handle (as a statement that joins the session's own tables does); whenever the commit
+    // comes, the lock waits for it, and both read it afterwards.
+    const char* const Plain = "SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1";
+    auto ownHandle = [&] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db().handle(), "SELECT SEQUENCIA_NOTA FROM \"MERIX_MAT.NOTA_SAIDA_SEQUENCIA\" WHERE CODIGO_EMPRESA = 1",
+                           -1, &st, nullptr);
+        int64_t v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        return v;
+    };
     db().startTransaction();
-    EXPECT_EQ(scalar("SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").asInt(), 100);
+    EXPECT_EQ(scalar(Plain).asInt(), 100);
+    EXPECT_EQ(ownHandle(), 100);
     std::thread commit([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         h.say('c');
     });
     EXPECT_EQ(counter(db(), 1), 101);
     commit.join();
+    EXPECT_EQ(scalar(Plain).asInt(), 101);
+    EXPECT_EQ(ownHandle(), 101);
     db().exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 102 WHERE CODIGO_EMPRESA = 1");
     db().commit();
     EXPECT_EQ(h.finish(), 0);
