@@ -113,6 +113,24 @@ TEST_F(RowLocks, PreviewDrawBlocksOnlyOtherDraws) {
     db().exec("INSERT INTO MERIX_VEN.ITEM_PEDIDO (SEQUENCIAL, PEDIDO) VALUES (MERIX_VEN.SQ_ITEM_PEDIDO.NEXTVAL, 7)");
     db().commit();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.ITEM_PEDIDO").asInt(), 1);
+    // A third process's workstation saves and draws alike.
+    pid_t third = fork();
+    if (third == 0) {
+        int rc = 0;
+        try {
+            auto c = Connection::openAsOwner(file());
+            c->exec("UPDATE MERIX_FIN.ENTIDADE SET NOME = 'TERCEIRA' WHERE CODIGO = 1");
+            c->exec("INSERT INTO MERIX_VEN.ITEM_PEDIDO (SEQUENCIAL, PEDIDO) VALUES (MERIX_VEN.SQ_ITEM_PEDIDO.NEXTVAL, 8)");
+            rc = oraCode([&] { c->exec("LOCK TABLE MERIX_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE NOWAIT"); }) == Busy ? 0 : 3;
+        } catch (...) {
+            rc = 1;
+        }
+        _exit(rc);
+    }
+    int status = -1;
+    waitpid(third, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT SEQUENCIAL) FROM MERIX_VEN.ITEM_PEDIDO").asInt(), 2);
     // Readers are not blocked either.
     EXPECT_EQ(scalarOn(*other_, "SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 2")
                   .asInt(),
