@@ -286,6 +286,28 @@ TEST_F(RowLocks, ForUpdateForms) {
     EXPECT_EQ(other_->exec("SELECT NOME FROM MERIX_FIN.ENTIDADE FOR UPDATE NOWAIT"), 1);
     other_->rollback();
     db().rollback();
+    // Other forms of the query keep their result and lock its rows.
+    struct Form {
+        const char* sql;
+        const char* result;
+    } forms[] = {
+        {"SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE ROWNUM = 1 FOR UPDATE", "100"},
+        {"SELECT N.SEQUENCIA_NOTA + 1 PROXIMA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA N JOIN MERIX_FIN.ENTIDADE E "
+         "ON E.CODIGO = N.CODIGO_EMPRESA ORDER BY PROXIMA FOR UPDATE OF N.SEQUENCIA_NOTA WAIT 2",
+         "101"},
+        {"SELECT E.NOME, N.CODIGO_EMPRESA FROM MERIX_FIN.ENTIDADE E LEFT JOIN MERIX_MAT.NOTA_SAIDA_SEQUENCIA N "
+         "ON N.CODIGO_EMPRESA = E.CODIGO + 1 FOR UPDATE",
+         "PRIMEIRA|2"},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.sql);
+        auto r = rows(f.sql);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0], f.result);
+        EXPECT_EQ(oraCode([&] { counter(*other_, 1, " NOWAIT"); }) == Busy, std::string(f.result) != "PRIMEIRA|2");
+        other_->rollback();
+        db().rollback();
+    }
     expectOraError("SELECT DISTINCT CODIGO_EMPRESA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA FOR UPDATE", 1786, "FOR UPDATE");
     expectOraError("SELECT CODIGO_EMPRESA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA FOR UPDATE OF NOME", 904, "NOME");
     expectOraError("SELECT CODIGO_EMPRESA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA FOR UPDATE WAIT X", 30005, "WAIT");
