@@ -50,7 +50,6 @@ const char* const SystemTables[] = {
     "\"TYPE#\" INTEGER NOT NULL, PASSWORD TEXT, CTIME DATE)",
     "CREATE TABLE \"SYS.SYSAUTH$\"(\"GRANTEE#\" INTEGER, \"PRIVILEGE#\" INTEGER, "
     "PRIMARY KEY(\"GRANTEE#\", \"PRIVILEGE#\"))",
-    "CREATE TABLE \"SYS.LOCKS\"(NAME TEXT PRIMARY KEY, N INTEGER)",
 };
 
 // Statements the engine runs itself rather than through the translator.
@@ -59,7 +58,6 @@ struct EngineStatement {
     bool handled = false;
     std::vector<std::string> words;  // upper-case words (identifiers) in order
     std::string secret;              // the word after IDENTIFIED BY, as written
-    bool nowait = false;
 };
 
 bool significant(const sql::Token& t) { return t.kind != sql::Tok::Space && t.kind != sql::Tok::Comment; }
@@ -92,6 +90,7 @@ EngineStatement classifyEngine(const std::string& text) {
             else if (s[i]->kind == sql::Tok::QuotedIdent) es.words.push_back(s[i]->text);
             else if (s[i]->kind == sql::Tok::Op && s[i]->text == ".") es.words.push_back(".");
             else if (s[i]->kind == sql::Tok::Op && s[i]->text == ",") es.words.push_back(",");
+            else if (s[i]->kind == sql::Tok::Number && es.kind == StatementKind::LockTable) es.words.push_back("#" + s[i]->text);
             else es.words.push_back("?");  // anything else makes the statement malformed
         }
         es.handled = true;
@@ -199,7 +198,6 @@ Connection::Impl::~Impl() {
     sqlite3_finalize(seqNext);
     sqlite3_finalize(seqFix);
     sqlite3_finalize(schemaStmt);
-    sqlite3_finalize(lockStmt);
     for (auto& r : readers) sqlite3_close_v2(r->db);
 }
 
@@ -404,26 +402,43 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
                     return std::make_unique<CountCursor>(0);
                 }
                 case StatementKind::LockTable: {
-                    // LOCK TABLE name [IN EXCLUSIVE MODE] [NOWAIT]
+                    // LOCK TABLE name [, name ...] IN mode MODE [NOWAIT | WAIT n]
                     auto& w = es.words;
-                    std::string table;
+                    std::vector<std::string> tables(1);
                     size_t i = 0;
-                    while (i < w.size() && w[i] != "IN" && w[i] != "NOWAIT") table += w[i++];
-                    bool nowait = false;
+                    for (; i < w.size() && w[i] != "IN" && w[i] != "NOWAIT" && w[i] != "WAIT"; ++i) {
+                        if (w[i] == ",") tables.emplace_back();
+                        else tables.back() += w[i];
+                    }
+                    // Row share and row exclusive share the table with row lockers; share, share
+                    // row exclusive and exclusive keep it to themselves.
+                    bool exclusive = true;
                     if (i < w.size() && w[i] == "IN") {
-                        ++i;
-                        while (i < w.size() && w[i] != "MODE") ++i;
+                        std::string mode;
+                        for (++i; i < w.size() && w[i] != "MODE"; ++i) mode += (mode.empty() ? "" : " ") + w[i];
                         if (i == w.size()) throw OraError(969, "missing ON keyword");
                         ++i;
+                        if (mode == "ROW SHARE" || mode == "SHARE UPDATE" || mode == "ROW EXCLUSIVE") exclusive = false;
+                        else if (mode != "SHARE" && mode != "SHARE ROW EXCLUSIVE" && mode != "EXCLUSIVE")
+                            throw OraError(ora::InvalidSql, "invalid LOCK TABLE statement");
                     }
+                    locks::WaitRule wait;
                     if (i < w.size() && w[i] == "NOWAIT") {
-                        nowait = true;
+                        wait.nowait = true;
+                        ++i;
+                    } else if (i < w.size() && w[i] == "WAIT") {
+                        ++i;
+                        const std::string n = i < w.size() && w[i].size() > 1 && w[i][0] == '#' ? w[i].substr(1) : "";
+                        if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos)
+                            throw OraError(30005, "missing or invalid WAIT interval");
+                        wait.waitMs = std::stoi(n) * 1000;
                         ++i;
                     }
-                    if (table.empty() || i != w.size() || table.find('?') != std::string::npos ||
-                        table.find(',') != std::string::npos)
-                        throw OraError(ora::InvalidSql, "invalid LOCK TABLE statement");
-                    I.lockTable(table, nowait);
+                    for (const auto& t : tables)
+                        if (t.empty() || t.find('?') != std::string::npos || t.find('#') != std::string::npos)
+                            throw OraError(ora::InvalidSql, "invalid LOCK TABLE statement");
+                    if (i != w.size()) throw OraError(ora::InvalidSql, "invalid LOCK TABLE statement");
+                    I.lockTables(tables, exclusive, wait);
                     return std::make_unique<CountCursor>(0);
                 }
                 case StatementKind::SetRole:
@@ -481,6 +496,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             return std::make_unique<CountCursor>(0);
         case StatementKind::Select: {
             if (e.tr->sql.size() != 1) throw OraError(ora::InvalidSql, "invalid SQL statement");
+            if (e.tr->forUpdate) return I.selectForUpdate(e, params);
             bool ownTxn = e.usesNextval && !I.txnOpen;
             if (ownTxn) I.openTxn();
             if (e.usesNextval) I.ensureWritable();
@@ -880,6 +896,7 @@ void Connection::Impl::commitTxn() {
     exec("RELEASE ora_txn");
     if (!sqlite3_get_autocommit(db)) exec("COMMIT");  // a transaction begun IMMEDIATE
     txnOpen = false;
+    releaseLocks();  // after the commit: the next holder reads what it wrote
     seqJournal.clear();
     userSavepoints.clear();
     reopenBlocks();
@@ -895,6 +912,7 @@ void Connection::Impl::rollbackTxn() {
     execQuiet("RELEASE ora_txn");
     if (!sqlite3_get_autocommit(db)) execQuiet("COMMIT");  // only the kept sequence numbers remain
     txnOpen = false;
+    releaseLocks();
     seqJournal.clear();
     userSavepoints.clear();
     reopenBlocks();
@@ -906,21 +924,17 @@ void Connection::Impl::reestablishSavepoints() {
     for (const auto& u : userSavepoints) exec(("SAVEPOINT \"" + u + "\"").c_str());
 }
 
-void Connection::Impl::ensureWritable(bool nowait) {
+void Connection::Impl::ensureWritable() {
     if (!txnOpen || sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) return;
     materialize();
     if (sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) return;
     execQuiet("ROLLBACK TO ora_txn");
     execQuiet("RELEASE ora_txn");
     if (!sqlite3_get_autocommit(db)) return;  // a statement in progress holds the snapshot
-    if (nowait) sqlite3_busy_timeout(db, 0);
     traced("BEGIN IMMEDIATE");
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (nowait) sqlite3_busy_timeout(db, BusyTimeoutMs);
     if (rc != SQLITE_OK) {
-        OraError err = (rc & 0xff) == SQLITE_BUSY && nowait
-                           ? OraError(ora::ResourceBusy, "resource busy and acquire with NOWAIT specified or timeout expired")
-                           : engine::mapError(db, rc, &catalog);
+        OraError err = engine::mapError(db, rc, &catalog);
         reestablishSavepoints();
         throw err;
     }
@@ -934,6 +948,7 @@ void Connection::Impl::syncAfterError() {
         userTxn = false;
         lockDepth = -1;
         seqJournal.clear();
+        releaseLocks();
     }
 }
 
@@ -1024,49 +1039,89 @@ void Connection::Impl::endBlock(bool ok) {
     }
 }
 
-void Connection::Impl::lockTable(const std::string& table, bool nowait) {
-    std::string name = engine::upper(table);
-    const TableInfo* t = catalog.table(name);
-    if (!t) t = catalog.resolve(name, self->session().user);
-    if (!t) throw OraError(ora::TableNotExists, "table or view does not exist");
-    bool started = false;
-    if (!userTxn) {
-        openTxn();
-        userTxn = true;
-        lockDepth = blockDepth;
-        started = true;
+locks::LockSet& Connection::Impl::locksHeld() {
+    if (!lockSet) lockSet = std::make_unique<locks::LockSet>(self->path());
+    return *lockSet;
+}
+
+bool Connection::Impl::beginLockingTxn() {
+    if (userTxn) return false;
+    openTxn();
+    userTxn = true;
+    lockDepth = blockDepth;
+    return true;
+}
+
+void Connection::Impl::dropReadSnapshot() {
+    // Only a transaction that has read and not written holds a snapshot worth letting go; a
+    // write holds the file's write lock, and with it the newest data. The session's own tables
+    // written in the transaction would go with a restart: then the snapshot stays.
+    // A statement being stepped (a lock from inside another statement's function) holds it too.
+    if (!txnOpen || stepping > 0 || sqlite3_get_autocommit(db) || sqlite3_txn_state(db, "main") != SQLITE_TXN_READ ||
+        sqlite3_txn_state(db, "temp") == SQLITE_TXN_WRITE)
+        return;
+    materialize();
+    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) return;
+    execQuiet("ROLLBACK TO ora_txn");
+    execQuiet("RELEASE ora_txn");
+    if (!sqlite3_get_autocommit(db)) return;  // a statement in progress holds the snapshot
+    reestablishSavepoints();
+}
+
+void Connection::Impl::lockTables(const std::vector<std::string>& tables, bool exclusive, locks::WaitRule wait) {
+    std::vector<std::string> names;
+    for (const auto& table : tables) {
+        std::string name = engine::upper(table);
+        const TableInfo* t = catalog.table(name);
+        if (!t) t = catalog.resolve(name, self->session().user);
+        if (!t) throw OraError(ora::TableNotExists, "table or view does not exist");
+        names.push_back(t->name);
     }
+    // The lock is Oracle's, beside the file: no SQLite lock is taken, so a session that holds it
+    // while a window waits for its clerk keeps nobody else from writing.
+    const bool started = beginLockingTxn();
+    auto& L = locksHeld();
+    const size_t mark = L.mark();
     try {
-        ensureWritable(nowait);
+        for (const auto& n : names) L.table(n, exclusive, wait);
     } catch (...) {
+        L.releaseTo(mark);
         if (started) rollbackTxn();
         throw;
     }
-    // Prepared once: the print takes this lock for every form number it draws.
-    int rc = SQLITE_OK;
-    if (!lockStmt)
-        rc = sqlite3_prepare_v3(db,
-                                "INSERT INTO \"SYS.LOCKS\"(NAME, N) VALUES(?1, 1) "
-                                "ON CONFLICT(NAME) DO UPDATE SET N = N + 1",
-                                -1, SQLITE_PREPARE_PERSISTENT, &lockStmt, nullptr);
-    sqlite3_stmt* st = lockStmt;
-    if (rc == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, t->name.c_str(), -1, SQLITE_TRANSIENT);
-        traced(sqlite3_sql(st), {Value(t->name)});
-        if (nowait) sqlite3_busy_timeout(db, 0);
-        rc = sqlite3_step(st);
-        if (nowait) sqlite3_busy_timeout(db, BusyTimeoutMs);
-    }
-    if (rc != SQLITE_DONE) {
-        int ext = sqlite3_extended_errcode(db);
-        OraError err = engine::mapError(db, rc, &catalog);
-        if (st) sqlite3_reset(st);
+    dropReadSnapshot();
+}
+
+std::unique_ptr<Cursor> Connection::Impl::selectForUpdate(engine::Entry& e, ParamList* params) {
+    // Oracle locks every row of the result when the cursor opens. Here the query runs, its rows'
+    // locks are taken (waiting as the statement says), and it runs again on a fresh snapshot, so
+    // it returns what a previous holder committed; until a run finds no row it has not locked.
+    const bool started = beginLockingTxn();
+    auto& L = locksHeld();
+    const size_t mark = L.mark();
+    const locks::WaitRule wait = locks::WaitRule::fromSeconds(e.tr->lockWait);
+    const auto& tables = e.tr->lockTables;
+    try {
+        for (int round = 0;; ++round) {
+            if (e.usesNextval) ensureWritable();
+            engine::Reader* reader = e.usesNextval ? nullptr : readerFor(e);
+            if (!reader) writerTouched = true;
+            sqlite3_stmt* st = acquire(e, reader ? reader->db : db);
+            auto c = std::make_unique<RowCursor>(self->shared_from_this(), &e, st, reader);
+            c->start(params);
+            c->bufferAll();
+            bool more = false;
+            for (const auto& [t, rowid] : c->lockRows())
+                if (L.row(tables[t], rowid, wait)) more = true;
+            if (!more || round >= 8) return c;
+            dropReadSnapshot();
+        }
+    } catch (...) {
+        L.releaseTo(mark);
         if (started) rollbackTxn();
-        if ((ext & 0xff) == SQLITE_BUSY && nowait)
-            throw OraError(ora::ResourceBusy, "resource busy and acquire with NOWAIT specified or timeout expired");
-        throw err;
+        else if (!seqJournal.empty()) reapplySequences();
+        throw;
     }
-    sqlite3_reset(st);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1092,7 +1147,7 @@ FieldType typeFromDecl(const char* decl) {
 
 std::shared_ptr<const Columns> describeColumns(sqlite3_stmt* st, const Translation& tr) {
     auto c = std::make_shared<Columns>();
-    int n = sqlite3_column_count(st);
+    int n = sqlite3_column_count(st) - int(tr.lockTables.size());  // less a FOR UPDATE's rowids
     c->names.resize(size_t(n));
     c->types.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
@@ -1147,7 +1202,9 @@ void RowCursor::leaveLive() {
 
 bool RowCursor::park() {
     if (!conn_) return true;
-    if (entry_->usesNextval) return false;  // runs in a transaction of its own: executed anew
+    // A draw of sequence numbers runs in a transaction of its own, a FOR UPDATE takes its locks:
+    // both are executed anew.
+    if (entry_->usesNextval || entry_->tr->forUpdate) return false;
     leaveLive();
     giveBack();
     rows_.clear();
@@ -1275,10 +1332,22 @@ void RowCursor::bufferAll() {
         return r;
     };
     // The current row stays current; a prefetched one becomes the first of the buffer.
+    const size_t locked = entry_->tr ? entry_->tr->lockTables.size() : 0;
+    auto lockRow = [&] {
+        for (size_t k = 0; k < locked; ++k)
+            if (sqlite3_column_type(st_, n + int(k)) == SQLITE_INTEGER)  // NULL: the outer side of a join
+                lockRows_.emplace_back(k, sqlite3_column_int64(st_, n + int(k)));
+    };
     std::vector<Value> current;
     if (st_ && onRow_ && !prefetched_) current = readRow();
-    if (st_ && prefetched_) rows.push_back(readRow());
-    while (st_ && !done_ && stepOnce()) rows.push_back(readRow());
+    if (st_ && prefetched_) {
+        rows.push_back(readRow());
+        lockRow();
+    }
+    while (st_ && !done_ && stepOnce()) {
+        rows.push_back(readRow());
+        lockRow();
+    }
     giveBack();
     done_ = true;
     prefetched_ = false;

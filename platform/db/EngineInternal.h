@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/db/Locks.h"
 #include "platform/db/OraError.h"
 #include "platform/db/Translator.h"
 
@@ -176,7 +177,6 @@ struct Connection::Impl {
     sqlite3_stmt* seqNext = nullptr;
     sqlite3_stmt* seqFix = nullptr;
     sqlite3_stmt* schemaStmt = nullptr;
-    sqlite3_stmt* lockStmt = nullptr;
 
     ~Impl();
 
@@ -213,7 +213,7 @@ struct Connection::Impl {
     // read snapshot that another process has overtaken, so the transaction (which has nothing
     // to lose) restarts on the write lock, waiting for it. Oracle reads committed data per
     // statement, so the fresher snapshot is what Oracle would show.
-    void ensureWritable(bool nowait = false);
+    void ensureWritable();
     void reestablishSavepoints();
     std::vector<std::string> userSavepoints;
 
@@ -222,7 +222,20 @@ struct Connection::Impl {
     void endBlock(bool ok);
 
     // Engine statements.
-    void lockTable(const std::string& table, bool nowait);
+    // Oracle's locks (Locks.h), opened with the first lock and given back at commit/rollback.
+    std::unique_ptr<locks::LockSet> lockSet;
+    locks::LockSet& locksHeld();
+    void releaseLocks() {
+        if (lockSet) lockSet->releaseAll();
+    }
+    // A transaction that locks starts as LOCK TABLE's does: to the next COMMIT/ROLLBACK. Returns
+    // whether this call started it.
+    bool beginLockingTxn();
+    // After a lock was granted: a read snapshot this handle holds from before it is let go, so
+    // the next statement sees what the lock's previous holder committed.
+    void dropReadSnapshot();
+    void lockTables(const std::vector<std::string>& tables, bool exclusive, locks::WaitRule wait);
+    std::unique_ptr<Cursor> selectForUpdate(engine::Entry& e, ParamList* params);
     void userStatement(const std::vector<std::string>& words, const std::string& secret);
 
     int64_t nextval(const std::string& seq);
@@ -254,6 +267,8 @@ public:
     void prefetch();      // steps the first row (errors surface at execute)
     void bufferAll();     // reads the rest into memory and gives the statement back
     bool stepping() const { return stepping_; }
+    // SELECT ... FOR UPDATE, once buffered: each row's (locked table's index, rowid).
+    const std::vector<std::pair<size_t, int64_t>>& lockRows() const { return lockRows_; }
 
 private:
     bool stepOnce();
@@ -278,6 +293,7 @@ private:
     std::vector<std::vector<Value>> rows_;
     size_t pos_ = 0;          // next buffered row
     std::vector<Value> cur_;  // current row when buffered
+    std::vector<std::pair<size_t, int64_t>> lockRows_;
 };
 
 // A statement without a result set.

@@ -51,6 +51,12 @@ struct Translation {
     std::vector<FieldType> columnTypes;
     // Column names as Oracle reports them (upper case unless quoted alias).
     std::vector<std::string> columnNames;
+    // SELECT ... FOR UPDATE: the tables whose rows it locks ("SCHEMA.TABLE"), whose rowids are
+    // the statement's hidden last columns, in this order; the wait in seconds (-1 the default,
+    // -2 NOWAIT).
+    bool forUpdate = false;
+    std::vector<std::string> lockTables;
+    int lockWait = -1;
     // LockTable: the table; SetRole/CreateUser/Grant/Savepoint: the words that matter.
     std::string object, secret, extra;
 };

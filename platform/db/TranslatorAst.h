@@ -103,6 +103,8 @@ struct Query {
     std::vector<std::pair<std::string, Query*>> with;
     std::vector<OrderItem> orderBy;
     bool forUpdate = false;
+    std::vector<Node*> forUpdateOf;  // FOR UPDATE OF columns
+    int lockWait = -1;               // seconds of WAIT n; -1 the default wait, -2 NOWAIT
 };
 
 struct Assignment {
@@ -202,6 +204,8 @@ std::string upperAscii(std::string s);
 // SELECT / INSERT / UPDATE / DELETE into tr.sql, paramNames, columnNames, columnTypes.
 void emitStatement(const std::string& text, const std::vector<sql::Token>& toks, StatementKind kind,
                    const Catalog& catalog, const std::string& defaultSchema, Translation& tr);
+// A SELECT ... FOR UPDATE gets its locked tables' rowids as hidden last columns (tr.lockTables).
+void addLockColumns(Query* q, Arena& arena, const Catalog& catalog, const std::string& defaultSchema, Translation& tr);
 // One expression (DEFAULT, CHECK) in SQLite text, outside any query.
 std::string translateExpression(Node* n, const Catalog& catalog, const std::string& defaultSchema);
 // A value written to `column` of `table` ("SCHEMA.TABLE"), made to fit it (a column's DEFAULT).

@@ -1782,8 +1782,10 @@ void emitStatement(const std::string& text, const std::vector<sql::Token>& toks,
     if (kind == StatementKind::Select) {
         Query* q = p.parseQuery();
         p.expectEnd();
+        addLockColumns(q, arena, catalog, defaultSchema, tr);
         Cols cols;
         tr.sql.push_back(e.query(q, nullptr, &cols));
+        cols.resize(cols.size() - std::min(cols.size(), tr.lockTables.size()));  // the hidden rowids
         bool star = false;
         for (const auto& c : cols)
             if (c.first == "*") star = true;

@@ -164,17 +164,25 @@ Query* Parser::parseQuery() {
         if (isWord("OF")) {
             next();
             for (;;) {
-                parseNameOrCall();
+                Node* col = parseNameOrCall();
+                if (col->kind != NK::Name) throw OraError(904, "invalid identifier");
+                q->forUpdateOf.push_back(col);
                 if (!isOp(",")) break;
                 next();
             }
         }
-        if (isWord("NOWAIT") || isWord("SKIP")) {
-            if (isWord("SKIP")) next();
+        if (isWord("SKIP")) {
+            throw OraError(ora::Unsupported, "FOR UPDATE SKIP LOCKED is not supported by the stand-in database");
+        } else if (isWord("NOWAIT")) {
             next();
+            q->lockWait = -2;
         } else if (isWord("WAIT")) {
             next();
-            if (peek().kind == Tok::Number) next();
+            const std::string& n = peek().text;
+            if (peek().kind != Tok::Number || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos)
+                throw OraError(30005, "missing or invalid WAIT interval");
+            q->lockWait = std::stoi(n);
+            next();
         }
     }
     if (!with.empty()) {
@@ -996,6 +1004,96 @@ Node* Parser::parseCase() {
     }
     expectWord("END");
     return n;
+}
+
+// SELECT ... FOR UPDATE: the rows it returns are locked as Oracle locks them (Locks.h). The
+// query gets one hidden last column per locked table, that table's rowid, which the connection
+// reads to take the row locks; FOR UPDATE OF names the tables by their columns.
+namespace {
+
+void baseTables(FromItem* f, std::vector<FromItem*>& out) {
+    if (!f) return;
+    if (f->kind == FromItem::Table) out.push_back(f);
+    else if (f->kind == FromItem::Join) {
+        baseTables(f->left, out);
+        baseTables(f->right, out);
+    }
+}
+
+std::string joined(const std::vector<std::string>& parts, size_t count) {
+    std::string s;
+    for (size_t i = 0; i < count; ++i) s += (i ? "." : "") + parts[i];
+    return s;
+}
+
+}  // namespace
+
+void addLockColumns(Query* q, Arena& arena, const Catalog& catalog, const std::string& defaultSchema, Translation& tr) {
+    if (!q->forUpdate) {
+        if (!q->core && q->left && q->left->forUpdate)
+            throw OraError(ora::Unsupported, "FOR UPDATE of this query form is not supported by the stand-in database");
+        return;
+    }
+    tr.forUpdate = true;
+    tr.lockWait = q->lockWait;
+    Core* c = q->core;
+    if (!c || !q->setOp.empty() || c->distinct || !c->groupBy.empty() || c->having)
+        throw OraError(1786, "FOR UPDATE of this query expression is not allowed");
+    struct Source {
+        FromItem* from;
+        const TableInfo* table;
+    };
+    std::vector<Source> sources;
+    {
+        std::vector<FromItem*> items;
+        for (FromItem* f : c->from) baseTables(f, items);
+        for (FromItem* f : items) {
+            const std::string name = joined(f->name, f->name.size());
+            const TableInfo* t = f->name.size() > 1 ? catalog.table(name) : catalog.resolve(name, defaultSchema);
+            if (t && !t->isView && t->name != "DUAL") sources.push_back({f, t});
+        }
+    }
+    // The sources a FOR UPDATE OF column belongs to: by its qualifier (alias, table or
+    // schema.table), else the one table that has the column.
+    std::vector<bool> locked(sources.size(), q->forUpdateOf.empty());
+    for (Node* col : q->forUpdateOf) {
+        const auto& p = col->parts;
+        int found = -1;
+        for (size_t i = 0; i < sources.size() && found < 0; ++i) {
+            const FromItem* f = sources[i].from;
+            bool named;
+            if (p.size() == 1) named = true;
+            else {
+                const std::string qual = joined(p, p.size() - 1);
+                named = f->alias.empty() ? (qual == joined(f->name, f->name.size()) || qual == f->name.back() ||
+                                            qual == sources[i].table->name)
+                                         : qual == f->alias;
+            }
+            if (named && sources[i].table->column(p.back())) found = int(i);
+        }
+        if (found < 0) throw OraError(904, "\"" + joined(p, p.size()) + "\": invalid identifier");
+        locked[size_t(found)] = true;
+    }
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (!locked[i]) continue;
+        const FromItem* f = sources[i].from;
+        Node* n = arena.node(NK::Name);
+        if (!f->alias.empty()) {
+            n->parts = {f->alias};
+            n->quoted = {f->aliasQuoted};
+        } else {
+            n->parts = f->name;
+            n->quoted = f->nameQuoted;
+            n->quoted.resize(n->parts.size(), false);
+        }
+        n->parts.push_back("ROWID");
+        n->quoted.push_back(false);
+        SelectItem item;
+        item.e = n;
+        item.alias = "ORA_LOCK_ROWID_" + std::to_string(tr.lockTables.size());
+        c->items.push_back(item);
+        tr.lockTables.push_back(sources[i].table->name);
+    }
 }
 
 }  // namespace db::sqlx
