@@ -265,6 +265,42 @@ TEST_F(EntidadeDetalhe, DetailButtonWantsTheStateRegistrationOfAClient) {
     EXPECT_EQ(JanelaTipoTeste::aberturas, 0);
 }
 
+TEST_F(EntidadeDetalhe, EmployeeAndThirdPartyExcludeEachOtherWhileActive) {
+    using D = TF_Entidade2_Detalhe;
+    struct Caso {
+        const char* nome;
+        D::Tipo escolhido;
+        const char* existente;  // TIPO of the staff row the entity already has
+        const char* situacao;
+        const char* mensagem;  // nullptr: the window opens
+    };
+    const Caso casos[] = {
+        {"employee of an active third party", D::Funcionario, "TR", "A",
+         "A Entidade 1019 já está cadastrada como \"Terceiro\"!"},
+        {"third party of an active employee", D::Terceiro, "PR", "A",
+         "A Entidade 1019 já está cadastrada como \"Funcionário\"!"},
+        {"employee of a dismissed third party", D::Funcionario, "TR", "D", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec("DELETE FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 1019");
+        conn->exec("DELETE FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = 1019");
+        conn->exec(std::string("INSERT INTO MERIX_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, CODIGO_EMPRESA, ID_ENTIDADE, NOME, "
+                               "TIPO, SITUACAO) VALUES (901, 1, 1019, 'TECNICA FRIO', '") +
+                   c.existente + "', '" + c.situacao + "')");
+        registraFixture(c.escolhido);
+        Detalhe x(1019, false);
+        x.d->Tipos[size_t(c.escolhido)].opcao->setChecked(true);
+        QApplication::processEvents();
+        ui::Messages::clearLog();
+        ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); });
+        EXPECT_EQ(JanelaTipoTeste::aberturas, c.mensagem ? 0 : 1);
+        if (c.mensagem) {
+            EXPECT_EQ(ultimaMensagem(), c.mensagem);
+        }
+    }
+}
+
 TEST_F(EntidadeDetalhe, SameAddressWarningDecidesWhetherTheClientWindowOpens) {
     conn->exec("UPDATE MERIX.CONFIG_MERIX SET VALIDAR_ENDERECO_CLIENTE = 1");
     // A client of another entity at the address of 1019 (no kind yet).
