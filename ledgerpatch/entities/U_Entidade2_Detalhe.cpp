@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
 

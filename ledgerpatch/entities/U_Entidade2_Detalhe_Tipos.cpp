@@ -75,10 +75,11 @@ void entidade::CriaDatasetsTipos(TF_Entidade2_Detalhe& d) {
         t.opcao->setAutoExclusive(true);
     }
     d.qryLocalizaEnderecoClientes.Name = "qryLocalizaEnderecoClientes";
+    // The warning's grid lists the clients by code, highest first.
     d.qryLocalizaEnderecoClientes.SQL.Add(
         "SELECT /*PRG#4370*/ CODIGO_CLIENTE, RAZAO_SOCIAL, CGC CNPJ, CEP, ENDERECO, NUMERO, BAIRRO, DATA_CADASTRO "
         "FROM MERIX_FIN.CLIENTE WHERE CEP = :CEP AND ENDERECO = :ENDERECO AND NUMERO = :NUMERO "
-        "AND ID_ENTIDADE <> :ID_ENTIDADE ORDER BY DATA_CADASTRO DESC");
+        "AND ID_ENTIDADE <> :ID_ENTIDADE ORDER BY CODIGO_CLIENTE DESC, DATA_CADASTRO DESC");
     d.Q_Parametro_Setup.Name = "Q_Parametro_Setup";
     std::string sql = "SELECT /*PRG#4370*/ ";
     static const char* const colunas[] = {"Cliente",        "Representante", "Fornecedor", "Assessor", "Transportadora",

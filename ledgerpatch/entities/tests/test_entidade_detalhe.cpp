@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QTimer>
 #include <QUrlQuery>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "erpdb/Erpdb.h"
 #include "framework/U_DataModule_Library.h"
@@ -305,7 +308,7 @@ TEST_F(EntidadeDetalhe, SameAddressWarningDecidesWhetherTheClientWindowOpens) {
     conn->exec("UPDATE MERIX.CONFIG_MERIX SET VALIDAR_ENDERECO_CLIENTE = 1");
     // A client of another entity at the address of 1019 (no kind yet).
     conn->exec("UPDATE MERIX_FIN.CLIENTE SET CEP = '90010-150', ENDERECO = 'RUA DOS ANDRADAS', NUMERO = '410' "
-               "WHERE ID_ENTIDADE = 1001");
+               "WHERE ID_ENTIDADE IN (1001, 1005)");
     registraFixture(TF_Entidade2_Detalhe::Cliente);
     struct Caso {
         const char* botao;
@@ -319,16 +322,20 @@ TEST_F(EntidadeDetalhe, SameAddressWarningDecidesWhetherTheClientWindowOpens) {
         QApplication::processEvents();
         std::string titulo;
         int linhas = 0;
+        std::vector<int> codigos;
         modal::Watch w([&](QWidget* janela) {
             auto* aviso = qobject_cast<TF_Entidade2_Cliente_EnderecoR*>(janela);
             ASSERT_NE(aviso, nullptr);
             titulo = aviso->windowTitle().toStdString();
-            linhas = aviso->DBGrid1->model()->rowCount();
+            auto* m = aviso->DBGrid1->model();
+            linhas = m->rowCount();
+            for (int i = 0; i < linhas; ++i) codigos.push_back(m->data(m->index(i, 0)).toString().toInt());
             aviso->findChild<ui::TButton*>(QString::fromLatin1(c.botao))->Click();
         });
         ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); });
         EXPECT_EQ(titulo, "Entidade - Clientes com mesmo endereço");
-        EXPECT_GE(linhas, 1);
+        EXPECT_GE(linhas, 2);
+        EXPECT_TRUE(std::is_sorted(codigos.rbegin(), codigos.rend())) << "listed by code, highest first";
         EXPECT_EQ(F_Entidade2_Cliente_EnderecoR, nullptr);
         EXPECT_EQ(JanelaTipoTeste::aberturas, c.aberturas);
         EXPECT_EQ(x.d->cadastraEnderecoCliente, c.aberturas == 1);
