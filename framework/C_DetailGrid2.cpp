@@ -2,6 +2,7 @@
 
 #include <QShowEvent>
 
+#include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Messages.h"
@@ -170,15 +171,17 @@ void TDetalheBase::Exclui(db::Query& MTable, int resposta) {
 
 void TDetalheBase::GravaEmTransacao(const std::function<void()>& muda, bool exclusao,
                                     const std::function<void()>& aoFalhar) {
-    db::Database& banco = MainTable->database();
-    if (!banco.InTransaction()) banco.StartTransaction();
     try {
-        muda();
-        MainTable->ApplyUpdates();
-        OnCommit(exclusao);
-        if (banco.InTransaction()) banco.Commit();
+        // The save settles a transaction that was already open too.
+        EmTransacao(
+            MainTable->database(),
+            [&] {
+                muda();
+                MainTable->ApplyUpdates();
+                OnCommit(exclusao);
+            },
+            TransacaoAberta::Encerrada);
     } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
         aoFalhar();
         throw;
     }

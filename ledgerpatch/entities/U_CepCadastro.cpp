@@ -18,6 +18,8 @@ TF_CepCadastro::TF_CepCadastro(QWidget* parent) : TListaRegistro(parent, "F_CepC
         "INSERT INTO MERIX_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES (:CEP, :LOGRADOURO, :CODIGO_CIDADE)");
     Upd_Cep.DeleteSQL.setText("DELETE FROM MERIX_FIN.CEP WHERE CEP = :OLD_CEP");
     Q_Cep.UpdateObject = &Upd_Cep;
+    // Stored with its hyphen, as the entity's postal-code checks look it up.
+    Q_Cep.AfterOpen = [](db::Dataset& ds) { ds.FieldByName("CEP").EditMask = "00000\\-000;1;_"; };
     DS_Cep = new ui::TDataSource("DS_Cep", this, &Q_Cep);
     DBGrid1 = entidade::GradeRegistro(*this, DS_Cep, {{"CEP", QStringLiteral("Cep"), 90}, {"LOGRADOURO", QStringLiteral("Logradouro"), 300}, {"CIDADE", QStringLiteral("Cidade"), 200}}, [this] { B_AlteraClick(); });
     Grid = nullptr;  // the base's listing prints nothing here; the report does
@@ -35,9 +37,6 @@ void TF_CepCadastro::FormShow() {
     Q_Cep.Close();
     Q_Cep.Open();
 }
-
-
-
 
 
 void TF_CepCadastro::B_PrintClick() {

@@ -2,11 +2,13 @@
 // checks in order, the entity's write with its kind copies, the next new entity and closing.
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 
-#include <QGridLayout>
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QRadioButton>
 
 #include "framework/Rotinas.h"
+#include "framework/Telas.h"
 #include "framework/U_CEP.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_SEFAZ.h"
@@ -18,6 +20,7 @@
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
+#include "ui_U_Entidade2_Detalhe.h"
 
 TF_Entidade2_Detalhe* F_Entidade2_Detalhe = nullptr;
 
@@ -209,123 +212,134 @@ void TF_Entidade2_Detalhe::CriaControles() {
     PageControl1 = ui::component<ui::TPageControl>(ClientArea, "PageControl1");
     TabDados = PageControl1->addSheet("TabDados", QStringLiteral("Dados"));
     ClientLayout->addWidget(PageControl1, 1);
-    auto* grade = new QGridLayout(TabDados);
-    int linha = 0;
-    auto edit = [&](const char* nome, const char* campo, const char* rotulo, int coluna = 0) {
-        auto* e = ui::component<ui::TDBEdit>(TabDados, nome);
-        e->setDataSource(dsEntidade);
-        e->setDataField(campo);
-        auto* l = ui::component<ui::TLabel>(TabDados, (std::string("lbl") + nome).c_str());
-        l->setText(QString::fromUtf8(rotulo));
-        grade->addWidget(l, linha, coluna * 2);
-        grade->addWidget(e, linha, coluna * 2 + 1);
-        if (coluna == 1) ++linha;
-        return e;
-    };
-    dbrgFormaJuridica = ui::component<ui::TDBRadioGroup>(TabDados, "dbrgFormaJuridica");
+    // The first tab is laid out in U_Entidade2_Detalhe.ui; bindings and behaviour follow here.
+    Ui::TF_Entidade2_Detalhe_Dados tela;
+    tela.setupUi(TabDados);
+    fw::RotulosSeguemCampos(TabDados);
+    dbrgFormaJuridica = tela.dbrgFormaJuridica;
+    dbeEntidade = tela.dbeEntidade;
+    dbeCPF_CNPJ = tela.dbeCPF_CNPJ;
+    CB_DocumentoTemporario = tela.CB_DocumentoTemporario;
+    DBERG = tela.DBERG;
+    dbeRazaoSocial = tela.dbeRazaoSocial;
+    dbeNomeFantasia = tela.dbeNomeFantasia;
+    dbeEndereco = tela.dbeEndereco;
+    DBENUMERO = tela.DBENUMERO;
+    DBECOMPLEMENTOENDERECO = tela.DBECOMPLEMENTOENDERECO;
+    dbeBairro = tela.dbeBairro;
+    dbeCidade = tela.dbeCidade;
+    dbeCEP = tela.dbeCEP;
+    dbeUF = tela.dbeUF;
+    DBEPais = tela.DBEPais;
+    dbtDescricaoPais = tela.dbtDescricaoPais;
+    dbeEMail = tela.dbeEMail;
+    dbeCaixaPostal = tela.dbeCaixaPostal;
+    dbeTelefone = tela.dbeTelefone;
+    dbeFAX = tela.dbeFAX;
+    DBEdit1 = tela.DBEdit1;
+    dbeRG_IE = tela.dbeRG_IE;
+    DBIE_MUNI = tela.DBIE_MUNI;
+    dbeObservacoes = tela.dbeObservacoes;
+    DBContato = tela.DBContato;
+    DBCodigoIntegracao = tela.DBCodigoIntegracao;
+    dbtCadastro = tela.dbtCadastro;
+    gbDadosAdicionais = tela.gbDadosAdicionais;
+    pnlPessoaJuridica = tela.pnlPessoaJuridica;
+    pnlPessoaFisica = tela.pnlPessoaFisica;
+    pnlRegimeEspecial = tela.pnlRegimeEspecial;
+    CkSimplesNacional = tela.CkSimplesNacional;
+    SpeedButton1 = tela.SpeedButton1;
+    DBDateEdit1 = tela.DBDateEdit1;
+    CB_NaoContribuenteICMS = tela.CB_NaoContribuenteICMS;
+    chkParteRelacional = tela.chkParteRelacional;
+    chkRegimeEspecial = tela.chkRegimeEspecial;
+    dbeCNAE = tela.dbeCNAE;
+    lblDocumento = tela.lblDocumento;
+    lblNome = tela.lblNome;
+    sbPesquisaCPF_CNPJ = tela.sbPesquisaCPF_CNPJ;
+    sbPesquisaCEP = tela.sbPesquisaCEP;
+    b_pais = tela.b_pais;
+    sbCadastroCep = tela.sbCadastroCep;
+    gbTipos = tela.gbTipos;
+    cbAssessorPecuario = tela.cbAssessorPecuario;
+    cbCliente = tela.cbCliente;
+    cbFornecedor = tela.cbFornecedor;
+    cbFuncionario = tela.cbFuncionario;
+    cbPecuarista = tela.cbPecuarista;
+    cbRepresentante = tela.cbRepresentante;
+    cbTransportadora = tela.cbTransportadora;
+    cbCooperado = tela.cbCooperado;
+    cbTerceiro = tela.cbTerceiro;
+    rbAssessorPecuario = tela.rbAssessorPecuario;
+    rbCliente = tela.rbCliente;
+    rbFornecedor = tela.rbFornecedor;
+    rbFuncionario = tela.rbFuncionario;
+    rbPecuarista = tela.rbPecuarista;
+    rbRepresentante = tela.rbRepresentante;
+    rbTransportadora = tela.rbTransportadora;
+    rbCooperado = tela.rbCooperado;
+    rbTerceiro = tela.rbTerceiro;
+    bbEditTipoEntidade = tela.bbEditTipoEntidade;
+    bbDelTipoEntidade = tela.bbDelTipoEntidade;
+
     dbrgFormaJuridica->setItems({QStringLiteral("Pessoa Jurídica"), QStringLiteral("Pessoa Física"), QStringLiteral("Exterior")});
     dbrgFormaJuridica->setValues({"J", "F", "E"});
     dbrgFormaJuridica->setColumns(3);
     dbrgFormaJuridica->setDataSource(dsEntidade);
     dbrgFormaJuridica->setDataField("TIPO_ENTIDADE");
     dbrgFormaJuridica->OnClick = [this] { dbrgFormaJuridicaClick(); };
-    grade->addWidget(dbrgFormaJuridica, linha++, 0, 1, 4);
-    dbeEntidade = edit("dbeEntidade", "CODIGO_ENTIDADE", "Código");
-    dbeEntidade->setEnabled(false);
-    dbeCPF_CNPJ = edit("dbeCPF_CNPJ", "CPF_CNPJ", "CNPJ", 1);
-    lblDocumento = TabDados->findChild<ui::TLabel*>(QStringLiteral("lbldbeCPF_CNPJ"));
-    dbeRazaoSocial = edit("dbeRazaoSocial", "NOME", "Razão Social");
-    lblNome = TabDados->findChild<ui::TLabel*>(QStringLiteral("lbldbeRazaoSocial"));
-    dbeNomeFantasia = edit("dbeNomeFantasia", "FANTASIA", "Nome Fantasia", 1);
-    dbeRG_IE = edit("dbeRG_IE", "RG_INSCRICAO", "Inscrição Estadual");
-    DBERG = edit("DBERG", "NUMERO_RG", "RG", 1);
-    DBIE_MUNI = edit("DBIE_MUNI", "INSCRICAO_MUNICIPAL", "Inscrição Municipal");
-    dbeCEP = edit("dbeCEP", "CEP", "CEP", 1);
-    dbeEndereco = edit("dbeEndereco", "ENDERECO", "Endereço");
-    DBENUMERO = edit("DBENUMERO", "NUMERO", "Número", 1);
-    DBECOMPLEMENTOENDERECO = edit("DBECOMPLEMENTOENDERECO", "COMPLEMENTO_ENDERECO", "Complemento");
-    dbeBairro = edit("dbeBairro", "BAIRRO", "Bairro", 1);
-    dbeCidade = edit("dbeCidade", "CIDADE", "Cidade");
-    dbeUF = edit("dbeUF", "UF", "UF", 1);
-    DBEPais = edit("DBEPais", "CODIGO_PAIS", "País");
-    dbeEMail = edit("dbeEMail", "E_MAIL", "E-Mail", 1);
-    dbeTelefone = edit("dbeTelefone", "FONE", "Telefone");
-    dbeFAX = edit("dbeFAX", "FAX", "FAX", 1);
-    auto botao = [&](const char* nome, const QString& dica, QWidget* edit) {
-        auto* b = ui::component<ui::TSpeedButton>(TabDados, nome);
-        b->setCaption(QStringLiteral("..."));
-        b->setToolTip(dica);
-        ui::setSearchButton(edit, b);
-        return b;
+    const std::pair<ui::TDBEdit*, const char*> campos[] = {
+        {dbeEntidade, "CODIGO_ENTIDADE"}, {dbeCPF_CNPJ, "CPF_CNPJ"},
+        {dbeRazaoSocial, "NOME"},         {dbeNomeFantasia, "FANTASIA"},
+        {dbeRG_IE, "RG_INSCRICAO"},       {DBERG, "NUMERO_RG"},
+        {DBIE_MUNI, "INSCRICAO_MUNICIPAL"}, {DBCodigoIntegracao, "CODIGO_ANTIGO"},
+        {dbeCEP, "CEP"},                  {DBEPais, "CODIGO_PAIS"},
+        {dbeEndereco, "ENDERECO"},        {DBENUMERO, "NUMERO"},
+        {DBECOMPLEMENTOENDERECO, "COMPLEMENTO_ENDERECO"}, {dbeBairro, "BAIRRO"},
+        {dbeCidade, "CIDADE"},            {dbeUF, "UF"},
+        {dbeTelefone, "FONE"},            {dbeFAX, "FAX"},
+        {DBEdit1, "CELULAR"},             {dbeCaixaPostal, "CAIXA_POSTAL"},
+        {dbeEMail, "E_MAIL"},             {DBContato, "CONTATO"},
+        {dbeObservacoes, "OBSERVACAO"},   {dbeCNAE, "CODIGO_CNAE"},
     };
-    sbPesquisaCPF_CNPJ = botao("sbPesquisaCPF_CNPJ", QStringLiteral("Pesquisa CPF/CNPJ existente"), dbeCPF_CNPJ);
-    sbPesquisaCEP = botao("sbPesquisaCEP", QStringLiteral("Pesquisa CEP"), dbeCEP);
-    b_pais = botao("b_pais", QStringLiteral("Pesquisa País"), DBEPais);
+    for (auto [e, campo] : campos) {
+        e->setDataSource(dsEntidade);
+        e->setDataField(campo);
+    }
+    DBDateEdit1->setDataSource(dsEntidade);
+    DBDateEdit1->setDataField("DATA_NASCIMENTO");
+    for (auto [t, campo] : {std::pair{dbtDescricaoPais, "DESCRICAO_PAIS"}, std::pair{dbtCadastro, "CADASTRO"}}) {
+        t->setDataSource(dsEntidade);
+        t->setDataField(campo);
+    }
+    const std::pair<ui::TDBCheckBox*, const char*> marcas[] = {
+        {CB_DocumentoTemporario, "DOCUMENTO_TEMPORARIO"}, {CkSimplesNacional, "SIMPLES_NACIONAL"},
+        {CB_NaoContribuenteICMS, "NAO_CONTRIBUINTE_ICMS"}, {chkParteRelacional, "PARTE_RELACIONADA"},
+        {chkRegimeEspecial, "REGIME_ESPECIAL"}};
+    for (auto [c, campo] : marcas) {
+        c->ValueChecked = "1";
+        c->ValueUnchecked = "0";
+        c->setDataSource(dsEntidade);
+        c->setDataField(campo);
+    }
+    for (auto [edit, botao] : {std::pair{static_cast<QWidget*>(dbeCPF_CNPJ), sbPesquisaCPF_CNPJ},
+                               std::pair{static_cast<QWidget*>(dbeCEP), sbPesquisaCEP},
+                               std::pair{static_cast<QWidget*>(DBEPais), b_pais}})
+        ui::setSearchButton(edit, botao);
     sbPesquisaCPF_CNPJ->OnClick = [this] { sbPesquisaCPF_CNPJClick(); };
     sbPesquisaCEP->OnClick = [this] { sbPesquisaCEPClick(); };
     b_pais->OnClick = [this] { b_paisClick(); };
     DBEPais->OnExit = [this] { DBEPaisExit(); };
-    grade->addWidget(sbPesquisaCPF_CNPJ, 1, 5);
-    grade->addWidget(sbPesquisaCEP, 4, 5);
-    grade->addWidget(b_pais, 8, 5);
-    sbCadastroCep = ui::component<ui::TSpeedButton>(TabDados, "sbCadastroCep");
-    sbCadastroCep->setCaption(QStringLiteral("Cadastrar Cep"));
+    SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     sbCadastroCep->OnClick = [this] {
         fw::JanelaTemporaria<TF_CepCadastro, fw::Liberacao::Free> janela(F_CepCadastro, new TF_CepCadastro());
         F_CepCadastro->ShowModal();
     };
-    DBEdit1 = edit("DBEdit1", "CELULAR", "Celular");
-    dbeCaixaPostal = edit("dbeCaixaPostal", "CAIXA_POSTAL", "Caixa Postal", 1);
-    DBContato = edit("DBContato", "CONTATO", "Contato");
-    dbeObservacoes = edit("dbeObservacoes", "OBSERVACAO", "Observações", 1);
-    DBDateEdit1 = ui::component<ui::TDBDateEdit>(TabDados, "DBDateEdit1");
-    DBDateEdit1->setDataSource(dsEntidade);
-    DBDateEdit1->setDataField("DATA_NASCIMENTO");
-    grade->addWidget(new QLabel(QStringLiteral("Data de Nascimento"), TabDados), linha, 0);
-    grade->addWidget(DBDateEdit1, linha, 1);
-    CB_DocumentoTemporario = ui::component<ui::TDBCheckBox>(TabDados, "CB_DocumentoTemporario");
-    CB_DocumentoTemporario->setText(QStringLiteral("Doc. Temporário"));
-    CB_DocumentoTemporario->ValueChecked = "1";
-    CB_DocumentoTemporario->ValueUnchecked = "0";
-    CB_DocumentoTemporario->setDataSource(dsEntidade);
-    CB_DocumentoTemporario->setDataField("DOCUMENTO_TEMPORARIO");
-    grade->addWidget(CB_DocumentoTemporario, linha++, 3);
-    grade->addWidget(sbCadastroCep, linha++, 3);
-
-    gbTipos = ui::component<ui::TGroupBox>(TabDados, "gbTipos");
-    gbTipos->setTitle(QStringLiteral("Tipo de Entidade"));
-    auto* gt = new QGridLayout(gbTipos);
-    int k = 0;
-    auto tipo = [&](const char* caixa, const char* opcao, const char* titulo, ui::TCheckBox*& cb, QRadioButton*& rb) {
-        cb = ui::component<ui::TCheckBox>(gbTipos, caixa);
-        cb->setEnabled(false);
-        rb = new QRadioButton(QString::fromUtf8(titulo), gbTipos);
-        rb->setObjectName(QString::fromLatin1(opcao));
-        rb->setEnabled(false);
-        gt->addWidget(cb, k, 0);
-        gt->addWidget(rb, k, 1);
-        ++k;
+    for (QRadioButton* rb : {rbAssessorPecuario, rbCliente, rbFornecedor, rbFuncionario, rbPecuarista, rbRepresentante,
+                             rbTransportadora, rbCooperado, rbTerceiro})
         QObject::connect(rb, &QRadioButton::toggled, this, [this](bool) { ui::dispatch([this] { TipoClick(); }, this); });
-    };
-    tipo("cbAssessorPecuario", "rbAssessorPecuario", "Assessor Pecuário", cbAssessorPecuario, rbAssessorPecuario);
-    tipo("cbCliente", "rbCliente", "Cliente", cbCliente, rbCliente);
-    tipo("cbFornecedor", "rbFornecedor", "Fornecedor", cbFornecedor, rbFornecedor);
-    tipo("cbFuncionario", "rbFuncionario", "Funcionário", cbFuncionario, rbFuncionario);
-    tipo("cbPecuarista", "rbPecuarista", "Pecuarista", cbPecuarista, rbPecuarista);
-    tipo("cbRepresentante", "rbRepresentante", "Agente", cbRepresentante, rbRepresentante);
-    tipo("cbTransportadora", "rbTransportadora", "Transportadora", cbTransportadora, rbTransportadora);
-    tipo("cbCooperado", "rbCooperado", "Cooperado", cbCooperado, rbCooperado);
-    tipo("cbTerceiro", "rbTerceiro", "Terceiro", cbTerceiro, rbTerceiro);
-    bbEditTipoEntidade = ui::component<ui::TButton>(gbTipos, "bbEditTipoEntidade");
-    bbEditTipoEntidade->setCaption(QStringLiteral("&Detalhe"));
-    bbEditTipoEntidade->setEnabled(false);
-    bbDelTipoEntidade = ui::component<ui::TButton>(gbTipos, "bbDelTipoEntidade");
-    bbDelTipoEntidade->setCaption(QStringLiteral("&Excluir"));
-    bbDelTipoEntidade->setEnabled(false);
     bbDelTipoEntidade->OnClick = [this] { bbDelTipoEntidadeClick(); };
-    gt->addWidget(bbEditTipoEntidade, k, 0);
-    gt->addWidget(bbDelTipoEntidade, k, 1);
-    grade->addWidget(gbTipos, 0, 4, linha, 1);
+    bbEditTipoEntidade->OnClick = [this] { bbEditTipoEntidadeClick(); };
 
     Tipos = {{{6, "Assessor", &qryAssessorPecuario, cbAssessorPecuario, rbAssessorPecuario},
               {1, "Cliente", &qryCliente, cbCliente, rbCliente},
@@ -460,85 +474,139 @@ void TF_Entidade2_Detalhe::FormShow() {
     }
     if (!novo && dbeCPF_CNPJ->isEnabled()) dbeCPF_CNPJ->setFocus(Qt::OtherFocusReason);
     if (FlagAnaliseCreditoDetalhes) DetalhesAnaliseCredito();
+    // 745 wide at least; wider and taller only as far as the laid-out fields need.
+    resize(std::max(745, sizeHint().width()), sizeHint().height());
+}
+
+std::vector<TF_Entidade2_Detalhe::RegraGravacao> TF_Entidade2_Detalhe::RegrasGravacao() {
+    auto campo = [this](const char* c) -> db::Field& { return qryEntidade.FieldByName(c); };
+    const unsigned erro = ui::MB_ICONERROR;
+    auto telemarketing = [this] { return Config("UTILIZA_TELEMARKETING").asFloat() == 1; };
+    auto forma = [campo] { return campo("TIPO_ENTIDADE").AsString(); };
+    auto idPais = [campo](const std::string& codigo) {
+        campo("ID_PAIS").Clear();
+        if (codigo.empty()) return;
+        db::Value id = U_MERIX::BuscaCampo("MERIX_FIS.PAIS", "ID_PAIS", "CODIGO_PAIS", "", db::Value(codigo));
+        if (!id.isNull()) campo("ID_PAIS").AsVariant(id);
+    };
+    return {
+        {"telefone obrigatório",
+         [=, this] {
+             if (Config("OBRIGATORIEDADE_TELEFONE").asFloat() == 1 && !telemarketing() && Vazio(campo("FONE")))
+                 Recusa("É necessário informar o Telefone, por favor verifique! ", erro, dbeTelefone, {});
+         }},
+        {"telefones válidos",
+         [=, this] {
+             if (telemarketing()) return;
+             if (!Vazio(campo("FONE"))) ValidaTelefone(false, campo("FONE").AsString(), 'T');
+             if (!Vazio(campo("FAX"))) ValidaTelefone(false, campo("FAX").AsString(), 'F');
+             if (!Vazio(campo("CELULAR"))) ValidaTelefone(false, campo("CELULAR").AsString(), 'C');
+         }},
+        // A new entity needs a postal code; a changed one may have none, but not an empty one.
+        {"CEP",
+         [=, this] {
+             db::Field& cep = campo("CEP");
+             const bool cepVazio = !cep.IsNull() && Rotinas::TiraEspacos(cep.AsString()).empty();
+             if ((situacao == "N" && cep.IsNull()) || cepVazio)
+                 Recusa("O Campo CEP não pode ser nulo! ", erro, dbeCEP, {});
+         }},
+        {"endereço",
+         [=, this] {
+             std::string endereco;
+             for (char c : campo("ENDERECO").AsString())
+                 if (c != '.' && c != ' ') endereco += c;
+             if (QString::fromStdString(endereco).size() < 3)
+                 Recusa("O campo endereço deve conter mais que três caracteres, diferentes de pontos e espaços! ", erro,
+                        dbeEndereco, {});
+         }},
+        {"número",
+         [=, this] {
+             if (Vazio(campo("NUMERO"))) Recusa("O Campo Número não pode ser nulo! ", erro, DBENUMERO, {});
+         }},
+        {"bairro",
+         [=, this] {
+             if (Vazio(campo("BAIRRO"))) Recusa("O Campo Bairro não pode ser nulo! ", erro, dbeBairro, {});
+         }},
+        {"cidade",
+         [=, this] {
+             if (Vazio(campo("CIDADE"))) Recusa("O Campo Cidade não pode ser nulo! ", erro, dbeCidade, {});
+         }},
+        {"RG/inscrição",
+         [=, this] {
+             if (Vazio(campo("RG_INSCRICAO")))
+                 Recusa("O campo \"RG/Inscr. Est.\" não pode ser nulo.", ui::MB_ICONWARNING, dbeRG_IE, "Mensagem");
+         }},
+        {"documento do exterior",
+         [=] {
+             if (forma() == "E" && Vazio(campo("CPF_CNPJ"))) campo("CPF_CNPJ").AsString(campo("CODIGO_ENTIDADE").AsString());
+         }},
+        {"CPF/CNPJ",
+         [this] {
+             if (!ValidaCPFCNPJ()) ui::Abort();
+         }},
+        {"inscrição estadual",
+         [=, this] {
+             if (forma() == "J" && Brasil() && Config("VALIDAR_INSCRICAO_ESTADUAL").asFloat() == 1 &&
+                 U_MERIX::ValidaInscricaoEstadual(campo("RG_INSCRICAO").AsString(), campo("UF").AsString()) == 1)
+                 Recusa("A Inscrição Estadual não é válida !", erro, dbeRG_IE, {});
+         }},
+        {"cidade do crédito",
+         [=, this] {
+             if (Config("APROVACAO_LIMITE_CREDITO").asFloat() != 1) return;
+             if (Vazio(campo("CIDADE"))) Recusa("É necessário informar a Cidade !", erro, dbeCidade, {});
+             if (Vazio(campo("UF"))) Recusa("É necessário informar a Cidade !", erro, dbeUF, {});
+         }},
+        // A domestic entity is of the company's country; a foreign one of the country shown.
+        {"país",
+         [=, this] {
+             if (forma() != "E") {
+                 const db::Value pais = Config("CODIGO_PAIS_EMPRESA");
+                 const bool conhecido = !pais.isNull() && (pais.asFloat() == 55 || pais.asFloat() == 5860);
+                 idPais(conhecido ? pais.asString() : std::string());
+             } else {
+                 idPais(Vazio(campo("CODIGO_PAIS")) ? std::string() : campo("CODIGO_PAIS").AsString());
+             }
+         }},
+        {"RG da pessoa física",
+         [=, this] {
+             if (forma() == "F" && Vazio(campo("NUMERO_RG")))
+                 Recusa("Para Pessoa Física, é necessário preencher o campo RG! Por favor, verifique! ", erro, DBERG, {});
+         }},
+        {"e-mail",
+         [=, this] {
+             if (!U_MERIX::ValidaEmail(campo("E_MAIL").AsString()))
+                 Recusa("Atenção! Este email é inválido! Por favor verifique!", erro, dbeEMail, {});
+         }},
+        // A vehicle owner who drives for the company needs a birth date as a third party.
+        {"nascimento do proprietário",
+         [=, this] {
+             if (!Vazio(campo("DATA_NASCIMENTO")) || !(cbTerceiro->isChecked() || rbTerceiro->isChecked())) return;
+             Q_Proprietario.Close();
+             Q_Proprietario.ParamByName("CPF_CNPJ").AsString(campo("CPF_CNPJ").AsString());
+             Q_Proprietario.Open();
+             const bool proprietario = !Q_Proprietario.Eof();
+             Q_Proprietario.Close();
+             if (proprietario) Recusa("É Necessário Informar a Data de Nascimento! ", erro, DBDateEdit1, {});
+         }},
+        // An e-mail typed but not posted is written with the entity.
+        {"e-mail pendente",
+         [this] {
+             emailNaGravacao_ = true;
+             struct Fim {
+                 bool& f;
+                 ~Fim() { f = false; }
+             } fim{emailNaGravacao_};
+             PostaEmailPendente();
+         }},
+        {"e-mail de faturamento", [this] { RegraEmailFaturamento(); }},
+    };
 }
 
 void TF_Entidade2_Detalhe::ValidaAntesDeGravar() {
-    db::Dataset& q = qryEntidade;
-    auto campo = [&q](const char* c) -> db::Field& { return q.FieldByName(c); };
-    const bool telemarketing = Config("UTILIZA_TELEMARKETING").asFloat() == 1;
-    const unsigned erro = ui::MB_ICONERROR;
-    // 1-2 phones
-    if (Config("OBRIGATORIEDADE_TELEFONE").asFloat() == 1 && !telemarketing && Vazio(campo("FONE")))
-        Recusa("É necessário informar o Telefone, por favor verifique! ", erro, dbeTelefone, {});
-    if (!telemarketing) {
-        if (!Vazio(campo("FONE"))) ValidaTelefone(false, campo("FONE").AsString(), 'T');
-        if (!Vazio(campo("FAX"))) ValidaTelefone(false, campo("FAX").AsString(), 'F');
-        if (!Vazio(campo("CELULAR"))) ValidaTelefone(false, campo("CELULAR").AsString(), 'C');
+    for (const auto& [nome, regra] : RegrasGravacao()) {
+        (void)nome;
+        regra();
     }
-    // 3 postal code: a new entity needs one; a changed one may have none, but not an empty one
-    db::Field& cep = campo("CEP");
-    const bool cepVazio = !cep.IsNull() && Rotinas::TiraEspacos(cep.AsString()).empty();
-    if ((situacao == "N" && cep.IsNull()) || cepVazio)
-        Recusa("O Campo CEP não pode ser nulo! ", erro, dbeCEP, {});
-    // 4-7 address
-    std::string endereco;
-    for (char c : campo("ENDERECO").AsString())
-        if (c != '.' && c != ' ') endereco += c;
-    if (QString::fromStdString(endereco).size() < 3)
-        Recusa("O campo endereço deve conter mais que três caracteres, diferentes de pontos e espaços! ", erro,
-               dbeEndereco, {});
-    if (Vazio(campo("NUMERO"))) Recusa("O Campo Número não pode ser nulo! ", erro, DBENUMERO, {});
-    if (Vazio(campo("BAIRRO"))) Recusa("O Campo Bairro não pode ser nulo! ", erro, dbeBairro, {});
-    if (Vazio(campo("CIDADE"))) Recusa("O Campo Cidade não pode ser nulo! ", erro, dbeCidade, {});
-    // 8 registration
-    if (Vazio(campo("RG_INSCRICAO")))
-        Recusa("O campo \"RG/Inscr. Est.\" não pode ser nulo.", ui::MB_ICONWARNING, dbeRG_IE, "Mensagem");
-    const std::string forma = campo("TIPO_ENTIDADE").AsString();
-    // 9-10 document
-    if (forma == "E" && Vazio(campo("CPF_CNPJ"))) campo("CPF_CNPJ").AsString(campo("CODIGO_ENTIDADE").AsString());
-    if (!ValidaCPFCNPJ()) ui::Abort();
-    // 11 state registration
-    if (forma == "J" && Brasil() && Config("VALIDAR_INSCRICAO_ESTADUAL").asFloat() == 1 &&
-        U_MERIX::ValidaInscricaoEstadual(campo("RG_INSCRICAO").AsString(), campo("UF").AsString()) == 1)
-        Recusa("A Inscrição Estadual não é válida !", erro, dbeRG_IE, {});
-    // 12 city for the credit approval
-    if (Config("APROVACAO_LIMITE_CREDITO").asFloat() == 1) {
-        if (Vazio(campo("CIDADE"))) Recusa("É necessário informar a Cidade !", erro, dbeCidade, {});
-        if (Vazio(campo("UF"))) Recusa("É necessário informar a Cidade !", erro, dbeUF, {});
-    }
-    // 13 country
-    if (forma != "E") {
-        campo("ID_PAIS").Clear();
-        const db::Value pais = Config("CODIGO_PAIS_EMPRESA");
-        if (!pais.isNull() && (pais.asFloat() == 55 || pais.asFloat() == 5860)) {
-            db::Value id = U_MERIX::BuscaCampo("MERIX_FIS.PAIS", "ID_PAIS", "CODIGO_PAIS", "", db::Value(pais.asString()));
-            if (!id.isNull()) campo("ID_PAIS").AsVariant(id);
-        }
-    } else {
-        db::Field& codigo = campo("CODIGO_PAIS");
-        campo("ID_PAIS").Clear();
-        if (!Vazio(codigo)) {
-            db::Value id = U_MERIX::BuscaCampo("MERIX_FIS.PAIS", "ID_PAIS", "CODIGO_PAIS", "", db::Value(codigo.AsString()));
-            if (!id.isNull()) campo("ID_PAIS").AsVariant(id);
-        }
-    }
-    // 14 identity card of a natural person
-    if (forma == "F" && Vazio(campo("NUMERO_RG")))
-        Recusa("Para Pessoa Física, é necessário preencher o campo RG! Por favor, verifique! ", erro, DBERG, {});
-    // 15 e-mail
-    if (!U_MERIX::ValidaEmail(campo("E_MAIL").AsString()))
-        Recusa("Atenção! Este email é inválido! Por favor verifique!", erro, dbeEMail, {});
-    // 16 a vehicle owner who drives for the company needs a birth date as a third party
-    if (Vazio(campo("DATA_NASCIMENTO")) && (cbTerceiro->isChecked() || rbTerceiro->isChecked())) {
-        Q_Proprietario.Close();
-        Q_Proprietario.ParamByName("CPF_CNPJ").AsString(campo("CPF_CNPJ").AsString());
-        Q_Proprietario.Open();
-        const bool proprietario = !Q_Proprietario.Eof();
-        Q_Proprietario.Close();
-        if (proprietario) Recusa("É Necessário Informar a Data de Nascimento! ", erro, DBDateEdit1, {});
-    }
-    // 19 billing e-mail of a client
-    RegraEmailFaturamento();
 }
 
 void TF_Entidade2_Detalhe::EscreveEntidade(db::UpdateKind kind) {
@@ -592,6 +660,7 @@ bool TF_Entidade2_Detalhe::GravaEntidade() {
         throw;
     }
     qryEntidade.CommitUpdates();
+    GravaEmailsPendentes();
     return true;
 }
 
@@ -687,6 +756,14 @@ void TF_Entidade2_Detalhe::FormCloseQuery(bool& podeFechar) {
             if (Editando(qryEntidade)) qryEntidade.Cancel();
             qryEntidade.CancelUpdates();
         }
+    }
+    // Where telemarketing keeps the phones, an entity leaves with one at least.
+    if (Config("OBRIGATORIEDADE_TELEFONE").asFloat() == 1 && Config("UTILIZA_TELEMARKETING").asFloat() == 1 &&
+        qryEntidade.Active() && !qryEntidade.IsEmpty() && Q_Telefones.Active() && Q_Telefones.IsEmpty()) {
+        ui::Messages::MessageBox("É necessário inserir ao menos um telefone na aba \"Telefones\", por favor verifique! ",
+                                 ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
+        podeFechar = false;
+        return;
     }
     if (situacao == "N" && !Editando(qryEntidade) && qryEntidade.Active() && !qryEntidade.IsEmpty()) {
         if (!algumTipo(*this) && tipoEscolhivel(*this)) {

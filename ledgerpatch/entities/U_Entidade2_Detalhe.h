@@ -2,6 +2,7 @@
 // TF_Entidade2_Detalhe: one entity of MERIX_VEN.ENTIDADE edited in a modal window: person form,
 // documents, names, address, contacts, kinds and the active state. The class is one window; its
 // behaviour is split over units by subject:
+//   U_Entidade2_Detalhe.ui              the first tab's layout (Qt Designer)
 //   U_Entidade2_Detalhe.cpp             window, datasets, loading, the save road, closing
 //   U_Entidade2_Detalhe_Documentos.cpp  person form, CPF/CNPJ checks, duplicates, state registration
 //   U_Entidade2_Detalhe_Tipos.cpp       the kinds the entity has and the user may register
@@ -12,9 +13,13 @@
 // activation) runs in a transaction of its own that commits when it is made, so the window never
 // holds the database's one writer while a clerk types.
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/C_DetailGrid2.h"
+#include "framework/C_Global_Form5.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
@@ -62,6 +67,10 @@ public:
     // Writes the entity (validations, then the entity row and its kind copies in one transaction).
     // False when a check refused or the postal code was not found.
     bool GravaEntidade();
+    // The checks before the entity row is posted, in their order, each under its name: a failing
+    // one shows its message, focuses its field and ends the save.
+    using RegraGravacao = std::pair<const char*, std::function<void()>>;
+    std::vector<RegraGravacao> RegrasGravacao();
 
     // --- fields
     std::string cnpj;
@@ -102,8 +111,26 @@ public:
     double IdTipo(Tipo t);
     bool PossuiTipo(Tipo t) const;
     bool TipoPermitido(Tipo t) const { return permitidos_[size_t(t)]; }
-    // A kind's window exists in this build (none yet: they come with their registries).
-    static bool TipoTemJanela(Tipo) { return false; }
+    // The kinds' windows. Each kind window registers one row: how it is opened, modally into its
+    // global and released afterwards (also when an error interrupts). A kind without a row cannot
+    // be chosen.
+    using AbreJanelaTipo = std::function<void()>;
+    static void RegistraJanelaTipo(Tipo t, AbreJanelaTipo abre);  // an empty opener removes the row
+    template <class W>
+    static void RegistraJanelaTipo(Tipo t, W*& global) {
+        RegistraJanelaTipo(t, [&global] {
+            fw::JanelaTemporaria<W, fw::Liberacao::Free> janela(global, new W());
+            global->ShowModal();
+        });
+    }
+    static bool TipoTemJanela(Tipo t);
+    // "&Detalhe": saves the entity, checks the state registration, opens the chosen kind's window,
+    // reloads the entity and commits.
+    void bbEditTipoEntidadeClick();
+    // The answer of the same-address warning of a new client.
+    bool cadastraEnderecoCliente = false;
+    // Clients of other entities at the entity's postal code, address and number.
+    db::Query qryLocalizaEnderecoClientes;
     void AbreTiposEntidade(bool abre);
     void CarregaPermissoesTipos();
     void MarcaTiposEntidade();
@@ -117,6 +144,10 @@ public:
     bool ValidaCPFCNPJ();
     void VerificaCPFCNPJDuplicado();
     void dbrgFormaJuridicaClick();
+    // Leaving the person form: a new foreign entity, or any new one abroad, is "ISENTO".
+    void dbrgFormaJuridicaExit();
+    // The partial registry lookup of the legal person ("Obter dados na SEFAZ e atualizar").
+    void SpeedButton1Click();
     void dbeCPF_CNPJExit();
     void dbeRG_IEExit();
     void TravaDocumento();
@@ -159,6 +190,8 @@ public:
     void CriaContatos();
     void AbreContatos();
     void PostaEmailPendente();
+    // Writes an e-mail row the entity's save posted (after the entity's own write).
+    void GravaEmailsPendentes();
 
     // --- searches and the country
     void sbPesquisaCPF_CNPJClick();
@@ -205,6 +238,21 @@ public:
     ui::TDBEdit* DBIE_MUNI;
     ui::TDBEdit* dbeObservacoes;
     ui::TDBEdit* DBContato;
+    ui::TDBEdit* DBCodigoIntegracao;
+    ui::TDBText* dbtDescricaoPais;
+    ui::TDBText* dbtCadastro;  // CADASTRO: who registered the entity and when
+    // "Dados Adicionais": the legal person's panel (Simples Nacional and the registry lookup), the
+    // natural person's (birth date), the ICMS and related-party flags, the cattle rancher's.
+    ui::TGroupBox* gbDadosAdicionais;
+    ui::TPanel* pnlPessoaJuridica;
+    ui::TPanel* pnlPessoaFisica;
+    ui::TPanel* pnlRegimeEspecial;
+    ui::TDBCheckBox* CkSimplesNacional;
+    ui::TSpeedButton* SpeedButton1;  // "Obter dados na SEFAZ e atualizar"
+    ui::TDBCheckBox* CB_NaoContribuenteICMS;
+    ui::TDBCheckBox* chkParteRelacional;
+    ui::TDBCheckBox* chkRegimeEspecial;
+    ui::TDBEdit* dbeCNAE;  // hidden: kept for the registry lookup
     ui::TDBDateEdit* DBDateEdit1;
     ui::TLabel* lblDocumento;
     ui::TLabel* lblNome;
@@ -235,6 +283,7 @@ private:
     bool CommitaTransacao();
     db::Value Config(const char* coluna);
     QWidget* focoRecusa_ = nullptr;
+    bool emailNaGravacao_ = false;  // the entity's save is posting a pending e-mail row
     std::array<bool, 9> permitidos_{};
     std::string documentoInicial_;  // the document held when editing began
     TF_CEP* F_CEP_ = nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/U_Login_Confirmacao.h"
+#include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "framework/U_DataModule_Library.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
@@ -61,16 +62,7 @@ void TF_Entidade2_Detalhe::B_BloquearClick() {
     upd.ParamByName("ATIVA").AsInteger(ativar ? 1 : 0);
     upd.ParamByName("ID_ENTIDADE").AsVariant(qryEntidade.FieldByName("ID_ENTIDADE").AsVariant());
     // The change commits at once (short transactions); the message follows the commit.
-    db::Connection& c = DataModule_Library->Database1.connection();
-    const bool propria = !c.inTransaction();
-    if (propria) c.startTransaction();
-    try {
-        upd.ExecSQL();
-        if (propria) c.commit();
-    } catch (...) {
-        if (propria) c.rollback();
-        throw;
-    }
+    fw::EmTransacao(DataModule_Library->Database1, [&] { upd.ExecSQL(); });
     // The row shows the new state without a pending change of its own.
     if (Editando(qryEntidade))
         qryEntidade.FieldByName("ATIVA").AsInteger(ativar ? 1 : 0);

@@ -87,7 +87,14 @@ void TF_Entidade2_Detalhe::dbeCEPExit() {
         qryEntidade.FieldByName("CIDADE").AsVariant(F_Entidade2->qryEntidades.FieldByName("CIDADE").AsVariant());
         qryEntidade.FieldByName("UF").AsVariant(F_Entidade2->qryEntidades.FieldByName("UF").AsVariant());
     }
-    if (qryCEP.Eof())
+    // The save finds the postal code through its city's code; a code it would refuse is told now.
+    db::Query porCidade("Data_Base");
+    porCidade.SQL.Add(
+        "SELECT /*PRG#4370*/ C.DESCRICAO FROM MERIX_FIN.CIDADE C, MERIX_FIN.CEP "
+        "WHERE C.CODIGO = CEP.CODIGO_CIDADE AND CEP.CEP = :CEP");
+    porCidade.ParamByName("CEP").AsString(cep);
+    porCidade.Open();
+    if (porCidade.Eof())
         ui::Messages::MessageBox("CEP Inválido!!", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
 }
 
@@ -185,10 +192,14 @@ void TF_Entidade2_Detalhe::CriaContatos() {
                    cxGrid1, {});
         if (!U_MERIX::ValidaEmail(email.AsString()))
             Recusa("Atenção! Este email é inválido! Por favor verifique!", ui::MB_ICONERROR, cxGrid1, {});
-        if (Editando(qryEntidade) || qryEntidade.UpdatesPending())
+        // The entity is written first (the row refers to it), unless its own save is posting
+        // this row: then the entity's write is followed by the row's.
+        if (!emailNaGravacao_ && (Editando(qryEntidade) || qryEntidade.UpdatesPending()))
             if (!GravaEntidade()) ui::Abort();
     };
-    Q_Email.AfterPost = [](db::Dataset& ds) { GravaLinha(ds); };
+    Q_Email.AfterPost = [this](db::Dataset& ds) {
+        if (!emailNaGravacao_) GravaLinha(ds);
+    };
     Q_Email.AfterDelete = [](db::Dataset& ds) { GravaLinha(ds); };
     dsEmail = new ui::TDataSource("dsEmail", this, &Q_Email);
     Q_TipoEmail.Name = "Q_TipoEmail";
@@ -269,6 +280,10 @@ void TF_Entidade2_Detalhe::AbreContatos() {
     const bool telemarketing = U_MERIX::BuscaConfig("utiliza_telemarketing").asFloat() == 1;
     TabTelefones->setTabVisible(telemarketing);
     for (QWidget* w : std::initializer_list<QWidget*>{dbeTelefone, dbeFAX, DBEdit1}) w->setVisible(!telemarketing);
+}
+
+void TF_Entidade2_Detalhe::GravaEmailsPendentes() {
+    if (Q_Email.Active() && !Editando(Q_Email) && Q_Email.UpdatesPending()) GravaLinha(Q_Email);
 }
 
 void TF_Entidade2_Detalhe::PostaEmailPendente() {

@@ -1,5 +1,8 @@
 // The entity detail window's documents: the layout per person form, the CPF and CNPJ checks, the
 // duplicate-document checks, the state registration and the document lock of the user's set-up.
+#include <QApplication>
+#include <QLabel>
+
 #include "framework/C_ClausulaSQL.h"
 #include "framework/U_MERIX.h"
 #include "framework/U_SEFAZ.h"
@@ -37,7 +40,10 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick() {
     if (forma == "J") {
         documento.EditMask = brasil ? MASK_CNPJ : texto("EXTERIOR_MASCARA_PESSOA_JURID");
         DBERG->setVisible(false);
-        DBDateEdit1->setVisible(false);
+        pnlPessoaJuridica->setVisible(true);
+        pnlPessoaFisica->setVisible(false);
+        // A Brazilian company is found by the registry, not by the search of documents.
+        sbPesquisaCPF_CNPJ->setVisible(!brasil);
         lblDocumento->setText(QStringLiteral("CNPJ"));
         lblNome->setText(brasil ? QStringLiteral("Razão Social") : QStringLiteral("Nome"));
         if (!brasil) {
@@ -47,7 +53,9 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick() {
     } else if (forma == "F") {
         documento.EditMask = brasil ? MASK_CPF : texto("EXTERIOR_MASCARA_PESSOA_FISICA");
         DBERG->setVisible(true);
-        DBDateEdit1->setVisible(true);
+        pnlPessoaJuridica->setVisible(false);
+        pnlPessoaFisica->setVisible(true);
+        sbPesquisaCPF_CNPJ->setVisible(true);
         lblDocumento->setText(QStringLiteral("CPF"));
         lblNome->setText(QStringLiteral("Nome"));
         if (!brasil) {
@@ -58,7 +66,9 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick() {
         documento.EditMask.clear();
         cep.EditMask.clear();
         DBERG->setVisible(false);
-        DBDateEdit1->setVisible(true);
+        pnlPessoaJuridica->setVisible(false);
+        pnlPessoaFisica->setVisible(true);
+        sbPesquisaCPF_CNPJ->setVisible(true);
         lblDocumento->setText(QStringLiteral("NºDocumento"));
         lblNome->setText(QStringLiteral("Nome"));
         if (editando) {
@@ -79,7 +89,42 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick() {
     dbeUF->setEnabled(forma != "J" || !brasil);
     DBEPais->setEnabled(exterior || !brasil);
     DBECOMPLEMENTOENDERECO->setVisible(exterior);
+    // A new Brazilian entity is from Brazil.
+    if (inserindo && brasil && (forma == "J" || forma == "F") && qryEntidade.FieldByName("CODIGO_PAIS").AsString() != "55") {
+        qryEntidade.FieldByName("CODIGO_PAIS").AsString("55");
+        DBEPaisExit();
+    }
     for (ui::TDBEdit* e : {dbeCPF_CNPJ, dbeCEP, dbeUF}) e->setDataField(e->DataField());
+    dbrgFormaJuridicaExit();
+}
+
+void TF_Entidade2_Detalhe::dbrgFormaJuridicaExit() {
+    if (qryEntidade.State() != db::dsInsert) return;
+    if (qryEntidade.FieldByName("TIPO_ENTIDADE").AsString() == "E" || !Brasil())
+        qryEntidade.FieldByName("RG_INSCRICAO").AsString("ISENTO");
+}
+
+void TF_Entidade2_Detalhe::SpeedButton1Click() {
+    if (!qryEntidade.Active()) return;
+    // The row is posted first so that the lookup starts from a checked entity.
+    if (Editando(qryEntidade)) qryEntidade.Post();
+    qryEntidade.Edit();
+    auto* aviso = new QLabel(QStringLiteral("Realizando consulta na SEFAZ, por favor aguarde!"), this);
+    aviso->setObjectName(QStringLiteral("pnlConsultaSefaz"));
+    aviso->setAlignment(Qt::AlignCenter);
+    aviso->setAutoFillBackground(true);
+    aviso->setGeometry(rect().adjusted(width() / 4, height() / 2 - 20, -width() / 4, -(height() / 2 - 20)));
+    aviso->show();
+    struct Esconde {
+        QLabel* l;
+        ~Esconde() { delete l; }
+    } esconde{aviso};
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ConsultarDadosSefaz(qryEntidade.FieldByName("CPF_CNPJ").AsString(), qryEntidade.FieldByName("UF").AsString(), 1, 0,
+                        ConsultaParcial);
+    if (dbeCNAE->Text().empty() && qryEntidade.FieldByName("CODIGO_CNAE").AsString().empty())
+        ui::Messages::MessageBox("A consulta não retonou os dados, favor inserir manualmente!",
+                                 ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
 }
 
 bool TF_Entidade2_Detalhe::ValidaCPFCNPJ() {

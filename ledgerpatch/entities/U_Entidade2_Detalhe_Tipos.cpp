@@ -1,8 +1,13 @@
 // The entity detail window's kinds: which kinds the entity has, which the user's set-up lets them
 // register, the copies of the common data into the kind rows, and removing a kind.
+#include <QLabel>
 #include <QRadioButton>
 
 #include "framework/U_DataModule_Library.h"
+#include "framework/Transacao.h"
+#include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/U_Entidade2_Cliente_EnderecoR.h"
+#include "platform/ui/Application.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/ui/Dispatch.h"
@@ -69,6 +74,12 @@ void entidade::CriaDatasetsTipos(TF_Entidade2_Detalhe& d) {
         t.dados->CachedUpdates = true;
         t.opcao->setAutoExclusive(true);
     }
+    d.qryLocalizaEnderecoClientes.Name = "qryLocalizaEnderecoClientes";
+    // The warning's grid lists the clients by code, highest first.
+    d.qryLocalizaEnderecoClientes.SQL.Add(
+        "SELECT /*PRG#4370*/ CODIGO_CLIENTE, RAZAO_SOCIAL, CGC CNPJ, CEP, ENDERECO, NUMERO, BAIRRO, DATA_CADASTRO "
+        "FROM MERIX_FIN.CLIENTE WHERE CEP = :CEP AND ENDERECO = :ENDERECO AND NUMERO = :NUMERO "
+        "AND ID_ENTIDADE <> :ID_ENTIDADE ORDER BY CODIGO_CLIENTE DESC, DATA_CADASTRO DESC");
     d.Q_Parametro_Setup.Name = "Q_Parametro_Setup";
     std::string sql = "SELECT /*PRG#4370*/ ";
     static const char* const colunas[] = {"Cliente",        "Representante", "Fornecedor", "Assessor", "Transportadora",
@@ -90,6 +101,17 @@ void TF_Entidade2_Detalhe::AbreParametroSetup(const std::array<int, 9>& codigos)
     for (size_t i = 0; i < 9; ++i) Q_Parametro_Setup.ParamByName(params[i]).AsInteger(codigos[i]);
     Q_Parametro_Setup.Open();
 }
+
+namespace {
+std::array<TF_Entidade2_Detalhe::AbreJanelaTipo, 9>& janelasTipos() {
+    static std::array<TF_Entidade2_Detalhe::AbreJanelaTipo, 9> j;
+    return j;
+}
+}  // namespace
+
+void TF_Entidade2_Detalhe::RegistraJanelaTipo(Tipo t, AbreJanelaTipo abre) { janelasTipos()[size_t(t)] = std::move(abre); }
+
+bool TF_Entidade2_Detalhe::TipoTemJanela(Tipo t) { return bool(janelasTipos()[size_t(t)]); }
 
 double TF_Entidade2_Detalhe::IdTipo(Tipo t) {
     if (!Q_Parametro_Setup.Active() || Q_Parametro_Setup.IsEmpty()) return 0;
@@ -127,6 +149,8 @@ void TF_Entidade2_Detalhe::CarregaPermissoesTipos() {
 
 void TF_Entidade2_Detalhe::MarcaTiposEntidade() {
     for (auto& t : Tipos) t.caixa->setChecked(t.dados->Active() && !t.dados->IsEmpty());
+    // The special tax regime belongs to cattle ranchers.
+    pnlRegimeEspecial->setVisible(PossuiTipo(Pecuarista));
     HabilitaTiposEntidade();
 }
 
@@ -167,10 +191,7 @@ void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick() {
     if (ui::Messages::MessageBox(pergunta(t), "Mensagem", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     const double id = qryEntidade.FieldByName("ID_ENTIDADE").AsFloat();
     // The kind's rows and its relationship row go together, committed at once.
-    db::Connection& c = DataModule_Library->Database1.connection();
-    const bool propria = !c.inTransaction();
-    if (propria) c.startTransaction();
-    try {
+    fw::EmTransacao(DataModule_Library->Database1, [&] {
         if (const char* sql = remocao(t)) {
             db::Query q("Data_Base");
             q.SQL.Add(sql);
@@ -184,12 +205,72 @@ void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick() {
         rel.ParamByName("OLD_ID_ENTIDADE").AsFloat(id);
         rel.ParamByName("ID_TIPO_ENTIDADE").AsFloat(IdTipo(t));
         rel.ExecSQL();
-        if (propria) c.commit();
-    } catch (...) {
-        if (propria) c.rollback();
-        throw;
-    }
+    });
     PreparaDetalhe(id, false);
+}
+
+void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick() {
+    int escolhido = -1;
+    for (size_t i = 0; i < Tipos.size(); ++i)
+        if (Tipos[i].opcao->isChecked()) escolhido = int(i);
+    if (escolhido < 0 || !bbEditTipoEntidade->isEnabled() || !TipoTemJanela(Tipo(escolhido))) return;
+    const Tipo t = Tipo(escolhido);
+    // Saves, checks and opens; a refusal still commits below what the entity already has.
+    auto abre = [&] {
+        if (!GravaEntidade()) return;
+        const bool pedeInscricao = PossuiTipo(Cliente) || PossuiTipo(Fornecedor) || PossuiTipo(Transportadora) ||
+                                   t == Cliente || t == Fornecedor || t == Transportadora;
+        if (pedeInscricao && Vazio(qryEntidade.FieldByName("RG_INSCRICAO")) && Brasil()) {
+            const QLabel* rotulo = TabDados->findChild<QLabel*>(QStringLiteral("lbldbeRG_IE"));
+            ui::Messages::MessageBox((rotulo ? rotulo->text().toStdString() : std::string()) + " não informado!",
+                                     "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+            dbeRG_IE->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        const std::string codigo = qryEntidade.FieldByName("CODIGO_ENTIDADE").AsString();
+        auto ativo = [](db::Query& q) {
+            if (!q.Active() || q.IsEmpty()) return false;
+            q.First();
+            return q.FieldByName("SITUACAO").AsString() != "D";
+        };
+        if (t == Cliente) {
+            cadastraEnderecoCliente = true;
+            if (U_MERIX::BuscaConfig("VALIDAR_ENDERECO_CLIENTE").asFloat() == 1 && qryCliente.IsEmpty()) {
+                qryLocalizaEnderecoClientes.Close();
+                for (const char* c : {"CEP", "ENDERECO", "NUMERO", "ID_ENTIDADE"})
+                    qryLocalizaEnderecoClientes.ParamByName(c).AsVariant(qryEntidade.FieldByName(c).AsVariant());
+                qryLocalizaEnderecoClientes.Open();
+                if (!qryLocalizaEnderecoClientes.IsEmpty()) {
+                    fw::JanelaTemporaria<TF_Entidade2_Cliente_EnderecoR, fw::Liberacao::Free> aviso(
+                        F_Entidade2_Cliente_EnderecoR, new TF_Entidade2_Cliente_EnderecoR(*this));
+                    F_Entidade2_Cliente_EnderecoR->ShowModal();
+                }
+                qryLocalizaEnderecoClientes.Close();
+            }
+            if (!cadastraEnderecoCliente) {
+                // An exclusive radio button is unticked only with its exclusivity off.
+                rbCliente->setAutoExclusive(false);
+                rbCliente->setChecked(false);
+                rbCliente->setAutoExclusive(true);
+                return;
+            }
+        } else if (t == Funcionario && PossuiTipo(Terceiro) && ativo(qryTerceiro)) {
+            ui::Messages::MessageBox("A Entidade " + codigo + " já está cadastrada como \"Terceiro\"!",
+                                     ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
+            return;
+        } else if (t == Terceiro && PossuiTipo(Funcionario) && ativo(qryFuncionario)) {
+            ui::Messages::MessageBox("A Entidade " + codigo + " já está cadastrada como \"Funcionário\"!",
+                                     ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
+            return;
+        }
+        const double id = qryEntidade.FieldByName("ID_ENTIDADE").AsFloat();
+        janelasTipos()[size_t(t)]();
+        PreparaDetalhe(id, false);
+    };
+    abre();
+    bool algum = false;
+    for (const auto& k : Tipos) algum = algum || k.caixa->isChecked();
+    if (algum && !CommitaTransacao()) ui::Abort();
 }
 
 void TF_Entidade2_Detalhe::TravaTiposExcetoTerceiro() {
@@ -220,7 +301,7 @@ void TF_Entidade2_Detalhe::CopiaTipos(const TEntidade& e) {
          "WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO = 'PR'"},
         {Representante,
          "UPDATE MERIX_FIN.REPRESENTANTE SET TIPO_PESSOA = :TIPO_PESSOA, CGC_CPF = :CGC, INSCRICAO_ESTADUAL_RG = :IE, "
-         "RAZAO_SOCIAL = :NOME, NOME_FANTASIA = NVL(:FANTASIA, NOME_FANTASIA), CEP = :CEP, ENDERECO = :ENDERECO, "
+         "RAZAO_SOCIAL = :NOME, NOME_FANTASIA = :FANTASIA, CEP = :CEP, ENDERECO = :ENDERECO, "
          "NUMERO = :NUMERO, BAIRRO = :BAIRRO, CIDADE = :CIDADE, UF = :UF, CAIXA_POSTAL = :CAIXA_POSTAL, "
          "E_MAIL = :E_MAIL, FONE = :FONE, FAX = :FAX, FONE_CELULAR = :CELULAR WHERE ID_ENTIDADE = :ID_ENTIDADE"},
         {Transportadora,

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "framework/Rotinas.h"
+#include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "platform/db/DisplayFormat.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
@@ -142,10 +143,7 @@ void ImprimeBlocos(TF_Nota_Faturada& w, db::Query& q, const std::function<void(d
 void MarcaImpressas(const std::vector<db::Value>& titulos) {
     if (titulos.empty()) return;
     db::Query marca("Data_Base");
-    db::Database& base = marca.database();
-    const bool propria = !base.InTransaction();
-    if (propria) base.StartTransaction();
-    try {
+    fw::EmTransacao(marca.database(), [&] {
         marca.SQL.Add("update MERIX_FIN.TITULO_RECEBER set situacao_duplicata = 'I' ");
         marca.SQL.Add(" where sequencial_titulo_receber = :p_sequencial_titulo_receber ");
         marca.SQL.Add("   and situacao_duplicata = 'G' ");
@@ -153,11 +151,7 @@ void MarcaImpressas(const std::vector<db::Value>& titulos) {
             marca.ParamByName("p_sequencial_titulo_receber").AsVariant(t);
             marca.ExecSQL();
         }
-        if (propria) base.Commit();
-    } catch (...) {
-        if (propria && base.InTransaction()) base.Rollback();
-        throw;
-    }
+    });
 }
 
 std::string DocumentoTitulo(const std::string& tipoPessoa, const std::string& documento,

@@ -9,6 +9,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_ClausulaSQL.h"
 #include "framework/Rotinas.h"
+#include "framework/Transacao.h"
 #include "platform/db/DisplayFormat.h"
 #include "framework/U_MERIX.h"
 #include "orderpatch/loading/U_DigitacaoPedidoSelecionaRomaneio.h"
@@ -813,22 +814,19 @@ void TConstrutorRomaneio::b_EnviarClick() {
             if (!consulta->validarPedidosSemConsulta()) ui::Abort();
         }
     }
-    db::Database& banco = lista_->BancoPedidos();
-    if (!banco.InTransaction()) banco.StartTransaction();
-    try {
-        AntesDeMarcarEnviado();
-        db::Query u("Data_Base");
-        u.SQL.Add(" update " + Ticket() + " merix_ven.romaneio set expedido = 1, ");
-        u.SQL.Add("   observacoes = :observacoes ");
-        u.SQL.Add(" where sequencial_romaneio = :romaneio");
-        u.ParamByName("observacoes").AsString(Edit1->Text());
-        u.ParamByName("romaneio").AsFloat(numeroRomaneio);
-        u.ExecSQL();
-        if (banco.InTransaction()) banco.Commit();
-    } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
-        throw;
-    }
+    fw::EmTransacao(
+        lista_->BancoPedidos(),
+        [&] {
+            AntesDeMarcarEnviado();
+            db::Query u("Data_Base");
+            u.SQL.Add(" update " + Ticket() + " merix_ven.romaneio set expedido = 1, ");
+            u.SQL.Add("   observacoes = :observacoes ");
+            u.SQL.Add(" where sequencial_romaneio = :romaneio");
+            u.ParamByName("observacoes").AsString(Edit1->Text());
+            u.ParamByName("romaneio").AsFloat(numeroRomaneio);
+            u.ExecSQL();
+        },
+        fw::TransacaoAberta::Encerrada);
     const QString peso = Label5->text(), quantos = Label4->text();
     VoltaSemLista();
     Label4->setText(quantos);

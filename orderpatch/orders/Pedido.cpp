@@ -331,20 +331,6 @@ std::string SqlLocalizaColuna() {
     return s;
 }
 
-void EmTransacao(const std::function<void()>& corpo) {
-    db::Query q("Data_Base");
-    db::Database& banco = q.database();
-    const bool propria = !banco.InTransaction();
-    if (propria) banco.StartTransaction();
-    try {
-        corpo();
-        if (propria) banco.Commit();
-    } catch (...) {
-        if (propria && banco.InTransaction()) banco.Rollback();
-        throw;
-    }
-}
-
 std::string BlocoModoReplicacao(const std::string& ticket, const std::string& antes, const std::string& replicados,
                                 bool commit) {
     return "BEGIN " + ticket + "\n" + antes + "  MERIX.PKG_RPL.ENABLE_REPLICATION_MODE;\n" + replicados +

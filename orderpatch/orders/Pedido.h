@@ -52,10 +52,6 @@ std::string SqlLocalizaColuna();
 // The name of distribution store column n (1 to 50); out of range raises.
 std::string ColunaLojaDistribuicao(int n);
 
-// Runs `corpo` in a transaction of the order connection ("Data_Base") of its own, committed at the
-// end and rolled back on any error; inside the caller's transaction it just runs.
-void EmTransacao(const std::function<void()>& corpo);
-
 // A block that runs `replicados` in replication mode (after `antes`), switching the mode off
 // again also when a statement fails (the error is raised again); `commit` ends it with COMMIT.
 std::string BlocoModoReplicacao(const std::string& ticket, const std::string& antes, const std::string& replicados,

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/U_MERIX.h"
+#include "framework/Transacao.h"
 #include "orderpatch/orders/Pedido.h"
 
 namespace boletim {
@@ -68,14 +69,14 @@ double RetornaRomaneioBoletim(QObject*, double idBoletim) {
 
 void RelacionaPedidoBoletim(QObject*, double sequencialRomaneio, double sequencialPedido, double idBoletim) {
     try {
-        pedido::EmTransacao([&] { Vincula(sequencialRomaneio, sequencialPedido, idBoletim); });
+        fw::EmTransacao([&] { Vincula(sequencialRomaneio, sequencialPedido, idBoletim); });
     } catch (const std::exception& e) {
         Relanca("Problemas ao Relacionar o Pedido Refaturado ao Boletim de Ocorrência! ", e);
     }
 }
 
 void GeraRomaneioRefaturamento(const TDetalheBoletim& detalhe, double sequencialPedido, double idBoletim) {
-    pedido::EmTransacao([&] {
+    fw::EmTransacao([&] {
         double romaneio = RetornaRomaneioBoletim(nullptr, idBoletim);
         if (romaneio == 0) {
             try {
@@ -129,7 +130,7 @@ void GeraRomaneioRefaturamento(const TDetalheBoletim& detalhe, double sequencial
 }
 
 void DesfazPedidoRefaturamento(const TDetalheBoletim& detalhe, double sequencialPedido) {
-    pedido::EmTransacao([&] {
+    fw::EmTransacao([&] {
         db::Query romaneio("Data_Base");
         romaneio.SQL.setText("SELECT sequencial_romaneio FROM merix_ven.pedido WHERE sequencial_pedido = :pedido");
         romaneio.ParamByName("pedido").AsFloat(sequencialPedido);

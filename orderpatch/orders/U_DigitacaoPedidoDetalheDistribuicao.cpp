@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 
 #include "framework/U_MERIX.h"
+#include "framework/Transacao.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
@@ -158,7 +159,7 @@ void TF_DigitacaoPedidoDetalhe::PreparaDistribuicaoRede() {
     const double pedido = m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
     // The missing rows and the spreading of each column's store are one transaction, committed
     // together whatever the order's state.
-    pedido::EmTransacao([&] {
+    fw::EmTransacao([&] {
         db::Query ins("Data_Base");
         ins.SQL.setText(
             "INSERT INTO MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO)"

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "framework/U_MERIX.h"
+#include "framework/Transacao.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
@@ -111,7 +112,7 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick() {
         }
     } volta{this};
     // Every row with its own product line and its own key; all rows change together or none does.
-    pedido::EmTransacao([&] {
+    fw::EmTransacao([&] {
         for (itens.First(); !itens.Eof(); itens.Next()) {
             ConsultaPrecoTabela(num(m, "SEQUENCIAL_TABELA_PRECO"), num(itens, "SEQUENCIAL_PRODUTO"), num(m, "CODIGO_EMPRESA"),
                                 num(m, "CODIGO_CLIENTE"), num(m, "SEQUENCIAL_CONDICAO_PAGAMENTO"),

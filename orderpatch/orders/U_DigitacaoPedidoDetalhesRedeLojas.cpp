@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "framework/Transacao.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "platform/ui/Dispatch.h"
@@ -147,7 +148,7 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::B_AdicionarClick() {
 void TF_DigitacaoPedidoDetalhesRedeLojas::GravaSelecaoLojas() {
     const double p = pedido();
     // The whole selection is one transaction: a failure leaves the distribution as it was.
-    pedido::EmTransacao([&] {
+    fw::EmTransacao([&] {
         if (qtdeAdicionada <= 0) {
             Executa(std::string("DELETE FROM MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE") + kLinhasDoPedido, p);
         } else {

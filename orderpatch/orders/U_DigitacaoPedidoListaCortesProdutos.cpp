@@ -6,6 +6,7 @@
 #include <map>
 
 #include "framework/U_MERIX.h"
+#include "framework/Transacao.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
@@ -319,7 +320,7 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick() {
 void TF_DigitacaoPedidoListaCortesProdutos::recuperaCortes() {
     const double destino = pedido();
     // The recovery is one transaction: it commits whole or leaves nothing.
-    pedido::EmTransacao([&] {
+    fw::EmTransacao([&] {
         db::Query origens("Data_Base");
         origens.SQL.setText(
             "SELECT /*PRG #8959*/ IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PRODUTO, IT.TIPO_UNIDADE_MEDIDA,"

@@ -1,6 +1,7 @@
 #include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Seqanto.h"
 
 #include "framework/Rotinas.h"
+#include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/printing/outgoing-second/U_Impressao_Nota_Saida_Carregamento.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
@@ -72,16 +73,7 @@ Gravacao GravacaoSeqanto(const db::Value& sequencial, bool numeroDaJanela, doubl
                 }
                 q.SQL.Add(" WHERE SEQUENCIAL_NOTA_SAIDA = :1 ");
                 q.ParamByName("1").AsVariant(sequencial);
-                db::Database& base = q.database();
-                const bool propria = !base.InTransaction();
-                if (propria) base.StartTransaction();
-                try {
-                    q.ExecSQL();
-                    if (propria) base.Commit();
-                } catch (...) {
-                    if (propria && base.InTransaction()) base.Rollback();
-                    throw;
-                }
+                fw::EmTransacao(q.database(), [&] { q.ExecSQL(); });
             },
             nota};
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Rotinas.h"
+#include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/printing/U_Impressao_Duplicata_Comum.h"
 #include "ledgerpatch/printing/standalone/U_Impressao_Nota_Avulsa_Comum.h"
@@ -201,10 +202,7 @@ void ImprimeNotaAvulsaHexilu(TF_Nota_Avulsa* janela, print::TRDprint* rd) {
     impressao::duplicata::EnviaBruto(*rd, bytes, "notas", "As notas");
     if (gravar.empty()) return;
     db::Query grava("Data_Base");
-    db::Database& base = grava.database();
-    const bool propria = !base.InTransaction();
-    if (propria) base.StartTransaction();
-    try {
+    fw::EmTransacao(grava.database(), [&] {
         grava.SQL.setText(controlada ? "UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = 'U', NOTA_SAIDA = :nota "
                                        "WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"
                                      : "UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
@@ -213,9 +211,5 @@ void ImprimeNotaAvulsaHexilu(TF_Nota_Avulsa* janela, print::TRDprint* rd) {
             if (controlada) grava.ParamByName("nota").AsFloat(n.numero);
             grava.ExecSQL();
         }
-        if (propria) base.Commit();
-    } catch (...) {
-        if (propria && base.InTransaction()) base.Rollback();
-        throw;
-    }
+    });
 }

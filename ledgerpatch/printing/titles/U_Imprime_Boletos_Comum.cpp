@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/Rotinas.h"
+#include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Saida_Comum.h"
 #include "platform/db/DisplayFormat.h"
@@ -17,10 +18,7 @@ namespace {
 void GravaNumeros(const std::vector<std::pair<db::Value, double>>& numeros) {
     if (numeros.empty()) return;
     db::Query grava("data_base");
-    db::Database& base = grava.database();
-    const bool propria = !base.InTransaction();
-    if (propria) base.StartTransaction();
-    try {
+    fw::EmTransacao(grava.database(), [&] {
         grava.SQL.Add("update MERIX_FIN.TITULO_RECEBER");
         grava.SQL.Add("set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'");
         grava.SQL.Add("where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber");
@@ -29,11 +27,7 @@ void GravaNumeros(const std::vector<std::pair<db::Value, double>>& numeros) {
             grava.ParamByName("sequencial_titulo_receber").AsVariant(titulo);
             grava.ExecSQL();
         }
-        if (propria) base.Commit();
-    } catch (...) {
-        if (propria && base.InTransaction()) base.Rollback();
-        throw;
-    }
+    });
 }
 
 }  // namespace
