@@ -346,8 +346,8 @@ private:
             const bool outroSinal = operando.front().tipo == Tok::Op &&
                                     (operando.front().texto == "-" || operando.front().texto == "+");
             if (outroSinal) r.push_back(sinalDe("(", true));
-            junta(r, std::move(operando), true);
-            if (outroSinal) r.push_back(sinalDe(")", true));
+            junta(r, std::move(operando), !outroSinal);
+            if (outroSinal) r.push_back(sinalDe(")"));
             return {std::move(r)};
         }
         return primario();

@@ -461,10 +461,10 @@ TEST_F(FiltroGlobal, CriteriaThatTryToEscapeKeepTheCallersCondition) {
         std::vector<int> expect;
         const char* detail;   // for a refusal: part of the message
     } cases[] = {
-        {"two minus signs", "\"CODIGO\" > - -1", "\"CODIGO\" > -(-1)", {4}, nullptr},
-        {"three minus signs", "\"CODIGO\" >= - - -1 AND 1 = 1", "\"CODIGO\" >= -(-(-1)) AND 1 = 1", {1, 4}, nullptr},
-        {"plus and minus", "\"CODIGO\" > + -1", "\"CODIGO\" > +(-1)", {1, 4}, nullptr},
-        {"minus of a bracket", "\"CODIGO\" > -(-1)", "\"CODIGO\" > -( -1 )", {4}, nullptr},
+        {"two minus signs", "\"CODIGO\" > - -1", "\"CODIGO\" > -( -1 )", {4}, nullptr},
+        {"three minus signs", "\"CODIGO\" >= - - -1 AND 1 = 1", "\"CODIGO\" >= -( -( -1 ) ) AND 1 = 1", {1, 4}, nullptr},
+        {"plus and minus", "\"CODIGO\" > + -1", "\"CODIGO\" > +( -1 )", {1, 4}, nullptr},
+        {"minus of a bracket", "\"CODIGO\" > -( -1 )", "\"CODIGO\" > -( -1 )", {4}, nullptr},
         {"minus signs before a text on two lines", "\"CODIGO\" = - -1 OR \"NOME\" = 'x\n) OR (1 = 1'", nullptr, {},
          "não pode ter quebra de linha"},
         {"a carriage return in a text", "\"NOME\" = 'a\rb'", nullptr, {}, "não pode ter quebra de linha"},

@@ -77,7 +77,7 @@ TEST(UMerixText, LookupColumnsAreCheckedExpressions) {
         {"A /* x */", nullptr},
         {"", nullptr},
         // signs never join into a comment; a text keeps to its line
-        {"- -1 A, +-B, - - -C", "-(-1) A, +(-B), -(-(-C))"},
+        {"- -1 A, +-B, - - -C", "-( -1 ) A, +( -B ), -( -( -C ) )"},
         {"'x\nFROM DUAL' A", nullptr},
     };
     for (const auto& c : cases) {
