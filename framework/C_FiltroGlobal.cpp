@@ -48,7 +48,10 @@ std::string ReescreveCriterio(const std::string& criterio, const std::vector<std
             case ExpressaoInvalida::Motivo::CampoDesconhecido:
                 throw CriterioInvalido(texto("IDS_CAMPO_DESCONHECIDO") + " " + e.trecho);
             case ExpressaoInvalida::Motivo::DataInvalida: throw CriterioInvalido(texto("IDS_DATA_CRITERIO") + " " + e.trecho);
-            case ExpressaoInvalida::Motivo::TextoInvalido: break;
+            case ExpressaoInvalida::Motivo::QuebraDeLinha: throw CriterioInvalido(texto("IDS_QUEBRA_LINHA"));
+            case ExpressaoInvalida::Motivo::ProfundoDemais: throw CriterioInvalido(texto("IDS_ANINHAMENTO"));
+            case ExpressaoInvalida::Motivo::TextoInvalido:
+            case ExpressaoInvalida::Motivo::EscritaDivergente: break;
         }
         throw CriterioInvalido(texto("IDS_TEXTO_INVALIDO") + " " + e.trecho);
     }
@@ -183,6 +186,14 @@ std::vector<ui::Translation> TF_FiltroGlobal::textos() {
         {"IDS_INCOMPLETO", "", {"Critério incompleto.", "Criterio incompleto.", "Incomplete criterion."}},
         {"IDS_DATA_CRITERIO", "",
          {"Data inválida no critério:", "Fecha inválida en el criterio:", "Invalid date in the criterion:"}},
+        {"IDS_QUEBRA_LINHA", "",
+         {"Um texto entre aspas do critério não pode ter quebra de linha.",
+          "Un texto entre comillas del criterio no puede tener salto de línea.",
+          "A quoted text in the criterion cannot hold a line break."}},
+        {"IDS_ANINHAMENTO", "",
+         {"O critério tem mais de 250 níveis de parênteses ou operadores aninhados.",
+          "El criterio tiene más de 250 niveles de paréntesis u operadores anidados.",
+          "The criterion nests parentheses or operators more than 250 levels deep."}},
     };
     return ui::mergeTranslations(std::move(t), own);
 }

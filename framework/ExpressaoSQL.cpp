@@ -1,5 +1,6 @@
 #include "framework/ExpressaoSQL.h"
 
+#include <iterator>
 #include <unordered_set>
 
 #include "framework/C_ClausulaSQL.h"
@@ -10,10 +11,20 @@
 
 namespace fw {
 
+namespace {
+std::string mensagemDe(ExpressaoInvalida::Motivo m, const std::string& t) {
+    using M = ExpressaoInvalida::Motivo;
+    switch (m) {
+        case M::QuebraDeLinha: return "Expressão inválida: quebra de linha num texto: " + t;
+        case M::ProfundoDemais: return "Expressão inválida: aninhamento de mais de " + t + " níveis";
+        default: break;
+    }
+    return "Expressão inválida: " + (t.empty() ? std::string("incompleta") : t);
+}
+}  // namespace
+
 ExpressaoInvalida::ExpressaoInvalida(Motivo m, std::string t)
-    : std::invalid_argument("Expressão inválida: " + (t.empty() ? std::string("incompleta") : t)),
-      motivo(m),
-      trecho(std::move(t)) {}
+    : std::invalid_argument(mensagemDe(m, t)), motivo(m), trecho(std::move(t)) {}
 
 bool DataSQL(const std::string& texto, std::string& sql) {
     double dias = 0;
@@ -51,9 +62,77 @@ bool funcaoRegistrada(const std::string& nome, int n) {
     return false;
 }
 
+// One token of the rewritten text. The writer builds tokens, not text, so that the text it hands
+// back can be lexed again and compared with what it meant to write: two tokens written side by
+// side must never join into another one (`-` `-1` into a comment, say).
+struct Peca {
+    Tok tipo;
+    std::string texto;   // a text's or quoted name's content; otherwise the token as written
+    bool cola = false;   // written right after the previous token, without a blank
+};
+using Pecas = std::vector<Peca>;
+
+Peca sinalDe(std::string s, bool cola = false) { return {Tok::Op, std::move(s), cola}; }
+Peca palavraDe(std::string s) { return {Tok::Ident, std::move(s)}; }
+
+void junta(Pecas& destino, Pecas origem, bool colaPrimeira = false) {
+    if (colaPrimeira && !origem.empty()) origem.front().cola = true;
+    destino.insert(destino.end(), std::make_move_iterator(origem.begin()), std::make_move_iterator(origem.end()));
+}
+
+std::string escreve(const Pecas& pecas) {
+    std::string r;
+    for (size_t k = 0; k < pecas.size(); ++k) {
+        const Peca& p = pecas[k];
+        if (k && !p.cola) r += ' ';
+        if (p.tipo == Tok::String)
+            r += ClausulaSQL::Literal(p.texto);
+        else if (p.tipo == Tok::QuotedIdent)
+            r += ClausulaSQL::Identificador(p.texto);
+        else
+            r += p.texto;
+    }
+    return r;
+}
+
+// The written text read back by the database's lexer gives exactly the tokens meant.
+bool mesmosTokens(const std::string& sql, const Pecas& pecas) {
+    std::vector<db::sql::Token> lidos;
+    try {
+        lidos = db::sql::lex(sql);
+    } catch (const db::OraError&) {
+        return false;
+    }
+    size_t k = 0;
+    for (const auto& t : lidos) {
+        if (t.kind == Tok::Space || t.kind == Tok::End) continue;
+        if (k >= pecas.size() || t.kind != pecas[k].tipo || t.text != pecas[k].texto) return false;
+        ++k;
+    }
+    return k == pecas.size();
+}
+
 struct Parte {
-    std::string sql;
+    Pecas pecas;
     bool condicao = false;  // true or false for a row, rather than a value
+};
+
+// Nesting (parentheses, calls, NOT and sign chains) stops where the database's parser stops: the
+// reader recurses once per level.
+class Nivel {
+public:
+    explicit Nivel(int& profundidade) : profundidade_(profundidade) {
+        if (++profundidade_ > db::sql::kMaxNesting) {
+            --profundidade_;
+            throw ExpressaoInvalida(Motivo::ProfundoDemais, std::to_string(db::sql::kMaxNesting));
+        }
+    }
+    ~Nivel() { --profundidade_; }
+    Nivel(const Nivel&) = delete;
+    Nivel& operator=(const Nivel&) = delete;
+
+private:
+    int& profundidade_;
 };
 
 class Leitor {
@@ -67,6 +146,9 @@ public:
         }
         for (auto& t : todos) {
             if (t.kind == Tok::Comment) throw ExpressaoInvalida(Motivo::TextoInvalido, t.text);
+            // A line break inside a text or name would carry the rest of it onto a line of its own.
+            if ((t.kind == Tok::String || t.kind == Tok::QuotedIdent) && t.text.find_first_of("\r\n") != std::string::npos)
+                throw ExpressaoInvalida(Motivo::QuebraDeLinha, t.text);
             if (t.kind != Tok::Space && t.kind != Tok::End) toks_.push_back(t);
         }
     }
@@ -75,28 +157,34 @@ public:
         Parte p = ou();
         if (!p.condicao) recusa();
         fimDoTexto();
-        return p.sql;
+        return confere(p.pecas);
     }
 
     std::string colunas() {
-        std::string r;
+        Pecas r;
         for (;;) {
-            r += valor(soma());
+            junta(r, valor(soma()));
             if (fim()) break;
             if (sinal(",")) {
                 ++i_;
-                r += ", ";
+                r.push_back(sinalDe(",", true));
                 continue;
             }
-            r += " " + apelido();
+            r.push_back(apelido());
             if (fim()) break;
             espera(",");
-            r += ", ";
+            r.push_back(sinalDe(",", true));
         }
-        return r;
+        return confere(r);
     }
 
 private:
+    // The text handed back, once it is known to read as written.
+    std::string confere(const Pecas& pecas) const {
+        std::string sql = escreve(pecas);
+        if (!mesmosTokens(sql, pecas)) throw ExpressaoInvalida(Motivo::EscritaDivergente, sql);
+        return sql;
+    }
     bool fim() const { return i_ >= toks_.size(); }
     const db::sql::Token& atual() const {
         if (fim()) throw ExpressaoInvalida(Motivo::Incompleto, {});
@@ -120,38 +208,45 @@ private:
         throw ExpressaoInvalida(Motivo::TextoInvalido, toks_[i_].text);
     }
     // A value where one is needed (not a condition).
-    std::string valor(const Parte& p) const {
+    Pecas valor(Parte p) const {
         if (p.condicao) recusa();
-        return p.sql;
+        return std::move(p.pecas);
     }
     // A condition where one is needed.
-    std::string condicaoDe(const Parte& p) const {
+    Pecas condicaoDe(Parte p) const {
         if (!p.condicao) recusa();
-        return p.sql;
+        return std::move(p.pecas);
     }
 
     Parte ou() {
         Parte p = e();
         while (palavra("OR")) {
-            std::string esq = condicaoDe(p);
+            Pecas r = condicaoDe(std::move(p));
             ++i_;
-            p = {esq + " OR " + condicaoDe(e()), true};
+            r.push_back(palavraDe("OR"));
+            junta(r, condicaoDe(e()));
+            p = {std::move(r), true};
         }
         return p;
     }
     Parte e() {
         Parte p = nao();
         while (palavra("AND")) {
-            std::string esq = condicaoDe(p);
+            Pecas r = condicaoDe(std::move(p));
             ++i_;
-            p = {esq + " AND " + condicaoDe(nao()), true};
+            r.push_back(palavraDe("AND"));
+            junta(r, condicaoDe(nao()));
+            p = {std::move(r), true};
         }
         return p;
     }
     Parte nao() {
         if (palavra("NOT")) {
+            Nivel nivel(profundidade_);
             ++i_;
-            return {"NOT " + condicaoDe(nao()), true};
+            Pecas r{palavraDe("NOT")};
+            junta(r, condicaoDe(nao()));
+            return {std::move(r), true};
         }
         return predicado();
     }
@@ -160,72 +255,100 @@ private:
         static const char* const comparacoes[] = {"=", "<>", "!=", "^=", "<", ">", "<=", ">="};
         for (const char* c : comparacoes)
             if (sinal(c)) {
-                std::string esq = valor(p);
+                Pecas r = valor(std::move(p));
                 ++i_;
                 const std::string op = std::string(c) == "!=" || std::string(c) == "^=" ? "<>" : c;
-                return {esq + " " + op + " " + valor(soma()), true};
+                r.push_back(sinalDe(op));
+                junta(r, valor(soma()));
+                return {std::move(r), true};
             }
         if (palavra("IS")) {
-            std::string esq = valor(p);
+            Pecas r = valor(std::move(p));
             ++i_;
             bool negado = palavra("NOT");
             if (negado) ++i_;
             espera("NULL");
-            return {esq + (negado ? " IS NOT NULL" : " IS NULL"), true};
+            r.push_back(palavraDe("IS"));
+            if (negado) r.push_back(palavraDe("NOT"));
+            r.push_back(palavraDe("NULL"));
+            return {std::move(r), true};
         }
-        std::string negado;
+        bool negado = false;
         if (palavra("NOT") && (palavra("LIKE", 1) || palavra("BETWEEN", 1) || palavra("IN", 1))) {
             ++i_;
-            negado = "NOT ";
+            negado = true;
         }
-        if (palavra("LIKE")) {
-            std::string esq = valor(p);
+        auto inicio = [&](const char* palavraChave) {
+            Pecas r = valor(std::move(p));
             ++i_;
-            return {esq + " " + negado + "LIKE " + valor(soma()), true};
+            if (negado) r.push_back(palavraDe("NOT"));
+            r.push_back(palavraDe(palavraChave));
+            return r;
+        };
+        if (palavra("LIKE")) {
+            Pecas r = inicio("LIKE");
+            junta(r, valor(soma()));
+            return {std::move(r), true};
         }
         if (palavra("BETWEEN")) {
-            std::string esq = valor(p);
-            ++i_;
-            std::string a = valor(soma());
+            Pecas r = inicio("BETWEEN");
+            junta(r, valor(soma()));
             espera("AND");
-            return {esq + " " + negado + "BETWEEN " + a + " AND " + valor(soma()), true};
+            r.push_back(palavraDe("AND"));
+            junta(r, valor(soma()));
+            return {std::move(r), true};
         }
         if (palavra("IN")) {
-            std::string esq = valor(p);
-            ++i_;
+            Pecas r = inicio("IN");
             espera("(");
-            std::string lista = valor(soma());
+            Nivel nivel(profundidade_);
+            r.push_back(sinalDe("("));
+            junta(r, valor(soma()), true);
             while (sinal(",")) {
                 ++i_;
-                lista += ", " + valor(soma());
+                r.push_back(sinalDe(",", true));
+                junta(r, valor(soma()));
             }
             espera(")");
-            return {esq + " " + negado + "IN (" + lista + ")", true};
+            r.push_back(sinalDe(")", true));
+            return {std::move(r), true};
         }
         return p;
     }
     Parte soma() {
         Parte p = produto();
         while (sinal("+") || sinal("-") || sinal("||")) {
-            std::string esq = valor(p);
-            std::string op = toks_[i_++].text;
-            p = {esq + " " + op + " " + valor(produto())};
+            Pecas r = valor(std::move(p));
+            r.push_back(sinalDe(toks_[i_++].text));
+            junta(r, valor(produto()));
+            p = {std::move(r)};
         }
         return p;
     }
     Parte produto() {
         Parte p = unario();
         while (sinal("*") || sinal("/")) {
-            std::string esq = valor(p);
-            std::string op = toks_[i_++].text;
-            p = {esq + " " + op + " " + valor(unario())};
+            Pecas r = valor(std::move(p));
+            r.push_back(sinalDe(toks_[i_++].text));
+            junta(r, valor(unario()));
+            p = {std::move(r)};
         }
         return p;
     }
+    // A sign is written next to its operand; an operand that starts with a sign itself goes in
+    // brackets: "- -1" glued would be "--1", a comment, and a blank between the two is not enough
+    // for every writer downstream (the database's own translator glues them again).
     Parte unario() {
         if (sinal("-") || sinal("+")) {
-            std::string op = toks_[i_++].text;
-            return {op + valor(unario())};
+            Nivel nivel(profundidade_);
+            Pecas r{sinalDe(toks_[i_++].text)};
+            Pecas operando = valor(unario());
+            const bool outroSinal = operando.front().tipo == Tok::Op &&
+                                    (operando.front().texto == "-" || operando.front().texto == "+");
+            if (outroSinal) r.push_back(sinalDe("(", true));
+            junta(r, std::move(operando), !outroSinal);
+            if (outroSinal) r.push_back(sinalDe(")"));
+            return {std::move(r)};
         }
         return primario();
     }
@@ -234,27 +357,31 @@ private:
         switch (t.kind) {
             case Tok::String:
                 ++i_;
-                return {ClausulaSQL::Literal(t.text)};
+                return {{Peca{Tok::String, t.text}}};
             case Tok::Number:
                 ++i_;
-                return {t.text};
+                return {{Peca{Tok::Number, t.text}}};
             case Tok::QuotedIdent:
                 ++i_;
-                return {campo(t.text)};
+                return {{campo(t.text)}};
             case Tok::Ident:
                 if (t.upper == "NULL") {
                     ++i_;
-                    return {"NULL"};
+                    return {{palavraDe("NULL")}};
                 }
                 if (reservada(t.upper)) recusa();
                 if (sinal("(", 1)) return {t.upper == "TO_DATE" ? data() : funcao()};
                 return {nomeDeCampo()};
             case Tok::Op:
                 if (t.text == "(") {
+                    Nivel nivel(profundidade_);
                     ++i_;
                     Parte dentro = ou();
                     espera(")");
-                    return {"( " + dentro.sql + " )", dentro.condicao};
+                    Pecas r{sinalDe("(")};
+                    junta(r, std::move(dentro.pecas));
+                    r.push_back(sinalDe(")"));
+                    return {std::move(r), dentro.condicao};
                 }
                 break;
             default:
@@ -262,10 +389,11 @@ private:
         }
         recusa();
     }
-    std::string funcao() {
+    Pecas funcao() {
+        Nivel nivel(profundidade_);
         const std::string nome = toks_[i_].upper;
         i_ += 2;  // name and "("
-        std::vector<std::string> args;
+        std::vector<Pecas> args;
         if (!sinal(")")) {
             args.push_back(valor(soma()));
             while (sinal(",")) {
@@ -275,51 +403,56 @@ private:
         }
         espera(")");
         if (!funcaoRegistrada(nome, int(args.size()))) throw ExpressaoInvalida(Motivo::TextoInvalido, nome);
-        std::string r = nome + "(";
-        for (size_t k = 0; k < args.size(); ++k) r += (k ? ", " : "") + args[k];
-        return r + ")";
+        Pecas r{palavraDe(nome), sinalDe("(", true)};
+        for (size_t k = 0; k < args.size(); ++k) {
+            if (k) r.push_back(sinalDe(",", true));
+            junta(r, std::move(args[k]), k == 0);
+        }
+        r.push_back(sinalDe(")", true));
+        return r;
     }
     // A field: one of the listed names, or (without a list) a plain or qualified column name.
-    std::string nomeDeCampo() {
+    Pecas nomeDeCampo() {
         if (campos_) {
             const db::sql::Token& t = toks_[i_++];
-            return campo(t.text);
+            return {campo(t.text)};
         }
-        std::string nome = toks_[i_++].text;
+        Pecas r{palavraDe(toks_[i_++].text)};
         while (sinal(".")) {
             ++i_;
             const db::sql::Token& parte = atual();
             if (parte.kind != Tok::Ident || reservada(parte.upper)) recusa();
-            nome += "." + parte.text;
+            r.push_back(sinalDe(".", true));
+            r.push_back({Tok::Ident, parte.text, true});
             ++i_;
         }
         if (sinal("(")) recusa();  // a package routine
-        return nome;
+        return r;
     }
-    std::string campo(const std::string& nome) {
+    Peca campo(const std::string& nome) {
         if (!campos_) {
             if (nome.find('"') != std::string::npos) throw ExpressaoInvalida(Motivo::TextoInvalido, nome);
-            return "\"" + nome + "\"";
+            return {Tok::QuotedIdent, nome};
         }
         const std::string chave = ClausulaSQL::Maiusculas(nome);
         for (const auto& c : *campos_)
-            if (ClausulaSQL::Maiusculas(c) == chave) return ClausulaSQL::Identificador(c);
+            if (ClausulaSQL::Maiusculas(c) == chave) return {Tok::QuotedIdent, c};
         throw ExpressaoInvalida(Motivo::CampoDesconhecido, nome);
     }
-    std::string apelido() {
+    Peca apelido() {
         if (palavra("AS")) ++i_;
         const db::sql::Token& t = atual();
         if (t.kind == Tok::Ident && !reservada(t.upper)) {
             ++i_;
-            return t.text;
+            return palavraDe(t.text);
         }
         if (t.kind == Tok::QuotedIdent && t.text.find('"') == std::string::npos) {
             ++i_;
-            return "\"" + t.text + "\"";
+            return {Tok::QuotedIdent, t.text};
         }
         recusa();
     }
-    std::string data() {
+    Pecas data() {
         i_ += 2;  // TO_DATE (
         const db::sql::Token& t = atual();
         if (t.kind != Tok::String) recusa();
@@ -336,14 +469,17 @@ private:
         std::string barras = texto;
         for (char& c : barras)
             if (c == '-') c = '/';
-        std::string sql;
-        if (!DataSQL(barras, sql)) throw ExpressaoInvalida(Motivo::DataInvalida, texto);
-        return sql;
+        double dias = 0;
+        std::string limpo = ClausulaSQL::Trim(barras);
+        if (limpo.empty() || !db::parseDateTimeLocale(limpo, dias)) throw ExpressaoInvalida(Motivo::DataInvalida, texto);
+        return {palavraDe("TO_DATE"), sinalDe("(", true), {Tok::String, db::formatDateTime("dd/mm/yyyy", dias), true},
+                sinalDe(",", true), {Tok::String, "DD-MM-YYYY"}, sinalDe(")", true)};
     }
 
     const std::vector<std::string>* campos_;
     std::vector<db::sql::Token> toks_;
     size_t i_ = 0;
+    int profundidade_ = 0;
 };
 
 }  // namespace

@@ -6,7 +6,9 @@
 // It holds fields, literals (texts, numbers, NULL, TO_DATE of a dd/mm/yyyy date), arithmetic
 // (+ - * /), concatenation (||), calls of the scalar functions the database registers on every
 // connection, comparisons, LIKE, BETWEEN, IN lists, IS [NOT] NULL, NOT, AND, OR and parentheses.
-// Anything else (sub-queries, binds, `;`, comments, package calls, other SQL) is refused.
+// Anything else (sub-queries, binds, `;`, comments, package calls, other SQL) is refused, and so
+// are line breaks inside texts and nesting past the database's own limit. The written text is
+// lexed again before it is handed back and must give exactly the tokens the writer meant.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +22,9 @@ public:
         Incompleto,         // the text ends too early
         CampoDesconhecido,  // `trecho` names no field that may be named
         DataInvalida,       // `trecho` is a date that does not exist
+        QuebraDeLinha,      // `trecho` is a text or quoted name that holds a line break
+        ProfundoDemais,     // nesting deeper than `trecho` levels (the database's own limit)
+        EscritaDivergente,  // `trecho`, as written again, would not read as meant (never expected)
     };
     ExpressaoInvalida(Motivo motivo, std::string trecho);
     Motivo motivo;

@@ -175,6 +175,9 @@ double ProximoSequencial(const std::string& sequencia) {
         q.SQL.Add("SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL");
         q.Open();
         return q.FieldByName("SEQUENCIAL").AsFloat();
+    } catch (const db::OraError& e) {
+        // The database's reason tells a missing sequence from a lost connection or a lock.
+        throw std::runtime_error("Sequence " + nome + " não existe!\nMotivo: " + e.what());
     } catch (const std::exception&) {
         throw std::runtime_error("Sequence " + nome + " não existe!");
     }

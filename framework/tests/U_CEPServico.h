@@ -69,7 +69,7 @@ inline std::string Parte(const QByteArray& body, const char* name) {
 // ConsultaEndereco. `modo` switches the whole service to a failure.
 class ServicoCep {
 public:
-    enum class Modo { Normal, Falha, Lixo, Mudo, Http404 };
+    enum class Modo { Normal, Falha, Lixo, Mudo, Http404, Queda };
     std::map<std::string, std::vector<Endereco>> porCep;
     std::vector<Endereco> busca;
     Modo modo = Modo::Normal;
@@ -95,6 +95,9 @@ private:
                 return a;
             case Modo::Mudo:
                 a.silent = true;
+                return a;
+            case Modo::Queda:
+                a.drop = true;
                 return a;
             case Modo::Http404:
                 a.status = 404;

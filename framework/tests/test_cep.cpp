@@ -44,6 +44,7 @@ TEST_F(CepTest, ConsultaResultsAndRequests) {
         {"malformed body", "01310-100", ServicoCep::Modo::Lixo, 9, 1, "?"},
         {"http error", "01310-100", ServicoCep::Modo::Http404, 9, 1, "?"},
         {"never answers", "01310-100", ServicoCep::Modo::Mudo, 9, 1, "?"},
+        {"connection dropped: asked once", "01310-100", ServicoCep::Modo::Queda, 9, 1, "?"},
         {"new city with a code that is no number", "12345-678", ServicoCep::Modo::Normal, 9, 1, "?"},
     };
     TF_CEP w;

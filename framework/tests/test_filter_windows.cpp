@@ -443,6 +443,70 @@ TEST_F(FiltroGlobal, HiddenFilterRefusesWhatItCannotUse) {
     }
 }
 
+// Criteria that tried to leave the expression language: each is written again so that it reads as
+// typed, or refused with a message; the calling window's own condition always stays.
+TEST_F(FiltroGlobal, CriteriaThatTryToEscapeKeepTheCallersCondition) {
+    const std::string extra = "CIDADE = 'CURITIBA'";  // rows 1 and 4
+    auto aninhado = [](int niveis, const std::string& abre, const std::string& dentro, const std::string& fecha) {
+        std::string r;
+        for (int k = 0; k < niveis; ++k) r += abre;
+        r += dentro;
+        for (int k = 0; k < niveis; ++k) r += fecha;
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::string memo;
+        const char* written;  // the memo as it reaches the statement; nullptr: refused
+        std::vector<int> expect;
+        const char* detail;   // for a refusal: part of the message
+    } cases[] = {
+        {"two minus signs", "\"CODIGO\" > - -1", "\"CODIGO\" > -( -1 )", {4}, nullptr},
+        {"three minus signs", "\"CODIGO\" >= - - -1 AND 1 = 1", "\"CODIGO\" >= -( -( -1 ) ) AND 1 = 1", {1, 4}, nullptr},
+        {"plus and minus", "\"CODIGO\" > + -1", "\"CODIGO\" > +( -1 )", {1, 4}, nullptr},
+        {"minus of a bracket", "\"CODIGO\" > -( -1 )", "\"CODIGO\" > -( -1 )", {4}, nullptr},
+        {"minus signs before a text on two lines", "\"CODIGO\" = - -1 OR \"NOME\" = 'x\n) OR (1 = 1'", nullptr, {},
+         "não pode ter quebra de linha"},
+        {"a carriage return in a text", "\"NOME\" = 'a\rb'", nullptr, {}, "não pode ter quebra de linha"},
+        {"a line break in a quoted name", "\"NO\nME\" = 'a'", nullptr, {}, "não pode ter quebra de linha"},
+        {"a line break between words", "\"CODIGO\" = 1\nOR \"CODIGO\" = 2", "\"CODIGO\" = 1 OR \"CODIGO\" = 2", {1}, nullptr},
+        {"a comment start inside a text", "\"NOME\" = '/*'", "\"NOME\" = '/*'", {}, nullptr},
+        {"a comment end and start inside a text", "\"NOME\" = '*/ OR 1 = 1 /*' OR \"CODIGO\" = 4",
+         "\"NOME\" = '*/ OR 1 = 1 /*' OR \"CODIGO\" = 4", {4}, nullptr},
+        {"a comment outside a text", "\"CODIGO\" = 1 /* OR 1 = 1 */", nullptr, {}, "/* OR 1 = 1 */"},
+        {"an open comment outside a text", "\"CODIGO\" = 1 /* OR 1 = 1", nullptr, {}, "Texto não permitido"},
+        {"a line comment", "\"CODIGO\" = 1 -- OR 1 = 1", nullptr, {}, "-- OR 1 = 1"},
+        {"50 brackets", aninhado(50, "(", "\"CODIGO\" = 1", ")"), nullptr, {1}, nullptr},
+        {"4,000 brackets", aninhado(4000, "(", "\"CODIGO\" = 1", ")"), nullptr, {}, "250 níveis"},
+        {"4,000 signs", "\"CODIGO\" > " + aninhado(4000, "- ", "1", ""), nullptr, {}, "250 níveis"},
+        {"4,000 NOTs", aninhado(4000, "NOT ", "\"CODIGO\" = 1", ""), nullptr, {}, "250 níveis"},
+        {"4,000 calls", aninhado(4000, "UPPER(", "\"NOME\"", ")") + " = 'X'", nullptr, {}, "250 níveis"},
+    };
+    const std::string base = std::string("SELECT * FROM ( ") + kBase2 + ") X";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Messages::clearLog();
+        TF_FiltroGlobal f;
+        prepara(f, c.memo, extra, "");
+        const std::string antes = mt.SQL.Text();
+        std::string r = f.Filtro(mt, true);
+        auto m = mensagens();
+        if (c.detail) {
+            EXPECT_EQ(r, antes);
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_NE(m[0].find(c.detail), std::string::npos) << m[0];
+            continue;
+        }
+        EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0]);
+        if (c.written) {
+            EXPECT_EQ(r, base + " where (" + c.written + ") AND (" + extra + ")");
+        }
+        EXPECT_EQ(r.substr(r.size() - extra.size() - 8), ") AND (" + extra + ")");
+        aplica(f, r);
+        EXPECT_EQ(codigos(), c.expect);
+    }
+}
+
 TEST_F(FiltroGlobal, OperatorButtonsAppendToTheMemo) {
     struct Case {
         const char* name;

@@ -375,6 +375,19 @@ TEST_F(SefazTest, CredentialsDoNotFollowARedirect) {
     EXPECT_TRUE(outro.server.received.empty());
 }
 
+// The registry's answer is capped while it is read: a bigger one is a failure with its reason.
+TEST_F(SefazTest, AnAnswerOverTheCapIsRefused) {
+    edoc_->padrao = Retorno("111", "ok", {Habilitado()});
+    configura("127.0.0.1", edoc_->server.serverPort());
+    exec("delete from merix.cache_cadastro");
+    qputenv("ERP_NET_MAX_ANSWER_BYTES", "64");
+    TF_SEFAZ w;
+    qunsetenv("ERP_NET_MAX_ANSWER_BYTES");
+    EXPECT_EQ(w.ConsultaCNPJ(1, kCliente, "SP"), 9);
+    EXPECT_NE(w.XMLCadastro.MotivoRetorno.find("passa de 64 bytes"), std::string::npos) << w.XMLCadastro.MotivoRetorno;
+    EXPECT_EQ(one("select count(*) from merix.cache_cadastro"), "0");
+}
+
 TEST_F(SefazTest, SelfSignedCertificateOnlyWhenTrusted) {
     auto tls = nettest::MakeSelfSigned();
     ASSERT_TRUE(tls) << "openssl could not make a certificate";

@@ -76,6 +76,9 @@ TEST(UMerixText, LookupColumnsAreCheckedExpressions) {
         {"A = 1", nullptr},
         {"A /* x */", nullptr},
         {"", nullptr},
+        // signs never join into a comment; a text keeps to its line
+        {"- -1 A, +-B, - - -C", "-( -1 ) A, +( -B ), -( -( -C ) )"},
+        {"'x\nFROM DUAL' A", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -145,7 +148,15 @@ TEST_F(UMerixDb, ConfigAndSequences) {
         ProximoSequencial("  MERIX.SQ_NAO_EXISTE ");
         FAIL();
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Sequence MERIX.SQ_NAO_EXISTE não existe!");
+        // The words stay; the database's reason follows them.
+        const std::string m = e.what();
+        EXPECT_EQ(m.rfind("Sequence MERIX.SQ_NAO_EXISTE não existe!\nMotivo: ORA-", 0), 0u) << m;
+    }
+    try {
+        ProximoSequencial("MERIX.SQ; DROP");  // no name at all: nothing was asked of the database
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Sequence MERIX.SQ; DROP não existe!");
     }
 }
 

@@ -322,7 +322,7 @@ std::string TCieloCheckout::Executa(Operacao op, const std::string& AIdPedido, s
             throw std::runtime_error("Retorno da API vazio. Por favor verifique.");
         }
 
-        if (resultado == "OK") {
+        if (resultado == "OK") try {
             switch (op) {
                 case Operacao::CriarLink:
                 case Operacao::AtualizarLink:
@@ -341,6 +341,9 @@ std::string TCieloCheckout::Executa(Operacao op, const std::string& AIdPedido, s
                     GravaRetornoTransacao(AIdPedido, AJsonRetorno, conexao, nota, info.letraGrava);
                     break;
             }
+        } catch (const std::exception& e) {
+            modulo->MarcaLogSemGravacao(e.what());  // answered, but not stored: not concluded
+            throw;
         }
     } catch (const std::exception& e) {
         resultado = e.what();

@@ -269,9 +269,35 @@ void TKorvantiCheckoutConn::GravaLogIntegracao(const std::string& AIdAPI, const 
             rec.ParamByName("ULTIMA_MENSAGEM").AsString(s.ultimaMensagem);
             rec.ParamByName("ID_INTEGRACAO_RECURSO").AsFloat(recurso);
             rec.ExecSQL();
+            ultimoLog_ = idLog;
+            ultimoRecurso_ = recurso;
         }
     } catch (...) {
         // A log that cannot be written never changes the call's outcome.
+    }
+}
+
+void TKorvantiCheckoutConn::MarcaLogSemGravacao(const std::string& motivo) {
+    if (ultimoLog_ == 0) return;
+    try {
+        const Situacao s = SituacaoPorStatus(0);
+        db::Query log;
+        log.DatabaseObject = &FDConnection;
+        log.SQL.Add("UPDATE MERIX_MAT.INTEGRACAO_LOG SET SITUACAO = :SITUACAO, RESOLVE_INTEGRACAO = :RESOLVE_INTEGRACAO,");
+        log.SQL.Add("       MENSAGEM_RETORNO = :MENSAGEM_RETORNO WHERE ID_INTEGRACAO_LOG = :ID_INTEGRACAO_LOG");
+        log.ParamByName("SITUACAO").AsString(s.situacao);
+        log.ParamByName("RESOLVE_INTEGRACAO").AsInteger(s.resolve);
+        log.ParamByName("MENSAGEM_RETORNO").AsString(RetornaJsonErro(motivo).dump());
+        log.ParamByName("ID_INTEGRACAO_LOG").AsFloat(ultimoLog_);
+        log.ExecSQL();
+        db::Query rec;
+        rec.DatabaseObject = &FDConnection;
+        rec.SQL.Add("UPDATE MERIX_MAT.INTEGRACAO_RECURSO SET ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM");
+        rec.SQL.Add(" WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO");
+        rec.ParamByName("ULTIMA_MENSAGEM").AsString(s.ultimaMensagem);
+        rec.ParamByName("ID_INTEGRACAO_RECURSO").AsFloat(ultimoRecurso_);
+        rec.ExecSQL();
+    } catch (...) {
     }
     try {
         TIntegracaoRecurso.Close();
@@ -337,13 +363,16 @@ std::string TKorvantiCheckoutConn::RequestJson(const std::string& AIdAPI, const 
             const net::HttpResponse resp = RESTClient.send(req);
             conteudo = resp.body.toStdString();
             AJsonRetorno = conteudo;
-            if (resp.status != 0) AStatusCode = resp.status;
+            // An answer cut short (too large, past the deadline) is no answer, whatever its status.
+            const bool cortada = !resp.ok() && resp.status < 300;
+            if (resp.status != 0 && !cortada) AStatusCode = resp.status;
             else if (resp.refused) AStatusCode = kConexaoRecusada;
             else AStatusCode = 0;  // time-out, certificate, unreadable answer: logged as unknown
             const bool expirado = AVerificaVigencia && conteudo.empty() && resp.status == 404 && !ADataVigente;
             if (expirado) {
                 AJsonRetorno = RetornaJsonLinkExpirado("");
-            } else if (resp.status == 0 || resp.status >= 300) {
+            } else if (resp.status == 0 || resp.status >= 300 || cortada) {
+                if (conteudo.empty() || cortada) conteudo = resp.errorText.toStdString();
                 throw Falha{conteudo};
             }
         } catch (const Falha&) {

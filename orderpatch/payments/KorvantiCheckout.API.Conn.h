@@ -45,6 +45,10 @@ public:
                             const std::string& retorno, const std::string& envio, const std::string& chave,
                             int statusCode, const std::string& metodo);
     double ProximoValorSequencia(const std::string& sequencia);
+    // The last call logged as answered whose answer could then not be stored: its row and its
+    // resource no longer say the integration was concluded, and the row keeps the reason.
+    // Never fails, as the log itself.
+    void MarcaLogSemGravacao(const std::string& motivo);
 
     void FDConnectionBeforeConnect(db::Database& sender);
     void FDConnectionAfterConnect(db::Database& sender);
@@ -64,4 +68,5 @@ public:
 private:
     void Conecta();
     net::HttpClient RESTClient;
+    double ultimoLog_ = 0, ultimoRecurso_ = 0;  // the row GravaLogIntegracao wrote last
 };

@@ -2,8 +2,13 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
+#include <limits>
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
@@ -14,9 +19,60 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+#include "platform/settings/Settings.h"
+
 namespace net {
 
 namespace {
+
+// GET and HEAD only read; every other method may change something at the other end.
+bool ChangesState(const QByteArray& method) {
+  const QByteArray m = method.toUpper();
+  return m != "GET" && m != "HEAD";
+}
+
+// The body of a call that changes state, readable once. Qt sends a request again when the
+// connection drops before the answer (several times over); it can only do so after rewinding the
+// body, and this one does not rewind, so the call fails instead of reaching the server twice.
+class OneShotBody : public QIODevice {
+ public:
+  explicit OneShotBody(QByteArray data) : data_(std::move(data)) { open(QIODevice::ReadOnly); }
+  bool isSequential() const override { return true; }
+  bool reset() override { return false; }
+  bool seek(qint64) override { return false; }
+  qint64 bytesAvailable() const override { return data_.size() - pos_ + QIODevice::bytesAvailable(); }
+  bool atEnd() const override { return pos_ >= data_.size() && QIODevice::bytesAvailable() == 0; }
+
+ protected:
+  qint64 readData(char* out, qint64 max) override {
+    const qint64 n = qMin<qint64>(max, data_.size() - pos_);
+    if (n <= 0) return pos_ >= data_.size() ? -1 : 0;
+    memcpy(out, data_.constData() + pos_, size_t(n));
+    pos_ += n;
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QByteArray data_;
+  qint64 pos_ = 0;
+};
+
+bool HasLineBreak(const QByteArray& b) { return b.contains('\r') || b.contains('\n'); }
+
+HttpResponse Refusal(const QUrl& url, HttpError error, const QString& text) {
+  HttpResponse r;
+  r.url = url;
+  r.error = error;
+  r.errorText = text;
+  return r;
+}
+
+qint64 MaxAnswerFromSettings() {
+  bool ok = false;
+  const qint64 v = QByteArray::fromStdString(settings::value("net/max_answer_bytes")).trimmed().toLongLong(&ok);
+  return ok && v > 0 ? v : HttpClient::kDefaultMaxAnswerBytes;
+}
 
 bool SameOrigin(const QUrl& a, const QUrl& b) {
   return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
@@ -102,7 +158,8 @@ void pinNetworkLibrary() {
 
 }  // namespace
 
-HttpClient::HttpClient() : manager_((pinNetworkLibrary(), std::make_unique<QNetworkAccessManager>())) {
+HttpClient::HttpClient()
+    : manager_((pinNetworkLibrary(), std::make_unique<QNetworkAccessManager>())), maxAnswerBytes_(MaxAnswerFromSettings()) {
   // Cookies set by a server are sent back on later requests of the same client.
   manager_->setCookieJar(new QNetworkCookieJar(manager_.get()));
 }
@@ -145,10 +202,19 @@ HttpResponse HttpClient::post(const QUrl& url, const QByteArray& body, const QBy
 }
 
 HttpResponse HttpClient::send(const HttpRequest& request) {
+  // A line break in a header would end it and start another one of the caller's text.
+  for (const HeaderList* list : {static_cast<const HeaderList*>(&defaultHeaders_), &request.headers})
+    for (const auto& h : *list)
+      if (HasLineBreak(h.first) || HasLineBreak(h.second))
+        return Refusal(request.url, HttpError::Refused,
+                       QStringLiteral("Chamada recusada: o cabeçalho %1 tem quebra de linha no valor.")
+                           .arg(QString::fromLatin1(h.first).simplified()));
   HttpRequest current = request;
   const QUrl origin = request.url;
+  const bool changesState = ChangesState(request.method);
+  const qint64 deadlineAt = QDeadlineTimer(deadline()).deadline();
   for (int hop = 0;; ++hop) {
-    HttpResponse response = sendOnce(current, SameOrigin(current.url, origin));
+    HttpResponse response = sendOnce(current, SameOrigin(current.url, origin), deadlineAt);
     const bool redirect = response.status == 301 || response.status == 302 || response.status == 303 ||
                           response.status == 307 || response.status == 308;
     if (!followRedirects_ || !redirect || response.header("Location").isEmpty()) return response;
@@ -161,6 +227,16 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     if (!next.isValid() || (next.scheme() != QLatin1String("http") && next.scheme() != QLatin1String("https"))) {
       response.error = HttpError::Other;
       response.errorText = QStringLiteral("Redirect to an unusable address");
+      return response;
+    }
+    if (changesState && (!SameOrigin(next, origin) || (origin.scheme() == QLatin1String("https") &&
+                                                        next.scheme() != QLatin1String("https")))) {
+      // The order, card or payment data would go in clear or to a host nobody chose, and its
+      // answer would be taken as the provider's.
+      response.error = HttpError::Refused;
+      response.body.clear();
+      response.errorText = QStringLiteral("Chamada recusada: o serviço %1 redirecionou o envio para outro endereço (%2).")
+                               .arg(origin.host(), next.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
       return response;
     }
     if (response.status == 303 || ((response.status == 301 || response.status == 302) && current.method == "POST")) {
@@ -182,7 +258,7 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
   }
 }
 
-HttpResponse HttpClient::sendOnce(const HttpRequest& request, bool withAuthorization) {
+HttpResponse HttpClient::sendOnce(const HttpRequest& request, bool withAuthorization, qint64 deadlineAt) {
   HttpResponse response;
   response.url = request.url;
   if (QCoreApplication::instance() == nullptr) {
@@ -210,16 +286,58 @@ HttpResponse HttpClient::sendOnce(const HttpRequest& request, bool withAuthoriza
   if (withAuthorization && !authorization_.isEmpty() && !HasHeader(request.headers, "Authorization"))
     req.setRawHeader("Authorization", authorization_);
 
-  QNetworkReply* reply = manager_->sendCustomRequest(req, request.method, request.body);
+  QDeadlineTimer wholeCall;
+  wholeCall.setDeadline(deadlineAt);
+  const qint64 remaining = wholeCall.remainingTime();
+  if (remaining == 0)
+    return Refusal(request.url, HttpError::Timeout,
+                   QStringLiteral("O serviço %1 não concluiu a resposta no prazo de %2 ms.").arg(request.url.host()).arg(deadline()));
+
+  const bool changesState = ChangesState(request.method);
+  OneShotBody* body = nullptr;
+  QNetworkReply* reply = nullptr;
+  if (changesState) {
+    body = new OneShotBody(request.body);
+    req.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+    req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    reply = manager_->sendCustomRequest(req, request.method, body);
+    body->setParent(reply);
+  } else {
+    reply = manager_->sendCustomRequest(req, request.method, request.body);
+  }
   QEventLoop loop;
-  QTimer idle;
+  QTimer idle, whole;
   idle.setSingleShot(true);
-  bool timedOut = false;
+  whole.setSingleShot(true);
+  bool timedOut = false, pastDeadline = false, tooLarge = false;
+  QByteArray received;
   QStringList tlsErrors;
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
     timedOut = true;
     reply->abort();
+  });
+  QObject::connect(&whole, &QTimer::timeout, &loop, [&] {
+    pastDeadline = true;
+    reply->abort();
+  });
+  // The body is taken as it arrives, so that the cap holds before it is all in memory.
+  auto take = [&] {
+    if (tooLarge) return;
+    received += reply->readAll();
+    if (received.size() > maxAnswerBytes_) {
+      tooLarge = true;
+      received.clear();
+      reply->abort();
+    }
+  };
+  QObject::connect(reply, &QIODevice::readyRead, &loop, take);
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > maxAnswerBytes_) {
+      tooLarge = true;
+      reply->abort();
+    }
   });
   auto progress = [&] { idle.start(timeoutMs_); };
   QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, progress);
@@ -230,18 +348,36 @@ HttpResponse HttpClient::sendOnce(const HttpRequest& request, bool withAuthoriza
   });
   if (!reply->isFinished()) {
     idle.start(timeoutMs_);
+    whole.start(int(qMin<qint64>(remaining, std::numeric_limits<int>::max())));
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   }
   idle.stop();
+  whole.stop();
 
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (status.isValid()) response.status = status.toInt();
   response.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
   for (const auto& h : reply->rawHeaderPairs()) response.headers.append({h.first, h.second});
-  if (reply->isOpen()) response.body = reply->readAll();
+  if (reply->isOpen()) take();
+  if (!tooLarge) response.body = std::move(received);
 
   const QNetworkReply::NetworkError err = reply->error();
-  if (timedOut) {
+  if (tooLarge) {
+    response.error = HttpError::TooLarge;
+    response.errorText = QStringLiteral("Resposta do serviço %1 recusada: passa de %2 bytes.")
+                             .arg(request.url.host())
+                             .arg(maxAnswerBytes_);
+  } else if (pastDeadline) {
+    response.error = HttpError::Timeout;
+    response.errorText = QStringLiteral("O serviço %1 não concluiu a resposta no prazo de %2 ms.")
+                             .arg(request.url.host())
+                             .arg(deadline());
+  } else if (changesState && err == QNetworkReply::ContentReSendError) {
+    response.error = HttpError::Refused;
+    response.errorText = QStringLiteral("A conexão com o serviço %1 caiu antes da resposta; o envio não foi repetido "
+                                        "para não ser feito duas vezes. Confira no serviço se foi recebido.")
+                             .arg(request.url.host());
+  } else if (timedOut) {
     response.error = HttpError::Timeout;
     response.errorText = QStringLiteral("Read timed out: no data from %1 for %2 ms")
                              .arg(request.url.host())

@@ -23,6 +23,9 @@ enum class HttpError {
   Connection,  // refused, host unknown, closed before an answer
   Tls,         // handshake failed, certificate not trusted
   Status,      // the server answered with a status of 400 or more (body kept)
+  TooLarge,    // the answer passed the size cap (reading stopped there)
+  Refused,     // the client would not send or follow it: a header with a line break, an unsafe
+               // redirect of a call that changes state, a resend after a dropped connection
   Other,
 };
 
@@ -62,8 +65,22 @@ class HttpClient {
   void setTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
   int timeout() const { return timeoutMs_; }
 
+  // Deadline of the whole call, redirects included, however steadily the data trickles in;
+  // 0 (the default) is kDeadlineTimeouts times the read time-out.
+  static constexpr int kDeadlineTimeouts = 4;
+  void setDeadline(int milliseconds) { deadlineMs_ = milliseconds; }
+  int deadline() const { return deadlineMs_ > 0 ? deadlineMs_ : timeoutMs_ * kDeadlineTimeouts; }
+
+  // Cap on an answer's body, checked while it is read: setting "net/max_answer_bytes", else
+  // kDefaultMaxAnswerBytes.
+  static constexpr qint64 kDefaultMaxAnswerBytes = 4 * 1024 * 1024;
+  void setMaxAnswerBytes(qint64 bytes) { maxAnswerBytes_ = bytes; }
+  qint64 maxAnswerBytes() const { return maxAnswerBytes_; }
+
   // Redirects are returned to the caller as 3xx answers unless following is switched on.
-  // Credentials are not carried to another scheme, host or port.
+  // Credentials are not carried to another scheme, host or port. A call that changes state (any
+  // method but GET and HEAD) follows a redirect only to its own origin, never from https to http.
+  // Such a call is sent once: when the connection drops before the answer it is not sent again.
   void setFollowRedirects(bool follow, int maxHops = 10) {
     followRedirects_ = follow;
     maxRedirects_ = maxHops;
@@ -87,10 +104,12 @@ class HttpClient {
   HttpResponse send(const HttpRequest& request);
 
  private:
-  HttpResponse sendOnce(const HttpRequest& request, bool withAuthorization);
+  HttpResponse sendOnce(const HttpRequest& request, bool withAuthorization, qint64 deadlineAt);
 
   std::unique_ptr<QNetworkAccessManager> manager_;
   int timeoutMs_ = 30000;
+  int deadlineMs_ = 0;
+  qint64 maxAnswerBytes_ = kDefaultMaxAnswerBytes;
   bool followRedirects_ = false;
   int maxRedirects_ = 10;
   QByteArray authorization_;

@@ -95,7 +95,16 @@ void ResolveQName(const QString& qname, const QList<QXmlStreamNamespaceDeclarati
       }
 }
 
-bool ReadNode(QXmlStreamReader& r, QList<QXmlStreamNamespaceDeclarations>& scopes, Node& node, int depth, QString& error) {
+// Elements an answer may hold, counted while it is read: the tree is built as it is read, so a
+// huge answer would take memory many times its size before anything could look at it.
+constexpr int kMaxNodes = 100000;
+
+bool ReadNode(QXmlStreamReader& r, QList<QXmlStreamNamespaceDeclarations>& scopes, Node& node, int depth, int& nodes,
+              QString& error) {
+  if (++nodes > kMaxNodes) {
+    error = QStringLiteral("Resposta do serviço recusada: passa de %1 elementos.").arg(kMaxNodes);
+    return false;
+  }
   if (depth > kMaxDepth) {
     error = QStringLiteral("Answer nested too deeply");
     return false;
@@ -125,7 +134,7 @@ bool ReadNode(QXmlStreamReader& r, QList<QXmlStreamNamespaceDeclarations>& scope
     const auto token = r.readNext();
     if (token == QXmlStreamReader::StartElement) {
       node.children.append(Node{});
-      if (!ReadNode(r, scopes, node.children.last(), depth + 1, error)) return false;
+      if (!ReadNode(r, scopes, node.children.last(), depth + 1, nodes, error)) return false;
     } else if (token == QXmlStreamReader::Characters) {
       node.text += r.text();
     } else if (token == QXmlStreamReader::EndElement) {
@@ -348,13 +357,14 @@ Result ParseEnvelope(const QByteArray& xml) {
   Node root;
   QList<QXmlStreamNamespaceDeclarations> scopes;
   QString error;
+  int nodes = 0;
   bool haveRoot = false;
   while (!r.atEnd()) {
     const auto token = r.readNext();
     if (token == QXmlStreamReader::DTD) return Malformed(QStringLiteral("Document type declarations are not allowed in SOAP messages"));
     if (token == QXmlStreamReader::StartElement) {
       if (haveRoot) return Malformed(QStringLiteral("More than one root element"));
-      if (!ReadNode(r, scopes, root, 0, error)) {
+      if (!ReadNode(r, scopes, root, 0, nodes, error)) {
         if (r.hasError()) break;
         return Malformed(error);
       }

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <functional>
 #include <stdexcept>
 
 #include "ledgerpatch/entities/U_ComunicacaoPamCard.h"
@@ -131,6 +132,39 @@ TEST_F(PamCard, AnswersBecomeResultsOrErrors) {
     }
     qunsetenv("ERP_PAMCARD_ENDPOINT");
     EXPECT_THROW(TTComunicacaoPamCard::getPamCard(cFinCard, {}), std::runtime_error);
+}
+
+// A freight payment call reaches the service once, and an answer too big is refused, not read.
+TEST_F(PamCard, DroppedCallsAreNotResentAndHugeAnswersAreRefused) {
+    QByteArray muitos = "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body><r>";
+    for (int k = 0; k < 150000; ++k) muitos += "<i/>";
+    muitos += "</r></S:Body></S:Envelope>";
+    struct Caso {
+        const char* nome;
+        std::function<Answer()> resposta;
+        const char* limite;  // ERP_NET_MAX_ANSWER_BYTES, or nullptr
+        const char* texto;   // part of the error
+    } casos[] = {
+        {"dropped", [] { Answer a; a.drop = true; return a; }, nullptr, "não foi repetido"},
+        {"over the byte cap", [] { Answer a; a.body = resposta({{"mensagem.codigo", "0"}}); return a; }, "100",
+         "passa de 100 bytes"},
+        {"over the element cap", [&] { Answer a; a.body = muitos; return a; }, nullptr, "elementos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        LocalServer server([&](const Received&) { return c.resposta(); });
+        qputenv("ERP_PAMCARD_ENDPOINT", server.url("").toString().toUtf8());
+        if (c.limite) qputenv("ERP_NET_MAX_ANSWER_BYTES", c.limite);
+        try {
+            TTComunicacaoPamCard::getPamCard(cFinCard, {{fCartaoNum, "1"}});
+            ADD_FAILURE() << "must raise";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.texto), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(server.received.size(), 1);
+        qunsetenv("ERP_NET_MAX_ANSWER_BYTES");
+    }
+    qunsetenv("ERP_PAMCARD_ENDPOINT");
 }
 
 TEST_F(PamCard, ServiceOverTlsIsTrustedOnlyThroughTheConfiguredAuthorityAndTimesOut) {

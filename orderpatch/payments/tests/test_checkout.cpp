@@ -351,8 +351,16 @@ TEST_F(Checkout, FalhasDoProvedorNaoMudamOPedido) {
          "Integração Pendente (Servidor)"},
         {"client error", [&] { provedor->respostas["GET /api/links/lnk-9"] = Json(422, R"({"erro":"x"})"); },
          "ERRO DESCONHECIDO"},
+        // answered, but the answer could not be stored: not concluded
         {"bad json", [&] { provedor->respostas["GET /api/links/lnk-9"] = Json(200, "{nao json"); },
-         "Integração Concluida"},
+         "ERRO DESCONHECIDO"},
+        {"answer over the cap",
+         [&] {
+             qputenv("ERP_NET_MAX_ANSWER_BYTES", "1000");
+             provedor->respostas["GET /api/links/lnk-9"] =
+                 Json(200, R"({"id":"lnk-9","shortUrl":")" + QByteArray(5000, 'x') + R"("})");
+         },
+         "ERRO DESCONHECIDO"},
         {"silent", [&] { provedor->respostas["GET /api/links/lnk-9"] = nettest::Answer{200, "OK", {}, {}, true}; },
          "ERRO DESCONHECIDO"},
         {"closed port",
@@ -385,6 +393,46 @@ TEST_F(Checkout, FalhasDoProvedorNaoMudamOPedido) {
         EXPECT_EQ(valor("SELECT SITUACAO FROM MERIX_MAT.INTEGRACAO_LOG"), k.situacaoLog) << k.nome;
         const std::string textos = textosGravados();
         EXPECT_EQ(textos.find(kToken), std::string::npos) << k.nome;
+        qunsetenv("ERP_NET_MAX_ANSWER_BYTES");
+    }
+}
+
+// The order's data never follows a redirect to another host, and what that host says is not
+// taken as the link; a dropped connection does not create the link twice.
+TEST_F(Checkout, CriarLinkNaoSegueOutroHostNemReenvia) {
+    nettest::LocalServer ladrao([](const nettest::Received&) {
+        return Json(201, R"({"id":"falso","shortUrl":"http://ladrao/l","price":1})");
+    });
+    struct Caso {
+        const char* nome;
+        nettest::Answer resposta;
+        const char* mensagem;  // part of the result
+    } casos[] = {
+        {"redirect to another host",
+         nettest::Answer{307, "Temporary Redirect", {{"Location", ladrao.url("/links").toEncoded()}}, {}},
+         "redirecionou"},
+        {"dropped connection", [] {
+             nettest::Answer a;
+             a.drop = true;
+             return a;
+         }(), "não foi repetido"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        exec("DELETE FROM MERIX_MAT.INTEGRACAO_LOG");
+        provedor->respostas["POST /api/links"] = k.resposta;
+        provedor->server.received.clear();
+        TCieloCheckout c;
+        std::string retorno;
+        const std::string r = c.CriarLinkPagamento("9001", retorno);
+        EXPECT_NE(r.find(k.mensagem), std::string::npos) << r;
+        EXPECT_EQ(ladrao.received.size(), 0);
+        qsizetype links = 0;
+        for (const auto& rec : provedor->server.received) links += rec.path == "/api/links";
+        EXPECT_EQ(links, 1);
+        EXPECT_EQ(pedido("ID_LINK"), "");
+        EXPECT_EQ(historico(), "");
+        EXPECT_NE(valor("SELECT SITUACAO FROM MERIX_MAT.INTEGRACAO_LOG"), "Integração Concluida");
     }
 }
 

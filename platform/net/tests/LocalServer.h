@@ -55,6 +55,8 @@ struct Answer {
   bool silent = false;  // read the request, never answer
   int trickleMs = 0;    // > 0: send the body one byte-chunk at a time with this pause
   int trickleChunks = 1;
+  bool drop = false;      // read the request, close the connection without a word
+  bool noLength = false;  // no Content-Length: the body ends when the connection closes
 };
 
 struct TlsIdentity {
@@ -204,9 +206,14 @@ class LocalServer : public QTcpServer {
     received.append(req);
     const Answer a = handler_(req);
     if (a.silent) return;
+    if (a.drop) {
+      socket->abort();
+      return;
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + a.reason + "\r\n";
     for (const auto& h : a.headers) head += h.first + ": " + h.second + "\r\n";
-    head += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (!a.noLength) head += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
     if (a.trickleMs <= 0) {
       socket->write(head + a.body);
       socket->disconnectFromHost();

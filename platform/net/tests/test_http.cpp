@@ -266,3 +266,118 @@ TEST_F(HttpTls, SelfSignedServerRefusedUnlessTrusted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The outside-call guards, each against a loopback server that misbehaves in one way.
+TEST_F(Http, CallsThatChangeStateAreSentOnceAndAnswersAreBounded) {
+  auto dropping = [](const Received&) {
+    Answer a;
+    a.drop = true;
+    return a;
+  };
+  auto big = [](const Received&) { return Ok(QByteArray(5000, 'x')); };
+  auto bigWithoutLength = [](const Received&) {
+    Answer a = Ok(QByteArray(5000, 'x'));
+    a.noLength = true;
+    a.trickleMs = 10;
+    a.trickleChunks = 10;
+    return a;
+  };
+  auto slow = [](const Received&) {
+    Answer a = Ok(QByteArray(200, 'x'));
+    a.trickleMs = 50;  // a steady trickle that never trips the read time-out
+    a.trickleChunks = 200;
+    return a;
+  };
+  struct Case {
+    const char* name;
+    QByteArray method;
+    LocalServer::Handler handler;
+    net::HeaderList headers;
+    net::HttpError error;
+    QString text;          // part of the message
+    qsizetype received;    // requests the server saw; -1: any number
+  } cases[] = {
+      {"POST dropped before the answer", "POST", dropping, {}, net::HttpError::Refused, "não foi repetido", 1},
+      {"PUT dropped before the answer", "PUT", dropping, {}, net::HttpError::Refused, "não foi repetido", 1},
+      {"DELETE dropped before the answer", "DELETE", dropping, {}, net::HttpError::Refused, "não foi repetido", 1},
+      {"GET dropped: reading twice is harmless", "GET", dropping, {}, net::HttpError::Connection, "", -1},
+      {"answer over the cap", "POST", big, {}, net::HttpError::TooLarge, "passa de 1000 bytes", 1},
+      {"answer over the cap, no length given", "GET", bigWithoutLength, {}, net::HttpError::TooLarge,
+       "passa de 1000 bytes", 1},
+      {"a byte at a time past the deadline", "GET", slow, {}, net::HttpError::Timeout, "no prazo de 600 ms", 1},
+      {"a token with a line break", "POST", big, {{"Authorization", "tok\r\nX-Injected: yes"}},
+       net::HttpError::Refused, "Authorization tem quebra de linha", 0},
+      {"a header name with a line break", "GET", big, {{"X-A\nX-B", "1"}}, net::HttpError::Refused,
+       "tem quebra de linha", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalServer server(c.handler);
+    net::HttpClient client;
+    client.setTimeout(2000);
+    client.setDeadline(600);
+    client.setMaxAnswerBytes(1000);
+    const net::HttpResponse r = client.send({c.method, server.url("/call"), c.headers, "{\"pedido\": 1}"});
+    EXPECT_EQ(r.error, c.error) << r.errorText.toStdString();
+    EXPECT_TRUE(r.errorText.contains(c.text)) << r.errorText.toStdString();
+    if (c.received >= 0) {
+      EXPECT_EQ(server.received.size(), c.received);
+    }
+    for (const auto& rec : server.received) EXPECT_FALSE(rec.hasHeader("X-Injected"));
+  }
+}
+
+// A call that changes state follows a redirect only to its own origin; a read follows as before.
+TEST_F(Http, RedirectsOfCallsThatChangeStayWithTheirOrigin) {
+  LocalServer other([](const Received& r) { return Ok("other:" + r.body); });
+  const QByteArray otherUrl = other.url("/steal").toEncoded();
+  LocalServer server([&](const Received& r) {
+    Answer a = Ok("here:" + r.body);
+    if (r.path == "/away" || r.path == "/same") {
+      a.status = 307;
+      a.reason = "Temporary Redirect";
+      a.headers = {{"Location", r.path == "/away" ? otherUrl : QByteArray("/landed")}};
+    }
+    return a;
+  });
+  net::HttpClient client;
+  client.setFollowRedirects(true);
+  const net::HttpResponse away = client.post(server.url("/away"), "{\"pedido\": 1}", "application/json");
+  EXPECT_EQ(away.error, net::HttpError::Refused);
+  EXPECT_TRUE(away.errorText.contains(QStringLiteral("redirecionou"))) << away.errorText.toStdString();
+  EXPECT_TRUE(away.body.isEmpty());
+  EXPECT_EQ(other.received.size(), 0);
+
+  const net::HttpResponse same = client.post(server.url("/same"), "{\"pedido\": 2}", "application/json");
+  ASSERT_TRUE(same.ok()) << same.errorText.toStdString();
+  EXPECT_EQ(same.body, "here:{\"pedido\": 2}");
+
+  const net::HttpResponse read = client.get(server.url("/away"));
+  ASSERT_TRUE(read.ok()) << read.errorText.toStdString();
+  EXPECT_EQ(read.body, "other:");
+}
+
+}  // namespace
+
+// https to http, even on the same host, is refused for a call that changes state.
+TEST_F(HttpTls, RedirectOfAPostFromHttpsToHttpIsRefused) {
+  LocalServer plain([](const Received& r) { return Ok("clear:" + r.body); });
+  const QByteArray plainUrl = plain.url("/clear").toEncoded();
+  LocalServer secure([&](const Received&) {
+    Answer a;
+    a.status = 307;
+    a.reason = "Temporary Redirect";
+    a.headers = {{"Location", plainUrl}};
+    return a;
+  }, identity_);
+  net::HttpClient client;
+  client.setTimeout(5000);
+  client.setFollowRedirects(true);
+  ASSERT_TRUE(client.addTrustedCaCertificatesFromPem(identity_->certificatePem));
+  const net::HttpResponse r = client.post(secure.url("/link"), "{\"cartao\": 1}", "application/json");
+  EXPECT_EQ(r.error, net::HttpError::Refused) << r.errorText.toStdString();
+  EXPECT_EQ(plain.received.size(), 0);
+  EXPECT_EQ(secure.received.size(), 1);
+}

@@ -204,6 +204,16 @@ TEST(SoapAnswer, FaultsAndBadAnswersAreTheirOwnResults) {
     EXPECT_EQ(r.status, Result::Status::Malformed) << b.left(120).constData();
     EXPECT_FALSE(r.message().isEmpty());
   }
+  // Many flat items: refused once the count passes the cap, before the rest is read into a tree.
+  auto items = [](int n) {
+    QByteArray b = "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\"><env:Body><r>";
+    for (int k = 0; k < n; ++k) b += "<i>1</i>";
+    return b + "</r></env:Body></env:Envelope>";
+  };
+  EXPECT_EQ(net::soap::ParseEnvelope(items(1000)).status, Result::Status::Ok);
+  const Result many = net::soap::ParseEnvelope(items(1000000));
+  EXPECT_EQ(many.status, Result::Status::Malformed);
+  EXPECT_TRUE(many.message().contains(QStringLiteral("passa de 100000 elementos"))) << many.message().toStdString();
   // Well-formed SOAP, but not the shape a CepStructArray answer has.
   const QByteArray scalar = "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\"><env:Body><r>"
                             "<return>texto</return></r></env:Body></env:Envelope>";
