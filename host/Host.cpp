@@ -3,11 +3,13 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <filesystem>
 #include <stdexcept>
 
 #include "erpdb/Erpdb.h"
 #include "host/ElfExports.h"
+#include "platform/db/Locks.h"
 #include "platform/db/OraError.h"
 #include "platform/settings/Settings.h"
 
@@ -33,6 +35,13 @@ void Host::login(const LoginData& data) {
     std::error_code ec;
     if (data.database.empty() || !std::filesystem::is_regular_file(data.database, ec))
         throw db::OraError(12154, "TNS:could not resolve the connect identifier specified (" + data.database + ")");
+    // How long a statement waits for another workstation's lock before ORA-30006 (the
+    // environment's ERP_DATABASE_LOCK_WAIT_MS, or the settings file).
+    if (const std::string espera = settings::value("database/lock_wait_ms"); !espera.empty()) {
+        int ms = 0;
+        const auto [fim, ec] = std::from_chars(espera.data(), espera.data() + espera.size(), ms);
+        if (ec == std::errc() && fim == espera.data() + espera.size() && ms >= 0) db::locks::setDefaultWaitMs(ms);
+    }
     auto conn = erpdb::open(data.database, data.user, data.password);
     // After connecting: the role every ERP user works through, enabled by the deployment's role
     // password, which the connection is refused without; then the session's NLS settings and the
