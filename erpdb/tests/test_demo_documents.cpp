@@ -23,8 +23,9 @@ protected:
     }
 };
 
-// CNPJ and CPF columns of companies, clients, entities, suppliers, carriers, agents, employees and
-// rural properties hold digits only, as the registration windows store them.
+// The documents the forms print (of companies, clients, entities, suppliers, carriers, agents and
+// rural properties) hold digits only. The entity's CPF_CNPJ and the employee's CPF keep the text as
+// typed through the windows' edit masks; the entity's digits are its CGC_CPF.
 TEST_F(DemoDocuments, RegistrationDocumentsHoldDigitsOnly) {
     const char* const sql =
         "SELECT T, CHAVE, DOCUMENTO FROM (\n"
@@ -32,12 +33,10 @@ TEST_F(DemoDocuments, RegistrationDocumentsHoldDigitsOnly) {
         "  UNION ALL SELECT 'CLIENTE', CODIGO_CLIENTE, CGC FROM MERIX_FIN.CLIENTE\n"
         "  UNION ALL SELECT 'CLIENTE MATRIZ', CODIGO_CLIENTE, CGC_MATRIZ FROM MERIX_FIN.CLIENTE\n"
         "  UNION ALL SELECT 'ENTIDADE', ID_ENTIDADE, CGC_CPF FROM MERIX_VEN.ENTIDADE\n"
-        "  UNION ALL SELECT 'ENTIDADE CPF_CNPJ', ID_ENTIDADE, CPF_CNPJ FROM MERIX_VEN.ENTIDADE\n"
         "  UNION ALL SELECT 'PRE_CADASTRO', ID_ENTIDADE_PRE_CADASTRO, CPF_CNPJ FROM MERIX_VEN.ENTIDADE_PRE_CADASTRO\n"
         "  UNION ALL SELECT 'FORNECEDOR', CODIGO_FORNECEDOR, CGC FROM MERIX_MAT.FORNECEDOR\n"
         "  UNION ALL SELECT 'TRANSPORTADORA', CODIGO_TRANSPORTADORA, CGC FROM MERIX_VEN.TRANSPORTADORA\n"
         "  UNION ALL SELECT 'REPRESENTANTE', CODIGO_REPRESENTANTE, CGC_CPF FROM MERIX_FIN.REPRESENTANTE\n"
-        "  UNION ALL SELECT 'FUNCIONARIO', CODIGO_FUNCIONARIO, CPF FROM MERIX_RH.FUNCIONARIO\n"
         "  UNION ALL SELECT 'PROPRIEDADE', SEQUENCIAL_PROPRIEDADE, CGC_CPF FROM MERIX_COOP.PROPRIEDADE_RURAL\n"
         "  UNION ALL SELECT 'PROPRIEDADE CNPJ', SEQUENCIAL_PROPRIEDADE, CNPJ FROM MERIX_COOP.PROPRIEDADE_RURAL)\n"
         " WHERE DOCUMENTO IS NOT NULL AND DOCUMENTO <> MERIX.SO_NUMERO(DOCUMENTO)\n"

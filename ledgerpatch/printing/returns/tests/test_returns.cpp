@@ -196,11 +196,17 @@ TEST_F(DevolucaoTest, AReturnThatDoesNotFitItsFormStopsTheRunAndKeepsTheOnesBefo
         ui::Messages::clearLog();
         const bool parou = ImprimeAteParar(c.forma->layout, {primeira, segunda});
         const auto p = nota_teste::Paginas(Paginas());
-        const std::string primeiraImpressa = "I 1" + std::to_string(primeira) + ";";
+        // Each return is printed under its entry invoice's number.
+        auto entrada = [this](long long devolucao) {
+            return Valor("SELECT E.NOTA_ENTRADA FROM MERIX_MAT.NOTA_ENTRADA E, MERIX_VEN.DEVOLUCAO_CLIENTE D "
+                         "WHERE E.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA AND D.ID_DEVOLUCAO_CLIENTE = " +
+                         std::to_string(devolucao));
+        };
+        const std::string primeiraImpressa = "I " + entrada(primeira) + ";";
         if (c.cabe) {
             EXPECT_FALSE(parou);
             EXPECT_EQ(p.size(), 2u);
-            EXPECT_EQ(EstadoDevolucoes({primeira, segunda}), primeiraImpressa + "I 1" + std::to_string(segunda) + ";");
+            EXPECT_EQ(EstadoDevolucoes({primeira, segunda}), primeiraImpressa + "I " + entrada(segunda) + ";");
             continue;
         }
         EXPECT_TRUE(parou);
@@ -376,9 +382,10 @@ TEST_F(DevolucaoTest, TheSelfNumberingFormsDrawOnlyANumberTheyRecord) {
         {"no counter", &kNorte, 0, "'A', NULL", "A", false, "", "A ;", "<none>"},
         {"cancelled entry written", &kUlmerat, 0, "'A', NULL", "C", true, "36501", "I 36501;", "36501"},
         // Series 6: the company's entry invoices, outgoing invoices and returns; the counter stays.
-        {"series 6", &kDastrelCP, 0, "'A', NULL", "A", true, "36923", "I 36923;", "36900"},
-        {"series 6 reprint", &kDastrelCP, 0, "'I', 36920", "A", true, "36920", "I 36920;", "36900"},
-        {"series 6 controlled", &kDastrelCP, 1, "'A', NULL", "A", true, "36921", "I 36921;", "36900"},
+        // The form prints the number in six digits.
+        {"series 6", &kDastrelCP, 0, "'A', NULL", "A", true, "036923", "I 36923;", "36900"},
+        {"series 6 reprint", &kDastrelCP, 0, "'I', 36920", "A", true, "036920", "I 36920;", "36900"},
+        {"series 6 controlled", &kDastrelCP, 1, "'A', NULL", "A", true, "036921", "I 36921;", "36900"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -143,7 +143,7 @@ TEST_F(DevolucaoDulveroTest, EachAddressColumnFallsBackToTheClientsWhereThePrope
     } casos[] = {
         {"ENDERECO", 13, 24, "RUA DAS FLORES 120"},
         {"CIDADE", 15, 24, "SAO PAULO"},
-        {"CNPJ", 11, 101, "12.345.678/0001-95"},
+        {"CNPJ", 11, 101, "12345678000195"},  // as stored: this form prints the document unmasked
         {"CEP", 13, 109, "01010-000"},
         {"INSCRICAO_ESTADUAL", 15, 102, "110042490114"},
         {nullptr, 13, 24, "RUA DAS FLORES 120"},

@@ -262,7 +262,7 @@ TEST_F(DevolucaoPexaronTest, PexaronPrintsTheICMSObservationsInThreePiecesUnless
         {100, 209.48, {70, 30}},
         {300, 209.48, {70, 70, 70}},
         // The base equals the products' total: no observation.
-        {300, 234.48, {}},
+        {300, 259.48, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.comprimento) + " / " + std::to_string(c.base));

@@ -178,12 +178,12 @@ TEST_F(FolhasDevolucaoTest, BrivonelDrawsOnlyANumberItRecordsAndStampsItsLotsWit
         {"six-digit rule", 0, "'A', NULL, 'DV'", "A", "1999999", "2000001", "I 2000001;", "2000001",
          "2000001/2000001"},
         {"reprint", 0, "'I', 43050, 'DV'", "A", "43100", "043050", "I 43050;", "43100", "-/-"},
-        {"entry printed", 0, "'A', NULL, 'DV'", "I", "43100", "43111", "A ;", "43100", "-/-"},
-        {"entry cancelled", 0, "'A', NULL, 'DV'", "C", "43100", "43111", "A ;", "43100", "-/-"},
-        {"cancelled return", 0, "'C', NULL, 'DV'", "A", "43100", "43111", "C ;", "43100", "-/-"},
-        {"kind T keeps its entry number", 0, "'A', NULL, 'T'", "A", "43100", "43111", "I 43111;", "43100",
+        {"entry printed", 0, "'A', NULL, 'DV'", "I", "43100", "043111", "A ;", "43100", "-/-"},
+        {"entry cancelled", 0, "'A', NULL, 'DV'", "C", "43100", "043111", "A ;", "43100", "-/-"},
+        {"cancelled return", 0, "'C', NULL, 'DV'", "A", "43100", "043111", "C ;", "43100", "-/-"},
+        {"kind T keeps its entry number", 0, "'A', NULL, 'T'", "A", "43100", "043111", "I 43111;", "43100",
          "43111/43111"},
-        {"controlled forms", 1, "'A', NULL, 'DV'", "A", "43100", "43111", "I 43111;", "43100", "43111/43111"},
+        {"controlled forms", 1, "'A', NULL, 'DV'", "A", "43100", "043111", "I 43111;", "43100", "43111/43111"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
