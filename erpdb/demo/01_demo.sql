@@ -17,7 +17,7 @@ INSERT INTO MERIX_FIS.EMPRESA (
   CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC, INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO,
   CODIGO_CIDADE, CIDADE, UF, CEP, TELEFONE, EMAIL, RAMO_ATIVIDADE, SIF, VERSAO_XML_NFE)
 VALUES (
-  1, 'Frigorífico Vale do Taquari Ltda', 'Frigo Taquari', '11.222.333/0001-81', '0960012345',
+  1, 'Frigorífico Vale do Taquari Ltda', 'Frigo Taquari', '11222333000181', '0960012345',
   'Rodovia RS-130, Km 12', 's/n', 'Distrito Industrial', 4311403, 'Lajeado', 'RS', '95900-000',
   '(51) 3714-0000', 'contato@frigotaquari.example', 'AGRI', 1234, '4.00');
 

@@ -19,15 +19,15 @@ VALUES (34, 'SP', 1, 'ICMS DIFERIDO CONFORME ARTIGO 12 DO REGULAMENTO DO ICMS DO
 INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC, INSCRICAO_ESTADUAL, ENDERECO, NUMERO,
   BAIRRO, CIDADE, UF, CEP, RAMO_ATIVIDADE, SIF)
   SELECT K.E, K.R, K.F, K.CGC, K.IE, 'Av. das Industrias', '900', 'Distrito Industrial', K.CID, K.UF, K.CEP, 'FRIG', K.SIF
-    FROM (SELECT 341 E, 'Orvalen Alimentos Ltda.' R, 'Orvalen' F, '61.222.333/0001-44' CGC, '110222333444' IE,
+    FROM (SELECT 341 E, 'Orvalen Alimentos Ltda.' R, 'Orvalen' F, '61222333000144' CGC, '110222333444' IE,
                  'Presidente Prudente' CID, 'SP' UF, '19013-000' CEP, 3344 SIF FROM DUAL
-          UNION ALL SELECT 343, 'Glendors Quillon S.A.', 'Glendors Quillon', '61.222.333/0003-06', '110222333555',
+          UNION ALL SELECT 343, 'Glendors Quillon S.A.', 'Glendors Quillon', '61222333000306', '110222333555',
                  'Aracatuba', 'SP', '16010-000', 3355 FROM DUAL
-          UNION ALL SELECT 344, 'Crovane Carnes Ltda.', 'Crovane', '61.222.333/0004-97', '110222333666',
+          UNION ALL SELECT 344, 'Crovane Carnes Ltda.', 'Crovane', '61222333000497', '110222333666',
                  'Bauru', 'SP', '17010-000', 3366 FROM DUAL
-          UNION ALL SELECT 345, 'Hexilu Comercio de Alimentos Ltda.', 'Hexilu', '61.222.333/0005-78', '110222333777',
+          UNION ALL SELECT 345, 'Hexilu Comercio de Alimentos Ltda.', 'Hexilu', '61222333000578', '110222333777',
                  'Marilia', 'SP', '17500-000', NULL FROM DUAL
-          UNION ALL SELECT 342, 'Tavrex Industria de Carnes S.A.', 'Tavrex', '61.222.333/0006-59', '110222333888',
+          UNION ALL SELECT 342, 'Tavrex Industria de Carnes S.A.', 'Tavrex', '61222333000659', '110222333888',
                  'Sao Jose do Rio Preto', 'SP', '15010-000', 3388 FROM DUAL) K;
 INSERT INTO MERIX_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA)
   SELECT K.E, K.S FROM (SELECT 341 E, 34100 S FROM DUAL UNION ALL SELECT 343, 34300 FROM DUAL

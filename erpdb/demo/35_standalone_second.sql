@@ -7,21 +7,21 @@
 INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC, INSCRICAO_ESTADUAL, ENDERECO, NUMERO,
   BAIRRO, CIDADE, UF, CEP, RAMO_ATIVIDADE, SIF)
   SELECT K.E, K.R, K.F, K.CGC, K.IE, 'Rod. dos Frigorificos', '350', 'Zona Industrial', K.CID, 'SP', K.CEP, K.RA, K.SIF
-    FROM (SELECT 350 E, 'Dastrel Alimentos S.A.' R, 'Dastrel' F, '62.350.000/0001-10' CGC, '350000000110' IE,
+    FROM (SELECT 350 E, 'Dastrel Alimentos S.A.' R, 'Dastrel' F, '62350000000110' CGC, '350000000110' IE,
                  'Campinas' CID, '13010-000' CEP, 'FRIG' RA, 3501 SIF FROM DUAL
-          UNION ALL SELECT 351, 'Dastrel CP Ltda.', 'Dastrel CP', '62.351.000/0001-20', '351000000120', 'Campinas',
+          UNION ALL SELECT 351, 'Dastrel CP Ltda.', 'Dastrel CP', '62351000000120', '351000000120', 'Campinas',
                  '13010-100', 'FRIG', 3511 FROM DUAL
-          UNION ALL SELECT 352, 'Trelbom Carnes Ltda.', 'Trelbom', '62.352.000/0001-30', '352000000130', 'Sorocaba',
+          UNION ALL SELECT 352, 'Trelbom Carnes Ltda.', 'Trelbom', '62352000000130', '352000000130', 'Sorocaba',
                  '18010-000', 'FRIG', 3521 FROM DUAL
-          UNION ALL SELECT 353, 'Vunda Alimentos S.A.', 'Vunda', '62.353.000/0001-40', '353000000140', 'Jundiai',
+          UNION ALL SELECT 353, 'Vunda Alimentos S.A.', 'Vunda', '62353000000140', '353000000140', 'Jundiai',
                  '13201-000', 'FRIG', 3531 FROM DUAL
-          UNION ALL SELECT 354, 'Kalvoto Frigorifico Ltda.', 'Kalvoto', '62.354.000/0001-50', '354000000150', 'Limeira',
+          UNION ALL SELECT 354, 'Kalvoto Frigorifico Ltda.', 'Kalvoto', '62354000000150', '354000000150', 'Limeira',
                  '13480-000', 'FRIG', 3541 FROM DUAL
-          UNION ALL SELECT 355, 'Seqanto Carnes Ltda.', 'Seqanto', '62.355.000/0001-60', '355000000160', 'Franca',
+          UNION ALL SELECT 355, 'Seqanto Carnes Ltda.', 'Seqanto', '62355000000160', '355000000160', 'Franca',
                  '14400-000', 'FRIG', 3551 FROM DUAL
-          UNION ALL SELECT 357, 'Ulmerat Frigorificos S.A.', 'Ulmerat', '62.357.000/0001-80', '357000000180', 'Marilia',
+          UNION ALL SELECT 357, 'Ulmerat Frigorificos S.A.', 'Ulmerat', '62357000000180', '357000000180', 'Marilia',
                  '17501-000', 'FRIG', 3571 FROM DUAL
-          UNION ALL SELECT 356, 'Brivonel Agropecuaria S.A.', 'Brivonel', '62.356.000/0001-70', '356000000170',
+          UNION ALL SELECT 356, 'Brivonel Agropecuaria S.A.', 'Brivonel', '62356000000170', '356000000170',
                  'Sao Carlos', '13560-000', 'AGRO', 3561 FROM DUAL) K
    WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIS.EMPRESA X WHERE X.CODIGO_EMPRESA = K.E);
 INSERT INTO MERIX_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA)

@@ -6,9 +6,9 @@ INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC,
   BAIRRO, CIDADE, UF, CEP, RAMO_ATIVIDADE, SIF)
   SELECT K.E, K.R, K.F, K.CGC, K.IE, 'Rod. Washington Luis', '370', 'Distrito Industrial', K.CID, 'SP', K.CEP, 'FRIG',
          K.SIF
-    FROM (SELECT 370 E, 'Pexaron Alimentos e Servicos Ltda.' R, 'Pexaron' F, '63.370.000/0001-10' CGC,
+    FROM (SELECT 370 E, 'Pexaron Alimentos e Servicos Ltda.' R, 'Pexaron' F, '63370000000110' CGC,
                  '370000000110' IE, 'Araraquara' CID, '14801-000' CEP, 3701 SIF FROM DUAL
-          UNION ALL SELECT 371, 'Trovisk Carnes e Servicos S.A.', 'Trovisk', '63.371.000/0001-20', '371000000120',
+          UNION ALL SELECT 371, 'Trovisk Carnes e Servicos S.A.', 'Trovisk', '63371000000120', '371000000120',
                  'Rio Claro', '13500-000', 3711 FROM DUAL) K
    WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIS.EMPRESA X WHERE X.CODIGO_EMPRESA = K.E);
 INSERT INTO MERIX_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA)

@@ -6,13 +6,13 @@ INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC,
   ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, RAMO_ATIVIDADE, SIF)
   SELECT K.E, K.R, K.F, K.C, K.I, 'RODOVIA WASHINGTON LUIS, KM 235', 's/n', 'DISTRITO INDUSTRIAL', 'SAO CARLOS', 'SP',
          '13565-000', K.RAMO, K.SIF
-    FROM (SELECT 620 E, 'Dastrel Alimentos S.A.' R, 'Dastrel' F, '61.338.442/0002-71' C, '637112908225' I,
+    FROM (SELECT 620 E, 'Dastrel Alimentos S.A.' R, 'Dastrel' F, '61338442000271' C, '637112908225' I,
                  'FRIG' RAMO, 4412 SIF FROM DUAL
-          UNION ALL SELECT 621, 'Dastrel Alimentos S.A. - CP', 'Dastrel CP', '61.338.442/0003-52', '637112908336',
+          UNION ALL SELECT 621, 'Dastrel Alimentos S.A. - CP', 'Dastrel CP', '61338442000352', '637112908336',
                  'FRIG', 4413 FROM DUAL
-          UNION ALL SELECT 622, 'Pexaron Frigorifico Ltda.', 'Pexaron', '72.114.660/0001-08', '445190227110', 'FRIG',
+          UNION ALL SELECT 622, 'Pexaron Frigorifico Ltda.', 'Pexaron', '72114660000108', '445190227110', 'FRIG',
                  5120 FROM DUAL
-          UNION ALL SELECT 623, 'Trovisk Carnes S.A.', 'Trovisk', '83.602.118/0001-44', '556281339221', 'FRIG', 5233
+          UNION ALL SELECT 623, 'Trovisk Carnes S.A.', 'Trovisk', '83602118000144', '556281339221', 'FRIG', 5233
             FROM DUAL) K
    -- Company 6 is also the return forms' (36_returns.sql): whichever file comes first adds it.
    WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = K.E);

@@ -7,13 +7,13 @@ INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC,
   ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, RAMO_ATIVIDADE, SIF)
   SELECT K.E, K.R, K.F, K.C, '2540063' || K.E, 'Rodovia SC-150, Km ' || (K.E - 600), 's/n', 'Industrial',
          'Lages', 'SC', '88500-000', 'FRIG', 8000 + K.E
-    FROM (SELECT 630 E, 'Trelbom Alimentos S.A.' R, 'Trelbom' F, '41.630.001/0001-10' C FROM DUAL
-          UNION ALL SELECT 631, 'Vunda Carnes Ltda.', 'Vunda', '41.631.001/0001-20' FROM DUAL
-          UNION ALL SELECT 632, 'Kalvoto Frigorifico S.A.', 'Kalvoto', '41.632.001/0001-30' FROM DUAL
-          UNION ALL SELECT 633, 'Hovalmira Carnes S.A.', 'Hovalmira', '41.633.001/0001-40' FROM DUAL
-          UNION ALL SELECT 634, 'Ulmerat Alimentos Ltda.', 'Ulmerat', '41.634.001/0001-50' FROM DUAL
-          UNION ALL SELECT 635, 'Seqanto Industria de Alimentos Ltda.', 'Seqanto', '41.635.001/0001-60' FROM DUAL
-          UNION ALL SELECT 636, 'Brivonel Agroquimica Ltda.', 'Brivonel', '41.636.001/0001-70' FROM DUAL) K;
+    FROM (SELECT 630 E, 'Trelbom Alimentos S.A.' R, 'Trelbom' F, '41630001000110' C FROM DUAL
+          UNION ALL SELECT 631, 'Vunda Carnes Ltda.', 'Vunda', '41631001000120' FROM DUAL
+          UNION ALL SELECT 632, 'Kalvoto Frigorifico S.A.', 'Kalvoto', '41632001000130' FROM DUAL
+          UNION ALL SELECT 633, 'Hovalmira Carnes S.A.', 'Hovalmira', '41633001000140' FROM DUAL
+          UNION ALL SELECT 634, 'Ulmerat Alimentos Ltda.', 'Ulmerat', '41634001000150' FROM DUAL
+          UNION ALL SELECT 635, 'Seqanto Industria de Alimentos Ltda.', 'Seqanto', '41635001000160' FROM DUAL
+          UNION ALL SELECT 636, 'Brivonel Agroquimica Ltda.', 'Brivonel', '41636001000170' FROM DUAL) K;
 -- Ulmerat's company is in the soap business (it states the retained ICMS).
 UPDATE MERIX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'SOAP' WHERE CODIGO_EMPRESA = 634;
 INSERT INTO MERIX_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE, IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE)
@@ -31,7 +31,7 @@ INSERT INTO MERIX_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALU
 -- Company 6 (Ulmerat's invoice with the company's ICMS base line), unless it is there already.
 INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC, INSCRICAO_ESTADUAL, ENDERECO,
   NUMERO, BAIRRO, CIDADE, UF, CEP, RAMO_ATIVIDADE, SIF)
-  SELECT 6, 'Ulmerat Quimica Ltda.', 'Ulmerat Quimica', '41.600.001/0001-60', '254006006', 'Rua da Industria', '60',
+  SELECT 6, 'Ulmerat Quimica Ltda.', 'Ulmerat Quimica', '41600001000160', '254006006', 'Rua da Industria', '60',
          'Industrial', 'Lages', 'SC', '88500-000', 'QUIM', 8006
     FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIS.EMPRESA WHERE CODIGO_EMPRESA = 6);
 INSERT INTO MERIX_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE, IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE)

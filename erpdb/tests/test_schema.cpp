@@ -145,7 +145,7 @@ TEST_F(Schema, CoreHelperStatementsOnTheDemo) {
          {{"1", Value("1")}}, "R"},
         {"select e.cgc cnpj, p.edoc_host from merix_fis.empresa e, merix_nfe.parametros p "
          "where p.codigo_empresa = e.codigo_empresa and e.codigo_empresa = MERIX.PKG_MERIX.GET_EMPRESA",
-         {}, "11.222.333/0001-81"},
+         {}, "11222333000181"},
         {"select count(*) from merix.empresas_permitidas", {}, "1"},
     };
     for (const auto& c : cases) {

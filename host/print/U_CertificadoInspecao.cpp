@@ -44,9 +44,11 @@ namespace {
     "       MERIX_FIS.EMPRESA E, MERIX_VEN.ROMANEIO R,\n"
 
 // The lots of the selected orders' invoiced items, by product (and by order for the statements
-// whose layouts stamp per order and product).
-#define LOTES_DOS_ITENS(CHAVE, EXTRA)                                                                     \
-    "       (SELECT " CHAVE " PR.SEQUENCIAL_PRODUTO, NVL(PR.DESCRICAO_CERTIFICADO, PR.DESCRICAO) DESCRICAO,\n" \
+// whose layouts stamp per order and product). DESCRICAO_ITEM is the line's text: the product's
+// billing description in the window's own statement, its certificate text (else its name) in the
+// two per-order statements.
+#define LOTES_DOS_ITENS(CHAVE, DESCRICAO_ITEM, EXTRA)                                                     \
+    "       (SELECT " CHAVE " PR.SEQUENCIAL_PRODUTO, " DESCRICAO_ITEM " DESCRICAO,\n"                        \
     "               PR.ESPECIE_VOLUME NATUREZA_VOLUME, PR.ESPECIE_VOLUME EMBALAGEM, PR.SIF,\n"              \
     "               SUM(LE.PESO) PESO, COUNT(LE.ID_LOTE_ENTRADA) QUANTIDADE, COUNT(LE.ID_LOTE_ENTRADA) NUMERO_VOLUMES\n" \
     EXTRA                                                                                                 \
@@ -58,7 +60,11 @@ namespace {
     "           AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"                                \
     "           AND LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE\n"                                      \
     "           AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"                                         \
-    "         GROUP BY " CHAVE " PR.SEQUENCIAL_PRODUTO, PR.DESCRICAO_CERTIFICADO, PR.DESCRICAO, PR.ESPECIE_VOLUME, PR.SIF) L\n"
+    "         GROUP BY " CHAVE " PR.SEQUENCIAL_PRODUTO, PR.DESCRICAO_CERTIFICADO, PR.DESCRICAO_FATURAMENTO, PR.DESCRICAO,\n" \
+    "               PR.ESPECIE_VOLUME, PR.SIF) L\n"
+
+#define DESCRICAO_CERTIFICADO_ITEM "NVL(PR.DESCRICAO_CERTIFICADO, PR.DESCRICAO)"
+#define DESCRICAO_FATURAMENTO_ITEM "PR.DESCRICAO_FATURAMENTO"
 
 #define FIM_CERTIFICADO                                                                                   \
     " WHERE E.CODIGO_EMPRESA = H.CODIGO_EMPRESA\n"                                                         \
@@ -67,18 +73,18 @@ namespace {
 
 const char* const kItensPadrao =
     "SELECT L.DESCRICAO, L.PESO, L.QUANTIDADE, L.NUMERO_VOLUMES, L.EMBALAGEM, L.NATUREZA_VOLUME, L.SIF,\n"
-    CABECALHO_CERTIFICADO ORIGEM_CERTIFICADO LOTES_DOS_ITENS("", "") FIM_CERTIFICADO;
+    CABECALHO_CERTIFICADO ORIGEM_CERTIFICADO LOTES_DOS_ITENS("", DESCRICAO_FATURAMENTO_ITEM, "") FIM_CERTIFICADO;
 
 const char* const kItensFrig =
     "SELECT L.DESCRICAO, L.PESO, L.QUANTIDADE, L.NUMERO_VOLUMES, L.EMBALAGEM, L.NATUREZA_VOLUME, L.SIF,\n"
     "       L.SEQUENCIAL_PEDIDO, L.SEQUENCIAL_PRODUTO,\n"
-    CABECALHO_CERTIFICADO ORIGEM_CERTIFICADO LOTES_DOS_ITENS("IP.SEQUENCIAL_PEDIDO,", "") FIM_CERTIFICADO;
+    CABECALHO_CERTIFICADO ORIGEM_CERTIFICADO LOTES_DOS_ITENS("IP.SEQUENCIAL_PEDIDO,", DESCRICAO_CERTIFICADO_ITEM, "") FIM_CERTIFICADO;
 
 const char* const kItensPintel =
     "SELECT L.DESCRICAO, L.PESO, L.QUANTIDADE, L.NUMERO_VOLUMES, L.EMBALAGEM, L.NATUREZA_VOLUME, L.SIF,\n"
     "       L.SEQUENCIAL_PEDIDO, L.SEQUENCIAL_PRODUTO, L.PRODUCAO_VALIDADE_PRODUTO,\n"
     CABECALHO_CERTIFICADO ORIGEM_CERTIFICADO
-        LOTES_DOS_ITENS("IP.SEQUENCIAL_PEDIDO,",
+        LOTES_DOS_ITENS("IP.SEQUENCIAL_PEDIDO,", DESCRICAO_CERTIFICADO_ITEM,
                         "               , CASE WHEN MIN(LE.DATA_PRODUCAO) IS NULL AND MAX(LE.DATA_VALIDADE) IS NULL THEN NULL"
                         " ELSE 'PROD.: ' || TO_CHAR(MIN(LE.DATA_PRODUCAO), 'DD/MM/YYYY') || ' VAL.: '"
                         " || TO_CHAR(MAX(LE.DATA_VALIDADE), 'DD/MM/YYYY') END PRODUCAO_VALIDADE_PRODUTO\n")

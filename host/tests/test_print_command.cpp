@@ -691,7 +691,7 @@ TEST_F(PrintCommand, ReturnsPrintThroughTheirWindow) {
     Outcome r = print({"ledgerpatch", "ex_impressao_nota_devolucao_quenvar", "--select", "36001", "--out", file});
     ASSERT_EQ(r.rc, 0) << r.output;
     EXPECT_EQ(pagesOf(readFile(file)).size(), 1u);
-    EXPECT_NE(r.output.find("return 36001: state I, entry number 136001"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("return 36001: state I, entry number 20101"), std::string::npos) << r.output;
     EXPECT_EQ(value("SELECT SITUACAO FROM MERIX_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 36001"), "I");
 }
 

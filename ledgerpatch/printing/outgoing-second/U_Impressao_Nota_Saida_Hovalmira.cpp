@@ -160,7 +160,9 @@ void ImprimeNotaSaidaHovalmira(TF_Nota_Faturada*& Janela) {
 
         // Receipt stub.
         rd.Imp(61, 86, numero, clNone);
-        rd.Imp(63, 20, Campo("NOME_CLIENTE").AsString(), clNone);
+        // The stub names the client by its entity code and name; the print query's NOME_CLIENTE
+        // is the name alone, as the other forms print it.
+        rd.Imp(63, 20, Campo("CODIGO_ENTIDADE_CLIENTE").AsString() + " - " + Campo("NOME_CLIENTE").AsString(), clNone);
         rd.Imp(63, 75, "R$ " + Formata(kValor, Campo("valor_total")), clNone);
     }, GravacaoNota);
 }

@@ -35,29 +35,29 @@ INSTANTIATE_TEST_SUITE_P(
     DevolucaoFormas, DevolucaoGolden,
     ::testing::Values(
         // 36002 was printed before: it prints its number again and is not written back.
-        CasoGolden{"quenvar_soltari", &kSoltari, {36001, 36002}, "I 136001;I 136002;", "136001"},
+        CasoGolden{"quenvar_soltari", &kSoltari, {36001, 36002}, "I 20101;I 20102;", "20101"},
         // 36012 is cancelled: printed with its entry number, left cancelled.
-        CasoGolden{"quenvar_drenvik", &kDrenvik, {36011, 36012}, "I 136011;C ;", "136011"},
-        CasoGolden{"quenvar", &kQuenvar, {36021, 36022}, "I 136021;I 136022;", "136022"},
-        CasoGolden{"sormaki", &kSormaki, {36031, 36032}, "I 136031;I 136032;", "136032"},
-        CasoGolden{"trelbom", &kTrelbom, {36041, 36042}, "I 136041;I 136042;", "136042"},
-        CasoGolden{"vunda", &kVunda, {36051, 36052}, "I 136051;I 136052;", "136052"},
+        CasoGolden{"quenvar_drenvik", &kDrenvik, {36011, 36012}, "I 30211;C ;", "30211"},
+        CasoGolden{"quenvar", &kQuenvar, {36021, 36022}, "I 36221;I 36222;", "36222"},
+        CasoGolden{"sormaki", &kSormaki, {36031, 36032}, "I 36331;I 36332;", "36332"},
+        CasoGolden{"trelbom", &kTrelbom, {36041, 36042}, "I 36041;I 36042;", "36042"},
+        CasoGolden{"vunda", &kVunda, {36051, 36052}, "I 36151;I 36152;", "36152"},
         // Numbers drawn from the counter; 36062's entry invoice is cancelled: not written back, so
         // no number is drawn for it and it prints its entry number.
         CasoGolden{"murlanenorte", &kNorte, {36061, 36062}, "I 36401;A ;", "36401"},
         // Ulmerat writes back a cancelled entry invoice too.
         CasoGolden{"ulmerat", &kUlmerat, {36071, 36072}, "I 36501;I 36502;", "36502"},
-        CasoGolden{"quenvar_parvone", &kParvone, {36081, 36082}, "I 136081;I 136082;", "136082"},
-        CasoGolden{"quenvar_calvimor", &kCalvimor, {36091, 36092}, "I 136091;I 136092;", "136092"},
+        CasoGolden{"quenvar_parvone", &kParvone, {36081, 36082}, "I 36681;I 36682;", "36682"},
+        CasoGolden{"quenvar_calvimor", &kCalvimor, {36091, 36092}, "I 36791;I 36792;", "36792"},
         // 30 items over two sheets, the amount carried.
-        CasoGolden{"quenvar_parvone_30", &kParvone, {kLonga}, "I 136099;", "36600"},
-        CasoGolden{"dastrel", &kDastrel, {36101, 36102}, "I 136101;I 136102;", "136102"},
-        CasoGolden{"dastrel_quimica", &kQuimica, {36111, 36112}, "I 136111;I 136112;", "136112"},
-        CasoGolden{"dastrel_30", &kDastrel, {kLonga}, "I 136099;", "36800"},
-        // Series 6 drawn: 136123 after the company's entry invoices, the second one past the first.
-        CasoGolden{"dastrelcp", &kDastrelCP, {36121, 36122}, "I 136123;I 136124;", "36900"},
-        CasoGolden{"orvalen", &kOrvalen, {36101, 36102}, "I 136101;I 136102;", "136102"},
-        CasoGolden{"orvalen_30", &kOrvalen, {kLonga}, "I 136099;", "36800"}),
+        CasoGolden{"quenvar_parvone_30", &kParvone, {kLonga}, "I 36299;", "36600"},
+        CasoGolden{"dastrel", &kDastrel, {36101, 36102}, "I 36801;I 36802;", "36802"},
+        CasoGolden{"dastrel_quimica", &kQuimica, {36111, 36112}, "I 611;I 612;", "612"},
+        CasoGolden{"dastrel_30", &kDastrel, {kLonga}, "I 36299;", "36800"},
+        // Series 6 drawn: 36923 after the company's entry invoices, the second one past the first.
+        CasoGolden{"dastrelcp", &kDastrelCP, {36121, 36122}, "I 36923;I 36924;", "36900"},
+        CasoGolden{"orvalen", &kOrvalen, {36101, 36102}, "I 36801;I 36802;", "36802"},
+        CasoGolden{"orvalen_30", &kOrvalen, {kLonga}, "I 36299;", "36800"}),
     NomeCasoGolden);
 
 // ---------------------------------------------------------------------------------------------
@@ -196,11 +196,17 @@ TEST_F(DevolucaoTest, AReturnThatDoesNotFitItsFormStopsTheRunAndKeepsTheOnesBefo
         ui::Messages::clearLog();
         const bool parou = ImprimeAteParar(c.forma->layout, {primeira, segunda});
         const auto p = nota_teste::Paginas(Paginas());
-        const std::string primeiraImpressa = "I 1" + std::to_string(primeira) + ";";
+        // Each return is printed under its entry invoice's number.
+        auto entrada = [this](long long devolucao) {
+            return Valor("SELECT E.NOTA_ENTRADA FROM MERIX_MAT.NOTA_ENTRADA E, MERIX_VEN.DEVOLUCAO_CLIENTE D "
+                         "WHERE E.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA AND D.ID_DEVOLUCAO_CLIENTE = " +
+                         std::to_string(devolucao));
+        };
+        const std::string primeiraImpressa = "I " + entrada(primeira) + ";";
         if (c.cabe) {
             EXPECT_FALSE(parou);
             EXPECT_EQ(p.size(), 2u);
-            EXPECT_EQ(EstadoDevolucoes({primeira, segunda}), primeiraImpressa + "I 1" + std::to_string(segunda) + ";");
+            EXPECT_EQ(EstadoDevolucoes({primeira, segunda}), primeiraImpressa + "I " + entrada(segunda) + ";");
             continue;
         }
         EXPECT_TRUE(parou);
@@ -225,7 +231,7 @@ TEST_F(DevolucaoTest, ReferencesFillTheFormsRowsAndTheRestIsLeftOut) {
                  {ImprimeNotaDevolucaoSormaki, 0, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.primeira);
-        Executa("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = 136099 "
+        Executa("UPDATE MERIX_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = 36299 "
                 "WHERE ID_DEVOLUCAO_CLIENTE = 36099");
         const std::string p = nota_teste::Paginas(ImprimeDevolucao(c.layout, {kLonga})).at(0);
         EXPECT_EQ(Onde(p, "ENTRADA DEVOLUCAO REFERENTE A:").first, c.primeira);
@@ -348,7 +354,7 @@ TEST_F(DevolucaoTest, OrvalensCarrierDocumentFollowsTheCarriersKind) {
         }
         EXPECT_NE(mensagem.find("36102"), std::string::npos) << mensagem;
         EXPECT_EQ(p.size(), 1u) << "the earlier return printed, the stopped one not";
-        EXPECT_EQ(EstadoDevolucoes({36101, 36102}), "I 136101;A ;");
+        EXPECT_EQ(EstadoDevolucoes({36101, 36102}), "I 36801;A ;");
     }
 }
 
@@ -368,17 +374,18 @@ TEST_F(DevolucaoTest, TheSelfNumberingFormsDrawOnlyANumberTheyRecord) {
         const char* sequencia;  // the counter afterwards
     } casos[] = {
         {"drawn", &kNorte, 0, "'A', NULL", "A", true, "36401", "I 36401;", "36401"},
-        {"entry printed", &kNorte, 0, "'A', NULL", "I", true, "136061", "A ;", "36400"},
-        {"entry cancelled", &kNorte, 0, "'A', NULL", "C", true, "136061", "A ;", "36400"},
+        {"entry printed", &kNorte, 0, "'A', NULL", "I", true, "36461", "A ;", "36400"},
+        {"entry cancelled", &kNorte, 0, "'A', NULL", "C", true, "36461", "A ;", "36400"},
         {"reprint", &kNorte, 0, "'I', 36390", "A", true, "36390", "I 36390;", "36400"},
-        {"cancelled return", &kNorte, 0, "'C', NULL", "A", true, "136061", "C ;", "36400"},
-        {"controlled", &kNorte, 1, "'A', NULL", "A", true, "136061", "I 136061;", "136061"},
+        {"cancelled return", &kNorte, 0, "'C', NULL", "A", true, "36461", "C ;", "36400"},
+        {"controlled", &kNorte, 1, "'A', NULL", "A", true, "36461", "I 36461;", "36461"},
         {"no counter", &kNorte, 0, "'A', NULL", "A", false, "", "A ;", "<none>"},
         {"cancelled entry written", &kUlmerat, 0, "'A', NULL", "C", true, "36501", "I 36501;", "36501"},
         // Series 6: the company's entry invoices, outgoing invoices and returns; the counter stays.
-        {"series 6", &kDastrelCP, 0, "'A', NULL", "A", true, "136123", "I 136123;", "36900"},
-        {"series 6 reprint", &kDastrelCP, 0, "'I', 136120", "A", true, "136120", "I 136120;", "36900"},
-        {"series 6 controlled", &kDastrelCP, 1, "'A', NULL", "A", true, "136121", "I 136121;", "36900"},
+        // The form prints the number in six digits.
+        {"series 6", &kDastrelCP, 0, "'A', NULL", "A", true, "036923", "I 36923;", "36900"},
+        {"series 6 reprint", &kDastrelCP, 0, "'I', 36920", "A", true, "036920", "I 36920;", "36900"},
+        {"series 6 controlled", &kDastrelCP, 1, "'A', NULL", "A", true, "036921", "I 36921;", "36900"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -454,7 +461,7 @@ TEST_F(DevolucaoTest, AnEmptySelectionOpensAndClosesTheJobAndWritesNothing) {
 TEST_F(DevolucaoTest, TheCounterNeverGoesBackForAnOlderEntryNumber) {
     Executa("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 200000 WHERE CODIGO_EMPRESA = 4");
     ImprimeDevolucao(kSoltari.layout, {36001});
-    EXPECT_EQ(EstadoDevolucoes({36001}), "I 136001;");
+    EXPECT_EQ(EstadoDevolucoes({36001}), "I 20101;");
     EXPECT_EQ(Sequencia(4), "200000");
 }
 

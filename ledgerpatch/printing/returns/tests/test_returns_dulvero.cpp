@@ -77,9 +77,9 @@ TEST_F(DevolucaoDulveroTest, AReturnDrawsItsNumberOnlyWhenItIsWrittenBack) {
         // A number of seven digits prints its last six; one ending in six zeros is skipped.
         {"six-digit rule", &kDulvero, 0, "'A', NULL", "A", "1999999", "000001", "I 2000001;", "2000001"},
         {"reprint", &kDulvero, 0, "'I', 38990", "A", "39000", "38990", "I 38990;", "39000"},
-        {"entry printed", &kDulvero, 0, "'A', NULL", "I", "39000", "139001", "A ;", "39000"},
-        {"entry cancelled", &kDulveroNovo, 0, "'A', NULL", "C", "39100", "139011", "A ;", "39100"},
-        {"cancelled return", &kDulvero, 0, "'C', NULL", "A", "39000", "139001", "C ;", "39000"},
+        {"entry printed", &kDulvero, 0, "'A', NULL", "I", "39000", "39001", "A ;", "39000"},
+        {"entry cancelled", &kDulveroNovo, 0, "'A', NULL", "C", "39100", "39111", "A ;", "39100"},
+        {"cancelled return", &kDulvero, 0, "'C', NULL", "A", "39000", "39001", "C ;", "39000"},
         // A company without numbering is refused, named, with nothing printed.
         {"no counter", &kDulvero, 0, "'A', NULL", "A", "", "", "A ;", "<none>"},
     };
@@ -143,7 +143,7 @@ TEST_F(DevolucaoDulveroTest, EachAddressColumnFallsBackToTheClientsWhereThePrope
     } casos[] = {
         {"ENDERECO", 13, 24, "RUA DAS FLORES 120"},
         {"CIDADE", 15, 24, "SAO PAULO"},
-        {"CNPJ", 11, 101, "12.345.678/0001-95"},
+        {"CNPJ", 11, 101, "12345678000195"},  // as stored: this form prints the document unmasked
         {"CEP", 13, 109, "01010-000"},
         {"INSCRICAO_ESTADUAL", 15, 102, "110042490114"},
         {nullptr, 13, 24, "RUA DAS FLORES 120"},

@@ -65,12 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 42002 and its entry invoice were printed before: printed again with its number, not
         // written back; its ICMS base is its product total, so no ICMS observation.
-        CasoGolden{"pexaron", &kPexaron, {42001, 42002}, "I 142001;I 142002;", "142001"},
+        CasoGolden{"pexaron", &kPexaron, {42001, 42002}, "I 42001;I 42002;", "42001"},
         // 42012 is cancelled: printed with its entry number, left cancelled.
-        CasoGolden{"trovisk", &kTrovisk, {42011, 42012}, "I 142011;C ;", "142011"},
+        CasoGolden{"trovisk", &kTrovisk, {42011, 42012}, "I 42111;C ;", "42111"},
         // 30 items: 11 + 10 + 9 and 15 + 14 + 1 rows, the amount carried.
-        CasoGolden{"pexaron_30", &kPexaron, {kTrinta}, "I 142099;", "142099"},
-        CasoGolden{"trovisk_30", &kTroviskTrinta, {kTrinta}, "I 142099;", "142099"}),
+        CasoGolden{"pexaron_30", &kPexaron, {kTrinta}, "I 42099;", "42099"},
+        CasoGolden{"trovisk_30", &kTroviskTrinta, {kTrinta}, "I 42099;", "42099"}),
     NomeCasoGolden);
 
 // ---------------------------------------------------------------------------------------------
@@ -114,7 +114,7 @@ TEST_F(DevolucaoPexaronTest, AReturnRunsOverNumberedSheetsCarryingTheProductsAmo
             EXPECT_EQ(Onde(p[i], "DE TRANSPORTE").first, i > 0 ? entrada : 0);
             // Only a continued sheet voids the boxes the last one fills; the totals print on the last.
             EXPECT_EQ(Onde(p[i], "**********").first != 0, continua);
-            EXPECT_EQ(Onde(p[i], "142001").first, pexaron ? 6 : 4) << "the header on every sheet";
+            EXPECT_EQ(Onde(p[i], "42001").first, pexaron ? 6 : 4) << "the header on every sheet";
         }
         if (p.size() > 1) {
             EXPECT_NE(Linha(p[0], transporte).find(c.carregado), std::string::npos);
@@ -262,7 +262,7 @@ TEST_F(DevolucaoPexaronTest, PexaronPrintsTheICMSObservationsInThreePiecesUnless
         {100, 209.48, {70, 30}},
         {300, 209.48, {70, 70, 70}},
         // The base equals the products' total: no observation.
-        {300, 234.48, {}},
+        {300, 259.48, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.comprimento) + " / " + std::to_string(c.base));
@@ -294,7 +294,7 @@ TEST_F(DevolucaoPexaronTest, OnlyAReturnNeitherPrintedNorCancelledIsWrittenBack)
         const char* depois;
         const char* sequencia;
     } casos[] = {
-        {"A", "A", "I 142001", "142001"},
+        {"A", "A", "I 42001", "42001"},
         {"A", "I", "A ", "42000"},
         {"A", "C", "A ", "42000"},
         // A cancelled return stays cancelled, whatever its entry invoice says.
@@ -309,7 +309,7 @@ TEST_F(DevolucaoPexaronTest, OnlyAReturnNeitherPrintedNorCancelledIsWrittenBack)
         Executa("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 42000 WHERE CODIGO_EMPRESA = 420");
         const auto p = Imprime(kPexaron, {42001});
         ASSERT_EQ(p.size(), 1u);
-        EXPECT_EQ(Onde(p[0], "142001").first, 6);
+        EXPECT_EQ(Onde(p[0], "42001").first, 6);
         EXPECT_EQ(EstadoDevolucoes({42001}), std::string(c.depois) + ";");
         EXPECT_EQ(Sequencia(420), c.sequencia);
     }

@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The entry invoice's number; 43002's entry invoice is cancelled: printed, not written
         // back. Seqantoe leaves the company's counter and the lots alone.
-        CasoGolden{"seqantoe", &kSeqantoe, {43001, 43002}, "I 143001;A ;", "43000", "-"},
+        CasoGolden{"seqantoe", &kSeqantoe, {43001, 43002}, "I 43001;A ;", "43000", "-"},
         // 43011 takes the company's next number, recorded with the stamp on its lots; 43012 was
         // printed before with 43100 and prints that number again.
         CasoGolden{"brivonel", &kBrivonel, {43011, 43012}, "I 43101;I 43100;", "43101", "43101/43101"},
-        CasoGolden{"seqantoe_30", &kSeqantoe, {kTrinta}, "I 143099;", "43000", "-/-/-/-/-/-"},
+        CasoGolden{"seqantoe_30", &kSeqantoe, {kTrinta}, "I 43199;", "43000", "-/-/-/-/-/-"},
         CasoGolden{"brivonel_30", &kBrivonel, {kTrinta}, "I 43101;", "43101", "43101/43101/43101/43101/43101/43101"}),
     NomeCasoGolden);
 
@@ -178,12 +178,12 @@ TEST_F(FolhasDevolucaoTest, BrivonelDrawsOnlyANumberItRecordsAndStampsItsLotsWit
         {"six-digit rule", 0, "'A', NULL, 'DV'", "A", "1999999", "2000001", "I 2000001;", "2000001",
          "2000001/2000001"},
         {"reprint", 0, "'I', 43050, 'DV'", "A", "43100", "043050", "I 43050;", "43100", "-/-"},
-        {"entry printed", 0, "'A', NULL, 'DV'", "I", "43100", "143011", "A ;", "43100", "-/-"},
-        {"entry cancelled", 0, "'A', NULL, 'DV'", "C", "43100", "143011", "A ;", "43100", "-/-"},
-        {"cancelled return", 0, "'C', NULL, 'DV'", "A", "43100", "143011", "C ;", "43100", "-/-"},
-        {"kind T keeps its entry number", 0, "'A', NULL, 'T'", "A", "43100", "143011", "I 143011;", "43100",
-         "143011/143011"},
-        {"controlled forms", 1, "'A', NULL, 'DV'", "A", "43100", "143011", "I 143011;", "43100", "143011/143011"},
+        {"entry printed", 0, "'A', NULL, 'DV'", "I", "43100", "043111", "A ;", "43100", "-/-"},
+        {"entry cancelled", 0, "'A', NULL, 'DV'", "C", "43100", "043111", "A ;", "43100", "-/-"},
+        {"cancelled return", 0, "'C', NULL, 'DV'", "A", "43100", "043111", "C ;", "43100", "-/-"},
+        {"kind T keeps its entry number", 0, "'A', NULL, 'T'", "A", "43100", "043111", "I 43111;", "43100",
+         "43111/43111"},
+        {"controlled forms", 1, "'A', NULL, 'DV'", "A", "43100", "043111", "I 43111;", "43100", "43111/43111"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
