@@ -163,7 +163,11 @@ void fDivide(sqlite3_context* ctx, int, sqlite3_value** a) {
     if (!hasX || !hasY) return sqlite3_result_null(ctx);
     double divisor = y.asDouble();
     if (divisor == 0) throw OraError(1476, "divisor is equal to zero");
-    sqlite3_result_double(ctx, x.asDouble() / divisor);
+    // on the decimals the operands stand for: 0.3 / 0.1 is 3
+    Dec dx, dy;
+    double r = toDec(x, dx) && toDec(y, dy) ? divDec(dx, dy) : x.asDouble() / divisor;
+    if (!std::isfinite(r) || std::fabs(r) >= 1e126) throw OraError(1426, "numeric overflow");
+    sqlite3_result_double(ctx, r);
 }
 
 // ora_scalar(x): the one value of a scalar sub-query; a second row is ORA-01427.

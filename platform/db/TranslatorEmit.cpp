@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -183,6 +184,7 @@ private:
     std::string storeSql(const ColumnInfo& c, const std::string& table, const std::string& value);
     char kindOf(Node* n, Scope* s);  // 'N' number, 'S' text, 'D' date, 0 unknown
     std::string asNumber(Node* n, Scope* s, std::string sql);
+    bool wholeNumber(Node* n, Scope* s);
     std::string numericOperand(Node* n, size_t i, Scope* s);
     std::string paddedLiteral(Node* column, Node* literal, Scope* s);
     void markNumericBind(Node* n);
@@ -207,6 +209,8 @@ private:
     std::map<std::string, std::string> remap_;
     int depth_ = 0;  // every recursive walk of the tree counts its levels here
     std::unordered_map<Node*, FieldType> subqueryTypes_;
+    std::unordered_set<const Query*> keepOrder_;  // sorted sub-queries ROWNUM numbers
+    int queryDepth_ = 0;                          // queries being emitted, the statement's own first
 };
 
 std::string Emitter::bind(const std::string& n) {
@@ -374,6 +378,9 @@ std::string Emitter::func(Node* n, Scope* s) {
             fname = date ? (u == "TRUNC" ? "ora_trunc_date" : "ora_round_date") : (u == "TRUNC" ? "trunc" : "round");
         } else if (u == "SYSDATE") {
             fname = "ora_sysdate";
+        } else if ((u == "SUM" || u == "AVG") && n->kids.size() == 1 && !wholeNumber(n->kids[0], s)) {
+            // decimal sums; SQLite's own are exact on whole numbers
+            fname = u == "SUM" ? "ora_sum" : "ora_avg";
         } else if (direct.count(u)) {
             fname = upperAscii(u);
             for (auto& c : fname) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -497,6 +504,31 @@ std::string Emitter::expr(Node* n, Scope* s) {
                     markNumericBind(o);
                     return asNumber(o, s, e);
                 };
+                if (!logical) {
+                    // Oracle adds decimals: unless every term is a whole number (or a date is
+                    // involved, whose arithmetic is on day numbers) the sum is ora_add's
+                    bool inlineSum = wholeNumber(x, s) || kindOf(x, s) == 'D';
+                    bool date = kindOf(x, s) == 'D';
+                    for (Node* b : spine) {
+                        inlineSum = inlineSum && wholeNumber(b->kids[1], s);
+                        date = date || kindOf(b->kids[1], s) == 'D';
+                    }
+                    if (!inlineSum && !date) {
+                        std::vector<std::string> terms{operandSql(x)};
+                        for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+                            std::string t = operandSql((*it)->kids[1]);
+                            terms.push_back((*it)->op == "-" ? "-(" + t + ")" : t);
+                        }
+                        // SQLite takes at most 127 arguments per call
+                        constexpr size_t kArgs = 100;
+                        std::string out = "ora_add(";
+                        for (size_t i = 0; i < terms.size(); ++i) {
+                            if (i && i % kArgs == 0) out = "ora_add(" + out + ")";
+                            out += (i ? ", " : "") + terms[i];
+                        }
+                        return out + ")";
+                    }
+                }
                 std::string out = "(" + operandSql(x);
                 for (auto it = spine.rbegin(); it != spine.rend(); ++it) out += " " + (*it)->op + " " + operandSql((*it)->kids[1]);
                 return out + ")";
@@ -506,9 +538,16 @@ std::string Emitter::expr(Node* n, Scope* s) {
                 // Oracle divides exactly and refuses a zero divisor; a non-zero literal stays inline
                 markNumericBind(n->kids[0]);
                 markNumericBind(n->kids[1]);
+                // a whole number by a whole literal, or anything by a power of two, is exact in
+                // double's own division
                 Node* d = n->kids[1];
-                if (d->kind == NK::Num && std::strtod(d->text.c_str(), nullptr) != 0)
-                    return "((" + asNumber(n->kids[0], s, l) + ") * 1.0 / (" + r + "))";
+                if (d->kind == NK::Num && d->text.find_first_of(".eE") == std::string::npos) {
+                    double v = std::strtod(d->text.c_str(), nullptr);
+                    int e2 = 0;
+                    bool powerOfTwo = v > 0 && std::frexp(v, &e2) == 0.5;
+                    if (v != 0 && v < 1e15 && (powerOfTwo || wholeNumber(n->kids[0], s)))
+                        return "((" + asNumber(n->kids[0], s, l) + ") * 1.0 / (" + r + "))";
+                }
                 return "ora_div(" + l + ", " + r + ")";
             }
             if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
@@ -534,6 +573,9 @@ std::string Emitter::expr(Node* n, Scope* s) {
             if (op == "+" || op == "-" || op == "*") {
                 markNumericBind(n->kids[0]);
                 markNumericBind(n->kids[1]);
+                if (op == "*" && !(wholeNumber(n->kids[0], s) && wholeNumber(n->kids[1], s)) &&
+                    kindOf(n->kids[0], s) != 'D' && kindOf(n->kids[1], s) != 'D')
+                    return "ora_mul(" + asNumber(n->kids[0], s, l) + ", " + asNumber(n->kids[1], s, r) + ")";
                 return "(" + asNumber(n->kids[0], s, l) + " " + op + " " + asNumber(n->kids[1], s, r) + ")";
             }
             return "(" + l + " " + op + " " + r + ")";
@@ -1142,6 +1184,11 @@ std::string Emitter::operand(Query* q, Scope* parent, Cols* out) {
 
 std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
     sql::NestingGuard g(depth_);
+    struct Level {
+        int& n;
+        explicit Level(int& x) : n(++x) {}
+        ~Level() { --n; }
+    } level(queryDepth_);
     std::string sql;
     if (!q->with.empty()) {
         sql = "WITH ";
@@ -1162,7 +1209,10 @@ std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
         std::string limit, order;
         sql += core(q->core, scope, cols, limit, &q->orderBy, order);
         if (!order.empty()) sql += " ORDER BY " + order;
-        if (!limit.empty()) sql += " LIMIT " + limit;
+        // a nested ROWNUM limit: SQLite 3.40 flattens a sub-query with LIMIT into an outer query
+        // with ORDER BY and then limits the outer's sorted rows; a sub-query with OFFSET stays
+        if (!limit.empty()) sql += " LIMIT " + limit + (queryDepth_ > 1 ? " OFFSET 0" : "");
+        else if (!order.empty() && keepOrder_.count(q)) sql += " LIMIT -1";
         return sql;
     }
     if (!q->setOp.empty()) {
@@ -1189,12 +1239,20 @@ std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
         src.known = true;
         outScope.sources.push_back(src);
         sql += " ORDER BY " + orderSql(q->orderBy, &outScope);
+        if (keepOrder_.count(q)) sql += " LIMIT -1";
     }
     return sql;
 }
 
 std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, std::vector<OrderItem>* orderBy,
                           std::string& orderText) {
+    // ROWNUM numbers the rows of a sorted sub-query in its order; SQLite may drop a sub-query's
+    // ORDER BY (or flatten it away) unless the sub-query has a LIMIT of its own
+    bool rownum = hasRownum(c->where);
+    for (auto& it : c->items) rownum = rownum || hasRownum(it.e);
+    if (rownum)
+        for (FromItem* f : c->from)
+            if (f->kind == FromItem::Sub && !f->sub->orderBy.empty()) keepOrder_.insert(f->sub);
     // sources first, so that every expression can see every table of the FROM list
     for (size_t i = 0; i < c->from.size(); ++i) registerSources(c->from[i], scope, int(i));
 
@@ -1629,6 +1687,36 @@ char Emitter::kindOf(Node* n, Scope* s) {
         case FieldType::String: return 'S';
         case FieldType::DateTime: return 'D';
         default: return 0;
+    }
+}
+
+// True when `n` is a whole number (or NULL) whatever the row: SQLite's own integer arithmetic
+// is then exact, and the decimal functions are not needed.
+bool Emitter::wholeNumber(Node* n, Scope* s) {
+    sql::NestingGuard g(depth_);
+    switch (n->kind) {
+        case NK::Num: return n->text.size() <= 15 && n->text.find_first_of(".eE") == std::string::npos;
+        case NK::Null: return true;
+        case NK::Unary: return (n->op == "-" || n->op == "+") && wholeNumber(n->kids[0], s);
+        case NK::Tuple: return n->kids.size() == 1 && wholeNumber(n->kids[0], s);
+        case NK::Binary:
+            return (n->op == "+" || n->op == "-" || n->op == "*") && wholeNumber(n->kids[0], s) &&
+                   wholeNumber(n->kids[1], s);
+        case NK::Func:
+            if (n->parts.size() == 1 && !n->quoted[0]) {
+                const std::string& u = n->parts[0];
+                if (u == "COUNT" || u == "ROW_NUMBER" || u == "RANK" || u == "DENSE_RANK" || u == "LENGTH" || u == "INSTR")
+                    return true;
+                if (u == "MAX" || u == "MIN" || u == "SUM" || u == "ABS" || u == "NVL" || u == "COALESCE" ||
+                    u == "GREATEST" || u == "LEAST" || u == "SIGN" || u == "CEIL" || u == "FLOOR") {
+                    for (Node* k : n->kids)
+                        if (!wholeNumber(k, s)) return false;
+                    return !n->kids.empty();
+                }
+            }
+            return false;
+        case NK::Name: return typeOf(n, s) == FieldType::Integer;
+        default: return false;
     }
 }
 
