@@ -177,30 +177,36 @@ double divDec(Dec a, Dec b) {
 
 namespace {
 
-// ora_add(a, b, ...): the sum of its arguments (a subtracted term comes negated); NULL when any
-// is NULL. All whole numbers: a whole sum, as SQLite's own addition gives.
+// ora_add(signs, a, b, ...): a + b - c ... with signs '++-' (one per term); NULL when any term is
+// NULL. All whole numbers: a whole sum, as SQLite's own addition gives.
 void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
+    const char* signs = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
+    if (!signs || sqlite3_value_bytes(a[0]) != argc - 1) throw OraError(909, "invalid number of arguments");
     bool allInt = true;
-    for (int i = 0; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
         if (isNull(a[i])) return sqlite3_result_null(ctx);
         if (sqlite3_value_type(a[i]) != SQLITE_INTEGER) allInt = false;
     }
     if (allInt) {
         int64_t s = 0;
         bool over = false;
-        for (int i = 0; i < argc && !over; ++i) over = __builtin_add_overflow(s, sqlite3_value_int64(a[i]), &s);
+        for (int i = 1; i < argc && !over; ++i)
+            over = signs[i - 1] == '-' ? __builtin_sub_overflow(s, sqlite3_value_int64(a[i]), &s)
+                                       : __builtin_add_overflow(s, sqlite3_value_int64(a[i]), &s);
         if (!over) return sqlite3_result_int64(ctx, s);
     }
     Dec acc;
     bool exact = true;
     double d = 0;
     bool anyReal = false;
-    for (int i = 0; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
+        const bool minus = signs[i - 1] == '-';
         Num n;
         numArg(a[i], ctx, n);
         anyReal |= !n.isInt;
         Dec x;
         if (exact && toDec(n, x)) {
+            if (minus) x.m = -x.m;
             Dec s;
             if (addDec(acc, x, s)) {
                 acc = s;
@@ -208,7 +214,7 @@ void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
             }
         }
         if (exact) d = toDouble(acc), exact = false;
-        d += n.asDouble();
+        d += minus ? -n.asDouble() : n.asDouble();
     }
     double r = exact ? toDouble(acc) : d;
     if (!anyReal && exact && acc.scale == 0 && acc.m >= INT64_MIN && acc.m <= INT64_MAX)

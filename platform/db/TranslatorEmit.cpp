@@ -528,19 +528,27 @@ std::string Emitter::expr(Node* n, Scope* s) {
                         date = date || kindOf(b->kids[1], s) == 'D';
                     }
                     if (!inlineSum && !date) {
+                        // ora_add(signs, terms...): the signs as one constant text, so that a
+                        // subtracted '' stays NULL and a text term is read as Oracle reads it
                         std::vector<std::string> terms{operandSql(x)};
+                        std::string signs = "+";
                         for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
-                            std::string t = operandSql((*it)->kids[1]);
-                            terms.push_back((*it)->op == "-" ? "-(" + t + ")" : t);
+                            terms.push_back(operandSql((*it)->kids[1]));
+                            signs += (*it)->op;
                         }
-                        // SQLite takes at most 127 arguments per call
+                        // SQLite takes at most 127 arguments per call: a longer run is summed in
+                        // calls of 100 terms, each call a term of the next
                         constexpr size_t kArgs = 100;
-                        std::string out = "ora_add(";
-                        for (size_t i = 0; i < terms.size(); ++i) {
-                            if (i && i % kArgs == 0) out = "ora_add(" + out + ")";
-                            out += (i ? ", " : "") + terms[i];
+                        std::string out;
+                        for (size_t from = 0; from < terms.size(); from += kArgs) {
+                            size_t to = std::min(terms.size(), from + kArgs);
+                            std::string sg = from ? "+" : "";          // the previous calls' sum
+                            std::string args = from ? ", " + out : "";
+                            sg += signs.substr(from, to - from);
+                            for (size_t i = from; i < to; ++i) args += ", " + terms[i];
+                            out = "ora_add(" + stringSql(sg) + args + ")";
                         }
-                        return out + ")";
+                        return out;
                     }
                 }
                 std::string out = "(" + operandSql(x);
