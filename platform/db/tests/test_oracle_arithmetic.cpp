@@ -89,6 +89,11 @@ TEST_F(OracleArithmetic, ErrorsAndNullsAsOracle) {
     EXPECT_TRUE(scalar("SELECT 0.1 + NULL FROM DUAL").isNull());
     EXPECT_TRUE(scalar("SELECT 0.1 * '' FROM DUAL").isNull());
     EXPECT_TRUE(scalar("SELECT 0.5 - NULL - 0.1 FROM DUAL").isNull());
+    EXPECT_TRUE(scalar("SELECT 0.5 - '' FROM DUAL").isNull());
+    // a long run of terms is summed in several calls, exactly
+    std::string run = "0.1";
+    for (int i = 1; i < 240; ++i) run += i % 3 ? " + 0.1" : " - 0.1";
+    EXPECT_EQ(scalar("SELECT " + run + " FROM DUAL").asString(), "8.2");  // 161 added, 79 taken
     EXPECT_EQ(oraCode([&] { scalar("SELECT 0.1 / 0 FROM DUAL"); }), 1476);
     EXPECT_EQ(oraCode([&] { scalar("SELECT 1E125 * 100.5 FROM DUAL"); }), 1426);
     EXPECT_EQ(oraCode([&] { scalar("SELECT 'x' + 0.5 FROM DUAL"); }), 1722);
