@@ -5,6 +5,7 @@
 // digits, a 128-bit mantissa with a decimal scale) becomes the nearest double again. Past 38
 // digits (operands of very different magnitude, products of long mantissas) the double's own
 // arithmetic is used, which is then as close as a double can be.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -44,6 +45,45 @@ double checkedRange(double r) {
     return r;
 }
 
+constexpr double kExact = 9007199254740992.0;  // 2^53: whole numbers below it are exact doubles
+const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+const int64_t kPow10i[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The usual operand: a decimal of at most 8 places whose digits fit a double exactly (a stored
+// amount, a price, a quantity): v = m / 10^s. The checks are a few multiplications.
+// v * 10^k is rounded too, so the whole number nearest to it is taken and checked: it reads
+// back as v exactly when m / 10^k (one correctly rounded division of exact operands) is v, and
+// the first k that does is the shortest decimal (at most 15 digits: the only one near v).
+inline bool smallDec(double v, int64_t& m, int& s) {
+    constexpr double round = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to a whole number
+    for (int k = 0; k <= 8; ++k) {
+        double y = v * kPow10[k];
+        double a = std::fabs(y);
+        if (a >= 1e15) return false;
+        double r = (y + round) - round;
+        if (std::fabs(y - r) <= a * 1e-15 && r / kPow10[k] == v) {
+            m = int64_t(r);
+            s = k;
+            return true;
+        }
+    }
+    return false;
+}
+inline bool smallDec(const Num& n, int64_t& m, int& s) {
+    if (n.isInt) {
+        if (n.i >= int64_t(kExact) || n.i <= -int64_t(kExact)) return false;
+        m = n.i;
+        s = 0;
+        return true;
+    }
+    return smallDec(n.d, m, s);
+}
+
+// a * 10^k within the exact range
+inline bool scaled(int64_t a, int k, int64_t& out) {
+    return !__builtin_mul_overflow(a, kPow10i[k], &out) && out < int64_t(kExact) && out > -int64_t(kExact);
+}
+
 }  // namespace
 
 bool toDec(double v, Dec& out) {
@@ -52,16 +92,13 @@ bool toDec(double v, Dec& out) {
         out = Dec{};
         return true;
     }
-    // Amounts have a few decimals: v * 10^s is then a whole number below 10^15 that reads back
-    // as v (a decimal of at most 15 digits is the only one of its length near v).
-    for (int s = 0; s <= 6; ++s) {
-        double p = pow10(s);
-        double y = v * p;
-        if (std::fabs(y) < 1e15 && y == std::trunc(y) && y / p == v) {
-            out.m = i128(int64_t(y));
-            out.scale = s;
-            return true;
-        }
+    // amounts have a few decimals
+    int64_t m0;
+    int s0;
+    if (smallDec(v, m0, s0)) {
+        out.m = m0;
+        out.scale = s0;
+        return true;
     }
     char tmp[40];
     auto r = std::to_chars(tmp, tmp + sizeof tmp - 1, v, std::chars_format::scientific);
@@ -195,6 +232,33 @@ void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
                                        : __builtin_add_overflow(s, sqlite3_value_int64(a[i]), &s);
         if (!over) return sqlite3_result_int64(ctx, s);
     }
+    {
+        // small decimals: aligned in 64 bits, one exact division at the end
+        int64_t m = 0;
+        int scale = 0;
+        int i = 1;
+        bool real = false;
+        for (; i < argc; ++i) {
+            Num n;
+            numArg(a[i], ctx, n);
+            real |= !n.isInt;
+            int64_t x;
+            int sx;
+            if (!smallDec(n, x, sx)) break;
+            if (sx > scale) {
+                if (!scaled(m, sx - scale, m)) break;
+                scale = sx;
+            } else if (sx < scale && !scaled(x, scale - sx, x)) {
+                break;
+            }
+            if (signs[i - 1] == '-' ? __builtin_sub_overflow(m, x, &m) : __builtin_add_overflow(m, x, &m)) break;
+            if (m >= int64_t(kExact) || m <= -int64_t(kExact)) break;
+        }
+        if (i == argc) {
+            if (!real) return sqlite3_result_int64(ctx, m);
+            return sqlite3_result_double(ctx, double(m) / kPow10[scale]);
+        }
+    }
     Dec acc;
     bool exact = true;
     double d = 0;
@@ -232,6 +296,13 @@ void fMul(sqlite3_context* ctx, int, sqlite3_value** a) {
     Num x, y;
     numArg(a[0], ctx, x);
     numArg(a[1], ctx, y);
+    {
+        int64_t mx, my, m;
+        int sx, sy;
+        if (smallDec(x, mx, sx) && smallDec(y, my, sy) && !__builtin_mul_overflow(mx, my, &m) && m < int64_t(kExact) &&
+            m > -int64_t(kExact) && sx + sy <= 8)
+            return sqlite3_result_double(ctx, double(m) / kPow10[sx + sy]);
+    }
     Dec dx, dy, p;
     double r;
     if (toDec(x, dx) && toDec(y, dy) && mulDec(dx, dy, p))
@@ -250,7 +321,11 @@ struct SumState {
     int64_t rows;    // non-NULL values in the frame
     int64_t reals;   // of them, not whole numbers stored as such
     bool inexact;
+    bool wide;       // the sum left the small form (sm / 10^sscale in 64 bits) for acc
+    int sscale;
+    int64_t sm;
     Dec acc() const {
+        if (!wide) return Dec{sm, sscale};
         Dec d;
         std::memcpy(static_cast<void*>(&d), accBytes, sizeof d);
         return d;
@@ -270,6 +345,25 @@ void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign) {
     }
     st->rows += sign;
     if (!n.isInt) st->reals += sign;
+    if (!st->wide) {
+        int64_t x;
+        int sx;
+        constexpr int64_t lim = int64_t(1) << 62;
+        if (smallDec(n, x, sx)) {
+            int64_t m = st->sm;
+            bool ok = true;
+            if (sx > st->sscale) ok = !__builtin_mul_overflow(m, kPow10i[sx - st->sscale], &m);
+            else if (sx < st->sscale) ok = !__builtin_mul_overflow(x, kPow10i[st->sscale - sx], &x);
+            if (ok && !__builtin_add_overflow(m, x, &m) && m < lim && m > -lim) {
+                st->sm = m;
+                st->sscale = std::max(sx, st->sscale);
+                return;
+            }
+        }
+        const Dec d = st->acc();
+        st->wide = true;
+        st->setAcc(d);
+    }
     if (!st->inexact) {
         Dec x, s;
         if (toDec(n, x) && addDec(st->acc(), x, s)) {
@@ -308,6 +402,10 @@ void sumResult(sqlite3_context* ctx) {
             return sqlite3_result_double(ctx, checkedRange(r));
         }
         if (st->inexact) return sqlite3_result_double(ctx, checkedRange(st->d));
+        if (!st->wide && st->sm < int64_t(kExact) && st->sm > -int64_t(kExact)) {
+            if (st->reals == 0 && st->sscale == 0) return sqlite3_result_int64(ctx, st->sm);
+            return sqlite3_result_double(ctx, double(st->sm) / kPow10[st->sscale]);
+        }
         const Dec acc = st->acc();
         if (st->reals == 0 && acc.scale == 0 && acc.m >= INT64_MIN && acc.m <= INT64_MAX)
             return sqlite3_result_int64(ctx, int64_t(acc.m));
