@@ -216,8 +216,8 @@ private:
     int depth_ = 0;  // every recursive walk of the tree counts its levels here
     std::unordered_map<Node*, FieldType> subqueryTypes_;
     std::unordered_set<const Query*> keepOrder_;  // sorted sub-queries ROWNUM numbers
-    int queryDepth_ = 0;
-    std::unordered_set<std::string> drawn_;  // sequences whose NEXTVAL the statement draws                          // queries being emitted, the statement's own first
+    int queryDepth_ = 0;                          // queries being emitted, the statement's own first
+    std::unordered_set<std::string> drawn_;       // sequences whose NEXTVAL the statement draws
 };
 
 std::string Emitter::bind(const std::string& n) {
