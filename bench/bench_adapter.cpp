@@ -62,6 +62,13 @@ const std::vector<Case>& cases() {
          "Select Max(sequencia_nota) + 1 proxima_nota \n  from merix_mat.nota_saida_sequencia \n where codigo_empresa = :empresa ",
          "SELECT max(SEQUENCIA_NOTA) + 1 AS PROXIMA_NOTA FROM \"MERIX_MAT.NOTA_SAIDA_SEQUENCIA\" WHERE CODIGO_EMPRESA = ?1",
          {{"empresa", 1}}},
+        // Decimal arithmetic over stored amounts: products and sums of NUMBER(p,2) columns (the
+        // bare side adds doubles, which Oracle's decimal NUMBER does not).
+        {"amount_sums",
+         "select sum(preco * qtd) total, sum(preco) precos, avg(preco - desconto) media from merix.bench_valor where id > :de",
+         "SELECT sum(PRECO * QTD) AS TOTAL, sum(PRECO) AS PRECOS, avg(PRECO - DESCONTO) AS MEDIA FROM \"MERIX.BENCH_VALOR\" "
+         "BENCH_VALOR WHERE ID > ?1",
+         {{"de", 0}}},
         {"form_number_write",
          "update merix_mat.nota_saida_sequencia set sequencia_nota = :nota where codigo_empresa = :empresa",
          "UPDATE \"MERIX_MAT.NOTA_SAIDA_SEQUENCIA\" SET SEQUENCIA_NOTA = ?1 WHERE CODIGO_EMPRESA = ?2",
@@ -69,6 +76,8 @@ const std::vector<Case>& cases() {
     };
     return c;
 }
+
+constexpr int AmountRows = 1000;  // rows of the decimal arithmetic case
 
 // The key list's rows, the same for the adapter's and the bare connection.
 constexpr int KeyRows = 2000;
@@ -97,6 +106,15 @@ void setUp() {
         p.add("V", "valor");
         p.add("O", i);
         g_conn->exec("insert into merix.merix_session (name, c_value, n_value) values (:N, :V, :O)", &p);
+    }
+    g_conn->exec("create table merix.bench_valor (id number(6), preco number(12,2), qtd number(12,3), desconto number(12,2))");
+    for (int i = 0; i < AmountRows; ++i) {
+        db::ParamList p;
+        p.add("I", i + 1);
+        p.add("P", double(i % 997) / 100.0 + 0.05);
+        p.add("Q", double(i % 13) / 4.0 + 1);
+        p.add("D", double(i % 7) / 100.0);
+        g_conn->exec("insert into merix.bench_valor (id, preco, qtd, desconto) values (:I, :P, :Q, :D)", &p);
     }
     g_conn->commit();
     // The same open mode and LIKE as the adapter's connections: one thread per connection, no

@@ -397,6 +397,7 @@ void registerOracleFunctions(sqlite3* db, Connection* conn) {
     registerNumberFunctions(db, user);
     registerDateFunctions(db, user);
     registerStoreFunctions(db, user);
+    registerDecimalFunctions(db, user);
 }
 
 }  // namespace db

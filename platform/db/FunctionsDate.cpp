@@ -484,8 +484,9 @@ bool dateArg(sqlite3_context* ctx, sqlite3_value* v, double& out) {
     if (isNull(v)) return false;
     if (isNumeric(v)) {
         out = sqlite3_value_double(v);
-        // Day numbers of the years 1 to 9999 only; anything else is no date.
-        if (!(out > -693594.0 && out < 2958466.0)) throw dateError(1841);
+        // Day numbers of Oracle's years only (a written date was checked when it was written)
+        static const double first = encodeDate(-4712, 1, 1), end = encodeDate(10000, 1, 1);
+        if (!(out >= first && out < end)) throw dateError(1841);
         return true;
     }
     Nls nls = nlsOf(ctx);

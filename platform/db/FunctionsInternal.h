@@ -126,6 +126,7 @@ void registerTextFunctions(sqlite3* db, void* user);
 void registerNumberFunctions(sqlite3* db, void* user);
 void registerDateFunctions(sqlite3* db, void* user);
 void registerStoreFunctions(sqlite3* db, void* user);  // column rules and runtime errors
+void registerDecimalFunctions(sqlite3* db, void* user);  // + - * and SUM / AVG on decimals
 
 // Number and date formatting shared by TO_CHAR with and without a known type.
 bool isNumberMask(std::string_view fmt);
@@ -137,6 +138,20 @@ double toDate(std::string_view text, std::string_view fmt, double nowDays);
 double roundDec(double v, int scale);
 double pow10(int n);  // 10^n, exact for 0..22
 double truncDec(double v, int scale);
+
+// An exact decimal, m * 10^-scale (FunctionsDecimal.cpp): NUMBER arithmetic on the decimal a
+// double stands for (its shortest form that reads back). The operations return false when the
+// result would pass 38 digits; the caller then computes in double.
+struct Dec {
+    __int128 m = 0;
+    int scale = 0;
+};
+bool toDec(double v, Dec& out);  // false for NaN / infinity
+bool toDec(const Num& n, Dec& out);
+double toDouble(Dec d);  // the nearest double
+bool addDec(const Dec& a, const Dec& b, Dec& out);
+bool mulDec(const Dec& a, const Dec& b, Dec& out);
+double divDec(Dec a, Dec b);  // b != 0
 
 // Day-number arithmetic with the old platform's convention (negative days: the time counts
 // from midnight too).

@@ -91,7 +91,10 @@ size_t fitText(const char* p, size_t bytes, int64_t max, bool padded, std::strin
 // A DATE keeps whole seconds: the nearest, so that a time computed in day fractions lands on its
 // second. TIMESTAMP keeps its fractions.
 double fitDate(double d, bool timestamp) {
-    if (!std::isfinite(d)) throw OraError(1841, "(full) year must be between -4713 and +9999, and not be 0");
+    // Oracle's dates run from 1 January 4712 BC to the end of 9999
+    static const double first = encodeDate(-4712, 1, 1), end = encodeDate(10000, 1, 1);
+    if (!std::isfinite(d) || d < first || d >= end)
+        throw OraError(1841, "(full) year must be between -4713 and +9999, and not be 0");
     if (timestamp) return d;
     double secs = d * 86400.0;
     double r = std::round(secs);
@@ -163,7 +166,17 @@ void fDivide(sqlite3_context* ctx, int, sqlite3_value** a) {
     if (!hasX || !hasY) return sqlite3_result_null(ctx);
     double divisor = y.asDouble();
     if (divisor == 0) throw OraError(1476, "divisor is equal to zero");
-    sqlite3_result_double(ctx, x.asDouble() / divisor);
+    // on the decimals the operands stand for: 0.3 / 0.1 is 3
+    Dec dx, dy;
+    double r = toDec(x, dx) && toDec(y, dy) ? divDec(dx, dy) : x.asDouble() / divisor;
+    if (!std::isfinite(r) || std::fabs(r) >= 1e126) throw OraError(1426, "numeric overflow");
+    sqlite3_result_double(ctx, r);
+}
+
+// ora_notnull(v, column): the value an UPDATE writes to a NOT NULL column; NULL is ORA-01407.
+void fNotNull(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (isNull(a[0])) throw OraError(1407, "cannot update (" + std::string(textOf(a[1])) + ") to NULL");
+    sqlite3_result_value(ctx, a[0]);
 }
 
 // ora_scalar(x): the one value of a scalar sub-query; a second row is ORA-01427.
@@ -196,6 +209,7 @@ void registerStoreFunctions(sqlite3* db, void* user) {
     reg(db, "ora_chr", 4, guarded<fStoreText>, user, false);
     reg(db, "ora_dat", 3, guarded<fStoreDate>, user, false);
     reg(db, "ora_div", 2, guarded<fDivide>, user, false);
+    reg(db, "ora_notnull", 2, guarded<fNotNull>, user, false);
     sqlite3_create_function_v2(db, "ora_scalar", 1, SQLITE_UTF8, user, nullptr, scalarStep, scalarFinal, nullptr);
 }
 

@@ -132,6 +132,8 @@ void fConcat(sqlite3_context* ctx, int argc, sqlite3_value** a) {
         TextArg t(a[i], ctx);
         if (!t.null) out.append(t.p, size_t(t.n));
     }
+    // a VARCHAR2 result holds 4,000 bytes
+    if (out.size() > 4000) throw OraError(1489, "result of string concatenation is too long");
     resultText(ctx, out);
 }
 

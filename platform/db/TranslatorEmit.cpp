@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -168,6 +169,7 @@ private:
     int topOf(Node* nameNode, Scope& s);
     bool hasAggregate(Node* n);
     bool hasRownum(Node* n);
+    bool hasNextval(Node* n);
     void collectColumns(Node* n, std::vector<Node*>& out);
     bool rownumLimit(Node* conj, std::string& limit, Scope* s);
     const ColumnInfo* tableColumn(Node* n, Scope* s);
@@ -183,8 +185,14 @@ private:
     std::string storeSql(const ColumnInfo& c, const std::string& table, const std::string& value);
     char kindOf(Node* n, Scope* s);  // 'N' number, 'S' text, 'D' date, 0 unknown
     std::string asNumber(Node* n, Scope* s, std::string sql);
-    std::string numericOperand(Node* n, size_t i, Scope* s);
+    bool wholeNumber(Node* n, Scope* s);
+    struct OperandKinds {
+        bool number = false, text = false;
+    };
+    OperandKinds operandKinds(Node* n, Scope* s);
+    std::string numericOperand(Node* n, size_t i, Scope* s, const OperandKinds& k);
     std::string paddedLiteral(Node* column, Node* literal, Scope* s);
+    std::string paddedColumn(Node* shorter, Node* longer, Scope* s);
     void markNumericBind(Node* n);
     int scalarForm(Query* q);
     struct Wrap {
@@ -207,6 +215,9 @@ private:
     std::map<std::string, std::string> remap_;
     int depth_ = 0;  // every recursive walk of the tree counts its levels here
     std::unordered_map<Node*, FieldType> subqueryTypes_;
+    std::unordered_set<const Query*> keepOrder_;  // sorted sub-queries ROWNUM numbers
+    int queryDepth_ = 0;                          // queries being emitted, the statement's own first
+    std::unordered_set<std::string> drawn_;       // sequences whose NEXTVAL the statement draws
 };
 
 std::string Emitter::bind(const std::string& n) {
@@ -262,6 +273,9 @@ std::string Emitter::sequence(const std::vector<std::string>& parts, size_t coun
         full = cat_.resolveSequence(n, schema_);
         if (full.empty()) full = schema_.empty() ? n : schema_ + "." + n;
     }
+    // Oracle draws one number per row however often the row names NEXTVAL: the first reference
+    // of the statement draws it (SQLite computes a row's values in order), the others read it
+    if (nextval && !drawn_.insert(full).second) nextval = false;
     return std::string(nextval ? "ora_nextval(" : "ora_currval(") + stringSql(full) + ")";
 }
 
@@ -364,6 +378,10 @@ std::string Emitter::func(Node* n, Scope* s) {
             "LAST_DAY", "MONTHS_BETWEEN", "NEXT_DAY", "COUNT", "SUM", "AVG", "MAX", "MIN", "ROW_NUMBER", "RANK",
             "DENSE_RANK", "LAG", "LEAD", "FIRST_VALUE", "LAST_VALUE", "NTILE", "NULLIF", "STDDEV", "VARIANCE",
             "SUBSTRB", "LENGTHB", "INSTRB", "BITAND", "REMAINDER", "CUME_DIST", "PERCENT_RANK", "TO_CLOB"};
+        if (u == "CONCAT") {
+            if (n->kids.size() != 2) throw OraError(909, "invalid number of arguments");
+            return "ora_concat(" + exprList(n->kids, s) + ")";
+        }
         if (u == "TO_CHAR") {
             bool date = !n->kids.empty() && isDateExpr(n->kids[0], s);
             if (!date && n->kids.size() >= 2 && n->kids[1]->kind == NK::Str && isDateMask(n->kids[1]->text)) date = true;
@@ -374,6 +392,9 @@ std::string Emitter::func(Node* n, Scope* s) {
             fname = date ? (u == "TRUNC" ? "ora_trunc_date" : "ora_round_date") : (u == "TRUNC" ? "trunc" : "round");
         } else if (u == "SYSDATE") {
             fname = "ora_sysdate";
+        } else if ((u == "SUM" || u == "AVG") && n->kids.size() == 1 && !wholeNumber(n->kids[0], s)) {
+            // decimal sums; SQLite's own are exact on whole numbers
+            fname = u == "SUM" ? "ora_sum" : "ora_avg";
         } else if (direct.count(u)) {
             fname = upperAscii(u);
             for (auto& c : fname) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -497,6 +518,39 @@ std::string Emitter::expr(Node* n, Scope* s) {
                     markNumericBind(o);
                     return asNumber(o, s, e);
                 };
+                if (!logical) {
+                    // Oracle adds decimals: unless every term is a whole number (or a date is
+                    // involved, whose arithmetic is on day numbers) the sum is ora_add's
+                    bool inlineSum = wholeNumber(x, s) || kindOf(x, s) == 'D';
+                    bool date = kindOf(x, s) == 'D';
+                    for (Node* b : spine) {
+                        inlineSum = inlineSum && wholeNumber(b->kids[1], s);
+                        date = date || kindOf(b->kids[1], s) == 'D';
+                    }
+                    if (!inlineSum && !date) {
+                        // ora_add(signs, terms...): the signs as one constant text, so that a
+                        // subtracted '' stays NULL and a text term is read as Oracle reads it
+                        std::vector<std::string> terms{operandSql(x)};
+                        std::string signs = "+";
+                        for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+                            terms.push_back(operandSql((*it)->kids[1]));
+                            signs += (*it)->op;
+                        }
+                        // SQLite takes at most 127 arguments per call: a longer run is summed in
+                        // calls of 100 terms, each call a term of the next
+                        constexpr size_t kArgs = 100;
+                        std::string out;
+                        for (size_t from = 0; from < terms.size(); from += kArgs) {
+                            size_t to = std::min(terms.size(), from + kArgs);
+                            std::string sg = from ? "+" : "";          // the previous calls' sum
+                            std::string args = from ? ", " + out : "";
+                            sg += signs.substr(from, to - from);
+                            for (size_t i = from; i < to; ++i) args += ", " + terms[i];
+                            out = "ora_add(" + stringSql(sg) + args + ")";
+                        }
+                        return out;
+                    }
+                }
                 std::string out = "(" + operandSql(x);
                 for (auto it = spine.rbegin(); it != spine.rend(); ++it) out += " " + (*it)->op + " " + operandSql((*it)->kids[1]);
                 return out + ")";
@@ -506,9 +560,16 @@ std::string Emitter::expr(Node* n, Scope* s) {
                 // Oracle divides exactly and refuses a zero divisor; a non-zero literal stays inline
                 markNumericBind(n->kids[0]);
                 markNumericBind(n->kids[1]);
+                // a whole number by a whole literal, or anything by a power of two, is exact in
+                // double's own division
                 Node* d = n->kids[1];
-                if (d->kind == NK::Num && std::strtod(d->text.c_str(), nullptr) != 0)
-                    return "((" + asNumber(n->kids[0], s, l) + ") * 1.0 / (" + r + "))";
+                if (d->kind == NK::Num && d->text.find_first_of(".eE") == std::string::npos) {
+                    double v = std::strtod(d->text.c_str(), nullptr);
+                    int e2 = 0;
+                    bool powerOfTwo = v > 0 && std::frexp(v, &e2) == 0.5;
+                    if (v != 0 && v < 1e15 && (powerOfTwo || wholeNumber(n->kids[0], s)))
+                        return "((" + asNumber(n->kids[0], s, l) + ") * 1.0 / (" + r + "))";
+                }
                 return "ora_div(" + l + ", " + r + ")";
             }
             if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
@@ -521,6 +582,10 @@ std::string Emitter::expr(Node* n, Scope* s) {
                     r = pl;
                 else if (std::string pr = paddedLiteral(n->kids[1], n->kids[0], s); !pr.empty())
                     l = pr;
+                else if (std::string cl = paddedColumn(n->kids[0], n->kids[1], s); !cl.empty())
+                    l = cl;
+                else if (std::string cr = paddedColumn(n->kids[1], n->kids[0], s); !cr.empty())
+                    r = cr;
                 else {
                     // a number against a text compares as numbers: the text is converted (ORA-01722)
                     char kl = kindOf(n->kids[0], s), kr = kindOf(n->kids[1], s);
@@ -534,6 +599,9 @@ std::string Emitter::expr(Node* n, Scope* s) {
             if (op == "+" || op == "-" || op == "*") {
                 markNumericBind(n->kids[0]);
                 markNumericBind(n->kids[1]);
+                if (op == "*" && !(wholeNumber(n->kids[0], s) && wholeNumber(n->kids[1], s)) &&
+                    kindOf(n->kids[0], s) != 'D' && kindOf(n->kids[1], s) != 'D')
+                    return "ora_mul(" + asNumber(n->kids[0], s, l) + ", " + asNumber(n->kids[1], s, r) + ")";
                 return "(" + asNumber(n->kids[0], s, l) + " " + op + " " + asNumber(n->kids[1], s, r) + ")";
             }
             return "(" + l + " " + op + " " + r + ")";
@@ -543,15 +611,23 @@ std::string Emitter::expr(Node* n, Scope* s) {
             if (n->kids.size() > 2) out += " ESCAPE " + expr(n->kids[2], s);
             return "(" + out + ")";
         }
-        case NK::Between:
-            return "(" + numericOperand(n, 0, s) + (n->neg ? " NOT BETWEEN " : " BETWEEN ") +
-                   numericOperand(n, 1, s) + " AND " + numericOperand(n, 2, s) + ")";
+        case NK::Between: {
+            const OperandKinds k = operandKinds(n, s);
+            return "(" + numericOperand(n, 0, s, k) + (n->neg ? " NOT BETWEEN " : " BETWEEN ") +
+                   numericOperand(n, 1, s, k) + " AND " + numericOperand(n, 2, s, k) + ")";
+        }
         case NK::In: {
-            std::string out = numericOperand(n, 0, s) + (n->neg ? " NOT IN (" : " IN (");
+            if (!n->sub && n->kids.size() > 1001)
+                throw OraError(1795, "maximum number of expressions in a list is 1000");
+            const OperandKinds k = operandKinds(n, s);
+            std::string out = numericOperand(n, 0, s, k) + (n->neg ? " NOT IN (" : " IN (");
             if (n->sub) {
                 out += query(n->sub, s, nullptr);
             } else {
-                for (size_t i = 1; i < n->kids.size(); ++i) out += (i > 1 ? ", " : "") + numericOperand(n, i, s);
+                for (size_t i = 1; i < n->kids.size(); ++i) {
+                    std::string padded = paddedLiteral(n->kids[0], n->kids[i], s);
+                    out += (i > 1 ? ", " : "") + (padded.empty() ? numericOperand(n, i, s, k) : padded);
+                }
             }
             return "(" + out + "))";
         }
@@ -758,6 +834,15 @@ bool Emitter::hasAggregate(Node* n) {
     return false;
 }
 
+bool Emitter::hasNextval(Node* n) {
+    sql::NestingGuard g(depth_);
+    if (!n) return false;
+    if (n->kind == NK::Name && n->parts.size() >= 2 && !n->quoted.back() && n->parts.back() == "NEXTVAL") return true;
+    for (Node* k : n->kids)
+        if (hasNextval(k)) return true;
+    return false;
+}
+
 bool Emitter::hasRownum(Node* n) {
     sql::NestingGuard g(depth_);
     if (!n) return false;
@@ -849,12 +934,18 @@ bool Emitter::rownumLimit(Node* c, std::string& limit, Scope* s) {
         if (op == "=") v = (x == 1) ? "1" : "0";
         else if (op == "<=") v = std::to_string(x < 0 ? 0 : whole);
         else if (op == "<") v = std::to_string(x <= 0 ? 0 : (double(whole) == x ? whole - 1 : whole));
+        // the first row would be number 1: past 1 no row ever gets a number
+        else if (op == ">") v = x < 1 ? "-1" : "0";
+        else if (op == ">=") v = x <= 1 ? "-1" : "0";
         else return false;
+        if (v == "-1") return true;  // every row
     } else {
         std::string e = expr(r, s);
         if (op == "=") v = "(CASE WHEN " + e + " = 1 THEN 1 ELSE 0 END)";
         else if (op == "<=") v = "CAST(" + e + " AS INTEGER)";
         else if (op == "<") v = "(CAST(ceil(" + e + ") AS INTEGER) - 1)";
+        else if (op == ">") v = "(CASE WHEN " + e + " < 1 THEN 9223372036854775807 ELSE 0 END)";
+        else if (op == ">=") v = "(CASE WHEN " + e + " <= 1 THEN 9223372036854775807 ELSE 0 END)";
         else return false;
     }
     limit = limit.empty() ? v : "min(" + limit + ", " + v + ")";
@@ -1142,6 +1233,11 @@ std::string Emitter::operand(Query* q, Scope* parent, Cols* out) {
 
 std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
     sql::NestingGuard g(depth_);
+    struct Level {
+        int& n;
+        explicit Level(int& x) : n(++x) {}
+        ~Level() { --n; }
+    } level(queryDepth_);
     std::string sql;
     if (!q->with.empty()) {
         sql = "WITH ";
@@ -1162,7 +1258,10 @@ std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
         std::string limit, order;
         sql += core(q->core, scope, cols, limit, &q->orderBy, order);
         if (!order.empty()) sql += " ORDER BY " + order;
-        if (!limit.empty()) sql += " LIMIT " + limit;
+        // a nested ROWNUM limit: SQLite 3.40 flattens a sub-query with LIMIT into an outer query
+        // with ORDER BY and then limits the outer's sorted rows; a sub-query with OFFSET stays
+        if (!limit.empty()) sql += " LIMIT " + limit + (queryDepth_ > 1 ? " OFFSET 0" : "");
+        else if (!order.empty() && keepOrder_.count(q)) sql += " LIMIT -1";
         return sql;
     }
     if (!q->setOp.empty()) {
@@ -1189,12 +1288,23 @@ std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
         src.known = true;
         outScope.sources.push_back(src);
         sql += " ORDER BY " + orderSql(q->orderBy, &outScope);
+        if (keepOrder_.count(q)) sql += " LIMIT -1";
     }
     return sql;
 }
 
 std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, std::vector<OrderItem>* orderBy,
                           std::string& orderText) {
+    if (c->distinct)
+        for (auto& it : c->items)
+            if (hasNextval(it.e)) throw OraError(2287, "sequence number not allowed here");
+    // ROWNUM numbers the rows of a sorted sub-query in its order; SQLite may drop a sub-query's
+    // ORDER BY (or flatten it away) unless the sub-query has a LIMIT of its own
+    bool rownum = hasRownum(c->where);
+    for (auto& it : c->items) rownum = rownum || hasRownum(it.e);
+    if (rownum)
+        for (FromItem* f : c->from)
+            if (f->kind == FromItem::Sub && !f->sub->orderBy.empty()) keepOrder_.insert(f->sub);
     // sources first, so that every expression can see every table of the FROM list
     for (size_t i = 0; i < c->from.size(); ++i) registerSources(c->from[i], scope, int(i));
 
@@ -1359,7 +1469,7 @@ std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, 
         inner += "row_number() OVER () AS ORA_ROWNUM";
         if (!from.empty()) inner += " FROM " + from;
         if (!where.empty()) inner += " WHERE " + where;
-        if (limited) inner += " LIMIT " + limit;
+        if (limited && !limit.empty()) inner += " LIMIT " + limit;
         limit.clear();
         from = "(" + inner + ")";
         where.clear();
@@ -1512,7 +1622,12 @@ std::string Emitter::dml(Dml* d) {
             if (a.cols.size() == 1) {
                 sql += identSql(a.cols[0]);
                 const ColumnInfo* c = info ? info->column(a.cols[0]) : nullptr;
-                sql += " = " + (c ? store(*c, info->name, a.value, &scope) : expr(a.value, &scope));
+                std::string v = c ? store(*c, info->name, a.value, &scope) : expr(a.value, &scope);
+                // Oracle's own error for an update to NULL (SQLite's constraint reads as an insert's)
+                const Node* x = a.value;
+                bool literal = (x->kind == NK::Num || (x->kind == NK::Str && !x->text.empty()));
+                if (c && c->notNull && !literal) v = "ora_notnull(" + v + ", " + stringSql(columnPath(info->name, c->name)) + ")";
+                sql += " = " + v;
                 continue;
             }
             sql += "(";
@@ -1632,6 +1747,36 @@ char Emitter::kindOf(Node* n, Scope* s) {
     }
 }
 
+// True when `n` is a whole number (or NULL) whatever the row: SQLite's own integer arithmetic
+// is then exact, and the decimal functions are not needed.
+bool Emitter::wholeNumber(Node* n, Scope* s) {
+    sql::NestingGuard g(depth_);
+    switch (n->kind) {
+        case NK::Num: return n->text.size() <= 15 && n->text.find_first_of(".eE") == std::string::npos;
+        case NK::Null: return true;
+        case NK::Unary: return (n->op == "-" || n->op == "+") && wholeNumber(n->kids[0], s);
+        case NK::Tuple: return n->kids.size() == 1 && wholeNumber(n->kids[0], s);
+        case NK::Binary:
+            return (n->op == "+" || n->op == "-" || n->op == "*") && wholeNumber(n->kids[0], s) &&
+                   wholeNumber(n->kids[1], s);
+        case NK::Func:
+            if (n->parts.size() == 1 && !n->quoted[0]) {
+                const std::string& u = n->parts[0];
+                if (u == "COUNT" || u == "ROW_NUMBER" || u == "RANK" || u == "DENSE_RANK" || u == "LENGTH" || u == "INSTR")
+                    return true;
+                if (u == "MAX" || u == "MIN" || u == "SUM" || u == "ABS" || u == "NVL" || u == "COALESCE" ||
+                    u == "GREATEST" || u == "LEAST" || u == "SIGN" || u == "CEIL" || u == "FLOOR") {
+                    for (Node* k : n->kids)
+                        if (!wholeNumber(k, s)) return false;
+                    return !n->kids.empty();
+                }
+            }
+            return false;
+        case NK::Name: return typeOf(n, s) == FieldType::Integer;
+        default: return false;
+    }
+}
+
 // An operand of arithmetic: a text operand is read as a number (ORA-01722 when it is none).
 std::string Emitter::asNumber(Node* n, Scope* s, std::string sql) {
     return kindOf(n, s) == 'S' ? "to_number(" + sql + ")" : sql;
@@ -1639,16 +1784,21 @@ std::string Emitter::asNumber(Node* n, Scope* s, std::string sql) {
 
 // Operand i of BETWEEN / IN (list): when the operands mix numbers and texts, the texts are read
 // as numbers, as Oracle compares them.
-std::string Emitter::numericOperand(Node* n, size_t i, Scope* s) {
-    std::string sql = expr(n->kids[i], s);
-    bool number = false, text = false;
-    for (Node* k : n->kids) {
-        char kind = kindOf(k, s);
-        number |= kind == 'N';
-        text |= kind == 'S';
+// The kinds are looked at once per list, so that a long IN list costs in proportion to its length.
+Emitter::OperandKinds Emitter::operandKinds(Node* n, Scope* s) {
+    OperandKinds k;
+    for (Node* x : n->kids) {
+        char kind = kindOf(x, s);
+        k.number |= kind == 'N';
+        k.text |= kind == 'S';
     }
-    if (number) markNumericBind(n->kids[i]);
-    return number && text && kindOf(n->kids[i], s) == 'S' ? "to_number(" + sql + ")" : sql;
+    return k;
+}
+
+std::string Emitter::numericOperand(Node* n, size_t i, Scope* s, const OperandKinds& k) {
+    std::string sql = expr(n->kids[i], s);
+    if (k.number) markNumericBind(n->kids[i]);
+    return k.number && k.text && kindOf(n->kids[i], s) == 'S' ? "to_number(" + sql + ")" : sql;
 }
 
 // A CHAR(n) column against a shorter text literal: Oracle compares blank-padded, so the literal
@@ -1658,8 +1808,26 @@ std::string Emitter::paddedLiteral(Node* column, Node* literal, Scope* s) {
     const ColumnInfo* c = tableColumn(column, s);
     if (!c || c->store != ColumnInfo::Store::Padded) return {};
     size_t chars = utf8Chars(literal->text);
-    if (chars >= size_t(c->precision)) return {};
+    if (chars > size_t(c->precision)) {
+        // blanks past the column's length do not count either
+        size_t end = literal->text.find_last_not_of(' ');
+        std::string cut = end == std::string::npos ? std::string() : literal->text.substr(0, end + 1);
+        size_t n = utf8Chars(cut);
+        if (n >= chars || n > size_t(c->precision)) return {};
+        return stringSql(cut + std::string(size_t(c->precision) - n, ' '));
+    }
+    if (chars == size_t(c->precision)) return {};
     return stringSql(literal->text + std::string(size_t(c->precision) - chars, ' '));
+}
+
+// Two CHAR columns of different lengths compare as Oracle does, the shorter padded with blanks:
+// the SQL of `shorter` padded to `longer`'s length, or empty when no padding is needed.
+std::string Emitter::paddedColumn(Node* shorter, Node* longer, Scope* s) {
+    const ColumnInfo* a = tableColumn(shorter, s);
+    const ColumnInfo* b = tableColumn(longer, s);
+    if (!a || !b || a->store != ColumnInfo::Store::Padded || b->store != ColumnInfo::Store::Padded) return {};
+    if (a->precision <= 0 || b->precision <= a->precision) return {};
+    return "(" + expr(shorter, s) + " || " + stringSql(std::string(size_t(b->precision - a->precision), ' ')) + ")";
 }
 
 // A bind used as a number: a text bound to it is read as one when the statement runs.

@@ -297,7 +297,7 @@ TEST_F(Names, WhatCannotRunFailsWithOracleCodes) {
     } cases[] = {
         {"SELECT LEVEL FROM DUAL CONNECT BY LEVEL < 3", ora::Unsupported},
         {"MERGE INTO MERIX_VEN.PEDIDO P USING DUAL ON (1=1) WHEN MATCHED THEN UPDATE SET OBS = 'X'", ora::Unsupported},
-        {"SELECT * FROM MERIX_VEN.PEDIDO WHERE ROWNUM > 1", ora::Unsupported},
+        {"SELECT * FROM MERIX_VEN.PEDIDO WHERE ROWNUM IN (1, 2)", ora::Unsupported},
         {"SELECT * FROM MERIX_VEN.PEDIDO WHERE ROWNUM = 1 OR VALOR = 1", ora::Unsupported},
         {"SELECT 'a' || FROM DUAL", ora::MissingExpression},
         {"SELECT 1 FROM DUAL WHERE", ora::MissingExpression},
