@@ -409,7 +409,10 @@ void TF_Entidade2_Detalhe::PegaDadosEntidade(TEntidade& e) {
     e.CodigoEntidade = q.FieldByName("CODIGO_ENTIDADE").AsInteger();
     const std::string tipo = texto("TIPO_ENTIDADE");
     e.TipoPessoa = tipo.empty() ? std::string() : tipo.substr(0, 1);
+    // The kinds' copies keep the document as the ERP stores it there: digits only (the forms'
+    // masks cut the stored digits by position).
     e.CGC = texto("CPF_CNPJ");
+    std::erase_if(e.CGC, [](char c) { return c < '0' || c > '9'; });
     e.IE = texto("RG_INSCRICAO");
     e.Nome = texto("NOME");
     e.DataNascimento = q.FieldByName("DATA_NASCIMENTO").IsNull() ? 0 : q.FieldByName("DATA_NASCIMENTO").AsFloat();

@@ -474,7 +474,12 @@ std::string Emitter::expr(Node* n, Scope* s) {
             if (n->op == "NOT") return "NOT " + expr(n->kids[0], s);
             if (n->op != "-" && n->op != "+") return n->op + expr(n->kids[0], s);
             markNumericBind(n->kids[0]);
-            return n->op + asNumber(n->kids[0], s, expr(n->kids[0], s));
+            {
+                // "- -1" must not come out as "--1": that is a comment to the end of the line.
+                std::string operand = asNumber(n->kids[0], s, expr(n->kids[0], s));
+                if (!operand.empty() && (operand[0] == '-' || operand[0] == '+')) operand = "(" + operand + ")";
+                return n->op + operand;
+            }
         case NK::Binary: {
             const std::string& op = n->op;
             if (op == "||") {

@@ -127,6 +127,26 @@ TEST_F(OracleRules, RownumPastOneNumbersNoRow) {
     }
 }
 
+// Signs in a row stay signs: "- -1" is never written as "--1", which would comment out the rest of
+// the line (and whatever a caller added after it).
+TEST_F(OracleRules, SignsInARowAreNoComment) {
+    struct Case {
+        std::string sql;
+        int64_t value;
+    };
+    const Case cases[] = {
+        {"SELECT - -1 FROM DUAL", 1},
+        {"SELECT - - -2 FROM DUAL", -2},
+        {"SELECT + -3 FROM DUAL", -3},
+        {"SELECT -(-4) FROM DUAL", 4},
+        {"SELECT COUNT(*) FROM MERIX.VALORES WHERE V > - -1\n AND V < 0", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(scalar(c.sql).asInt(), c.value);
+    }
+}
+
 TEST_F(OracleRules, CharComparesBlankPadded) {
     struct Case {
         const char* where;
