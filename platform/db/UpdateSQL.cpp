@@ -141,8 +141,9 @@ int64_t UpdateSQL::run(Dataset& ds, const std::string& sql) {
 }
 
 // A modify or delete also matches the values the row had when it was read: every field that
-// reads a stored column of the statement's table as it is (the OLD_ values, NULL as IS NULL), so
-// a row another workstation changed or deleted meanwhile is not touched and the save fails.
+// reads a stored column of the statement's table as it is holds its OLD_ value (NULL as IS NULL)
+// or the value this save writes, so a row another workstation changed or deleted meanwhile is not
+// touched and the save fails.
 std::string UpdateSQL::guarded(Dataset& ds, const std::string& sql) {
     DmlShape shape;
     if (!shapeOf(sql, shape)) return sql;
@@ -152,9 +153,15 @@ std::string UpdateSQL::guarded(Dataset& ds, const std::string& sql) {
     const std::string qual = shape.alias.empty() ? std::string() : shape.alias + ".";
     for (auto& [index, column] : storedFields(ds, table)) {
         Field& f = *ds.fieldList()[size_t(index)];
+        // The column still holds what the row read, or already holds what this save writes (the
+        // window wrote it itself, or the other workstation made the same change): nothing of
+        // anyone's is lost either way.
+        const std::string col = qual + column;
+        auto holds = [&](const Value& v, const std::string& bind) { return v.isNull() ? col + " IS NULL" : col + " = :" + bind; };
+        const Value old = f.OldValue(), now = f.AsVariant();
         if (!checks.empty()) checks += " AND ";
-        if (f.OldValue().isNull()) checks += qual + column + " IS NULL";
-        else checks += qual + column + " = :OLD_" + f.FieldName();
+        if (old == now || (old.isNull() && now.isNull())) checks += holds(old, "OLD_" + f.FieldName());
+        else checks += "(" + holds(old, "OLD_" + f.FieldName()) + " OR " + holds(now, f.FieldName()) + ")";
     }
     if (checks.empty()) return sql;
     if (shape.whereAt == std::string::npos)
