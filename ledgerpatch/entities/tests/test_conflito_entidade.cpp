@@ -65,12 +65,12 @@ TEST_F(ConflitoEntidade, APhoneChangedAtAnotherWorkstationIsNotOverwritten) {
     EXPECT_EQ(x.f("CONTATO").AsString(), "MARIA");
     bool fecha = true;
     ui::Messages::answer(ui::IDYES);  // save: refused again, the window stays
-    ui::dispatch([&] { x.d->FormCloseQuery(fecha); });
+    ui::dispatch([&] { x.d->OnCloseQuery(fecha); });
     EXPECT_FALSE(fecha);
     EXPECT_EQ(ultimaMensagem(), kRecusa);
     ui::Messages::answer(ui::IDNO);  // do not save: it closes
     fecha = true;
-    ui::dispatch([&] { x.d->FormCloseQuery(fecha); });
+    ui::dispatch([&] { x.d->OnCloseQuery(fecha); });
     EXPECT_TRUE(fecha);
     EXPECT_EQ(valor("SELECT FONE FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1001"), "(51) 3000-1234");
     EXPECT_EQ(valor("SELECT NOME FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1001"), nome);
@@ -98,7 +98,7 @@ TEST_F(ConflitoEntidade, AnEntityDeletedAtAnotherWorkstation) {
     EXPECT_EQ(x.f("FONE").AsString(), "(51) 3999-0000");
     bool fecha = true;
     ui::Messages::answer(ui::IDNO);
-    ui::dispatch([&] { x.d->FormCloseQuery(fecha); });
+    ui::dispatch([&] { x.d->OnCloseQuery(fecha); });
     EXPECT_TRUE(fecha);
 }
 

@@ -117,6 +117,16 @@ std::vector<ConflictCase> conflictCases() {
          true, {{"COUNT(*)", "<null>"}}},
         {"delete vs modify", 1001, [](Clerk& a) { a.edit(1001, setText("FONE", "2222")); }, [](Clerk& b) { b.remove(1001); },
          true, {{"FONE", "2222"}}},
+        {"the same change at both", 1001, [](Clerk& a) { a.edit(1001, setText("FONE", "2222")); },
+         [](Clerk& b) { b.edit(1001, setText("FONE", "2222")); }, false, {{"FONE", "2222"}}},
+        {"the same change at both, another column too", 1001, [](Clerk& a) { a.edit(1001, setText("FONE", "2222")); },
+         [](Clerk& b) {
+             b.edit(1001, [](Query& q) {
+                 q.FieldByName("FONE").AsString("2222");
+                 q.FieldByName("NOME").AsString("ALFA B");
+             });
+         },
+         false, {{"FONE", "2222"}, {"NOME", "ALFA B"}}},
         {"another row", 1002, [](Clerk& a) { a.edit(1001, setText("FONE", "2222")); },
          [](Clerk& b) { b.edit(1002, setText("FONE", "5555")); }, false, {{"FONE", "5555"}}},
     };
