@@ -1,5 +1,6 @@
 #include "platform/db/UpdateSQL.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/db/Lexer.h"
@@ -51,6 +52,8 @@ struct DmlShape {
     size_t whereAt = std::string::npos;  // offset of the WHERE keyword
     size_t condAt = 0;                   // offset of the condition after it
     size_t end = 0;                      // offset past the statement (before a closing ";")
+    bool update = false;
+    std::vector<std::string> written;    // an UPDATE's SET columns, upper case
 };
 
 bool shapeOf(const std::string& sql, DmlShape& out) {
@@ -90,11 +93,31 @@ bool shapeOf(const std::string& sql, DmlShape& out) {
         ++i;
     }
     out.table = table;
-    // The top-level WHERE (not one inside a sub-query of SET or of the condition).
+    out.update = update;
+    // The top-level WHERE (not one inside a sub-query of SET or of the condition), and the SET
+    // targets: the name before each top-level "=" of the SET list ("(A, B) = (...)" names two).
     int depth = 0;
     size_t end = sql.size();
+    bool inSet = false, target = false;
     for (size_t k = i; k < t.size(); ++k) {
         const sql::Token& tok = *t[k];
+        if (update && depth == 0 && tok.kind == sql::Tok::Ident && tok.upper == "SET" && !inSet && out.whereAt == std::string::npos) {
+            inSet = target = true;
+            continue;
+        }
+        if (inSet && target) {
+            if (tok.kind == sql::Tok::Op && tok.text == "=" && depth == 0) {
+                target = false;
+                continue;
+            }
+            if (tok.kind == sql::Tok::Ident || tok.kind == sql::Tok::QuotedIdent) {
+                // "ALIAS.COL": the last name is the column
+                bool qualified = k + 1 < t.size() && t[k + 1]->kind == sql::Tok::Op && t[k + 1]->text == ".";
+                if (!qualified) out.written.push_back(tok.kind == sql::Tok::Ident ? tok.upper : tok.text);
+            }
+        } else if (inSet && depth == 0 && tok.kind == sql::Tok::Op && tok.text == ",") {
+            target = true;
+        }
         if (tok.kind == sql::Tok::Op && tok.text == "(") ++depth;
         else if (tok.kind == sql::Tok::Op && tok.text == ")") --depth;
         else if (depth == 0 && tok.kind == sql::Tok::Op && tok.text == ";") {
@@ -103,6 +126,7 @@ bool shapeOf(const std::string& sql, DmlShape& out) {
         } else if (depth == 0 && tok.kind == sql::Tok::Ident && tok.upper == "RETURNING") {
             return false;  // not a form the check rewrites
         } else if (depth == 0 && tok.kind == sql::Tok::Ident && tok.upper == "WHERE" && out.whereAt == std::string::npos) {
+            inSet = false;
             out.whereAt = tok.pos;
             out.condAt = tok.pos + tok.len;
         }
@@ -141,9 +165,9 @@ int64_t UpdateSQL::run(Dataset& ds, const std::string& sql) {
 }
 
 // A modify or delete also matches the values the row had when it was read: every field that
-// reads a stored column of the statement's table as it is holds its OLD_ value (NULL as IS NULL)
-// or the value this save writes, so a row another workstation changed or deleted meanwhile is not
-// touched and the save fails.
+// reads a stored column of the statement's table as it is (for a modify, one the statement
+// writes) holds its OLD_ value (NULL as IS NULL) or the value this save writes, so a row another
+// workstation changed or deleted meanwhile is not touched and the save fails.
 std::string UpdateSQL::guarded(Dataset& ds, const std::string& sql) {
     DmlShape shape;
     if (!shapeOf(sql, shape)) return sql;
@@ -152,6 +176,9 @@ std::string UpdateSQL::guarded(Dataset& ds, const std::string& sql) {
     std::string checks;
     const std::string qual = shape.alias.empty() ? std::string() : shape.alias + ".";
     for (auto& [index, column] : storedFields(ds, table)) {
+        // A modify loses nothing of a column it does not write (the window's own writes of other
+        // columns, a state another workstation set): only the columns it writes are compared.
+        if (shape.update && std::find(shape.written.begin(), shape.written.end(), column) == shape.written.end()) continue;
         Field& f = *ds.fieldList()[size_t(index)];
         // The column still holds what the row read, or already holds what this save writes (the
         // window wrote it itself, or the other workstation made the same change): nothing of

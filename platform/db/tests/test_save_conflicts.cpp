@@ -31,7 +31,8 @@ struct Clerk {
         q.UpdateObject = &upd;
         q.CachedUpdates = cached;
         q.SQL.Add(
-            "SELECT C.ID, C.NOME, C.FONE, C.LIMITE, C.NASC, C.FOTO, C.ALTERADO, C.OBS, C.NOME || ' (' || C.ID || ')' ROTULO"
+            "SELECT C.ID, C.NOME, C.FONE, C.LIMITE, C.NASC, C.FOTO, C.ALTERADO, C.OBS, C.ESTADO,"
+            " C.NOME || ' (' || C.ID || ')' ROTULO"
             " FROM MERIX_VEN.CONTATO C ORDER BY C.ID");
         q.Open();
     }
@@ -63,7 +64,7 @@ protected:
         TestDb::SetUp();
         db().exec(
             "CREATE TABLE MERIX_VEN.CONTATO (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(10) NOT NULL, FONE VARCHAR2(20),"
-            " LIMITE NUMBER(5,2), NASC DATE, FOTO BLOB, ALTERADO DATE, OBS VARCHAR2(20))");
+            " LIMITE NUMBER(5,2), NASC DATE, FOTO BLOB, ALTERADO DATE, OBS VARCHAR2(20), ESTADO VARCHAR2(1))");
         db().exec("INSERT INTO MERIX_VEN.CONTATO (ID, NOME, FONE, LIMITE, NASC, OBS) VALUES (1001, 'ALFA', '1111', 10.5,"
                   " TO_DATE('10/01/1980', 'DD/MM/YYYY'), 'X')");
         db().exec("INSERT INTO MERIX_VEN.CONTATO (ID, NOME) VALUES (1002, 'BETA')");  // NULL phone, limit, date, photo
@@ -127,6 +128,12 @@ std::vector<ConflictCase> conflictCases() {
              });
          },
          false, {{"FONE", "2222"}, {"NOME", "ALFA B"}}},
+        {"a column the save does not write", 1001,
+         [](Clerk& a) { a.q.database().connection().exec("UPDATE MERIX_VEN.CONTATO SET ESTADO = 'C' WHERE ID = 1001"); },
+         [](Clerk& b) { b.edit(1001, setText("FONE", "6666")); }, false, {{"FONE", "6666"}, {"ESTADO", "C"}}},
+        {"a column the delete does not write", 1001,
+         [](Clerk& a) { a.q.database().connection().exec("UPDATE MERIX_VEN.CONTATO SET ESTADO = 'C' WHERE ID = 1001"); },
+         [](Clerk& b) { b.remove(1001); }, true, {{"ESTADO", "C"}}},
         {"another row", 1002, [](Clerk& a) { a.edit(1001, setText("FONE", "2222")); },
          [](Clerk& b) { b.edit(1002, setText("FONE", "5555")); }, false, {{"FONE", "5555"}}},
     };
@@ -139,7 +146,7 @@ TEST_F(SaveConflicts, SecondSaveOfAChangedRowFailsAndWritesNothing) {
             // A fresh pair of rows for every case.
             db().exec("DELETE FROM MERIX_VEN.CONTATO WHERE ID > 1002");
             db().exec("UPDATE MERIX_VEN.CONTATO SET NOME = 'ALFA', FONE = '1111', LIMITE = 10.5, NASC ="
-                      " TO_DATE('10/01/1980', 'DD/MM/YYYY'), FOTO = NULL, OBS = 'X' WHERE ID = 1001");
+                      " TO_DATE('10/01/1980', 'DD/MM/YYYY'), FOTO = NULL, OBS = 'X', ESTADO = NULL WHERE ID = 1001");
             if (scalar("SELECT COUNT(*) FROM MERIX_VEN.CONTATO WHERE ID = 1001").asInt() == 0)
                 db().exec("INSERT INTO MERIX_VEN.CONTATO (ID, NOME, FONE, LIMITE, NASC, OBS) VALUES (1001, 'ALFA', '1111',"
                           " 10.5, TO_DATE('10/01/1980', 'DD/MM/YYYY'), 'X')");
