@@ -2,10 +2,11 @@
 // The statements that write a dataset's records: ModifySQL, InsertSQL, DeleteSQL. In them :COL is
 // the record's new value of field COL and :OLD_COL its old value. A statement made of comments
 // only writes nothing (datasets kept in memory use that). A modify or delete also matches the
-// values the row read (every field that reads a stored column of the statement's table as it is,
-// compared with its OLD_ value, NULL with IS NULL), and a DML statement that touches no row raises
-// kRecordChangedText: the row changed or vanished under us. After a write the record takes the
-// row's stored values of those columns.
+// values the row read: every field that reads a stored column of the statement's table as it is
+// (for a modify, a column it writes) still holds its OLD_ value (NULL: IS NULL) or already the
+// value being saved. A DML statement that touches no row raises kRecordChangedText: the row
+// changed or vanished under us. After a write the record takes the row's stored values of those
+// columns.
 #include <cstdint>
 #include <string>
 
