@@ -1150,8 +1150,13 @@ std::shared_ptr<const Columns> describeColumns(sqlite3_stmt* st, const Translati
     int n = sqlite3_column_count(st) - int(tr.lockTables.size());  // less a FOR UPDATE's rowids
     c->names.resize(size_t(n));
     c->types.resize(size_t(n));
+    c->originTables.resize(size_t(n));
+    c->originColumns.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
         size_t k = size_t(i);
+        const char* ot = sqlite3_column_table_name(st, i);
+        const char* oc = sqlite3_column_origin_name(st, i);
+        if (ot && oc) c->originTables[k] = upper(ot), c->originColumns[k] = upper(oc);
         if (k < tr.columnNames.size() && !tr.columnNames[k].empty()) c->names[k] = tr.columnNames[k];
         else c->names[k] = upper(sqlite3_column_name(st, i) ? sqlite3_column_name(st, i) : "");
         FieldType t = k < tr.columnTypes.size() ? tr.columnTypes[k] : FieldType::Unknown;

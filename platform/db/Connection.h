@@ -60,6 +60,10 @@ public:
     // its translation stands (nullptr: unknown), so that a re-open can tell it has the columns
     // it had without comparing their names.
     virtual std::shared_ptr<const void> shape() const { return nullptr; }
+    // The stored column a result column reads as it is ("SCHEMA.TABLE" and column), "" for an
+    // expression; the conflict check of a save compares only such columns.
+    virtual std::string originTable(int /*i*/) const { return {}; }
+    virtual std::string originColumn(int /*i*/) const { return {}; }
 };
 
 class Connection : public std::enable_shared_from_this<Connection> {

@@ -32,6 +32,7 @@ namespace engine {
 struct Columns {
     std::vector<std::string> names;
     std::vector<FieldType> types;
+    std::vector<std::string> originTables, originColumns;  // a stored column's table and name, else ""
 };
 
 // One statement text as the connection knows it: its translation and the prepared SQLite
@@ -260,6 +261,8 @@ public:
     bool park() override;
     bool rerun(Connection& conn, const std::string& sql, ParamList* params) override;
     std::shared_ptr<const void> shape() const override { return columns_; }
+    std::string originTable(int i) const override { return columns_->originTables.at(size_t(i)); }
+    std::string originColumn(int i) const override { return columns_->originColumns.at(size_t(i)); }
 
     // Binds `params` and steps the first row, on the statement just acquired (errors surface at
     // execute).

@@ -174,7 +174,7 @@ void Field::setText(const std::string& text) {
     if (isNumeric()) {
         double d = 0;
         if (!parseNumberLocale(text, d))
-            throw DatasetError("'" + text + "' is not a valid number", ora::InvalidNumber);
+            throw DatasetError("Valor inválido para o campo " + displayLabel() + ": " + text, ora::InvalidNumber);
         if (type_ == FieldType::Integer && d == std::floor(d)) AsInteger(int64_t(d));
         else AsFloat(d);
         return;
@@ -182,7 +182,7 @@ void Field::setText(const std::string& text) {
     if (type_ == FieldType::DateTime) {
         double days = 0;
         if (!parseDateTimeLocale(text, days))
-            throw DatasetError("'" + text + "' is not a valid date", ora::LiteralFormat);
+            throw DatasetError("Valor inválido para o campo " + displayLabel() + ": " + text, ora::LiteralFormat);
         AsDateTime(DateTime{days});
         return;
     }

@@ -15,4 +15,58 @@ std::string formatOra(int code, const std::string& text) {
 OraError::OraError(int code, const std::string& text)
     : std::runtime_error(formatOra(code, text)), code_(code < 0 ? -code : code), text_(text) {}
 
+namespace {
+// The last name of a column path as Oracle writes it: ("MERIX_VEN"."ENTIDADE"."NOME") or
+// "MERIX_VEN"."ENTIDADE"."NOME" -> NOME.
+std::string lastColumn(const std::string& path) {
+    size_t end = path.find_last_not_of(") ");
+    if (end == std::string::npos) return {};
+    if (path[end] == '"') {
+        size_t open = path.rfind('"', end - 1);
+        return open == std::string::npos ? std::string() : path.substr(open + 1, end - open - 1);
+    }
+    size_t start = path.find_last_of(".( ", end);
+    return path.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+std::string codeSuffix(int code) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, " (ORA-%05d)", code);
+    return buf;
+}
+}  // namespace
+
+std::string saveErrorText(const OraError& e, const SaveErrorContext& ctx) {
+    const std::string& t = e.text();
+    auto caption = [&](const std::string& column) { return ctx.caption ? ctx.caption(column) : column; };
+    switch (e.code()) {
+    case ora::LockWaitTimeout:
+        return "O banco de dados está ocupado por outra gravação; tente de novo." + codeSuffix(e.code());
+    case ora::CannotInsertNull: {
+        std::string column = lastColumn(t);
+        if (column.empty()) return {};
+        return "O campo " + caption(column) + " é obrigatório." + codeSuffix(e.code());
+    }
+    case ora::ValueTooLarge: {
+        // value too large for column "S"."T"."C" (actual: 120, maximum: 100)
+        size_t paren = t.rfind(" (actual: ");
+        size_t maxAt = t.rfind("maximum: ");
+        if (paren == std::string::npos || maxAt == std::string::npos) return {};
+        std::string column = lastColumn(t.substr(0, paren));
+        std::string max;
+        for (size_t i = maxAt + 9; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) max += t[i];
+        if (column.empty() || max.empty()) return {};
+        return "O campo " + caption(column) + " aceita no máximo " + max + " caracteres." + codeSuffix(e.code());
+    }
+    case ora::PrecisionExceeded: {
+        auto [name, digits] = ctx.tooPrecise ? ctx.tooPrecise() : std::pair<std::string, int>{};
+        if (name.empty()) return "O valor de um campo numérico excede a precisão permitida." + codeSuffix(e.code());
+        return "O campo " + name + " aceita no máximo " + std::to_string(digits) + " dígitos antes da vírgula." +
+               codeSuffix(e.code());
+    }
+    default:
+        return {};
+    }
+}
+
 }  // namespace db

@@ -2,8 +2,10 @@
 // Errors of the database stand-in carry Oracle's code and text, because windows map constraint
 // names and codes to their own messages: what() is "ORA-00001: unique constraint
 // (MERIX_VEN.PK_PEDIDO) violated".
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace db {
 
@@ -43,6 +45,25 @@ constexpr int PlsqlUnhandled = 6510;         // PL/SQL: unhandled user-defined e
 constexpr int ResourceBusy = 54;             // resource busy and acquire with NOWAIT specified
 constexpr int RoleNotGranted = 1924;         // role '%s' not granted or does not exist
 constexpr int InvalidRolePassword = 1979;    // missing or invalid password for role '%s'
+constexpr int LockWaitTimeout = 30006;       // resource busy; acquire with WAIT timeout expired
+constexpr int ValueTooLarge = 12899;         // value too large for column %s (actual: %d, maximum: %d)
+constexpr int PrecisionExceeded = 1438;      // value larger than specified precision allowed for this column
 }  // namespace ora
+
+// The text a save shows when its row changed or vanished under it (another workstation wrote or
+// deleted it since this one read it).
+inline constexpr const char* kRecordChangedText =
+    "O registro foi alterado por outro usuário. Feche e abra novamente para ver a alteração.";
+
+// What a save's database error says to the clerk: a Portuguese sentence with the Oracle code after
+// it ("O campo Nome é obrigatório. (ORA-01400)"), or "" when the error is not one of those the
+// clerk can act on (the raw message then stands). `caption` gives a column's field caption (the
+// column name when no field reads it); `wholeDigits` the whole digits allowed for the field that
+// overflowed a NUMBER(p,s), "" with its caption when it is not known.
+struct SaveErrorContext {
+    std::function<std::string(const std::string& column)> caption;
+    std::function<std::pair<std::string, int>()> tooPrecise;  // caption and whole digits, or {"", 0}
+};
+std::string saveErrorText(const OraError& e, const SaveErrorContext& ctx);
 
 }  // namespace db

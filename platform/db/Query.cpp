@@ -255,6 +255,22 @@ void Dataset::buildFields() {
         colOfField_.push_back(-1);
     }
     for (size_t i = 0; i < fields_.size(); ++i) fields_[i]->index_ = int(i);
+    origins_.clear();
+    if (UpdateObject) {
+        origins_.resize(fields_.size());
+        for (size_t i = 0; i < fields_.size(); ++i)
+            if (int c = colOfField_[i]; c >= 0) origins_[i] = {cursor_->originTable(c), cursor_->originColumn(c)};
+    }
+}
+
+const std::string& Dataset::originTable(int index) const {
+    static const std::string none;
+    return index >= 0 && index < int(origins_.size()) ? origins_[size_t(index)].first : none;
+}
+
+const std::string& Dataset::originColumn(int index) const {
+    static const std::string none;
+    return index >= 0 && index < int(origins_.size()) ? origins_[size_t(index)].second : none;
 }
 
 const Value& Dataset::fieldValue(int index) const {
@@ -1069,7 +1085,7 @@ void Dataset::Post() {
     if (BeforePost) BeforePost(*this);
     for (Field* f : fields_)
         if (f->Required && f->Kind() == FieldKind::Data && f->IsNull())
-            throw DatasetError(errPrefix() + "Field '" + f->displayLabel() + "' must have a value");
+            throw DatasetError("O campo " + f->displayLabel() + " é obrigatório.", ora::CannotInsertNull);
     RecordPtr r = rows_.at(size_t(cur_));
     bool inserting = state_ == dsInsert;
     if (CachedUpdates) {
@@ -1158,21 +1174,30 @@ void Dataset::applyOne(Record& r, UpdateKind kind) {
                     OnUpdateRecord(*this, kind, action);
                 }
                 if (action == uaAbort) throw EAbort();
-                if (action == uaFail) throw DatasetError(errPrefix() + "Update failed");
+                if (action == uaFail) throw DatasetError(errPrefix() + kRecordChangedText);
                 return;
             }
             writeRecord(r, kind);
             return;
-        } catch (const OraError& e) {
-            if (!OnUpdateError) throw;
-            UpdateAction action = uaFail;
+        } catch (const OraError& raw) {
+            // The handler and the caller read the error as the clerk will (Portuguese, the field's
+            // caption); a raw message that matches nothing stays the same error.
+            std::exception_ptr translated;
             {
+                ScopedSet<Record> guard(applyRecord_, &r);
+                translated = saveError(raw);
+            }
+            if (!OnUpdateError) std::rethrow_exception(translated);
+            UpdateAction action = uaFail;
+            try {
+                std::rethrow_exception(translated);
+            } catch (const OraError& e) {
                 ScopedSet<Record> guard(applyRecord_, &r);
                 OnUpdateError(*this, e, kind, action);
             }
             switch (action) {
             case uaFail:
-                throw;
+                std::rethrow_exception(translated);
             case uaAbort:
                 throw EAbort();
             case uaRetry:
@@ -1208,7 +1233,13 @@ void Dataset::ApplyUpdates() {
             case usUnmodified: break;
             }
         }
-        if (own) conn.commit();
+        if (own) {
+            conn.commit();
+            // Written and committed: the rows hold the records' values now (the caller's
+            // CommitUpdates may come later or not at all), so a save applied again compares with them.
+            for (auto& r : todo)
+                if (r->status == usModified || r->status == usInserted) r->original.clear();
+        }
     } catch (...) {
         if (own) {
             try {
@@ -1478,9 +1509,46 @@ void Dataset::writeRecord(Record& r, UpdateKind kind) {
     } else {
         sql = "DELETE FROM " + live_.table + " WHERE " + where();
     }
-    int64_t rows = conn.exec(sql, &p);
-    if (kind != ukInsert && rows == 0)
-        throw DatasetError(errPrefix() + "Couldn't perform the edit because another user changed the record.");
+    int64_t rows = 0;
+    try {
+        rows = conn.exec(sql, &p);
+    } catch (const OraError& e) {
+        std::rethrow_exception(saveError(e));
+    }
+    if (kind != ukInsert && rows == 0) throw DatasetError(errPrefix() + kRecordChangedText);
+}
+
+std::exception_ptr Dataset::saveError(const OraError& e) const {
+    if (dynamic_cast<const DatasetError*>(&e)) return std::current_exception();  // already the clerk's text
+    SaveErrorContext ctx;
+    ctx.caption = [this](const std::string& column) {
+        for (Field* f : fields_)
+            if (f->Kind() == FieldKind::Data && sameName(originColumn(f->Index()), column)) return f->displayLabel();
+        for (Field* f : fields_)
+            if (sameName(f->FieldName(), column)) return f->displayLabel();
+        return column;
+    };
+    ctx.tooPrecise = [this]() -> std::pair<std::string, int> {
+        // Oracle does not name the column: the field whose value has more whole digits than its
+        // column allows.
+        Connection& conn = const_cast<Dataset*>(this)->database().connection();
+        for (Field* f : fields_) {
+            const std::string& table = originTable(f->Index());
+            if (table.empty() || !f->isNumeric()) continue;
+            const TableInfo* info = conn.catalog().resolve(table, conn.user());
+            const ColumnInfo* c = info ? info->column(originColumn(f->Index())) : nullptr;
+            if (!c || c->store != ColumnInfo::Store::Number || c->precision <= 0) continue;
+            const Value& v = f->value();
+            if (v.isNull()) continue;
+            int whole = c->precision - c->scale;
+            if (std::fabs(v.asFloat()) >= std::pow(10.0, whole) - 0.5 * std::pow(10.0, -c->scale))
+                return {f->displayLabel(), whole < 0 ? 0 : whole};
+        }
+        return {};
+    };
+    std::string text = saveErrorText(e, ctx);
+    if (text.empty()) return std::current_exception();
+    return std::make_exception_ptr(DatasetError(text, e.code()));
 }
 
 // ---------------------------------------------------------------- Query

@@ -33,6 +33,7 @@
 // Misuse raises db::DatasetError (an OraError whose what() is the plain text); database errors
 // are the engine's OraError.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -267,6 +268,13 @@ public:
     bool fieldModified(int index) const;
     // Runs one update statement for the current record (kind) the way ApplyUpdates does.
     void applyRecordUpdate(UpdateKind kind);
+    // The stored column field `index` reads as it is ("SCHEMA.TABLE", column), empty for an
+    // expression or when the dataset had no update object at its open.
+    const std::string& originTable(int index) const;
+    const std::string& originColumn(int index) const;
+    // A database error of a save as the clerk reads it: the Portuguese sentence naming the field
+    // by its caption, the Oracle code after it (OraError.h); other errors come back unchanged.
+    std::exception_ptr saveError(const OraError& e) const;
 
 protected:
     // Fills `cursor` (the open result). Query executes its statement.
@@ -386,6 +394,8 @@ private:
     std::shared_ptr<const void> spareShape_;  // the cursor column set spareFields_ were made for
     RecordPtr spareRecord_;
     std::vector<int> colOfField_;  // cursor column of each field, -1 for calculated
+    // Stored origin of each field (table, column), kept only for a dataset with an update object.
+    std::vector<std::pair<std::string, std::string>> origins_;
     bool persistent_ = false;
     std::unique_ptr<Cursor> cursor_;
     RowList rows_{*this};

@@ -1,8 +1,12 @@
 #pragma once
 // The statements that write a dataset's records: ModifySQL, InsertSQL, DeleteSQL. In them :COL is
 // the record's new value of field COL and :OLD_COL its old value. A statement made of comments
-// only writes nothing (datasets kept in memory use that). A DML statement that touches no row
-// raises "Update failed": the row changed or vanished under us.
+// only writes nothing (datasets kept in memory use that). A modify or delete also matches the
+// values the row read: every field that reads a stored column of the statement's table as it is
+// (for a modify, a column it writes) still holds its OLD_ value (NULL: IS NULL) or already the
+// value being saved. A DML statement that touches no row raises kRecordChangedText: the row
+// changed or vanished under us. After a write the record takes the row's stored values of those
+// columns.
 #include <cstdint>
 #include <string>
 
@@ -31,6 +35,11 @@ public:
     // Runs `sql` with the record's binds; returns the rows it touched, -1 when the text has
     // nothing but comments (nothing run).
     static int64_t run(Dataset& ds, const std::string& sql);
+    // `sql` (a modify or delete) with the conflict check added to its condition.
+    static std::string guarded(Dataset& ds, const std::string& sql);
+
+private:
+    void refresh(Dataset& ds);
 };
 
 }  // namespace db
