@@ -216,9 +216,10 @@ public:
     // Ends the job without sending what was not sent yet (a failed document's pages).
     void Abandona();
     // Sends pages [PaginasEnviadas(), paginas) of the open or last closed job to the destination
-    // at once (a file gets them appended and written through; a queue gets them as one job), so
-    // finished documents are out before the rest of the job is made. Throws PrintError when the
-    // output fails; the pages then count as not sent. Does nothing for a cancelled job, and a
+    // at once (a file gets them appended, written through and flushed to the disk; a queue gets
+    // them as one job), so a finished document is out, and can be recorded as printed, before the
+    // rest of the job is made. Throws PrintError when the output fails; the pages then count as
+    // not sent and nothing of them is left in a file. Does nothing for a cancelled job, and a
     // preview's pages wait for its "Imprimir".
     void EnviaAte(int paginas);
     int PaginasEnviadas() const { return sent_; }
