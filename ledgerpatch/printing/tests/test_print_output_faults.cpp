@@ -160,6 +160,10 @@ TEST_P(FalhaNaSaida, AFullDiskRecordsNothingOfTheInvoice) {
         EXPECT_NE(m.find("No space left on device"), std::string::npos) << m;
         EXPECT_NE(m.find("A nota número " + std::to_string(f.segundo) + " não foi impressa"), std::string::npos) << m;
         EXPECT_NE(m.find("As notas anteriores a ela na seleção foram impressas"), std::string::npos) << m;
+        // The stand-alone and return frames print their selection in one job, which names what it recorded.
+        if (!std::holds_alternative<nota_teste::Layout>(f.layout)) {
+            EXPECT_NE(m.find("(gravadas neste trabalho: " + std::to_string(f.primeiro) + ")"), std::string::npos) << m;
+        }
     }
     print::SetFileCalls({});
     ConfereESegue(segunda);
