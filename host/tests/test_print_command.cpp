@@ -346,8 +346,9 @@ TEST_F(PrintCommand, MessageWithoutDisplayDoesNotHang) {
     EXPECT_EQ(sequence(30), "12345");
 }
 
-// The queue refuses the second invoice's hand-over: the failure is reported with the invoice to
-// reprint, the first invoice's job went out, and nothing after the failure is printed or written.
+// The queue refuses the second invoice's hand-over: the failure names it as not printed, the
+// first invoice's job went out, and the second (and anything after it) is neither printed nor
+// recorded.
 TEST_F(PrintCommand, AFailedHandOverIsReported) {
     const fs::path fakebin = hostprint::installFakeLp(dir);
     {
@@ -361,11 +362,14 @@ TEST_F(PrintCommand, AFailedHandOverIsReported) {
         s << "\n[printer]\nformat=lp\nqueue=matricial_1\n";
     }
     const std::string capture = out("lp.bytes");
+    const std::string second = invoice(1002);
     Outcome r = print({"ledgerpatch", "ex_impressao_nota_saida_murlane", "--select", "1001,1002"},
                       {{"PATH", fakebin.string() + ":" + std::getenv("PATH")}, {"LP_CAPTURE", capture}});
     EXPECT_EQ(r.rc, 1) << r.output;
     EXPECT_NE(r.output.find("fila parada"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("4712 foi gravada como impressa"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("4712 não foi impressa"), std::string::npos) << r.output;
+    EXPECT_EQ(invoice(1002), second);
+    EXPECT_EQ(sequence(1), "4711");
     EXPECT_EQ(r.output.find("pages sent to"), std::string::npos) << r.output;
     const std::string bytes = readFile(capture);
     EXPECT_NE(bytes.find("004711"), std::string::npos);
@@ -374,8 +378,8 @@ TEST_F(PrintCommand, AFailedHandOverIsReported) {
 }
 
 // erphost dies while it hands the second invoice to the queue (the stand-in lp kills it): the
-// queue holds the first invoice, written back with the number on its page, and the second is the
-// only one recorded without paper.
+// queue holds the first invoice, written back with the number on its page, and the second, whose
+// write-back waits for the hand-over, is not recorded.
 TEST_F(PrintCommand, AKilledBatchLosesAtMostTheInvoiceInProgress) {
     const fs::path fakebin = hostprint::installFakeLp(dir);
     {
@@ -387,6 +391,7 @@ TEST_F(PrintCommand, AKilledBatchLosesAtMostTheInvoiceInProgress) {
         s << "\n[printer]\nformat=lp\nqueue=matricial_1\n";
     }
     const std::string capture = out("lp.bytes");
+    const std::string second = invoice(4002);
     Outcome r = print({"ledgerpatch", "ex_impressao_nota_saida_dulvero", "--select", "4001,4002"},
                       {{"PATH", fakebin.string() + ":" + std::getenv("PATH")}, {"LP_CAPTURE", capture}});
     EXPECT_EQ(r.rc, 128 + SIGKILL) << r.output;
@@ -394,8 +399,8 @@ TEST_F(PrintCommand, AKilledBatchLosesAtMostTheInvoiceInProgress) {
     EXPECT_NE(bytes.find("88001"), std::string::npos);
     EXPECT_EQ(bytes.find("88002"), std::string::npos);
     EXPECT_EQ(invoice(4001), "88001/I");
-    EXPECT_EQ(invoice(4002), "88002/I");
-    EXPECT_EQ(sequence(40), "88002");
+    EXPECT_EQ(invoice(4002), second);
+    EXPECT_EQ(sequence(40), "88001");
 }
 
 // An empty DISPLAY is no display: erphost runs offscreen (Qt would abort on it) and its menus are

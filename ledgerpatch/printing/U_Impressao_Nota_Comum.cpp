@@ -214,53 +214,83 @@ void TrabalhoNotas::NotaConcluida(Gravacao gravacao) {
         if (!algumGuardado) Libera();
         return;
     }
-    if (!gravacao) {
-        Libera();
-    } else {
-        try {
-            gravacao();
-        } catch (...) {
-            // The write-back did not commit: the invoice's pages are dropped and its number given back.
-            rd_.Abandona();
-            Libera();
-            throw;
-        }
-        reserva_.Gravada();
-    }
-    Envia(rd_.PaginaAtual(), gravacao);
+    if (!gravacao) Libera();
+    ImprimeEGrava(rd_.PaginaAtual(), gravacao);
 }
 
-void TrabalhoNotas::Envia(int paginas, const Gravacao& gravada) {
+std::string TrabalhoNotas::Resumo() const {
+    // The run stops at the invoice that failed, and invoices are printed in the selection's order.
+    std::string texto = "\nAs notas anteriores a ela na seleção foram impressas";
+    if (!impressas_.empty()) {
+        texto += " (gravadas neste trabalho: ";
+        for (std::size_t i = 0; i < impressas_.size(); ++i)
+            texto += (i == 0 ? "" : i + 1 == impressas_.size() ? " e " : ", ") + TextoNumero(impressas_[i]);
+        texto += ")";
+    }
+    return texto + "; a impressão parou nela e as notas seguintes não foram impressas.";
+}
+
+void TrabalhoNotas::ImprimeEGrava(int paginas, const Gravacao& gravacao) {
+    // The pages go out first: the write-back (and the drawn number's lock) waits until the output
+    // has taken them, written through to the disk or handed to the queue.
     try {
         rd_.EnviaAte(paginas);
     } catch (const print::PrintError& e) {
-        if (!gravada) throw;
-        // The number is recorded and stays the invoice's: the clerk reprints it.
-        throw print::PrintError(std::string(e.what()) + "\nA nota número " + TextoNumero(gravada.nota) +
-                                " foi gravada como impressa, mas suas páginas não foram: reimprima-a.");
+        rd_.Abandona();
+        Libera();
+        if (!gravacao) throw print::PrintError(std::string(e.what()) + "\nA nota em curso não foi impressa." + Resumo());
+        throw print::PrintError(std::string(e.what()) + "\nA nota número " + TextoNumero(gravacao.nota) +
+                                " não foi impressa e nada dela foi gravado: pode simplesmente ser impressa de novo." +
+                                Resumo());
     }
+    if (!gravacao) return;
+    // Then its write-back runs and commits in one short transaction. Should it fail, the pages
+    // that went out are taken back, so the output never holds a page nobody recorded.
+    auto desfaz = [&] {
+        std::string resto;
+        try {
+            resto = rd_.RetiraUltimoEnvio();
+        } catch (const std::exception& e) {
+            resto = e.what();
+        }
+        rd_.Abandona();
+        Libera();
+        return resto;
+    };
+    try {
+        gravacao();
+    } catch (const ui::EAbort&) {
+        desfaz();
+        throw;
+    } catch (const std::exception& e) {
+        const std::string resto = desfaz();
+        const std::string nota = TextoNumero(gravacao.nota);
+        std::string texto = std::string(e.what()) + "\nA nota número " + nota + " não foi gravada como impressa";
+        if (resto.empty())
+            texto += " e suas páginas foram retiradas da saída: pode simplesmente ser impressa de novo.";
+        else
+            texto += ", mas suas páginas já saíram e não puderam ser retiradas (" + resto +
+                     "): inutilize o formulário número " + nota + "; a nota pode ser impressa de novo.";
+        throw std::runtime_error(texto + Resumo());
+    } catch (...) {
+        desfaz();
+        throw;
+    }
+    reserva_.Gravada();
+    impressas_.push_back(gravacao.nota);
 }
 
 void TrabalhoNotas::GravaPendentes() {
     for (std::size_t i = 0; i < pendentes_.size(); ++i) {
         Pendente& p = pendentes_[i];
-        if (p.gravacao) {
-            // The first invoice's number is still under the draw's lock; after a write-back has
-            // committed, the next number is checked to be still free before it is written.
-            if (p.sorteado && i > 0 && reserva_.Sorteia(p.empresa, p.seisDigitos) != p.numero) {
-                Libera();
-                throw print::PrintError("O número de formulário " + TextoNumero(p.numero) +
-                                        " foi usado por outra estação: a impressão parou antes dessa nota.");
-            }
-            try {
-                p.gravacao();
-            } catch (...) {
-                Libera();
-                throw;
-            }
-            reserva_.Gravada();
+        // The first invoice's number is still under the draw's lock; after a write-back has
+        // committed, the next number is checked to be still free before its pages go out.
+        if (p.gravacao && p.sorteado && i > 0 && reserva_.Sorteia(p.empresa, p.seisDigitos) != p.numero) {
+            Libera();
+            throw print::PrintError("O número de formulário " + TextoNumero(p.numero) +
+                                    " foi usado por outra estação: a impressão parou antes dessa nota." + Resumo());
         }
-        Envia(p.paginas, p.gravacao);
+        ImprimeEGrava(p.paginas, p.gravacao);
     }
     pendentes_.clear();
 }

@@ -83,12 +83,17 @@ void GravaNumeroProprio(const std::string& serie, const db::Value& sequencialNot
 
 // One print job of invoices on one of the window's printers, and the rules every layout keeps
 // through it:
-// - no record without a page: an invoice is written back only when it is printed, and its pages
-//   go out (a file gets them appended and written through, a queue gets them as a job of their
-//   own) as soon as its write-back has committed, so a crash loses at most the invoice in
-//   progress;
-// - no page without a record: an invoice whose write-back (or anything before it) fails leaves
-//   no page, and its drawn number is given back;
+// - no record without a page: an invoice's pages go out first (a file gets them appended,
+//   written through and flushed to the disk; a queue gets them as a job of their own), and only
+//   then its write-back runs and commits, in one short transaction, with the drawn number held
+//   by its lock until then. An output that fails records nothing and gives the number back;
+// - no page without a record: an invoice whose write-back fails has its pages taken back out of
+//   the output (the file cut back, the queue job cancelled; what cannot be taken back is said,
+//   with the form to void), and anything failing before leaves no page; either way its drawn
+//   number is given back. A crash leaves at most the invoice in progress in doubt (its pages out,
+//   its record not committed);
+// - a failure says which invoice was not printed (it may simply be printed again), which ones
+//   this job printed before it, and that the run stopped there;
 // - a preview writes back exactly what is printed from its "Imprimir": the invoices wait with
 //   their numbers reserved and are written back and sent one by one when it is pressed; closed
 //   unprinted it writes nothing and gives the numbers back. A cancelled printer set-up prints
@@ -124,7 +129,12 @@ private:
         bool seisDigitos;
     };
     void GravaPendentes();
-    void Envia(int paginas, const Gravacao& gravada);
+    // Sends pages up to `paginas` and then commits the invoice's write-back; what fails leaves
+    // neither (the pages taken back, the number given back) and says so.
+    void ImprimeEGrava(int paginas, const Gravacao& gravacao);
+    // Which invoices this job printed and recorded before the one that failed, and that the run
+    // stopped there.
+    std::string Resumo() const;
     void Libera();
 
     print::TRDprint& rd_;
@@ -134,6 +144,7 @@ private:
     double empresa_ = 0, numero_ = 0;
     bool seisDigitos_ = false;
     bool fechado_ = false;
+    std::vector<double> impressas_;  // the numbers this job printed and recorded
 };
 
 // The client's tax number as the forms print it: "00.000.000/0000-00" for a foreign client ('E'),

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -417,12 +418,21 @@ void SetFileCalls(FileCalls calls) {
     fileCalls() = std::move(calls);
 }
 
-void WriteFile(const std::string& path, const std::string& bytes, bool append) {
-    FileCalls calls;
-    {
-        std::lock_guard lock(fileCallsMutex());
-        calls = fileCalls();
-    }
+namespace {
+
+FileCalls currentFileCalls() {
+    std::lock_guard lock(fileCallsMutex());
+    return fileCalls();
+}
+
+int truncateFile(const FileCalls& calls, int fd, long long length) {
+    return calls.truncate ? calls.truncate(fd, length) : ::ftruncate(fd, off_t(length));
+}
+
+}  // namespace
+
+long long WriteFile(const std::string& path, const std::string& bytes, bool append) {
+    const FileCalls calls = currentFileCalls();
     auto fail = [&](const char* what, int err) {
         throw PrintError(std::string(what) + " o arquivo de impressão " + path + ": " + std::strerror(err));
     };
@@ -434,33 +444,64 @@ void WriteFile(const std::string& path, const std::string& bytes, bool append) {
         throw PrintError("O destino de impressão " + path + " não é um arquivo comum");
     }
     const off_t before = st.st_size;
+    // The file keeps whole parts only: what this part got of it is taken back.
+    auto desfaz = [&](const char* what, int err) {
+        const bool retomado = truncateFile(calls, fd, before) == 0;
+        static_cast<void>(retomado);  // the failed call's reason is the one reported
+        ::close(fd);
+        fail(what, err);
+    };
     std::size_t done = 0;
     while (done < bytes.size()) {
         const long n = calls.write ? calls.write(fd, bytes.data() + done, bytes.size() - done)
                                    : systemWrite(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : ENOSPC;
-            // The file keeps whole parts only: what this part got of it is taken back.
-            const bool retomado = ::ftruncate(fd, before) == 0;
-            static_cast<void>(retomado);  // the failed write's reason is the one reported
-            ::close(fd);
-            fail("Falha ao gravar", err);
-        }
+        if (n <= 0) desfaz("Falha ao gravar", n < 0 ? errno : ENOSPC);
         done += std::size_t(n);
     }
-    // The bytes went to the system with write(2), nothing is left in a buffer of ours; a close
-    // that fails (a file system that reports a full disk late) is a failed output too.
+    // The part counts as taken only once it is on the disk: whoever records it as printed does
+    // so after this returns. A file system that reports a full disk late does so here or at the
+    // close, and that is a failed output too.
+    const int sincronizado = calls.sync ? calls.sync(fd) : ::fdatasync(fd);
+    if (sincronizado != 0 && errno != EINVAL && errno != EROFS) desfaz("Falha ao gravar", errno);
     const int rc = calls.close ? calls.close(fd) : ::close(fd);
     if (rc != 0) fail("Falha ao fechar", errno);
+    return before;
 }
 
-void SendToQueue(const std::string& queue, const std::string& bytes) {
-    // A plain CUPS queue name; it must not read as an option of lp.
-    bool ok = !queue.empty() && queue.size() <= 127 && queue[0] != '-';
-    for (char c : queue)
+void CutFile(const std::string& path, long long from, long long end) {
+    const FileCalls calls = currentFileCalls();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw PrintError("Não foi possível abrir o arquivo de impressão " + path + ": " + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (long long)st.st_size != end) {
+        ::close(fd);
+        throw PrintError("O arquivo de impressão " + path + " recebeu outras páginas depois dessas");
+    }
+    if (truncateFile(calls, fd, from) != 0 || (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS)) {
+        const int err = errno;
+        ::close(fd);
+        throw PrintError("Não foi possível cortar o arquivo de impressão " + path + ": " + std::strerror(err));
+    }
+    ::close(fd);
+}
+
+namespace {
+
+// A queue's or a job's name as lp and cancel take it: never read as an option, never more than
+// one argument.
+bool NomeSimples(const std::string& nome) {
+    bool ok = !nome.empty() && nome.size() <= 127 && nome[0] != '-';
+    for (char c : nome)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '@')) ok = false;
-    if (!ok) throw PrintError("Nome de fila de impressão inválido: \"" + queue + "\"");
+    return ok;
+}
+
+}  // namespace
+
+std::string SendToQueue(const std::string& queue, const std::string& bytes) {
+    if (!NomeSimples(queue)) throw PrintError("Nome de fila de impressão inválido: \"" + queue + "\"");
     QProcess lp;
     lp.start("lp", {"-d", QString::fromStdString(queue), "-o", "raw"});
     if (!lp.waitForStarted(10000)) throw PrintError("Não foi possível iniciar o lp: " + lp.errorString().toStdString());
@@ -478,6 +519,30 @@ void SendToQueue(const std::string& queue, const std::string& bytes) {
     if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
         throw PrintError("O lp falhou ao enviar para a fila " + queue + ": " +
                          QString::fromLocal8Bit(lp.readAllStandardError()).trimmed().toStdString());
+    // "request id is QUEUE-42 (1 file(s))"
+    const std::string saida = lp.readAllStandardOutput().toStdString();
+    const std::string marca = "request id is ";
+    const auto p = saida.find(marca);
+    if (p == std::string::npos) return {};
+    const auto inicio = p + marca.size();
+    const std::string id = saida.substr(inicio, saida.find_first_of(" \n", inicio) - inicio);
+    return NomeSimples(id) ? id : std::string();
+}
+
+void CancelQueueJob(const std::string& job) {
+    if (!NomeSimples(job)) throw PrintError("Trabalho de impressão inválido: \"" + job + "\"");
+    QProcess cancel;
+    cancel.start("cancel", {QString::fromStdString(job)});
+    if (!cancel.waitForStarted(10000))
+        throw PrintError("Não foi possível iniciar o cancel: " + cancel.errorString().toStdString());
+    if (!cancel.waitForFinished(60000)) {
+        cancel.kill();
+        cancel.waitForFinished(1000);
+        throw PrintError("O cancel não terminou para o trabalho " + job);
+    }
+    if (cancel.exitStatus() != QProcess::NormalExit || cancel.exitCode() != 0)
+        throw PrintError("O cancel falhou para o trabalho " + job + ": " +
+                         QString::fromLocal8Bit(cancel.readAllStandardError()).trimmed().toStdString());
 }
 
 }  // namespace print

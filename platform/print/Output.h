@@ -37,16 +37,23 @@ void WritePdf(const std::vector<Page>& pages, const std::string& path, const std
 // The PDF's bytes.
 std::string PdfBytes(const std::vector<Page>& pages, const std::string& title = {});
 
-// Writes bytes to a file through the system calls below, every write and the close checked;
-// `append` adds to the file, else it is replaced. Throws PrintError naming the file and the
-// system's reason.
-void WriteFile(const std::string& path, const std::string& bytes, bool append);
+// Writes bytes to a file through the system calls below, every write, the flush to the disk
+// (fdatasync) and the close checked; `append` adds to the file, else it is replaced. Returns the
+// offset the bytes begin at. Throws PrintError naming the file and the system's reason; the file
+// is then cut back to what it held before.
+long long WriteFile(const std::string& path, const std::string& bytes, bool append);
+// Cuts the file back to `from` bytes, the size it had before bytes were added up to `end`; a file
+// that no longer ends at `end` (something was added after them) is left as it is. Throws
+// PrintError saying why the bytes could not be taken back.
+void CutFile(const std::string& path, long long from, long long end);
 
 // The system calls file outputs are made with. Tests put failing ones in place (a full disk on
 // the Nth write); an empty member is the system's own.
 struct FileCalls {
     std::function<long(int fd, const char* data, std::size_t n)> write;
     std::function<int(int fd)> close;
+    std::function<int(int fd)> sync;
+    std::function<int(int fd, long long length)> truncate;
 };
 void SetFileCalls(FileCalls calls);
 
@@ -57,8 +64,12 @@ void PaintPage(QPainter& painter, const Page& page, double dpiX, double dpiY);
 double PageWidthInches(const Page& page);
 double PageHeightInches(const Page& page);
 
-// Sends bytes to a CUPS queue in raw mode (`lp -d QUEUE -o raw`, no shell). Throws PrintError
-// when the queue name is not a plain queue name or lp fails.
-void SendToQueue(const std::string& queue, const std::string& bytes);
+// Sends bytes to a CUPS queue in raw mode (`lp -d QUEUE -o raw`, no shell) and returns the job's
+// id as lp printed it ("request id is QUEUE-42 ..."; empty when it printed none). Throws
+// PrintError when the queue name is not a plain queue name or lp fails.
+std::string SendToQueue(const std::string& queue, const std::string& bytes);
+// Cancels a job lp queued (`cancel ID`, no shell). Throws PrintError when the id is not a plain
+// job id or cancel fails (the job may already be printing).
+void CancelQueueJob(const std::string& job);
 
 }  // namespace print

@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace print {
 
@@ -98,14 +99,16 @@ FileRegistry& files() {
     return r;
 }
 
-void writeBytes(const std::string& path, const std::string& bytes, bool textFile) {
+// Where in the file the bytes went: [first, second).
+std::pair<long long, long long> writeBytes(const std::string& path, const std::string& bytes, bool textFile) {
     std::lock_guard lock(files().m);
     const bool first = files().seen.insert(path).second;
     std::string data;
     // A job added to a text file starts on a new page.
     if (textFile && !first && QFile(QString::fromStdString(path)).size() > 0) data = "\f";
     data += bytes;
-    WriteFile(path, data, !first);
+    const long long inicio = WriteFile(path, data, !first);
+    return {inicio, inicio + (long long)data.size()};
 }
 
 bool guiAvailable() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
@@ -281,6 +284,7 @@ void TRDprint::Abrir() {
     printed_ = false;
     outputFailed_ = false;
     sent_ = 0;
+    ultimo_ = Envio{};
     escp_ = EscpState{};
     pdfPending_.clear();
     finishPage();  // the first page takes the current set-up
@@ -389,15 +393,62 @@ void TRDprint::EnviaAte(int paginas) {
     bool blank = true;
     for (int i = sent_; i < last; ++i)
         if (!job_.pages[std::size_t(i)].blank()) blank = false;
+    ultimo_ = Envio{};
+    ultimo_.de = ultimo_.ate = sent_;
     if (!blank) {
+        const EscpState antes = escp_;
         try {
             sendPart(last);
         } catch (const PrintError&) {
+            ultimo_ = Envio{};
+            escp_ = antes;  // the pages not taken are sent again from the same printer state
             outputFailed_ = true;
             throw;
         }
+        ultimo_.escp = antes;
+        ultimo_.ate = last;
     }
     sent_ = last;
+}
+
+std::string TRDprint::RetiraUltimoEnvio() {
+    const Envio e = std::exchange(ultimo_, Envio{});
+    if (e.ate <= e.de) return {};
+    try {
+        if (!e.arquivo.empty()) {
+            std::lock_guard lock(files().m);
+            CutFile(e.arquivo, e.inicio, e.fim);
+        } else if (!e.fila.empty()) {
+            if (e.trabalho.empty())
+                throw PrintError("o lp não informou o número do trabalho entregue à fila " + e.fila +
+                                 ", que não pôde ser cancelado");
+            CancelQueueJob(e.trabalho);
+        } else if (e.pdf) {
+            takeBackPdf(e.ate - e.de, e.pdfEscrito);
+        }
+    } catch (const PrintError& erro) {
+        outputFailed_ = true;
+        return erro.what();
+    }
+    sent_ = e.de;
+    escp_ = e.escp;
+    return {};
+}
+
+void TRDprint::takeBackPdf(int pages, bool written) {
+    if (!written) {
+        pdfPending_.resize(pdfPending_.size() - std::min(pdfPending_.size(), std::size_t(pages)));
+        return;
+    }
+    std::vector<Page> all;
+    {
+        std::lock_guard lock(files().m);
+        auto& kept = files().pdfPages[Destino.path];
+        kept.resize(kept.size() - std::min(kept.size(), std::size_t(pages)));
+        all = kept;
+    }
+    if (all.empty()) WriteFile(Destino.path, {}, false);
+    else WritePdf(all, Destino.path, job_.title);
 }
 
 // Pages [sent_, last) of the job to the destination.
@@ -408,22 +459,31 @@ void TRDprint::sendPart(int last) {
     case Destination::Kind::Memory:
     case Destination::Kind::Preview: break;
     case Destination::Kind::Text:
+    case Destination::Kind::Escp: {
         if (Destino.path.empty()) throw PrintError("Arquivo de impressão não informado");
-        writeBytes(Destino.path, ToText(job_.pages, std::size_t(sent_), std::size_t(last)), true);
+        const bool texto = Destino.kind == Destination::Kind::Text;
+        const auto [inicio, fim] = writeBytes(
+            Destino.path,
+            texto ? ToText(job_.pages, std::size_t(sent_), std::size_t(last))
+                  : ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, escp_),
+            texto);
+        ultimo_.arquivo = Destino.path;
+        ultimo_.inicio = inicio;
+        ultimo_.fim = fim;
         break;
-    case Destination::Kind::Escp:
-        if (Destino.path.empty()) throw PrintError("Arquivo de impressão não informado");
-        writeBytes(Destino.path, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, escp_),
-                   false);
-        break;
+    }
     case Destination::Kind::EscpQueue: {
         // Each part is a job of its own on the queue, from the printer's reset.
         EscpState fresh;
-        SendToQueue(Destino.queue, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, fresh));
+        ultimo_.fila = Destino.queue;
+        ultimo_.trabalho =
+            SendToQueue(Destino.queue, ToEscp(job_.pages, std::size_t(sent_), std::size_t(last), job_.tabela, fresh));
         break;
     }
     case Destination::Kind::Pdf:
         pdfPending_.insert(pdfPending_.end(), first, end);
+        ultimo_.pdf = true;
+        ultimo_.pdfEscrito = !open_;
         if (!open_) writePdfPending();
         break;
     }

@@ -216,12 +216,20 @@ public:
     // Ends the job without sending what was not sent yet (a failed document's pages).
     void Abandona();
     // Sends pages [PaginasEnviadas(), paginas) of the open or last closed job to the destination
-    // at once (a file gets them appended and written through; a queue gets them as one job), so
-    // finished documents are out before the rest of the job is made. Throws PrintError when the
-    // output fails; the pages then count as not sent. Does nothing for a cancelled job, and a
+    // at once (a file gets them appended, written through and flushed to the disk; a queue gets
+    // them as one job), so a finished document is out, and can be recorded as printed, before the
+    // rest of the job is made. Throws PrintError when the output fails; the pages then count as
+    // not sent and nothing of them is left in a file. Does nothing for a cancelled job, and a
     // preview's pages wait for its "Imprimir".
     void EnviaAte(int paginas);
     int PaginasEnviadas() const { return sent_; }
+    // Takes the pages the last EnviaAte sent back out of the output, for a document whose record
+    // could not be committed after its pages went out: a text or ESC/P file is cut back to where
+    // they began, their queue job is cancelled (`cancel` of the id lp gave), PDF pages are dropped
+    // (the file written again without them when it was written already). Returns what could not
+    // be taken back, as a message (empty: nothing of them is left); such pages stay sent and the
+    // output counts as failed (SaidaFalhou).
+    std::string RetiraUltimoEnvio();
     // Closing the job shows the preview instead of sending it.
     bool Previsualiza() const;
     // The last closed job was printed: sent to its destination, or printed from its preview.
@@ -255,6 +263,18 @@ private:
     void showPreview();
     void sendPart(int last);
     void writePdfPending();
+    void takeBackPdf(int pages, bool written);
+
+    // What the last EnviaAte sent, so it can be taken back.
+    struct Envio {
+        int de = 0, ate = 0;          // pages [de, ate) of the job (none when equal)
+        std::string arquivo;          // the text or ESC/P file they were added to
+        long long inicio = 0, fim = 0;  // where in it they begin and end
+        std::string fila, trabalho;   // the queue and the job's id lp gave
+        bool pdf = false, pdfEscrito = false;
+        EscpState escp;               // where the printer stood before them
+    };
+    Envio ultimo_;
 
     Job job_;
     bool open_ = false;
@@ -262,7 +282,7 @@ private:
     bool printed_ = false;
     bool outputFailed_ = false;
     int sent_ = 0;
-    std::string erroConfiguracao_;  // a printer setting that could not be read           // pages of job_ already sent
+    std::string erroConfiguracao_;  // a printer setting that could not be read
     EscpState escp_;                // where the job's ESC/P bytes so far left the printer
     std::vector<Page> pdfPending_;  // PDF pages sent but not yet written (a PDF is written whole)
 };

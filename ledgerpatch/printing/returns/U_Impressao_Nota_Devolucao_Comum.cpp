@@ -383,10 +383,11 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& janela, print::TRDprint& rd, con
                                 q.ExecSQL();
                             } catch (const std::exception& e) {
                                 if (!nomeia) throw;
-                                // The block is undone whole: the return stays as it was.
+                                // The block is undone whole: the return stays as it was (the job
+                                // then says what became of its pages).
                                 throw std::runtime_error("A devolução " + chave.asString() + " (nota " +
                                                          impressao::TextoNumero(nota) +
-                                                         ") não foi gravada; nada dela foi impresso: " + e.what());
+                                                         ") não foi gravada: " + e.what());
                             }
                         },
                         nota};

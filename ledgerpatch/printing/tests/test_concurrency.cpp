@@ -160,10 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoConcorrencia{kBrivonel, 0, 0, 36001, &kHovalmira, 2, 88, "brivonel_hovalmira"}),
     [](const auto& i) { return std::string(i.param.nome ? i.param.nome : i.param.e.nome); });
 
-// A workstation that dies while it prints a batch (killed as the third invoice's pages are being
-// written, its write-back committed): the output holds the pages of every invoice written back
-// before, each with its recorded number, and at most the invoice in progress is recorded without
-// its page.
+// A workstation that dies while it prints a batch (killed once the third invoice's pages are
+// written, before its write-back): the output holds the pages of every invoice written back
+// before, each with its recorded number, and the invoice in progress is the only one in doubt:
+// its page is out, it is not recorded.
 class LoteInterrompido : public ::testing::TestWithParam<CasoConcorrencia> {};
 
 TEST_P(LoteInterrompido, TheOutputHoldsEveryInvoiceWrittenBackBefore) {
@@ -183,8 +183,9 @@ TEST_P(LoteInterrompido, TheOutputHoldsEveryInvoiceWrittenBackBefore) {
         int escritas = 0;
         print::FileCalls morre;
         morre.write = [&](int fd, const char* data, std::size_t n) -> long {
+            const long escrito = long(::write(fd, data, n));
             if (++escritas == 3) ::raise(SIGKILL);
-            return long(::write(fd, data, n));
+            return escrito;
         };
         print::SetFileCalls(morre);
         _exit(Estacao(caminho, c, {c.e.layout, c.linhaNumero, c.colunaNumero, chaves}, saida, dir + "/clausula.lock"));
@@ -207,8 +208,8 @@ TEST_P(LoteInterrompido, TheOutputHoldsEveryInvoiceWrittenBackBefore) {
             EXPECT_EQ(std::stoll(impresso), cur->value(1).asInt()) << "invoice " << chaves[i];
         }
     }
-    EXPECT_EQ(paginas.size(), 2u) << "the two invoices finished before the crash";
-    EXPECT_EQ(gravadas, 3) << "the invoice in progress is the only one recorded without a page";
+    EXPECT_EQ(paginas.size(), 3u) << "the two invoices finished before the crash and the one in progress";
+    EXPECT_EQ(gravadas, 2) << "the invoice in progress is not recorded: its write-back waits for its pages";
     conn.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

@@ -1,6 +1,6 @@
 // The rules every layout keeps through the shared frame: a preview writes back exactly what is
-// printed from it, a write-back that fails leaves no page, an output that fails is reported and
-// leaves the output holding whole invoices only.
+// printed from it, a write-back that fails leaves no page, an output that fails records nothing
+// and leaves the output holding whole invoices only.
 #include <unistd.h>
 
 #include <QPushButton>
@@ -57,6 +57,17 @@ protected:
                      std::to_string(GetParam().e.empresa));
     }
     std::string Impressa(long long n) { return "I " + std::to_string(n) + ";"; }
+    // The invoice's titles' numbers.
+    std::string Titulos(long long chave) {
+        std::string r;
+        auto cur = conn_->execute(
+            "SELECT T.NUMERO_TITULO FROM MERIX_FIN.TITULO_RECEBER T, MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER R, "
+            "MERIX_MAT.NOTA_SAIDA N WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER "
+            "AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND N.SEQUENCIAL_NOTA_SAIDA = " + std::to_string(chave) +
+            " ORDER BY T.SEQUENCIAL_TITULO_RECEBER");
+        while (cur->next()) r += cur->value(0).asString() + ";";
+        return r;
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -143,12 +154,15 @@ TEST_P(Regras, AFailedWriteBackLeavesNoPage) {
 
 // ---------------------------------------------------------------------------------------------
 // The disk fills up while the second invoice's pages are written (half of them go, then the
-// write fails): the failure is reported with the invoice to reprint, the output keeps the first
-// invoice's page whole, and the run stops there.
+// write fails): the output keeps the first invoice's page whole, the second is not recorded (its
+// state, its titles and the company's counter as before) and the message says so; printed again
+// it takes the next number, so no number is on two forms.
 
-TEST_P(Regras, AFailedOutputIsReportedAndKeepsWholeInvoices) {
+TEST_P(Regras, AFailedOutputRecordsNothingOfTheInvoice) {
     const auto& c = GetParam();
     Empresa(c.e.empresa);
+    const std::string segunda = Estado({c.e.chaves[1]});
+    const std::string titulos = Titulos(c.e.chaves[1]);
     int escritas = 0;
     print::FileCalls falha;
     falha.write = [&](int fd, const char* data, std::size_t n) -> long {
@@ -165,16 +179,30 @@ TEST_P(Regras, AFailedOutputIsReportedAndKeepsWholeInvoices) {
         Imprime(c.e.layout, c.e.chaves);
         ADD_FAILURE() << "the full disk was not reported";
     } catch (const print::PrintError& e) {
-        EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("reimprima"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find(std::to_string(c.primeiro + 1)), std::string::npos) << e.what();
+        const std::string m = e.what();
+        EXPECT_NE(m.find("No space left on device"), std::string::npos) << m;
+        EXPECT_NE(m.find("A nota número " + std::to_string(c.primeiro + 1) + " não foi impressa"), std::string::npos) << m;
+        EXPECT_NE(m.find("impressa de novo"), std::string::npos) << m;
+        EXPECT_NE(m.find("As notas anteriores a ela na seleção foram impressas"), std::string::npos) << m;
+        // A batch job names the invoices it recorded (a layout printing a job per invoice has none).
+        if (m.find("gravadas neste trabalho") != std::string::npos) {
+            EXPECT_NE(m.find("(gravadas neste trabalho: " + std::to_string(c.primeiro) + ")"), std::string::npos) << m;
+        }
     }
     print::SetFileCalls({});
-    auto paginas = Paginas(LeArquivo(saida_));
-    ASSERT_EQ(paginas.size(), 1u);
-    EXPECT_EQ(NumeroNaPagina(paginas[0]), c.primeiro);
+    std::vector<long long> numeros;
+    for (const auto& pagina : Paginas(LeArquivo(saida_))) numeros.push_back(NumeroNaPagina(pagina));
+    EXPECT_EQ(numeros, std::vector<long long>{c.primeiro});
     EXPECT_EQ(LeArquivo(saida_).find('\f'), std::string::npos) << "no piece of the second page";
+    EXPECT_EQ(Estado(c.e.chaves), Impressa(c.primeiro) + segunda);
+    EXPECT_EQ(Titulos(c.e.chaves[1]), titulos);
+    EXPECT_EQ(Sequencia(), std::to_string(c.primeiro));
     EXPECT_FALSE(conn_->inTransaction());
+
+    for (const auto& pagina : Paginas(Imprime(c.e.layout, {c.e.chaves[1]}))) numeros.push_back(NumeroNaPagina(pagina));
+    EXPECT_EQ(numeros, (std::vector<long long>{c.primeiro, c.primeiro + 1}));
+    EXPECT_EQ(Estado(c.e.chaves), Impressa(c.primeiro) + Impressa(c.primeiro + 1));
+    EXPECT_EQ(Sequencia(), std::to_string(c.primeiro + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Regras, ::testing::ValuesIn(kCasos),

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
 
 using namespace print;
 using printtest::readFile;
@@ -77,7 +78,7 @@ TEST(Parts, AbandonedPagesAreNeverSent) {
 // parts) or the close is reported, and the pages it did not take count as not sent.
 struct FaultCase {
     const char* what;
-    int failingWrite;  // 1-based; 0: the close fails
+    int failingWrite;  // 1-based; 0: the close fails; -1: the flush to the disk fails
     int sentBefore;    // pages of the 3 whose part was written before the fault
 };
 
@@ -104,6 +105,11 @@ TEST_P(Faults, EveryFailedWriteIsReported) {
             errno = EIO;
             return -1;
         };
+    if (c.failingWrite == -1)
+        calls.sync = [&](int) {
+            errno = EIO;
+            return -1;
+        };
     SetFileCalls(calls);
     TRDprint p;
     pequeno(p, Destination::text(s.path("c.txt"))).Abrir();
@@ -111,18 +117,91 @@ TEST_P(Faults, EveryFailedWriteIsReported) {
         tresPaginas(p, [&](int pagina) { p.EnviaAte(pagina); });
         FAIL() << c.what << ": no error";
     } catch (const PrintError& e) {
-        const std::string reason = c.failingWrite ? "No space left on device" : "Input/output error";
+        const std::string reason = c.failingWrite > 0 ? "No space left on device" : "Input/output error";
         EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find(s.path("c.txt")), std::string::npos) << e.what();
     }
     EXPECT_EQ(p.PaginasEnviadas(), c.sentBefore) << c.what;
+    if (c.failingWrite == -1) {
+        EXPECT_EQ(readFile(s.path("c.txt")), "") << "a part not on the disk is cut back off";
+    }
     p.Abandona();
     EXPECT_FALSE(p.Impresso());
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, Faults,
                          ::testing::Values(FaultCase{"the first write", 1, 0}, FaultCase{"the third write", 3, 2},
-                                           FaultCase{"the close", 0, 0}));
+                                           FaultCase{"the close", 0, 0}, FaultCase{"the flush", -1, 0}));
+
+// A document whose record could not be committed after its pages went out has them taken back:
+// the file is cut back to where they began, and the job sent on from there makes the very bytes
+// of a job that never had them.
+TEST(TakeBack, TheLastPartIsCutBackOffTheFile) {
+    printtest::Scratch s;
+    for (auto [nome, destino] : {std::pair{"texto", Destination::text(s.path("r.txt"))},
+                                 std::pair{"escp", Destination::escp(s.path("r.prn"))}}) {
+        SCOPED_TRACE(nome);
+        TRDprint inteiro;  // the same pages, never taken back
+        pequeno(inteiro, Destination::memory()).Abrir();
+        tresPaginas(inteiro);
+        inteiro.Fechar();
+        const bool texto = destino.kind == Destination::Kind::Text;
+        const std::string esperado = texto ? ToText(inteiro.LastJob().pages) : ToEscp(inteiro.LastJob().pages);
+
+        TRDprint p;
+        pequeno(p, destino).Abrir();
+        tresPaginas(p, [&](int pagina) {
+            if (pagina == 3) return;
+            p.EnviaAte(pagina);
+            if (pagina != 2) return;
+            const std::string antes = readFile(destino.path);
+            EXPECT_EQ(p.RetiraUltimoEnvio(), "");
+            EXPECT_EQ(p.PaginasEnviadas(), 1);
+            EXPECT_EQ(p.RetiraUltimoEnvio(), "") << "only the last part is taken back, once";
+            EXPECT_EQ(p.PaginasEnviadas(), 1);
+            EXPECT_LT(readFile(destino.path).size(), antes.size());
+            EXPECT_EQ(antes.substr(0, readFile(destino.path).size()), readFile(destino.path));
+        });
+        p.Fechar();
+        EXPECT_EQ(readFile(destino.path), esperado);
+        EXPECT_FALSE(p.SaidaFalhou());
+    }
+}
+
+// Pages something else was added after, or a file that cannot be cut, are left as they are and
+// said to be there.
+TEST(TakeBack, WhatCannotBeTakenBackIsSaid) {
+    printtest::Scratch s;
+    const std::string out = s.path("t.txt");
+    for (bool outraEscrita : {true, false}) {
+        SCOPED_TRACE(outraEscrita ? "added after" : "cut refused");
+        TRDprint p;
+        pequeno(p, Destination::text(out)).Abrir();
+        p.Imp(1, 1, "nota");
+        p.EnviaAte(1);
+        if (outraEscrita) {
+            std::ofstream(out, std::ios::app) << "outra";
+        } else {
+            FileCalls calls;
+            calls.truncate = [](int, long long) {
+                errno = EPERM;
+                return -1;
+            };
+            SetFileCalls(calls);
+        }
+        const std::string antes = readFile(out);
+        const std::string resto = p.RetiraUltimoEnvio();
+        SetFileCalls({});
+        EXPECT_NE(resto.find(out), std::string::npos) << resto;
+        if (!outraEscrita) {
+            EXPECT_NE(resto.find("Operation not permitted"), std::string::npos) << resto;
+        }
+        EXPECT_EQ(readFile(out), antes);
+        EXPECT_TRUE(p.SaidaFalhou());
+        EXPECT_EQ(p.PaginasEnviadas(), 1);
+        p.Abandona();
+    }
+}
 
 TEST(Faults, AFolderIsNoOutputFile) {
     printtest::Scratch s;

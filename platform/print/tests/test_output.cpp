@@ -163,12 +163,21 @@ protected:
         qputenv("PATH", QByteArray::fromStdString(s_.path("")) + ":" + oldPath_);
     }
     void TearDown() override { qputenv("PATH", oldPath_); }
-    void script(int exitCode) {
-        QFile f(QString::fromStdString(s_.path("lp")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    void script(int exitCode, const std::string& resposta = {}) {
         std::string body = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + s_.path("args") + "'\ncat > '" + s_.path("data") +
-                           "'\n";
+                           "'\n" + resposta;
         if (exitCode) body += "echo 'lp: fila desativada' >&2\nexit " + std::to_string(exitCode) + "\n";
+        programa("lp", body);
+    }
+    // A stand-in `cancel` that records the job it was given and ends with `exitCode`.
+    void cancel(int exitCode) {
+        std::string body = "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + s_.path("cancelados") + "'\n";
+        if (exitCode) body += "echo 'cancel: o trabalho já está sendo impresso' >&2\nexit " + std::to_string(exitCode) + "\n";
+        programa("cancel", body);
+    }
+    void programa(const char* nome, const std::string& body) {
+        QFile f(QString::fromStdString(s_.path(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(body.c_str());
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -196,6 +205,44 @@ TEST_F(Queue, LpFailureIsReported) {
     } catch (const PrintError& e) {
         EXPECT_NE(std::string(e.what()).find("fila desativada"), std::string::npos) << e.what();
     }
+}
+
+// A part handed to the queue is taken back by cancelling the job lp named; a job lp did not name,
+// or one cancel refuses, is said to be still there.
+TEST_F(Queue, ATakenBackPartCancelsItsJob) {
+    struct Caso {
+        const char* nome;
+        std::string resposta;  // what lp prints
+        int cancelSai;
+        const char* falta;     // what the message says is left; none: nothing is
+    };
+    for (const Caso& c : {Caso{"cancelled", "echo 'request id is matricial_1-42 (1 file(s))'\n", 0, nullptr},
+                          Caso{"refused", "echo 'request id is matricial_1-43 (1 file(s))'\n", 1, "já está sendo impresso"},
+                          Caso{"no id", "", 0, "não informou o número do trabalho"}}) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(QString::fromStdString(s_.path("cancelados")));
+        script(0, c.resposta);
+        cancel(c.cancelSai);
+        TRDprint p;
+        p.TamanhoQteLinhas = 2;
+        p.Destino = Destination::escpQueue("matricial_1");
+        p.Abrir();
+        p.Imp(1, 1, "nota");
+        p.EnviaAte(1);
+        const std::string falta = p.RetiraUltimoEnvio();
+        if (!c.falta) {
+            EXPECT_EQ(falta, "");
+            EXPECT_EQ(readFile(s_.path("cancelados")), "matricial_1-42\n");
+            EXPECT_EQ(p.PaginasEnviadas(), 0);
+            EXPECT_FALSE(p.SaidaFalhou());
+        } else {
+            EXPECT_NE(falta.find(c.falta), std::string::npos) << falta;
+            EXPECT_TRUE(p.SaidaFalhou());
+        }
+        p.Abandona();
+    }
+    EXPECT_THROW(CancelQueueJob("-a"), PrintError);
+    EXPECT_THROW(CancelQueueJob("x y"), PrintError);
 }
 
 TEST_F(Queue, QueueNamesThatAreNotPlainNamesAreRefused) {
