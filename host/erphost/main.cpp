@@ -2,7 +2,10 @@
 // the connection over (DBSync) and offers their exports: a main window for people, and a command
 // line for scripts.
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -30,13 +33,15 @@ const std::vector<std::string> kLibraries = {"ledgerpatch", "orderpatch", "stock
 int usage() {
     std::cerr << "usage:\n"
                  "  erphost [--db FILE] [--user NAME --password PW] [--settings INI] [--language N] [--company N]\n"
-                 "  erphost call LIBRARY EXPORT [--modal] [login options]\n"
+                 "  erphost call LIBRARY EXPORT [--modal] [--close-after-show] [login options]\n"
                  "  erphost exports LIBRARY\n"
                  "  erphost print LIBRARY EXPORT --select KEY[,KEY...] [--first-number N] [--preview]\n"
                  "                [--format text|escp|pdf] [--out FILE] [login options]\n"
                  "                duplicates: [--titles KEY[,KEY...]]; bank slips: --first-slip N\n"
                  "                [--base-date dd/mm/yyyy] [--bank CODE] [--titles KEY[,KEY...]]\n"
-                 "The password may also come from the environment variable ERP_PASSWORD.\n";
+                 "The password may also come from the environment variable ERP_PASSWORD.\n"
+                 "--close-after-show (or ERP_CLOSE_AFTER_SHOW=1) closes each window the call shows once it\n"
+                 "is up, so that a script or test calling a window --modal offscreen gets control back.\n";
     return 2;
 }
 
@@ -46,6 +51,7 @@ struct Options {
     std::map<std::string, std::string> values;
     bool modal = false;
     bool preview = false;
+    bool closeAfterShow = false;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -56,6 +62,8 @@ std::optional<Options> parse(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--modal") {
             o.modal = true;
+        } else if (a == "--close-after-show") {
+            o.closeAfterShow = true;
         } else if (a == "--preview") {
             o.preview = true;
         } else if (a == "--set") {
@@ -124,6 +132,31 @@ void printMenus(host::Host& h) {
         }
 }
 
+// Closes every window once it has been shown and its show handlers have run (a modal window's
+// loop then returns), for scripts and tests that call a window export without a person at it.
+class CloseAfterShow : public QObject {
+public:
+    explicit CloseAfterShow(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() != QEvent::Show || !obj->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(obj);
+        if (!w->isWindow() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) return false;
+        QPointer<QWidget> window(w);
+        QTimer::singleShot(0, this, [window] {
+            if (!window || !window->isVisible()) return;
+            std::cout << "erphost: closing " << window->metaObject()->className() << " (" << window->objectName().toStdString()
+                      << ") after its show\n";
+            window->close();
+            // A window whose close handlers keep it open still has to let the call return.
+            if (auto* d = qobject_cast<QDialog*>(window.data()); d && d->isVisible()) d->done(QDialog::Rejected);
+            if (window && window->isVisible()) window->hide();
+        });
+        return false;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,6 +214,7 @@ int main(int argc, char** argv) {
             if (o.args.size() != 2) return usage();
             auto* lib = h.find(o.args[0]);
             if (!lib) lib = &h.load(o.args[0]);
+            if (o.closeAfterShow || nonEmptyEnv("ERP_CLOSE_AFTER_SHOW")) app.installEventFilter(new CloseAfterShow(&app));
             h.callWindow(*lib, o.args[1], o.modal);
             if (!o.modal && hasDisplay()) app.exec();
             h.unloadAll();

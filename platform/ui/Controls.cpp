@@ -21,6 +21,8 @@ PreviewedKey& previewed() {
 }
 }  // namespace
 
+void clearPreviewedKey() { previewed() = {}; }
+
 void markPreviewedKey(const QWidget* control, const QKeyEvent* e, QChar ch) { previewed() = {control, e, ch}; }
 
 bool takePreviewedKey(const QWidget* control, const QKeyEvent* e, QChar& ch) {

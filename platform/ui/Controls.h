@@ -63,6 +63,7 @@ public:
 // the mark) when `e` is the marked event of `control`.
 void markPreviewedKey(const QWidget* control, const QKeyEvent* e, QChar ch);
 bool takePreviewedKey(const QWidget* control, const QKeyEvent* e, QChar& ch);
+void clearPreviewedKey();  // a key released: no mark of its press is taken any more
 
 // Focus, exit and keyboard events of any control. The exit handler runs when the focus leaves
 // the control for another control of the window; when it fails (silent abort included) the focus

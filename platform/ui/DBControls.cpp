@@ -1,5 +1,7 @@
 #include "platform/ui/DBControls.h"
 
+#include <algorithm>
+
 #include <QPixmap>
 #include <QTextCursor>
 #include <QRegularExpression>
@@ -40,7 +42,15 @@ QString dateText(const db::Field& f) {
 void applyFieldLimits(QLineEdit* edit, const db::Field* f, NumberValidator*& numbers) {
     // A field whose texts go through its own handlers may show and take any text.
     const bool plain = f && !f->OnSetText && !f->OnGetText;
-    const int length = plain && f->DataType() == db::FieldType::String && f->Size > 0 ? f->Size : 32767;
+    // A length the window set itself (the old MaxLength) stays, within the column's.
+    constexpr int none = 32767;
+    const QVariant applied = edit->property("erp_fieldMaxLength");
+    if (edit->maxLength() != (applied.isValid() ? applied.toInt() : none))
+        edit->setProperty("erp_designedMaxLength", edit->maxLength());
+    const int designed = edit->property("erp_designedMaxLength").isValid() ? edit->property("erp_designedMaxLength").toInt() : none;
+    int length = plain && f->DataType() == db::FieldType::String && f->Size > 0 ? f->Size : none;
+    length = std::min(length, designed);
+    edit->setProperty("erp_fieldMaxLength", length);
     if (edit->maxLength() != length) edit->setMaxLength(length);
     if (plain && f->isNumeric()) {
         auto [whole, decimals] = NumberValidator::limitsOf(f->Precision, f->Scale, f->DataType() == db::FieldType::Integer);

@@ -153,6 +153,7 @@ void TForm::reject() { Close(); }
 bool TForm::eventFilter(QObject* obj, QEvent* ev) {
     if (ev->type() == QEvent::KeyRelease) {
         lastEvent_ = nullptr;
+        clearPreviewedKey();
         return false;
     }
     if (ev->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;

@@ -328,8 +328,11 @@ TEST_F(UiDbTest, EditsKeepToTheirColumn) {
     auto* valor = component<TDBNumEdit>(&f, "E_Valor");
     auto* memo = component<TDBMemo>(&f, "M_Nome");
     auto* apelido = component<TDBEdit>(&f, "E_Apelido");
-    const std::pair<QWidget*, const char*> binds[] = {{nome, "NOME"},       {codigo, "CODIGO"}, {valorTexto, "VALOR"},
-                                                      {valor, "VALOR"},     {memo, "NOME"},     {apelido, "APELIDO"}};
+    auto* curto = component<TDBEdit>(&f, "E_Curto");
+    curto->setMaxLength(5);  // the window's own limit stays
+    const std::pair<QWidget*, const char*> binds[] = {{nome, "NOME"},   {codigo, "CODIGO"},   {valorTexto, "VALOR"},
+                                                      {valor, "VALOR"}, {memo, "NOME"},       {apelido, "APELIDO"},
+                                                      {curto, "NOME"}};
     for (auto [w, field] : binds) {
         lay->addWidget(w);
         if (auto* e = dynamic_cast<TDBEdit*>(w)) e->setDataSource(&ds), e->setDataField(field);
@@ -353,6 +356,7 @@ TEST_F(UiDbTest, EditsKeepToTheirColumn) {
         {nome, fifty, QString(40, QChar('x'))},
         {memo, fifty, QString(40, QChar('x'))},
         {apelido, fifty, fifty},
+        {curto, fifty, "xxxxx"},
         {codigo, "12a3-b4", "1234"},
         {codigo, "123456789012", "1234567890"},
         {valorTexto, "12x,345", "12,34"},
