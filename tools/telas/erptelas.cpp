@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,8 +84,8 @@ protected:
         if (ev->type() != QEvent::Show || !obj->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(obj);
         if (!w->isWindow() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) return false;
-        if (vistas_.count(w)) return false;
-        vistas_.insert(w);
+        if (w->property("erptelas_visto").toBool()) return false;  // a window shown again is not taken again
+        w->setProperty("erptelas_visto", true);
         const std::string estado = proximoEstado_;
         proximoEstado_.clear();
         QPointer<QWidget> janela(w);
@@ -193,7 +194,6 @@ private:
     }
 
     QString pasta_;
-    std::set<const QWidget*> vistas_;
     std::set<QString> salvas_;
     std::string proximoEstado_;
 };
@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
         else if (a == "--out" && i + 1 < argc) pasta = argv[++i];
         else if (banco.empty()) banco = a;
     }
+    setvbuf(stdout, nullptr, _IOLBF, 0);  // what it did so far, also when a window hangs the run
     const char* senha = std::getenv("ERP_PASSWORD");
     if (banco.empty() || usuario.empty() || !senha) {
         std::cerr << "usage: erptelas DATABASE --user NAME [--settings INI] [--company N] [--out FOLDER]"

@@ -507,7 +507,9 @@ TEST_F(ItensPedidoTest, EnterOnAnEmptyProductLeavesTheItemWindow) {
         EXPECT_TRUE(ui::dispatch([this] { d->B_AdicionaClick(); }));
         ASSERT_TRUE(viu);
         EXPECT_EQ(ficou, *produto != 0);
-        if (*produto) EXPECT_NE(focoDepois, nullptr);
+        if (*produto) {
+            EXPECT_NE(focoDepois, nullptr);
+        }
         EXPECT_EQ(F_DigitacaoPedidoDetalheProduto, nullptr);
     }
 }
