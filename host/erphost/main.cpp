@@ -132,29 +132,48 @@ void printMenus(host::Host& h) {
         }
 }
 
-// Closes every window once it has been shown and its show handlers have run (a modal window's
-// loop then returns), for scripts and tests that call a window export without a person at it.
+// Closes every window once it has been shown (a modal window's loop then returns), for scripts
+// and tests that call a window export without a person at it. A window's show handlers may run
+// the event loop before its modal loop starts, so the windows are looked at until they are gone:
+// a shown one is closed, a hidden dialog has its loop ended again.
 class CloseAfterShow : public QObject {
 public:
-    explicit CloseAfterShow(QObject* parent) : QObject(parent) {}
+    explicit CloseAfterShow(QObject* parent) : QObject(parent) {
+        connect(&timer_, &QTimer::timeout, this, [this] { sweep(); });
+        timer_.start(100);
+    }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (ev->type() != QEvent::Show || !obj->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(obj);
         if (!w->isWindow() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) return false;
-        QPointer<QWidget> window(w);
-        QTimer::singleShot(0, this, [window] {
-            if (!window || !window->isVisible()) return;
-            std::cout << "erphost: closing " << window->metaObject()->className() << " (" << window->objectName().toStdString()
-                      << ") after its show\n";
-            window->close();
-            // A window whose close handlers keep it open still has to let the call return.
-            if (auto* d = qobject_cast<QDialog*>(window.data()); d && d->isVisible()) d->done(QDialog::Rejected);
-            if (window && window->isVisible()) window->hide();
-        });
+        if (!w->property("erp_closeAfterShow").toBool()) {
+            w->setProperty("erp_closeAfterShow", true);
+            windows_.push_back(w);
+        }
         return false;
     }
+
+private:
+    void sweep() {
+        for (auto& window : windows_) {
+            if (!window) continue;
+            auto* d = qobject_cast<QDialog*>(window.data());
+            if (window->isVisible()) {
+                std::cout << "erphost: closing " << window->metaObject()->className() << " ("
+                          << window->objectName().toStdString() << ") after its show" << std::endl;
+                window->close();
+                // A window whose close handlers keep it open still has to let the call return.
+                if (d && d->isVisible()) d->done(QDialog::Rejected);
+                if (window && window->isVisible()) window->hide();
+            } else if (d) {
+                d->done(QDialog::Rejected);
+            }
+        }
+    }
+    QTimer timer_;
+    std::vector<QPointer<QWidget>> windows_;
 };
 
 }  // namespace
