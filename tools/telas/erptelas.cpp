@@ -74,7 +74,15 @@ QString className(const QWidget* w) {
 
 class Fotografo : public QObject {
 public:
-    Fotografo(QString pasta) : pasta_(std::move(pasta)) {}
+    explicit Fotografo(QString pasta) : pasta_(std::move(pasta)) {
+        // A window's show handlers may run the event loop before its modal loop starts: a window
+        // closed then would leave that loop running hidden, so closed dialogs have it ended again.
+        connect(&varredura_, &QTimer::timeout, this, [this] {
+            for (auto& d : fechadas_)
+                if (d && !d->isVisible()) d->done(QDialog::Rejected);
+        });
+        varredura_.start(100);
+    }
     int fotos = 0;
     int avisos = 0;
     bool viuJanela = false;
@@ -185,8 +193,9 @@ private:
         proximoEstado_.clear();
     }
 
-    static void fecha(QPointer<QWidget> w) {
+    void fecha(QPointer<QWidget> w) {
         if (!w || !w->isVisible()) return;
+        if (auto* d = qobject_cast<QDialog*>(w.data())) fechadas_.push_back(d);
         w->close();
         // A window whose close handlers keep it open (a question nobody answers) still ends its loop.
         if (auto* d = qobject_cast<QDialog*>(w.data()); d && d->isVisible()) d->done(QDialog::Rejected);
@@ -196,6 +205,8 @@ private:
     QString pasta_;
     std::set<QString> salvas_;
     std::string proximoEstado_;
+    QTimer varredura_;
+    std::vector<QPointer<QDialog>> fechadas_;
 };
 
 }  // namespace
@@ -228,7 +239,7 @@ int main(int argc, char** argv) {
                           << ", \"height\": " << kScreenHeight << ", \"logicalDpi\": 96, \"dpr\": 1}]}\n";
     ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
     QApplication app(argc, argv);
-    alarm(600);  // a window that waits for a person ends the run instead of hanging it
+    alarm(400);  // a window that waits for a person ends the run instead of hanging it
 
     host::Host h;
     int falhas = 0;
