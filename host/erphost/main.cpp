@@ -2,7 +2,10 @@
 // the connection over (DBSync) and offers their exports: a main window for people, and a command
 // line for scripts.
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -31,13 +34,15 @@ const std::vector<std::string> kLibraries = {"ledgerpatch", "orderpatch", "stock
 int usage() {
     std::cerr << "usage:\n"
                  "  erphost [--db FILE] [--user NAME --password PW] [--settings INI] [--language N] [--company N]\n"
-                 "  erphost call LIBRARY EXPORT [--modal] [login options]\n"
+                 "  erphost call LIBRARY EXPORT [--modal] [--close-after-show] [login options]\n"
                  "  erphost exports LIBRARY\n"
                  "  erphost print LIBRARY EXPORT --select KEY[,KEY...] [--first-number N] [--preview]\n"
                  "                [--format text|escp|pdf] [--out FILE] [login options]\n"
                  "                duplicates: [--titles KEY[,KEY...]]; bank slips: --first-slip N\n"
                  "                [--base-date dd/mm/yyyy] [--bank CODE] [--titles KEY[,KEY...]]\n"
-                 "The password may also come from the environment variable ERP_PASSWORD.\n";
+                 "The password may also come from the environment variable ERP_PASSWORD.\n"
+                 "--close-after-show (or ERP_CLOSE_AFTER_SHOW=1) closes each window the call shows once it\n"
+                 "is up, so that a script or test calling a window --modal offscreen gets control back.\n";
     return 2;
 }
 
@@ -47,6 +52,7 @@ struct Options {
     std::map<std::string, std::string> values;
     bool modal = false;
     bool preview = false;
+    bool closeAfterShow = false;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -57,6 +63,8 @@ std::optional<Options> parse(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--modal") {
             o.modal = true;
+        } else if (a == "--close-after-show") {
+            o.closeAfterShow = true;
         } else if (a == "--preview") {
             o.preview = true;
         } else if (a == "--set") {
@@ -125,6 +133,50 @@ void printMenus(host::Host& h) {
         }
 }
 
+// Closes every window once it has been shown (a modal window's loop then returns), for scripts
+// and tests that call a window export without a person at it. A window's show handlers may run
+// the event loop before its modal loop starts, so the windows are looked at until they are gone:
+// a shown one is closed, a hidden dialog has its loop ended again.
+class CloseAfterShow : public QObject {
+public:
+    explicit CloseAfterShow(QObject* parent) : QObject(parent) {
+        connect(&timer_, &QTimer::timeout, this, [this] { sweep(); });
+        timer_.start(100);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() != QEvent::Show || !obj->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(obj);
+        if (!w->isWindow() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) return false;
+        if (!w->property("erp_closeAfterShow").toBool()) {
+            w->setProperty("erp_closeAfterShow", true);
+            windows_.push_back(w);
+        }
+        return false;
+    }
+
+private:
+    void sweep() {
+        for (auto& window : windows_) {
+            if (!window) continue;
+            auto* d = qobject_cast<QDialog*>(window.data());
+            if (window->isVisible()) {
+                std::cout << "erphost: closing " << window->metaObject()->className() << " ("
+                          << window->objectName().toStdString() << ") after its show" << std::endl;
+                window->close();
+                // A window whose close handlers keep it open still has to let the call return.
+                if (d && d->isVisible()) d->done(QDialog::Rejected);
+                if (window && window->isVisible()) window->hide();
+            } else if (d) {
+                d->done(QDialog::Rejected);
+            }
+        }
+    }
+    QTimer timer_;
+    std::vector<QPointer<QWidget>> windows_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,6 +242,7 @@ int main(int argc, char** argv) {
             if (o.args.size() != 2) return usage();
             auto* lib = h.find(o.args[0]);
             if (!lib) lib = &h.load(o.args[0]);
+            if (o.closeAfterShow || nonEmptyEnv("ERP_CLOSE_AFTER_SHOW")) app.installEventFilter(new CloseAfterShow(&app));
             h.callWindow(*lib, o.args[1], o.modal);
             if (!o.modal && hasDisplay()) app.exec();
             h.unloadAll();

@@ -80,4 +80,30 @@ TEST(HostStartup, SettingsBesideTheDatabaseFile) {
     fs::remove_all(dir, ec);
 }
 
+// A window export called modally offscreen returns once the window closes; asked to, the host
+// closes each window after its first show (else a script would wait for a person forever).
+TEST(HostStartup, ModalCallOffscreenReturnsWhenAskedToCloseTheWindow) {
+    const fs::path dir = hostprint::newTestFolder("erp_modal_");
+    placeHost(dir);
+    const std::string db = (dir / "erp.db").string();
+    erpdb::createDatabase(db, true, "pw_Test1");
+    for (const char* ask : {"--close-after-show", "ERP_CLOSE_AFTER_SHOW=1"}) {
+        SCOPED_TRACE(ask);
+        const bool option = std::string(ask).rfind("--", 0) == 0;
+        const fs::path log = dir / "erphost.log";
+        const std::string cmd = "env -u ERP_SETTINGS -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen ERP_DATABASE_ROLE_PASSWORD=pw_Test1 ERP_PASSWORD=" +
+                                std::string(hostprint::kPassword) + (option ? "" : std::string(" ") + ask) + " timeout 120 " +
+                                (dir / "erphost").string() + " call ledgerpatch ex_entidade2 --modal" +
+                                (option ? std::string(" ") + ask : "") + " --db " + db + " --user " + hostprint::kUser +
+                                " > " + log.string() + " 2>&1";
+        const int rc = std::system(cmd.c_str());
+        const std::string out = hostprint::readFile(log);
+        EXPECT_EQ(rc, 0) << out;
+        EXPECT_NE(out.find("erphost: closing TF_Entidade2"), std::string::npos) << out;
+        EXPECT_NE(out.find("erphost: libraries unloaded"), std::string::npos) << out;
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 }  // namespace

@@ -1152,6 +1152,7 @@ std::shared_ptr<const Columns> describeColumns(sqlite3_stmt* st, const Translati
     c->types.resize(size_t(n));
     c->originTables.resize(size_t(n));
     c->originColumns.resize(size_t(n));
+    c->sizes.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
         size_t k = size_t(i);
         const char* ot = sqlite3_column_table_name(st, i);
@@ -1160,8 +1161,17 @@ std::shared_ptr<const Columns> describeColumns(sqlite3_stmt* st, const Translati
         if (k < tr.columnNames.size() && !tr.columnNames[k].empty()) c->names[k] = tr.columnNames[k];
         else c->names[k] = upper(sqlite3_column_name(st, i) ? sqlite3_column_name(st, i) : "");
         FieldType t = k < tr.columnTypes.size() ? tr.columnTypes[k] : FieldType::Unknown;
-        if (t == FieldType::Unknown) t = typeFromDecl(sqlite3_column_decltype(st, i));
+        const char* decl = sqlite3_column_decltype(st, i);  // null for an expression
+        if (t == FieldType::Unknown) t = typeFromDecl(decl);
         c->types[k] = t;
+        if (decl) {
+            ColumnInfo rule;
+            storeRuleOfDeclared(decl, rule);
+            if (rule.store == ColumnInfo::Store::Text || rule.store == ColumnInfo::Store::Padded)
+                c->sizes[k].length = rule.precision;
+            else if (rule.store == ColumnInfo::Store::Number && rule.precision > 0 && rule.precision < 38)
+                c->sizes[k] = {0, rule.precision, rule.scale};
+        }
     }
     return c;
 }
@@ -1259,6 +1269,7 @@ void RowCursor::giveBack() {
 
 const std::string& RowCursor::columnName(int i) const { return columns_->names.at(size_t(i)); }
 FieldType RowCursor::columnType(int i) const { return types_->at(size_t(i)); }
+ColumnSize RowCursor::columnSize(int i) const { return columns_->sizes.at(size_t(i)); }
 
 bool RowCursor::stepOnce() {
     stepping_ = true;

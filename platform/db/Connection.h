@@ -35,6 +35,14 @@ struct Session {
     double clockOffsetDays = 0;          // SYSDATE = local clock + offset (tests move the server clock)
 };
 
+// The declared size of a result column that is a stored column: a text's length, a number's
+// precision and scale; all 0 for an expression or a column without them.
+struct ColumnSize {
+    int length = 0;
+    int precision = 0;
+    int scale = 0;
+};
+
 // An executing SELECT: rows are stepped on demand, so a large result is never read whole.
 class Cursor {
 public:
@@ -42,6 +50,7 @@ public:
     virtual int columnCount() const = 0;
     virtual const std::string& columnName(int i) const = 0;
     virtual FieldType columnType(int i) const = 0;  // declared or inferred; Unknown = per value
+    virtual ColumnSize columnSize(int /*i*/) const { return {}; }
     virtual bool next() = 0;                        // false at the end
     virtual Value value(int i) const = 0;           // of the current row
     // The same into `out`, reusing what it holds where it can.

@@ -33,6 +33,7 @@ struct Columns {
     std::vector<std::string> names;
     std::vector<FieldType> types;
     std::vector<std::string> originTables, originColumns;  // a stored column's table and name, else ""
+    std::vector<ColumnSize> sizes;  // of the columns that are stored columns (SQLite's declared type)
 };
 
 // One statement text as the connection knows it: its translation and the prepared SQLite
@@ -254,6 +255,7 @@ public:
     int columnCount() const override { return int(types_->size()); }
     const std::string& columnName(int i) const override;
     FieldType columnType(int i) const override;
+    ColumnSize columnSize(int i) const override;
     bool next() override;
     Value value(int i) const override;
     void valueInto(int i, Value& out) const override;

@@ -22,7 +22,7 @@ void Field::reset(FieldType type) {
     Visible = true;
     ReadOnly = false;
     Required = false;
-    Size = 0;
+    Size = Precision = Scale = 0;
     DisplayWidth = 0;
     Tag = 0;
     OnValidate = nullptr;

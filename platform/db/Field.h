@@ -73,7 +73,12 @@ public:
     bool Visible = true;
     bool ReadOnly = false;
     bool Required = false;
-    int Size = 0;          // characters of a text column, 0 = unknown
+    // The column's declared size, set when the dataset opens: characters of a VARCHAR2/CHAR
+    // column; digits and decimals of a NUMBER(p,s). 0 = unknown (an expression, NUMBER without
+    // precision).
+    int Size = 0;
+    int Precision = 0;
+    int Scale = 0;
     int DisplayWidth = 0;  // characters, 0 = default
     int Alignment = 0;     // 0 left, 1 right, 2 centre; numbers default to right
     int Tag = 0;

@@ -254,7 +254,14 @@ void Dataset::buildFields() {
         fields_.push_back(f.get());
         colOfField_.push_back(-1);
     }
-    for (size_t i = 0; i < fields_.size(); ++i) fields_[i]->index_ = int(i);
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        fields_[i]->index_ = int(i);
+        if (colOfField_[i] < 0) continue;
+        const ColumnSize size = cursor_->columnSize(colOfField_[i]);
+        fields_[i]->Size = size.length;
+        fields_[i]->Precision = size.precision;
+        fields_[i]->Scale = size.scale;
+    }
     origins_.clear();
     if (UpdateObject) {
         origins_.resize(fields_.size());

@@ -10,6 +10,30 @@
 namespace ui {
 
 namespace {
+struct PreviewedKey {
+    const QWidget* control = nullptr;
+    const QKeyEvent* event = nullptr;
+    QChar typed;
+};
+PreviewedKey& previewed() {
+    static PreviewedKey mark;
+    return mark;
+}
+}  // namespace
+
+void clearPreviewedKey() { previewed() = {}; }
+
+void markPreviewedKey(const QWidget* control, const QKeyEvent* e, QChar ch) { previewed() = {control, e, ch}; }
+
+bool takePreviewedKey(const QWidget* control, const QKeyEvent* e, QChar& ch) {
+    PreviewedKey& m = previewed();
+    if (m.control != control || m.event != e) return false;
+    ch = m.typed;
+    m = {};
+    return true;
+}
+
+namespace {
 const char* kPopupProperty = "erp_popupMenu";
 const char* kSearchProperty = "erp_searchButton";
 

@@ -45,17 +45,49 @@ T* component(QWidget* parent, const char* name, A&&... args) {
 // '\b' for Backspace, '\x1b' for Esc, control characters for Ctrl+letter); null when none.
 QChar keyChar(const QKeyEvent* e);
 
+// The key events of a control, as the window's key preview runs them: the old platform ran a
+// window's preview, then the control's OnKeyDown, the window's OnKeyPress, the control's
+// OnKeyPress, and only then the window's own keys (Enter to the next field), each step only
+// for a key the one before did not consume.
+class ControlKeys {
+public:
+    virtual ~ControlKeys() = default;
+    // The control's OnKeyDown; false when it consumed the key (set it to 0) or failed.
+    virtual bool runKeyDown(QKeyEvent* e) = 0;
+    // The control's OnKeyPress on the typed character; false when it consumed it (#0) or failed.
+    virtual bool runKeyPress(QChar& ch) = 0;
+};
+
+// The window's preview has run the control's events for `e` (typed `ch`, maybe changed); the
+// control takes that once instead of running them again. takePreviewedKey is true (and clears
+// the mark) when `e` is the marked event of `control`.
+void markPreviewedKey(const QWidget* control, const QKeyEvent* e, QChar ch);
+bool takePreviewedKey(const QWidget* control, const QKeyEvent* e, QChar& ch);
+void clearPreviewedKey();  // a key released: no mark of its press is taken any more
+
 // Focus, exit and keyboard events of any control. The exit handler runs when the focus leaves
 // the control for another control of the window; when it fails (silent abort included) the focus
 // goes back to the control, as a refused field keeps the focus.
 template <class W>
-class TWinControl : public W {
+class TWinControl : public W, public ControlKeys {
 public:
     using W::W;
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
     KeyDownHandler OnKeyDown;
     KeyPressHandler OnKeyPress;
+
+    bool runKeyDown(QKeyEvent* e) override {
+        if (!OnKeyDown) return true;
+        int key = e->key();
+        bool ok = dispatch([&] { OnKeyDown(key, e->modifiers()); }, this);
+        return ok && key != 0;
+    }
+    bool runKeyPress(QChar& ch) override {
+        if (!OnKeyPress || ch.isNull()) return true;
+        bool ok = dispatch([&] { OnKeyPress(ch); }, this);
+        return ok && !ch.isNull();
+    }
 
 protected:
     void focusInEvent(QFocusEvent* e) override {
@@ -68,20 +100,15 @@ protected:
         if (!exitControl()) this->setFocus(Qt::OtherFocusReason);
     }
     void keyPressEvent(QKeyEvent* e) override {
-        if (OnKeyDown) {
-            int key = e->key();
-            bool ok = dispatch([&] { OnKeyDown(key, e->modifiers()); }, this);
-            if (!ok || key == 0) return e->accept();
+        QChar typed;
+        if (!takePreviewedKey(this, e, typed)) {
+            if (!runKeyDown(e)) return e->accept();
+            typed = keyChar(e);
+            if (!runKeyPress(typed)) return e->accept();
         }
-        QChar ch = keyChar(e);
-        if (OnKeyPress && !ch.isNull()) {
-            QChar typed = ch;
-            bool ok = dispatch([&] { OnKeyPress(typed); }, this);
-            if (!ok || typed.isNull()) return e->accept();
-            if (typed != ch) {
-                QKeyEvent changed(e->type(), e->key(), e->modifiers(), QString(typed));
-                return keyPressed(&changed);
-            }
+        if (!typed.isNull() && typed != keyChar(e)) {
+            QKeyEvent changed(e->type(), e->key(), e->modifiers(), QString(typed));
+            return keyPressed(&changed);
         }
         keyPressed(e);
     }

@@ -1,6 +1,9 @@
 #include "platform/ui/DBControls.h"
 
+#include <algorithm>
+
 #include <QPixmap>
+#include <QTextCursor>
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -34,6 +37,33 @@ QString dateText(const db::Field& f) {
     return QString("%1/%2/%3").arg(d, 2, 10, QChar('0')).arg(m, 2, 10, QChar('0')).arg(y, 4, 10, QChar('0'));
 }
 
+}  // namespace
+
+void applyFieldLimits(QLineEdit* edit, const db::Field* f, NumberValidator*& numbers) {
+    // A field whose texts go through its own handlers may show and take any text.
+    const bool plain = f && !f->OnSetText && !f->OnGetText;
+    // A length the window set itself (the old MaxLength) stays, within the column's.
+    constexpr int none = 32767;
+    const QVariant applied = edit->property("erp_fieldMaxLength");
+    if (edit->maxLength() != (applied.isValid() ? applied.toInt() : none))
+        edit->setProperty("erp_designedMaxLength", edit->maxLength());
+    const int designed = edit->property("erp_designedMaxLength").isValid() ? edit->property("erp_designedMaxLength").toInt() : none;
+    int length = plain && f->DataType() == db::FieldType::String && f->Size > 0 ? f->Size : none;
+    length = std::min(length, designed);
+    edit->setProperty("erp_fieldMaxLength", length);
+    if (edit->maxLength() != length) edit->setMaxLength(length);
+    if (plain && f->isNumeric()) {
+        auto [whole, decimals] = NumberValidator::limitsOf(f->Precision, f->Scale, f->DataType() == db::FieldType::Integer);
+        if (!numbers) numbers = new NumberValidator(edit);
+        numbers->setLimits(whole, decimals);
+        if (edit->validator() != numbers) edit->setValidator(numbers);
+    } else if (edit->validator() && edit->validator() == numbers) {
+        edit->setValidator(nullptr);
+    }
+}
+
+namespace {
+
 // Typing refused: the dataset cannot be changed from this control now.
 bool mayWrite(FieldDataLink& link, bool readOnly) {
     if (readOnly || !link.canModify() || !link.Edit()) {
@@ -56,6 +86,7 @@ void TDBEdit::showField(db::Field* f, bool editingText) {
         mask_ = EditMask(mascara);
         setInputMask(mask_.qtMask());
     }
+    applyFieldLimits(this, mask_.empty() ? f : nullptr, numbers_);
     showText(this, f ? q(editingText || !mask_.empty() ? f->Text() : f->DisplayText()) : QString());
 }
 
@@ -64,11 +95,32 @@ void TDBEdit::writeField(db::Field& f) {
 }
 QString TDBEdit::controlText() const { return text(); }
 
-TDBMemo::TDBMemo(QWidget* parent) : TDBTextControl<TMemo>(parent) { init(); }
+TDBMemo::TDBMemo(QWidget* parent) : TDBTextControl<TMemo>(parent) {
+    init();
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { keepWithinSize(); });
+}
 
 void TDBMemo::showField(db::Field* f, bool) {
     QString t = f ? q(f->AsString()) : QString();
+    maxLength_ = 0;  // the field's own text is shown whole
     if (toPlainText() != t) setPlainText(t);
+    maxLength_ = f && f->DataType() == db::FieldType::String && !f->OnSetText ? f->Size : 0;
+}
+
+void TDBMemo::keepWithinSize() {
+    // What was typed or pasted past the column's size goes, where it was put.
+    if (maxLength_ <= 0 || trimming_) return;
+    const int extra = toPlainText().size() - maxLength_;
+    if (extra <= 0) return;
+    trimming_ = true;
+    QTextCursor c = textCursor();
+    const int at = c.position();
+    c.setPosition(at < extra ? 0 : at - extra);
+    c.setPosition(at < extra ? extra : at, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    setTextCursor(c);
+    trimming_ = false;
+    QApplication::beep();
 }
 void TDBMemo::writeField(db::Field& f) { f.AsString(toPlainText().toStdString()); }
 QString TDBMemo::controlText() const { return toPlainText(); }
@@ -115,6 +167,7 @@ bool TDBNumEdit::exitControl() {
 }
 
 void TDBNumEdit::showField(db::Field* f, bool) {
+    setMaxIntegerDigits(f ? NumberValidator::limitsOf(f->Precision, f->Scale, false).first : -1);
     showText(this, formatNumber(f && !f->IsNull() ? f->AsFloat() : 0.0, Decimals(), false));
     update();
 }

@@ -16,6 +16,11 @@
 
 namespace ui {
 
+// The limits a field's column puts on an edit: a text column's size as the edit's maximum
+// length, a number column's digits and decimals through `numbers` (made on first use). Null
+// (or a field with its own text handlers) lifts them.
+void applyFieldLimits(QLineEdit* edit, const db::Field* f, NumberValidator*& numbers);
+
 // Shared data-aware behaviour of the text edits.
 template <class Base>
 class TDBTextControl : public Base {
@@ -111,8 +116,10 @@ protected:
 private:
     std::string maskText_;
     EditMask mask_;
+    NumberValidator* numbers_ = nullptr;
 };
 
+// Keeps to the size of a text column: what goes past it is taken out again.
 class TDBMemo : public TDBTextControl<TMemo> {
     Q_OBJECT
 public:
@@ -122,6 +129,11 @@ protected:
     void showField(db::Field* f, bool editingText) override;
     void writeField(db::Field& f) override;
     QString controlText() const override;
+
+private:
+    void keepWithinSize();
+    int maxLength_ = 0;
+    bool trimming_ = false;
 };
 
 // Dates typed as dd/mm/yyyy (also ddmmyyyy); an empty text is Null.

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/db/DisplayFormat.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
 
 namespace ui {
@@ -334,7 +336,14 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const TColumn& c = grid_->column(index.column());
-        if (!c.isChoice()) return QStyledItemDelegate::createEditor(parent, option, index);
+        if (!c.isChoice()) {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+                NumberValidator* numbers = nullptr;
+                applyFieldLimits(line, grid_->columnField(index.column()), numbers);
+            }
+            return editor;
+        }
         auto* box = new QComboBox(parent);
         if (c.LookupSource) {
             for (const auto& [texto, chave] : grid_->lookupChoices(c)) box->addItem(texto, chave);
@@ -636,9 +645,45 @@ void DBGrid::rebuildColumns() {
         db::Field* f = columnField(i);
         const bool bandHidden = c.Band >= 0 && c.Band < int(bands_.size()) && !bands_[size_t(c.Band)].Visible;
         setColumnHidden(i, !c.Visible || bandHidden || (f && !f->Visible));
-        if (c.Width > 0) setColumnWidth(i, c.Width);
     }
+    fitColumns();
     refreshFooters();
+}
+
+void DBGrid::fitColumns() {
+    // Fitted again when the columns change, or when the last fit saw no rows; a re-open over
+    // the same columns keeps the widths (and what the clerk dragged them to).
+    QString key;
+    for (int i = 0; i < columnCount(); ++i) key += q(column(i).FieldName) + '\n' + columnCaption(i) + '\n' + QString::number(column(i).Width) + '\n';
+    db::Dataset* ds = DataSet();
+    const int rows = ds && ds->Active() ? model_->rowCount() : 0;
+    if (key == fitKey_ && (fittedWithRows_ || rows == 0)) return;
+    fitKey_ = key;
+    fittedWithRows_ = rows > 0;
+    // The rows in sight (a page before the grid is shown): the cost does not grow with the data.
+    const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
+    const int page = isVisible() ? viewport()->height() / rowHeight + 1 : 40;
+    const int first = std::max(0, rowAt(0));
+    const int last = std::min(rows, first + page);
+    const QFontMetrics fm(font());
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    const int widest = std::max(120, fm.averageCharWidth() * 40);
+    for (int i = 0; i < columnCount(); ++i) {
+        const TColumn& c = column(i);
+        const int caption = horizontalHeader()->sectionSizeHint(i);
+        if (c.Width > 0) {
+            setColumnWidth(i, std::max(c.Width, caption));
+            continue;
+        }
+        int content = 0;
+        if (c.CheckBox) {
+            content = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + margin;
+        } else {
+            for (int r = first; r < last; ++r)
+                content = std::max(content, fm.horizontalAdvance(model_->data(model_->index(r, i), Qt::DisplayRole).toString()) + margin);
+        }
+        setColumnWidth(i, std::max(caption, std::min(content, widest)));
+    }
 }
 
 void DBGrid::onData(const db::DataEvent& e) {

@@ -234,6 +234,11 @@ private:
     friend class DBGridModel;
     void onData(const db::DataEvent& e);
     void rebuildColumns();
+    // Widths of the columns: a designed width, else caption and the shown rows' texts (within a
+    // maximum); never narrower than the caption.
+    void fitColumns();
+    QString fitKey_;
+    bool fittedWithRows_ = false;
     void followDataset(bool firstColumn = false);
     void settleClosedRows();  // the rows a close left, removed unless the dataset opened again
     void layoutFooter();

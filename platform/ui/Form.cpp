@@ -153,6 +153,7 @@ void TForm::reject() { Close(); }
 bool TForm::eventFilter(QObject* obj, QEvent* ev) {
     if (ev->type() == QEvent::KeyRelease) {
         lastEvent_ = nullptr;
+        clearPreviewedKey();
         return false;
     }
     if (ev->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
@@ -186,10 +187,17 @@ bool TForm::runShortcut(QWidget* target, QKeyEvent* e) {
 }
 
 bool TForm::previewKey(QWidget* target, QKeyEvent* e) {
+    QChar stale;
+    takePreviewedKey(target, e, stale);  // a mark no delivery took
     if (runShortcut(target, e)) return true;
+    QPointer<QWidget> alive(target);
+    // The window's handler, the window's own keys, then the control's handler: a handler may
+    // close the window or free the control, so each step first checks they are still there.
+    const bool shown = isVisible();
+    auto gone = [&] { return !alive || (shown && !isVisible()); };
     if (KeyPreview && OnKeyDown) {
         int key = e->key();
-        if (!dispatch([&] { OnKeyDown(key, e->modifiers()); }, this) || key == 0) return true;
+        if (!dispatch([&] { OnKeyDown(key, e->modifiers()); }, this) || key == 0 || gone()) return true;
     }
     if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier) {
         if (QAbstractButton* b = searchButtonOf(target)) {
@@ -208,13 +216,18 @@ bool TForm::previewKey(QWidget* target, QKeyEvent* e) {
         Close();
         return true;
     }
+    auto* control = dynamic_cast<ControlKeys*>(target);
+    if (control && (!control->runKeyDown(e) || gone())) return true;
     QChar ch = keyChar(e);
-    if (ch.isNull()) return false;
-    if (KeyPreview && OnKeyPress) {
-        QChar typed = ch;
-        if (!dispatch([&] { OnKeyPress(typed); }, this) || typed.isNull()) return true;
-        ch = typed;
+    if (!ch.isNull()) {
+        if (KeyPreview && OnKeyPress) {
+            QChar typed = ch;
+            if (!dispatch([&] { OnKeyPress(typed); }, this) || typed.isNull() || gone()) return true;
+            ch = typed;
+        }
+        if (control && (!control->runKeyPress(ch) || gone())) return true;
     }
+    if (control) markPreviewedKey(target, e, ch);
     bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (EnterMovesFocus && ch == QChar('\r') && plain && target != this) {
         if (auto* view = qobject_cast<QAbstractItemView*>(target); view && EnterMovesGridColumn) {
@@ -235,6 +248,8 @@ bool TForm::previewKey(QWidget* target, QKeyEvent* e) {
         }
         if (EnterKeepsMemoNewLine && (qobject_cast<QPlainTextEdit*>(target) || qobject_cast<QTextEdit*>(target)))
             return false;
+        QChar unused;
+        takePreviewedKey(target, e, unused);
         SelectNext(target, true);
         return true;
     }

@@ -16,7 +16,34 @@ QChar decimalSeparator() { return QChar(db::formatSettings().decimalSeparator); 
 QChar thousandSeparator() { return QChar(db::formatSettings().thousandSeparator); }
 }  // namespace
 
+QValidator::State NumberValidator::validate(QString& input, int&) const {
+    const QChar ds = decimalSeparator();
+    int whole = 0, fraction = 0;
+    bool point = false;
+    for (int i = 0; i < input.size(); ++i) {
+        const QChar c = input[i];
+        if (c == '-' && i == 0) continue;
+        if (c == ds && !point && decimals_ != 0) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            ++(point ? fraction : whole);
+        } else {
+            return Invalid;
+        }
+    }
+    if (integerDigits_ >= 0 && whole > integerDigits_) return Invalid;
+    if (decimals_ >= 0 && fraction > decimals_) return Invalid;
+    return Acceptable;
+}
+
+std::pair<int, int> NumberValidator::limitsOf(int precision, int scale, bool integer) {
+    if (precision <= 0) return {-1, integer ? 0 : -1};
+    return {precision - scale < 0 ? 0 : precision - scale, scale < 0 ? 0 : scale};
+}
+
 TNumEdit::TNumEdit(QWidget* parent) : TWinControl<QLineEdit>(parent) {
+    validator_ = new NumberValidator(this);
+    applyLimits();
     QLineEdit::setAlignment(alignment_ | Qt::AlignVCenter);
     QLineEdit::setText(formatNumber(0, decimals_, false));
     connect(this, &QLineEdit::textChanged, this, [this] { dispatch(OnChange, this); });
@@ -73,7 +100,20 @@ void TNumEdit::setValue(double v) { applyValueText(v); }
 void TNumEdit::setDecimals(int d) {
     double v = Value();
     decimals_ = d < 0 ? 0 : (d > 255 ? 255 : d);
+    applyLimits();
     applyValueText(v);
+}
+
+void TNumEdit::setMaxIntegerDigits(int n) {
+    maxIntegerDigits_ = n < 0 ? -1 : n;
+    applyLimits();
+}
+
+void TNumEdit::applyLimits() {
+    // The text the program sets is never checked (a value may show more places than typing
+    // allows); only what the clerk types or pastes.
+    validator_->setLimits(maxIntegerDigits_, decimals_);
+    setValidator(validator_);
 }
 
 void TNumEdit::setShowSeparator(bool b) {
@@ -118,6 +158,7 @@ void TNumEdit::KeyPress(QChar& key) {
     const double value = Value();
     if (value < 0 && cursorPosition() == 0 && !hasSelectedText() && key != '-') return reject();
     if (key == ds && decimals_ == 0) return reject();
+    const int decimals = decimals_;
 
     const bool allSelected = selectedText().size() == text().size();
     // 2. Sign: flips the sign of the number wherever the caret is.
@@ -144,17 +185,33 @@ void TNumEdit::KeyPress(QChar& key) {
             return;
         }
         int caret = cursorPosition();
-        if (t.size() - caret > decimals_) {
-            QLineEdit::setText(t.left(caret + decimals_));
+        if (t.size() - caret > decimals) {
+            QLineEdit::setText(t.left(caret + decimals));
             setCursorPosition(caret);
         }
     }
-    // 4. Decimal places: never more than `Decimals`. Copy never changes the text.
+    // 4. Whole digits: never more than the column takes.
+    if (key >= '0' && key <= '9' && maxIntegerDigits_ >= 0) {
+        QString t = text();
+        int caret = cursorPosition();
+        if (hasSelectedText()) {
+            caret = selectionStart();
+            t.remove(caret, selectedText().size());
+        }
+        int p = t.indexOf(ds);
+        if (p < 0 || caret <= p) {
+            t.insert(caret, key);
+            int whole = 0;
+            for (QChar c : t.left(p < 0 ? t.size() : p + 1)) whole += c >= '0' && c <= '9';
+            if (whole > maxIntegerDigits_) return reject();
+        }
+    }
+    // 5. Decimal places: never more than `Decimals`. Copy never changes the text.
     if (key != ctrlC) {
         QString t = text();
         int p = t.indexOf(ds);
         int caret = cursorPosition();
-        if (p >= 0 && caret > p && t.size() - p - 1 >= decimals_ && !hasSelectedText()) {
+        if (p >= 0 && caret > p && t.size() - p - 1 >= decimals && !hasSelectedText()) {
             if (caret < t.size()) {
                 t.chop(1);
                 QLineEdit::setText(t);
@@ -174,7 +231,12 @@ void TNumEdit::keyPressed(QKeyEvent* e) {
     if (ch.isNull()) return;
     switch (ch.unicode()) {
     case 3: copy(); break;
-    case 22: paste(); break;
+    case 22: {
+        const QString before = text();
+        paste();  // the validator refuses a text that is no number
+        if (text() == before) beep();
+        break;
+    }
     case 24: cut(); break;
     case '\b': backspace(); break;
     default: insert(QString(ch)); break;

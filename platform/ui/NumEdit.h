@@ -4,11 +4,31 @@
 // paints the number with thousands separators, aligned as set. Leaving it checks the optional
 // range and keeps the focus until the value is in range.
 #include <QLineEdit>
+#include <QValidator>
 #include <functional>
 
 #include "platform/ui/Controls.h"
 
 namespace ui {
+
+// A number as typed: an optional leading minus, digits and one decimal separator (the
+// application's, read when validating), at most `integerDigits` before it and `decimals` after
+// it (-1: no limit). Anything else, typed or pasted, is refused as it comes.
+class NumberValidator : public QValidator {
+public:
+    explicit NumberValidator(QObject* parent, int integerDigits = -1, int decimals = -1)
+        : QValidator(parent), integerDigits_(integerDigits), decimals_(decimals) {}
+    void setLimits(int integerDigits, int decimals) {
+        integerDigits_ = integerDigits;
+        decimals_ = decimals;
+    }
+    State validate(QString& input, int& pos) const override;
+    // The limits of a NUMBER(precision, scale) column (precision 0: none).
+    static std::pair<int, int> limitsOf(int precision, int scale, bool integer);
+
+private:
+    int integerDigits_, decimals_;
+};
 
 class TNumEdit : public TWinControl<QLineEdit> {
     Q_OBJECT
@@ -19,6 +39,9 @@ public:
     void setValue(double v);
     int Decimals() const { return decimals_; }
     void setDecimals(int d);
+    // Whole digits a clerk may type (a column's precision less its scale); -1 = no limit.
+    int MaxIntegerDigits() const { return maxIntegerDigits_; }
+    void setMaxIntegerDigits(int n);
     double MaxValue() const { return max_; }
     void setMaxValue(double v) { max_ = v; }
     double MinValue() const { return min_; }
@@ -60,6 +83,7 @@ protected:
 private:
     void beep();
     void applyValueText(double v);
+    void applyLimits();
 
     int decimals_ = 2;
     double max_ = 0;
@@ -67,6 +91,8 @@ private:
     bool showSeparator_ = true;
     Qt::Alignment alignment_ = Qt::AlignRight;
     int beeps_ = 0;
+    int maxIntegerDigits_ = -1;
+    NumberValidator* validator_;
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <set>
 
@@ -153,6 +154,22 @@ TEST_F(Entidades, ListSearchBindsTheValueAndKeepsFieldAndOperatorToTheLists) {
     w.Word_Search->setText("");
     w.B_PesquisaClick();
     EXPECT_EQ(ids(w.qryEntidades).size(), std::stoul(valor("SELECT COUNT(*) FROM MERIX_VEN.ENTIDADE WHERE ATIVA = 1")));
+}
+
+// Enter typed in the search box runs the search, and the box keeps the focus for the next one.
+TEST_F(Entidades, EnterInTheSearchBoxSearches) {
+    Lista l;
+    TF_Entidade2& w = *l.w;
+    w.ComboBox1->setItemIndex(1);
+    w.ComboBox2->setItemIndex(1);
+    w.RadioMaiuscula->setChecked(true);
+    modal::activate(&w);
+    w.Word_Search->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), "super");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ids(w.qryEntidades), (std::set<int64_t>{1001}));
+    EXPECT_EQ(QApplication::focusWidget(), w.Word_Search);
 }
 
 TEST_F(Entidades, ListOrderingIsKeptByARefreshAndDroppedByASearch) {

@@ -1,12 +1,14 @@
 // The order list: its search as pure functions (condition builder, periods, states) and the
 // window on the demo orders (search, counts, key list, items, marks, state boxes).
 #include <QApplication>
+#include <QTest>
 #include <map>
 
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedidoCancelamento.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/tests/ListaPedidosTest.h"
 
 using namespace digitacao;
@@ -221,4 +223,48 @@ TEST_F(DigitacaoPedidoTest, CancelGoesThroughTheCancellationDialog) {
     EXPECT_EQ(scalar("SELECT SITUACAO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51004").asString(), "C");
     ASSERT_FALSE(ui::Messages::log().empty());
     EXPECT_EQ(ui::Messages::log().front().text, "Deseja cancelar o pedido selecionado ?");
+}
+
+// Enter in the search box, typed as the clerk types it: the search runs, and an order found by
+// its number with "=" opens at once, unless it is listed twice (two outgoing invoices) or the
+// operator is another.
+TEST_F(DigitacaoPedidoTest, EnterInTheSearchBoxSearchesAndOpensTheOneOrderFound) {
+    db::Query& m = lista->MainTable;
+    std::string duasNotas;
+    for (m.First(); !m.Eof(); m.Next())
+        if (m.FieldByName("QTD_PEDIDOS").AsInteger() == 0) duasNotas = m.FieldByName("NUMERO_PEDIDO").AsString();
+    ASSERT_FALSE(duasNotas.empty()) << "the demo has an order with two invoices";
+    struct Caso {
+        int operador;
+        std::string numero;
+        int linhas;
+        bool abre;
+    };
+    const Caso casos[] = {
+        {opIgual, "51001", 1, true},
+        {opContendo, "51001", 1, false},
+        {opIgual, duasNotas, 2, false},
+        {opIgual, "99999", 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero + " op " + std::to_string(c.operador));
+        lista->ComboCampo->setItemIndex(cpNumeroPedido);
+        lista->ComboOperador->setItemIndex(c.operador);
+        lista->Word_Search->setText(c.numero);
+        modal::activate(lista);
+        lista->Word_Search->setFocus();
+        QApplication::processEvents();
+        double aberto = 0;
+        modal::Watch watch([&](QWidget* w) {
+            if (auto* d = qobject_cast<TF_DigitacaoPedidoDetalhe*>(w)) {
+                aberto = m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+                d->Close();
+            }
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        watch.stop();
+        EXPECT_EQ(m.RecordCount(), c.linhas);
+        EXPECT_EQ(aberto != 0, c.abre);
+        EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
+    }
 }

@@ -5,6 +5,7 @@
 // reservations from two workstations, the FIFO campaign offer and the item added through the
 // item window.
 #include <QApplication>
+#include <QTest>
 
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/ItemPedido.h"
@@ -475,6 +476,42 @@ TEST_F(ItensPedidoTest, TheItemWindowAddsAnItem) {
     EXPECT_EQ(itens().FieldByName("TIPO_UNIDADE_MEDIDA").AsString(), "KG");
     // With items, the agent and the client are settled.
     EXPECT_FALSE(d->B_Cliente->isEnabled());
+}
+
+// Enter typed in an empty product edit leaves the item window (the window's own Enter, which
+// moves to the next field, comes after the edit's handler and so never sees it); with a product
+// typed, Enter moves on to the next field and the window stays.
+TEST_F(ItensPedidoTest, EnterOnAnEmptyProductLeavesTheItemWindow) {
+    for (const char* produto : {"", "60001"}) {
+        SCOPED_TRACE(std::string("product '") + produto + "'");
+        bool viu = false, ficou = false;
+        QWidget* focoDepois = nullptr;
+        modal::Watch passo([&](QWidget*) {
+            TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
+            viu = j != nullptr;
+            if (!j) return;
+            modal::activate(j);
+            j->Codigo_Produto->setFocus();
+            QApplication::processEvents();
+            if (*produto) QTest::keyClicks(QApplication::focusWidget(), produto);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ficou = j->isVisible();
+            focoDepois = QApplication::focusWidget();
+            if (ficou) {
+                itens().Cancel();
+                j->B_Sair->click();
+            }
+            if (j->isVisible()) j->Close();
+        });
+        d->B_Adiciona->setEnabled(true);
+        EXPECT_TRUE(ui::dispatch([this] { d->B_AdicionaClick(); }));
+        ASSERT_TRUE(viu);
+        EXPECT_EQ(ficou, *produto != 0);
+        if (*produto) {
+            EXPECT_NE(focoDepois, nullptr);
+        }
+        EXPECT_EQ(F_DigitacaoPedidoDetalheProduto, nullptr);
+    }
 }
 
 // The computed columns of the item statement: units of a weight item from the average stock

@@ -858,6 +858,53 @@ TEST_F(Dataset_, EditOfAnEmptyDatasetInsertsAndCloseDropsPendingEdits) {
 
 // Opening the same text again must start from new fields and a new first record, whatever the
 // last open set on them; and a new text of as many columns gets its own fields.
+// A field knows the size of the column it reads, whatever the statement looks like around it; a
+// computed column has none, so an edit over it sets no limit.
+TEST_F(Dataset_, FieldSizesComeFromTheStoredColumn) {
+    db().exec("CREATE TABLE MERIX_VEN.UF (SIGLA CHAR(2), NOME VARCHAR2(30 CHAR), ALIQUOTA NUMBER(5,2), TAXA NUMBER)");
+    db().exec("CREATE VIEW MERIX_VEN.V_CLIENTE AS SELECT CODIGO, NOME FROM MERIX_VEN.CLIENTE");
+    struct Case {
+        const char* sql;
+        const char* field;
+        int size, precision, scale;
+    } cases[] = {
+        {"SELECT NOME FROM MERIX_VEN.CLIENTE", "NOME", 40, 0, 0},
+        {"SELECT C.NOME AS APELIDO FROM MERIX_VEN.CLIENTE C", "APELIDO", 40, 0, 0},
+        {"SELECT LIMITE FROM MERIX_VEN.CLIENTE", "LIMITE", 0, 12, 2},
+        {"SELECT CODIGO FROM MERIX_VEN.CLIENTE", "CODIGO", 0, 10, 0},
+        {"SELECT SIGLA, NOME, ALIQUOTA, TAXA FROM MERIX_VEN.UF", "SIGLA", 2, 0, 0},
+        {"SELECT SIGLA, NOME, ALIQUOTA, TAXA FROM MERIX_VEN.UF", "NOME", 30, 0, 0},
+        {"SELECT SIGLA, NOME, ALIQUOTA, TAXA FROM MERIX_VEN.UF", "ALIQUOTA", 0, 5, 2},
+        {"SELECT SIGLA, NOME, ALIQUOTA, TAXA FROM MERIX_VEN.UF", "TAXA", 0, 0, 0},
+        {"SELECT U.NOME, C.NOME CLIENTE FROM MERIX_VEN.UF U, MERIX_VEN.CLIENTE C", "CLIENTE", 40, 0, 0},
+        {"SELECT NOME FROM MERIX_VEN.V_CLIENTE", "NOME", 40, 0, 0},
+        {"SELECT X.NOME FROM (SELECT NOME FROM MERIX_VEN.CLIENTE) X", "NOME", 40, 0, 0},
+        {"SELECT NOME || 'X' NOME FROM MERIX_VEN.CLIENTE", "NOME", 0, 0, 0},
+        {"SELECT NVL(NOME, 'X') NOME FROM MERIX_VEN.CLIENTE", "NOME", 0, 0, 0},
+        {"SELECT LIMITE * 2 LIMITE FROM MERIX_VEN.CLIENTE", "LIMITE", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Query q;
+        q.SQL.Add(c.sql);
+        q.Open();
+        const Field& f = q.FieldByName(c.field);
+        EXPECT_EQ(f.Size, c.size) << c.sql;
+        EXPECT_EQ(f.Precision, c.precision) << c.sql;
+        EXPECT_EQ(f.Scale, c.scale) << c.sql;
+    }
+    // A re-open of another statement through the same persistent fields takes the new sizes.
+    Query q;
+    q.addField("NOME", FieldType::String);
+    q.SQL.Add("SELECT NOME FROM MERIX_VEN.CLIENTE");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("NOME").Size, 40);
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Add("SELECT NOME FROM MERIX_VEN.UF");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("NOME").Size, 30);
+}
+
 TEST_F(Dataset_, ReopenStartsFromNewFieldsAndRecords) {
     Query q;
     q.CachedUpdates = true;

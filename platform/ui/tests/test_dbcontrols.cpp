@@ -2,6 +2,8 @@
 // writing the field (on leaving, before a post, at once for choice controls), AutoEdit, refused
 // values, read-only datasets.
 #include <QBuffer>
+#include <QClipboard>
+#include <QTest>
 #include <QImage>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -307,4 +309,86 @@ TEST_F(UiDbTest, ControlsLetGoOfADestroyedDataSource) {
     QApplication::processEvents();
     EXPECT_EQ(edit.text(), "");
     q->Next();  // nothing listens any more; nothing breaks
+}
+
+// A clerk cannot type past a column: texts stop at the column's size, numbers refuse letters and
+// keep to the column's digits; a mask still decides its own edit, and a computed column has no
+// limit.
+TEST_F(UiDbTest, EditsKeepToTheirColumn) {
+    auto q = itemQuery();
+    q->SQL.Clear();
+    q->SQL.Add("SELECT CODIGO, NOME, VALOR, NOME || '' APELIDO FROM MERIX.ITEM ORDER BY CODIGO");
+    q->Open();
+    TForm f(nullptr, "F_Limites");
+    auto* lay = new QVBoxLayout(&f);
+    TDataSource ds("DS", &f, q.get());
+    auto* nome = component<TDBEdit>(&f, "E_Nome");
+    auto* codigo = component<TDBEdit>(&f, "E_Codigo");
+    auto* valorTexto = component<TDBEdit>(&f, "E_ValorTexto");
+    auto* valor = component<TDBNumEdit>(&f, "E_Valor");
+    auto* memo = component<TDBMemo>(&f, "M_Nome");
+    auto* apelido = component<TDBEdit>(&f, "E_Apelido");
+    auto* curto = component<TDBEdit>(&f, "E_Curto");
+    curto->setMaxLength(5);  // the window's own limit stays
+    const std::pair<QWidget*, const char*> binds[] = {{nome, "NOME"},   {codigo, "CODIGO"},   {valorTexto, "VALOR"},
+                                                      {valor, "VALOR"}, {memo, "NOME"},       {apelido, "APELIDO"},
+                                                      {curto, "NOME"}};
+    for (auto [w, field] : binds) {
+        lay->addWidget(w);
+        if (auto* e = dynamic_cast<TDBEdit*>(w)) e->setDataSource(&ds), e->setDataField(field);
+        if (auto* e = dynamic_cast<TDBNumEdit*>(w)) e->setDataSource(&ds), e->setDataField(field);
+        if (auto* e = dynamic_cast<TDBMemo*>(w)) e->setDataSource(&ds), e->setDataField(field);
+    }
+    uitest::activate(&f);
+    auto typeInto = [](QWidget* w, const QString& keys) {
+        w->setFocus();
+        QApplication::processEvents();
+        if (auto* l = qobject_cast<QLineEdit*>(w)) l->selectAll();
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    };
+    const QString fifty(50, QChar('x'));
+    struct Case {
+        QWidget* edit;
+        QString keys;
+        QString expect;
+    } cases[] = {
+        {nome, fifty, QString(40, QChar('x'))},
+        {memo, fifty, QString(40, QChar('x'))},
+        {apelido, fifty, fifty},
+        {curto, fifty, "xxxxx"},
+        {codigo, "12a3-b4", "1234"},
+        {codigo, "123456789012", "1234567890"},
+        {valorTexto, "12x,345", "12,34"},
+        {valorTexto, "123456789012", "1234567890"},
+        {valor, "1q2w3", "123"},
+        {valor, "123456789012", "1234567890"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit->objectName().toStdString() + " <- " + c.keys.toStdString());
+        typeInto(c.edit, c.keys);
+        const QString shown = qobject_cast<QLineEdit*>(c.edit) ? static_cast<QLineEdit*>(c.edit)->text()
+                                                                : static_cast<QPlainTextEdit*>(c.edit)->toPlainText();
+        EXPECT_EQ(shown, c.expect);
+    }
+    q->Cancel();
+
+    // A pasted text goes in only as far as the column takes it.
+    QApplication::clipboard()->setText(QString(45, QChar('y')) + "\n" + QString(10, QChar('z')));
+    memo->setFocus();
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText().size(), 40);
+    q->Cancel();
+
+    // An edit mask keeps its own length and literals.
+    q->FieldByName("NOME").EditMask = "00000\\-000;1;_";
+    nome->setDataField("NOME");
+    nome->setFocus();
+    QApplication::processEvents();
+    q->Edit();
+    nome->setCursorPosition(0);
+    QTest::keyClicks(nome, "12345678");
+    EXPECT_EQ(nome->text(), "12345-678");
+    q->Cancel();
 }

@@ -1,6 +1,8 @@
 // The grid over a dataset: lazy fetching, current row in step with the dataset, footers, row
 // colours, hidden columns, title clicks and multi-select bookmarks.
+#include <QTest>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 
 #include <QComboBox>
@@ -390,4 +392,72 @@ TEST_F(UiDbTest, GridReopenedInOneHandlerShowsWhatAReopenAfterAPauseShows) {
     QApplication::processEvents();
     EXPECT_EQ(grid.model()->rowCount(), 0);
     EXPECT_EQ(grid.horizontalHeader()->count(), 2);
+}
+
+// The cell editor keeps to the column as the window's edits do.
+TEST_F(UiDbTest, GridEditorsKeepToTheColumn) {
+    auto q = itemQuery();
+    q->Open();
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.ReadOnly = false;
+    grid.setDataSource(&ds);
+    grid.resize(600, 300);
+    grid.show();
+    QApplication::processEvents();
+    const int nome = 1, valor = 2;
+    ASSERT_EQ(grid.columnField(nome)->FieldName(), "NOME");
+    ASSERT_EQ(grid.columnField(valor)->FieldName(), "VALOR");
+    auto edit = [&](int column, const QString& keys) {
+        const QModelIndex at = grid.model()->index(0, column);
+        grid.setCurrentIndex(at);
+        grid.edit(at);
+        QApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor) return QString("(no editor)");
+        editor->selectAll();
+        QTest::keyClicks(editor, keys);
+        const QString t = editor->text();
+        QTest::keyClick(editor, Qt::Key_Escape);
+        return t;
+    };
+    EXPECT_EQ(edit(nome, QString(50, QChar('x'))), QString(40, QChar('x')));
+    EXPECT_EQ(edit(valor, "1a2b,3c45"), "12,34");
+    EXPECT_EQ(edit(valor, "123456789012"), "1234567890");
+}
+
+// A column without a designed width fits its caption and the texts of the rows in sight, within
+// a maximum; a designed one keeps its width unless the caption would be cut.
+TEST_F(UiDbTest, GridColumnsFitCaptionAndShownRows) {
+    fillItems(20000);
+    conn->exec("UPDATE MERIX.ITEM SET NOME = 'Um nome mais comprido que os outros' WHERE CODIGO = 3");
+    conn->exec("UPDATE MERIX.ITEM SET NOME = 'WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW' WHERE CODIGO = 19000");
+    auto q = itemQuery(false);
+    q->Open();
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.resize(900, 300);
+    grid.addColumn("CODIGO", "C");
+    grid.addColumn("NOME", "Nome");
+    grid.addColumn("VALOR", "Valor unitário de venda", 20);
+    grid.addColumn("ATIVO", "A", 60);
+    grid.setDataSource(&ds);
+    grid.show();
+    QApplication::processEvents();
+    const QFontMetrics fm(grid.font());
+    auto* header = grid.horizontalHeader();
+    EXPECT_LT(q->fetchedCount(), 19000) << "fitting reads no row out of sight";
+    EXPECT_GE(grid.columnWidth(0), header->sectionSizeHint(0));
+    EXPECT_LT(grid.columnWidth(0), 100) << "a short code column is not Qt's default width";
+    EXPECT_GT(grid.columnWidth(1), fm.horizontalAdvance("Um nome mais comprido que os outros"));
+    EXPECT_LT(grid.columnWidth(1), fm.horizontalAdvance(QString(38, QChar('W'))));
+    EXPECT_GE(grid.columnWidth(2), header->sectionSizeHint(2)) << "the caption is never cut";
+    EXPECT_EQ(grid.columnWidth(3), 60);
+
+    // A re-open over the same columns keeps what the clerk dragged a column to.
+    grid.setColumnWidth(1, 333);
+    q->Close();
+    q->Open();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(1), 333);
 }

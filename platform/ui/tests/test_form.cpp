@@ -2,6 +2,7 @@
 // shortcuts, Esc), exit handlers that refuse, and locked controls.
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -231,4 +232,84 @@ TEST_F(UiTest, FreeRunsOnDestroyOnce) {
     Application::instance().FreeOwned();
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(Application::instance().owned().empty());
+}
+
+// The old platform's order of key events: the window's preview, the control's OnKeyDown, the
+// window's OnKeyPress, the control's OnKeyPress; Enter moves to the next field only when none
+// of them consumed it.
+TEST_F(UiTest, ControlKeyHandlersRunBeforeEnterMovesTheFocus) {
+    struct Case {
+        const char* name;
+        const char* consumer;  // the step that consumes Enter, "" none
+        const char* expectSteps;
+        const char* expectFocus;
+    };
+    const Case cases[] = {
+        {"nobody consumes: every step, then the next field", "", "fd cd fp cp", "Nome"},
+        {"the control's key down keeps it", "cd", "fd cd", "Codigo"},
+        {"the window's key press keeps it", "fp", "fd cd fp", "Codigo"},
+        {"the control's key press keeps it", "cp", "fd cd fp cp", "Codigo"},
+        {"the window's key down keeps it from the control", "fd", "fd", "Codigo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TF_Teste f;
+        QStringList steps;
+        const QString consumer = c.consumer;
+        f.OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
+            steps << "fd";
+            if (consumer == "fd") key = 0;
+        };
+        f.OnKeyPress = [&](QChar& ch) {
+            steps << "fp";
+            if (consumer == "fp") ch = QChar();
+        };
+        f.Codigo->OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
+            steps << "cd";
+            if (consumer == "cd") key = 0;
+        };
+        f.Codigo->OnKeyPress = [&](QChar& ch) {
+            steps << "cp";
+            if (consumer == "cp") ch = QChar();
+        };
+        uitest::activate(&f);
+        f.Codigo->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(steps.join(' ').toStdString(), c.expectSteps);
+        EXPECT_EQ(f.ActiveControl()->objectName().toStdString(), c.expectFocus);
+    }
+}
+
+TEST_F(UiTest, KeyHandlersSeeEachKeyOnceAndTheirChangesReachTheControl) {
+    TF_Teste f;
+    int downs = 0, presses = 0;
+    f.OnKeyPress = [](QChar& ch) { ch = ch.toUpper(); };
+    f.Nome->OnKeyDown = [&](int&, Qt::KeyboardModifiers) { ++downs; };
+    f.Nome->OnKeyPress = [&](QChar&) { ++presses; };
+    uitest::activate(&f);
+    f.Nome->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(f.Nome, "ab");
+    EXPECT_EQ(f.Nome->text(), "AB");
+    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(presses, 2);
+    QTest::keyClick(f.Nome, Qt::Key_Backspace);  // keys the preview leaves alone still work
+    EXPECT_EQ(f.Nome->text(), "A");
+}
+
+TEST_F(UiTest, AControlHandlerThatClosesTheWindowEndsTheKey) {
+    TF_Teste f;
+    int closes = 0;
+    f.OnClose = [&](CloseAction&) { ++closes; };
+    f.Codigo->OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return) f.Close();
+    };
+    uitest::activate(&f);
+    f.Codigo->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(f.Codigo, Qt::Key_Return);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.focusWidget(), f.Codigo) << "a closed window moves no focus";
 }

@@ -1,0 +1,282 @@
+// erptelas DATABASE --user NAME [--settings INI] [--company N] [--out FOLDER]
+// A picture of every window: logs in as the user (password from ERP_PASSWORD), loads the three
+// libraries as erphost does, calls every window export modally and, offscreen on a 1366x768
+// screen, saves each window it shows as FOLDER/<class>[-STATE].png (default demo/out/telas). The
+// windows a window opens are reached through the steps of `kPassos` (one row per step: a kind
+// window made later adds its rows). It warns about what a clerk would miss: a window larger than
+// the screen (the picture shows where the screen ends), a control outside its window, a caption
+// cut short. Exit status 0 when every export showed a window, 1 otherwise.
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/Host.h"
+#include "platform/settings/Settings.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1366, kScreenHeight = 768;
+
+// What is done in a window once its picture is taken, in order. A step that opens a window
+// names the state its picture gets ("" none); the window it opens is photographed and closed
+// before the next step runs.
+struct Passo {
+    const char* janela;  // class of the window the step runs in
+    const char* acao;    // "click" a button, "text" into an edit, "index" of a combo, "enter" in a control
+    const char* controle;
+    const char* valor;   // text or index
+    const char* estado;  // state of the window the step opens
+};
+
+const Passo kPassos[] = {
+    // Entity registration: the list opens the detail for a new entity and for the current one.
+    {"TF_Entidade2", "click", "B_Novo", "", "Novo"},
+    {"TF_Entidade2", "click", "B_Altera", "", "Altera"},
+    // Sales orders: an order found by its number opens at Enter; its detail opens the item window.
+    {"TF_DigitacaoPedido", "index", "ComboCampo", "0", ""},
+    {"TF_DigitacaoPedido", "index", "ComboOperador", "3", ""},
+    {"TF_DigitacaoPedido", "text", "Word_Search", "51001", ""},
+    {"TF_DigitacaoPedido", "enter", "Word_Search", "", ""},
+    {"TF_DigitacaoPedidoDetalhe", "click", "B_Adiciona", "", "Novo"},
+    // Supplier, carrier, client, agent and employee windows add their rows here.
+};
+
+QString className(const QWidget* w) {
+    QString n = QString::fromLatin1(w->metaObject()->className());
+    const int colons = n.lastIndexOf("::");
+    if (colons >= 0) n = n.mid(colons + 2);
+    // A window without a class of its own is known by its name ("F_X" is TF_X).
+    if ((n == "TForm" || n == "QDialog") && !w->objectName().isEmpty())
+        n = (w->objectName().startsWith("F_") ? "T" : "") + w->objectName();
+    return n;
+}
+
+class Fotografo : public QObject {
+public:
+    explicit Fotografo(QString pasta) : pasta_(std::move(pasta)) {
+        // A window's show handlers may run the event loop before its modal loop starts: a window
+        // closed then would leave that loop running hidden, so closed dialogs have it ended again.
+        connect(&varredura_, &QTimer::timeout, this, [this] {
+            for (auto& d : fechadas_)
+                if (d && !d->isVisible()) d->done(QDialog::Rejected);
+        });
+        varredura_.start(100);
+    }
+    int fotos = 0;
+    int avisos = 0;
+    bool viuJanela = false;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() != QEvent::Show || !obj->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(obj);
+        if (!w->isWindow() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) return false;
+        if (w->property("erptelas_visto").toBool()) return false;  // a window shown again is not taken again
+        w->setProperty("erptelas_visto", true);
+        const std::string estado = proximoEstado_;
+        proximoEstado_.clear();
+        QPointer<QWidget> janela(w);
+        // Once its show handlers ran and the modal loop is up.
+        QTimer::singleShot(100, this, [this, janela, estado] {
+            if (janela && janela->isVisible()) trata(janela, estado);
+        });
+        return false;
+    }
+
+private:
+    void aviso(const std::string& texto) {
+        ++avisos;
+        std::cout << "erptelas: WARNING " << texto << "\n";
+    }
+
+    void trata(QPointer<QWidget> w, const std::string& estado) {
+        viuJanela = true;
+        if (auto* box = qobject_cast<QMessageBox*>(w.data())) {
+            std::cout << "erptelas: message \"" << box->text().toStdString() << "\" (closed)\n";
+            fecha(w);
+            return;
+        }
+        const QString classe = className(w);
+        QString nome = classe + (estado.empty() ? QString() : "-" + QString::fromStdString(estado));
+        for (int n = 2; salvas_.count(nome); ++n) nome = classe + "-" + QString::number(n);
+        salvas_.insert(nome);
+        confere(w, classe.toStdString());
+        QPixmap foto = w->grab();
+        if (foto.width() > kScreenWidth || foto.height() > kScreenHeight) {
+            // Where the screen ends: what lies beyond is out of a clerk's reach.
+            QPainter p(&foto);
+            p.setPen(QPen(Qt::red, 3, Qt::DashLine));
+            p.drawRect(QRect(0, 0, std::min(foto.width(), kScreenWidth) - 2, std::min(foto.height(), kScreenHeight) - 2));
+        }
+        const QString arquivo = QDir(pasta_).filePath(nome + ".png");
+        if (foto.save(arquivo, "PNG")) {
+            ++fotos;
+            std::cout << "erptelas: " << arquivo.toStdString() << " (" << foto.width() << "x" << foto.height() << ")\n";
+        } else {
+            aviso("could not write " + arquivo.toStdString());
+        }
+        for (const Passo& p : kPassos) {
+            if (!w || !w->isVisible()) break;
+            if (classe != p.janela) continue;
+            passo(w, p);
+        }
+        fecha(w);
+    }
+
+    // What a clerk would miss in the window as shown.
+    void confere(QWidget* w, const std::string& classe) {
+        const QSize tamanho = w->frameGeometry().size();
+        if (tamanho.width() > kScreenWidth || tamanho.height() > kScreenHeight)
+            aviso(classe + " is " + std::to_string(tamanho.width()) + "x" + std::to_string(tamanho.height()) +
+                  ", larger than the " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + " screen");
+        const QRect dentro = w->rect();
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w) || c->isWindow() || c->objectName().isEmpty() || c->objectName().startsWith("qt_")) continue;
+            const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+            if (!dentro.contains(r.center()))
+                aviso(classe + ": " + c->objectName().toStdString() + " lies outside the window");
+            QString texto;
+            const bool dado = QString::fromLatin1(c->metaObject()->className()).contains("TDB");  // shows a field
+            if (auto* l = qobject_cast<QLabel*>(c); l && !dado && !l->wordWrap() && l->pixmap().isNull()) texto = l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(c)) texto = b->text();
+            if (!texto.isEmpty() && c->sizeHint().width() > c->width() + 1)
+                aviso(classe + ": the caption of " + c->objectName().toStdString() + " (\"" + texto.toStdString() +
+                      "\") is cut: " + std::to_string(c->width()) + " of " + std::to_string(c->sizeHint().width()) + " px");
+        }
+    }
+
+    void passo(QWidget* w, const Passo& p) {
+        QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(p.controle));
+        if (!c) return aviso(className(w).toStdString() + " has no " + p.controle);
+        const std::string acao = p.acao;
+        proximoEstado_ = p.estado;
+        if (acao == "click") {
+            if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+                if (!b->isEnabled()) aviso(className(w).toStdString() + ": " + p.controle + " is disabled");
+                else b->click();
+            }
+        } else if (acao == "text") {
+            if (auto* e = qobject_cast<QLineEdit*>(c)) e->setText(QString::fromUtf8(p.valor));
+        } else if (acao == "index") {
+            if (auto* box = qobject_cast<QComboBox*>(c)) {
+                box->setCurrentIndex(std::atoi(p.valor));
+                emit box->activated(box->currentIndex());
+            }
+        } else if (acao == "enter") {
+            c->setFocus(Qt::OtherFocusReason);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QApplication::sendEvent(c, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+            QApplication::sendEvent(c, &release);
+        }
+        proximoEstado_.clear();
+    }
+
+    void fecha(QPointer<QWidget> w) {
+        if (!w || !w->isVisible()) return;
+        if (auto* d = qobject_cast<QDialog*>(w.data())) fechadas_.push_back(d);
+        w->close();
+        // A window whose close handlers keep it open (a question nobody answers) still ends its loop.
+        if (auto* d = qobject_cast<QDialog*>(w.data()); d && d->isVisible()) d->done(QDialog::Rejected);
+        if (w && w->isVisible()) w->hide();
+    }
+
+    QString pasta_;
+    std::set<QString> salvas_;
+    std::string proximoEstado_;
+    QTimer varredura_;
+    std::vector<QPointer<QDialog>> fechadas_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string banco, usuario, pasta;
+    int empresa = 2;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--user" && i + 1 < argc) usuario = argv[++i];
+        else if (a == "--settings" && i + 1 < argc) settings::useFile(argv[++i]);
+        else if (a == "--company" && i + 1 < argc) empresa = std::atoi(argv[++i]);
+        else if (a == "--out" && i + 1 < argc) pasta = argv[++i];
+        else if (banco.empty()) banco = a;
+    }
+    setvbuf(stdout, nullptr, _IOLBF, 0);  // what it did so far, also when a window hangs the run
+    const char* senha = std::getenv("ERP_PASSWORD");
+    if (banco.empty() || usuario.empty() || !senha) {
+        std::cerr << "usage: erptelas DATABASE --user NAME [--settings INI] [--company N] [--out FOLDER]"
+                     " (password in ERP_PASSWORD)\n";
+        return 2;
+    }
+    if (pasta.empty()) pasta = (std::filesystem::path(banco).parent_path() / "out" / "telas").string();
+    std::filesystem::create_directories(pasta);
+
+    // Offscreen, on a screen of the size the clerks have.
+    QTemporaryDir tela;
+    const std::string config = tela.filePath("screen.json").toStdString();
+    std::ofstream(config) << "{\"screens\": [{\"name\": \"erptelas\", \"x\": 0, \"y\": 0, \"width\": " << kScreenWidth
+                          << ", \"height\": " << kScreenHeight << ", \"logicalDpi\": 96, \"dpr\": 1}]}\n";
+    ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+    QApplication app(argc, argv);
+    alarm(400);  // a window that waits for a person ends the run instead of hanging it
+
+    host::Host h;
+    int falhas = 0;
+    try {
+        host::LoginData d;
+        d.database = banco;
+        d.user = usuario;
+        d.password = senha;
+        d.defaultCompany = empresa;
+        h.login(d);
+        for (const auto& f : h.start({"ledgerpatch", "orderpatch", "stockpatch"})) {
+            std::cerr << "erptelas: " << f << "\n";
+            ++falhas;
+        }
+        Fotografo fotografo(QString::fromStdString(pasta));
+        app.installEventFilter(&fotografo);
+        for (auto& lib : h.libraries())
+            for (const std::string& e : lib->exports) {
+                if (!host::isWindowExport(e)) continue;
+                std::cout << "erptelas: " << lib->name << " " << e << "\n";
+                fotografo.viuJanela = false;
+                try {
+                    h.callWindow(*lib, e, true);
+                } catch (const std::exception& x) {
+                    std::cerr << "erptelas: " << lib->name << " " << e << ": " << x.what() << "\n";
+                }
+                if (!fotografo.viuJanela) {
+                    std::cerr << "erptelas: " << lib->name << " " << e << " showed no window\n";
+                    ++falhas;
+                }
+            }
+        app.removeEventFilter(&fotografo);
+        std::cout << "erptelas: " << fotografo.fotos << " pictures in " << pasta << ", " << fotografo.avisos << " warnings\n";
+        h.unloadAll();
+    } catch (const std::exception& x) {
+        std::cerr << "erptelas: " << x.what() << "\n";
+        return 1;
+    }
+    return falhas ? 1 : 0;
+}

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# erptelas on a fresh demo database: the pictures of the list, detail and item windows exist and
+# are not empty.
+set -euo pipefail
+BIN=${1:?bin folder}
+DIR=$(mktemp -d)
+trap 'rm -rf "$DIR"' EXIT
+"$BIN/erpsql" --create "$DIR/erp.db" --demo --settings "$DIR/erp.ini" > /dev/null
+ERP_SETTINGS=$DIR/erp.ini ERP_PASSWORD=ana2024demo "$BIN/erptelas" "$DIR/erp.db" --user ANA --out "$DIR/telas"
+status=0
+for f in TF_Entidade2 TF_Entidade2_Detalhe-Novo TF_Entidade2_Detalhe-Altera TF_DigitacaoPedido \
+         TF_DigitacaoPedidoDetalhe TF_DigitacaoPedidoDetalheProduto-Novo TF_ConsultaEstoqueVendas; do
+  if [ ! -s "$DIR/telas/$f.png" ]; then
+    echo "erptelas_smoke: $f.png is missing or empty"
+    status=1
+  fi
+done
+exit $status
