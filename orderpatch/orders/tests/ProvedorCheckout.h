@@ -45,13 +45,14 @@ public:
         const QByteArray chave = r.method + " " + r.path;
         if (auto it = respostas.find(chave); it != respostas.end()) {
             const nettest::Answer& a = it->second;
-            // The links the provider holds: made by a 2xx to a create (named by its Location),
-            // gone after a 2xx to their DELETE.
+            // The links the provider holds: made by a 2xx to a create (named by its Location, "?"
+            // when it names none), gone after a 2xx to their DELETE.
             if (a.status >= 200 && a.status < 300) {
                 QByteArray location;
                 for (const auto& h : a.headers)
                     if (h.first.compare("Location", Qt::CaseInsensitive) == 0) location = h.second;
-                if (r.method == "POST" && !location.isEmpty()) vivos.insert(location.mid(location.lastIndexOf('/') + 1));
+                if (r.method == "POST" && r.path.endsWith("/links"))
+                    vivos.insert(location.isEmpty() ? QByteArray("?") : location.mid(location.lastIndexOf('/') + 1));
                 if (r.method == "DELETE") vivos.erase(r.path.mid(r.path.lastIndexOf('/') + 1));
             }
             return a;

@@ -498,6 +498,7 @@ TEST_F(CheckoutCriacao, FalhasDoProvedorAoCriarOLink) {
         const char* vivos;      // links alive at the provider
         const char* historico;
         const char* logs;
+        bool semLocation = false;  // the answer names no link: no Location, cut before "id"
     };
     const Caso casos[] = {
         {"sound", Falha::Nenhuma, 204, "OK", "lnk-1 https://127.0.0.1/l/lnk-1 P", "lnk-1", "A 1 264.55;",
@@ -515,6 +516,10 @@ TEST_F(CheckoutCriacao, FalhasDoProvedorAoCriarOLink) {
         {"bad json, delete fails", Falha::JsonRuim, 500, "O link existe e ficou gravado no pedido", "lnk-1 - -",
          "lnk-1", "", "INCLUSÃO/ERRO DESCONHECIDO;EXCLUSÃO/Integração Pendente (Servidor);"},
         {"HTTP 500", Falha::Erro500, 204, "Erro ao executar", "- - -", "", "", "INCLUSÃO/Integração Pendente (Servidor);"},
+        // no Location and a body that names no link: nothing can be recorded or deleted, the
+        // clerk is told to check the provider
+        {"cut body without Location", Falha::CorpoCortado, 204, "verifique-o no portal da Cielo", "- - -", "?", "",
+         "INCLUSÃO/ERRO DESCONHECIDO;", true},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
@@ -524,7 +529,12 @@ TEST_F(CheckoutCriacao, FalhasDoProvedorAoCriarOLink) {
         provedor->vivos.clear();
         provedor->server.received.clear();
         qputenv("ERP_NET_MAX_ANSWER_BYTES", "1000");
-        provedor->respostas["POST /api/links"] = falhas::RespostaLinkCriado("/api", "lnk-1", "26455", k.falha, 5000);
+        nettest::Answer criacao = falhas::RespostaLinkCriado("/api", "lnk-1", "26455", k.falha, 5000);
+        if (k.semLocation) {
+            criacao.headers.removeIf([](const auto& h) { return h.first == "Location"; });
+            criacao.body = "{\"shortUrl\":\"https://127.0.0.1/l/";
+        }
+        provedor->respostas["POST /api/links"] = criacao;
         provedor->respostas["DELETE /api/links/lnk-1"] =
             k.statusExclusao < 300 ? nettest::Answer{204, "No Content", {}, {}} : Json(k.statusExclusao, "{}");
         TCieloCheckout c;
