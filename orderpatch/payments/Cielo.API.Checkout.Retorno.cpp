@@ -149,6 +149,33 @@ void TCieloCheckout::GravaRetornoLink(const std::string& idPedido, const std::st
              {"LINK_PREAUTORIZACAO", Texto(url)}});
 }
 
+void TCieloCheckout::RegistraLink(const std::string& idPedido, const std::string& idLink, const std::string& url,
+                                  db::Database& conexao) {
+    ExecutaBloco(conexao,
+                 {"UPDATE MERIX_VEN.PEDIDO SET ID_LINK = :ID_LINK, URL_LINK = :URL_LINK",
+                  " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"},
+                 {{"ID_LINK", Texto(idLink)}, {"URL_LINK", Texto(url)}, {"SEQUENCIAL_PEDIDO", db::Value(ChavePedido(idPedido))}});
+}
+
+void TCieloCheckout::DesfazLink(const std::string& idPedido, const std::string& idLink, db::Database& conexao) {
+    const std::vector<std::string> update = {
+        "  UPDATE MERIX_VEN.PEDIDO SET ID_LINK = NULL, URL_LINK = NULL",
+        "   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND ID_LINK = :ID_LINK;",
+    };
+    ExecutaBloco(conexao, Bloco({update, kInsereHistorico}),
+                 {{"ID_LINK", db::Value(idLink)},
+                  {"SEQUENCIAL_PEDIDO", db::Value(ChavePedido(idPedido))},
+                  {"OPERACAO", db::Value("C")},
+                  {"DATA", Agora()},
+                  {"DATA_EVENTO", Agora()},
+                  {"VIGENCIA_AUTORIZACAO", db::Value()},
+                  {"VALOR", db::Value()},
+                  {"STATUS", db::Value(5)},
+                  {"BANDEIRA", db::Value()},
+                  {"CODIGO_AUTORIZACAO", db::Value()},
+                  {"LINK_PREAUTORIZACAO", db::Value()}});
+}
+
 void TCieloCheckout::GravaRetornoPagamentoLink(const std::string& idPedido, const std::string& retorno,
                                                db::Database& conexao, const std::string& letra) {
     if (letra == "D") return;

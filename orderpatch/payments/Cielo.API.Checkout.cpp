@@ -3,6 +3,7 @@
 #include "framework/C_ClausulaSQL.h"
 
 #include <QDateTime>
+#include <QUrl>
 
 #include <cctype>
 #include <stdexcept>
@@ -37,6 +38,20 @@ long long Centavos(const std::string& texto) {
     const long long v = std::stoll(texto, &usado);
     if (usado != texto.size()) throw std::runtime_error("Valor inválido: " + texto);
     return v;
+}
+
+const char* const kPagamentoEnviado =
+    "Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por meio de Cartão "
+    "de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!";
+
+// The message of an error JSON text; the text itself when it is not one.
+std::string MensagemDoErro(const std::string& erro) {
+    try {
+        const net::Json j = net::Json::parse(erro);
+        if (const net::Json* m = j.isObject() ? j.find("message") : nullptr) return m->text();
+    } catch (...) {
+    }
+    return erro;
 }
 
 }  // namespace
@@ -301,6 +316,7 @@ std::string TCieloCheckout::Executa(Operacao op, const std::string& AIdPedido, s
         }
         const std::string idAPI = TPedido.FieldByName("ID_INTEGRACAO_API").AsString();
 
+        bool criacaoTratada = false;
         if (modulo->RecursoHabilitado(idAPI, info.recurso)) {
             bool vigente = true;
             bool verifica = false;
@@ -309,6 +325,17 @@ std::string TCieloCheckout::Executa(Operacao op, const std::string& AIdPedido, s
                 verifica = true;
             }
             ValidaToken(AIdPedido, idAPI, conexao);
+            if (op == Operacao::CriarLink && !ClausulaSQL::Trim(idLink).empty()) {
+                // One live link per order. The old one carries the amount and items of an earlier
+                // close (the order may have been reopened and changed since), so it is deleted at
+                // the provider before the new one is asked for; paid through, it stays.
+                if (!orderNumber.empty()) throw std::runtime_error(kPagamentoEnviado);
+                const std::string exclusao = ExcluiNaCielo(AIdPedido, idAPI, idLink);
+                if (exclusao != "OK")
+                    throw std::runtime_error("O pedido já possui o link de pagamento " + idLink +
+                                             " ativo na Cielo, que não pôde ser excluído para gerar outro: " + exclusao);
+                GravaRetornoLink(AIdPedido, "", conexao, "D");
+            }
             const std::string servico = modulo->RetornaNomeServico(idAPI, info.recurso);
             const net::Json corpo = op == Operacao::CriarLink       ? ObjetoLink(true)
                                     : op == Operacao::AtualizarLink ? ObjetoLink(false)
@@ -316,13 +343,17 @@ std::string TCieloCheckout::Executa(Operacao op, const std::string& AIdPedido, s
             int status = 0;
             resultado = modulo->RequestJson(idAPI, info.letra, servico, info.recurso, AIdPedido, corpo, sufixo, status,
                                             AJsonRetorno, info.letra, TAutenticacao::OAUTH2, verifica, vigente);
+            if (op == Operacao::CriarLink && modulo->StatusRecebido >= 200 && modulo->StatusRecebido <= 299) {
+                resultado = ConcluiCriacao(AIdPedido, idAPI, AJsonRetorno, resultado, conexao);
+                criacaoTratada = true;
+            }
         } else if (op == Operacao::ExcluirLink && AJsonRetorno.empty()) {
             // With its resource off nothing reached the provider: the link stays live there, so
             // it must not be cleared here either.
             throw std::runtime_error("Retorno da API vazio. Por favor verifique.");
         }
 
-        if (resultado == "OK") try {
+        if (resultado == "OK" && !criacaoTratada) try {
             switch (op) {
                 case Operacao::CriarLink:
                 case Operacao::AtualizarLink:
@@ -361,6 +392,81 @@ std::string TCieloCheckout::Executa(Operacao op, const std::string& AIdPedido, s
     modulo.reset();
     KorvantiCheckoutConn = nullptr;
     return resultado;
+}
+
+std::string TCieloCheckout::IdentificadorDoLink(const std::string& location, const std::string& corpo,
+                                                std::string& url) {
+    url.clear();
+    std::string id;
+    try {
+        const net::Json j = net::Json::parse(corpo);
+        if (j.isObject()) {
+            if (const net::Json* i = j.find("id"); i != nullptr && !i->isNull()) id = i->text();
+            if (const net::Json* u = j.find("shortUrl"); u != nullptr && !u->isNull()) url = u->text();
+        }
+    } catch (...) {
+        // an unreadable body: the Location header may still name the link
+    }
+    if (id.empty() && !location.empty()) {
+        QString caminho = QUrl(QString::fromStdString(location)).path();
+        while (caminho.endsWith(QLatin1Char('/'))) caminho.chop(1);
+        id = caminho.section(QLatin1Char('/'), -1).toStdString();
+    }
+    return id;
+}
+
+std::string TCieloCheckout::ExcluiNaCielo(const std::string& idPedido, const std::string& idAPI,
+                                          const std::string& idLink) {
+    TKorvantiCheckoutConn& m = *KorvantiCheckoutConn;
+    const char* const recurso = "ExcluirLinkPagamento";
+    if (!m.RecursoHabilitado(idAPI, recurso)) return "a exclusão de links não está habilitada.";
+    int status = 0;
+    std::string retorno;
+    const std::string r = m.RequestJson(idAPI, "D", m.RetornaNomeServico(idAPI, recurso), recurso, idPedido,
+                                        net::Json::object(), idLink, status, retorno, "D", TAutenticacao::OAUTH2,
+                                        false, true);
+    if (r == "OK" || m.StatusRecebido == 404) return "OK";
+    return MensagemDoErro(r);
+}
+
+std::string TCieloCheckout::ConcluiCriacao(const std::string& idPedido, const std::string& idAPI,
+                                           const std::string& AJsonRetorno, const std::string& resultado,
+                                           db::Database& conexao) {
+    std::string url;
+    const std::string id = IdentificadorDoLink(KorvantiCheckoutConn->LocationRecebido, AJsonRetorno, url);
+    bool registrado = false;
+    if (!id.empty()) try {
+        RegistraLink(idPedido, id, url, conexao);
+        registrado = true;
+    } catch (const std::exception&) {
+        // the deletion below still takes the link away from the provider
+    }
+    std::string motivo;
+    if (resultado == "OK") {
+        try {
+            GravaRetornoLink(idPedido, AJsonRetorno, conexao, "I");
+            return "OK";
+        } catch (const std::exception& e) {
+            motivo = e.what();
+            KorvantiCheckoutConn->MarcaLogSemGravacao(motivo);
+        }
+    } else {
+        motivo = MensagemDoErro(resultado);
+    }
+    if (id.empty())
+        return "A Cielo aceitou a criação do link de pagamento, mas a resposta não pôde ser lida (" + motivo +
+               "). O link pode existir na Cielo sem estar gravado no pedido: verifique-o no portal da Cielo antes de "
+               "gerar outro.";
+    const std::string exclusao = ExcluiNaCielo(idPedido, idAPI, id);
+    if (exclusao == "OK") {
+        if (registrado) DesfazLink(idPedido, id, conexao);
+        return "A resposta da Cielo à criação do link de pagamento não pôde ser gravada (" + motivo + "); o link " + id +
+               " foi excluído na Cielo. Gere o link novamente.";
+    }
+    return "O link de pagamento " + id + " foi criado na Cielo, mas a resposta não pôde ser gravada (" + motivo +
+           ") e o link não pôde ser excluído (" + exclusao + "). O link existe" +
+           (registrado ? " e ficou gravado no pedido" : ", sem estar gravado no pedido") +
+           ": confira-o na Cielo antes de usá-lo ou de gerar outro.";
 }
 
 std::string TCieloCheckout::CriarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno) {

@@ -44,6 +44,11 @@ public:
     // The order key text as a number; a text that is not one looks up order 0.
     static long long ChavePedido(const std::string& texto);
 
+    // The identifier of a link just created, as soon as the answer tells it: the last segment of
+    // the Location header, else "id" of the body when that much of it is JSON. `url` receives
+    // "shortUrl" when the body has it.
+    static std::string IdentificadorDoLink(const std::string& location, const std::string& corpo, std::string& url);
+
 private:
     enum class Operacao {
         CriarLink,
@@ -62,6 +67,19 @@ private:
     bool RetornaVigenciaAutorizacao(const std::string& idPedido, db::Database& conexao);
     std::string DescricaoProdutos(db::Database& conexao);
     net::Json ObjetoLink(bool comShowDescription);
+
+    // A create the provider accepted (2xx): the link is written on the order before anything
+    // else, then the answer stored; an answer that cannot be stored deletes the link at the
+    // provider or, when that fails too, leaves it on the order with a message for the clerk.
+    std::string ConcluiCriacao(const std::string& idPedido, const std::string& idAPI, const std::string& AJsonRetorno,
+                               const std::string& resultado, db::Database& conexao);
+    // DELETE of the link at the provider: "OK" also when the provider no longer knows it.
+    std::string ExcluiNaCielo(const std::string& idPedido, const std::string& idAPI, const std::string& idLink);
+    void RegistraLink(const std::string& idPedido, const std::string& idLink, const std::string& url,
+                      db::Database& conexao);
+    // The link of a create that could not be stored, deleted at the provider: off the order
+    // again, the card situation as it was, a cancellation in the history.
+    void DesfazLink(const std::string& idPedido, const std::string& idLink, db::Database& conexao);
 
     void GravaRetornoLink(const std::string& idPedido, const std::string& retorno, db::Database& conexao,
                           const std::string& letra);

@@ -256,9 +256,15 @@ void TKorvantiCheckoutConn::GravaLogIntegracao(const std::string& AIdAPI, const 
             textos.SQL.Add("update merix_mat.integracao_log");
             textos.SQL.Add("   set json_envio = :json_envio, json_retorno = :json_retorno, mensagem_retorno = :mensagem_retorno");
             textos.SQL.Add(" where id_integracao_log = :id_integracao_log");
-            textos.ParamByName("json_envio").AsString(envio);
-            textos.ParamByName("json_retorno").AsString(retorno);
-            textos.ParamByName("mensagem_retorno").AsString(retorno);
+            // A huge answer once stored whole in both columns made the database grow by hundreds
+            // of megabytes: the answer is kept once, cut to a bound.
+            textos.ParamByName("json_envio").AsString(CortaParaLog(envio, kMaxLogRetorno));
+            textos.ParamByName("json_retorno").AsString(CortaParaLog(retorno, kMaxLogRetorno));
+            textos.ParamByName("mensagem_retorno")
+                .AsString(retorno.size() <= kMaxLogMensagem
+                              ? retorno
+                              : "Resposta de " + std::to_string(retorno.size()) + " bytes, guardada em JSON_RETORNO" +
+                                    (retorno.size() > kMaxLogRetorno ? " (cortada)." : "."));
             textos.ParamByName("id_integracao_log").AsFloat(idLog);
             textos.ExecSQL();
 
@@ -275,6 +281,15 @@ void TKorvantiCheckoutConn::GravaLogIntegracao(const std::string& AIdAPI, const 
     } catch (...) {
         // A log that cannot be written never changes the call's outcome.
     }
+}
+
+std::string TKorvantiCheckoutConn::CortaParaLog(const std::string& texto, size_t limite) {
+    if (texto.size() <= limite) return texto;
+    const std::string nota = "... [cortado: " + std::to_string(texto.size()) + " bytes]";
+    size_t fim = limite > nota.size() ? limite - nota.size() : 0;
+    // Never in the middle of a UTF-8 character.
+    while (fim > 0 && (static_cast<unsigned char>(texto[fim]) & 0xC0) == 0x80) --fim;
+    return texto.substr(0, fim) + nota;
 }
 
 void TKorvantiCheckoutConn::MarcaLogSemGravacao(const std::string& motivo) {
@@ -316,6 +331,8 @@ std::string TKorvantiCheckoutConn::RequestJson(const std::string& AIdAPI, const 
     std::string resultado = "OK";
     std::string metodo, metodoLog;
     std::string envio;
+    StatusRecebido = 0;
+    LocationRecebido.clear();
     try {
         AJsonRetorno.clear();
         metodo = RetornaMetodoHttp(AOperacao);
@@ -340,7 +357,11 @@ std::string TKorvantiCheckoutConn::RequestJson(const std::string& AIdAPI, const 
         RESTClient.setFollowRedirects(true);
         bool ok = false;
         const int timeout = QString::fromStdString(settings::value("integracao/timeout_ms")).toInt(&ok);
-        RESTClient.setTimeout(ok && timeout > 0 ? timeout : 30000);
+        // The integration's time-out bounds the whole call, not only each silence: a provider
+        // sending a byte a second must not hold the clerk's window for ever.
+        const int prazo = ok && timeout > 0 ? timeout : 30000;
+        RESTClient.setTimeout(prazo);
+        RESTClient.setDeadline(prazo);
         net::HttpRequest req;
         req.method = QByteArray::fromStdString(metodo);
         if (AAutenticacao == TAutenticacao::BASIC)
@@ -361,6 +382,8 @@ std::string TKorvantiCheckoutConn::RequestJson(const std::string& AIdAPI, const 
         std::string conteudo;
         try {
             const net::HttpResponse resp = RESTClient.send(req);
+            StatusRecebido = resp.status;
+            LocationRecebido = resp.header("Location").toStdString();
             conteudo = resp.body.toStdString();
             AJsonRetorno = conteudo;
             // An answer cut short (too large, past the deadline) is no answer, whatever its status.

@@ -25,7 +25,9 @@ public:
     db::Query TIntegracaoLog;
 
     // "OK", or the error JSON text; never raises. AStatusCode and AJsonRetorno receive the HTTP
-    // status and the response body (or the expired-link answer).
+    // status and the response body (or the expired-link answer). The whole call, redirects
+    // included, ends within the setting "integracao/timeout_ms" (30 s when unset), and an answer
+    // larger than the client's cap ("net/max_answer_bytes") is refused while it is read.
     std::string RequestJson(const std::string& AIdAPI, const std::string& AOperacao, const std::string& AServico,
                             const std::string& ARecurso, const std::string& Aid_integracao, const net::Json& AJson,
                             const std::string& AParametro, int& AStatusCode, std::string& AJsonRetorno,
@@ -49,6 +51,18 @@ public:
     // resource no longer say the integration was concluded, and the row keeps the reason.
     // Never fails, as the log itself.
     void MarcaLogSemGravacao(const std::string& motivo);
+
+    // What the last RequestJson received, also when its answer could not be read whole: the
+    // status line's code (0 when none arrived) and the Location header. A 2xx here with a failed
+    // call means the provider did act on it.
+    int StatusRecebido = 0;
+    std::string LocationRecebido;
+
+    // The log keeps at most this many bytes of an answer, in json_retorno only; mensagem_retorno
+    // repeats it only when it is message-sized.
+    static constexpr size_t kMaxLogRetorno = 64 * 1024;
+    static constexpr size_t kMaxLogMensagem = 4000;
+    static std::string CortaParaLog(const std::string& texto, size_t limite);
 
     void FDConnectionBeforeConnect(db::Database& sender);
     void FDConnectionAfterConnect(db::Database& sender);

@@ -1,9 +1,13 @@
-// erpcartao DATABASE --user NAME [--order KEY] [--settings INI]
+// erpcartao DATABASE --user NAME [--order KEY] [--settings INI] [--fault NAME]
 // The demo's card payment-link provider: an HTTPS service on 127.0.0.1 whose certificate is signed
 // by an authority made at start (trusted through the network layer's CA file, verification on),
 // speaking the checkout's API (token with Basic authentication, then Bearer; links created, read,
 // paid and deleted). The demo API row is pointed at it, and the checkout then creates, queries and
-// deletes the payment link of the demo card order, printing each outcome. The API row is written
+// deletes the payment link of the demo card order, printing each outcome. --fault spoils the
+// provider's answer to the link creation: bad-json (201 with a body that is not JSON), price (a
+// price that is not a whole number), cut (the body ends before its announced length), huge (an
+// 8 MB body), slow (a byte a second), 500 (an error, no link made); the provider answers the
+// checkout's DELETE of the link made in each case. The API row is written
 // on the first run with a secret drawn then; credentials are printed nowhere.
 #include <QDateTime>
 #include <QFile>
@@ -20,6 +24,7 @@
 #include "orderpatch/payments/Cielo.API.Checkout.h"
 #include "platform/db/Query.h"
 #include "platform/net/Json.h"
+#include "orderpatch/payments/tests/FalhasProvedor.h"
 #include "platform/net/tests/LocalServer.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"
@@ -29,8 +34,8 @@ namespace {
 // The provider's state: the token it issued and the links it holds.
 class Provedor {
 public:
-    Provedor(std::string usuario, std::string senha, std::shared_ptr<nettest::TlsIdentity> tls)
-        : usuario_(std::move(usuario)), senha_(std::move(senha)),
+    Provedor(std::string usuario, std::string senha, std::shared_ptr<nettest::TlsIdentity> tls, falhas::Falha falha)
+        : usuario_(std::move(usuario)), senha_(std::move(senha)), falha_(falha),
           server([this](const nettest::Received& r) { return responde(r); }, std::move(tls)) {}
 
     nettest::Answer responde(const nettest::Received& r) {
@@ -52,10 +57,16 @@ public:
             } catch (const net::JsonError&) {
                 return {400, "Bad Request", {}, {}};
             }
-            links_[id] = "{\"id\":\"" + id + "\",\"shortUrl\":\"https://127.0.0.1/l/" + id + "\",\"price\":" +
-                         (preco.isEmpty() ? QByteArray("0") : preco) + ",\"expirationDate\":\"" +
-                         QDate::currentDate().addDays(2).toString(Qt::ISODate).toLatin1() + "\"}";
-            return json(201, links_[id]);
+            if (preco.isEmpty()) preco = "0";
+            if (falha_ != falhas::Falha::Nenhuma) {
+                if (falhas::CriaLink(falha_)) links_[id] = "{\"id\":\"" + id + "\"}";
+                return falhas::RespostaLinkCriado(r.path.left(r.path.indexOf(base)) + "/api", id, preco, falha_);
+            }
+            links_[id] = "{\"id\":\"" + id + "\",\"shortUrl\":\"https://127.0.0.1/l/" + id + "\",\"price\":" + preco +
+                         ",\"expirationDate\":\"" + QDate::currentDate().addDays(2).toString(Qt::ISODate).toLatin1() + "\"}";
+            nettest::Answer a = json(201, links_[id]);
+            a.headers.append({"Location", base + "/" + id});
+            return a;
         }
         const bool pagamentos = resto.endsWith("/payments");
         const QByteArray id = (pagamentos ? resto.chopped(9) : resto).mid(1);
@@ -78,6 +89,7 @@ public:
 
 private:
     std::string usuario_, senha_;
+    falhas::Falha falha_;
     QByteArray token_;
     int proximo_ = 0;
     std::map<QByteArray, QByteArray> links_;
@@ -127,16 +139,23 @@ void CriaApiDemo(const std::string& api) {
 
 int main(int argc, char** argv) {
     std::string banco, usuario, pedido = "52008";
+    falhas::Falha falha = falhas::Falha::Nenhuma;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--user" && i + 1 < argc) usuario = argv[++i];
         else if (a == "--order" && i + 1 < argc) pedido = argv[++i];
         else if (a == "--settings" && i + 1 < argc) settings::useFile(argv[++i]);
+        else if (a == "--fault" && i + 1 < argc) {
+            if (!falhas::PorNome(argv[++i], falha)) {
+                std::cerr << "erpcartao: unknown fault " << argv[i] << " (bad-json, price, cut, huge, slow, 500)\n";
+                return 2;
+            }
+        }
         else if (banco.empty()) banco = a;
     }
     const char* senha = std::getenv("ERP_PASSWORD");
     if (banco.empty() || usuario.empty() || !senha) {
-        std::cerr << "usage: erpcartao DATABASE --user NAME [--order KEY] [--settings INI] (password in ERP_PASSWORD)\n";
+        std::cerr << "usage: erpcartao DATABASE --user NAME [--order KEY] [--settings INI] [--fault NAME] (password in ERP_PASSWORD)\n";
         return 2;
     }
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -170,7 +189,8 @@ int main(int argc, char** argv) {
         }
         CriaApiDemo(api);
         Provedor provedor(valor("SELECT TRIM(USUARIO) FROM MERIX_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :K", api),
-                          valor("SELECT SENHA FROM MERIX_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :K", api), ca->server);
+                          valor("SELECT SENHA FROM MERIX_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :K", api), ca->server,
+                          falha);
         db::Query u("Data_Base");
         u.SQL.Add("UPDATE MERIX_MAT.INTEGRACAO_API SET URL = :URL, TOKEN = NULL, VALIDADE_TOKEN = NULL"
                   " WHERE ID_INTEGRACAO_API = :K");

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -42,12 +43,33 @@ public:
         }
         if (r.header("Authorization") != QByteArray("Bearer ") + kToken) return {401, "Unauthorized", {}, {}};
         const QByteArray chave = r.method + " " + r.path;
-        if (auto it = respostas.find(chave); it != respostas.end()) return it->second;
+        if (auto it = respostas.find(chave); it != respostas.end()) {
+            const nettest::Answer& a = it->second;
+            // The links the provider holds: made by a 2xx to a create (named by its Location, "?"
+            // when it names none), gone after a 2xx to their DELETE.
+            if (a.status >= 200 && a.status < 300) {
+                QByteArray location;
+                for (const auto& h : a.headers)
+                    if (h.first.compare("Location", Qt::CaseInsensitive) == 0) location = h.second;
+                if (r.method == "POST" && r.path.endsWith("/links"))
+                    vivos.insert(location.isEmpty() ? QByteArray("?") : location.mid(location.lastIndexOf('/') + 1));
+                if (r.method == "DELETE") vivos.erase(r.path.mid(r.path.lastIndexOf('/') + 1));
+            }
+            return a;
+        }
         return {404, "Not Found", {}, {}};
+    }
+
+    // The links alive at the provider, joined by " ".
+    std::string linksVivos() const {
+        std::string out;
+        for (const auto& v : vivos) out += (out.empty() ? "" : " ") + v.toStdString();
+        return out;
     }
 
     nettest::LocalServer server;
     std::map<QByteArray, nettest::Answer> respostas;
+    std::set<QByteArray> vivos;
     bool tokenFalha = false;
 };
 

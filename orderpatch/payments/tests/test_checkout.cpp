@@ -16,6 +16,7 @@
 #include "platform/net/Json.h"
 #include "platform/net/tests/LocalServer.h"
 #include "orderpatch/orders/tests/ProvedorCheckout.h"
+#include "orderpatch/payments/tests/FalhasProvedor.h"
 
 namespace {
 
@@ -453,4 +454,153 @@ TEST_F(Checkout, ExclusaoComRecursoDesligadoNaoLimpaOLink) {
     EXPECT_EQ(pedido("SITUACAO"), "A");
     EXPECT_EQ(pedido("CARTAO_SITUACAO"), "C");
     EXPECT_EQ(historico(), "C 5 -;");
+}
+
+namespace {
+
+class CheckoutCriacao : public Checkout {
+protected:
+    void SetUp() override {
+        Checkout::SetUp();
+        exec("UPDATE MERIX_MAT.INTEGRACAO_API SET TOKEN = '" + std::string(kToken) +
+             "', VALIDADE_TOKEN = SYSDATE + 1 WHERE ID_INTEGRACAO_API = 1");
+    }
+    // The log as "word/outcome" lines, oldest first.
+    std::string logs() {
+        auto c = conn->execute("SELECT IDENTIFICADOR || '/' || SITUACAO FROM MERIX_MAT.INTEGRACAO_LOG"
+                               " ORDER BY ID_INTEGRACAO_LOG");
+        std::string out;
+        while (c->next()) out += c->value(0).asString() + ";";
+        return out;
+    }
+    // The order's link as another workstation reads it.
+    std::string linkNaOutraEstacao() {
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        auto c = outra->execute("SELECT NVL(ID_LINK, '-') || ' ' || NVL(URL_LINK, '-') || ' ' || NVL(CARTAO_SITUACAO, '-')"
+                                " FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 9001");
+        return c->next() ? c->value(0).asString() : std::string();
+    }
+};
+
+}  // namespace
+
+// What the provider's faulty answers to a create leave at both ends: the link is on the order
+// before anything else reads the answer, an answer that cannot be stored takes the link away at
+// the provider, and a link that cannot be taken away stays on the order with a message.
+TEST_F(CheckoutCriacao, FalhasDoProvedorAoCriarOLink) {
+    using falhas::Falha;
+    struct Caso {
+        const char* nome;
+        Falha falha;
+        int statusExclusao;     // the provider's answer to the DELETE of the new link
+        const char* resultado;  // part of the result
+        const char* link;       // ID_LINK URL_LINK CARTAO_SITUACAO, seen from another workstation
+        const char* vivos;      // links alive at the provider
+        const char* historico;
+        const char* logs;
+        bool semLocation = false;  // the answer names no link: no Location, cut before "id"
+    };
+    const Caso casos[] = {
+        {"sound", Falha::Nenhuma, 204, "OK", "lnk-1 https://127.0.0.1/l/lnk-1 P", "lnk-1", "A 1 264.55;",
+         "INCLUSÃO/Integração Concluida;"},
+        {"bad json after 201", Falha::JsonRuim, 204, "foi excluído na Cielo", "- - -", "", "C 5 -;",
+         "INCLUSÃO/ERRO DESCONHECIDO;EXCLUSÃO/Integração Concluida;"},
+        {"price not a whole number", Falha::PrecoNaoInteiro, 204, "não é um número inteiro", "- - -", "", "C 5 -;",
+         "INCLUSÃO/ERRO DESCONHECIDO;EXCLUSÃO/Integração Concluida;"},
+        {"cut body", Falha::CorpoCortado, 204, "foi excluído na Cielo", "- - -", "", "C 5 -;",
+         "INCLUSÃO/ERRO DESCONHECIDO;EXCLUSÃO/Integração Concluida;"},
+        {"body over the cap", Falha::CorpoEnorme, 204, "passa de 1000 bytes", "- - -", "", "C 5 -;",
+         "INCLUSÃO/ERRO DESCONHECIDO;EXCLUSÃO/Integração Concluida;"},
+        {"a byte a second", Falha::UmBytePorSegundo, 204, "não concluiu a resposta no prazo", "- - -", "", "C 5 -;",
+         "INCLUSÃO/ERRO DESCONHECIDO;EXCLUSÃO/Integração Concluida;"},
+        {"bad json, delete fails", Falha::JsonRuim, 500, "O link existe e ficou gravado no pedido", "lnk-1 - -",
+         "lnk-1", "", "INCLUSÃO/ERRO DESCONHECIDO;EXCLUSÃO/Integração Pendente (Servidor);"},
+        {"HTTP 500", Falha::Erro500, 204, "Erro ao executar", "- - -", "", "", "INCLUSÃO/Integração Pendente (Servidor);"},
+        // no Location and a body that names no link: nothing can be recorded or deleted, the
+        // clerk is told to check the provider
+        {"cut body without Location", Falha::CorpoCortado, 204, "verifique-o no portal da Cielo", "- - -", "?", "",
+         "INCLUSÃO/ERRO DESCONHECIDO;", true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        exec("DELETE FROM MERIX_MAT.INTEGRACAO_LOG");
+        exec("DELETE FROM MERIX_VEN.HISTORICO_TRANSACAO_CARTAO");
+        exec("UPDATE MERIX_VEN.PEDIDO SET ID_LINK = NULL, URL_LINK = NULL, CARTAO_SITUACAO = NULL");
+        provedor->vivos.clear();
+        provedor->server.received.clear();
+        qputenv("ERP_NET_MAX_ANSWER_BYTES", "1000");
+        nettest::Answer criacao = falhas::RespostaLinkCriado("/api", "lnk-1", "26455", k.falha, 5000);
+        if (k.semLocation) {
+            criacao.headers.removeIf([](const auto& h) { return h.first == "Location"; });
+            criacao.body = "{\"shortUrl\":\"https://127.0.0.1/l/";
+        }
+        provedor->respostas["POST /api/links"] = criacao;
+        provedor->respostas["DELETE /api/links/lnk-1"] =
+            k.statusExclusao < 300 ? nettest::Answer{204, "No Content", {}, {}} : Json(k.statusExclusao, "{}");
+        TCieloCheckout c;
+        std::string retorno;
+        const std::string r = c.CriarLinkPagamento("9001", retorno);
+        qunsetenv("ERP_NET_MAX_ANSWER_BYTES");
+        EXPECT_NE(r.find(k.resultado), std::string::npos) << r;
+        EXPECT_EQ(linkNaOutraEstacao(), k.link);
+        EXPECT_EQ(provedor->linksVivos(), k.vivos);
+        EXPECT_EQ(historico(), k.historico);
+        EXPECT_EQ(logs(), k.logs);
+        // A retry never adds a link beside one the order already holds.
+        qsizetype criacoes = 0;
+        for (const auto& rec : provedor->server.received) criacoes += rec.method == "POST";
+        EXPECT_EQ(criacoes, 1);
+    }
+}
+
+TEST_F(CheckoutCriacao, SegundaCriacaoExcluiOLinkVivoAntes) {
+    exec("UPDATE MERIX_VEN.PEDIDO SET ID_LINK = 'lnk-9', URL_LINK = 'https://127.0.0.1/l/9', CARTAO_SITUACAO = 'P'");
+    provedor->vivos = {"lnk-9"};
+    provedor->respostas["POST /api/links"] = falhas::RespostaLinkCriado("/api", "lnk-10", "26455", falhas::Falha::Nenhuma);
+
+    // The old link cannot be deleted: no second link is made, the first stays on the order.
+    provedor->respostas["DELETE /api/links/lnk-9"] = Json(500, "{}");
+    TCieloCheckout c;
+    std::string retorno;
+    std::string r = c.CriarLinkPagamento("9001", retorno);
+    EXPECT_NE(r.find("já possui o link de pagamento lnk-9"), std::string::npos) << r;
+    EXPECT_EQ(linkNaOutraEstacao(), "lnk-9 https://127.0.0.1/l/9 P");
+    EXPECT_EQ(provedor->linksVivos(), "lnk-9");
+
+    provedor->respostas["DELETE /api/links/lnk-9"] = {204, "No Content", {}, {}};
+    retorno.clear();
+    ASSERT_EQ(c.CriarLinkPagamento("9001", retorno), "OK");
+    EXPECT_EQ(linkNaOutraEstacao(), "lnk-10 https://127.0.0.1/l/lnk-10 P");
+    EXPECT_EQ(provedor->linksVivos(), "lnk-10");
+    EXPECT_EQ(historico(), "C 5 -;A 1 264.55;");
+    EXPECT_EQ(logs(), "EXCLUSÃO/Integração Pendente (Servidor);EXCLUSÃO/Integração Concluida;INCLUSÃO/Integração Concluida;");
+
+    // Paid through its link, the order gets no other one and nothing is sent.
+    exec("UPDATE MERIX_VEN.PEDIDO SET ORDER_NUMBER_LINK = 'ord-7'");
+    provedor->server.received.clear();
+    r = c.CriarLinkPagamento("9001", retorno);
+    EXPECT_NE(r.find("Operação não permitida!"), std::string::npos) << r;
+    EXPECT_TRUE(provedor->server.received.isEmpty());
+    EXPECT_EQ(provedor->linksVivos(), "lnk-10");
+}
+
+// A large answer is logged once, cut to the log's bound; the order still gets it whole.
+TEST_F(CheckoutCriacao, LogGuardaARespostaUmaVezCortada) {
+    exec("UPDATE MERIX_VEN.PEDIDO SET ID_LINK = 'lnk-9', CARTAO_SITUACAO = 'P'");
+    qputenv("ERP_NET_MAX_ANSWER_BYTES", "1048576");
+    provedor->respostas["GET /api/links/lnk-9"] =
+        Json(200, R"({"id":"lnk-9","shortUrl":"https://127.0.0.1/l/9","price":100,"x":")" + QByteArray(300000, 'y') + "\"}");
+    TCieloCheckout c;
+    std::string retorno;
+    const std::string r = c.ConsultarLinkPagamento("9001", retorno);
+    qunsetenv("ERP_NET_MAX_ANSWER_BYTES");
+    ASSERT_EQ(r, "OK");
+    EXPECT_EQ(retorno.size(), 300000u + 68u);
+    EXPECT_EQ(pedido("URL_LINK"), "https://127.0.0.1/l/9");
+    const std::string json = valor("SELECT JSON_RETORNO FROM MERIX_MAT.INTEGRACAO_LOG");
+    EXPECT_LE(json.size(), TKorvantiCheckoutConn::kMaxLogRetorno);
+    EXPECT_EQ(json.rfind(R"({"id":"lnk-9")", 0), 0u);
+    EXPECT_NE(json.find("[cortado: 300068 bytes]"), std::string::npos);
+    EXPECT_EQ(valor("SELECT MENSAGEM_RETORNO FROM MERIX_MAT.INTEGRACAO_LOG"),
+              "Resposta de 300068 bytes, guardada em JSON_RETORNO (cortada).");
 }
