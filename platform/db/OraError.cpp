@@ -42,8 +42,11 @@ std::string saveErrorText(const OraError& e, const SaveErrorContext& ctx) {
     switch (e.code()) {
     case ora::LockWaitTimeout:
         return "O banco de dados está ocupado por outra gravação; tente de novo." + codeSuffix(e.code());
-    case ora::CannotInsertNull: {
-        std::string column = lastColumn(t);
+    case ora::CannotInsertNull:
+    case ora::CannotUpdateToNull: {
+        // "cannot insert NULL into (...)", "cannot update (...) to NULL"
+        const size_t fim = e.code() == ora::CannotUpdateToNull ? t.rfind(')') : std::string::npos;
+        std::string column = lastColumn(fim == std::string::npos ? t : t.substr(0, fim + 1));
         if (column.empty()) return {};
         return "O campo " + caption(column) + " é obrigatório." + codeSuffix(e.code());
     }

@@ -29,6 +29,7 @@ constexpr int NotAllVariablesBound = 1008;   // not all variables bound
 constexpr int InvalidLogon = 1017;           // invalid username/password; logon denied
 constexpr int NoDataFound = 1403;            // no data found
 constexpr int CannotInsertNull = 1400;       // cannot insert NULL into (%s)
+constexpr int CannotUpdateToNull = 1407;     // cannot update (%s) to NULL
 constexpr int InvalidNumber = 1722;          // invalid number
 constexpr int LiteralFormat = 1861;          // literal does not match format string
 constexpr int TooManyRows = 1422;            // exact fetch returns more than requested number of rows

@@ -24,6 +24,7 @@ TEST(SaveMessages, OracleCodesInPortuguese) {
          "O banco de dados está ocupado por outra gravação; tente de novo. (ORA-30006)"},
         {1400, "cannot insert NULL into (\"MERIX_VEN\".\"ENTIDADE\".\"NOME\")", "O campo Nome é obrigatório. (ORA-01400)"},
         {1400, "cannot insert NULL into (\"MERIX_VEN\".\"ENTIDADE\".\"FONE\")", "O campo FONE é obrigatório. (ORA-01400)"},
+        {1407, "cannot update (\"MERIX_VEN\".\"ENTIDADE\".\"NOME\") to NULL", "O campo Nome é obrigatório. (ORA-01407)"},
         {12899, "value too large for column \"MERIX_VEN\".\"ENTIDADE\".\"NOME\" (actual: 120, maximum: 100)",
          "O campo Nome aceita no máximo 100 caracteres. (ORA-12899)"},
         {1438, "value larger than specified precision allowed for this column",
@@ -72,11 +73,11 @@ TEST_F(SaveMessagesDataset, RefusedSavesNameTheField) {
         Value value;
         const char* text;
     } cases[] = {
-        {"empty required column", false, "NOME_ITEM", Value(), "O campo Nome é obrigatório. (ORA-01400)"},
+        {"empty required column", false, "NOME_ITEM", Value(), "O campo Nome é obrigatório. (ORA-01407)"},
         {"too long", false, "NOME_ITEM", Value("ABCDEFGHIJKL"), "O campo Nome aceita no máximo 10 caracteres. (ORA-12899)"},
         {"too many whole digits", false, "QUANTIDADE", Value(12345.5),
          "O campo Quantidade aceita no máximo 3 dígitos antes da vírgula. (ORA-01438)"},
-        {"empty required column (cached)", true, "NOME_ITEM", Value(), "O campo Nome é obrigatório. (ORA-01400)"},
+        {"empty required column (cached)", true, "NOME_ITEM", Value(), "O campo Nome é obrigatório. (ORA-01407)"},
         {"too long (cached)", true, "NOME_ITEM", Value("ABCDEFGHIJKL"),
          "O campo Nome aceita no máximo 10 caracteres. (ORA-12899)"},
     };
