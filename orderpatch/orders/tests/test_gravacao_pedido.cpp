@@ -341,7 +341,8 @@ TEST_F(GravacaoPedidoTest, TwoClerksReservingOneNumberAtOnce) {
         m.Cancel();
         lista->AplicaEfeitosGravacao();
     };
-    reserva(51003, 900);  // the first clerk's save, its transaction still open
+    ana->startTransaction();  // the first clerk's save, not committed yet
+    reserva(51003, 900);
     auto segundo = erpdb::open(path(), "ANA", "ana2024demo");
     dm->Database1.attach(segundo);
     lista->B_LocalizaClick();  // the second clerk's list
@@ -349,16 +350,15 @@ TEST_F(GravacaoPedidoTest, TwoClerksReservingOneNumberAtOnce) {
     std::thread primeiro([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         primeiroGravou = true;
-        ana->exec("COMMIT");
+        ana->commit();
     });
     ui::Messages::clearLog();
     EXPECT_THROW(reserva(51001, 900), ui::EAbort);
     primeiro.join();
     EXPECT_TRUE(primeiroGravou);  // the second one waited for the first one's commit
-    ASSERT_FALSE(ui::Messages::log().empty());
-    EXPECT_EQ(ui::Messages::log().back().text,
+    EXPECT_EQ(ui::Messages::log().empty() ? std::string() : ui::Messages::log().back().text,
               "Numeração de Nota Fiscal Reservada não permitida! Numeração Reservada para o Pedido 51003! Verifique!");
-    segundo->exec("ROLLBACK");
+    if (segundo->inTransaction()) segundo->commit();  // the second clerk's save ends as well
     dm->Database1.attach(ana);
     lista->B_LocalizaClick();
     const std::string numero900 = " FROM MERIX_MAT.INUTILIZACAO_NFE WHERE SERIE = '1' AND 900 BETWEEN NUMERO_INICIAL"
