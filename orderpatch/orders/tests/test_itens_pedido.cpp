@@ -296,7 +296,7 @@ TEST_F(ItensPedidoTest, TotalChangesOnlyWhenEveryRulePassed) {
 
 // The item save's rules run in their order: where two rules refuse the same item, the earlier
 // one's message is the one shown. Each rule is made to fail alone first, then the pairs, which
-// follow the save from the item limit to the client's purchase data.
+// follow the save from the item limit to the auxiliary quantity.
 TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
     struct Falha {
         std::function<void(db::Query&, db::Connection&)> muda;
@@ -306,7 +306,7 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
     auto campo = [](const char* c, db::Value v) {
         return [c, v](db::Query& i, db::Connection&) { i.FieldByName(c).AsVariant(v); };
     };
-    // How each rule is made to refuse, keyed by the rule's name in the save.
+    // How each rule is made to refuse, keyed by the name of its step in the save.
     const std::map<std::string, Falha> falhas = {
         {"limite de itens",
          {[this](db::Query&, db::Connection&) { d->limite_itens_pedido = 1; },
