@@ -1,8 +1,12 @@
 // The order header's save rules on one fixture: a valid new order of company 2, and a row per
 // rule that fails exactly that rule (its message, the post refused, nothing written).
 #include <QApplication>
+#include <QDate>
 #include <QTimer>
+#include <atomic>
 #include <functional>
+#include <map>
+#include <thread>
 
 #include "framework/U_Login_Confirmacao.h"
 #include "framework/U_MotivoSintegra.h"
@@ -189,6 +193,178 @@ TEST_F(GravacaoPedidoTest, EachRuleRefusesWithItsMessageAndTheRowStaysAsTyped) {
     lista->MainTable.FieldByName("COBRAR_FRETE_VENDA").AsFloat(1);
     EXPECT_EQ(posta(), "");
     EXPECT_EQ(lista->MainTable.FieldByName("TIPO_FRETE").AsString(), "C");
+}
+
+// The rules run in their list's order: where two rules refuse the same order, the earlier one's
+// message is the one shown. Each rule is made to fail alone first (so that a pair really holds two
+// refusals), then the pairs, which follow the list through each of its parts.
+TEST_F(GravacaoPedidoTest, TheEarlierOfTwoFailingRulesRefuses) {
+    struct Falha {
+        std::function<void(db::Query&, db::Connection&)> muda;
+        std::string mensagem;
+    };
+    auto campo = [](const char* c, db::Value v) {
+        return [c, v](db::Query& m, db::Connection&) { m.FieldByName(c).AsVariant(v); };
+    };
+    auto sql = [](std::initializer_list<const char*> ss) {
+        std::vector<std::string> v(ss.begin(), ss.end());
+        return [v](db::Query&, db::Connection& o) {
+            for (const auto& s : v) o.exec(s);
+        };
+    };
+    const std::string ontem = QDate::currentDate().addDays(-1).toString("dd/MM/yyyy").toStdString();
+    // How each rule of the save is made to refuse, keyed by the rule's name in the list.
+    const std::map<std::string, Falha> falhas = {
+        {"categoria ativa", {campo("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(3.0)), "Atenção! Esta categoria está desativada!"}},
+        {"endereço do cliente",
+         {sql({"UPDATE MERIX_VEN.ENTIDADE SET CEP = NULL WHERE ID_ENTIDADE = 1503"}),
+          "Verifique o cadastro de entidade!\rCEP da entidade do cliente não informado!"}},
+        {"região de venda",
+         {[](db::Query& m, db::Connection& o) {
+              m.FieldByName("SEQUENCIAL_REGIAO_VENDA").AsFloat(0);
+              o.exec("UPDATE MERIX_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = NULL WHERE CODIGO_CLIENTE = 503");
+          },
+          " Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma "
+          "região \r na tela de seleção de pedidos."}},
+        {"região do usuário", {campo("SEQUENCIAL_REGIAO_VENDA", db::Value(99.0)), "Região de Venda não permitida para o usuário! "}},
+        {"cliente bloqueado",
+         {sql({"INSERT INTO MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO)"
+               " VALUES (900, 503, SYSDATE, 'B')"}),
+          "Não é possível realizar esta operação com um Cliente Bloqueado!"}},
+        {"cliente do representante", {campo("CODIGO_REPRESENTANTE", db::Value(8.0)), "Esse Cliente não é deste Representante!"}},
+        {"tabela bloqueada",
+         {sql({"INSERT INTO MERIX_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, SEQUENCIAL_TABELA_PRECO, DATA,"
+               " SITUACAO) VALUES (900, 1, SYSDATE, 'B')"}),
+          "Não é possível realizar esta operação com uma Tabela Bloqueada!"}},
+        {"condição de pagamento",
+         {sql({"UPDATE MERIX_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 2 WHERE CODIGO_CLIENTE = 503"}),
+          "Esta Condição de Pagamento não é autorizada para este Cliente!"}},
+        {"espécie de cobrança",
+         {campo("ID_ESPECIE_COBRANCA", db::Value(3.0)),
+          "Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!"}},
+        {"região: espécie e agente",
+         {campo("SEQUENCIAL_REGIAO_VENDA", db::Value(3.0)), "Este agente não é permitido para a região do cliente!"}},
+        {"categoria do agente ou cliente",
+         {campo("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(14.0)),
+          "Categoria de Pedido inválida para o Agente/Cliente! ou não permitida para a empresa do  Pedido!"}},
+        {"cliente do agente por entidade",
+         {campo("CODIGO_ENTIDADE_CLIENTE", db::Value(1107.0)), "Este Cliente não pertence ao Agente informado! "}},
+        {"seção comercial",
+         {[](db::Query& m, db::Connection& o) {
+              o.exec("INSERT INTO MERIX_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL, CODIGO_CLIENTE) VALUES (1, 503)");
+              m.FieldByName("ID_SECAO_COMERCIAL").AsFloat(2);
+          },
+          "Seção inválida para o cliente informado !"}},
+        {"suframa",
+         {sql({"UPDATE MERIX_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1",
+               "UPDATE MERIX_FIN.CLIENTE SET SUFRAMA = '123456789', DATA_VALIDADE_SUFRAMA = TRUNC(SYSDATE) - 1"
+               " WHERE CODIGO_CLIENTE = 503"}),
+          "A data de validade SUFRAMA deste cliente venceu dia " + ontem +
+              "!\r\nAtualize o cadastro do Cliente ou escolha outra Categoria de Pedido que não valide clientes suframa."}},
+        {"data de entrega",
+         {[this](db::Query&, db::Connection& o) {
+              o.exec("UPDATE MERIX_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 3 WHERE CODIGO_EMPRESA = 2");
+              lista->AbreParametros(2);
+          },
+          "É necessário informar a data de entrega!"}},
+        {"cliente ativo",
+         {sql({"UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1503"}),
+          "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "}},
+        {"agente ativo",
+         {sql({"UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1107"}),
+          "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "}},
+        {"frete cobrado do cliente",
+         {[](db::Query& m, db::Connection&) {
+              m.FieldByName("CODIGO_MODALIDADE_FRETE").AsFloat(9);
+              m.FieldByName("COBRAR_FRETE_VENDA").AsFloat(1);
+          },
+          "Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! "}},
+    };
+    // Earlier rule first; consecutive in the list where both can be made to fail, else across
+    // the rules between them that need the detail window or another mode of the list.
+    const std::pair<const char*, const char*> pares[] = {
+        {"categoria ativa", "endereço do cliente"},
+        {"endereço do cliente", "região de venda"},
+        {"região de venda", "cliente bloqueado"},
+        {"região do usuário", "cliente bloqueado"},
+        {"cliente bloqueado", "cliente do representante"},
+        {"cliente do representante", "tabela bloqueada"},
+        {"tabela bloqueada", "condição de pagamento"},
+        {"condição de pagamento", "espécie de cobrança"},
+        {"espécie de cobrança", "região: espécie e agente"},
+        {"região: espécie e agente", "categoria do agente ou cliente"},
+        {"categoria do agente ou cliente", "cliente do agente por entidade"},
+        {"cliente do agente por entidade", "seção comercial"},
+        {"seção comercial", "suframa"},
+        {"suframa", "data de entrega"},
+        {"data de entrega", "cliente ativo"},
+        {"cliente ativo", "agente ativo"},
+        {"agente ativo", "frete cobrado do cliente"},
+    };
+    auto recusa = [&](std::initializer_list<const Falha*> fs) {
+        ana->exec("SAVEPOINT caso");
+        novoPedido();
+        for (const Falha* f : fs) f->muda(lista->MainTable, *ana);
+        const std::string mensagem = posta();
+        EXPECT_EQ(lista->MainTable.State(), db::dsInsert);
+        EXPECT_FALSE(lista->MainTable.UpdatesPending());
+        lista->MainTable.Cancel();
+        lista->MainTable.CancelUpdates();
+        ana->exec("ROLLBACK TO caso");
+        lista->AbreParametros(2);
+        return mensagem;
+    };
+    for (const auto& [regra, f] : falhas) {
+        SCOPED_TRACE(regra);
+        EXPECT_EQ(recusa({&f}), f.mensagem);
+    }
+    for (const auto& [antes, depois] : pares) {
+        SCOPED_TRACE(std::string(antes) + " / " + depois);
+        const Falha& a = falhas.at(antes);
+        EXPECT_EQ(recusa({&falhas.at(depois), &a}), a.mensagem);
+    }
+}
+
+// Two clerks reserving the same invoice number at once: the first reservation holds the lock of
+// the reservations and has not committed when the second one runs; the second waits for it and is
+// then refused with the first one's reason. Exactly one order holds the number.
+TEST_F(GravacaoPedidoTest, TwoClerksReservingOneNumberAtOnce) {
+    db::Query& m = lista->MainTable;
+    auto reserva = [&](double pedido, double numero) {
+        ASSERT_TRUE(m.Locate("SEQUENCIAL_PEDIDO", db::Value(pedido)));
+        lista->vSelecao = false;
+        m.Edit();
+        m.FieldByName("NUMERO_RESERVADO_NOTA").AsFloat(numero);
+        m.FieldByName("SERIE_RESERVADO_NOTA").AsString("1");
+        lista->EfeitosGravacao.clear();
+        lista->geraRegistroNumeroReservado();
+        m.Cancel();
+        lista->AplicaEfeitosGravacao();
+    };
+    ana->startTransaction();  // the first clerk's save, not committed yet
+    reserva(51003, 900);
+    auto segundo = erpdb::open(path(), "ANA", "ana2024demo");
+    dm->Database1.attach(segundo);
+    lista->B_LocalizaClick();  // the second clerk's list
+    std::atomic<bool> primeiroGravou = false;
+    std::thread primeiro([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        primeiroGravou = true;
+        ana->commit();
+    });
+    ui::Messages::clearLog();
+    EXPECT_THROW(reserva(51001, 900), ui::EAbort);
+    primeiro.join();
+    EXPECT_TRUE(primeiroGravou);  // the second one waited for the first one's commit
+    EXPECT_EQ(ui::Messages::log().empty() ? std::string() : ui::Messages::log().back().text,
+              "Numeração de Nota Fiscal Reservada não permitida! Numeração Reservada para o Pedido 51003! Verifique!");
+    if (segundo->inTransaction()) segundo->commit();  // the second clerk's save ends as well
+    dm->Database1.attach(ana);
+    lista->B_LocalizaClick();
+    const std::string numero900 = " FROM MERIX_MAT.INUTILIZACAO_NFE WHERE SERIE = '1' AND 900 BETWEEN NUMERO_INICIAL"
+                                  " AND NUMERO_FINAL";
+    EXPECT_EQ(scalar("SELECT COUNT(*)" + numero900).asInt(), 1);
+    EXPECT_EQ(scalar("SELECT MAX(SEQUENCIAL_PEDIDO)" + numero900).asInt(), 51003);
 }
 
 // The client's registry situation through a loopback registry: enabled, not enabled, not found,

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
+#include <map>
+
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/ItemPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
@@ -291,6 +294,119 @@ TEST_F(ItensPedidoTest, TotalChangesOnlyWhenEveryRulePassed) {
     EXPECT_DOUBLE_EQ(m().FieldByName("Valor_Total").AsFloat(), antes + 120);
     // A price over the table's ceiling (70) is refused with it.
     EXPECT_EQ(novoItem(1, 71), "O valor máximo permitido é de " + db::formatFloat("#,##0.0000", 70));
+}
+
+// The item save's rules run in their order: where two rules refuse the same item, the earlier
+// one's message is the one shown. Each rule is made to fail alone first, then the pairs, which
+// follow the save from the item limit to the auxiliary quantity.
+TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
+    struct Falha {
+        std::function<void(db::Query&, db::Connection&)> muda;
+        std::string mensagem;
+    };
+    auto sql = [](const char* s) { return [s](db::Query&, db::Connection& o) { o.exec(s); }; };
+    auto campo = [](const char* c, db::Value v) {
+        return [c, v](db::Query& i, db::Connection&) { i.FieldByName(c).AsVariant(v); };
+    };
+    // How each rule is made to refuse, keyed by the name of its step in the save.
+    const std::map<std::string, Falha> falhas = {
+        {"limite de itens",
+         {[this](db::Query&, db::Connection&) { d->limite_itens_pedido = 1; },
+          "Quantidade de itens maior que a quantidade permitida."}},
+        {"quantidade", {campo("QUANTIDADE", db::Value(0.0)), "Valor inválido para o campo quantidade.\nValor informado: 0"}},
+        {"linhas do agente",
+         {sql("DELETE FROM MERIX_VEN.LINHA_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 7"),
+          "Este produto pertence a uma linha que não está liberada para o agente.\nVerifique as preferências do "
+          "cadastro do agente."}},
+        {"produto", {sql("UPDATE MERIX_VEN.PRODUTO SET PESO_LIQUIDO = 0 WHERE CODIGO_PRODUTO = 60001"),
+                     "Produto sem Peso Líquido Cadastrado!"}},
+        {"linha de preço", {sql("UPDATE MERIX_VEN.ITEM_PRECO SET VENDA_LIBERADA = 0 WHERE SEQUENCIAL_PRODUTO = 60001"),
+                            "Este produto não está liberado na tabela de preço ! "}},
+        {"faixas de preço",
+         {[](db::Query& i, db::Connection&) {
+              i.FieldByName("VALOR_UNITARIO").AsFloat(40);
+              i.FieldByName("VALOR_TOTAL").AsFloat(80);
+          },
+          minimo(55)}},
+        {"crédito",
+         {sql("UPDATE MERIX_FIN.CLIENTE SET LIMITE_CREDITO = 1, BLOQUEIO_LIMITE = 1 WHERE CODIGO_CLIENTE = 501"),
+          "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"}},
+        {"unidade de faturamento",
+         {campo("UNIDADE_MEDIDA_FATURAMENTO", db::Value(std::string("ZZ"))),
+          "Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "
+          "cadastro de produto."}},
+        {"pedido faturado", {sql("UPDATE MERIX_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 51001"),
+                             "Alteração não permitida! O Pedido já foi faturado!"}},
+        {"itens por nota",
+         {[this](db::Query&, db::Connection&) {
+              d->v_codigo_pais_empresa = 5860;
+              d->v_total_itens_nota = 1;
+          },
+          "Este pedido excedeu o total de 1 itens! Por favor, gere um novo pedido! "}},
+        {"dados de compra do cliente",
+         {sql("UPDATE MERIX_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1 WHERE CODIGO_CLIENTE = 501"),
+          "ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"}},
+        {"quantidade auxiliar",
+         {[this](db::Query& i, db::Connection&) {
+              d->vExigeInfQtdeAuxiliar = 1;
+              i.FieldByName("MODO_EMBARQUE").AsString("B");
+          },
+          "ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!"}},
+    };
+    const std::pair<const char*, const char*> pares[] = {
+        {"limite de itens", "quantidade"},
+        {"quantidade", "linhas do agente"},
+        {"linhas do agente", "produto"},
+        {"produto", "linha de preço"},
+        {"linha de preço", "faixas de preço"},
+        {"faixas de preço", "crédito"},
+        {"crédito", "unidade de faturamento"},
+        {"unidade de faturamento", "pedido faturado"},
+        {"pedido faturado", "itens por nota"},
+        {"itens por nota", "dados de compra do cliente"},
+        {"dados de compra do cliente", "quantidade auxiliar"},
+    };
+    const double total = m().FieldByName("Valor_Total").AsFloat();
+    auto recusa = [&](std::initializer_list<const Falha*> fs) {
+        ana->exec("SAVEPOINT caso");
+        const int limite = d->limite_itens_pedido, auxiliar = d->vExigeInfQtdeAuxiliar;
+        const double pais = d->v_codigo_pais_empresa, itensNota = d->v_total_itens_nota;
+        ui::Messages::clearLog();
+        std::string mensagem;
+        try {
+            itens().Insert();
+            itens().FieldByName("CODIGO_PRODUTO").AsFloat(60001);
+            itens().FieldByName("SEQUENCIAL_PRODUTO").AsFloat(60001);
+            itens().FieldByName("TIPO_UNIDADE_MEDIDA").AsString("P");
+            itens().FieldByName("QUANTIDADE").AsFloat(2);
+            itens().FieldByName("VALOR_UNITARIO").AsFloat(60);
+            itens().FieldByName("VALOR_TOTAL").AsFloat(120);
+            itens().FieldByName("COMISSAO").AsFloat(2);
+            for (const Falha* f : fs) f->muda(itens(), *ana);
+            itens().Post();
+            mensagem = "(saved)";
+        } catch (const ui::EAbort&) {
+            const auto& log = ui::Messages::log();
+            mensagem = log.empty() ? std::string("(silent)") : log.back().text;
+        }
+        if (itens().State() != db::dsBrowse) itens().Cancel();
+        EXPECT_DOUBLE_EQ(m().FieldByName("Valor_Total").AsFloat(), total);
+        d->limite_itens_pedido = limite;
+        d->vExigeInfQtdeAuxiliar = auxiliar;
+        d->v_codigo_pais_empresa = pais;
+        d->v_total_itens_nota = itensNota;
+        ana->exec("ROLLBACK TO caso");
+        return mensagem;
+    };
+    for (const auto& [regra, f] : falhas) {
+        SCOPED_TRACE(regra);
+        EXPECT_EQ(recusa({&f}), f.mensagem);
+    }
+    for (const auto& [antes, depois] : pares) {
+        SCOPED_TRACE(std::string(antes) + " / " + depois);
+        const Falha& a = falhas.at(antes);
+        EXPECT_EQ(recusa({&falhas.at(depois), &a}), a.mensagem);
+    }
 }
 
 // Each write statement's columns: the insert, the default change (never the commission nor the
