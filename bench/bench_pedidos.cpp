@@ -10,7 +10,7 @@
 //   at both sizes (large / small at most 1.5).
 // It also prints the time to the first expanded order's items and the peak memory.
 //
-//     bench_pedidos [--orders N] [--small N] [--rounds N]
+//     bench_pedidos [--orders N] [--small N] [--rounds N] [--show-trace]
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -130,7 +130,7 @@ struct Resultado {
 };
 
 // One size on one file: filled, analysed or not, the list and the detail measured.
-bool mede(long pedidos, bool analisa, int rounds, Resultado& res) {
+bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, Resultado& res) {
     const std::string path =
         (std::filesystem::temp_directory_path() /
          ("erp_bench_pedidos_" + std::to_string(::getpid()) + "_" + std::to_string(pedidos) + (analisa ? "a" : "f") + ".db"))
@@ -198,6 +198,21 @@ bool mede(long pedidos, bool analisa, int rounds, Resultado& res) {
         lista.grd_Pedido->grab();
     };
     busca();
+    if (mostraTraco) {
+        // What the search ran, each statement stepped bare to its end on the list's connection.
+        std::vector<Traced> traco;
+        ana->traceStatements([&](const std::string& sql, const std::vector<db::Value>& binds) { traco.push_back({sql, binds}); });
+        busca();
+        ana->traceStatements({});
+        for (const auto& t : traco) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(bare, t.sql.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+            int linhas = 0;
+            const double d = ms([&] { linhas = passo(st, t.binds, -1); });
+            sqlite3_finalize(st);
+            std::printf("  %9.3f ms %6d rows  %.100s\n", d, linhas, t.sql.c_str());
+        }
+    }
     sqlite3_stmt* stPiso = nullptr;
     if (sqlite3_prepare_v3(piso, kPisoLista, -1, SQLITE_PREPARE_PERSISTENT, &stPiso, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "cannot prepare the floor: %s\n", sqlite3_errmsg(piso));
@@ -259,6 +274,12 @@ bool mede(long pedidos, bool analisa, int rounds, Resultado& res) {
         }
         passos.push_back({st, &t});
     }
+    if (mostraTraco)
+        for (auto& [st, t] : passos) {
+            int linhas = 0;
+            const double d = ms([&] { linhas = passo(st, t->binds, -1); });
+            if (d > 0.2) std::printf("  detail %9.3f ms %6d rows  %.160s\n", d, linhas, t->sql.c_str());
+        }
     std::vector<double> ratiosDetalhe;
     for (int r = 0; r < rounds; ++r) {
         res.detalhe = bench::melhor(3, [&] { return ms(detalhe); });
@@ -292,6 +313,8 @@ int main(int argc, char** argv) {
     const long grande = bench::option(argc, argv, "--orders", 100000);
     const long pequeno = bench::option(argc, argv, "--small", std::min(10000L, grande));
     const int rounds = int(bench::option(argc, argv, "--rounds", 3));
+    bool mostraTraco = false;
+    for (int i = 1; i < argc; ++i) mostraTraco = mostraTraco || std::string(argv[i]) == "--show-trace";
     ui::Application::ensureQt();
     ui::Messages::script();
     bench::resetPeak();
@@ -299,7 +322,7 @@ int main(int argc, char** argv) {
     std::map<std::pair<long, bool>, Resultado> r;
     for (long n : {pequeno, grande})
         for (bool analisa : {true, false}) {
-            if (!mede(n, analisa, rounds, r[{n, analisa}])) return 1;
+            if (!mede(n, analisa, rounds, mostraTraco, r[{n, analisa}])) return 1;
             const Resultado& x = r[{n, analisa}];
             std::printf("orders %ld (+ demo), %s file; list page %d rows; detail show read %zu statements\n", n,
                         analisa ? "analysed" : "fresh", x.pagina, x.leiturasDetalhe);
