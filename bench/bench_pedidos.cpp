@@ -211,6 +211,13 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, Resultado& r
             const double d = ms([&] { linhas = passo(st, t.binds, -1); });
             sqlite3_finalize(st);
             std::printf("  %9.3f ms %6d rows  %.100s\n", d, linhas, t.sql.c_str());
+            if (t.sql.size() < 10000) continue;
+            // The list's own statement: its plan, one line per step.
+            if (sqlite3_prepare_v2(bare, ("EXPLAIN QUERY PLAN " + t.sql).c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+            bind(st, t.binds);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                std::printf("      plan: %s\n", reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+            sqlite3_finalize(st);
         }
     }
     sqlite3_stmt* stPiso = nullptr;
