@@ -1,18 +1,22 @@
-// The order list and the order detail window over the demo database plus 100,000 orders of company
-// 2 with 1,000,000 items (ten per order; clients, states and dates spread deterministically):
-// - the list, from a search over all orders to the first painted rows of its grid, against the
-//   bare first page of the list's statement as the adapter translated it (traced from a search,
-//   stepped on the same SQLite handle with the same bound values); goal at most 2.0;
+// The order list and the order detail window over the demo database plus N orders of company 2
+// with ten items each (clients, states and dates spread deterministically), at two sizes (default
+// 10,000 and 100,000 orders), each on an analysed file (ANALYZE) and on a fresh one:
+// - the list, from a search over all orders to the first painted rows of its grid, against a
+//   hand-written SQLite query of the same orders (the lookups by key, the item totals by order,
+//   the invoice rows), its first page stepped on a plain SQLite handle on the same file; goal at
+//   most 1.5, and the first page at the large size at most 12 times the small size's;
 // - the detail window of a 20-item order, from the edit action to its painted items, against the
-//   bare reads (every row) of the statements its show ran; goal at most 3.0.
+//   bare reads (every row) of the statements its show ran; goal at most 3.0, and the same cost
+//   at both sizes (large / small at most 1.5).
 // It also prints the time to the first expanded order's items and the peak memory.
 //
-//     bench_pedidos [--orders N] [--rounds N]
+//     bench_pedidos [--orders N] [--small N] [--rounds N] [--show-trace]
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDate>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -75,16 +79,62 @@ bool exec(sqlite3* h, const std::string& sql) {
     return false;
 }
 
-}  // namespace
+// The hand-written floor: the orders of the period with what the list shows of their lookups,
+// their item totals and their invoice rows, in the list's order; a page of rows is read.
+const char* const kPisoLista =
+    "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.DATA_EMISSAO, P.DATA_ENTREGA, P.SITUACAO,"
+    " ifnull(P.FECHADO, 0), P.CODIGO_CLIENTE, P.CODIGO_REPRESENTANTE, P.USUARIO_DIGITACAO,"
+    " CLI.NOME_FANTAZIA, CLI.RAZAO_SOCIAL, CLI.CGC, CLI.UF, ENT_CLI.ENDERECO, ENT_CLI.CEP, ENT_CLI.CIDADE,"
+    " SC.DESCRICAO, TP.NUMERO_TABELA, TP.DESCRICAO, CP.DESCRICAO, REP.NOME_FANTASIA, ENT_REP.NOME,"
+    " EC.DESCRICAO, CAT.DESCRICAO, RV.NOME, NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA,"
+    " (SELECT count(*) FROM \"MERIX_VEN.ITEM_PEDIDO\" IT WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO),"
+    " (SELECT total(IT.EXPEDIDO = 1) FROM \"MERIX_VEN.ITEM_PEDIDO\" IT WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO),"
+    " (SELECT total(IT.QUANTIDADE_PESO) FROM \"MERIX_VEN.ITEM_PEDIDO\" IT"
+    " WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO),"
+    " (SELECT total(IT.QUANTIDADE_EXPEDIDO) FROM \"MERIX_VEN.ITEM_PEDIDO\" IT"
+    " WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO),"
+    " (SELECT total(IT.MODO_EMBARQUE = 'B') FROM \"MERIX_VEN.ITEM_PEDIDO\" IT"
+    " WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO),"
+    " (SELECT total(round(IT.QUANTIDADE * IT.VALOR_UNITARIO, 2)) FROM \"MERIX_VEN.ITEM_PEDIDO\" IT"
+    " CROSS JOIN \"MERIX_VEN.PRODUTO\" PR WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+    " AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO),"
+    " (SELECT total(IT.QUANTIDADE * ifnull(PR.PESO_LIQUIDO, 0)) FROM \"MERIX_VEN.ITEM_PEDIDO\" IT"
+    " CROSS JOIN \"MERIX_VEN.PRODUTO\" PR WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+    " AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO),"
+    " NS.SEQUENCIAL_NOTA_SAIDA IS NULL OR NS.SEQUENCIAL_NOTA_SAIDA = (SELECT min(N2.SEQUENCIAL_NOTA_SAIDA)"
+    " FROM \"MERIX_MAT.NOTA_SAIDA\" N2 WHERE N2.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n"
+    "FROM \"MERIX_VEN.PEDIDO\" P"
+    " CROSS JOIN \"MERIX_FIN.CLIENTE\" CLI CROSS JOIN \"MERIX_VEN.ENTIDADE\" ENT_CLI"
+    " CROSS JOIN \"MERIX_FIN.SITUACAO_CLIENTE\" SC CROSS JOIN \"MERIX_VEN.TABELA_PRECO\" TP"
+    " CROSS JOIN \"MERIX_VEN.CONDICAO_PAGAMENTO\" CP CROSS JOIN \"MERIX_FIN.REPRESENTANTE\" REP"
+    " CROSS JOIN \"MERIX_VEN.ENTIDADE\" ENT_REP CROSS JOIN \"MERIX_FIN.ESPECIE_COBRANCA\" EC"
+    " CROSS JOIN \"MERIX_VEN.CATEGORIA_PEDIDO\" CAT CROSS JOIN \"MERIX_FIN.REGIAO_VENDA\" RV"
+    " LEFT JOIN \"MERIX_MAT.NOTA_SAIDA\" NS ON NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "WHERE P.CODIGO_EMPRESA = 2 AND P.SEQUENCIAL_PEDIDO > 0 AND P.DATA_EMISSAO >= ?1 AND P.DATA_EMISSAO < ?2 + 1"
+    " AND CLI.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND ENT_CLI.ID_ENTIDADE = CLI.ID_ENTIDADE"
+    " AND SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE"
+    " AND TP.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO"
+    " AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO"
+    " AND REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND ENT_REP.ID_ENTIDADE = REP.ID_ENTIDADE"
+    " AND EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA"
+    " AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
+    " AND RV.SEQUENCIAL_REGIAO_VENDA = P.SEQUENCIAL_REGIAO_VENDA\n"
+    "ORDER BY P.NUMERO_PEDIDO DESC, NS.SEQUENCIAL_NOTA_SAIDA";
 
-int main(int argc, char** argv) {
-    const long pedidos = bench::option(argc, argv, "--orders", 100000);
-    const int rounds = int(bench::option(argc, argv, "--rounds", 5));
-    ui::Application::ensureQt();
-    ui::Messages::script();
+struct Resultado {
+    double lista = 0, pisoLista = 0, razaoLista = 0;
+    double detalhe = 0, pisoDetalhe = 0, razaoDetalhe = 0;
+    double expande = 0;
+    size_t leiturasDetalhe = 0;
+    int pagina = 0;
+};
 
+// One size on one file: filled, analysed or not, the list and the detail measured.
+bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, Resultado& res) {
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("erp_bench_pedidos_" + std::to_string(::getpid()) + ".db")).string();
+        (std::filesystem::temp_directory_path() /
+         ("erp_bench_pedidos_" + std::to_string(::getpid()) + "_" + std::to_string(pedidos) + (analisa ? "a" : "f") + ".db"))
+            .string();
     auto owner = erpdb::createDatabase(path, true, "pw_Bench1");
     {
         // Filled directly: the set-up is not what is measured. Orders copy the demo's lookups
@@ -118,16 +168,18 @@ int main(int argc, char** argv) {
                   " INSERT INTO \"MERIX_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
                   " TIPO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_ORIGINAL, VALOR_UNITARIO, VALOR_UNITARIO_TABELA, EXPEDIDO,"
                   " QUANTIDADE_PESO) SELECT 90000000 + i, 51001, 1 + i % 3, 'P', 5, 5, 20, 20, 0, 0 FROM n") ||
-            !exec(h, "COMMIT") || !exec(h, "ANALYZE"))
-            return 1;
+            !exec(h, "COMMIT") || (analisa && !exec(h, "ANALYZE")))
+            return false;
     }
     auto ana = erpdb::open(path, "ANA", "ana2024demo");
     TDataModule_Library dm;
     dm.Database1.attach(ana);
     DataModule_Library = &dm;
-    // The floor runs on the list's own connection: its functions (NVL, the packages) are there.
+    // The detail's floor runs on the list's own connection (its functions are there); the list's
+    // floor is plain SQLite on its own handle.
     sqlite3* bare = ana->handle();
-    bench::resetPeak();
+    sqlite3* piso = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &piso, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return false;
 
     F_DigitacaoPedido = new TF_DigitacaoPedido();
     TF_DigitacaoPedido& lista = *F_DigitacaoPedido;
@@ -136,8 +188,9 @@ int main(int argc, char** argv) {
     lista.ComboEmpresa->setKeyValue(db::Value(int64_t(2)));
     lista.ComboEmpresaCloseUp();
     lista.ComboPeriodo->setItemIndex(digitacao::pPersonalizado);
-    lista.Data->setDate(QDate::currentDate().addDays(-70));
-    lista.DataFinal->setDate(QDate::currentDate().addDays(1));
+    const QDate inicio = QDate::currentDate().addDays(-70), fim = QDate::currentDate().addDays(1);
+    lista.Data->setDate(inicio);
+    lista.DataFinal->setDate(fim);
 
     // 1. The list: search to the first painted rows.
     auto busca = [&] {
@@ -145,32 +198,45 @@ int main(int argc, char** argv) {
         lista.grd_Pedido->grab();
     };
     busca();
-    std::vector<Traced> traco;
-    ana->traceStatements([&](const std::string& sql, const std::vector<db::Value>& binds) { traco.push_back({sql, binds}); });
-    busca();
-    ana->traceStatements({});
-    // The list's own statement: the traced one that reads the orders' lists (the longest text).
-    const Traced* principal = nullptr;
-    for (const auto& t : traco)
-        if (!principal || t.sql.size() > principal->sql.size()) principal = &t;
-    if (!principal) {
-        std::fprintf(stderr, "no statement traced from the search\n");
-        return 1;
+    if (mostraTraco) {
+        // What the search ran, each statement stepped bare to its end on the list's connection.
+        std::vector<Traced> traco;
+        ana->traceStatements([&](const std::string& sql, const std::vector<db::Value>& binds) { traco.push_back({sql, binds}); });
+        busca();
+        ana->traceStatements({});
+        for (const auto& t : traco) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(bare, t.sql.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+            int linhas = 0;
+            const double d = ms([&] { linhas = passo(st, t.binds, -1); });
+            sqlite3_finalize(st);
+            std::printf("  %9.3f ms %6d rows  %.100s\n", d, linhas, t.sql.c_str());
+            if (t.sql.size() < 10000) continue;
+            // The list's own statement: its plan, one line per step.
+            if (sqlite3_prepare_v2(bare, ("EXPLAIN QUERY PLAN " + t.sql).c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+            bind(st, t.binds);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                std::printf("      plan: %s\n", reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+            sqlite3_finalize(st);
+        }
     }
-    sqlite3_stmt* stLista = nullptr;
-    if (sqlite3_prepare_v3(bare, principal->sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stLista, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "cannot prepare the list's statement: %s\n", sqlite3_errmsg(bare));
-        return 1;
+    sqlite3_stmt* stPiso = nullptr;
+    if (sqlite3_prepare_v3(piso, kPisoLista, -1, SQLITE_PREPARE_PERSISTENT, &stPiso, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "cannot prepare the floor: %s\n", sqlite3_errmsg(piso));
+        return false;
     }
+    const QDate zero(1899, 12, 30);
+    const std::vector<db::Value> periodo{db::Value(double(zero.daysTo(inicio))), db::Value(double(zero.daysTo(fim)))};
     const int pagina = lista.MainTable.FetchChunk;
     std::vector<double> ratiosLista;
-    double aL = 0, bL = 0;
     for (int r = 0; r < rounds; ++r) {
-        aL = bench::melhor(3, [&] { return ms(busca); });
-        bL = bench::melhor(3, [&] { return ms([&] { passo(stLista, principal->binds, pagina); }); });
-        ratiosLista.push_back(aL / bL);
+        res.lista = bench::melhor(3, [&] { return ms(busca); });
+        res.pisoLista = bench::melhor(3, [&] { return ms([&] { passo(stPiso, periodo, pagina); }); });
+        ratiosLista.push_back(res.lista / res.pisoLista);
     }
-    const double expande = ms([&] {
+    res.razaoLista = bench::median(ratiosLista);
+    res.pagina = pagina;
+    res.expande = ms([&] {
         lista.grd_Pedido->expandRow(0, true);
         lista.grd_Pedido->grab();
     });
@@ -194,7 +260,7 @@ int main(int argc, char** argv) {
     lista.B_LocalizaClick();
     if (!m.Locate("SEQUENCIAL_PEDIDO", db::Value(51001.0))) {
         std::fprintf(stderr, "order 51001 not listed\n");
-        return 1;
+        return false;
     }
     detalhe();
     std::vector<Traced> tracoDetalhe;
@@ -211,43 +277,32 @@ int main(int argc, char** argv) {
         auto& st = preparados[t.sql];
         if (!st && sqlite3_prepare_v3(bare, t.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
             std::fprintf(stderr, "cannot prepare a traced statement: %s\n  %s\n", sqlite3_errmsg(bare), t.sql.c_str());
-            return 1;
+            return false;
         }
         passos.push_back({st, &t});
     }
+    if (mostraTraco)
+        for (auto& [st, t] : passos) {
+            int linhas = 0;
+            const double d = ms([&] { linhas = passo(st, t->binds, -1); });
+            if (d > 0.2) std::printf("  detail %9.3f ms %6d rows  %.160s\n", d, linhas, t->sql.c_str());
+        }
     std::vector<double> ratiosDetalhe;
-    double aD = 0, bD = 0;
     for (int r = 0; r < rounds; ++r) {
-        aD = bench::melhor(3, [&] { return ms(detalhe); });
-        bD = bench::melhor(3, [&] {
+        res.detalhe = bench::melhor(3, [&] { return ms(detalhe); });
+        res.pisoDetalhe = bench::melhor(3, [&] {
             return ms([&] {
                 for (auto& [st, t] : passos) passo(st, t->binds, -1);
             });
         });
-        ratiosDetalhe.push_back(aD / bD);
+        ratiosDetalhe.push_back(res.detalhe / res.pisoDetalhe);
     }
-
-    {
-        const double criacao = bench::melhor(3, [&] {
-            return ms([&] {
-                auto* d = new TF_DigitacaoPedidoDetalhe(&lista);
-                d->Free();
-            });
-        });
-        std::printf("detail window creation and release alone: %.3f ms\n", criacao);
-    }
-    std::printf("orders %ld (+ demo), items %ld; list page %d rows; detail show read %zu statements\n", pedidos,
-                pedidos * 10, pagina, passos.size());
-    std::printf("list search to first painted rows: %.3f ms, bare first page %.3f ms\n", aL, bL);
-    std::printf("first expanded order's items: %.3f ms\n", expande);
-    std::printf("detail of a 20-item order to painted items: %.3f ms, bare reads %.3f ms\n", aD, bD);
-    std::printf("peak resident memory: %ld kB\n", bench::procStatusKb("VmHWM:"));
-    const double rl = bench::median(ratiosLista), rd = bench::median(ratiosDetalhe);
-    bench::goalLine("order list search / bare first page", rl, "x", "<= 2.0", rl <= 2.0);
-    bench::goalLine("order detail show / bare reads of its datasets", rd, "x", "<= 3.0", rd <= 3.0);
+    res.razaoDetalhe = bench::median(ratiosDetalhe);
+    res.leiturasDetalhe = passos.size();
 
     for (auto& [sql, st] : preparados) sqlite3_finalize(st);
-    sqlite3_finalize(stLista);
+    sqlite3_finalize(stPiso);
+    sqlite3_close(piso);
     F_DigitacaoPedido->Free();
     F_DigitacaoPedido = nullptr;
     DataModule_Library = nullptr;
@@ -256,5 +311,51 @@ int main(int argc, char** argv) {
     owner.reset();
     std::error_code ec;
     for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path + s, ec);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long grande = bench::option(argc, argv, "--orders", 100000);
+    const long pequeno = bench::option(argc, argv, "--small", std::min(10000L, grande));
+    const int rounds = int(bench::option(argc, argv, "--rounds", 3));
+    bool mostraTraco = false;
+    for (int i = 1; i < argc; ++i) mostraTraco = mostraTraco || std::string(argv[i]) == "--show-trace";
+    ui::Application::ensureQt();
+    ui::Messages::script();
+    bench::resetPeak();
+
+    std::map<std::pair<long, bool>, Resultado> r;
+    for (long n : {pequeno, grande})
+        for (bool analisa : {true, false}) {
+            if (!mede(n, analisa, rounds, mostraTraco, r[{n, analisa}])) return 1;
+            const Resultado& x = r[{n, analisa}];
+            std::printf("orders %ld (+ demo), %s file; list page %d rows; detail show read %zu statements\n", n,
+                        analisa ? "analysed" : "fresh", x.pagina, x.leiturasDetalhe);
+            std::printf("  list search to first painted rows: %.3f ms, hand-written first page %.3f ms (x%.2f)\n",
+                        x.lista, x.pisoLista, x.razaoLista);
+            std::printf("  first expanded order's items: %.3f ms\n", x.expande);
+            std::printf("  detail of a 20-item order to painted items: %.3f ms, bare reads %.3f ms (x%.2f)\n", x.detalhe,
+                        x.pisoDetalhe, x.razaoDetalhe);
+            std::fflush(stdout);
+        }
+    std::printf("peak resident memory: %ld kB\n", bench::procStatusKb("VmHWM:"));
+    for (bool analisa : {true, false}) {
+        const std::string f = analisa ? " (analysed)" : " (fresh)";
+        const Resultado &a = r[{pequeno, analisa}], &b = r[{grande, analisa}];
+        const double crescimento = b.lista / a.lista, detalhe = b.detalhe / a.detalhe;
+        const double limite = 1.2 * double(grande) / double(pequeno);
+        char g[32];
+        std::snprintf(g, sizeof g, "<= %.1f", limite);
+        bench::goalLine("order list search / hand-written first page, " + std::to_string(grande) + f, b.razaoLista,
+                        "x", "<= 1.5", b.razaoLista <= 1.5);
+        bench::goalLine("order list first page " + std::to_string(grande) + " / " + std::to_string(pequeno) + " orders" + f,
+                        crescimento, "x", g, crescimento <= limite);
+        bench::goalLine("order detail show / bare reads of its datasets, " + std::to_string(grande) + f, b.razaoDetalhe,
+                        "x", "<= 3.0", b.razaoDetalhe <= 3.0);
+        bench::goalLine("order detail show " + std::to_string(grande) + " / " + std::to_string(pequeno) + " orders" + f,
+                        detalhe, "x", "<= 1.5", detalhe <= 1.5);
+    }
     return 0;
 }

@@ -19,8 +19,9 @@ namespace pedido {
 std::string SqlValorItem(bool arredonda = true, bool pesoMedioEstoque = true);
 // One item's weight (same aliases).
 std::string SqlPesoItem();
-// Per order (column SEQUENCIAL_PEDIDO): QUANTIA_ITENS, COUNT_EXPEDIDO, QUANTIDADE_PESO,
-// QUANTIDADE_EXPEDIDO, MODO_EMBARQUE, VALOR_TOTAL, PESO; a sub-select to outer-join by order.
+// The item totals of the order row PEDIDO: the columns QUANTIA_ITENS, COUNT_EXPEDIDO,
+// QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO, MODO_EMBARQUE, VALOR_TOTAL, PESO (0 for no items), each a
+// sub-query reading that order's items by its key.
 std::string SqlTotaisItens(bool arredonda = true, bool pesoMedioEstoque = true);
 
 // Derived columns over an order row P (MERIX_VEN.PEDIDO), its price table TP and its company

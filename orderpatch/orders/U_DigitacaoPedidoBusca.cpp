@@ -58,9 +58,15 @@ void TF_DigitacaoPedido::B_LocalizaClick() {
     const double hoje = double(int64_t(U_MERIX::DataHoraServidor()));
     double inicio = hoje, fim = hoje;
     if (!digitacao::IgnoraPeriodoSituacao(campo, texto)) {
-        U_MERIX::SubstituiTextoSQL(MainTable, "/*FILTRO_DATA*/",
-                                   " AND  DECODE(:TIPO_DATA, 0, TRUNC(PEDIDO.DATA_EMISSAO), TRUNC(PEDIDO.DATA_FATURAMENTO))"
-                                   " BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL)");
+        // By issue date the period is also a range of the column itself, so the company's orders
+        // are read by IX_PEDIDO_EMPRESA_EMISSAO from the period's first day, not all of them.
+        const bool porEmissao = ComboTipoData->ItemIndex() == 0;
+        U_MERIX::SubstituiTextoSQL(
+            MainTable, "/*FILTRO_DATA*/",
+            std::string(" AND  DECODE(:TIPO_DATA, 0, TRUNC(PEDIDO.DATA_EMISSAO), TRUNC(PEDIDO.DATA_FATURAMENTO))"
+                        " BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL)") +
+                (porEmissao ? " AND PEDIDO.DATA_EMISSAO >= TRUNC(:DATA) AND PEDIDO.DATA_EMISSAO < TRUNC(:DATA_FINAL) + 1"
+                            : ""));
         MainTable.ParamByName("TIPO_DATA").AsInteger(ComboTipoData->ItemIndex());
         std::tie(inicio, fim) =
             digitacao::DatasPeriodo(ComboPeriodo->ItemIndex(), hoje, diaDe(Data->date()), diaDe(DataFinal->date()));

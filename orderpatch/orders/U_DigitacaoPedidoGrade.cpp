@@ -121,13 +121,24 @@ void TF_DigitacaoPedido::CarregaItensPedidos() {
         Q_ItemPedido.Close();
         return;
     }
+    // Key list 2 holds the listed orders: one INSERT ... SELECT over the list's own statement and
+    // binds, so the list is neither read to its end here nor written one order at a time.
     U_MERIX::LimpaClausulaIn(2);
-    MainTable.DisableControls();
-    for (MainTable.First(); !MainTable.Eof(); MainTable.Next())
-        if (MainTable.FieldByName("PRIMEIRA_LINHA").AsInteger() == 1)
-            U_MERIX::InsereClausulaIn(2, db::Value(MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat()));
-    MainTable.First();
-    MainTable.EnableControls();
+    {
+        std::string lista = MainTable.SQL.Text();
+        lista = lista.substr(0, lista.rfind("ORDER BY"));
+        db::Query chaves;
+        chaves.DatabaseName = MainTable.DatabaseName;
+        chaves.DatabaseObject = MainTable.DatabaseObject;
+        chaves.SQL.setText("INSERT INTO MERIX.CLAUSULA_IN (CHAVE, NUMERO) SELECT 2, L.SEQUENCIAL_PEDIDO FROM (" + lista +
+                           ") L WHERE L.PRIMEIRA_LINHA = 1");
+        for (const db::Param& p : MainTable.Params.list())
+            if (db::Param* q = chaves.Params.FindParam(p.name)) {
+                q->value = p.value;
+                q->type = p.type;
+            }
+        chaves.ExecSQL();
+    }
     Q_ItemPedido.Close();
     Q_ItemPedido.SQL.setText(SqlItemPedido);
     U_MERIX::SubstituiTextoSQL(Q_ItemPedido, "/*FILTRO*/",

@@ -274,9 +274,11 @@ void TF_DigitacaoPedidoParametroRelatorio::imprime(bool visualiza) {
     filtroImpresso = r == &Report2 && CheckBox2->isEnabled() && CheckBox2->Checked() ? " AND IMPRESSO = 0 " : "";
     Q_Pedidos.Close();
     Q_Pedidos.SQL.setText(SqlPedidos());
+    // The orders are found by their keys inside both branches, so printing one order reads that
+    // order only, not the company's whole list.
     U_MERIX::SubstituiTextoSQL(
-        Q_Pedidos, "/*FILTRO*/",
-        " AND EXISTS (SELECT 1 FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = L.SEQUENCIAL_PEDIDO) ");
+        Q_Pedidos, "/*FILTRO_PEDIDO*/",
+        " AND PEDIDO.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2) ");
     U_MERIX::SubstituiTextoSQL(Q_Pedidos, "/*FILTRO_IMPRESSO*/", filtroImpresso);
     Q_Pedidos.ParamByName("CODIGO_EMPRESA").AsFloat(CodigoEmpresa);
     Q_Pedidos.ParamByName("CONSULTA").AsInteger(1);
