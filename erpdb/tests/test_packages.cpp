@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Packages, ErrorTextOfARealConstraintViolation) {
     std::string raw = errorOf(*owner_,
                               "INSERT INTO MERIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) "
-                              "VALUES (2, 'Outra', '11.222.333/0001-81')");
+                              "VALUES (2, 'Outra', '11222333000181')");
     ASSERT_EQ(raw, "ORA-00001: unique constraint (MERIX_FIS.UK_EMPRESA_CGC) violated");
     ParamList p;
     p.add("1", Value(raw));

@@ -132,10 +132,10 @@ TEST_F(SefazTest, FoundAndEnabledFillsEveryField) {
     ASSERT_EQ(pedidos(), 1u);
     const nettest::Received& r = edoc_->server.received.front();
     EXPECT_EQ(r.method, "GET");
-    EXPECT_EQ(r.path, "/ManagerAPIWeb/nfe/conscad?grupo=FRIGO&cnpj=11.222.333/0001-81&CNPJConsCad=22.333.444/0001-05&UF=SP");
+    EXPECT_EQ(r.path, "/ManagerAPIWeb/nfe/conscad?grupo=FRIGO&cnpj=11222333000181&CNPJConsCad=22.333.444/0001-05&UF=SP");
     EXPECT_EQ(r.header("Authorization"), "Basic " + QByteArray("edoc:").append(kSenha).toBase64());
     EXPECT_EQ(r.header("encode"), "true");
-    EXPECT_EQ(r.header("cnpj"), "11.222.333/0001-81");
+    EXPECT_EQ(r.header("cnpj"), "11222333000181");
     EXPECT_EQ(r.header("grupo"), "FRIGO");
     EXPECT_EQ(r.header("Accept"), "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
     EXPECT_EQ(r.header("User-Agent"), "Mozilla/3.0 (compatible; Indy Library)");
@@ -347,7 +347,7 @@ TEST_F(SefazTest, ADocumentCannotChangeTheRequestParameters) {
     EXPECT_EQ(w.ConsultaCNPJ(1, "1&UF=RJ", "SP"), 0);
     ASSERT_EQ(pedidos(), 1u);
     EXPECT_EQ(edoc_->server.received.front().path,
-              "/ManagerAPIWeb/nfe/conscad?grupo=FRIGO&cnpj=11.222.333/0001-81&CNPJConsCad=1%26UF%3DRJ&UF=SP");
+              "/ManagerAPIWeb/nfe/conscad?grupo=FRIGO&cnpj=11222333000181&CNPJConsCad=1%26UF%3DRJ&UF=SP");
 }
 
 TEST_F(SefazTest, MissingSettings) {

@@ -742,11 +742,13 @@ TEST_P(HostSharedFormTest, OrderAndInvoicePrintTheSamePage) {
     for (; !linhas.Eof(); linhas.Next())
         dono->exec("INSERT INTO MERIX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                    "CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA) SELECT " +
-                   std::to_string(6599000 + ++item) + ", 65990, CODIGO_PRODUTO, DESCRICAO, " +
-                   linhas.FieldByName("QUANTIDADE").AsString() + ", " + linhas.FieldByName("PESO").AsString() +
-                   ", 'KG' FROM MERIX_VEN.PRODUTO WHERE NVL(DESCRICAO_CERTIFICADO, DESCRICAO) = '" +
-                   linhas.FieldByName("DESCRICAO").AsString() +
-                   "' AND SEQUENCIAL_PRODUTO IN (SELECT SEQUENCIAL_PRODUTO FROM MERIX_VEN.ITEM_PEDIDO "
+                   std::to_string(6599000 + ++item) + ", 65990, CODIGO_PRODUTO, '" +
+                   linhas.FieldByName("DESCRICAO").AsString() + "', " + linhas.FieldByName("QUANTIDADE").AsString() +
+                   ", " + linhas.FieldByName("PESO").AsString() +
+                   // The order's forms print the billing description, the others the certificate's.
+                   ", 'KG' FROM MERIX_VEN.PRODUTO WHERE '" + linhas.FieldByName("DESCRICAO").AsString() +
+                   "' IN (DESCRICAO_FATURAMENTO, NVL(DESCRICAO_CERTIFICADO, DESCRICAO))"
+                   " AND SEQUENCIAL_PRODUTO IN (SELECT SEQUENCIAL_PRODUTO FROM MERIX_VEN.ITEM_PEDIDO "
                    "WHERE SEQUENCIAL_PEDIDO = 5001)");
     ASSERT_GT(item, 0);
 
@@ -778,8 +780,26 @@ TEST_P(HostSharedFormTest, OrderAndInvoicePrintTheSamePage) {
     // The order's page holds its lines, the observation and the block.
     for (const std::string& impresso : {produto, memo, numero, std::string("14:30")})
         ASSERT_NE(pagina.find(impresso), std::string::npos) << impresso;
+    // The order's forms print the products' billing description, the invoice's their certificate
+    // description: the rest of the page is the same.
+    std::string comparada = pagina;
+    {
+        auto d = dono->execute(
+            "SELECT PR.DESCRICAO_FATURAMENTO, NVL(PR.DESCRICAO_CERTIFICADO, PR.DESCRICAO) FROM MERIX_VEN.PRODUTO PR"
+            " WHERE PR.SEQUENCIAL_PRODUTO IN (SELECT SEQUENCIAL_PRODUTO FROM MERIX_VEN.ITEM_PEDIDO"
+            " WHERE SEQUENCIAL_PEDIDO = 5001)");
+        while (d->next()) {
+            std::string faturamento = d->value(0).asString(), certificado = d->value(1).asString();
+            if (faturamento.empty() || faturamento == certificado) continue;
+            const size_t n = std::max(faturamento.size(), certificado.size());
+            faturamento.resize(n, ' ');
+            certificado.resize(n, ' ');
+            for (size_t at = comparada.find(faturamento); at != std::string::npos; at = comparada.find(faturamento, at + n))
+                comparada.replace(at, n, certificado);
+        }
+    }
     EXPECT_EQ(Impresso(hostprint::readFile(paginasNota.string())),
-              Impresso(caso.colunaQuantidade ? QuantidadeEm10(pagina, caso) : pagina));
+              Impresso(caso.colunaQuantidade ? QuantidadeEm10(comparada, caso) : comparada));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,15 +25,26 @@ ReservaNumero::~ReservaNumero() {
     }
 }
 
-void ReservaNumero::Trava() {
+void ReservaNumero::Trava(double codigoEmpresa) {
     db::Query trava("Data_Base");
     db::Database& base = trava.database();
     bool aindaNossa = ativa_ && abriuTransacao_ && base.InTransaction();
     bool jaEmTransacao = base.InTransaction();
-    trava.SQL.Add("Begin ");
-    trava.SQL.Add("lock table merix_mat.nota_saida_sequencia in exclusive mode; ");
-    trava.SQL.Add("End; ");
-    trava.ExecSQL();
+    if (codigoEmpresa < 0) {
+        trava.SQL.Add("Begin ");
+        trava.SQL.Add("lock table merix_mat.nota_saida_sequencia in exclusive mode; ");
+        trava.SQL.Add("End; ");
+        trava.ExecSQL();
+    } else {
+        // Only the company's own counter: a clerk looking at company 1's preview holds company 1's
+        // next number, and the other companies' clerks draw theirs meanwhile. The table lock of a
+        // series draw still waits for it, and it for that.
+        trava.SQL.Add("select sequencia_nota from merix_mat.nota_saida_sequencia ");
+        trava.SQL.Add(" where codigo_empresa = :empresa for update");
+        trava.ParamByName("empresa").AsFloat(codigoEmpresa);
+        trava.Open();
+        trava.Close();
+    }
     // A transaction opened by the lock is this reservation's; one that was open before belongs to
     // whoever opened it.
     abriuTransacao_ = aindaNossa || (!jaEmTransacao && base.InTransaction());
@@ -52,7 +63,7 @@ double ReservaNumero::SorteiaSerie(double codigoEmpresa, const std::string& prox
 }
 
 double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
-    Trava();
+    Trava(codigoEmpresa);
     db::Query proxima("Data_Base");
     proxima.SQL.Add("Select Max(sequencia_nota) + 1 proxima_nota ");
     proxima.SQL.Add("  from merix_mat.nota_saida_sequencia ");

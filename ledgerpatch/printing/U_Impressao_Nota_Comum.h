@@ -26,12 +26,13 @@ public:
     ReservaNumero& operator=(const ReservaNumero&) = delete;
     ~ReservaNumero();  // gives back a number that was not written back
 
-    // Highest SEQUENCIA_NOTA of the company plus one. A company without a row has no numbering:
+    // Highest SEQUENCIA_NOTA of the company plus one, under the lock of that company's counter rows
+    // (other companies draw meanwhile). A company without a row has no numbering:
     // the draw is refused (the lock given back) with a message naming the company, rather than
     // printing every form as 000000. With the six-digit rule a number whose last six digits are
     // zero is raised by one.
     double Sorteia(double codigoEmpresa, bool regraSeisDigitos);
-    // The same lock for a number of another series: `proxima` (one parameter :empresa) gives the
+    // Under the lock of the whole counter table, a number of another series: `proxima` (one parameter :empresa) gives the
     // next number in its first column; none (no number of that series yet) gives 1.
     double SorteiaSerie(double codigoEmpresa, const std::string& proxima);
     // Ends the reservation without a write-back: the transaction the draw opened is rolled back
@@ -42,7 +43,8 @@ public:
     bool Ativa() const { return ativa_; }
 
 private:
-    void Trava();
+    // The company's counter rows, or the whole table for a negative company.
+    void Trava(double codigoEmpresa = -1);
     bool ativa_ = false;
     bool abriuTransacao_ = false;
 };

@@ -41,7 +41,7 @@ const Familia kFamilias[] = {
     {"devolucao_ulmerat_sorteada_previa", devolucao_teste::kUlmerat.layout, 365, devolucao_teste::kUlmerat.chaves, true,
      36501, 36502},
     {"devolucao_quenvar_propria", devolucao_teste::kQuenvar.layout, 362, devolucao_teste::kQuenvar.chaves, false,
-     136021, 136022},
+     36221, 36222},
 };
 
 class FalhaNaSaida : public avulsa_teste::AvulsaTest, public ::testing::WithParamInterface<Familia> {

@@ -157,7 +157,8 @@ TEST_F(PedidoTest, NumberingFromTheCompanySequenceElseTheDefault) {
         pedido::ProximoNumeroPedido(2);
         ADD_FAILURE() << "a missing sequence numbered an order";
     } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()), "Sequence MERIX_VEN.SQ_NAO_EXISTE não existe!");
+        // The words the clerk knows, then the database's own reason for support.
+        EXPECT_EQ(std::string(e.what()), "Sequence MERIX_VEN.SQ_NAO_EXISTE não existe!\nMotivo: ORA-02289: sequence does not exist");
     }
 }
 
