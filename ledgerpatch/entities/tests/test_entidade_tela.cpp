@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 #include <cstdlib>
 
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
@@ -96,6 +97,24 @@ TEST_F(EntidadeTela, EveryNamedControlIsFoundByItsNameAndClass) {
 
 // Every shown caption sits on its field's row, left of it; every shown control lies inside the
 // window, and the window fits the screen. ERP_TELAS_DIR, when set, receives a picture per form.
+// Typed through the keyboard, an edit takes no more than its column holds and a masked edit keeps
+// its mask: the clerk cannot type past the database.
+TEST_F(EntidadeTela, TypingKeepsToTheColumnsAndTheMasks) {
+    Janela j(1001);
+    TF_Entidade2_Detalhe& d = *j.d;
+    d.qryEntidade.Edit();
+    const int nome = d.qryEntidade.FieldByName("NOME").Size;
+    ASSERT_GT(nome, 0);
+    d.dbeRazaoSocial->setFocus();
+    d.dbeRazaoSocial->selectAll();
+    QTest::keyClicks(d.dbeRazaoSocial, QString(nome + 20, QChar('A')));
+    EXPECT_EQ(d.dbeRazaoSocial->text().size(), nome);
+    d.dbeCEP->setFocus();
+    d.dbeCEP->selectAll();
+    QTest::keyClicks(d.dbeCEP, QStringLiteral("04538abc133999"));
+    EXPECT_EQ(d.dbeCEP->text().toStdString(), "04538-133");
+}
+
 TEST_F(EntidadeTela, LayoutFitsTheScreenWithEachCaptionBesideItsField) {
     const char* pasta = std::getenv("ERP_TELAS_DIR");
     struct Caso {
