@@ -54,6 +54,9 @@ struct DmlShape {
     size_t end = 0;                      // offset past the statement (before a closing ";")
     bool update = false;
     std::vector<std::string> written;    // an UPDATE's SET columns, upper case
+    // SET columns whose value takes no bind (SYSDATE, USER, a constant): the statement's own
+    // value, not the clerk's, so nothing of anyone's is lost when it is written again.
+    std::vector<std::string> computed;
 };
 
 bool shapeOf(const std::string& sql, DmlShape& out) {
@@ -99,15 +102,28 @@ bool shapeOf(const std::string& sql, DmlShape& out) {
     int depth = 0;
     size_t end = sql.size();
     bool inSet = false, target = false;
+    bool valueHasBind = false;
+    size_t valueOf = 0;  // the SET targets before this index have had their value read
+    size_t valueFrom = 0;
+    // The targets of the assignment whose value just ended, when that value took no bind.
+    auto closeValue = [&] {
+        if (!valueHasBind)
+            for (size_t w = valueFrom; w < valueOf && w < out.written.size(); ++w) out.computed.push_back(out.written[w]);
+        valueFrom = valueOf = out.written.size();
+        valueHasBind = false;
+    };
     for (size_t k = i; k < t.size(); ++k) {
         const sql::Token& tok = *t[k];
         if (update && depth == 0 && tok.kind == sql::Tok::Ident && tok.upper == "SET" && !inSet && out.whereAt == std::string::npos) {
             inSet = target = true;
             continue;
         }
+        if (inSet && !target && tok.kind == sql::Tok::Bind) valueHasBind = true;
         if (inSet && target) {
             if (tok.kind == sql::Tok::Op && tok.text == "=" && depth == 0) {
                 target = false;
+                valueHasBind = false;
+                valueOf = out.written.size();
                 continue;
             }
             if (tok.kind == sql::Tok::Ident || tok.kind == sql::Tok::QuotedIdent) {
@@ -116,6 +132,7 @@ bool shapeOf(const std::string& sql, DmlShape& out) {
                 if (!qualified) out.written.push_back(tok.kind == sql::Tok::Ident ? tok.upper : tok.text);
             }
         } else if (inSet && depth == 0 && tok.kind == sql::Tok::Op && tok.text == ",") {
+            closeValue();
             target = true;
         }
         if (tok.kind == sql::Tok::Op && tok.text == "(") ++depth;
@@ -126,6 +143,7 @@ bool shapeOf(const std::string& sql, DmlShape& out) {
         } else if (depth == 0 && tok.kind == sql::Tok::Ident && tok.upper == "RETURNING") {
             return false;  // not a form the check rewrites
         } else if (depth == 0 && tok.kind == sql::Tok::Ident && tok.upper == "WHERE" && out.whereAt == std::string::npos) {
+            if (inSet) closeValue();
             inSet = false;
             out.whereAt = tok.pos;
             out.condAt = tok.pos + tok.len;
@@ -179,6 +197,7 @@ std::string UpdateSQL::guarded(Dataset& ds, const std::string& sql) {
         // A modify loses nothing of a column it does not write (the window's own writes of other
         // columns, a state another workstation set): only the columns it writes are compared.
         if (shape.update && std::find(shape.written.begin(), shape.written.end(), column) == shape.written.end()) continue;
+        if (shape.update && std::find(shape.computed.begin(), shape.computed.end(), column) != shape.computed.end()) continue;
         Field& f = *ds.fieldList()[size_t(index)];
         // The column still holds what the row read, or already holds what this save writes (the
         // window wrote it itself, or the other workstation made the same change): nothing of

@@ -120,6 +120,15 @@ std::vector<ConflictCase> conflictCases() {
          true, {{"FONE", "2222"}}},
         {"the same change at both", 1001, [](Clerk& a) { a.edit(1001, setText("FONE", "2222")); },
          [](Clerk& b) { b.edit(1001, setText("FONE", "2222")); }, false, {{"FONE", "2222"}}},
+        // What the statement computes itself (ALTERADO = SYSDATE) is no clerk's value: a save
+        // of the other workstation's a second earlier changes it and still loses nothing.
+        {"the same change at both, a second apart", 1001,
+         [](Clerk& a) {
+             a.edit(1001, setText("FONE", "2222"));
+             a.save();
+             a.base.connection().exec("UPDATE MERIX_VEN.CONTATO SET ALTERADO = ALTERADO - 1 / 86400 WHERE ID = 1001");
+         },
+         [](Clerk& b) { b.edit(1001, setText("FONE", "2222")); }, false, {{"FONE", "2222"}}},
         {"the same change at both, another column too", 1001, [](Clerk& a) { a.edit(1001, setText("FONE", "2222")); },
          [](Clerk& b) {
              b.edit(1001, [](Query& q) {
