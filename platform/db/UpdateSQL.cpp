@@ -160,7 +160,8 @@ std::vector<std::pair<int, std::string>> storedFields(const Dataset& ds, const s
         if (f->Kind() != FieldKind::Data) continue;
         const std::string& t = ds.originTable(f->Index());
         const std::string& c = ds.originColumn(f->Index());
-        if (t.empty() || c.empty() || t != table || !plainName(c) || !plainName(f->FieldName())) continue;
+        // A field under a name of its own ("Preço Liberado") is bound as a quoted name.
+        if (t.empty() || c.empty() || t != table || !plainName(c) || f->FieldName().find('"') != std::string::npos) continue;
         out.emplace_back(f->Index(), c);
     }
     return out;
@@ -203,7 +204,9 @@ std::string UpdateSQL::guarded(Dataset& ds, const std::string& sql) {
         // window wrote it itself, or the other workstation made the same change): nothing of
         // anyone's is lost either way.
         const std::string col = qual + column;
-        auto holds = [&](const Value& v, const std::string& bind) { return v.isNull() ? col + " IS NULL" : col + " = :" + bind; };
+        auto holds = [&](const Value& v, const std::string& bind) {
+            return v.isNull() ? col + " IS NULL" : col + " = :" + (plainName(bind) ? bind : "\"" + bind + "\"");
+        };
         const Value old = f.OldValue(), now = f.AsVariant();
         if (!checks.empty()) checks += " AND ";
         if (old == now || (old.isNull() && now.isNull())) checks += holds(old, "OLD_" + f.FieldName());

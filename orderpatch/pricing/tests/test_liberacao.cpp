@@ -223,6 +223,37 @@ TEST_F(LiberacaoTest, AnEditRewritesTheUserAndTheOutOfBandFlag) {
               "ANA/0/29.5");
 }
 
+// Two workstations on one release: the second one's save of the price the first has just changed
+// is refused with the conflict text, writes nothing and keeps the clerk's price on screen; read
+// again, it saves.
+TEST_F(LiberacaoTest, ASecondReleaseOfTheSameRowIsRefusedAndLosesNothing) {
+    db::Query& m = janela->MainTable;
+    ASSERT_TRUE(m.Locate("ID_LIBERACAO_PRECO", db::Value(1)));
+    m.Edit();
+    m.FieldByName("Preço Liberado").AsFloat(29.5);
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    outra->exec("UPDATE MERIX_VEN.LIBERACAO_PRECO SET PRECO_LIBERADO = 28 WHERE ID_LIBERACAO_PRECO = 1");
+    std::string recusa;
+    try {
+        grava();
+        ADD_FAILURE() << "saved over the other workstation's price";
+    } catch (const std::exception& e) {
+        recusa = e.what();
+    }
+    EXPECT_NE(recusa.find("O registro foi alterado por outro usuário. Feche e abra novamente para ver a alteração."),
+              std::string::npos)
+        << recusa;
+    EXPECT_DOUBLE_EQ(scalar("SELECT PRECO_LIBERADO FROM MERIX_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 1").asFloat(), 28);
+    EXPECT_DOUBLE_EQ(m.FieldByName("Preço Liberado").AsFloat(), 29.5);
+    m.CancelUpdates();
+    janela->B_LocalizaClick();
+    ASSERT_TRUE(m.Locate("ID_LIBERACAO_PRECO", db::Value(1)));
+    m.Edit();
+    m.FieldByName("Preço Liberado").AsFloat(29.5);
+    ASSERT_TRUE(grava());
+    EXPECT_DOUBLE_EQ(scalar("SELECT PRECO_LIBERADO FROM MERIX_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 1").asFloat(), 29.5);
+}
+
 TEST_F(LiberacaoTest, DetailSuggestsTheClientsTableThenTheAgentsOnlyOne) {
     TF_LiberacaoPrecoDetalhe& d = *F_LiberacaoPrecoDetalhe;
     db::Query& m = janela->MainTable;
