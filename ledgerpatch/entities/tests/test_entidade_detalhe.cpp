@@ -41,37 +41,6 @@ protected:
     }
 };
 
-// The detail window over one entity, shown without a modal loop.
-struct Detalhe {
-    Detalhe(double id, bool insere) {
-        F_Entidade2_Detalhe = new TF_Entidade2_Detalhe();
-        d = F_Entidade2_Detalhe;
-        d->PreparaDetalhe(id, insere);
-        d->situacao = insere ? "N" : "A";
-        d->Show();
-        QApplication::processEvents();
-    }
-    ~Detalhe() {
-        if (d->qryEntidade.State() == db::dsEdit || d->qryEntidade.State() == db::dsInsert) d->qryEntidade.Cancel();
-        d->qryEntidade.CancelUpdates();
-        d->Free();
-    }
-    db::Field& f(const char* nome) { return d->qryEntidade.FieldByName(nome); }
-    TF_Entidade2_Detalhe* d;
-};
-
-void preencheValida(Detalhe& x) {
-    x.f("NOME").AsString("NOVA EMPRESA LTDA");
-    x.f("CPF_CNPJ").AsString("45.723.174/0001-10");
-    x.f("RG_INSCRICAO").AsString("ISENTO");
-    x.f("CEP").AsString("90010-150");
-    x.f("ENDERECO").AsString("RUA DOS ANDRADAS");
-    x.f("NUMERO").AsString("100");
-    x.f("BAIRRO").AsString("CENTRO");
-    x.f("CIDADE").AsString("PORTO ALEGRE");
-    x.f("UF").AsString("RS");
-    x.f("FONE").AsString("(51) 3333-4444");
-}
 
 // --- the save rules
 

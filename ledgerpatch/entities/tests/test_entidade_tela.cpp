@@ -15,22 +15,6 @@ namespace {
 
 class EntidadeTela : public EntidadesBase {};
 
-struct Janela {
-    explicit Janela(double id) {
-        F_Entidade2_Detalhe = new TF_Entidade2_Detalhe();
-        d = F_Entidade2_Detalhe;
-        d->PreparaDetalhe(id, false);
-        d->situacao = "A";
-        d->Show();
-        QApplication::processEvents();
-    }
-    ~Janela() {
-        if (d->qryEntidade.State() == db::dsEdit || d->qryEntidade.State() == db::dsInsert) d->qryEntidade.Cancel();
-        d->qryEntidade.CancelUpdates();
-        d->Free();
-    }
-    TF_Entidade2_Detalhe* d;
-};
 
 TEST_F(EntidadeTela, EveryNamedControlIsFoundByItsNameAndClass) {
     struct Controle {
@@ -74,7 +58,7 @@ TEST_F(EntidadeTela, EveryNamedControlIsFoundByItsNameAndClass) {
         {"B_Sair", "QWidget"},                      {"B_Historico", "ui::TSpeedButton"},
         {"B_Bloquear", "ui::TSpeedButton"},         {"PnlEntidadeBloqueada", "ui::TPanel"},
     };
-    Janela j(1001);
+    Detalhe j(1001, false);
     for (const Controle& c : controles) {
         SCOPED_TRACE(c.nome);
         auto* w = j.d->findChild<QWidget*>(QString::fromLatin1(c.nome));
@@ -100,7 +84,7 @@ TEST_F(EntidadeTela, EveryNamedControlIsFoundByItsNameAndClass) {
 // Typed through the keyboard, an edit takes no more than its column holds and a masked edit keeps
 // its mask: the clerk cannot type past the database.
 TEST_F(EntidadeTela, TypingKeepsToTheColumnsAndTheMasks) {
-    Janela j(1001);
+    Detalhe j(1001, false);
     TF_Entidade2_Detalhe& d = *j.d;
     d.qryEntidade.Edit();
     const int nome = d.qryEntidade.FieldByName("NOME").Size;
@@ -124,7 +108,7 @@ TEST_F(EntidadeTela, LayoutFitsTheScreenWithEachCaptionBesideItsField) {
     for (const Caso& c : {Caso{"J", false}, Caso{"F", false}, Caso{"E", false}, Caso{"J", true}}) {
         SCOPED_TRACE(std::string(c.forma) + (c.telemarketing ? " telemarketing" : ""));
         conn->exec(std::string("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_TELEMARKETING = ") + (c.telemarketing ? "1" : "0"));
-        Janela j(1001);
+        Detalhe j(1001, false);
         TF_Entidade2_Detalhe& d = *j.d;
         d.qryEntidade.Edit();
         d.qryEntidade.FieldByName("TIPO_ENTIDADE").AsString(c.forma);
