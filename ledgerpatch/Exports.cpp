@@ -3,6 +3,7 @@
 #include "framework/Export.h"
 #include "framework/LibraryFrame.h"
 #include "framework/U_Erro.h"
+#include "ledgerpatch/JanelasTipos.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
 
 namespace {
@@ -29,6 +30,7 @@ ERP_FRAME_EXPORT(LibExit, ()) {
 // ex_entidade2(_, Modal): the entity list.
 ERP_FRAME_EXPORT(ex_entidade2, (void*, bool Modal)) {
     if (F_Entidade2) F_Entidade2->Free();  // a list still open from an earlier non-modal call
+    entidade::RegistraJanelasTipos();
     F_Entidade2 = new TF_Entidade2();
     fw::ExibeJanela(F_Entidade2, Modal);
 }
