@@ -164,6 +164,7 @@ public:
     // Grid, marks and item level.
     void MainTableAfterOpen();
     void CarregaItensPedidos();
+    void AbreItensPedidos(const std::vector<int>& expandidas);  // dataset rows of the expanded orders
     void MarcaImpressao(int row, bool marca);
     void MarcaTodos(int modo);  // 1 select all, 0 clear all, -1 invert
     void FocusedRecordChanged();

@@ -166,6 +166,10 @@ public:
     // The detail level: rows of `ds` whose `detailKey` equals the master row's `masterKey`.
     void setDetailLevel(db::DataSource* ds, const std::string& masterKey, const std::string& detailKey);
     std::vector<TColumn>& DetailColumns() { return detailColumns_; }
+    // Before expanded rows read their detail rows: every dataset row that will be expanded (0-based,
+    // ascending, the new one included). A detail dataset that holds only the expanded masters'
+    // rows opens for them here.
+    std::function<void(const std::vector<int>& rows)> OnExpandRows;
     void expandRow(int row, bool expand = true);  // row: 0-based row of the dataset
     void expandAll(bool expand);
     bool rowExpanded(int row) const;
