@@ -314,6 +314,7 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
             EdPrimeiroBoleto = new QLineEdit(titulos);
             EdPrimeiroBoleto->setObjectName("EdPrimeiroBoleto");
             EdPrimeiroBoleto->setPlaceholderText("o seguinte ao último impresso");
+            EdPrimeiroBoleto->setMinimumWidth(EdPrimeiroBoleto->fontMetrics().horizontalAdvance("o seguinte ao último impresso") + 16);
             EdPrimeiroBoleto->setValidator(
                 new QRegularExpressionValidator(QRegularExpression("[0-9]{0,12}"), EdPrimeiroBoleto));
             EdDataBase = new QDateEdit(QDate::currentDate(), titulos);

@@ -209,6 +209,11 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(std::shared_ptr<db::Connection> c
     DS_Pedidos = new ui::TDataSource("DS_Pedidos", this, &Q_Pedidos);
     DBGrid2->setDataSource(DS_Pedidos);
     DBGrid2->setMultiSelect(true);
+    DBGrid2->addColumn("NUMERO_PEDIDO", "Pedido");
+    DBGrid2->addColumn("ORDEM_CARREGAMENTO", "Ordem");
+    DBGrid2->addColumn("CLIENTE", "Cliente");
+    DBGrid2->addColumn("REPRESENTANTE", "Representante");
+    DBGrid2->addColumn("OBSERVACAO_CERTIFICADO", "Observação do certificado");
     DS_Empresa = new ui::TDataSource("DS_Empresa", this, &Q_Empresa);
     DBLookupComboBox1->KeyField = "CODIGO_EMPRESA";
     DBLookupComboBox1->ListField = "RAZAO_SOCIAL";

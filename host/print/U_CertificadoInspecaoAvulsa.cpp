@@ -136,6 +136,10 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(std::shared_ptr<db::C
     Q_Certificado_Avulsa.UpdateObject = &UpdateSQL1;
     DS_Certificado_Avulsa = new ui::TDataSource("DS_Certificado_Avulsa", this, &Q_Certificado_Avulsa);
     DBGrid1->setDataSource(DS_Certificado_Avulsa);
+    DBGrid1->addColumn("DESCRICAO", "Descrição");
+    DBGrid1->addColumn("PESO", "Peso");
+    DBGrid1->addColumn("VOLUME", "Volume");
+    DBGrid1->addColumn("NATUREZA", "Natureza");
 
     // chave 1: the company's own data; 2: the fixed texts of the client's plant.
     Q_Empresa.SQL.setText(
