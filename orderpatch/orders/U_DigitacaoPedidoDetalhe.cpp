@@ -220,7 +220,7 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets() {
         " C.VALOR_BASE, C.ALIQUOTA_COMISSAO, C.VALOR_COMISSAO,"
         " SUM(CASE WHEN C.OPERACAO = 'C' THEN C.VALOR_COMISSAO ELSE -C.VALOR_COMISSAO END) OVER () VALOR_COMISSAO_TOTAL"
         " FROM MERIX_FIN.CONTA_CORRENTE_AGENTE C JOIN MERIX_FIN.ESPECIE_COMISSAO E"
-        " ON E.ID_ESPECIE_COMISSAO = C.ID_ESPECIE_COMISSAO WHERE C.SEQUENCIAL_PEDIDO = :sequencial_pedido");
+        " ON E.SEQUENCIAL_ESPECIE_COMISSAO = C.ID_ESPECIE_COMISSAO WHERE C.SEQUENCIAL_PEDIDO = :sequencial_pedido");
     Q_ItemComissao.AfterOpen = [this](db::Dataset&) {
         for (const char* f : {"VALOR_BASE", "ALIQUOTA_COMISSAO", "VALOR_COMISSAO"})
             if (db::Field* c = Q_ItemComissao.FindField(f)) c->DisplayFormat = "###,###0.00";
