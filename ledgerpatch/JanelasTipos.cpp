@@ -1,6 +1,7 @@
 #include "ledgerpatch/JanelasTipos.h"
 
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 
 namespace entidade {
 
@@ -8,6 +9,7 @@ void RegistraJanelasTipos() {
     using D = TF_Entidade2_Detalhe;
     (void)sizeof(D);
     // One row per kind window: D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
+    D::RegistraJanelaTipo(D::Funcionario, F_Entidade2_Funcionario);
 }
 
 }  // namespace entidade
