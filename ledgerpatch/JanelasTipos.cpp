@@ -2,6 +2,7 @@
 
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
+#include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 
 namespace entidade {
 
@@ -10,6 +11,7 @@ void RegistraJanelasTipos() {
     (void)sizeof(D);
     // One row per kind window: D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
     D::RegistraJanelaTipo(D::Transportadora, F_Entidade2_Transportadora);
+    D::RegistraJanelaTipo(D::Funcionario, F_Entidade2_Funcionario);
 }
 
 }  // namespace entidade
