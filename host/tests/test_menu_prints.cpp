@@ -40,15 +40,7 @@ class MenuPrintsTest : public hostprint::DemoDatabaseTest {
 protected:
     MenuPrintsTest() : DemoDatabaseTest("erp_menu_prints_") {}
 
-    // One host for the process, as erphost has (a library stays mapped once loaded).
-    static host::Host& shared() {
-        static host::Host* h = nullptr;
-        if (!h) {
-            h = new host::Host;
-            h->setLibraryFolder(std::getenv("ERP_BIN_DIR"));
-        }
-        return *h;
-    }
+    static host::Host& shared() { return hostprint::sharedHost(); }
 
     // Logged in as ANA in `company` on the database `db` (the test's own by default).
     host::Host& start(int company, const std::string& db = {}) {
