@@ -281,6 +281,8 @@ void MainWindow::AbreCertificado(LoadedLibrary& lib, const MenuEntry& e, const T
     janela.AbreRomaneios(host_.company());
     // "Imprime" prints the orders chosen in the grid under the next number of the document kind.
     janela.OnImprime = [this, &janela, &tipo, fn, e] {
+        // What the clerk typed as the current order's observation is kept before the print reads it.
+        janela.GravaObservacao();
         const std::vector<long long> pedidos = janela.PedidosSelecionados();
         if (pedidos.empty()) {
             ui::Messages::MessageBox("Selecione os pedidos a imprimir.", "Certificado de Inspeção",
