@@ -296,7 +296,14 @@ void MainWindow::AbreCertificado(LoadedLibrary& lib, const MenuEntry& e, const T
                                          "Certificado de Inspeção", ui::MB_OK | ui::MB_ICONWARNING);
                 return;
             }
-        if (!ConfirmaFormularioDaEmpresa(e.library, e.exportName, janela.EmpresaEscolhida())) return;
+        // A loading list may carry orders of other companies: one document is of one company.
+        long long empresa = 0;
+        if (!ProblemaDosPedidos(*host_.connection(), pedidos, &empresa).empty()) {
+            ui::Messages::MessageBox("Os pedidos escolhidos devem ser de uma só empresa e de um só romaneio.",
+                                     "Certificado de Inspeção", ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        if (!ConfirmaFormularioDaEmpresa(e.library, e.exportName, empresa)) return;
         const char tipoDocumento = janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
         const int numero = ProximoNumeroDocumento(*host_.connection(), tipoDocumento);
         ImprimeCertificadoInspecao(janela, tipo, pedidos, numero, [fn](TF_CertificadoInspecao*& w) { fn(&w); });

@@ -426,3 +426,36 @@ TEST_F(MenuPrintsTest, OrderObservationIsWrittenBackUnlessAnotherClerkChangedIt)
 }
 
 }  // namespace
+
+namespace {
+
+// Company 50's orders on Ambrel's certificate (company 640's form) ask too: "Não" prints and
+// stamps nothing, "Sim" prints.
+TEST_F(MenuPrintsTest, ForeignCertificateFormAsks) {
+    host::Host& h = start(50);
+    host::MainWindow w(h);
+    QAction* acao = entrada(w, "orderpatch", "ex_impressao_certificado_sanitario_ambrel");
+    ASSERT_NE(acao, nullptr);
+    EXPECT_FALSE(acao->font().bold());
+    const fs::path out = dir / "ambrel.txt";
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        if (!w.CertificadoAberto) return;
+        viu = true;
+        ui::Messages::clearLog();
+        ui::Messages::answer(ui::IDNO);
+        imprimePedidos(w, out.string(), {5001, 5002});
+        ASSERT_FALSE(ui::Messages::log().empty());
+        EXPECT_EQ(ui::Messages::log().back().text, "Este formulário não é o da empresa 50. Imprimir assim mesmo?");
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO = 'C'"), "0");
+        ui::Messages::answer(ui::IDYES);
+        imprimePedidos(w, out.string(), {5001, 5002});
+        w.CertificadoAberto->Close();
+    });
+    acao->trigger();
+    ASSERT_TRUE(viu);
+    EXPECT_TRUE(fs::exists(out));
+}
+
+}  // namespace
