@@ -376,9 +376,6 @@ TEST_F(MenuPrintsTest, OwnLayoutsFirstAndAForeignFormAsks) {
     ::unsetenv("ERP_HOST_FORMULARIOS_EMPRESA_30");
 }
 
-}  // namespace
-
-namespace {
 
 // The certificate observation typed in the order window's memo is written back to the order and
 // printed; an observation another workstation saved since the list was read is not overwritten.
@@ -425,9 +422,6 @@ TEST_F(MenuPrintsTest, OrderObservationIsWrittenBackUnlessAnotherClerkChangedIt)
     EXPECT_EQ(observacao(5002), "DA OUTRA ESTACAO");
 }
 
-}  // namespace
-
-namespace {
 
 // Company 50's orders on Ambrel's certificate (company 640's form) ask too: "Não" prints and
 // stamps nothing, "Sim" prints.
