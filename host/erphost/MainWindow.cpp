@@ -281,6 +281,8 @@ void MainWindow::AbreCertificado(LoadedLibrary& lib, const MenuEntry& e, const T
     janela.AbreRomaneios(host_.company());
     // "Imprime" prints the orders chosen in the grid under the next number of the document kind.
     janela.OnImprime = [this, &janela, &tipo, fn, e] {
+        // What the clerk typed as the current order's observation is kept before the print reads it.
+        janela.GravaObservacao();
         const std::vector<long long> pedidos = janela.PedidosSelecionados();
         if (pedidos.empty()) {
             ui::Messages::MessageBox("Selecione os pedidos a imprimir.", "Certificado de Inspeção",
@@ -294,7 +296,14 @@ void MainWindow::AbreCertificado(LoadedLibrary& lib, const MenuEntry& e, const T
                                          "Certificado de Inspeção", ui::MB_OK | ui::MB_ICONWARNING);
                 return;
             }
-        if (!ConfirmaFormularioDaEmpresa(e.library, e.exportName, janela.EmpresaEscolhida())) return;
+        // A loading list may carry orders of other companies: one document is of one company.
+        long long empresa = 0;
+        if (!ProblemaDosPedidos(*host_.connection(), pedidos, &empresa).empty()) {
+            ui::Messages::MessageBox("Os pedidos escolhidos devem ser de uma só empresa e de um só romaneio.",
+                                     "Certificado de Inspeção", ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        if (!ConfirmaFormularioDaEmpresa(e.library, e.exportName, empresa)) return;
         const char tipoDocumento = janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
         const int numero = ProximoNumeroDocumento(*host_.connection(), tipoDocumento);
         ImprimeCertificadoInspecao(janela, tipo, pedidos, numero, [fn](TF_CertificadoInspecao*& w) { fn(&w); });

@@ -270,7 +270,8 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     }
     CbSomenteNaoImpressas = new QCheckBox("Somente não impressas", this);
     CbSomenteNaoImpressas->setObjectName("CbSomenteNaoImpressas");
-    CbSomenteNaoImpressas->setChecked(true);
+    // Duplicates and slips go with invoices already printed.
+    CbSomenteNaoImpressas->setChecked(!titles_);
     BtAtualizar = new QPushButton("A&tualizar", this);
     BtAtualizar->setObjectName("BtAtualizar");
     auto* rotuloDe = new QLabel("&Emissão de:", this);

@@ -247,6 +247,7 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(std::shared_ptr<db::Connection> c
         " ORDER BY R.SEQUENCIAL_ROMANEIO DESC");
     CB_Romaneio->setStyle(ui::TComboBox::csDropDownList);
     CB_Romaneio->OnChange = [this] {
+        GravaObservacao();
         Q_Pedidos.Close();
         Q_Pedidos.ParamByName("sequencial_romaneio").AsVariant(db::Value(CB_Romaneio->currentText().toLongLong()));
         Q_Pedidos.Open();
@@ -264,7 +265,25 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(std::shared_ptr<db::Connection> c
             }, this);
         });
     MontaComandos();
+    // The current order's certificate observation, changed in DBMemo1, is written back to the
+    // order when the row is left, another list is chosen or the window prints.
+    Q_Pedidos.CachedUpdates = true;
+    UpdateSqlPedidos.Name = "UpdateSqlPedidos";
+    UpdateSqlPedidos.ModifySQL.setText(
+        "UPDATE MERIX_VEN.PEDIDO SET OBSERVACAO_CERTIFICADO = :OBSERVACAO_CERTIFICADO\n"
+        " WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO");
+    Q_Pedidos.UpdateObject = &UpdateSqlPedidos;
+    Q_Pedidos.AfterPost = [this](db::Dataset&) {
+        Q_Pedidos.ApplyUpdates();
+        Q_Pedidos.CommitUpdates();
+    };
     DoCreate();
+}
+
+void TF_CertificadoInspecao::GravaObservacao() {
+    if (!Q_Pedidos.Active()) return;
+    if (DBMemo1->Modified()) DBMemo1->UpdateRecord();
+    if (Q_Pedidos.State() != db::dsBrowse) Q_Pedidos.Post();
 }
 
 long long TF_CertificadoInspecao::EmpresaEscolhida() const {
@@ -294,6 +313,7 @@ void TF_CertificadoInspecao::AbreRomaneios(long long empresa) {
 }
 
 void TF_CertificadoInspecao::AtualizaRomaneios() {
+    GravaObservacao();
     Q_Pedidos.Close();
     CB_Romaneio->setItems({});
     const long long empresa = EmpresaEscolhida();

@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -135,6 +136,10 @@ public:
     void AtualizaRomaneios();
     // The company of DBLookupComboBox1 (0: none).
     long long EmpresaEscolhida() const;
+    // Writes DBMemo1's certificate observation back to the current order when it was changed (a
+    // row another workstation changed since it was read is refused with the database's message).
+    db::UpdateSQL UpdateSqlPedidos;
+    void GravaObservacao();
     // The SEQUENCIAL_PEDIDO of the orders selected in DBGrid2.
     std::vector<long long> PedidosSelecionados();
 

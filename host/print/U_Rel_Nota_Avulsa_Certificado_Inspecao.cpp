@@ -134,6 +134,7 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
     for (ui::TEdit* e : {edtEstabelecimentoOrigem, edMeioTransporte, edPlaca}) e->setCharCase(ui::TEditCharCase::ecUpperCase);
     Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     EdtSif->setText("EdtSif");
+    rgTipoDocumento->setColumns(2);
     rgTipoDocumento->setItems({"Guia Trânsito", "Certificado Sanitário"});
     rgTipoDocumento->setItemIndex(1);
     QObject::connect(B_Imprime, &QPushButton::clicked, this, [this] {

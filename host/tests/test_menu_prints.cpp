@@ -40,15 +40,7 @@ class MenuPrintsTest : public hostprint::DemoDatabaseTest {
 protected:
     MenuPrintsTest() : DemoDatabaseTest("erp_menu_prints_") {}
 
-    // One host for the process, as erphost has (a library stays mapped once loaded).
-    static host::Host& shared() {
-        static host::Host* h = nullptr;
-        if (!h) {
-            h = new host::Host;
-            h->setLibraryFolder(std::getenv("ERP_BIN_DIR"));
-        }
-        return *h;
-    }
+    static host::Host& shared() { return hostprint::sharedHost(); }
 
     // Logged in as ANA in `company` on the database `db` (the test's own by default).
     host::Host& start(int company, const std::string& db = {}) {
@@ -97,9 +89,13 @@ void marcaPedidos(TF_CertificadoInspecao& j, const std::vector<long long>& pedid
     }
 }
 
-// Typed key by key, as the clerk types.
-void digita(QLineEdit* campo, const QString& texto) {
+// Typed key by key, as the clerk types (over the whole text when `substitui`: Ctrl+A first).
+void digita(QWidget* campo, const QString& texto, bool substitui = false) {
     campo->setFocus();
+    if (substitui) {
+        QKeyEvent tudo(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(campo, &tudo);
+    }
     for (QChar c : texto) {
         QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(campo, &tecla);
@@ -378,6 +374,82 @@ TEST_F(MenuPrintsTest, OwnLayoutsFirstAndAForeignFormAsks) {
     EXPECT_TRUE(fs::exists(out));
     EXPECT_EQ(imprime("ex_ImpressaoNotaSaidaSormaki", ui::IDNO).size(), 1u);
     ::unsetenv("ERP_HOST_FORMULARIOS_EMPRESA_30");
+}
+
+
+// The certificate observation typed in the order window's memo is written back to the order and
+// printed; an observation another workstation saved since the list was read is not overwritten.
+TEST_F(MenuPrintsTest, OrderObservationIsWrittenBackUnlessAnotherClerkChangedIt) {
+    host::Host& h = start(50);
+    host::MainWindow w(h);
+    QAction* acao = entrada(w, "orderpatch", "ex_impressao_certificado_sanitario_zoltre");
+    ASSERT_NE(acao, nullptr);
+    auto outro = erpdb::openAsOwner(path);
+    auto observacao = [&](long long pedido) {
+        auto cur = outro->execute("SELECT NVL(OBSERVACAO_CERTIFICADO, '-') FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = " +
+                                  std::to_string(pedido));
+        return cur->next() ? cur->value(0).asString() : "<no row>";
+    };
+    const fs::path out = dir / "janela.txt";
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        TF_CertificadoInspecao* j = w.CertificadoAberto;
+        if (!j) return;
+        viu = true;
+        ASSERT_EQ(j->Q_Pedidos.FieldByName("SEQUENCIAL_PEDIDO").AsString(), "5001");
+        digita(j->DBMemo1, "LOTES CONFERIDOS NA DOCA 3", true);
+        imprimePedidos(w, out.string(), {5001, 5002});
+        EXPECT_EQ(observacao(5001), "LOTES CONFERIDOS NA DOCA 3");
+        // The other workstation saves 5002's observation after this list was read.
+        outro->exec("UPDATE MERIX_VEN.PEDIDO SET OBSERVACAO_CERTIFICADO = 'DA OUTRA ESTACAO' WHERE SEQUENCIAL_PEDIDO = 5002");
+
+        j->Q_Pedidos.Locate("SEQUENCIAL_PEDIDO", db::Value(5002));
+        digita(j->DBMemo1, "SOBRESCRITA", true);
+        std::string erro;
+        try {
+            j->GravaObservacao();
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+        EXPECT_NE(erro.find("alterado por outro usuário"), std::string::npos) << erro;
+        j->Q_Pedidos.Cancel();
+        j->Q_Pedidos.CancelUpdates();
+        j->Close();
+    });
+    acao->trigger();
+    ASSERT_TRUE(viu);
+    EXPECT_NE(hostprint::readFile(out).find("LOTES CONFERIDOS NA DOCA 3"), std::string::npos);
+    EXPECT_EQ(observacao(5002), "DA OUTRA ESTACAO");
+}
+
+
+// Company 50's orders on Ambrel's certificate (company 640's form) ask too: "Não" prints and
+// stamps nothing, "Sim" prints.
+TEST_F(MenuPrintsTest, ForeignCertificateFormAsks) {
+    host::Host& h = start(50);
+    host::MainWindow w(h);
+    QAction* acao = entrada(w, "orderpatch", "ex_impressao_certificado_sanitario_ambrel");
+    ASSERT_NE(acao, nullptr);
+    EXPECT_FALSE(acao->font().bold());
+    const fs::path out = dir / "ambrel.txt";
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        if (!w.CertificadoAberto) return;
+        viu = true;
+        ui::Messages::clearLog();
+        ui::Messages::answer(ui::IDNO);
+        imprimePedidos(w, out.string(), {5001, 5002});
+        ASSERT_FALSE(ui::Messages::log().empty());
+        EXPECT_EQ(ui::Messages::log().back().text, "Este formulário não é o da empresa 50. Imprimir assim mesmo?");
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO = 'C'"), "0");
+        ui::Messages::answer(ui::IDYES);
+        imprimePedidos(w, out.string(), {5001, 5002});
+        w.CertificadoAberto->Close();
+    });
+    acao->trigger();
+    ASSERT_TRUE(viu);
+    EXPECT_TRUE(fs::exists(out));
 }
 
 }  // namespace
