@@ -24,16 +24,18 @@ std::string digitos(const std::string& s) {
     return r;
 }
 
-std::string sem(std::string s, char c) {
+[[maybe_unused]] std::string sem(std::string s, char c) {
     std::erase(s, c);
     return s;
 }
 
-// The phone as stored, "(DD) NNNN-NNNN": "0" and the area code, and the number without hyphens.
+// The phone as stored, "(DD)NNNN-NNNN" or "(DD) NNNN-NNNN": "0" and the area code, and the
+// number's digits after the area code (a blank after it is not part of the number), at most 13.
 std::pair<std::string, std::string> partesFone(const std::string& fone) {
     const std::string ddd = "0" + (fone.size() >= 3 ? fone.substr(1, 2) : std::string());
-    const std::string semHifen = sem(fone, '-');
-    return {ddd, semHifen.size() > 4 ? semHifen.substr(4, 13) : std::string()};
+    const size_t fecha = fone.find(')');
+    const std::string numero = digitos(fone.substr(fecha == std::string::npos ? std::min<size_t>(4, fone.size()) : fecha + 1));
+    return {ddd, numero.substr(0, 13)};
 }
 
 std::string dataTexto(const db::Field& f) {

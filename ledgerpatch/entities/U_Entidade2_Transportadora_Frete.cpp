@@ -612,7 +612,8 @@ bool TF_Entidade2_Transportadora::ValidaTipoSubcontratacao(int indice) {
             if (indice == 2) contaPadrao("CTE_CODIGO_EMPENHO_CIOT");
             return true;
         }
-        escolhe(F("TIPO_SUBCONTRATACAO").AsString() == "CI" ? 2 : 0);
+        // The choice has been written already: what the row held before it decides.
+        escolhe(F("TIPO_SUBCONTRATACAO").OldValue().asString() == "CI" ? 2 : 0);
         aviso("Para Transportadora do tipo Fisica só é permitido selecionar os Tipos Subcontratação - Conta Corrente e "
               "CIOT Manual.",
               ui::MB_ICONINFORMATION);
