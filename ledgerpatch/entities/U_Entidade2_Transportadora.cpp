@@ -2,7 +2,10 @@
 // with its rules in order, the manager lookup and closing.
 #include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
 
+#include <QTabBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "framework/Rotinas.h"
 #include "framework/Telas.h"
@@ -98,7 +101,9 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* owner)
     PageControl1->setActivePage(TabSheet1);
     rdgTipoSubcontratoClick();
     F_Entidade2_Transportadora = this;
-    resize(763, 582);
+    // 763 x 582 at least; wider where the five tab captions need it, taller where the fields do.
+    resize(std::max({763, sizeHint().width(), PageControl1->tabBar()->sizeHint().width() + 24}),
+           std::max(582, sizeHint().height()));
 }
 
 TF_Entidade2_Transportadora::~TF_Entidade2_Transportadora() {
@@ -264,6 +269,12 @@ void TF_Entidade2_Transportadora::CriaControles() {
     auto* monitoramento = new QVBoxLayout(TabSheet4);
     monitoramento->addWidget(DBCheckBox3);
     monitoramento->addStretch(1);
+    MenuLista(DBGrid1, [this] { b_adiciona_rateioClick(); }, {}, [this] { b_exclui_rateioClick(); });
+    MenuLista(DBGrid2, [this] { b_adicionaClick(true); }, [this] { b_adicionaClick(false); }, [this] { b_excluiClick(); });
+    MenuLista(cxgConfigEmpresa, [this] { SerieCte(0); }, [this] { SerieCte(1); }, [this] { SerieCte(2); });
+    MenuLista(grdSeguro, [this] { Seguro(0); }, [this] { Seguro(1); }, [this] { Seguro(2); });
+    MenuLista(grdCND, [this] { CND(0); }, [this] { CND(1); }, [this] { CND(2); });
+    MenuLista(cxGridSerieEmpresa, [this] { B_IncluiSerieEmpresaClick(); }, {}, [this] { B_ExcluiSerieEmpresaClick(); });
     FirstTabField = edtPlaca;
     dsTransportadora->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaGrava(); };
     dsTransportadora->OnStateChange = [this](db::DataSource&) { HabilitaGrava(); };
@@ -313,6 +324,20 @@ void TF_Entidade2_Transportadora::HabilitaGrava() {
     const bool pode = mostrada_ && Editando(QryTransportadora);
     B_Grava->setEnabled(pode);
     Grava1->setEnabled(pode);
+}
+
+void TF_Entidade2_Transportadora::MenuLista(QWidget* grade, std::function<void()> adiciona,
+                                            std::function<void()> modifica, std::function<void()> exclui) {
+    auto* menu = new ui::TPopupMenu(grade);
+    // A refusal inside an item ends that item only.
+    auto item = [](std::function<void()> f) {
+        return [f] { ui::dispatch(f); };
+    };
+    menu->add("Adiciona", QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert), item(std::move(adiciona)));
+    if (modifica)
+        menu->add("Modifica", QStringLiteral("&Modifica"), QKeySequence(Qt::ALT | Qt::Key_Return), item(std::move(modifica)));
+    menu->add("Exclui", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), item(std::move(exclui)));
+    ui::setPopupMenu(grade, menu);
 }
 
 void TF_Entidade2_Transportadora::EditaTransportadora() {

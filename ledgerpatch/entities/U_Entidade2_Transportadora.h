@@ -227,6 +227,9 @@ public:
     TF_Entidade2_Transportadora_CND* F_CND = nullptr;
 
 private:
+    // A list's popup: "&Adiciona" (Insert), "&Modifica" (Alt+Enter, when given), "&Exclui" (Ctrl+Del).
+    void MenuLista(QWidget* grade, std::function<void()> adiciona, std::function<void()> modifica,
+                   std::function<void()> exclui);
     void CriaDatasets();
     void CriaControles();
     void CriaFrete();

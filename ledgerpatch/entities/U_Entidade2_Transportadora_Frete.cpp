@@ -1,6 +1,8 @@
 // The carrier's freight: purchase-freight method and transport receipt, the apportionment of
 // purchase freight, sale-freight methods per company, the monitoring fee, the e-mail template,
 // and subcontracting with its payable company, title species and account.
+#include <QItemSelectionModel>
+
 #include "framework/Transacao.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
@@ -376,6 +378,29 @@ void TF_Entidade2_Transportadora::CriaFrete() {
         if (key != Qt::Key_F3) return;
         const int col = DBGrid2->currentIndex().column();
         if (col >= 0 && col < DBGrid2->columnCount()) FreteVendaPesquisa(DBGrid2->column(col).FieldName);
+    };
+    // The status line names the search of the column the cursor is in.
+    QObject::connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                     [this](const QModelIndex& atual, const QModelIndex&) {
+                         const int col = atual.column();
+                         FreteVendaEntradaColuna(col >= 0 && col < DBGrid2->columnCount() ? DBGrid2->column(col).FieldName
+                                                                                          : std::string());
+                     });
+    DBGrid1->OnKeyUp = [this](int key) {
+        db::Query& r = Q_Rateio_Frete_Compra;
+        const int col = DBGrid1->currentIndex().column();
+        if (key != Qt::Key_F3 || !Editando(r) || col < 0 || col >= DBGrid1->columnCount()) return;
+        const std::string campo = DBGrid1->column(col).FieldName;
+        if (campo != "CODIGO_ESPECIE1" && campo != "CODIGO_ESPECIE2") return;
+        const db::Value v = PesquisaGlobal(
+            " SELECT /*PRG # 6003*/ SEQUENCIAL_ESPECIE_TITULO \"Código\", CODIGO_ESPECIE \"Sigla\", DESCRICAO \"Descrição\" "
+            "FROM MERIX_FIN.ESPECIE_TITULO",
+            1, false);
+        if (v.isNull()) return;
+        const char* especie = campo == "CODIGO_ESPECIE1" ? "ESPECIE1" : "ESPECIE2";
+        r.FieldByName(especie).AsVariant(v);
+        r.FieldByName(campo).AsVariant(
+            U_MERIX::BuscaCampo("MERIX_FIN.ESPECIE_TITULO", "CODIGO_ESPECIE", "SEQUENCIAL_ESPECIE_TITULO", "", v));
     };
     b_adiciona->OnClick = [this] { b_adicionaClick(true); };
     b_modifica->OnClick = [this] { b_adicionaClick(false); };
