@@ -54,6 +54,22 @@ std::string valorDe(const std::string& c) {
 
 }  // namespace
 
+void entidade::MontaAtualizacao(db::UpdateSQL& u, const std::string& tabela, const std::string& chave,
+                                const std::vector<std::string>& colunas,
+                                const std::function<std::string(const std::string&)>& valor) {
+    std::string cols, vals, sets;
+    for (const std::string& c : colunas) {
+        const std::string v = valor ? valor(c) : ":" + c;
+        cols += (cols.empty() ? "" : ", ") + c;
+        vals += (vals.empty() ? "" : ", ") + v;
+        sets += (sets.empty() ? "" : ", ") + c + " = " + v;
+    }
+    const std::string onde = " WHERE " + chave + " = :OLD_" + chave;
+    u.InsertSQL.setText("INSERT INTO " + tabela + " (" + cols + ") VALUES (" + vals + ")");
+    u.ModifySQL.setText("UPDATE " + tabela + " SET " + sets + onde);
+    u.DeleteSQL.setText("DELETE FROM " + tabela + onde);
+}
+
 TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* owner)
     : TF_DetailGrid2(owner, "F_Entidade2_Transportadora") {
     setCaption(QStringLiteral("Detalhes Transportadora"));
@@ -144,18 +160,9 @@ void TF_Entidade2_Transportadora::CriaDatasets() {
         " AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = T.SEQUENCIAL_CATEGORIA_PEDIDO AND AT.ID_AUTO_TEXTO(+) = T.ID_AUTO_TEXTO"
         " AND B.CODIGO_BANCO(+) = T.CODIGO_BANCO AND T.ID_ENTIDADE = :ID_ENTIDADE");
     {
-        std::string cols = "SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE", vals = ":SEQUENCIAL_TRANSPORTADORA, :ID_ENTIDADE",
-                    sets;
-        for (const std::string& c : ColunasTransportadora()) {
-            cols += ", " + c;
-            vals += ", " + valorDe(c);
-            sets += std::string(sets.empty() ? "" : ", ") + c + " = " + valorDe(c);
-        }
-        UpdQryTransportadora.InsertSQL.setText("INSERT INTO MERIX_VEN.TRANSPORTADORA (" + cols + ") VALUES (" + vals + ")");
-        UpdQryTransportadora.ModifySQL.setText("UPDATE MERIX_VEN.TRANSPORTADORA SET " + sets +
-                                               " WHERE SEQUENCIAL_TRANSPORTADORA = :OLD_SEQUENCIAL_TRANSPORTADORA");
-        UpdQryTransportadora.DeleteSQL.setText(
-            "DELETE FROM MERIX_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :OLD_SEQUENCIAL_TRANSPORTADORA");
+        std::vector<std::string> colunas = {"SEQUENCIAL_TRANSPORTADORA", "ID_ENTIDADE"};
+        colunas.insert(colunas.end(), ColunasTransportadora().begin(), ColunasTransportadora().end());
+        MontaAtualizacao(UpdQryTransportadora, "MERIX_VEN.TRANSPORTADORA", "SEQUENCIAL_TRANSPORTADORA", colunas, valorDe);
     }
     QryTransportadora.UpdateObject = &UpdQryTransportadora;
     dsTransportadora = new ui::TDataSource("dsTransportadora", this, &QryTransportadora);

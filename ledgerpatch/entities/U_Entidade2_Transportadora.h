@@ -24,6 +24,15 @@ class TF_Entidade2_Transportadora_Seguro;
 class TF_Entidade2_Transportadora_Serie;
 class TF_Entidade2_Transportadora_CND;
 
+namespace entidade {
+// The statements of an update object over `tabela` keyed by `chave`: the insert writes `colunas`,
+// the update the same by the old key, the delete by the old key. `valor` gives a column's value
+// expression (":COLUNA" when not given).
+void MontaAtualizacao(db::UpdateSQL& u, const std::string& tabela, const std::string& chave,
+                      const std::vector<std::string>& colunas,
+                      const std::function<std::string(const std::string&)>& valor = {});
+}  // namespace entidade
+
 class TF_Entidade2_Transportadora : public TF_DetailGrid2, public entidade::IJanelaTransportadora {
     Q_OBJECT
 public:

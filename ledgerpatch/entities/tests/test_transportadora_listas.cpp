@@ -11,57 +11,15 @@
 #include "framework/U_MERIX.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
-#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/entities/tests/TransportadoraFixture.h"
 #include "platform/net/tests/LocalServer.h"
 #include "platform/ui/Dispatch.h"
 
 namespace {
 
-struct Janela {
-    explicit Janela(double id) : x(id, false) {
-        t = new TF_Entidade2_Transportadora();
-        t->Show();
-        QApplication::processEvents();
-    }
-    ~Janela() {
-        for (db::Query* q : {&t->QryTransportadora, &t->qryTransportadora_Seguro, &t->qryCND, &t->Q_Rateio_Frete_Compra,
-                             &t->Q_Transportadora_Frete_Venda, &t->qryTransportadora_Serie, &t->Q_SerieEmpresa})
-            if (q->Active()) {
-                if (q->State() != db::dsBrowse) q->Cancel();
-                q->CancelUpdates();
-            }
-        t->Free();
-    }
-    Janela(const Janela&) = delete;
-    Janela& operator=(const Janela&) = delete;
-    db::Field& f(const char* c) { return t->QryTransportadora.FieldByName(c); }
-    Detalhe x;
-    TF_Entidade2_Transportadora* t;
-};
+using Janela = JanelaTransportadora;
 
-// Runs `acao`; false when it ended with a refusal (its box is in the log).
-bool passa(const std::function<void()>& acao) {
-    try {
-        acao();
-        return true;
-    } catch (const ui::EAbort&) {
-        return false;
-    } catch (const db::EAbort&) {
-        return false;
-    }
-}
-
-class TransportadoraListas : public EntidadesBase {
-protected:
-    void SetUp() override {
-        EntidadesBase::SetUp();
-        ui::Messages::script();
-    }
-    void TearDown() override {
-        ui::Messages::unscript();
-        EntidadesBase::TearDown();
-    }
-};
+class TransportadoraListas : public TransportadoraBase {};
 
 TEST_F(TransportadoraListas, WithoutTheInsuranceRightEveryInsuranceButtonRefuses) {
     conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET PERMITE_ALTERAR_DADOS_SEGURO = 0 WHERE USERNAME = 'ANA'");
