@@ -357,8 +357,16 @@ void TF_Entidade2_Transportadora::PostaNoCache() {
     QryTransportadora.Edit();
 }
 
-void TF_Entidade2_Transportadora::AplicaLista(db::Query& q) {
-    fw::EmTransacao(DataModule_Library->Database1, [&q] { q.ApplyUpdates(); });
+void TF_Entidade2_Transportadora::AplicaLista(db::Query& q, bool exclusao) {
+    try {
+        fw::EmTransacao(DataModule_Library->Database1, [&q] { q.ApplyUpdates(); });
+    } catch (...) {
+        if (exclusao)
+            q.CancelUpdates();
+        else if (q.State() == db::dsBrowse && !q.IsEmpty())
+            q.Edit();
+        throw;
+    }
     q.CommitUpdates();
 }
 

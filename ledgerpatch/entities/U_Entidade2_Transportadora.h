@@ -253,8 +253,9 @@ private:
     void EditaTransportadora();
     // Posts the carrier row into the cache when it is edited and puts it back into edit.
     void PostaNoCache();
-    // Commits a list's posted or deleted row at once.
-    void AplicaLista(db::Query& q);
+    // Commits a list's posted or deleted row at once. A refused write puts a posted row back in
+    // edit with what was typed, a deleted one back in the list, and raises.
+    void AplicaLista(db::Query& q, bool exclusao = false);
     db::Field& F(const char* campo) { return QryTransportadora.FieldByName(campo); }
     double Sequencial();
     bool mostrada_ = false;

@@ -186,7 +186,7 @@ void TF_Entidade2_Transportadora::CriaConhecimento() {
         }
     };
     qryTransportadora_Serie.AfterPost = [this](db::Dataset&) { AplicaLista(qryTransportadora_Serie); };
-    qryTransportadora_Serie.AfterDelete = [this](db::Dataset&) { AplicaLista(qryTransportadora_Serie); };
+    qryTransportadora_Serie.AfterDelete = [this](db::Dataset&) { AplicaLista(qryTransportadora_Serie, true); };
     Q_SerieEmpresa.BeforeOpen = [this](db::Dataset&) {
         Q_SerieEmpresa.ParamByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(Sequencial());
     };
@@ -465,7 +465,8 @@ void TF_Entidade2_Transportadora::B_ExcluiSerieEmpresaClick() {
         ui::IDYES)
         return;
     db::Query& q = Q_SerieEmpresa;
-    if (Vazio(q.FieldByName("SERIE_TRANSPORTE")) && Vazio(q.FieldByName("SERIE_TRANSPORTE_FORA_ESTADO"))) {
+    const bool apaga = Vazio(q.FieldByName("SERIE_TRANSPORTE")) && Vazio(q.FieldByName("SERIE_TRANSPORTE_FORA_ESTADO"));
+    if (apaga) {
         q.Delete();
     } else {
         informa("Atenção a Série MDFe da empresa " + q.FieldByName("CODIGO_EMPRESA").AsString() +
@@ -475,7 +476,7 @@ void TF_Entidade2_Transportadora::B_ExcluiSerieEmpresaClick() {
         q.FieldByName("SERIE_MDFE").Clear();
         q.Post();
     }
-    AplicaLista(q);
+    AplicaLista(q, apaga);
     qryTransportadora_Serie.Close();
     qryTransportadora_Serie.Open();
     HabilitaExclusaoSerieMdfe();

@@ -262,8 +262,10 @@ void TF_Entidade2_Transportadora::CriaFrete() {
                       "ESPECIE1", "PERCENTUAL2", "ESPECIE2"});
     Q_Rateio_Frete_Compra.UpdateObject = &Upd_Rateio_Frete_Compra;
     dsRateio = new ui::TDataSource("dsRateio", this, &Q_Rateio_Frete_Compra);
-    Q_Rateio_Frete_Compra.AfterOpen = [](db::Dataset& ds) {
+    Q_Rateio_Frete_Compra.AfterOpen = [this](db::Dataset& ds) {
         for (const char* c : {"PERCENTUAL1", "PERCENTUAL2"}) ds.FieldByName(c).DisplayFormat = "0.###";
+        for (const char* c : {"CODIGO_ESPECIE1", "CODIGO_ESPECIE2"})
+            ds.FieldByName(c).OnChange = [this, c](db::Field&) { RateioSaidaColuna(c); };
     };
     Q_Rateio_Frete_Compra.AfterInsert = [this](db::Dataset& ds) {
         ds.FieldByName("ID_RATEIO_VALOR_FRETE_COMPRA").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_RATEIO_VALOR_FRETE_COMPRA"));
@@ -322,6 +324,11 @@ void TF_Entidade2_Transportadora::CriaFrete() {
                       "ID_CALCULO_TRANSBORDO"});
     Q_Transportadora_Frete_Venda.UpdateObject = &Upd_Transportadora_Frete_Venda;
     dsFreteVenda = new ui::TDataSource("dsFreteVenda", this, &Q_Transportadora_Frete_Venda);
+    // A code typed in a cell shows its name at once (the column's exit).
+    Q_Transportadora_Frete_Venda.AfterOpen = [this](db::Dataset& ds) {
+        for (const char* c : {"CODIGO_EMPRESA", "ID_CALCULO_FRETE", "ID_CALCULO_TRANSBORDO"})
+            ds.FieldByName(c).OnChange = [this, c](db::Field&) { FreteVendaSaidaColuna(c); };
+    };
     Q_Transportadora_Frete_Venda.AfterInsert = [this](db::Dataset& ds) {
         ds.FieldByName("ID_TRANSPORTADORA_FRETE_VENDA").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_TRANSPORTADORA_FRETE_VENDA"));
         ds.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(Sequencial());
@@ -350,7 +357,7 @@ void TF_Entidade2_Transportadora::CriaFrete() {
         }
     };
     Q_Transportadora_Frete_Venda.AfterPost = [this](db::Dataset&) { AplicaLista(Q_Transportadora_Frete_Venda); };
-    Q_Transportadora_Frete_Venda.AfterDelete = [this](db::Dataset&) { AplicaLista(Q_Transportadora_Frete_Venda); };
+    Q_Transportadora_Frete_Venda.AfterDelete = [this](db::Dataset&) { AplicaLista(Q_Transportadora_Frete_Venda, true); };
     DBGrid2->setDataSource(dsFreteVenda);
     DBGrid2->ReadOnly = false;
     DBGrid2->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 60);
@@ -433,6 +440,18 @@ void TF_Entidade2_Transportadora::DBCheckBox1Click() {
     HabilitaCamposCTRC(true);
 }
 
+void TF_Entidade2_Transportadora::RateioSaidaColuna(const std::string& campo) {
+    // A species code typed by hand names its species; an unknown one is left for the row's checks.
+    db::Query& r = Q_Rateio_Frete_Compra;
+    if (!Editando(r)) return;
+    const std::string especie = campo == "CODIGO_ESPECIE1" ? "ESPECIE1" : "ESPECIE2";
+    db::Value id;
+    if (!Vazio(r.FieldByName(campo)))
+        id = U_MERIX::BuscaCampo("MERIX_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE", "",
+                                 r.FieldByName(campo).AsVariant());
+    r.FieldByName(especie).AsVariant(id);
+}
+
 void TF_Entidade2_Transportadora::b_adiciona_rateioClick() {
     if (!b_adiciona_rateio->isEnabled()) return;
     if (QryTransportadora.State() == db::dsInsert) {
@@ -446,7 +465,7 @@ void TF_Entidade2_Transportadora::b_adiciona_rateioClick() {
 void TF_Entidade2_Transportadora::b_exclui_rateioClick() {
     if (!b_exclui_rateio->isEnabled() || Q_Rateio_Frete_Compra.IsEmpty()) return;
     Q_Rateio_Frete_Compra.Delete();
-    AplicaLista(Q_Rateio_Frete_Compra);
+    AplicaLista(Q_Rateio_Frete_Compra, true);
 }
 
 void TF_Entidade2_Transportadora::b_adicionaClick(bool novo) {

@@ -79,7 +79,7 @@ void TF_Entidade2_Transportadora::CriaSeguroCND() {
         if (!q.Eof()) recusa("Atenção! Já possui um seguro cadastrado com a data de validade posterior a esta! ", nullptr);
     };
     qryTransportadora_Seguro.AfterPost = [this](db::Dataset&) { AplicaLista(qryTransportadora_Seguro); };
-    qryTransportadora_Seguro.AfterDelete = [this](db::Dataset&) { AplicaLista(qryTransportadora_Seguro); };
+    qryTransportadora_Seguro.AfterDelete = [this](db::Dataset&) { AplicaLista(qryTransportadora_Seguro, true); };
     grdSeguro->setDataSource(DsQryTransportadora_Seguro);
     const std::pair<const char*, const char*> colunasSeguro[] = {
         {"ID_TRANSPORTADORA_SEGURO", "Código"},        {"NOME_SEGURADORA", "Seguradora"},
@@ -122,7 +122,7 @@ void TF_Entidade2_Transportadora::CriaSeguroCND() {
             recusa("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.", F_CND->edtDataValidade);
     };
     qryCND.AfterPost = [this](db::Dataset&) { AplicaLista(qryCND); };
-    qryCND.AfterDelete = [this](db::Dataset&) { AplicaLista(qryCND); };
+    qryCND.AfterDelete = [this](db::Dataset&) { AplicaLista(qryCND, true); };
     grdCND->setDataSource(dsCND);
     grdCND->addColumn("NUMERO", QStringLiteral("Número"), 160);
     grdCND->addColumn("PROTOCOLO", QStringLiteral("Protocolo"), 160);

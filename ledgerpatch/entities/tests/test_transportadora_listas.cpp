@@ -229,6 +229,61 @@ TEST_F(TransportadoraListas, SaleFreightRowsNeedACompanyAndKnownMethods) {
               "2/2");
 }
 
+// Each list row is written at its post: a row another workstation changed meanwhile is reported,
+// its change kept, and the row stays in edit with what was typed.
+TEST_F(TransportadoraListas, ListRowsChangedByAnotherWorkstationAreReportedAndKept) {
+    struct Caso {
+        const char* lista;
+        std::function<db::Query&(TF_Entidade2_Transportadora&)> dados;
+        const char* campo;
+        const char* nosso;
+        const char* deles;  // statement of the other workstation
+        const char* guardado;
+    };
+    const Caso casos[] = {
+        {"insurance", [](TF_Entidade2_Transportadora& t) -> db::Query& { return t.qryTransportadora_Seguro; },
+         "NUMERO_APOLICE", "AP-NOSSA",
+         "UPDATE MERIX_VEN.TRANSPORTADORA_SEGURO SET NUMERO_APOLICE = 'AP-DELES' WHERE ID_TRANSPORTADORA_SEGURO = 1",
+         "SELECT NUMERO_APOLICE FROM MERIX_VEN.TRANSPORTADORA_SEGURO WHERE ID_TRANSPORTADORA_SEGURO = 1"},
+        {"certificate", [](TF_Entidade2_Transportadora& t) -> db::Query& { return t.qryCND; }, "PROTOCOLO", "P-NOSSO",
+         "UPDATE MERIX_VEN.TRANSPORTADORA_CND SET PROTOCOLO = 'P-DELES' WHERE ID_TRANSPORTADORA_CND = 1",
+         "SELECT PROTOCOLO FROM MERIX_VEN.TRANSPORTADORA_CND WHERE ID_TRANSPORTADORA_CND = 1"},
+        {"apportionment", [](TF_Entidade2_Transportadora& t) -> db::Query& { return t.Q_Rateio_Frete_Compra; },
+         "PERCENTUAL2", "30",
+         "UPDATE MERIX_VEN.RATEIO_VALOR_FRETE_COMPRA SET PERCENTUAL2 = 20 WHERE ID_RATEIO_VALOR_FRETE_COMPRA = 1",
+         "SELECT PERCENTUAL2 FROM MERIX_VEN.RATEIO_VALOR_FRETE_COMPRA WHERE ID_RATEIO_VALOR_FRETE_COMPRA = 1"},
+        {"sale freight", [](TF_Entidade2_Transportadora& t) -> db::Query& { return t.Q_Transportadora_Frete_Venda; },
+         "ID_CALCULO_FRETE", "2",
+         "UPDATE MERIX_VEN.TRANSPORTADORA_FRETE_VENDA SET ID_CALCULO_FRETE = 3 WHERE ID_TRANSPORTADORA_FRETE_VENDA = 1",
+         "SELECT ID_CALCULO_FRETE FROM MERIX_VEN.TRANSPORTADORA_FRETE_VENDA WHERE ID_TRANSPORTADORA_FRETE_VENDA = 1"},
+    };
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lista);
+        Janela j(1008);
+        db::Query& q = c.dados(*j.t);
+        q.First();
+        q.Edit();
+        q.FieldByName(c.campo).AsString(c.nosso);
+        outra->exec(c.deles);
+        try {
+            q.Post();
+            ADD_FAILURE() << "the other workstation's change was not seen";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("alterado por outro usuário"), std::string::npos) << e.what();
+        }
+        EXPECT_NE(valor(c.guardado), c.nosso);
+        EXPECT_NE(q.State(), db::dsBrowse);
+        EXPECT_EQ(q.FieldByName(c.campo).AsString(), c.nosso);
+    }
+    // A deleted row the other workstation changed comes back to the list.
+    Janela j(1008);
+    outra->exec("UPDATE MERIX_VEN.TRANSPORTADORA_CND SET NUMERO = 'CND-DELES' WHERE ID_TRANSPORTADORA_CND = 1");
+    EXPECT_ANY_THROW(j.t->qryCND.Delete());
+    EXPECT_EQ(j.t->qryCND.RecordCount(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_VEN.TRANSPORTADORA_CND WHERE ID_TRANSPORTADORA_CND = 1"), "1");
+}
+
 TEST_F(TransportadoraListas, SubcontractingTypeFollowsThePersonForm) {
     conn->exec("UPDATE MERIX.CONFIG_MERIX SET CTE_VALIDA_CAD_SUBCONTRATADO = 1, CTE_CODIGO_EMPENHO_CF = '2101', "
                "CTE_EMPRESA_TITULO_CF = 1, CTE_ESPECIE_TITULO_CF = 2");
