@@ -58,6 +58,36 @@ TEST_F(Transportadora, DetailButtonOpensCarrier40ShowsItAndSavesAChange) {
     EXPECT_EQ(cur->value(1).asString(), "1");
 }
 
+TEST_F(Transportadora, DetailButtonOnAnEntityWithoutCarrierSavesItsNewCarrier) {
+    entidade::RegistraJanelasTipos();
+    Detalhe x(1010, false);
+    EXPECT_FALSE(x.d->cbTransportadora->isChecked());
+    x.d->rbTransportadora->setChecked(true);
+    QApplication::processEvents();
+    bool vazia = false;
+    modal::Watch w([&](QWidget* janela) {
+        auto* t = qobject_cast<TF_Entidade2_Transportadora*>(janela);
+        ASSERT_NE(t, nullptr);
+        vazia = t->QryTransportadora.IsEmpty() && t->edtPlaca->text().remove('_').trimmed().isEmpty();
+        t->QryTransportadora.Edit();
+        t->QryTransportadora.FieldByName("PLACA_VEICULO").AsString("BOI 1D00");
+        t->B_GravaClick();
+    });
+    EXPECT_TRUE(ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); }));
+    EXPECT_TRUE(w.fired());
+    EXPECT_TRUE(vazia);
+    EXPECT_TRUE(x.d->cbTransportadora->isChecked()) << "the entity reloaded with its new kind";
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto cur = outra->execute("SELECT T.SEQUENCIAL_TRANSPORTADORA, T.PLACA_VEICULO, COUNT(R.ID_RELACIONAMENTO_ENTIDADE) "
+                              "FROM MERIX_VEN.TRANSPORTADORA T, MERIX_VEN.RELACIONAMENTO_ENTIDADE R "
+                              "WHERE R.ID_ENTIDADE(+) = T.ID_ENTIDADE AND R.ID_TIPO_ENTIDADE(+) = 4 AND T.ID_ENTIDADE = 1010 "
+                              "GROUP BY T.SEQUENCIAL_TRANSPORTADORA, T.PLACA_VEICULO");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).asString(), "1010");
+    EXPECT_EQ(cur->value(1).asString(), "BOI 1D00");
+    EXPECT_EQ(cur->value(2).asString(), "1");
+}
+
 TEST_F(Transportadora, NewCarrierTakesTheEntityCodeItsDataAndDefaultsAndOneRelation) {
     Janela j(1010);
     EXPECT_TRUE(j.t->QryTransportadora.IsEmpty());
