@@ -496,6 +496,21 @@ TEST_F(TransportadoraCartao, MissingDataOrSettingsSendNothingAndLogNothing) {
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_MAT.INTEGRACAO_LOG"), antes);
 }
 
+TEST_F(TransportadoraCartao, WithoutTheServicesAddressBothCallsSaySoAndLogNothing) {
+    qunsetenv("ERP_PAMCARD_ENDPOINT");
+    Janela j(1008);
+    for (bool inclusao : {false, true}) {
+        SCOPED_TRACE(inclusao);
+        try {
+            inclusao ? j.t->SpeedButton3Click() : j.t->SpeedButton2Click();
+            ADD_FAILURE() << "called";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), "O endereço do serviço PamCard não está configurado (pamcard/endpoint).");
+        }
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_MAT.INTEGRACAO_LOG"), "0");
+}
+
 TEST_F(TransportadoraCartao, AShortAnswerGivesEmptyValuesAndAFaultLeavesTheRowAlone) {
     auto s = servico({{"mensagem.codigo", "0"}});
     Janela j(1008);
