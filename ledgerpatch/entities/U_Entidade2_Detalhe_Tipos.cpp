@@ -307,7 +307,7 @@ void TF_Entidade2_Detalhe::CopiaTipos(const TEntidade& e) {
         {Transportadora,
          "UPDATE MERIX_VEN.TRANSPORTADORA SET RAZAO_SOCIAL = :NOME, ENDERECO = :ENDERECO, NUMERO = :NUMERO, "
          "BAIRRO = :BAIRRO, CIDADE = :CIDADE, CEP = :CEP, UF = :UF, CGC = :CGC, INSCRICAO_ESTADUAL = :IE, "
-         "TELEFONE = :FONE, FAX = :FAX WHERE ID_ENTIDADE = :ID_ENTIDADE"},
+         "TELEFONE = :FONE, FAX = :FAX WHERE SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"},
     };
     for (const Copia& c : copias) {
         if (!PossuiTipo(c.tipo)) continue;
@@ -338,7 +338,9 @@ void TF_Entidade2_Detalhe::CopiaTipos(const TEntidade& e) {
             else
                 q.ParamByName("DATA_NASCIMENTO").Clear();
         }
-        q.ParamByName("ID_ENTIDADE").AsInteger(e.ID);
+        if (q.Params.FindParam("ID_ENTIDADE")) q.ParamByName("ID_ENTIDADE").AsInteger(e.ID);
+        if (q.Params.FindParam("SEQUENCIAL_TRANSPORTADORA"))
+            q.ParamByName("SEQUENCIAL_TRANSPORTADORA").AsVariant(qryTransportadora.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsVariant());
         q.ExecSQL();
     }
 }

@@ -2,7 +2,10 @@
 // with its rules in order, the manager lookup and closing.
 #include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
 
+#include <QTabBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "framework/Rotinas.h"
 #include "framework/Telas.h"
@@ -51,6 +54,22 @@ std::string valorDe(const std::string& c) {
 
 }  // namespace
 
+void entidade::MontaAtualizacao(db::UpdateSQL& u, const std::string& tabela, const std::string& chave,
+                                const std::vector<std::string>& colunas,
+                                const std::function<std::string(const std::string&)>& valor) {
+    std::string cols, vals, sets;
+    for (const std::string& c : colunas) {
+        const std::string v = valor ? valor(c) : ":" + c;
+        cols += (cols.empty() ? "" : ", ") + c;
+        vals += (vals.empty() ? "" : ", ") + v;
+        sets += (sets.empty() ? "" : ", ") + c + " = " + v;
+    }
+    const std::string onde = " WHERE " + chave + " = :OLD_" + chave;
+    u.InsertSQL.setText("INSERT INTO " + tabela + " (" + cols + ") VALUES (" + vals + ")");
+    u.ModifySQL.setText("UPDATE " + tabela + " SET " + sets + onde);
+    u.DeleteSQL.setText("DELETE FROM " + tabela + onde);
+}
+
 TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* owner)
     : TF_DetailGrid2(owner, "F_Entidade2_Transportadora") {
     setCaption(QStringLiteral("Detalhes Transportadora"));
@@ -98,7 +117,9 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* owner)
     PageControl1->setActivePage(TabSheet1);
     rdgTipoSubcontratoClick();
     F_Entidade2_Transportadora = this;
-    resize(763, 582);
+    // 763 x 582 at least; wider where the five tab captions need it, taller where the fields do.
+    resize(std::max({763, sizeHint().width(), PageControl1->tabBar()->sizeHint().width() + 24}),
+           std::max(582, sizeHint().height()));
 }
 
 TF_Entidade2_Transportadora::~TF_Entidade2_Transportadora() {
@@ -139,18 +160,9 @@ void TF_Entidade2_Transportadora::CriaDatasets() {
         " AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = T.SEQUENCIAL_CATEGORIA_PEDIDO AND AT.ID_AUTO_TEXTO(+) = T.ID_AUTO_TEXTO"
         " AND B.CODIGO_BANCO(+) = T.CODIGO_BANCO AND T.ID_ENTIDADE = :ID_ENTIDADE");
     {
-        std::string cols = "SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE", vals = ":SEQUENCIAL_TRANSPORTADORA, :ID_ENTIDADE",
-                    sets;
-        for (const std::string& c : ColunasTransportadora()) {
-            cols += ", " + c;
-            vals += ", " + valorDe(c);
-            sets += std::string(sets.empty() ? "" : ", ") + c + " = " + valorDe(c);
-        }
-        UpdQryTransportadora.InsertSQL.setText("INSERT INTO MERIX_VEN.TRANSPORTADORA (" + cols + ") VALUES (" + vals + ")");
-        UpdQryTransportadora.ModifySQL.setText("UPDATE MERIX_VEN.TRANSPORTADORA SET " + sets +
-                                               " WHERE SEQUENCIAL_TRANSPORTADORA = :OLD_SEQUENCIAL_TRANSPORTADORA");
-        UpdQryTransportadora.DeleteSQL.setText(
-            "DELETE FROM MERIX_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :OLD_SEQUENCIAL_TRANSPORTADORA");
+        std::vector<std::string> colunas = {"SEQUENCIAL_TRANSPORTADORA", "ID_ENTIDADE"};
+        colunas.insert(colunas.end(), ColunasTransportadora().begin(), ColunasTransportadora().end());
+        MontaAtualizacao(UpdQryTransportadora, "MERIX_VEN.TRANSPORTADORA", "SEQUENCIAL_TRANSPORTADORA", colunas, valorDe);
     }
     QryTransportadora.UpdateObject = &UpdQryTransportadora;
     dsTransportadora = new ui::TDataSource("dsTransportadora", this, &QryTransportadora);
@@ -264,6 +276,12 @@ void TF_Entidade2_Transportadora::CriaControles() {
     auto* monitoramento = new QVBoxLayout(TabSheet4);
     monitoramento->addWidget(DBCheckBox3);
     monitoramento->addStretch(1);
+    MenuLista(DBGrid1, [this] { b_adiciona_rateioClick(); }, {}, [this] { b_exclui_rateioClick(); });
+    MenuLista(DBGrid2, [this] { b_adicionaClick(true); }, [this] { b_adicionaClick(false); }, [this] { b_excluiClick(); });
+    MenuLista(cxgConfigEmpresa, [this] { SerieCte(0); }, [this] { SerieCte(1); }, [this] { SerieCte(2); });
+    MenuLista(grdSeguro, [this] { Seguro(0); }, [this] { Seguro(1); }, [this] { Seguro(2); });
+    MenuLista(grdCND, [this] { CND(0); }, [this] { CND(1); }, [this] { CND(2); });
+    MenuLista(cxGridSerieEmpresa, [this] { B_IncluiSerieEmpresaClick(); }, {}, [this] { B_ExcluiSerieEmpresaClick(); });
     FirstTabField = edtPlaca;
     dsTransportadora->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaGrava(); };
     dsTransportadora->OnStateChange = [this](db::DataSource&) { HabilitaGrava(); };
@@ -315,6 +333,20 @@ void TF_Entidade2_Transportadora::HabilitaGrava() {
     Grava1->setEnabled(pode);
 }
 
+void TF_Entidade2_Transportadora::MenuLista(QWidget* grade, std::function<void()> adiciona,
+                                            std::function<void()> modifica, std::function<void()> exclui) {
+    auto* menu = new ui::TPopupMenu(grade);
+    // A refusal inside an item ends that item only.
+    auto item = [](std::function<void()> f) {
+        return [f] { ui::dispatch(f); };
+    };
+    menu->add("Adiciona", QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert), item(std::move(adiciona)));
+    if (modifica)
+        menu->add("Modifica", QStringLiteral("&Modifica"), QKeySequence(Qt::ALT | Qt::Key_Return), item(std::move(modifica)));
+    menu->add("Exclui", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), item(std::move(exclui)));
+    ui::setPopupMenu(grade, menu);
+}
+
 void TF_Entidade2_Transportadora::EditaTransportadora() {
     if (!Editando(QryTransportadora)) QryTransportadora.Edit();
 }
@@ -325,8 +357,16 @@ void TF_Entidade2_Transportadora::PostaNoCache() {
     QryTransportadora.Edit();
 }
 
-void TF_Entidade2_Transportadora::AplicaLista(db::Query& q) {
-    fw::EmTransacao(DataModule_Library->Database1, [&q] { q.ApplyUpdates(); });
+void TF_Entidade2_Transportadora::AplicaLista(db::Query& q, bool exclusao) {
+    try {
+        fw::EmTransacao(DataModule_Library->Database1, [&q] { q.ApplyUpdates(); });
+    } catch (...) {
+        if (exclusao)
+            q.CancelUpdates();
+        else if (q.State() == db::dsBrowse && !q.IsEmpty())
+            q.Edit();
+        throw;
+    }
     q.CommitUpdates();
 }
 

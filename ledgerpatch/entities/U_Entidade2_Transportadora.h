@@ -24,6 +24,15 @@ class TF_Entidade2_Transportadora_Seguro;
 class TF_Entidade2_Transportadora_Serie;
 class TF_Entidade2_Transportadora_CND;
 
+namespace entidade {
+// The statements of an update object over `tabela` keyed by `chave`: the insert writes `colunas`,
+// the update the same by the old key, the delete by the old key. `valor` gives a column's value
+// expression (":COLUNA" when not given).
+void MontaAtualizacao(db::UpdateSQL& u, const std::string& tabela, const std::string& chave,
+                      const std::vector<std::string>& colunas,
+                      const std::function<std::string(const std::string&)>& valor = {});
+}  // namespace entidade
+
 class TF_Entidade2_Transportadora : public TF_DetailGrid2, public entidade::IJanelaTransportadora {
     Q_OBJECT
 public:
@@ -227,6 +236,9 @@ public:
     TF_Entidade2_Transportadora_CND* F_CND = nullptr;
 
 private:
+    // A list's popup: "&Adiciona" (Insert), "&Modifica" (Alt+Enter, when given), "&Exclui" (Ctrl+Del).
+    void MenuLista(QWidget* grade, std::function<void()> adiciona, std::function<void()> modifica,
+                   std::function<void()> exclui);
     void CriaDatasets();
     void CriaControles();
     void CriaFrete();
@@ -241,8 +253,9 @@ private:
     void EditaTransportadora();
     // Posts the carrier row into the cache when it is edited and puts it back into edit.
     void PostaNoCache();
-    // Commits a list's posted or deleted row at once.
-    void AplicaLista(db::Query& q);
+    // Commits a list's posted or deleted row at once. A refused write puts a posted row back in
+    // edit with what was typed, a deleted one back in the list, and raises.
+    void AplicaLista(db::Query& q, bool exclusao = false);
     db::Field& F(const char* campo) { return QryTransportadora.FieldByName(campo); }
     double Sequencial();
     bool mostrada_ = false;

@@ -26,6 +26,7 @@ TF_Entidade2_Transportadora_CND::TF_Entidade2_Transportadora_CND(QWidget* owner)
     edtDataValidade->setDataSource(dsCND);
     edtDataValidade->setDataField("DATA_VALIDADE");
     FirstTabField = edtNome;
+    resize(360, sizeHint().height());
     F_Entidade2_Transportadora_CND = this;
 }
 

@@ -24,20 +24,30 @@ std::string digitos(const std::string& s) {
     return r;
 }
 
-std::string sem(std::string s, char c) {
+[[maybe_unused]] std::string sem(std::string s, char c) {
     std::erase(s, c);
     return s;
 }
 
-// The phone as stored, "(DD) NNNN-NNNN": "0" and the area code, and the number without hyphens.
+// The phone as stored, "(DD)NNNN-NNNN" or "(DD) NNNN-NNNN": "0" and the area code, and the
+// number's digits after the area code (a blank after it is not part of the number), at most 13.
 std::pair<std::string, std::string> partesFone(const std::string& fone) {
     const std::string ddd = "0" + (fone.size() >= 3 ? fone.substr(1, 2) : std::string());
-    const std::string semHifen = sem(fone, '-');
-    return {ddd, semHifen.size() > 4 ? semHifen.substr(4, 13) : std::string()};
+    const size_t fecha = fone.find(')');
+    const std::string numero = digitos(fone.substr(fecha == std::string::npos ? std::min<size_t>(4, fone.size()) : fecha + 1));
+    return {ddd, numero.substr(0, 13)};
 }
 
 std::string dataTexto(const db::Field& f) {
     return f.IsNull() ? std::string() : db::formatDateTime("dd/mm/yyyy", f.AsFloat());
+}
+
+// This workstation's date and time, as the log and the card's status take them.
+double Agora() {
+    const std::time_t t = std::time(nullptr);
+    std::tm l{};
+    localtime_r(&t, &l);
+    return db::encodeDate(l.tm_year + 1900, l.tm_mon + 1, l.tm_mday) + (l.tm_hour * 3600 + l.tm_min * 60 + l.tm_sec) / 86400.0;
 }
 
 }  // namespace
@@ -218,14 +228,8 @@ void TF_Entidade2_Transportadora::GravaLogIntegracao(TContext contexto, const st
     std::string envio;
     for (const RFields& f : pedido) envio += TTComunicacaoPamCard::fieldsTitle(f.field) + " = " + f.value + "\r";
     const bool consulta = contexto == cFinCard;
-    double quando = 0;
-    {
-        const std::time_t t = std::time(nullptr);
-        std::tm l{};
-        localtime_r(&t, &l);
-        quando = db::encodeDate(l.tm_year + 1900, l.tm_mon + 1, l.tm_mday) +
-                 (consulta ? 0.0 : (l.tm_hour * 3600 + l.tm_min * 60 + l.tm_sec) / 86400.0);
-    }
+    const double agora = Agora();
+    const double quando = consulta ? double(int64_t(agora)) : agora;
     Q_InsertLog.ParamByName("ID_INTEGRACAO_RECURSO").AsVariant(Q_VerificaRecurso.FieldByName("ID_INTEGRACAO_RECURSO").AsVariant());
     Q_InsertLog.ParamByName("TIMESTAMP_LOG").AsDateTime(db::DateTime{quando});
     Q_InsertLog.ParamByName("IDENTIFICADOR").AsString(TTComunicacaoPamCard::contextTitle(contexto));
@@ -253,7 +257,7 @@ void TF_Entidade2_Transportadora::SpeedButton2Click() {
     auto par = [&r](size_t i) { return i < r->return_.size() ? r->return_[i].valor : std::string(); };
     ui::Messages::ShowMessage(par(1));
     EditaTransportadora();
-    F("STATUS").AsString(par(6) + " - " + db::formatDateTime("dd/mm/yyyy hh:nn:ss", U_MERIX::DataHoraServidor()));
+    F("STATUS").AsString(par(6) + " - " + db::formatDateTime("dd/mm/yyyy hh:nn:ss", Agora()));
     // Kept in the carrier row at once, through the carrier's own checks.
     QryTransportadora.Post();
     fw::EmTransacao(DataModule_Library->Database1, [this] { QryTransportadora.ApplyUpdates(); });

@@ -157,17 +157,9 @@ void TF_Entidade2_Transportadora::CriaConhecimento() {
     }
     qryTransportadora_Serie.Name = "qryTransportadora_Serie";
     Q_SerieEmpresa.Name = "Q_SerieEmpresa";
-    updQryTransportadora_Serie.InsertSQL.setText(
-        "INSERT INTO MERIX_VEN.TRANSPORTADORA_CTE (SEQUENCIAL_TRANSPORTADORA_CTE, SEQUENCIAL_TRANSPORTADORA, CODIGO_EMPRESA, "
-        "SERIE_TRANSPORTE, SERIE_TRANSPORTE_FORA_ESTADO, SERIE_MDFE) VALUES (:SEQUENCIAL_TRANSPORTADORA_CTE, "
-        ":SEQUENCIAL_TRANSPORTADORA, :CODIGO_EMPRESA, :SERIE_TRANSPORTE, :SERIE_TRANSPORTE_FORA_ESTADO, :SERIE_MDFE)");
-    updQryTransportadora_Serie.ModifySQL.setText(
-        "UPDATE MERIX_VEN.TRANSPORTADORA_CTE SET SEQUENCIAL_TRANSPORTADORA_CTE = :SEQUENCIAL_TRANSPORTADORA_CTE, "
-        "SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA, CODIGO_EMPRESA = :CODIGO_EMPRESA, "
-        "SERIE_TRANSPORTE = :SERIE_TRANSPORTE, SERIE_TRANSPORTE_FORA_ESTADO = :SERIE_TRANSPORTE_FORA_ESTADO, "
-        "SERIE_MDFE = :SERIE_MDFE WHERE SEQUENCIAL_TRANSPORTADORA_CTE = :OLD_SEQUENCIAL_TRANSPORTADORA_CTE");
-    updQryTransportadora_Serie.DeleteSQL.setText(
-        "DELETE FROM MERIX_VEN.TRANSPORTADORA_CTE WHERE SEQUENCIAL_TRANSPORTADORA_CTE = :OLD_SEQUENCIAL_TRANSPORTADORA_CTE");
+    MontaAtualizacao(updQryTransportadora_Serie, "MERIX_VEN.TRANSPORTADORA_CTE", "SEQUENCIAL_TRANSPORTADORA_CTE",
+                     {"SEQUENCIAL_TRANSPORTADORA_CTE", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA", "SERIE_TRANSPORTE",
+                      "SERIE_TRANSPORTE_FORA_ESTADO", "SERIE_MDFE"});
     qryTransportadora_Serie.UpdateObject = &updQryTransportadora_Serie;
     UPD_SerieEmpresa.InsertSQL.setText(
         "INSERT INTO MERIX_VEN.TRANSPORTADORA_CTE (SEQUENCIAL_TRANSPORTADORA_CTE, SEQUENCIAL_TRANSPORTADORA, CODIGO_EMPRESA, "
@@ -194,7 +186,7 @@ void TF_Entidade2_Transportadora::CriaConhecimento() {
         }
     };
     qryTransportadora_Serie.AfterPost = [this](db::Dataset&) { AplicaLista(qryTransportadora_Serie); };
-    qryTransportadora_Serie.AfterDelete = [this](db::Dataset&) { AplicaLista(qryTransportadora_Serie); };
+    qryTransportadora_Serie.AfterDelete = [this](db::Dataset&) { AplicaLista(qryTransportadora_Serie, true); };
     Q_SerieEmpresa.BeforeOpen = [this](db::Dataset&) {
         Q_SerieEmpresa.ParamByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(Sequencial());
     };
@@ -473,7 +465,8 @@ void TF_Entidade2_Transportadora::B_ExcluiSerieEmpresaClick() {
         ui::IDYES)
         return;
     db::Query& q = Q_SerieEmpresa;
-    if (Vazio(q.FieldByName("SERIE_TRANSPORTE")) && Vazio(q.FieldByName("SERIE_TRANSPORTE_FORA_ESTADO"))) {
+    const bool apaga = Vazio(q.FieldByName("SERIE_TRANSPORTE")) && Vazio(q.FieldByName("SERIE_TRANSPORTE_FORA_ESTADO"));
+    if (apaga) {
         q.Delete();
     } else {
         informa("Atenção a Série MDFe da empresa " + q.FieldByName("CODIGO_EMPRESA").AsString() +
@@ -483,7 +476,7 @@ void TF_Entidade2_Transportadora::B_ExcluiSerieEmpresaClick() {
         q.FieldByName("SERIE_MDFE").Clear();
         q.Post();
     }
-    AplicaLista(q);
+    AplicaLista(q, apaga);
     qryTransportadora_Serie.Close();
     qryTransportadora_Serie.Open();
     HabilitaExclusaoSerieMdfe();

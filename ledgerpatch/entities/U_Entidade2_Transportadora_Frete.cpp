@@ -1,6 +1,8 @@
 // The carrier's freight: purchase-freight method and transport receipt, the apportionment of
 // purchase freight, sale-freight methods per company, the monitoring fee, the e-mail template,
 // and subcontracting with its payable company, title species and account.
+#include <QItemSelectionModel>
+
 #include "framework/Transacao.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
@@ -255,20 +257,15 @@ void TF_Entidade2_Transportadora::CriaFrete() {
         "FROM MERIX_VEN.RATEIO_VALOR_FRETE_COMPRA R, MERIX_FIN.ESPECIE_TITULO E1, MERIX_FIN.ESPECIE_TITULO E2 "
         "WHERE E1.SEQUENCIAL_ESPECIE_TITULO(+) = R.ESPECIE1 AND E2.SEQUENCIAL_ESPECIE_TITULO(+) = R.ESPECIE2 "
         "AND R.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA ORDER BY R.ID_RATEIO_VALOR_FRETE_COMPRA");
-    Upd_Rateio_Frete_Compra.InsertSQL.setText(
-        "INSERT INTO MERIX_VEN.RATEIO_VALOR_FRETE_COMPRA (ID_RATEIO_VALOR_FRETE_COMPRA, SEQUENCIAL_TRANSPORTADORA, "
-        "CODIGO_EMPRESA, PERCENTUAL1, ESPECIE1, PERCENTUAL2, ESPECIE2) VALUES (:ID_RATEIO_VALOR_FRETE_COMPRA, "
-        ":SEQUENCIAL_TRANSPORTADORA, :CODIGO_EMPRESA, :PERCENTUAL1, :ESPECIE1, :PERCENTUAL2, :ESPECIE2)");
-    Upd_Rateio_Frete_Compra.ModifySQL.setText(
-        "UPDATE MERIX_VEN.RATEIO_VALOR_FRETE_COMPRA SET SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA, "
-        "CODIGO_EMPRESA = :CODIGO_EMPRESA, PERCENTUAL1 = :PERCENTUAL1, ESPECIE1 = :ESPECIE1, PERCENTUAL2 = :PERCENTUAL2, "
-        "ESPECIE2 = :ESPECIE2 WHERE ID_RATEIO_VALOR_FRETE_COMPRA = :OLD_ID_RATEIO_VALOR_FRETE_COMPRA");
-    Upd_Rateio_Frete_Compra.DeleteSQL.setText(
-        "DELETE FROM MERIX_VEN.RATEIO_VALOR_FRETE_COMPRA WHERE ID_RATEIO_VALOR_FRETE_COMPRA = :OLD_ID_RATEIO_VALOR_FRETE_COMPRA");
+    MontaAtualizacao(Upd_Rateio_Frete_Compra, "MERIX_VEN.RATEIO_VALOR_FRETE_COMPRA", "ID_RATEIO_VALOR_FRETE_COMPRA",
+                     {"ID_RATEIO_VALOR_FRETE_COMPRA", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA", "PERCENTUAL1",
+                      "ESPECIE1", "PERCENTUAL2", "ESPECIE2"});
     Q_Rateio_Frete_Compra.UpdateObject = &Upd_Rateio_Frete_Compra;
     dsRateio = new ui::TDataSource("dsRateio", this, &Q_Rateio_Frete_Compra);
-    Q_Rateio_Frete_Compra.AfterOpen = [](db::Dataset& ds) {
+    Q_Rateio_Frete_Compra.AfterOpen = [this](db::Dataset& ds) {
         for (const char* c : {"PERCENTUAL1", "PERCENTUAL2"}) ds.FieldByName(c).DisplayFormat = "0.###";
+        for (const char* c : {"CODIGO_ESPECIE1", "CODIGO_ESPECIE2"})
+            ds.FieldByName(c).OnChange = [this, c](db::Field&) { RateioSaidaColuna(c); };
     };
     Q_Rateio_Frete_Compra.AfterInsert = [this](db::Dataset& ds) {
         ds.FieldByName("ID_RATEIO_VALOR_FRETE_COMPRA").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_RATEIO_VALOR_FRETE_COMPRA"));
@@ -322,19 +319,16 @@ void TF_Entidade2_Transportadora::CriaFrete() {
         "MERIX_VEN.CALCULO_FRETE C, MERIX_VEN.CALCULO_FRETE CT WHERE E.CODIGO_EMPRESA(+) = FV.CODIGO_EMPRESA "
         "AND C.ID_CALCULO_FRETE(+) = FV.ID_CALCULO_FRETE AND CT.ID_CALCULO_FRETE(+) = FV.ID_CALCULO_TRANSBORDO "
         "AND FV.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA ORDER BY FV.CODIGO_EMPRESA");
-    Upd_Transportadora_Frete_Venda.InsertSQL.setText(
-        "INSERT INTO MERIX_VEN.TRANSPORTADORA_FRETE_VENDA (ID_TRANSPORTADORA_FRETE_VENDA, SEQUENCIAL_TRANSPORTADORA, "
-        "CODIGO_EMPRESA, ID_CALCULO_FRETE, ID_CALCULO_TRANSBORDO) VALUES (:ID_TRANSPORTADORA_FRETE_VENDA, "
-        ":SEQUENCIAL_TRANSPORTADORA, :CODIGO_EMPRESA, :ID_CALCULO_FRETE, :ID_CALCULO_TRANSBORDO)");
-    Upd_Transportadora_Frete_Venda.ModifySQL.setText(
-        "UPDATE MERIX_VEN.TRANSPORTADORA_FRETE_VENDA SET ID_TRANSPORTADORA_FRETE_VENDA = :ID_TRANSPORTADORA_FRETE_VENDA, "
-        "SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA, CODIGO_EMPRESA = :CODIGO_EMPRESA, "
-        "ID_CALCULO_FRETE = :ID_CALCULO_FRETE, ID_CALCULO_TRANSBORDO = :ID_CALCULO_TRANSBORDO "
-        "WHERE ID_TRANSPORTADORA_FRETE_VENDA = :OLD_ID_TRANSPORTADORA_FRETE_VENDA");
-    Upd_Transportadora_Frete_Venda.DeleteSQL.setText(
-        "DELETE FROM MERIX_VEN.TRANSPORTADORA_FRETE_VENDA WHERE ID_TRANSPORTADORA_FRETE_VENDA = :OLD_ID_TRANSPORTADORA_FRETE_VENDA");
+    MontaAtualizacao(Upd_Transportadora_Frete_Venda, "MERIX_VEN.TRANSPORTADORA_FRETE_VENDA", "ID_TRANSPORTADORA_FRETE_VENDA",
+                     {"ID_TRANSPORTADORA_FRETE_VENDA", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA", "ID_CALCULO_FRETE",
+                      "ID_CALCULO_TRANSBORDO"});
     Q_Transportadora_Frete_Venda.UpdateObject = &Upd_Transportadora_Frete_Venda;
     dsFreteVenda = new ui::TDataSource("dsFreteVenda", this, &Q_Transportadora_Frete_Venda);
+    // A code typed in a cell shows its name at once (the column's exit).
+    Q_Transportadora_Frete_Venda.AfterOpen = [this](db::Dataset& ds) {
+        for (const char* c : {"CODIGO_EMPRESA", "ID_CALCULO_FRETE", "ID_CALCULO_TRANSBORDO"})
+            ds.FieldByName(c).OnChange = [this, c](db::Field&) { FreteVendaSaidaColuna(c); };
+    };
     Q_Transportadora_Frete_Venda.AfterInsert = [this](db::Dataset& ds) {
         ds.FieldByName("ID_TRANSPORTADORA_FRETE_VENDA").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_TRANSPORTADORA_FRETE_VENDA"));
         ds.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(Sequencial());
@@ -363,7 +357,7 @@ void TF_Entidade2_Transportadora::CriaFrete() {
         }
     };
     Q_Transportadora_Frete_Venda.AfterPost = [this](db::Dataset&) { AplicaLista(Q_Transportadora_Frete_Venda); };
-    Q_Transportadora_Frete_Venda.AfterDelete = [this](db::Dataset&) { AplicaLista(Q_Transportadora_Frete_Venda); };
+    Q_Transportadora_Frete_Venda.AfterDelete = [this](db::Dataset&) { AplicaLista(Q_Transportadora_Frete_Venda, true); };
     DBGrid2->setDataSource(dsFreteVenda);
     DBGrid2->ReadOnly = false;
     DBGrid2->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 60);
@@ -376,6 +370,29 @@ void TF_Entidade2_Transportadora::CriaFrete() {
         if (key != Qt::Key_F3) return;
         const int col = DBGrid2->currentIndex().column();
         if (col >= 0 && col < DBGrid2->columnCount()) FreteVendaPesquisa(DBGrid2->column(col).FieldName);
+    };
+    // The status line names the search of the column the cursor is in.
+    QObject::connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                     [this](const QModelIndex& atual, const QModelIndex&) {
+                         const int col = atual.column();
+                         FreteVendaEntradaColuna(col >= 0 && col < DBGrid2->columnCount() ? DBGrid2->column(col).FieldName
+                                                                                          : std::string());
+                     });
+    DBGrid1->OnKeyUp = [this](int key) {
+        db::Query& r = Q_Rateio_Frete_Compra;
+        const int col = DBGrid1->currentIndex().column();
+        if (key != Qt::Key_F3 || !Editando(r) || col < 0 || col >= DBGrid1->columnCount()) return;
+        const std::string campo = DBGrid1->column(col).FieldName;
+        if (campo != "CODIGO_ESPECIE1" && campo != "CODIGO_ESPECIE2") return;
+        const db::Value v = PesquisaGlobal(
+            " SELECT /*PRG # 6003*/ SEQUENCIAL_ESPECIE_TITULO \"Código\", CODIGO_ESPECIE \"Sigla\", DESCRICAO \"Descrição\" "
+            "FROM MERIX_FIN.ESPECIE_TITULO",
+            1, false);
+        if (v.isNull()) return;
+        const char* especie = campo == "CODIGO_ESPECIE1" ? "ESPECIE1" : "ESPECIE2";
+        r.FieldByName(especie).AsVariant(v);
+        r.FieldByName(campo).AsVariant(
+            U_MERIX::BuscaCampo("MERIX_FIN.ESPECIE_TITULO", "CODIGO_ESPECIE", "SEQUENCIAL_ESPECIE_TITULO", "", v));
     };
     b_adiciona->OnClick = [this] { b_adicionaClick(true); };
     b_modifica->OnClick = [this] { b_adicionaClick(false); };
@@ -423,6 +440,18 @@ void TF_Entidade2_Transportadora::DBCheckBox1Click() {
     HabilitaCamposCTRC(true);
 }
 
+void TF_Entidade2_Transportadora::RateioSaidaColuna(const std::string& campo) {
+    // A species code typed by hand names its species; an unknown one is left for the row's checks.
+    db::Query& r = Q_Rateio_Frete_Compra;
+    if (!Editando(r)) return;
+    const std::string especie = campo == "CODIGO_ESPECIE1" ? "ESPECIE1" : "ESPECIE2";
+    db::Value id;
+    if (!Vazio(r.FieldByName(campo)))
+        id = U_MERIX::BuscaCampo("MERIX_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE", "",
+                                 r.FieldByName(campo).AsVariant());
+    r.FieldByName(especie).AsVariant(id);
+}
+
 void TF_Entidade2_Transportadora::b_adiciona_rateioClick() {
     if (!b_adiciona_rateio->isEnabled()) return;
     if (QryTransportadora.State() == db::dsInsert) {
@@ -436,7 +465,7 @@ void TF_Entidade2_Transportadora::b_adiciona_rateioClick() {
 void TF_Entidade2_Transportadora::b_exclui_rateioClick() {
     if (!b_exclui_rateio->isEnabled() || Q_Rateio_Frete_Compra.IsEmpty()) return;
     Q_Rateio_Frete_Compra.Delete();
-    AplicaLista(Q_Rateio_Frete_Compra);
+    AplicaLista(Q_Rateio_Frete_Compra, true);
 }
 
 void TF_Entidade2_Transportadora::b_adicionaClick(bool novo) {
@@ -612,7 +641,8 @@ bool TF_Entidade2_Transportadora::ValidaTipoSubcontratacao(int indice) {
             if (indice == 2) contaPadrao("CTE_CODIGO_EMPENHO_CIOT");
             return true;
         }
-        escolhe(F("TIPO_SUBCONTRATACAO").AsString() == "CI" ? 2 : 0);
+        // The choice has been written already: what the row held before it decides.
+        escolhe(F("TIPO_SUBCONTRATACAO").OldValue().asString() == "CI" ? 2 : 0);
         aviso("Para Transportadora do tipo Fisica só é permitido selecionar os Tipos Subcontratação - Conta Corrente e "
               "CIOT Manual.",
               ui::MB_ICONINFORMATION);

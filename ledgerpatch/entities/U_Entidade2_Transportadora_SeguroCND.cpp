@@ -30,23 +30,10 @@ void TF_Entidade2_Transportadora::CriaSeguroCND() {
     qryTransportadora_Seguro.SQL.Add(
         "SELECT * FROM MERIX_VEN.TRANSPORTADORA_SEGURO WHERE SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA "
         "ORDER BY ID_TRANSPORTADORA_SEGURO");
-    const std::string colunas =
-        "ID_TRANSPORTADORA_SEGURO, SEQUENCIAL_TRANSPORTADORA, ID_SEGURADORA, NOME_SEGURADORA, NUMERO_APOLICE, "
-        "DATA_CONTRATO, DATA_VALIDADE, VALOR_LIMITE_APOLICE, VALOR_LIMITE_FRACIONADO, DATA_CRIACAO, USUARIO_CRIACAO";
-    std::string valores, sets;
-    for (size_t i = 0, j; i < colunas.size(); i = j + 2) {
-        j = colunas.find(", ", i);
-        if (j == std::string::npos) j = colunas.size();
-        const std::string c = colunas.substr(i, j - i);
-        valores += (valores.empty() ? ":" : ", :") + c;
-        sets += (sets.empty() ? "" : ", ") + c + " = :" + c;
-    }
-    updQryTransportadora_Seguro.InsertSQL.setText("INSERT INTO MERIX_VEN.TRANSPORTADORA_SEGURO (" + colunas + ") VALUES (" +
-                                                  valores + ")");
-    updQryTransportadora_Seguro.ModifySQL.setText("UPDATE MERIX_VEN.TRANSPORTADORA_SEGURO SET " + sets +
-                                                  " WHERE ID_TRANSPORTADORA_SEGURO = :OLD_ID_TRANSPORTADORA_SEGURO");
-    updQryTransportadora_Seguro.DeleteSQL.setText(
-        "DELETE FROM MERIX_VEN.TRANSPORTADORA_SEGURO WHERE ID_TRANSPORTADORA_SEGURO = :OLD_ID_TRANSPORTADORA_SEGURO");
+    MontaAtualizacao(updQryTransportadora_Seguro, "MERIX_VEN.TRANSPORTADORA_SEGURO", "ID_TRANSPORTADORA_SEGURO",
+                     {"ID_TRANSPORTADORA_SEGURO", "SEQUENCIAL_TRANSPORTADORA", "ID_SEGURADORA", "NOME_SEGURADORA",
+                      "NUMERO_APOLICE", "DATA_CONTRATO", "DATA_VALIDADE", "VALOR_LIMITE_APOLICE",
+                      "VALOR_LIMITE_FRACIONADO", "DATA_CRIACAO", "USUARIO_CRIACAO"});
     qryTransportadora_Seguro.UpdateObject = &updQryTransportadora_Seguro;
     DsQryTransportadora_Seguro = new ui::TDataSource("DsQryTransportadora_Seguro", this, &qryTransportadora_Seguro);
     qryTransportadora_Seguro.AfterOpen = [](db::Dataset& ds) {
@@ -92,7 +79,7 @@ void TF_Entidade2_Transportadora::CriaSeguroCND() {
         if (!q.Eof()) recusa("Atenção! Já possui um seguro cadastrado com a data de validade posterior a esta! ", nullptr);
     };
     qryTransportadora_Seguro.AfterPost = [this](db::Dataset&) { AplicaLista(qryTransportadora_Seguro); };
-    qryTransportadora_Seguro.AfterDelete = [this](db::Dataset&) { AplicaLista(qryTransportadora_Seguro); };
+    qryTransportadora_Seguro.AfterDelete = [this](db::Dataset&) { AplicaLista(qryTransportadora_Seguro, true); };
     grdSeguro->setDataSource(DsQryTransportadora_Seguro);
     const std::pair<const char*, const char*> colunasSeguro[] = {
         {"ID_TRANSPORTADORA_SEGURO", "Código"},        {"NOME_SEGURADORA", "Seguradora"},
@@ -117,14 +104,8 @@ void TF_Entidade2_Transportadora::CriaSeguroCND() {
         "SELECT C.* FROM MERIX_VEN.TRANSPORTADORA_CND C, MERIX_VEN.TRANSPORTADORA T, MERIX_VEN.ENTIDADE E "
         "WHERE T.SEQUENCIAL_TRANSPORTADORA = C.SEQUENCIAL_TRANSPORTADORA AND E.ID_ENTIDADE = T.ID_ENTIDADE "
         "AND T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA ORDER BY C.DATA_VALIDADE DESC");
-    updCND.InsertSQL.setText(
-        "INSERT INTO MERIX_VEN.TRANSPORTADORA_CND (ID_TRANSPORTADORA_CND, SEQUENCIAL_TRANSPORTADORA, NUMERO, PROTOCOLO, "
-        "DATA_VALIDADE) VALUES (:ID_TRANSPORTADORA_CND, :SEQUENCIAL_TRANSPORTADORA, :NUMERO, :PROTOCOLO, :DATA_VALIDADE)");
-    updCND.ModifySQL.setText(
-        "UPDATE MERIX_VEN.TRANSPORTADORA_CND SET ID_TRANSPORTADORA_CND = :ID_TRANSPORTADORA_CND, SEQUENCIAL_TRANSPORTADORA = "
-        ":SEQUENCIAL_TRANSPORTADORA, NUMERO = :NUMERO, PROTOCOLO = :PROTOCOLO, DATA_VALIDADE = :DATA_VALIDADE "
-        "WHERE ID_TRANSPORTADORA_CND = :OLD_ID_TRANSPORTADORA_CND");
-    updCND.DeleteSQL.setText("DELETE FROM MERIX_VEN.TRANSPORTADORA_CND WHERE ID_TRANSPORTADORA_CND = :OLD_ID_TRANSPORTADORA_CND");
+    MontaAtualizacao(updCND, "MERIX_VEN.TRANSPORTADORA_CND", "ID_TRANSPORTADORA_CND",
+                     {"ID_TRANSPORTADORA_CND", "SEQUENCIAL_TRANSPORTADORA", "NUMERO", "PROTOCOLO", "DATA_VALIDADE"});
     qryCND.UpdateObject = &updCND;
     dsCND = new ui::TDataSource("dsCND", this, &qryCND);
     qryCND.AfterInsert = [this](db::Dataset& ds) {
@@ -141,7 +122,7 @@ void TF_Entidade2_Transportadora::CriaSeguroCND() {
             recusa("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.", F_CND->edtDataValidade);
     };
     qryCND.AfterPost = [this](db::Dataset&) { AplicaLista(qryCND); };
-    qryCND.AfterDelete = [this](db::Dataset&) { AplicaLista(qryCND); };
+    qryCND.AfterDelete = [this](db::Dataset&) { AplicaLista(qryCND, true); };
     grdCND->setDataSource(dsCND);
     grdCND->addColumn("NUMERO", QStringLiteral("Número"), 160);
     grdCND->addColumn("PROTOCOLO", QStringLiteral("Protocolo"), 160);

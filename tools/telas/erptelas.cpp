@@ -60,6 +60,9 @@ const Passo kPassos[] = {
     {"TF_DigitacaoPedido", "text", "Word_Search", "51001", ""},
     {"TF_DigitacaoPedido", "enter", "Word_Search", "", ""},
     {"TF_DigitacaoPedidoDetalhe", "click", "B_Adiciona", "", "Novo"},
+    // The entity's carrier kind opens the carrier window.
+    {"TF_Entidade2_Detalhe", "click", "rbTransportadora", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Transportadora"},
     // Supplier, carrier, client, agent and employee windows add their rows here.
     // The host's stand-alone certificate: its item dialog.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},

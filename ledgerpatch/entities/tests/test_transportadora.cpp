@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QtTest/QTest>
 
 #include "erpdb/Erpdb.h"
 #include "framework/tests/ModalHelpers.h"
@@ -10,59 +11,18 @@
 #include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
 #include "ledgerpatch/entities/U_Entidade2_Transportadora_CND.h"
 #include "ledgerpatch/entities/U_Entidade2_Transportadora_Seguro.h"
-#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/entities/tests/TransportadoraFixture.h"
 #include "platform/ui/Dispatch.h"
 
 namespace {
 
-// The carrier window over entity `id`, shown without a modal loop.
-struct Janela {
-    explicit Janela(double id) : x(id, false) {
-        t = new TF_Entidade2_Transportadora();
-        t->Show();
-        QApplication::processEvents();
-    }
-    ~Janela() {
-        if (t->QryTransportadora.Active()) {
-            if (t->QryTransportadora.State() != db::dsBrowse) t->QryTransportadora.Cancel();
-            t->QryTransportadora.CancelUpdates();
-        }
-        t->Free();
-    }
-    Janela(const Janela&) = delete;
-    Janela& operator=(const Janela&) = delete;
-    db::Field& f(const char* c) { return t->QryTransportadora.FieldByName(c); }
-    void edita() {
-        if (t->QryTransportadora.State() == db::dsBrowse) t->QryTransportadora.Edit();
-    }
-    // The save; false when a rule refused (its box is in the log).
-    bool grava() {
-        try {
-            return t->GravaTransportadora();
-        } catch (const ui::EAbort&) {
-            return false;
-        } catch (const db::EAbort&) {
-            return false;
-        }
-    }
-    Detalhe x;
-    TF_Entidade2_Transportadora* t;
-};
+using Janela = JanelaTransportadora;
 
-class Transportadora : public EntidadesBase {
+class Transportadora : public TransportadoraBase {
 protected:
-    void SetUp() override {
-        EntidadesBase::SetUp();
-        ui::Messages::script();
-    }
     void TearDown() override {
-        ui::Messages::unscript();
         TF_Entidade2_Detalhe::RegistraJanelaTipo(TF_Entidade2_Detalhe::Transportadora, {});
-        EntidadesBase::TearDown();
-    }
-    static std::string foco(QWidget* janela) {
-        QWidget* f = janela->focusWidget();
-        return f ? f->objectName().toStdString() : std::string();
+        TransportadoraBase::TearDown();
     }
 };
 
@@ -96,6 +56,36 @@ TEST_F(Transportadora, DetailButtonOpensCarrier40ShowsItAndSavesAChange) {
     ASSERT_TRUE(cur->next());
     EXPECT_EQ(cur->value(0).asString(), "95");
     EXPECT_EQ(cur->value(1).asString(), "1");
+}
+
+TEST_F(Transportadora, DetailButtonOnAnEntityWithoutCarrierSavesItsNewCarrier) {
+    entidade::RegistraJanelasTipos();
+    Detalhe x(1010, false);
+    EXPECT_FALSE(x.d->cbTransportadora->isChecked());
+    x.d->rbTransportadora->setChecked(true);
+    QApplication::processEvents();
+    bool vazia = false;
+    modal::Watch w([&](QWidget* janela) {
+        auto* t = qobject_cast<TF_Entidade2_Transportadora*>(janela);
+        ASSERT_NE(t, nullptr);
+        vazia = t->QryTransportadora.IsEmpty() && t->edtPlaca->text().remove('_').trimmed().isEmpty();
+        t->QryTransportadora.Edit();
+        t->QryTransportadora.FieldByName("PLACA_VEICULO").AsString("BOI 1D00");
+        t->B_GravaClick();
+    });
+    EXPECT_TRUE(ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); }));
+    EXPECT_TRUE(w.fired());
+    EXPECT_TRUE(vazia);
+    EXPECT_TRUE(x.d->cbTransportadora->isChecked()) << "the entity reloaded with its new kind";
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto cur = outra->execute("SELECT T.SEQUENCIAL_TRANSPORTADORA, T.PLACA_VEICULO, COUNT(R.ID_RELACIONAMENTO_ENTIDADE) "
+                              "FROM MERIX_VEN.TRANSPORTADORA T, MERIX_VEN.RELACIONAMENTO_ENTIDADE R "
+                              "WHERE R.ID_ENTIDADE(+) = T.ID_ENTIDADE AND R.ID_TIPO_ENTIDADE(+) = 4 AND T.ID_ENTIDADE = 1010 "
+                              "GROUP BY T.SEQUENCIAL_TRANSPORTADORA, T.PLACA_VEICULO");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).asString(), "1010");
+    EXPECT_EQ(cur->value(1).asString(), "BOI 1D00");
+    EXPECT_EQ(cur->value(2).asString(), "1");
 }
 
 TEST_F(Transportadora, NewCarrierTakesTheEntityCodeItsDataAndDefaultsAndOneRelation) {
@@ -239,6 +229,35 @@ TEST_F(Transportadora, SaveRulesKeepTheirOrderAndEachRefusesWithItsMessageTabAnd
     EXPECT_EQ(valor("SELECT CODIGO_CONTA_CONTABIL || '/' || NVL(RNTRC, '-') || '/' || TIPO_EMITENTE FROM "
                     "MERIX_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 40"),
               "2/-/2");
+}
+
+// Typed through the keyboard: the plate keeps its mask and upper case, a name no more than its
+// column, the RNTRC eight characters; what was typed is what is saved.
+TEST_F(Transportadora, TypingKeepsToTheMasksAndColumns) {
+    Janela j(1008);
+    j.t->PageControl1->setActivePage(j.t->TabSheet2);
+    j.t->PageControl2->setActivePage(j.t->tsSubcontratacao);
+    j.edita();
+    auto digita = [](ui::TDBEdit* e, const QString& texto) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+    };
+    digita(j.t->edtPlaca, QStringLiteral("abc1d23"));
+    EXPECT_EQ(j.t->edtPlaca->text().toStdString(), "ABC 1D23");
+    const int nome = j.f("PORTADOR_NOME").Size;
+    ASSERT_GT(nome, 0);
+    j.t->EDTPortador_Nome->setEnabled(true);
+    digita(j.t->EDTPortador_Nome, QString(nome + 15, QChar('b')));
+    EXPECT_EQ(j.t->EDTPortador_Nome->text().size(), nome);
+    j.t->PageControl1->setActivePage(j.t->tbsConhecimentoTransporte);
+    digita(j.t->edtRTNRC, QStringLiteral("1234567890"));
+    EXPECT_EQ(j.t->edtRTNRC->text().toStdString(), "12345678");
+    j.t->edtPlaca->setFocus();
+    ASSERT_TRUE(j.grava()) << ultimaMensagem();
+    EXPECT_EQ(valor("SELECT PLACA_VEICULO || '/' || RNTRC || '/' || LENGTH(PORTADOR_NOME) FROM MERIX_VEN.TRANSPORTADORA "
+                    "WHERE SEQUENCIAL_TRANSPORTADORA = 40"),
+              "ABC 1D23/12345678/" + std::to_string(nome));
 }
 
 TEST_F(Transportadora, EmitterNoneIsStoredAsNull) {
