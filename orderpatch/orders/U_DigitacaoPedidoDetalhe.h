@@ -460,6 +460,18 @@ public:
     // The item statement of the detail (computed columns included), for one order.
     static std::string SqlItens();
     void ReabreItensPedido() { ReabreItens(); }
+    // The order's stored state against the one the window read (pedido::ConfereEstado), in the
+    // open transaction; a change made elsewhere leaves the order to be read again.
+    void ConfereEstadoPedido();
+    // The order as another workstation left it: the header's edit is dropped, the list row read
+    // again and the window shown anew on it (closed where it was closed).
+    void RelePedido();
+    // After an item action: the order is read again when a write found its state changed.
+    void RelePedidoSeMudou();
+    bool estadoMudou = false;
+    // After the window's own write of the order's state (close, reopen, card link): the row takes
+    // the stored FECHADO, SITUACAO and DATA_CANCELAMENTO, so the next write checks against them.
+    void AdotaEstadoGravado();
 
 private:
     void ligaCicloPedido();

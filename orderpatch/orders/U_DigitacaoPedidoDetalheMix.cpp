@@ -113,6 +113,7 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick() {
     } volta{this};
     // Every row with its own product line and its own key; all rows change together or none does.
     fw::EmTransacao([&] {
+        ConfereEstadoPedido();
         for (itens.First(); !itens.Eof(); itens.Next()) {
             ConsultaPrecoTabela(num(m, "SEQUENCIAL_TABELA_PRECO"), num(itens, "SEQUENCIAL_PRODUTO"), num(m, "CODIGO_EMPRESA"),
                                 num(m, "CODIGO_CLIENTE"), num(m, "SEQUENCIAL_CONDICAO_PAGAMENTO"),
@@ -171,4 +172,5 @@ void TF_DigitacaoPedidoDetalhe::B_AlteraClick() {
     }
     F_DigitacaoPedidoDetalheProduto->AlteraRegistro(itens);
     ReabreItens();
+    RelePedidoSeMudou();
 }

@@ -932,3 +932,102 @@ TEST_F(ItensPedidoTest, StockWarningCountsTheChangedItemsOldQuantity) {
     ASSERT_TRUE(ui::dispatch([this] { itens().Post(); }));
     EXPECT_TRUE(avisou());
 }
+
+// Another workstation closes the order while this one keys items: a new, changed or deleted item
+// writes nothing, says why, and the window, once it reads the order again, shows it closed.
+TEST_F(ItensPedidoTest, AnOrderClosedAtAnotherWorkstationTakesNoItemChange) {
+    const std::string recusa =
+        "O pedido 51001 foi fechado em outra estação de trabalho. Nada foi gravado; o pedido foi lido novamente.";
+    // The refusal as the clerk reads it: the error, or the box shown before a silent end.
+    auto texto = [](const std::function<void()>& acao) -> std::string {
+        ui::Messages::clearLog();
+        try {
+            acao();
+        } catch (const std::exception& e) {
+            const auto& log = ui::Messages::log();
+            return log.empty() ? std::string(e.what()) : log.back().text;
+        }
+        return {};
+    };
+    auto retrato = [this] {
+        return scalar("SELECT COUNT(*) || '/' || SUM(QUANTIDADE) FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001")
+            .asString();
+    };
+    // An item of this window's own, which the item rules accept, to change and delete.
+    ASSERT_EQ(novoItem(3, 60), "");
+    const double item = scalar("SELECT MAX(SEQUENCIAL_ITEM_PEDIDO) FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001")
+                            .asFloat();
+    struct Caso {
+        const char* nome;
+        std::function<void()> acao;
+    };
+    const Caso casos[] = {
+        {"new item",
+         [&] {
+             const std::string r = novoItem(2, 60);
+             if (!r.empty()) throw std::runtime_error(r);
+         }},
+        {"changed item",
+         [&] {
+             ASSERT_TRUE(itens().Locate("SEQUENCIAL_ITEM_PEDIDO", db::Value(item)));
+             itens().Edit();
+             itens().FieldByName("QUANTIDADE").AsFloat(itens().FieldByName("QUANTIDADE").AsFloat() + 1);
+             itens().Post();
+         }},
+        {"deleted item",
+         [&] {
+             F_DigitacaoPedidoDetalheProduto = new TF_DigitacaoPedidoDetalheProduto(d);
+             struct Libera {
+                 ~Libera() {
+                     delete F_DigitacaoPedidoDetalheProduto;
+                     F_DigitacaoPedidoDetalheProduto = nullptr;
+                 }
+             } libera;
+             ASSERT_TRUE(itens().Locate("SEQUENCIAL_ITEM_PEDIDO", db::Value(item)));
+             F_DigitacaoPedidoDetalheProduto->ExcluiRegistro(itens(), false, ui::IDYES);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string antes = retrato();
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = 51001");
+        EXPECT_EQ(texto(c.acao), recusa);
+        EXPECT_EQ(retrato(), antes);
+        EXPECT_EQ(scalar("SELECT FECHADO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001").asInt(), 1);
+        EXPECT_FALSE(ana->inTransaction());
+        // Open again for the next case; the window reads the order anew.
+        if (itens().State() != db::dsBrowse) itens().Cancel();
+        itens().CancelUpdates();
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET FECHADO = 0 WHERE SEQUENCIAL_PEDIDO = 51001");
+        d->RelePedido();
+        EXPECT_EQ(m().FieldByName("FECHADO").AsInteger(), 0);
+    }
+    // Through the item window: the other workstation closes the order while the item is keyed.
+    const std::string antes = retrato();
+    modal::Watch passo([&](QWidget*) {
+        TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
+        if (!j) return;
+        j->Codigo_Produto->setText("60001");
+        itens().FieldByName("CODIGO_PRODUTO").AsFloat(60001);
+        ui::dispatch([j] { j->Codigo_ProdutoExit(); });
+        itens().FieldByName("VALOR_UNITARIO").AsFloat(58);
+        itens().FieldByName("QUANTIDADE").AsFloat(12.5);
+        ui::dispatch([j] { j->DBEdit2Exit(); });
+        ui::dispatch([j] { j->Valor_Total(); });
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = 51001");
+        ui::Messages::clearLog();
+        ui::dispatch([j] { j->B_GravaClick(); });
+        const auto& log = ui::Messages::log();
+        EXPECT_EQ(log.empty() ? std::string() : log.back().text, recusa);
+        if (itens().State() != db::dsBrowse) itens().Cancel();
+        itens().CancelUpdates();
+        if (j->isVisible()) j->Close();
+    });
+    d->B_Adiciona->setEnabled(true);
+    ui::dispatch([this] { d->B_AdicionaClick(); });
+    EXPECT_TRUE(passo.fired());
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_EQ(m().FieldByName("FECHADO").AsInteger(), 1);
+    EXPECT_EQ(d->B_FecharPedido->text(), QStringLiteral("&Reabrir"));
+    EXPECT_FALSE(d->B_Adiciona->isEnabled());
+}
