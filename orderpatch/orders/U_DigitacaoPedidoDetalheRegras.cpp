@@ -202,7 +202,10 @@ void TF_DigitacaoPedidoDetalhe::AjustaAlturaPaineis() {
     Panel_Categoria_Tabela_Condi_Esp->setMinimumHeight(categoria);
     Panel_Abaixo_DbEdits->setMinimumHeight(altura({Panel7, Panel_Agente_Cliente, Panel_EquipeVenda, Panel_AgenteCliente,
                                                    Panel_Secao, Panel_Categoria_Tabela_Condi_Esp}));
-    QApplication::processEvents();
+    // No event loop here: this runs inside the exits of the header's edits, that is while a mouse
+    // press that moved the focus is still on its way to its button, and events let through now
+    // would deliver that click's release first, so the click would be lost. The layout takes the
+    // new heights at its next pass.
 }
 
 double TF_DigitacaoPedidoDetalhe::Truncar(double valor) {
