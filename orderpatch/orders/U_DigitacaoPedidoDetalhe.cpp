@@ -100,6 +100,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     criaDatasets();
     criaCabecalho();
     criaAbas();
+    // Once every tab exists: adding them changes the current one.
+    PageControl1->OnChange = [this] { PageControl1Change(); };
     B_FecharPedido = fw::BotaoBarra(ToolBar1, "B_FecharPedido", QStringLiteral("&Fechar"), QStringLiteral("Fechar Pedido"));
     OnActivate = [this] {
         AplicaConsulta();
@@ -192,14 +194,14 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets() {
     Q_ValidaBotaoSolicitaCredito.Name = "Q_ValidaBotaoSolicitaCredito";
     Q_ValidaBotaoSolicitaCredito.SQL.setText(
         "SELECT NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0) ATIVAR_CONTROLE_ANALI_CREDITO,"
-        " NVL((SELECT MAX(A.SOLICITAR_CREDITO) FROM MERIX_VEN.PERMISSAO_ANALISE_CREDITO A WHERE A.USUARIO = USER"
-        " AND A.CODIGO_EMPRESA = P.CODIGO_EMPRESA), 0)"
-        " SOLICITAR_CREDITO FROM MERIX_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+        " NVL(A.SOLICITAR_CREDITO, 0) SOLICITAR_CREDITO"
+        " FROM MERIX_VEN.PARAMETROS P, MERIX_VEN.PERMISSAO_ANALISE_CREDITO A"
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND A.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND A.USUARIO = USER");
     Q_LogoAnaliseCredito.Name = "Q_LogoAnaliseCredito";
     Q_LogoAnaliseCredito.SQL.setText(
-        "SELECT A.SUPPLIER_LOGOTIPO FROM MERIX_FIN.CLIENTE C, MERIX_FIN.FORNECEDOR_ANALISE_CREDITO A"
+        "SELECT T.ID_TIPO_ANALISE_CREDITO, T.SUPPLIER_LOGOTIPO FROM MERIX_FIN.CLIENTE C, MERIX_FIN.TIPO_ANALISE_CREDITO T"
         " WHERE C.CODIGO_CLIENTE = :codigo_cliente AND C.FORMA_ANALISE_CREDITO = '2'"
-        " AND A.ID_FORNECEDOR_ANALISE = C.ID_FORNECEDOR_ANALISE");
+        " AND T.ID_TIPO_ANALISE_CREDITO = TO_NUMBER(C.FORMA_ANALISE_CREDITO)");
     DsLogoAnaliseCredito = new ui::TDataSource("DsLogoAnaliseCredito", this, &Q_LogoAnaliseCredito);
     Q_HistoricoReentrega.Name = "Q_HistoricoReentrega";
     Q_HistoricoReentrega.SQL.setText(
@@ -339,6 +341,8 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
     VuzuzeDBDateTimeEdit1->setDataSource(Lista->DS_MainTable);
     VuzuzeDBDateTimeEdit1->setDataField("DATA_ENTREGA");
     VuzuzeDBDateTimeEdit1->setEnabled(false);
+    VuzuzeDBDateTimeEdit1->OnEnter = [this] { VuzuzeDBDateTimeEdit1Enter(); };
+    VuzuzeDBDateTimeEdit1->OnExit = [this] { VuzuzeDBDateTimeEdit1Exit(); };
     fde->addRow(CheckBox1, VuzuzeDBDateTimeEdit1);
     cxDBDateEdit1 = ui::component<ui::TDBDateEdit>(pnlDataEntrega, "cxDBDateEdit1");
     cxDBDateEdit1->setDataSource(Lista->DS_MainTable);
@@ -390,15 +394,45 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
     auto* vs = new QVBoxLayout(gbSituacaoCliente);
     Label20 = ui::component<ui::TLabel>(gbSituacaoCliente, "Label20", QStringLiteral("Limite p/ Pedido"));
     gridCredito = ui::component<ui::DBGrid>(gbSituacaoCliente, "gridCredito");
+    ColunasCredito();
     gridCredito->setDataSource(DsQ_Credito_Cliente);
-    imgFoto = ui::component<ui::TDBImage>(gbSituacaoCliente, "imgFoto");
+    auto* saldos = new QWidget(gbSituacaoCliente);
+    auto* fs = new QFormLayout(saldos);
+    fs->setContentsMargins(0, 0, 0, 0);
+    dbSaldoC = texto(saldos, "dbSaldoC", "VALOR_DISPONIVEL_EXIBICAO", DsQ_Credito_Cliente);
+    dbSaldoR = texto(saldos, "dbSaldoR", "VALOR_DISPONIVEL", DsQ_Credito_Cliente);
+    fs->addRow(QStringLiteral("Saldo Cliente"), dbSaldoC);
+    fs->addRow(QStringLiteral("Saldo Rede"), dbSaldoR);
+    dbObsAtualizacaoLimiteCredito = ui::component<ui::TDBMemo>(gbSituacaoCliente, "dbObsAtualizacaoLimiteCredito");
+    dbObsAtualizacaoLimiteCredito->setDataSource(DsQ_Credito_Cliente);
+    dbObsAtualizacaoLimiteCredito->setDataField("OBSERVACAO_ATUALIZACAO");
+    dbObsAtualizacaoLimiteCredito->setReadOnly(true);
+    dbObsAtualizacaoLimiteCredito->setMaximumHeight(48);
+    dbObsAtualizacaoLimiteCredito->setVisible(false);
+    btnAtualizaLimiteCredito = ui::component<ui::TButton>(gbSituacaoCliente, "btnAtualizaLimiteCredito");
+    btnAtualizaLimiteCredito->setText(QStringLiteral("Atualizar"));
+    btnAtualizaLimiteCredito->setToolTip(QStringLiteral("Atualizar Situação do Cliente"));
+    btnAtualizaLimiteCredito->OnClick = [this] { btnAtualizaLimiteCreditoClick(); };
+    btnAtualizaLimiteCredito->setVisible(false);
+    pnlLogoAnaliseCredito = ui::component<ui::TPanel>(gbSituacaoCliente, "pnlLogoAnaliseCredito");
+    auto* vl = new QVBoxLayout(pnlLogoAnaliseCredito);
+    vl->setContentsMargins(0, 0, 0, 0);
+    imgFoto = ui::component<ui::TDBImage>(pnlLogoAnaliseCredito, "imgFoto");
     imgFoto->setDataSource(DsLogoAnaliseCredito);
     imgFoto->setDataField("SUPPLIER_LOGOTIPO");
     imgFoto->ReadOnly = true;
+    vl->addWidget(imgFoto);
+    pnlLogoAnaliseCredito->setVisible(false);
     B_SolicitaCredito = ui::component<ui::TButton>(gbSituacaoCliente, "B_SolicitaCredito");
     B_SolicitaCredito->setText(QStringLiteral("Solicitar &Crédito"));
     B_SolicitaCredito->OnClick = [this] { B_SolicitaCreditoClick(); };
-    for (QWidget* w : std::initializer_list<QWidget*>{Label20, gridCredito, imgFoto, B_SolicitaCredito}) vs->addWidget(w);
+    vs->addWidget(Label20);
+    vs->addWidget(gridCredito, 1);
+    vs->addWidget(saldos);
+    vs->addWidget(dbObsAtualizacaoLimiteCredito);
+    vs->addWidget(pnlLogoAnaliseCredito);
+    vs->addWidget(linha(gbSituacaoCliente, {btnAtualizaLimiteCredito, B_SolicitaCredito}));
+    Q_Credito_Cliente.AfterOpen = [this](db::Dataset&) { Q_Credito_ClienteAfterOpen(); };
     vd->addWidget(gbSituacaoCliente, 1);
     gbConsultaSefaz = ui::component<ui::TGroupBox>(direita, "gbConsultaSefaz");
     gbConsultaSefaz->setTitle(QStringLiteral("Situação Cliente Sefaz"));
@@ -662,6 +696,7 @@ void TF_DigitacaoPedidoDetalhe::criaAbas() {
     tabComissao = PageControl1->addSheet("tabComissao", QStringLiteral("Comissão"));
     auto* vco = new QVBoxLayout(tabComissao);
     gridComissao = ui::component<ui::DBGrid>(tabComissao, "gridComissao");
+    ColunasComissao();
     gridComissao->setDataSource(DS_ItemComissao);
     vco->addWidget(gridComissao);
 
@@ -930,7 +965,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     }
     const bool variacao = m.FieldByName("VARIACAO_UNIDADE_VENDIDA").AsFloat() > 0;
     for (auto& c : cxGridItens->Columns())
-        if (c.FieldName == "UNIDADES_VENDIDAS" || c.FieldName == "PRECO_MINIMO") c.Visible = variacao;
+        if (c.FieldName == "QUANTIDADE_ITEM_FATOR" || c.FieldName == "PRECO_MINIMO") c.Visible = variacao;
     btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == QStringLiteral("&Fechar") &&
                                      m.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM").IsNull());
     btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
@@ -961,7 +996,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
                                Q_ValidaBotaoSolicitaCredito.FieldByName("SOLICITAR_CREDITO").AsInteger() == 1;
     B_SolicitaCredito->setToolTip(podeSolicitar ? QStringLiteral("Criar Solicitação de Crédito")
                                                 : QStringLiteral("Você não possui permissão para Solicitar Crédito!"));
-    B_SolicitaCredito->setVisible(controle);
+    // An outside analyst's client (its logo shown) is never offered our request.
+    B_SolicitaCredito->setVisible(controle && !pnlLogoAnaliseCredito->isVisibleTo(this));
     B_SolicitaCredito->setEnabled(m.FieldByName("FECHADO").AsInteger() != 1 && podeSolicitar);
     // 44
     if (parametro("BUSCA_ESPECIE_COBRANCA_VENDA").asFloat() == 1) {

@@ -141,6 +141,11 @@ public:
     ui::TGroupBox* gbSituacaoCliente;
     ui::TLabel* Label20;
     ui::DBGrid* gridCredito;
+    ui::TDBText* dbSaldoC;  // the client's available balance
+    ui::TDBText* dbSaldoR;  // the balance with the network's
+    ui::TDBMemo* dbObsAtualizacaoLimiteCredito;
+    ui::TButton* btnAtualizaLimiteCredito;
+    ui::TPanel* pnlLogoAnaliseCredito;
     ui::TDBImage* imgFoto;
     ui::TButton* B_SolicitaCredito;
     ui::TGroupBox* gbConsultaSefaz;
@@ -348,6 +353,17 @@ public:
     bool PedidoCartao() const;
     void AjustaPainelSituacaoCliente();
     void ExibeLimitesRede();
+    // The credit panel: formats, colours and which controls show, by the client's analysis.
+    void Q_Credito_ClienteAfterOpen();
+    // Re-synchronises the client's credit with the head office after the clerk's confirmations.
+    void btnAtualizaLimiteCreditoClick();
+    // A tab shown: the observation memos follow the invoicing, the distribution and commission
+    // tabs read their rows.
+    void PageControl1Change();
+    void VuzuzeDBDateTimeEdit1Enter();
+    void VuzuzeDBDateTimeEdit1Exit();
+    void ColunasCredito();
+    void ColunasComissao();
 
     // New, save, exit.
     void B_NovoClick() override;

@@ -1031,3 +1031,32 @@ TEST_F(ItensPedidoTest, AnOrderClosedAtAnotherWorkstationTakesNoItemChange) {
     EXPECT_EQ(d->B_FecharPedido->text(), QStringLiteral("&Reabrir"));
     EXPECT_FALSE(d->B_Adiciona->isEnabled());
 }
+
+// The item grid reads as the clerk is meant to read it: captions in their order (keys and the
+// variation columns hidden), and sums under weight, total and quantities in their formats.
+TEST_F(ItensPedidoTest, ItemGridCaptionsAndFooters) {
+    ui::DBGrid* g = d->cxGridItens;
+    QStringList vistos;
+    for (const ui::TColumn& c : g->Columns())
+        if (c.Visible) vistos << c.Title;
+    EXPECT_EQ(vistos.join("|").toStdString(),
+              "Produto|Descrição|Validade|Quantidade|Peso|Und|Unitário|Total|Qtde Original");
+    double peso = 0, total = 0;
+    for (itens().First(); !itens().Eof(); itens().Next()) {
+        peso += itens().FieldByName("PESO_ITEM").AsFloat();
+        total += itens().FieldByName("VALOR_TOTAL").AsFloat();
+    }
+    ASSERT_GT(total, 0);
+    auto rodape = [&](const char* campo) {
+        for (int k = 0; k < g->columnCount(); ++k)
+            if (g->column(k).FieldName == campo) return g->footerText(k).toStdString();
+        return std::string("(no column)");
+    };
+    EXPECT_EQ(rodape("PESO_ITEM"), db::formatFloat("###,##0.000", peso));
+    EXPECT_EQ(rodape("VALOR_TOTAL"), db::formatFloat("###,##0.00", total));
+    // "Nº Itens", shown for a table varying by units sold, counts the item factor.
+    bool nItens = false;
+    for (const ui::TColumn& c : g->Columns())
+        if (c.Title == QStringLiteral("Nº Itens")) nItens = c.FieldName == "QUANTIDADE_ITEM_FATOR" && c.Footer == ui::FooterKind::Sum;
+    EXPECT_TRUE(nItens);
+}
