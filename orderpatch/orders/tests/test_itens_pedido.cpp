@@ -5,6 +5,7 @@
 // reservations from two workstations, the FIFO campaign offer and the item added through the
 // item window.
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <functional>
@@ -297,12 +298,14 @@ TEST_F(ItensPedidoTest, TotalChangesOnlyWhenEveryRulePassed) {
 }
 
 // The item save's rules run in their order: where two rules refuse the same item, the earlier
-// one's message is the one shown. Each rule is made to fail alone first, then the pairs, which
-// follow the save from the item limit to the auxiliary quantity.
+// one's message is the one shown and, in the shown item window, the field it names takes the
+// focus. Each rule is made to fail alone first, then the pairs, which follow the save from the
+// item limit to the auxiliary quantity.
 TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
     struct Falha {
         std::function<void(db::Query&, db::Connection&)> muda;
         std::string mensagem;
+        const char* foco = "Codigo_Produto";  // where the item window takes the clerk ("" = names none)
     };
     auto sql = [](const char* s) { return [s](db::Query&, db::Connection& o) { o.exec(s); }; };
     auto campo = [](const char* c, db::Value v) {
@@ -327,16 +330,16 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
               i.FieldByName("VALOR_UNITARIO").AsFloat(40);
               i.FieldByName("VALOR_TOTAL").AsFloat(80);
           },
-          minimo(55)}},
+          minimo(55), "DBEdit3"}},
         {"crédito",
          {sql("UPDATE MERIX_FIN.CLIENTE SET LIMITE_CREDITO = 1, BLOQUEIO_LIMITE = 1 WHERE CODIGO_CLIENTE = 501"),
-          "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"}},
+          "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !", ""}},
         {"unidade de faturamento",
          {campo("UNIDADE_MEDIDA_FATURAMENTO", db::Value(std::string("ZZ"))),
           "Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "
           "cadastro de produto."}},
         {"pedido faturado", {sql("UPDATE MERIX_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 51001"),
-                             "Alteração não permitida! O Pedido já foi faturado!"}},
+                             "Alteração não permitida! O Pedido já foi faturado!", ""}},
         {"itens por nota",
          {[this](db::Query&, db::Connection&) {
               d->v_codigo_pais_empresa = 5860;
@@ -344,14 +347,20 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
           },
           "Este pedido excedeu o total de 1 itens! Por favor, gere um novo pedido! "}},
         {"dados de compra do cliente",
-         {sql("UPDATE MERIX_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1 WHERE CODIGO_CLIENTE = 501"),
-          "ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"}},
+         {[](db::Query&, db::Connection& o) {
+              o.exec("UPDATE MERIX_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1 WHERE CODIGO_CLIENTE = 501");
+              // The item window shows the client's purchase fields to such a client.
+              F_DigitacaoPedidoDetalheProduto->pnlProdutoCliente->setVisible(true);
+          },
+          "ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!", "edtItemPedidoCliente"}},
         {"quantidade auxiliar",
          {[this](db::Query& i, db::Connection&) {
               d->vExigeInfQtdeAuxiliar = 1;
               i.FieldByName("MODO_EMBARQUE").AsString("B");
+              // Shipped by box, such an item shows its auxiliary quantity.
+              F_DigitacaoPedidoDetalheProduto->pnlItemPedidoQtdeAuxiliar->setVisible(true);
           },
-          "ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!"}},
+          "ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!", "DBEdit10"}},
     };
     const std::pair<const char*, const char*> pares[] = {
         {"limite de itens", "quantidade"},
@@ -367,7 +376,18 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
         {"dados de compra do cliente", "quantidade auxiliar"},
     };
     const double total = m().FieldByName("Valor_Total").AsFloat();
-    auto recusa = [&](std::initializer_list<const Falha*> fs) {
+    // The item window the clerk keys in, shown as it is for a new item.
+    F_DigitacaoPedidoDetalheProduto = new TF_DigitacaoPedidoDetalheProduto(d);
+    TF_DigitacaoPedidoDetalheProduto* janela = F_DigitacaoPedidoDetalheProduto;
+    janela->show();
+    janela->activateWindow();
+    // Where the clerk's focus is before the save: a field that no rule names and that runs no
+    // exit of its own.
+    auto* sonda = new QLineEdit(janela);
+    sonda->setObjectName("sonda");
+    sonda->show();
+    QApplication::processEvents();
+    auto recusa = [&](std::initializer_list<const Falha*> fs, const char* foco) {
         ana->exec("SAVEPOINT caso");
         const int limite = d->limite_itens_pedido, auxiliar = d->vExigeInfQtdeAuxiliar;
         const double pais = d->v_codigo_pais_empresa, itensNota = d->v_total_itens_nota;
@@ -383,11 +403,20 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
             itens().FieldByName("VALOR_TOTAL").AsFloat(120);
             itens().FieldByName("COMISSAO").AsFloat(2);
             for (const Falha* f : fs) f->muda(itens(), *ana);
+            // As the window's show leaves a new item: its product open for entry.
+            janela->B_Produto->setEnabled(true);
+            janela->Codigo_Produto->setEnabled(true);
+            sonda->setFocus(Qt::OtherFocusReason);
             itens().Post();
             mensagem = "(saved)";
         } catch (const ui::EAbort&) {
             const auto& log = ui::Messages::log();
             mensagem = log.empty() ? std::string("(silent)") : log.back().text;
+        }
+        // A rule that names a field takes the clerk there.
+        QWidget* agora = QApplication::focusWidget();
+        if (*foco) {
+            EXPECT_EQ(agora ? agora->objectName().toStdString() : std::string("(none)"), std::string(foco));
         }
         if (itens().State() != db::dsBrowse) itens().Cancel();
         EXPECT_DOUBLE_EQ(m().FieldByName("Valor_Total").AsFloat(), total);
@@ -400,12 +429,12 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
     };
     for (const auto& [regra, f] : falhas) {
         SCOPED_TRACE(regra);
-        EXPECT_EQ(recusa({&f}), f.mensagem);
+        EXPECT_EQ(recusa({&f}, f.foco), f.mensagem);
     }
     for (const auto& [antes, depois] : pares) {
         SCOPED_TRACE(std::string(antes) + " / " + depois);
         const Falha& a = falhas.at(antes);
-        EXPECT_EQ(recusa({&falhas.at(depois), &a}), a.mensagem);
+        EXPECT_EQ(recusa({&falhas.at(depois), &a}, a.foco), a.mensagem);
     }
 }
 
