@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSplitter>
 
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
@@ -116,6 +117,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     ligaDialogos();
     ligaItens();
     ligaCicloPedido();
+    resize(1280, 720);  // fits a 1366x768 screen with the header, the items and the observations
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
@@ -259,13 +261,15 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
     hc->setContentsMargins(0, 0, 0, 0);
     Panel_Abaixo_DbEdits = ui::component<ui::TPanel>(corpo, "Panel_Abaixo_DbEdits");
     auto* vc = new QVBoxLayout(Panel_Abaixo_DbEdits);
+    vc->setContentsMargins(0, 0, 0, 0);
+    vc->setSpacing(0);
     hc->addWidget(Panel_Abaixo_DbEdits, 1);
 
     Panel_Agente_Cliente = ui::component<ui::TPanel>(Panel_Abaixo_DbEdits, "Panel_Agente_Cliente");
     Panel_AgenteCliente = ui::component<ui::TPanel>(Panel_Agente_Cliente, "Panel_AgenteCliente");
     Panel_AgenteCliente->setFocusPolicy(Qt::StrongFocus);
     auto* fac = formulario(Panel_AgenteCliente);
-    new QVBoxLayout(Panel_Agente_Cliente);
+    (new QVBoxLayout(Panel_Agente_Cliente))->setContentsMargins(0, 0, 0, 0);
     Panel_Agente_Cliente->layout()->addWidget(Panel_AgenteCliente);
     DBEdit1 = edit(Panel_AgenteCliente, "DBEdit1", "CODIGO_ENTIDADE_REPRESENTANTE");
     b_representante = botao(Panel_AgenteCliente, "b_representante");
@@ -294,6 +298,7 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
 
     Panel_Categoria_Tabela_Condi_Esp = ui::component<ui::TPanel>(Panel_Abaixo_DbEdits, "Panel_Categoria_Tabela_Condi_Esp");
     auto* vcat = new QVBoxLayout(Panel_Categoria_Tabela_Condi_Esp);
+    vcat->setContentsMargins(0, 0, 0, 0);
     Panel4 = ui::component<ui::TPanel>(Panel_Categoria_Tabela_Condi_Esp, "Panel4");
     auto* f4 = formulario(Panel4);
     DBEdit3 = edit(Panel4, "DBEdit3", "SEQUENCIAL_CATEGORIA_PEDIDO");
@@ -352,8 +357,8 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
         HabilitaDataEntrega();
         if (H().Active() && !sair) AtualizaCreditoCliente();
     };
-    vcat->addWidget(pnlDataEntrega);
     vc->addWidget(Panel_Categoria_Tabela_Condi_Esp);
+    vc->addStretch();
 
     gbQtdeNegociadaMixProduto = ui::component<ui::TGroupBox>(Panel_Abaixo_DbEdits, "gbQtdeNegociadaMixProduto");
     gbQtdeNegociadaMixProduto->setTitle(QStringLiteral("Quantidade Negociada Por Pedido (Mix de Produtos)"));
@@ -368,6 +373,7 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
 
     auto* outros = new QWidget(Panel_Abaixo_DbEdits);
     auto* fo = new QFormLayout(outros);
+    fo->addRow(pnlDataEntrega);  // the dates head the middle column
     pnlOrdem = ui::component<ui::TPanel>(outros, "pnlOrdem");
     DBEdit10 = edit(pnlOrdem, "DBEdit10", "ORDEM_CARREGAMENTO");
     formulario(pnlOrdem)->addRow(QStringLiteral("Ordem"), DBEdit10);
@@ -384,7 +390,8 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
         ->addRow(QStringLiteral("Número Nota Fiscal Reservado"), linha(pnlNumeroReservado, {dbtnumres, dbEdtSerieRes}));
     pnlNumeroReservado->setVisible(false);
     fo->addRow(pnlNumeroReservado);
-    vc->addWidget(outros);
+    // Beside the category, not under it: the header stays short enough for a laptop screen.
+    hc->addWidget(outros);
 
     // Credit and tax-registry situation on the right.
     auto* direita = new QWidget(corpo);
@@ -394,6 +401,7 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
     auto* vs = new QVBoxLayout(gbSituacaoCliente);
     Label20 = ui::component<ui::TLabel>(gbSituacaoCliente, "Label20", QStringLiteral("Limite p/ Pedido"));
     gridCredito = ui::component<ui::DBGrid>(gbSituacaoCliente, "gridCredito");
+    gridCredito->setMaximumHeight(64);  // one client, one row
     ColunasCredito();
     gridCredito->setDataSource(DsQ_Credito_Cliente);
     auto* saldos = new QWidget(gbSituacaoCliente);
@@ -491,7 +499,13 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
 
 void TF_DigitacaoPedidoDetalhe::criaAbas() {
     PageControl1 = ui::component<ui::TPageControl>(ClientArea, "PageControl1");
-    ClientLayout->addWidget(PageControl1, 1);
+    // The tabs and the observations share the height left under the header: the clerk drags
+    // the divider to give the items or the observations more room on a small screen.
+    auto* divisor = new QSplitter(Qt::Vertical, ClientArea);
+    divisor->setObjectName("splObservacoes");
+    divisor->setChildrenCollapsible(false);
+    divisor->addWidget(PageControl1);
+    ClientLayout->addWidget(divisor, 1);
 
     Tab_Produto = PageControl1->addSheet("Tab_Produto", QStringLiteral("&Produtos"));
     auto* vp = new QVBoxLayout(Tab_Produto);
@@ -524,6 +538,7 @@ void TF_DigitacaoPedidoDetalhe::criaAbas() {
     vp->addWidget(barra);
     cxGridItens = ui::component<ui::DBGrid>(Tab_Produto, "cxGridItens");
     cxGridItens->setDataSource(DS_Item_Pedido);
+    cxGridItens->setMinimumHeight(120);
     vp->addWidget(cxGridItens, 1);
     pnlMensagemGrid = ui::component<ui::TPanel>(Tab_Produto, "pnlMensagemGrid");
     auto* hm = new QHBoxLayout(pnlMensagemGrid);
@@ -575,7 +590,11 @@ void TF_DigitacaoPedidoDetalhe::criaAbas() {
     PgC_LocalEntrega = ui::component<ui::TPageControl>(Tab_LocalEntrega, "PgC_LocalEntrega");
     ve->addWidget(PgC_LocalEntrega);
     TbS_Local = PgC_LocalEntrega->addSheet("TbS_Local", QStringLiteral("Local"));
-    auto* vl = new QVBoxLayout(TbS_Local);
+    // The client's address beside the other delivery place, so the tab stays low.
+    auto* hl = new QHBoxLayout(TbS_Local);
+    auto* outroLocal = new QWidget(TbS_Local);
+    auto* vl = new QVBoxLayout(outroLocal);
+    vl->setContentsMargins(0, 0, 0, 0);
     auto* principal = new QGroupBox(QStringLiteral("Endereço do Cliente"), TbS_Local);
     auto* vpr = new QVBoxLayout(principal);
     txtEnderecoCliente = texto(principal, "txtEnderecoCliente", "ENDERECO_CLIENTE", DS_LocalEntrega);
@@ -586,7 +605,8 @@ void TF_DigitacaoPedidoDetalhe::criaAbas() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{txtEnderecoCliente, txtBairroCliente, txtCidadeCliente, txtCepCliente, txtUfCliente})
         vpr->addWidget(w);
-    vl->addWidget(principal);
+    hl->addWidget(principal, 1);
+    hl->addWidget(outroLocal, 1);
     check_enderecoprincipal = ui::component<ui::TCheckBox>(TbS_Local, "check_enderecoprincipal");
     check_enderecoprincipal->setText(QStringLiteral("Endereço Principal"));
     check_outro = ui::component<ui::TCheckBox>(TbS_Local, "check_outro");
@@ -720,7 +740,11 @@ void TF_DigitacaoPedidoDetalhe::criaAbas() {
     memo("gbObsExpedicao", QStringLiteral(" Observações de Expedição "), "DBMemo1", "OBSERVACAO", gbObsExpedicao, DBMemo1);
     memo("gbObsFaturamento", QStringLiteral(" Observações Faturamento"), "DBMemo3", "OBSERVACAO_NOTA", gbObsFaturamento,
          DBMemo3);
-    ClientLayout->addWidget(pnlObservacoes);
+    pnlObservacoes->setMinimumHeight(70);
+    divisor->addWidget(pnlObservacoes);
+    divisor->setStretchFactor(0, 3);
+    divisor->setStretchFactor(1, 1);
+    divisor->setSizes({360, 110});
     PageControl1->setActivePage(Tab_Produto);
 }
 

@@ -72,6 +72,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen() {
                           "VALOR_DISPONIVEL", "VALOR_DISPONIVEL_EXIBICAO", "VALOR_DEBITO_FINANCEIRO", "VALOR_TOLERANCIA_CTG",
                           "VALOR_DEBITO_PEDIDOS_PENDENTES", "VALOR_DEBITO_PED_EXIBICAO"})
         if (db::Field* f = q.FindField(c)) f->DisplayFormat = "#,###,###,##0.00";
+    // The balances were shown at the open, before their format: shown again in it.
+    dbSaldoC->setDataField("VALOR_DISPONIVEL_EXIBICAO");
+    dbSaldoR->setDataField("VALOR_DISPONIVEL");
     for (auto& c : gridCredito->Columns())
         if (c.FieldName == "VALOR_LIMITE_PEDIDO") c.Title = Label20->text();
     gridCredito->columnsChanged();
