@@ -5,6 +5,7 @@
 #include <string>
 
 #include "orderpatch/orders/tests/CicloPedidoTest.h"
+#include "platform/db/Locks.h"
 #include "platform/db/OraError.h"
 
 namespace {
@@ -68,6 +69,28 @@ TEST_F(EstadoPedidoTest, AHeaderSavedOverAnotherWorkstationsCloseWritesNothing) 
     EXPECT_EQ(d->B_FecharPedido->text(), QStringLiteral("&Reabrir"));
     // Read anew, the window saves on the closed order's state.
     EXPECT_EQ(executa([this] { d->Grava(); }), "");
+}
+
+// The check holds the order's row: while another workstation holds it (its close under way), this
+// save waits for it, and gives up with the lock's message without writing anything.
+TEST_F(EstadoPedidoTest, ASaveWaitsForTheOrderAnotherWorkstationHolds) {
+    const int espera = db::locks::defaultWaitMs();
+    db::locks::setDefaultWaitMs(200);
+    struct Volta {
+        int ms;
+        ~Volta() { db::locks::setDefaultWaitMs(ms); }
+    } volta{espera};
+    abre(51001);
+    m().FieldByName("OBS_CONT").AsString("CONFERIR PESO");
+    owner->exec("SELECT FECHADO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001 FOR UPDATE");
+    const std::string r = executa([this] { d->Grava(); });
+    EXPECT_NE(r.find("ORA-30006"), std::string::npos) << r;
+    EXPECT_FALSE(ana->inTransaction());
+    owner->exec("ROLLBACK");
+    EXPECT_NE(pedido("OBS_CONT"), "CONFERIR PESO");
+    // Once the other workstation let go, the same save goes through.
+    EXPECT_EQ(executa([this] { d->Grava(); }), "");
+    EXPECT_EQ(pedido("OBS_CONT"), "CONFERIR PESO");
 }
 
 // Close and reopen write the order's state at once: each checks, under the order's lock, the
