@@ -1,7 +1,6 @@
 // The order detail window's small header rules: freight modality and charge, the default payment
 // species, the dollar index, the reserved invoice number panel, transfer orders, the default sales
 // team, derived orders, the client's purchase-order number, the category flags and panel heights.
-#include <QApplication>
 
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
