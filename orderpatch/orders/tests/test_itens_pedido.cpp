@@ -305,7 +305,7 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
     struct Falha {
         std::function<void(db::Query&, db::Connection&)> muda;
         std::string mensagem;
-        const char* foco = "Codigo_Produto";  // where the item window takes the clerk ("" = names none)
+        const char* foco = "Codigo_Produto";  // where the item window takes the clerk ("" = stays)
     };
     auto sql = [](const char* s) { return [s](db::Query&, db::Connection& o) { o.exec(s); }; };
     auto campo = [](const char* c, db::Value v) {
@@ -406,18 +406,16 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
             // As the window's show leaves a new item: its product open for entry.
             janela->B_Produto->setEnabled(true);
             janela->Codigo_Produto->setEnabled(true);
-            sonda->setFocus(Qt::OtherFocusReason);
+            // Not as a clerk leaves a field: the last case's field must not run its exit here.
+            sonda->setFocus(Qt::ActiveWindowFocusReason);
             itens().Post();
             mensagem = "(saved)";
         } catch (const ui::EAbort&) {
             const auto& log = ui::Messages::log();
             mensagem = log.empty() ? std::string("(silent)") : log.back().text;
         }
-        // A rule that names a field takes the clerk there.
         QWidget* agora = QApplication::focusWidget();
-        if (*foco) {
-            EXPECT_EQ(agora ? agora->objectName().toStdString() : std::string("(none)"), std::string(foco));
-        }
+        EXPECT_EQ(agora ? agora->objectName().toStdString() : std::string("(none)"), std::string(*foco ? foco : "sonda"));
         if (itens().State() != db::dsBrowse) itens().Cancel();
         EXPECT_DOUBLE_EQ(m().FieldByName("Valor_Total").AsFloat(), total);
         d->limite_itens_pedido = limite;
