@@ -182,6 +182,9 @@ public:
     void B_PrintClick() override;
     void AbreDetalhe(bool novo);
     void AtualizaPedidos();
+    // In the open transaction: the order of `linha` is still in the state the row says, under its
+    // lock (pedido::ConfereEstado); raises pedido::EstadoPedidoMudou otherwise.
+    void ConfereEstadoPedido(db::Dataset& linha);
     // The search again after another window worked on the orders (ChamadaTelaDetalhe set meanwhile).
     void LocalizaAposJanela();
 
