@@ -6,7 +6,7 @@
 // own: the peak resident memory of the print (a job keeps the pages not sent yet, not the whole
 // batch) and its wall time per invoice.
 //
-//     bench_print_invoices [--rounds N] [--show-trace] [--large N]
+//     bench_print_invoices [--rounds N] [--show-trace] [--invoices N] [--large N]
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kNotas = 1000;
+int kNotas = 1000;  // --invoices
 constexpr int kItens = 10;
 
 struct Base {
@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (const long n = bench::option(argc, argv, "--child", 0)) return filho(int(n));
     const int rounds = int(bench::option(argc, argv, "--rounds", 3));
+    kNotas = int(bench::option(argc, argv, "--invoices", kNotas));
     const int grande = int(bench::option(argc, argv, "--large", 10000));
     Base& b = BaseBench();
     {
@@ -170,8 +171,8 @@ int main(int argc, char** argv) {
         std::printf("%d invoices x %d items: print %.1f ms wall (%.1f ms CPU), floor %.1f ms wall (%.1f ms CPU)\n", kNotas,
                     kItens, wall.a / 1e6, cpu.a / 1e6, wall.b / 1e6, cpu.b / 1e6);
         std::printf("per invoice: print %.1f us, floor %.1f us (wall)\n", wall.a / 1e3 / kNotas, wall.b / 1e3 / kNotas);
-        bench::goalLine("print 1,000 invoices / the same statements bare (CPU)", cpu.ratio, "x", "(reported)", true);
-        bench::goalLine("print 1,000 invoices / the same statements bare (wall)", wall.ratio, "x", "<= 1.5",
+        bench::goalLine("print " + std::to_string(kNotas) + " invoices / the same statements bare (CPU)", cpu.ratio, "x", "(reported)", true);
+        bench::goalLine("print " + std::to_string(kNotas) + " invoices / the same statements bare (wall)", wall.ratio, "x", "<= 1.5",
                         wall.ratio <= 1.5);
     }
     b.conn.reset();
