@@ -132,10 +132,11 @@ int filho(int notas) {
     {
         Impressao imprime(b, print::Destination::text(saida));
         bench::resetPeak();
+        const long antes = bench::procStatusKb("VmRSS:");
         const double t0 = bench::nowNs(false);
         imprime();
         const double ms = (bench::nowNs(false) - t0) / 1e6;
-        std::printf("%ld %.1f\n", bench::procStatusKb("VmHWM:"), ms);
+        std::printf("%ld %.1f %ld\n", bench::procStatusKb("VmHWM:"), ms, antes);
     }
     b.conn.reset();
     std::error_code ec;
@@ -145,13 +146,17 @@ int filho(int notas) {
 }
 
 // Runs the print of `notas` invoices in a child process: its peak (kB) and wall time (ms).
-std::pair<double, double> emFilho(const char* self, int notas) {
+struct Filho {
+    double kb = 0, ms = 0, antesKb = 0;  // peak, wall time, resident size when the print began
+};
+Filho emFilho(const char* self, int notas) {
     const std::string cmd = std::string(self) + " --child " + std::to_string(notas);
     FILE* p = popen(cmd.c_str(), "r");
-    double kb = 0, ms = 0;
-    if (!p || std::fscanf(p, "%lf %lf", &kb, &ms) != 2) std::fprintf(stderr, "the print of %d invoices failed\n", notas);
+    Filho f;
+    if (!p || std::fscanf(p, "%lf %lf %lf", &f.kb, &f.ms, &f.antesKb) != 3)
+        std::fprintf(stderr, "the print of %d invoices failed\n", notas);
     if (p) pclose(p);
-    return {kb, ms};
+    return f;
 }
 
 }  // namespace
@@ -179,12 +184,12 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::remove_all(b.dir, ec);
 
-    const auto [kbPequeno, msPequeno] = emFilho(argv[0], kNotas);
-    const auto [kbGrande, msGrande] = emFilho(argv[0], grande);
-    std::printf("to a text file: %d invoices peak %.0f kB in %.0f ms, %d invoices peak %.0f kB in %.0f ms\n", kNotas,
-                kbPequeno, msPequeno, grande, kbGrande, msGrande);
-    const double memoria = kbGrande / kbPequeno;
-    const double linear = (msGrande / grande) / (msPequeno / kNotas);
+    const Filho pequeno = emFilho(argv[0], kNotas), maior = emFilho(argv[0], grande);
+    std::printf("to a text file: %d invoices peak %.0f kB (%.0f kB when the print began) in %.0f ms,"
+                " %d invoices peak %.0f kB (%.0f kB) in %.0f ms\n",
+                kNotas, pequeno.kb, pequeno.antesKb, pequeno.ms, grande, maior.kb, maior.antesKb, maior.ms);
+    const double memoria = maior.kb / pequeno.kb;
+    const double linear = (maior.ms / grande) / (pequeno.ms / kNotas);
     bench::goalLine("print to a file: peak memory, " + std::to_string(grande) + " / 1,000 invoices", memoria, "x",
                     "<= 1.2", memoria <= 1.2);
     bench::goalLine("print to a file: wall per invoice, " + std::to_string(grande) + " / 1,000 invoices", linear, "x",
