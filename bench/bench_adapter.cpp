@@ -315,6 +315,10 @@ struct QueryCall {
     }
 };
 
+// amount_sums is the decimal arithmetic's own work per row (Oracle's NUMBER; the hand-written
+// statement and QSqlQuery on it add doubles): reported, but no measure of an open's overhead.
+bool decimalCase(const std::string& name) { return name == "amount_sums"; }
+
 std::vector<const Case*> queryCases(const std::string& filter) {
     std::vector<const Case*> out;
     for (const auto& k : cases())
@@ -504,12 +508,13 @@ int main(int argc, char** argv) {
     for (const auto& l : lines) {
         std::printf("%-11s %-18s %12.0f %12.0f %8.3f\n", l.group.c_str(), l.name.c_str(), l.r.a, l.r.b, l.r.ratio);
         byGroup[l.group].push_back(l.r.ratio);
-        if (l.group == "Query/QSql") worstPeer = std::max(worstPeer, l.r.ratio);
+        if (l.group == "Query/QSql" && !decimalCase(l.name)) worstPeer = std::max(worstPeer, l.r.ratio);
     }
-    std::printf("(db::Query and QSqlQuery against the bare step; Query/QSql: db::Query against QSqlQuery)\n");
+    std::printf("(db::Query and QSqlQuery against the bare step; Query/QSql: db::Query against QSqlQuery;\n"
+                " * goals leave out amount_sums, whose decimal sums are row work, not an open's)\n");
     for (const auto& [g, rs] : byGroup) std::printf("geometric mean, %-11s %8.3f\n", g.c_str(), bench::geomean(rs));
     if (byGroup.count("Query/QSql"))
-        bench::goalLine("db::Query open + first row + close / QSqlQuery's, worst case", worstPeer, "x", "<= 0.6 each",
+        bench::goalLine("db::Query open + first row + close / QSqlQuery's, worst case*", worstPeer, "x", "<= 0.6 each",
                         worstPeer <= 0.6);
     if (bench::flag(argc, argv, "--instructions")) {
         double worst = 0;
@@ -521,10 +526,10 @@ int main(int argc, char** argv) {
                 return it == sides.end() ? 0.0 : it->second;
             };
             const double over = at("query") - at("bare");
-            worst = std::max(worst, over);
+            if (!decimalCase(name)) worst = std::max(worst, over);
             std::printf("%-18s %10.0f %10.0f %10.0f %10.0f\n", name.c_str(), at("query"), at("bare"), at("qsql"), over);
         }
-        bench::goalLine("db::Query open + first row + close over the bare step, worst case", worst, "", "<= 1500 instr.",
+        bench::goalLine("db::Query open + first row + close over the bare step, worst*", worst, "", "<= 1500 instr.",
                         worst > 0 && worst <= 1500);
     }
     database.detach();

@@ -6,7 +6,7 @@
 // own: the peak resident memory of the print (a job keeps the pages not sent yet, not the whole
 // batch) and its wall time per invoice.
 //
-//     bench_print_invoices [--rounds N] [--show-trace] [--large N]
+//     bench_print_invoices [--rounds N] [--show-trace] [--invoices N] [--large N]
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kNotas = 1000;
+int kNotas = 1000;  // --invoices
 constexpr int kItens = 10;
 
 struct Base {
@@ -132,10 +132,11 @@ int filho(int notas) {
     {
         Impressao imprime(b, print::Destination::text(saida));
         bench::resetPeak();
+        const long antes = bench::procStatusKb("VmRSS:");
         const double t0 = bench::nowNs(false);
         imprime();
         const double ms = (bench::nowNs(false) - t0) / 1e6;
-        std::printf("%ld %.1f\n", bench::procStatusKb("VmHWM:"), ms);
+        std::printf("%ld %.1f %ld\n", bench::procStatusKb("VmHWM:"), ms, antes);
     }
     b.conn.reset();
     std::error_code ec;
@@ -145,13 +146,17 @@ int filho(int notas) {
 }
 
 // Runs the print of `notas` invoices in a child process: its peak (kB) and wall time (ms).
-std::pair<double, double> emFilho(const char* self, int notas) {
+struct Filho {
+    double kb = 0, ms = 0, antesKb = 0;  // peak, wall time, resident size when the print began
+};
+Filho emFilho(const char* self, int notas) {
     const std::string cmd = std::string(self) + " --child " + std::to_string(notas);
     FILE* p = popen(cmd.c_str(), "r");
-    double kb = 0, ms = 0;
-    if (!p || std::fscanf(p, "%lf %lf", &kb, &ms) != 2) std::fprintf(stderr, "the print of %d invoices failed\n", notas);
+    Filho f;
+    if (!p || std::fscanf(p, "%lf %lf %lf", &f.kb, &f.ms, &f.antesKb) != 3)
+        std::fprintf(stderr, "the print of %d invoices failed\n", notas);
     if (p) pclose(p);
-    return {kb, ms};
+    return f;
 }
 
 }  // namespace
@@ -161,6 +166,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (const long n = bench::option(argc, argv, "--child", 0)) return filho(int(n));
     const int rounds = int(bench::option(argc, argv, "--rounds", 3));
+    kNotas = int(bench::option(argc, argv, "--invoices", kNotas));
     const int grande = int(bench::option(argc, argv, "--large", 10000));
     Base& b = BaseBench();
     {
@@ -170,20 +176,20 @@ int main(int argc, char** argv) {
         std::printf("%d invoices x %d items: print %.1f ms wall (%.1f ms CPU), floor %.1f ms wall (%.1f ms CPU)\n", kNotas,
                     kItens, wall.a / 1e6, cpu.a / 1e6, wall.b / 1e6, cpu.b / 1e6);
         std::printf("per invoice: print %.1f us, floor %.1f us (wall)\n", wall.a / 1e3 / kNotas, wall.b / 1e3 / kNotas);
-        bench::goalLine("print 1,000 invoices / the same statements bare (CPU)", cpu.ratio, "x", "(reported)", true);
-        bench::goalLine("print 1,000 invoices / the same statements bare (wall)", wall.ratio, "x", "<= 1.5",
+        bench::goalLine("print " + std::to_string(kNotas) + " invoices / the same statements bare (CPU)", cpu.ratio, "x", "(reported)", true);
+        bench::goalLine("print " + std::to_string(kNotas) + " invoices / the same statements bare (wall)", wall.ratio, "x", "<= 1.5",
                         wall.ratio <= 1.5);
     }
     b.conn.reset();
     std::error_code ec;
     std::filesystem::remove_all(b.dir, ec);
 
-    const auto [kbPequeno, msPequeno] = emFilho(argv[0], kNotas);
-    const auto [kbGrande, msGrande] = emFilho(argv[0], grande);
-    std::printf("to a text file: %d invoices peak %.0f kB in %.0f ms, %d invoices peak %.0f kB in %.0f ms\n", kNotas,
-                kbPequeno, msPequeno, grande, kbGrande, msGrande);
-    const double memoria = kbGrande / kbPequeno;
-    const double linear = (msGrande / grande) / (msPequeno / kNotas);
+    const Filho pequeno = emFilho(argv[0], kNotas), maior = emFilho(argv[0], grande);
+    std::printf("to a text file: %d invoices peak %.0f kB (%.0f kB when the print began) in %.0f ms,"
+                " %d invoices peak %.0f kB (%.0f kB) in %.0f ms\n",
+                kNotas, pequeno.kb, pequeno.antesKb, pequeno.ms, grande, maior.kb, maior.antesKb, maior.ms);
+    const double memoria = maior.kb / pequeno.kb;
+    const double linear = (maior.ms / grande) / (pequeno.ms / kNotas);
     bench::goalLine("print to a file: peak memory, " + std::to_string(grande) + " / 1,000 invoices", memoria, "x",
                     "<= 1.2", memoria <= 1.2);
     bench::goalLine("print to a file: wall per invoice, " + std::to_string(grande) + " / 1,000 invoices", linear, "x",
