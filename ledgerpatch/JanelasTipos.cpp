@@ -1,13 +1,14 @@
 #include "ledgerpatch/JanelasTipos.h"
 
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
 
 namespace entidade {
 
 void RegistraJanelasTipos() {
     using D = TF_Entidade2_Detalhe;
-    (void)sizeof(D);
     // One row per kind window: D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
+    D::RegistraJanelaTipo(D::Fornecedor, F_Entidade2_Fornecedor);
 }
 
 }  // namespace entidade

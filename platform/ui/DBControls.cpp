@@ -109,8 +109,9 @@ void TDBMemo::showField(db::Field* f, bool) {
 
 void TDBMemo::keepWithinSize() {
     // What was typed or pasted past the column's size goes, where it was put.
-    if (maxLength_ <= 0 || trimming_) return;
-    const int extra = toPlainText().size() - maxLength_;
+    const int limite = MaxLength > 0 && (maxLength_ <= 0 || MaxLength < maxLength_) ? MaxLength : maxLength_;
+    if (limite <= 0 || trimming_) return;
+    const int extra = toPlainText().size() - limite;
     if (extra <= 0) return;
     trimming_ = true;
     QTextCursor c = textCursor();
