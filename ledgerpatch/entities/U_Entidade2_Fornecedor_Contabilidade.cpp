@@ -1,6 +1,7 @@
 // The supplier window's accounting tab: the general account and history, the accounts per
 // company (each posted or deleted row written at once), the accounts per entry category through
 // their window, and the automatic analytic account under a synthetic one.
+#include <QApplication>
 #include <QTimer>
 
 #include "framework/C_Global_Form5.h"
@@ -181,6 +182,12 @@ void TF_Entidade2_Fornecedor::CriaContabilidade() {
     grdParametroConta->ReadOnly = false;
     MenuGrade(grdParametroConta, {{btnAdicionaEmpresa, QKeySequence(Qt::Key_Insert)},
                                   {btnExcluiEmpresa, QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+    // Leaving the grid posts the row being typed.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+        auto dentro = [this](QWidget* w) { return w && (w == grdParametroConta || grdParametroConta->isAncestorOf(w)); };
+        if (dentro(antes) && !dentro(depois) && entidade::Editando(Q_ParametroConta))
+            ui::dispatch([this] { Q_ParametroConta.Post(); }, this);
+    });
     grdParametroConta->OnKeyUp = [this](int key) {
         if (key == Qt::Key_F3) ParametroContaF3();
     };
