@@ -308,7 +308,14 @@ void TDBRadioGroup::reload() {
 void TDBRadioGroup::itemIndexChanged() {
     if (loading_) return;
     if (!link_.field()) return TRadioGroup::itemIndexChanged();
+    // Putting the row into editing shows its stored value again: the choice is taken first.
+    const int escolhido = ItemIndex();
     if (!mayWrite(link_, ReadOnly)) return reload();
+    if (ItemIndex() != escolhido) {
+        loading_ = true;
+        setItemIndex(escolhido);
+        loading_ = false;
+    }
     db::Field* f = link_.field();
     if (!dispatch([&] { f->setText(Value()); }, this)) return reload();
     TRadioGroup::itemIndexChanged();

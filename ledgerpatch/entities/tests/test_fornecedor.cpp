@@ -226,6 +226,17 @@ TEST_F(Fornecedor, AChangeAtAnotherWorkstationIsNotOverwritten) {
     ASSERT_TRUE(cur->next());
     EXPECT_EQ(cur->value(0).asString(), "JULIANA");
     EXPECT_EQ(cur->value(1).asInt(), 1);
+
+    // A supplier deleted meanwhile is not written back.
+    Janela m(1005);
+    m.edita();
+    m.f("NOME_VENDEDOR").AsString("JULIANA");
+    outra->exec("DELETE FROM MERIX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 2");
+    ui::Messages::clearLog();
+    EXPECT_FALSE(m.grava());
+    EXPECT_EQ(ultimaMensagem(), kConflito);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 2"), "0");
+    EXPECT_EQ(m.f("NOME_VENDEDOR").AsString(), "JULIANA");
 }
 
 // --- the save rules
@@ -476,8 +487,8 @@ TEST_F(Fornecedor, ModelsThatDoNotExistAreInactiveOrNotForReceivingAreRefusedAnd
 TEST_F(Fornecedor, OnlyARawMaterialSupplierTakesAnInspection) {
     Janela j(1004);
     EXPECT_TRUE(j.w->dbeSIF->isEnabled());
-    j.edita();
     j.w->dbrgTipoFornecedor->button(0)->click();
+    EXPECT_EQ(j.f("TIPO_FORNECEDOR").AsString(), "M");
     QApplication::processEvents();
     EXPECT_FALSE(j.w->dbeSIF->isEnabled());
     EXPECT_FALSE(j.w->cbOrgaoSanitario->isEnabled());
@@ -763,6 +774,11 @@ TEST_F(Fornecedor, BankAccountsRefuseATwinPayeeAndAThirdPartyWithoutSupplier) {
             c.Cancel();
         }
     }
+    // Each accepted account is written at once.
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto cur = outra->execute("SELECT COUNT(*) FROM MERIX_FIN.CONTA_CORRENTE_ENTIDADE WHERE ID_ENTIDADE = 1004");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).asInt(), 5);
 }
 
 }  // namespace
