@@ -230,7 +230,10 @@ void TF_Entidade2_Fornecedor::CriaListas() {
                             {*l.exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
     }
     grdContasBancarias->OnDblClick = [this] { btnModificaConta->Click(); };
-    // Inactive accounts on the shadow colour, in the menu bar's text colour.
+    // Inactive accounts in italics on the shadow colour, in the menu bar's text colour.
+    grdContasBancarias->OnRowFont = [this](int row, QFont& fonte) {
+        fonte.setItalic(grdContasBancarias->rowValue(row, "ATIVA").asFloat() != 1);
+    };
     grdContasBancarias->OnRowColor = [this](int row, QColor& fundo, QColor& texto) {
         if (grdContasBancarias->rowValue(row, "ATIVA").asFloat() == 1) {
             fundo = Qt::white;

@@ -736,6 +736,10 @@ TEST_F(Fornecedor, NewListRowsTakeTheirDefaults) {
     EXPECT_EQ(c.FieldByName("ATIVA").AsInteger(), 1);
     c.Last();
     EXPECT_EQ(c.FieldByName("ATIVA").AsInteger(), 0);
+    // ... and the inactive ones in italics.
+    auto* modelo = j.w->grdContasBancarias->model();
+    EXPECT_FALSE(modelo->data(modelo->index(0, 1), Qt::FontRole).value<QFont>().italic());
+    EXPECT_TRUE(modelo->data(modelo->index(c.RecordCount() - 1, 1), Qt::FontRole).value<QFont>().italic());
     c.Append();
     EXPECT_EQ(c.FieldByName("ID_ENTIDADE").AsInteger(), 1004);
     EXPECT_EQ(c.FieldByName("NOME").AsString(), "FRIGORIFICO SERRA GAUCHA LTDA");
