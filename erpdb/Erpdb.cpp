@@ -155,6 +155,7 @@ void registerPackages() {
         packages::registerPkgItemPedido(reg);
         packages::registerDevolucao(reg);
         packages::registerPkgFuncionario(reg);
+        packages::registerPkgParametroFornecedor(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

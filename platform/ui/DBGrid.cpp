@@ -142,9 +142,10 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
     if (!f) return {};
     try {
         const TColumn& col = grid_->column(index.column());
-        if (col.Link && role == Qt::FontRole) {
+        if (role == Qt::FontRole && (col.Link || grid_->OnRowFont)) {
             QFont fo = grid_->font();
-            fo.setUnderline(true);
+            if (col.Link) fo.setUnderline(true);
+            if (grid_->OnRowFont) grid_->OnRowFont(row, fo);
             return fo;
         }
         if (col.CheckBox) {

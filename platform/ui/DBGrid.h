@@ -14,6 +14,7 @@
 // records are found by the values of KeyFieldNames.
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QStringList>
 #include <QTableView>
@@ -156,6 +157,8 @@ public:
     std::function<void()> OnDblClick;
     // Colours of a row; leave them unchanged for the default.
     std::function<void(int row, QColor& background, QColor& text)> OnRowColor;
+    // The font of a row (italics, bold); leave it unchanged for the grid's own.
+    std::function<void(int row, QFont& font)> OnRowFont;
     // A click on a check box column; without it the grid writes the value and posts the row.
     std::function<void(int row, const TColumn& column, bool checked)> OnCheckClick;
 

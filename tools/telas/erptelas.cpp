@@ -63,7 +63,10 @@ const Passo kPassos[] = {
     // The entity's carrier kind opens the carrier window.
     {"TF_Entidade2_Detalhe", "click", "rbTransportadora", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Transportadora"},
-    // Supplier, carrier, client, agent and employee windows add their rows here.
+    // ... and its supplier kind the supplier window.
+    {"TF_Entidade2_Detalhe", "click", "rbFornecedor", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Fornecedor"},
+    // Client, agent and employee windows add their rows here.
     // The host's stand-alone certificate: its item dialog.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},
 };
