@@ -1,7 +1,7 @@
 #include "ledgerpatch/JanelasTipos.h"
 
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
-#include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
+#include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 
 namespace entidade {
 
@@ -9,7 +9,7 @@ void RegistraJanelasTipos() {
     using D = TF_Entidade2_Detalhe;
     (void)sizeof(D);
     // One row per kind window: D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
-    D::RegistraJanelaTipo(D::Funcionario, F_Entidade2_Funcionario);
+    D::RegistraJanelaTipo(D::Funcionario, staff::AbreJanelaFuncionario);
 }
 
 }  // namespace entidade
