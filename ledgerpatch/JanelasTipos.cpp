@@ -2,6 +2,7 @@
 
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
+#include "ledgerpatch/staff/U_Entidade2_Pecuarista.h"
 
 namespace entidade {
 
@@ -10,6 +11,8 @@ void RegistraJanelasTipos() {
     (void)sizeof(D);
     // One row per kind window: D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
     D::RegistraJanelaTipo(D::Funcionario, staff::AbreJanelaFuncionario);
+    D::RegistraJanelaTipo(D::Pecuarista, F_Entidade2_Pecuarista);
+    D::AtualizaDocumentoPecuarista = staff::AtualizaDocumentoPecuarista;
 }
 
 }  // namespace entidade

@@ -2,6 +2,7 @@
 // register, the copies of the common data into the kind rows, and removing a kind.
 #include <QLabel>
 #include <QRadioButton>
+#include <vector>
 
 #include "framework/U_DataModule_Library.h"
 #include "framework/Transacao.h"
@@ -37,6 +38,14 @@ const char* remocao(TF_Entidade2_Detalhe::Tipo t) {
             return "UPDATE /*PRG#4370*/ MERIX_VEN.ENTIDADE SET REGIME_ESPECIAL = 0 WHERE ID_ENTIDADE = :ID_ENTIDADE";
         default: return nullptr;
     }
+}
+
+// The rows of a kind that go before its main statement: the cattle rancher's processes and rancher row.
+std::vector<const char*> remocaoAntes(TF_Entidade2_Detalhe::Tipo t) {
+    if (t != TF_Entidade2_Detalhe::Pecuarista) return {};
+    return {"DELETE FROM MERIX_PEC.PECUARISTA_PROCESSO_JUDICIAL WHERE ID_PECUARISTA IN "
+            "(SELECT ID_PECUARISTA FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE)",
+            "DELETE FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE"};
 }
 
 const char* pergunta(TF_Entidade2_Detalhe::Tipo t) {
@@ -192,6 +201,12 @@ void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick() {
     const double id = qryEntidade.FieldByName("ID_ENTIDADE").AsFloat();
     // The kind's rows and its relationship row go together, committed at once.
     fw::EmTransacao(DataModule_Library->Database1, [&] {
+        for (const char* sql : remocaoAntes(t)) {
+            db::Query q("Data_Base");
+            q.SQL.Add(sql);
+            q.ParamByName("ID_ENTIDADE").AsFloat(id);
+            q.ExecSQL();
+        }
         if (const char* sql = remocao(t)) {
             db::Query q("Data_Base");
             q.SQL.Add(sql);
