@@ -1,6 +1,7 @@
 #include "ledgerpatch/JanelasTipos.h"
 
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/staff/U_Entidade2_AssessorPecuario.h"
 #include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "ledgerpatch/staff/U_Entidade2_Pecuarista.h"
 
@@ -12,6 +13,7 @@ void RegistraJanelasTipos() {
     // One row per kind window: D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
     D::RegistraJanelaTipo(D::Funcionario, staff::AbreJanelaFuncionario);
     D::RegistraJanelaTipo(D::Pecuarista, F_Entidade2_Pecuarista);
+    D::RegistraJanelaTipo(D::Assessor, F_Entidade2_AssessorPecuario);
     D::AtualizaDocumentoPecuarista = staff::AtualizaDocumentoPecuarista;
 }
 

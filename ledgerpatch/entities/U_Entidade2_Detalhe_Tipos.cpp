@@ -40,8 +40,10 @@ const char* remocao(TF_Entidade2_Detalhe::Tipo t) {
     }
 }
 
-// The rows of a kind that go before its main statement: the cattle rancher's processes and rancher row.
+// The rows of a kind that go before its main statement: the assessor's row, the cattle rancher's
+// processes and rancher row.
 std::vector<const char*> remocaoAntes(TF_Entidade2_Detalhe::Tipo t) {
+    if (t == TF_Entidade2_Detalhe::Assessor) return {"DELETE FROM MERIX_PEC.ASSESSOR_PECUARIO WHERE ID_ENTIDADE = :ID_ENTIDADE"};
     if (t != TF_Entidade2_Detalhe::Pecuarista) return {};
     return {"DELETE FROM MERIX_PEC.PECUARISTA_PROCESSO_JUDICIAL WHERE ID_PECUARISTA IN "
             "(SELECT ID_PECUARISTA FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE)",
@@ -60,7 +62,12 @@ const char* pergunta(TF_Entidade2_Detalhe::Tipo t) {
 }  // namespace
 
 void entidade::CriaDatasetsTipos(TF_Entidade2_Detalhe& d) {
-    d.qryAssessorPecuario.SQL.Add(kRelacao);
+    // The assessor's own row, or its relationship row alone.
+    d.qryAssessorPecuario.SQL.Add(
+        "SELECT /*PRG#4370*/ A.ID_ASSESSOR_PECUARIO, A.ID_ENTIDADE, A.ID_TIPO_COMISSAO FROM MERIX_PEC.ASSESSOR_PECUARIO A "
+        "WHERE A.ID_ENTIDADE = :ID_ENTIDADE UNION ALL SELECT 0, R.ID_ENTIDADE, 0 FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE R "
+        "WHERE R.ID_ENTIDADE = :ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE AND NOT EXISTS "
+        "(SELECT 1 FROM MERIX_PEC.ASSESSOR_PECUARIO A WHERE A.ID_ENTIDADE = R.ID_ENTIDADE)");
     d.qryPecuarista.SQL.Add(kRelacao);
     d.qry_Cooperado.SQL.Add(kRelacao);
     d.qryCliente.SQL.Add("SELECT /*PRG#4370*/ * FROM MERIX_FIN.V_CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY RAZAO_SOCIAL");
