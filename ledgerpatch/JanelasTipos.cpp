@@ -2,6 +2,7 @@
 
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/staff/U_Entidade2_AssessorPecuario.h"
+#include "ledgerpatch/staff/U_Entidade2_Cooperado.h"
 #include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "ledgerpatch/staff/U_Entidade2_Pecuarista.h"
 
@@ -14,6 +15,7 @@ void RegistraJanelasTipos() {
     D::RegistraJanelaTipo(D::Funcionario, staff::AbreJanelaFuncionario);
     D::RegistraJanelaTipo(D::Pecuarista, F_Entidade2_Pecuarista);
     D::RegistraJanelaTipo(D::Assessor, F_Entidade2_AssessorPecuario);
+    D::RegistraJanelaTipo(D::Cooperado, F_Entidade2_Cooperado);
     D::AtualizaDocumentoPecuarista = staff::AtualizaDocumentoPecuarista;
 }
 

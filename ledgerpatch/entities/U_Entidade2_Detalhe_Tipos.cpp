@@ -40,10 +40,11 @@ const char* remocao(TF_Entidade2_Detalhe::Tipo t) {
     }
 }
 
-// The rows of a kind that go before its main statement: the assessor's row, the cattle rancher's
-// processes and rancher row.
+// The rows of a kind that go before its main statement: the assessor's and the member's row, the
+// cattle rancher's processes and rancher row.
 std::vector<const char*> remocaoAntes(TF_Entidade2_Detalhe::Tipo t) {
     if (t == TF_Entidade2_Detalhe::Assessor) return {"DELETE FROM MERIX_PEC.ASSESSOR_PECUARIO WHERE ID_ENTIDADE = :ID_ENTIDADE"};
+    if (t == TF_Entidade2_Detalhe::Cooperado) return {"DELETE FROM MERIX_COOP.COOPERADO WHERE ID_ENTIDADE = :ID_ENTIDADE"};
     if (t != TF_Entidade2_Detalhe::Pecuarista) return {};
     return {"DELETE FROM MERIX_PEC.PECUARISTA_PROCESSO_JUDICIAL WHERE ID_PECUARISTA IN "
             "(SELECT ID_PECUARISTA FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE)",
@@ -69,7 +70,7 @@ void entidade::CriaDatasetsTipos(TF_Entidade2_Detalhe& d) {
         "WHERE R.ID_ENTIDADE = :ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE AND NOT EXISTS "
         "(SELECT 1 FROM MERIX_PEC.ASSESSOR_PECUARIO A WHERE A.ID_ENTIDADE = R.ID_ENTIDADE)");
     d.qryPecuarista.SQL.Add(kRelacao);
-    d.qry_Cooperado.SQL.Add(kRelacao);
+    d.qry_Cooperado.SQL.Add("SELECT /*PRG#4370*/ * FROM MERIX_COOP.COOPERADO WHERE ID_ENTIDADE = :ID_ENTIDADE");
     d.qryCliente.SQL.Add("SELECT /*PRG#4370*/ * FROM MERIX_FIN.V_CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY RAZAO_SOCIAL");
     d.qryFornecedor.SQL.Add(
         "SELECT /*PRG#4370*/ ID_ENTIDADE, CODIGO_FORNECEDOR, UF, RAZAO_SOCIAL, NOME_FANTASIA, ENDERECO, NUMERO, BAIRRO, "
