@@ -127,6 +127,20 @@ void registerPkgFuncionario(db::Registry& reg) {
         return db::Value(int64_t(d >= 10 ? 0 : d));
     };
     reg.add(dv);
+
+    // The level of a cost object's classification: its number of parts after the first ("1.01" is 1).
+    db::Routine nivel;
+    nivel.name = "MERIX_GER.PKG_OBJETO_CUSTO_FUNCIONARIO.NIVEL";
+    nivel.isFunction = true;
+    nivel.resultType = db::FieldType::Integer;
+    nivel.params = {in("P_CLASSIFICACAO", db::FieldType::String)};
+    nivel.body = [](db::Connection&, std::vector<db::Value>& args) {
+        if (args.at(0).isNull()) return db::Value(int64_t(0));
+        int64_t n = 0;
+        for (char c : args.at(0).asString()) n += c == '.';
+        return db::Value(n);
+    };
+    reg.add(nivel);
 }
 
 }  // namespace erpdb::packages

@@ -1,14 +1,12 @@
 // The livestock assessor window.
 #include "ledgerpatch/staff/U_Entidade2_AssessorPecuario.h"
 
-#include <QAction>
-#include <QToolBar>
-
 #include "framework/Transacao.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/staff/Comum.h"
 #include "platform/ui/Dispatch.h"
 
 TF_Entidade2_AssessorPecuario* F_Entidade2_AssessorPecuario = nullptr;
@@ -76,10 +74,7 @@ TF_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario(QWidget* owner)
     DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     DBEdit2->OnExit = [this] { DBEdit2Exit(); };
     FirstTabField = DBEdit1;
-    for (QAction* a : ToolBar1->actions())
-        if (ToolBar1->widgetForAction(a) == B_Novo) a->setVisible(false);
-    B_Novo->setFixedWidth(0);
-    Novo1->setVisible(false);
+    staff::EscondeNovo(*this);
     OnCloseQuery = [this](bool& podeFechar) { FormCloseQuery(podeFechar); };
     OnDestroy = [this] {
         if (F_Entidade2_AssessorPecuario == this) F_Entidade2_AssessorPecuario = nullptr;
@@ -152,20 +147,8 @@ bool TF_Entidade2_AssessorPecuario::GravaAssessorPecuario() {
                 q.FieldByName("ID_ASSESSOR_PECUARIO").AsFloat(U_MERIX::ProximoSequencial("MERIX_PEC.SQ_ASSESSOR_PECUARIO"));
             q.Post();
             q.ApplyUpdates();
-            const double tipo = F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Assessor);
-            db::Query r("Data_Base");
-            r.SQL.Add("SELECT 1 FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :ID AND ID_TIPO_ENTIDADE = :T");
-            r.ParamByName("ID").AsVariant(q.FieldByName("ID_ENTIDADE").AsVariant());
-            r.ParamByName("T").AsFloat(tipo);
-            r.Open();
-            if (!r.Eof()) return;
-            db::Query ins("Data_Base");
-            ins.SQL.Add("INSERT INTO MERIX_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, "
-                        "ID_TIPO_ENTIDADE) VALUES (:R, :ID, :T)");
-            ins.ParamByName("R").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
-            ins.ParamByName("ID").AsVariant(q.FieldByName("ID_ENTIDADE").AsVariant());
-            ins.ParamByName("T").AsFloat(tipo);
-            ins.ExecSQL();
+            staff::GravaRelacaoTipo(q.FieldByName("ID_ENTIDADE").AsVariant(),
+                                    F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Assessor));
         });
     } catch (...) {
         if (q.State() == db::dsBrowse) q.Edit();
@@ -187,13 +170,5 @@ void TF_Entidade2_AssessorPecuario::FormCloseQuery(bool& podeFechar) {
     if (!editando(Q_AssessorPecuario)) return;
     // Held in edit from the show: only a changed row asks.
     if (!U_MERIX::RegistroAlterado(&Q_AssessorPecuario)) return;
-    switch (ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION)) {
-        case ui::IDYES:
-            podeFechar = ui::dispatch([this] { GravaAssessorPecuario(); }, this);
-            break;
-        case ui::IDNO:
-            break;
-        default:
-            podeFechar = false;
-    }
+    staff::PerguntaAoFechar(podeFechar, *this, [this] { GravaAssessorPecuario(); });
 }

@@ -1,14 +1,12 @@
 // The cooperative member window.
 #include "ledgerpatch/staff/U_Entidade2_Cooperado.h"
 
-#include <QAction>
-#include <QToolBar>
-
 #include "framework/Transacao.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/staff/Comum.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 
@@ -134,10 +132,7 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* owner)
     DBEdit2->OnExit = [this] { DBEdit2Exit(); };
     DBEdit19->OnExit = [this] { DBEdit19Exit(); };
     FirstTabField = VuzuzeDBDateTimeEdit1;
-    for (QAction* a : ToolBar1->actions())
-        if (ToolBar1->widgetForAction(a) == B_Novo) a->setVisible(false);
-    B_Novo->setFixedWidth(0);
-    Novo1->setVisible(false);
+    staff::EscondeNovo(*this);
     OnCloseQuery = [this](bool& podeFechar) { FormCloseQuery(podeFechar); };
     OnClose = [this](ui::CloseAction&) { QryCooperado.Close(); };
     OnDestroy = [this] {
@@ -237,21 +232,8 @@ bool TF_Entidade2_Cooperado::GravaCooperado() {
                 q.FieldByName("ID_COOPERADO").AsFloat(U_MERIX::ProximoSequencial("Merix_coop.Sq_cooperado"));
             q.Post();
             q.ApplyUpdates();
-            const double tipo = F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Cooperado);
-            db::Query r("Data_Base");
-            r.SQL.Add("SELECT /*PRG # 4369*/ 1 FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :ID AND "
-                      "ID_TIPO_ENTIDADE = :T");
-            r.ParamByName("ID").AsVariant(q.FieldByName("ID_ENTIDADE").AsVariant());
-            r.ParamByName("T").AsFloat(tipo);
-            r.Open();
-            if (!r.Eof()) return;
-            db::Query ins("Data_Base");
-            ins.SQL.Add("INSERT /*PRG # 4369*/ INTO MERIX_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, "
-                        "ID_TIPO_ENTIDADE) VALUES (:R, :ID, :T)");
-            ins.ParamByName("R").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
-            ins.ParamByName("ID").AsVariant(q.FieldByName("ID_ENTIDADE").AsVariant());
-            ins.ParamByName("T").AsFloat(tipo);
-            ins.ExecSQL();
+            staff::GravaRelacaoTipo(q.FieldByName("ID_ENTIDADE").AsVariant(),
+                                    F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Cooperado));
         });
     } catch (...) {
         if (q.State() == db::dsBrowse) q.Edit();
@@ -271,13 +253,5 @@ void TF_Entidade2_Cooperado::B_SairClick() { setModalResult(ui::mrCancel); }
 void TF_Entidade2_Cooperado::FormCloseQuery(bool& podeFechar) {
     podeFechar = true;
     if (!editando(QryCooperado)) return;
-    switch (ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION)) {
-        case ui::IDYES:
-            podeFechar = ui::dispatch([this] { GravaCooperado(); }, this);
-            break;
-        case ui::IDNO:
-            break;
-        default:
-            podeFechar = false;
-    }
+    staff::PerguntaAoFechar(podeFechar, *this, [this] { GravaCooperado(); });
 }

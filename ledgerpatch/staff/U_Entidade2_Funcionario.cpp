@@ -10,6 +10,7 @@
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/Direitos.h"
 #include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "platform/db/DisplayFormat.h"
@@ -151,10 +152,7 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* owner)
     CriaDatasets();
     CriaControles();
     // "&Novo" is not offered: an employment starts by typing into an empty window.
-    for (QAction* a : ToolBar1->actions())
-        if (ToolBar1->widgetForAction(a) == B_Novo) a->setVisible(false);
-    B_Novo->setFixedWidth(0);
-    Novo1->setVisible(false);
+    staff::EscondeNovo(*this);
     OnCloseQuery = [this](bool& podeFechar) { FormCloseQuery(podeFechar); };
     OnClose = [this](ui::CloseAction&) {
         PageControl1->setActivePage(tsGeral);
@@ -389,6 +387,7 @@ void TF_Entidade2_Funcionario::CriaControles() {
     MostraRetornar(false);
     B_Retornar->OnClick = [this] { B_RetornarClick(); };
     CriaDemissao();
+    CriaObjetosCusto();
     CriaDireitos();
     PageControl1->OnChanging = [this](bool&) {
         qryParametroFolha.Close();
@@ -410,6 +409,7 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
     qryFuncionario.ParamByName("SEM_REGISTRO").AsFloat(semRegistro_);
     qryFuncionario.Open();
     AbreRegistroDemissoes();
+    AbreObjetosCusto();
 }
 
 void TF_Entidade2_Funcionario::MostraRetornar(bool mostra) {
@@ -464,6 +464,7 @@ void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa) {
     }
     dbeCodigo->setEnabled(false);
     SpeedButton1->setEnabled(Q_RegistroDemissoes.Active() && !Q_RegistroDemissoes.IsEmpty());
+    cxGrid1->ReadOnly = !ativa;
 }
 
 void TF_Entidade2_Funcionario::HabilitaPorEntidade(bool desabilitaGrava) {
@@ -472,6 +473,7 @@ void TF_Entidade2_Funcionario::HabilitaPorEntidade(bool desabilitaGrava) {
     U_MERIX::HabilitaControles(ToolBar1, ativa);
     if (!ativa) B_Sair->setEnabled(true);
     // A dismissed record stays read-only whatever else is enabled; so does an inactive entity.
+    cxGrid1->ReadOnly = !ativa;
     if (Demitido() || !ativa) {
         AtualizaComponente(false);
         B_Grava->setEnabled(false);

@@ -88,6 +88,18 @@ public:
     void B_RetornarClick();
     void sbReadimitirFuncionarioClick();
 
+    // --- cost objects (U_Entidade2_Funcionario_ObjetosCusto.cpp)
+    db::Query qryFuncObjCusto;
+    ui::TDataSource* dsFuncObjCusto;
+    ui::DBGrid* cxGrid1;
+    ui::TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao;
+    void CriaObjetosCusto();
+    void AbreObjetosCusto();
+    // The current row's tick written at once (the record saved first when it is pending).
+    void MarcaObjetoCusto(bool permitido);
+    enum class Selecao { Todos, Nenhum, Inverte };
+    void SelecionaObjetosCusto(Selecao s);
+
     // --- rights page (U_Entidade2_Funcionario_Direitos.cpp)
     std::map<std::string, ui::TDBCheckBox*> MarcasDireitos;  // by column; VERIFICA_ESTOQUE has a second box
     ui::TDBCheckBox* VerificaEstoque2 = nullptr;
@@ -129,8 +141,12 @@ private:
     double idEntidade_ = 0;
     double oldDataAdmissao = 0;
     double semRegistro_ = 0;
-    bool retornando_ = false;  // a register entry is shown; B_Retornar goes back
+    bool retornando_ = false;
+    bool selecionando_ = false;
+    bool marcadoAntes_ = false;  // the select-all buttons write links without saving the record  // a register entry is shown; B_Retornar goes back
     void MostraRetornar(bool mostra);
+    void IncluiObjetoCustoFuncionario(double funcionario, double objeto);
+    void RemoveObjetoCustoFuncionario(double funcionario, double objeto);
 };
 
 extern TF_Entidade2_Funcionario* F_Entidade2_Funcionario;

@@ -14,6 +14,7 @@
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/staff/Comum.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 #include "ui_U_Entidade2_Pecuarista_Dados.h"
@@ -49,10 +50,7 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(QWidget* owner) : TF_DetailGrid
     setCaption(QStringLiteral("Entidade Pecuarista"));
     CriaDatasets();
     CriaControles();
-    for (QAction* a : ToolBar1->actions())
-        if (ToolBar1->widgetForAction(a) == B_Novo) a->setVisible(false);
-    B_Novo->setFixedWidth(0);
-    Novo1->setVisible(false);
+    staff::EscondeNovo(*this);
     OnCloseQuery = [this](bool& podeFechar) { FormCloseQuery(podeFechar); };
     OnDestroy = [this] {
         if (F_Entidade2_Pecuarista == this) F_Entidade2_Pecuarista = nullptr;
@@ -363,19 +361,7 @@ void TF_Entidade2_Pecuarista::ArmazenaPecuarista() {
     db::Query& q = Q_Pecuarista;
     if (Editando()) q.Post();
     q.ApplyUpdates();
-    const double tipo = F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Pecuarista);
-    const db::Value ent = q.FieldByName("ID_ENTIDADE").AsVariant();
-    if (valor("SELECT 1 FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :ID AND ID_TIPO_ENTIDADE = :T",
-              {{"ID", ent}, {"T", db::Value(tipo)}})
-            .isNull()) {
-        db::Query r("Data_Base");
-        r.SQL.Add("INSERT INTO MERIX_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE) "
-                  "VALUES (:R, :ID, :T)");
-        r.ParamByName("R").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
-        r.ParamByName("ID").AsVariant(ent);
-        r.ParamByName("T").AsFloat(tipo);
-        r.ExecSQL();
-    }
+    staff::GravaRelacaoTipo(q.FieldByName("ID_ENTIDADE").AsVariant(), F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Pecuarista));
 }
 
 bool TF_Entidade2_Pecuarista::GravaDados() {
@@ -404,15 +390,7 @@ void TF_Entidade2_Pecuarista::FormCloseQuery(bool& podeFechar) {
     if (!Editando()) return;
     // Held in edit from the show: only a changed row asks.
     if (Q_Pecuarista.State() == db::dsEdit && !U_MERIX::RegistroAlterado(&Q_Pecuarista)) return;
-    switch (ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION)) {
-        case ui::IDYES:
-            podeFechar = ui::dispatch([this] { GravaDados(); }, this);
-            break;
-        case ui::IDNO:
-            break;
-        default:
-            podeFechar = false;
-    }
+    staff::PerguntaAoFechar(podeFechar, *this, [this] { GravaDados(); });
 }
 
 void TF_Entidade2_Pecuarista::SpeedButton1Click() {

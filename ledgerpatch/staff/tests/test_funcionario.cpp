@@ -488,3 +488,56 @@ TEST_F(Funcionario, CompanyListDeleteRefusedByLinkedRowsSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Funcionario, CostObjectTicksAreWrittenAtOnceAndARefusedOneIsTakenBack) {
+    Janela j(1007);
+    db::Query& o = j.w->qryFuncObjCusto;
+    // Active ones only, by classification, indented by level.
+    ASSERT_EQ(o.RecordCount(), 3);
+    EXPECT_EQ(o.FieldByName("DESCRICAO").AsString(), "INDUSTRIA");
+    o.Next();
+    EXPECT_EQ(o.FieldByName("DESCRICAO").AsString(), "    ABATE");
+    EXPECT_EQ(o.FieldByName("PERMITIDO").AsInteger(), 1);
+    auto links = [&] {
+        return valor("SELECT COUNT(*) FROM MERIX_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200");
+    };
+    o.Edit();
+    o.FieldByName("PERMITIDO").AsInteger(0);
+    ASSERT_TRUE(ui::dispatch([&] { o.Post(); }, j.w));
+    EXPECT_EQ(links(), "0");
+    j.w->SelecionaObjetosCusto(TF_Entidade2_Funcionario::Selecao::Todos);
+    EXPECT_EQ(links(), "3");
+    j.w->SelecionaObjetosCusto(TF_Entidade2_Funcionario::Selecao::Inverte);
+    EXPECT_EQ(links(), "0");
+    // A link the database refuses (the cost object went away meanwhile) is unticked again.
+    o.First();
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    outra->exec("DELETE FROM MERIX_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = 1");
+    std::string erro;
+    fechaErro(erro);
+    o.Edit();
+    o.FieldByName("PERMITIDO").AsInteger(1);
+    EXPECT_FALSE(ui::dispatch([&] { o.Post(); }, j.w));
+    EXPECT_FALSE(erro.empty());  // the error window's text for the refused link
+    EXPECT_EQ(o.FieldByName("PERMITIDO").AsInteger(), 0);
+    EXPECT_EQ(links(), "0");
+}
+
+TEST_F(Funcionario, TickingACostObjectOnANewEmploymentSavesItFirst) {
+    Janela j(1006);
+    ASSERT_TRUE(j.w->qryFuncionario.IsEmpty());
+    j.w->qryFuncionario.Append();
+    j.f("CODIGO_EMPRESA").AsInteger(1);
+    db::Query& o = j.w->qryFuncObjCusto;
+    o.First();
+    o.Edit();
+    o.FieldByName("PERMITIDO").AsInteger(1);
+    ASSERT_TRUE(ui::dispatch([&] { o.Post(); }, j.w)) << ultimaMensagem();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_GER.OBJETO_CUSTO_FUNCIONARIO L, MERIX_RH.FUNCIONARIO F "
+                    "WHERE F.CODIGO_FUNCIONARIO = L.CODIGO_FUNCIONARIO AND F.ID_ENTIDADE = 1006"),
+              "1");
+}
+
+}  // namespace
