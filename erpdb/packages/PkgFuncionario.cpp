@@ -1,5 +1,6 @@
-// Routines of the staff registration: the PIS/PASEP check digit of MERIX and the copy of one
-// employee's rights onto another of MERIX_RH.PKG_FUNCIONARIO.
+// Routines of the staff and livestock registration: the PIS/PASEP check of MERIX, the copy of one
+// employee's rights onto another of MERIX_RH.PKG_FUNCIONARIO and the RUC check digit of
+// MERIX_VEN.PKG_ENTIDADE.
 #include "erpdb/packages/Packages.h"
 
 namespace erpdb::packages {
@@ -105,6 +106,41 @@ void registerPkgFuncionario(db::Registry& reg) {
         return db::Value();
     };
     reg.add(copia);
+
+    // The modulus-11 check digit of a text's digits (weights 2 to 9 from the right, repeating); 0
+    // where the remainder leaves 10 or 11.
+    db::Routine dv;
+    dv.name = "MERIX_VEN.PKG_ENTIDADE.PA_CALCULAR_DV_11_A";
+    dv.isFunction = true;
+    dv.resultType = db::FieldType::Integer;
+    dv.params = {in("P_NUMERO", db::FieldType::String)};
+    dv.body = [](db::Connection&, std::vector<db::Value>& args) {
+        if (args.at(0).isNull()) return db::Value();
+        const std::string t = args.at(0).asString();
+        int soma = 0, peso = 2;
+        for (auto c = t.rbegin(); c != t.rend(); ++c) {
+            if (*c < '0' || *c > '9') continue;
+            soma += (*c - '0') * peso;
+            peso = peso == 9 ? 2 : peso + 1;
+        }
+        const int d = 11 - soma % 11;
+        return db::Value(int64_t(d >= 10 ? 0 : d));
+    };
+    reg.add(dv);
+
+    // The level of a cost object's classification: its number of parts after the first ("1.01" is 1).
+    db::Routine nivel;
+    nivel.name = "MERIX_GER.PKG_OBJETO_CUSTO_FUNCIONARIO.NIVEL";
+    nivel.isFunction = true;
+    nivel.resultType = db::FieldType::Integer;
+    nivel.params = {in("P_CLASSIFICACAO", db::FieldType::String)};
+    nivel.body = [](db::Connection&, std::vector<db::Value>& args) {
+        if (args.at(0).isNull()) return db::Value(int64_t(0));
+        int64_t n = 0;
+        for (char c : args.at(0).asString()) n += c == '.';
+        return db::Value(n);
+    };
+    reg.add(nivel);
 }
 
 }  // namespace erpdb::packages

@@ -10,7 +10,9 @@
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/Direitos.h"
+#include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
@@ -139,6 +141,7 @@ const char* const kSelectFuncionario =
     "   AND (:CODIGO_RE = 0 OR F.CODIGO_RE = :CODIGO_RE)\n"
     "   AND (:CODIGO_EMPRESA = 0 OR F.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
     "   AND F.TIPO = 'PR'\n"
+    "   AND :SEM_REGISTRO = 0\n"
     " ORDER BY F.DATA_DEMISSAO DESC";
 
 }  // namespace
@@ -149,14 +152,13 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* owner)
     CriaDatasets();
     CriaControles();
     // "&Novo" is not offered: an employment starts by typing into an empty window.
-    for (QAction* a : ToolBar1->actions())
-        if (ToolBar1->widgetForAction(a) == B_Novo) a->setVisible(false);
-    B_Novo->setFixedWidth(0);
-    Novo1->setVisible(false);
+    staff::EscondeNovo(*this);
     OnCloseQuery = [this](bool& podeFechar) { FormCloseQuery(podeFechar); };
     OnClose = [this](ui::CloseAction&) {
         PageControl1->setActivePage(tsGeral);
         qryFuncionario.Close();
+        if (F_Entidade2_Detalhe_Funcionario_Empresa && F_Entidade2_Detalhe_Funcionario_Empresa->isVisible())
+            F_Entidade2_Detalhe_Funcionario_Empresa->Reabre();
     };
     OnDestroy = [this] {
         if (F_Entidade2_Funcionario == this) F_Entidade2_Funcionario = nullptr;
@@ -229,7 +231,7 @@ void TF_Entidade2_Funcionario::CriaDatasets() {
         action = db::uaAbort;
     };
     dsFuncionario->OnDataChange = [this](db::DataSource&, db::Field*) {
-        if (!B_Retornar->isVisible() && !Demitido())
+        if (!retornando_ && !Demitido())
             B_Grava->setEnabled(qryFuncionario.State() == db::dsEdit || qryFuncionario.State() == db::dsInsert);
     };
     dsFuncionario->OnStateChange = [this](db::DataSource& ds) {
@@ -382,9 +384,10 @@ void TF_Entidade2_Funcionario::CriaControles() {
 
     B_Retornar = fw::BotaoBarra(ToolBar1, "B_Retornar", QStringLiteral("&Retornar ao funcionário principal"),
                                 QStringLiteral("Retornar ao funcionário principal"));
-    B_Retornar->setVisible(false);
-    B_Readmitir = fw::BotaoBarra(ToolBar1, "B_Readmitir", QStringLiteral("Readmitir"), QStringLiteral("Readmitir"));
-    B_Readmitir->setEnabled(false);
+    MostraRetornar(false);
+    B_Retornar->OnClick = [this] { B_RetornarClick(); };
+    CriaDemissao();
+    CriaObjetosCusto();
     CriaDireitos();
     PageControl1->OnChanging = [this](bool&) {
         qryParametroFolha.Close();
@@ -403,7 +406,23 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
     qryFuncionario.ParamByName("ID_ENTIDADE").AsFloat(id_entidade);
     qryFuncionario.ParamByName("CODIGO_RE").AsFloat(codigo_re);
     qryFuncionario.ParamByName("CODIGO_EMPRESA").AsFloat(codigo_empresa);
+    qryFuncionario.ParamByName("SEM_REGISTRO").AsFloat(semRegistro_);
     qryFuncionario.Open();
+    AbreRegistroDemissoes();
+    AbreObjetosCusto();
+}
+
+void TF_Entidade2_Funcionario::MostraRetornar(bool mostra) {
+    retornando_ = mostra;
+    for (QAction* a : ToolBar1->actions())
+        if (ToolBar1->widgetForAction(a) == B_Retornar) a->setVisible(mostra);
+    B_Retornar->setEnabled(mostra);
+}
+
+void TF_Entidade2_Funcionario::AbreSemRegistro(double id_entidade) {
+    semRegistro_ = 1;
+    AbreQuery(id_entidade, 0, 0);
+    semRegistro_ = 0;
 }
 
 void TF_Entidade2_Funcionario::AtualizaParametros() {
@@ -427,11 +446,11 @@ void TF_Entidade2_Funcionario::AtualizaParametros() {
     if (!Demitido()) {
         AtualizaComponente(true);
         B_Grava->setEnabled(qryFuncionario.State() == db::dsEdit || qryFuncionario.State() == db::dsInsert);
-        B_Readmitir->setEnabled(false);
+        sbReadimitirFuncionario->setEnabled(false);
     } else {
         AtualizaComponente(false);
         B_Sair->setEnabled(true);
-        B_Readmitir->setEnabled(true);
+        sbReadimitirFuncionario->setEnabled(true);
     }
 }
 
@@ -444,6 +463,8 @@ void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa) {
             w->setEnabled(ativa);
     }
     dbeCodigo->setEnabled(false);
+    SpeedButton1->setEnabled(Q_RegistroDemissoes.Active() && !Q_RegistroDemissoes.IsEmpty());
+    cxGrid1->ReadOnly = !ativa;
 }
 
 void TF_Entidade2_Funcionario::HabilitaPorEntidade(bool desabilitaGrava) {
@@ -452,12 +473,21 @@ void TF_Entidade2_Funcionario::HabilitaPorEntidade(bool desabilitaGrava) {
     U_MERIX::HabilitaControles(ToolBar1, ativa);
     if (!ativa) B_Sair->setEnabled(true);
     // A dismissed record stays read-only whatever else is enabled; so does an inactive entity.
+    cxGrid1->ReadOnly = !ativa;
     if (Demitido() || !ativa) {
         AtualizaComponente(false);
         B_Grava->setEnabled(false);
-        if (!ativa) B_Readmitir->setEnabled(false);
+        sbReadimitirFuncionario->setEnabled(ativa && Demitido());
     } else if (desabilitaGrava) {
         B_Grava->setEnabled(false);
+    }
+    B_Retornar->setEnabled(retornando_);
+    if (retornando_) {
+        AtualizaComponente(false);
+        sbReadimitirFuncionario->setEnabled(false);
+        B_Grava->setEnabled(false);
+        B_Retornar->setEnabled(true);
+        B_Sair->setEnabled(true);
     }
     dbeCodigo->setEnabled(false);
     // The code searches wait for the look-up field's window.
@@ -471,7 +501,7 @@ void TF_Entidade2_Funcionario::FormShow() {
     PageControl1->setTabVisible(PageControl1->indexOf(tbsFolhaPagamento),
                                 U_MERIX::BuscaConfig("UTILIZA_FOLHA_PAGAMENTO").asFloat() == 1);
     PageControl1->setActivePage(tsGeral);
-    B_Retornar->setVisible(false);
+    MostraRetornar(false);
     AtualizaParametros();
     AlinhaDependentes(true);
     const bool novo = qryFuncionario.State() == db::dsInsert || qryFuncionario.IsEmpty();
@@ -524,7 +554,7 @@ void TF_Entidade2_Funcionario::B_SairClick() { setModalResult(ui::mrCancel); }
 void TF_Entidade2_Funcionario::FormCloseQuery(bool& podeFechar) {
     podeFechar = true;
     if (qryFuncionario.State() != db::dsEdit && qryFuncionario.State() != db::dsInsert) return;
-    if (B_Retornar->isVisible() || Demitido()) return;
+    if (retornando_ || Demitido()) return;
     // A record opened in edit and left as it was asks nothing.
     if (!U_MERIX::RegistroAlterado(&qryFuncionario)) return;
     switch (ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION)) {

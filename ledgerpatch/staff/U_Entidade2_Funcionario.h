@@ -19,6 +19,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
 
 class TF_Entidade2_Funcionario : public TF_DetailGrid2 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
 
     // --- public operations
     void AbreQuery(double id_entidade, double codigo_re, double codigo_empresa);
+    // The entity's employments without showing any: the window starts a new one as it is typed into.
+    void AbreSemRegistro(double id_entidade);
     void AtualizaParametros();
     void AtualizaComponente(bool ativa);
     // Saves the current record (in edit or insert); true when written, else the failing step's
@@ -72,7 +75,30 @@ public:
     ui::TDBCheckBox* dbchkDeficienteFisico;
     ui::TDBEdit *dbeCustoHoraNormal, *dbeCustoHoraExtra, *dbeCustoHoraTerceiro;
     ui::TSpeedButton* B_Retornar;
-    ui::TSpeedButton* B_Readmitir;
+
+    // --- dismissal page, dismissals register and readmission
+    db::Query Q_RegistroDemissoes;
+    ui::TDataSource* dsRegistroDemissoes;
+    ui::DBGrid* grdRegistroDemissoes;
+    ui::TSpeedButton* SpeedButton1;  // "Exibir Detalhes"
+    ui::TSpeedButton* sbReadimitirFuncionario;
+    void CriaDemissao();
+    void AbreRegistroDemissoes();
+    void SpeedButton1Click();
+    void B_RetornarClick();
+    void sbReadimitirFuncionarioClick();
+
+    // --- cost objects (U_Entidade2_Funcionario_ObjetosCusto.cpp)
+    db::Query qryFuncObjCusto;
+    ui::TDataSource* dsFuncObjCusto;
+    ui::DBGrid* cxGrid1;
+    ui::TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao;
+    void CriaObjetosCusto();
+    void AbreObjetosCusto();
+    // The current row's tick written at once (the record saved first when it is pending).
+    void MarcaObjetoCusto(bool permitido);
+    enum class Selecao { Todos, Nenhum, Inverte };
+    void SelecionaObjetosCusto(Selecao s);
 
     // --- rights page (U_Entidade2_Funcionario_Direitos.cpp)
     std::map<std::string, ui::TDBCheckBox*> MarcasDireitos;  // by column; VERIFICA_ESTOQUE has a second box
@@ -114,7 +140,13 @@ private:
     std::string Config(const char* coluna) const;
     double idEntidade_ = 0;
     double oldDataAdmissao = 0;
-    bool perguntouRE_ = false;
+    double semRegistro_ = 0;
+    bool retornando_ = false;
+    bool selecionando_ = false;
+    bool marcadoAntes_ = false;  // the select-all buttons write links without saving the record  // a register entry is shown; B_Retornar goes back
+    void MostraRetornar(bool mostra);
+    void IncluiObjetoCustoFuncionario(double funcionario, double objeto);
+    void RemoveObjetoCustoFuncionario(double funcionario, double objeto);
 };
 
 extern TF_Entidade2_Funcionario* F_Entidade2_Funcionario;

@@ -6,8 +6,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "framework/C_PesquisaGlobal.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/staff/Direitos.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
@@ -263,13 +263,9 @@ void TF_Entidade2_Funcionario::edtFuncionarioExit() {
 }
 
 void TF_Entidade2_Funcionario::btnFuncionarioClick() {
-    if (!F_PesquisaGlobal) return;
-    F_PesquisaGlobal->Query.SQL.Clear();
-    F_PesquisaGlobal->Query.SQL.Add(
-        "SELECT /*PRG #4375*/ nome \"Nome\", Codigo_Funcionario \"Código\" FROM MERIX_RH.Funcionario WHERE nome like :wordsearch");
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const db::Value v = F_PesquisaGlobal->Open();
+    const db::Value v = entidade::PesquisaGlobal(
+        "SELECT /*PRG #4375*/ nome \"Nome\", Codigo_Funcionario \"Código\" FROM MERIX_RH.Funcionario WHERE nome like :wordsearch",
+        2, true);
     if (v.isNull()) return;
     edtFuncionario->setText(QString::fromStdString(v.asString()));
     edtFuncionarioExit();

@@ -8,6 +8,7 @@
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/Direitos.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "platform/ui/Application.h"
@@ -416,19 +417,7 @@ void TF_Entidade2_Funcionario::EscreveNaTransacao() {
     }
     if (editando(q)) q.Post();
     q.ApplyUpdates();
-    const double tipo = F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Funcionario);
-    const db::Value entidade = q.FieldByName("ID_ENTIDADE").AsVariant();
-    if (valor("SELECT 1 FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :ID AND ID_TIPO_ENTIDADE = :T",
-              {{"ID", entidade}, {"T", db::Value(tipo)}})
-            .isNull()) {
-        db::Query r("Data_Base");
-        r.SQL.Add("INSERT INTO MERIX_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE) "
-                  "VALUES (:R, :ID, :T)");
-        r.ParamByName("R").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
-        r.ParamByName("ID").AsVariant(entidade);
-        r.ParamByName("T").AsFloat(tipo);
-        r.ExecSQL();
-    }
+    staff::GravaRelacaoTipo(q.FieldByName("ID_ENTIDADE").AsVariant(), F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Funcionario));
 }
 
 bool TF_Entidade2_Funcionario::GravaFuncionario() {

@@ -66,7 +66,10 @@ const Passo kPassos[] = {
     // ... and its supplier kind the supplier window.
     {"TF_Entidade2_Detalhe", "click", "rbFornecedor", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Fornecedor"},
-    // Client, agent and employee windows add their rows here.
+    // ... and its employee kind the employee window.
+    {"TF_Entidade2_Detalhe", "click", "rbFuncionario", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Funcionario"},
+    // Client and agent windows add their rows here.
     // The host's stand-alone certificate: its item dialog.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},
 };

@@ -9,6 +9,7 @@
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "ledgerpatch/staff/Direitos.h"
+#include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "platform/db/OraError.h"
 #include "platform/ui/Dispatch.h"
@@ -21,7 +22,7 @@ class Funcionario : public EntidadesBase {
 protected:
     void SetUp() override {
         EntidadesBase::SetUp();
-        D::RegistraJanelaTipo(D::Funcionario, F_Entidade2_Funcionario);
+        D::RegistraJanelaTipo(D::Funcionario, staff::AbreJanelaFuncionario);
     }
     void TearDown() override {
         D::RegistraJanelaTipo(D::Funcionario, {});
@@ -341,7 +342,7 @@ TEST_F(Funcionario, DismissedEmploymentIsReadOnlyAlsoAfterAPageChange) {
         EXPECT_FALSE(j.w->dbePisPasep->isEnabled());
         EXPECT_FALSE(j.w->B_Grava->isEnabled());
         EXPECT_TRUE(j.w->B_Sair->isEnabled());
-        EXPECT_TRUE(j.w->B_Readmitir->isEnabled());
+        EXPECT_TRUE(j.w->sbReadimitirFuncionario->isEnabled());
     };
     somenteLeitura();
     j.w->PageControl1->setActivePage(j.w->tsDocumentos);
@@ -378,6 +379,165 @@ TEST_F(Funcionario, DetailButtonOpensTheWindowOnTheEntitysEmployment) {
     EXPECT_EQ(mostrado, 200);
     EXPECT_EQ(F_Entidade2_Funcionario, nullptr);
     EXPECT_EQ(valor("SELECT CUSTO_HORA_TERCEIRO FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200"), "22");
+}
+
+TEST_F(Funcionario, RegisterListsTheOtherEndedEmploymentsAndShowsOneReadOnly) {
+    // A second ended employment in company 6 with the same dismissal date as the first.
+    conn->exec("INSERT INTO MERIX_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, CODIGO_EMPRESA, ID_ENTIDADE, NOME, CODIGO_RE, "
+               "DATA_ADMISSAO, DATA_DEMISSAO, SITUACAO, TIPO) VALUES (211, 6, 1007, 'PEDRO HENRIQUE ALVES', 2, "
+               "TO_DATE('01/02/2020', 'DD/MM/YYYY'), TO_DATE('31/12/2019', 'DD/MM/YYYY'), 'D', 'PR')");
+    Janela j(1007);
+    db::Query& r = j.w->Q_RegistroDemissoes;
+    EXPECT_EQ(r.RecordCount(), 2);  // the current employment lists both ended ones
+    j.w->qryFuncionario.Cancel();
+    j.w->AbreQuery(1007, 1, 6);
+    ASSERT_EQ(j.f("CODIGO_FUNCIONARIO").AsInteger(), 210);
+    // The other one with the same date is listed: the shown record is left out by its key.
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.FieldByName("CODIGO_FUNCIONARIO").AsInteger(), 211);
+    j.w->SpeedButton1Click();
+    EXPECT_EQ(j.f("CODIGO_FUNCIONARIO").AsInteger(), 211);
+    EXPECT_TRUE(j.w->B_Retornar->isEnabled());
+    EXPECT_FALSE(j.w->sbReadimitirFuncionario->isEnabled());
+    EXPECT_FALSE(j.w->B_Grava->isEnabled());
+    j.w->PageControl1->setActivePage(j.w->tsDocumentos);
+    QApplication::processEvents();
+    EXPECT_FALSE(j.w->dbePisPasep->isEnabled());
+    EXPECT_FALSE(j.w->sbReadimitirFuncionario->isEnabled());
+    j.w->B_RetornarClick();
+    EXPECT_EQ(j.f("CODIGO_FUNCIONARIO").AsInteger(), 200);
+    EXPECT_FALSE(j.w->B_Retornar->isEnabled());
+}
+
+TEST_F(Funcionario, ReadmissionWritesACurrentEmploymentInTheSameCompany) {
+    struct Caso {
+        const char* modo;
+        const char* re;  // "=" the new employee code
+    };
+    for (const Caso& c : {Caso{"R", "2"}, Caso{"E", "="}}) {
+        SCOPED_TRACE(c.modo);
+        conn->exec(std::string("UPDATE MERIX.CONFIG_MERIX SET CODIGO_RE_FUNCIONARIO = '") + c.modo + "'");
+        conn->exec("DELETE FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_EMPRESA = 6 AND ID_ENTIDADE = 1007 AND DATA_DEMISSAO IS NULL");
+        Janela j(1007);
+        j.w->qryFuncionario.Cancel();
+        j.w->AbreQuery(1007, 0, 6);
+        j.w->AtualizaParametros();
+        ASSERT_TRUE(j.w->sbReadimitirFuncionario->isEnabled());
+        ui::Messages::clearLog();
+        j.w->sbReadimitirFuncionarioClick();
+        EXPECT_TRUE(ui::Messages::log().empty()) << ultimaMensagem();
+        EXPECT_TRUE(j.f("DATA_DEMISSAO").IsNull());
+        EXPECT_EQ(j.f("CODIGO_EMPRESA").AsInteger(), 6);
+        EXPECT_EQ(j.f("SITUACAO").AsString(), "A");
+        EXPECT_NE(j.f("CODIGO_FUNCIONARIO").AsInteger(), 210);
+        EXPECT_EQ(j.f("CODIGO_RE").AsString(), std::string(c.re) == "=" ? j.f("CODIGO_FUNCIONARIO").AsString() : c.re);
+        EXPECT_FALSE(j.w->sbReadimitirFuncionario->isEnabled());
+        // Stored and committed: a second workstation reads it.
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        auto cur = outra->execute("SELECT TIPO, SITUACAO FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = " +
+                                  j.f("CODIGO_FUNCIONARIO").AsString());
+        ASSERT_TRUE(cur->next());
+        EXPECT_EQ(cur->value(0).asString() + cur->value(1).asString(), "PRA");
+        EXPECT_EQ(j.w->Q_RegistroDemissoes.RecordCount(), 1);  // the ended one is in the register
+    }
+}
+
+TEST_F(Funcionario, WithPayrollTheDetailButtonOpensTheCompanyListWhenItHasRows) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_FOLHA_PAGAMENTO = 1");
+    Detalhe x(1007, false);
+    x.d->rbFuncionario->setChecked(true);
+    std::vector<std::string> janelas;
+    modal::Watch w([&](QWidget* janela) {
+        auto* lista = qobject_cast<TF_Entidade2_Detalhe_Funcionario_Empresa*>(janela);
+        if (!lista) return;
+        janelas.push_back(lista->Caption().toStdString());
+        EXPECT_EQ(lista->MainTable.RecordCount(), 2);  // companies 1 and 6
+        // "&Novo" opens the employee window with no record, even in a company already listed.
+        modal::Watch novo([&](QWidget* j) {
+            auto* f = qobject_cast<TF_Entidade2_Funcionario*>(j);
+            if (!f) return;
+            janelas.push_back(f->qryFuncionario.IsEmpty() ? "vazia" : "com registro");
+            f->B_Sair->Click();
+        });
+        lista->B_Novo->Click();
+        lista->B_Sair->Click();
+    });
+    ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); }, x.d);
+    EXPECT_EQ(janelas, (std::vector<std::string>{"Funcionário: 1007 - PEDRO HENRIQUE ALVES", "vazia"}));
+    EXPECT_EQ(F_Entidade2_Detalhe_Funcionario_Empresa, nullptr);
+}
+
+TEST_F(Funcionario, CompanyListDeleteRefusedByLinkedRowsSaysWhy) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_FOLHA_PAGAMENTO = 1");
+    conn->exec("CREATE TABLE MERIX_RH.TESTE_PONTO (CODIGO_FUNCIONARIO NUMBER(10), CONSTRAINT FK_TESTE_PONTO FOREIGN KEY "
+               "(CODIGO_FUNCIONARIO) REFERENCES MERIX_RH.FUNCIONARIO (CODIGO_FUNCIONARIO))");
+    conn->exec("INSERT INTO MERIX_RH.TESTE_PONTO VALUES (200)");
+    Detalhe x(1007, false);
+    F_Entidade2_Detalhe_Funcionario_Empresa = new TF_Entidade2_Detalhe_Funcionario_Empresa();
+    auto* lista = F_Entidade2_Detalhe_Funcionario_Empresa;
+    lista->MainTable.ParamByName("id_entidade").AsFloat(1007);
+    lista->MainTable.Open();
+    ASSERT_EQ(lista->MainTable.FieldByName("CODIGO_EMPRESA").AsInteger(), 1);
+    ui::Messages::answer(ui::IDYES);
+    ui::Messages::clearLog();
+    lista->B_ExcluiClick();
+    EXPECT_EQ(ultimaMensagem(),
+              "O funcionário \"PEDRO HENRIQUE ALVES\" não pode ser excluído porque está relacionado a outras informações no sistema.");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200"), "1");
+    lista->Free();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Funcionario, CostObjectTicksAreWrittenAtOnceAndARefusedOneIsTakenBack) {
+    Janela j(1007);
+    db::Query& o = j.w->qryFuncObjCusto;
+    // Active ones only, by classification, indented by level.
+    ASSERT_EQ(o.RecordCount(), 3);
+    EXPECT_EQ(o.FieldByName("DESCRICAO").AsString(), "INDUSTRIA");
+    o.Next();
+    EXPECT_EQ(o.FieldByName("DESCRICAO").AsString(), "    ABATE");
+    EXPECT_EQ(o.FieldByName("PERMITIDO").AsInteger(), 1);
+    auto links = [&] {
+        return valor("SELECT COUNT(*) FROM MERIX_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200");
+    };
+    o.Edit();
+    o.FieldByName("PERMITIDO").AsInteger(0);
+    ASSERT_TRUE(ui::dispatch([&] { o.Post(); }, j.w));
+    EXPECT_EQ(links(), "0");
+    j.w->SelecionaObjetosCusto(TF_Entidade2_Funcionario::Selecao::Todos);
+    EXPECT_EQ(links(), "3");
+    j.w->SelecionaObjetosCusto(TF_Entidade2_Funcionario::Selecao::Inverte);
+    EXPECT_EQ(links(), "0");
+    // A link the database refuses (the cost object went away meanwhile) is unticked again.
+    o.First();
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    outra->exec("DELETE FROM MERIX_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = 1");
+    std::string erro;
+    fechaErro(erro);
+    o.Edit();
+    o.FieldByName("PERMITIDO").AsInteger(1);
+    EXPECT_FALSE(ui::dispatch([&] { o.Post(); }, j.w));
+    EXPECT_FALSE(erro.empty());  // the error window's text for the refused link
+    EXPECT_EQ(o.FieldByName("PERMITIDO").AsInteger(), 0);
+    EXPECT_EQ(links(), "0");
+}
+
+TEST_F(Funcionario, TickingACostObjectOnANewEmploymentSavesItFirst) {
+    Janela j(1006);
+    ASSERT_TRUE(j.w->qryFuncionario.IsEmpty());
+    j.w->qryFuncionario.Append();
+    j.f("CODIGO_EMPRESA").AsInteger(1);
+    db::Query& o = j.w->qryFuncObjCusto;
+    o.First();
+    o.Edit();
+    o.FieldByName("PERMITIDO").AsInteger(1);
+    ASSERT_TRUE(ui::dispatch([&] { o.Post(); }, j.w)) << ultimaMensagem();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_GER.OBJETO_CUSTO_FUNCIONARIO L, MERIX_RH.FUNCIONARIO F "
+                    "WHERE F.CODIGO_FUNCIONARIO = L.CODIGO_FUNCIONARIO AND F.ID_ENTIDADE = 1006"),
+              "1");
 }
 
 }  // namespace
