@@ -1,13 +1,14 @@
 #include "ledgerpatch/JanelasTipos.h"
 
+#include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 
 namespace entidade {
 
 void RegistraJanelasTipos() {
     using D = TF_Entidade2_Detalhe;
-    (void)sizeof(D);
-    // One row per kind window: D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
+    // One row per kind window.
+    D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
 }
 
 }  // namespace entidade
