@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "framework/Transacao.h"
 #include "framework/U_CEP.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
@@ -115,7 +116,8 @@ bool TF_Entidade2_Cliente::GravaCliente() {
     TF_Entidade2_Detalhe& d = Entidade();
     inserindoNovo = false;
     ExecutaOnExit();
-    if (qryCliente.State() == db::dsInsert) {
+    // A new row refused by the database stays a pending insert in edit: it is still new.
+    if (qryCliente.State() == db::dsInsert || qryCliente.updateStatus() == db::UpdateStatus::usInserted) {
         qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant(d.qryEntidade.FieldByName("CODIGO_ENTIDADE").AsVariant());
         inserindoNovo = true;
     }
@@ -137,8 +139,9 @@ bool TF_Entidade2_Cliente::GravaCliente() {
     abaRecusa_ = nullptr;
     focoRecusa_ = nullptr;
     try {
-        // Posting runs the checks; the row and the relationship row are written together.
-        qryCliente.ApplyUpdates();
+        // Posting runs the checks; the row and the relationship row are written in one short
+        // transaction, which also settles one the entity window left open.
+        fw::EmTransacao(qryCliente.database(), [this] { qryCliente.ApplyUpdates(); }, fw::TransacaoAberta::Encerrada);
     } catch (...) {
         if (qryCliente.Active() && qryCliente.State() == db::dsBrowse && !qryCliente.IsEmpty()) qryCliente.Edit();
         if (abaRecusa_) PageControl1->setCurrentWidget(abaRecusa_);

@@ -191,3 +191,52 @@ TEST_F(Clientes, AnotherWorkstationSavesWhileOneHoldsAChangedClient) {
     EXPECT_EQ(valor("SELECT SUFRAMA FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), "SUF-3");
     EXPECT_EQ(valor("SELECT LIMITE_CREDITO FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), "777");
 }
+
+TEST_F(Clientes, ARefusedWriteLeavesNeitherClientNorRelationshipRow) {
+    struct Caso {
+        const char* nome;
+        const char* sabota;  // what the database is made to refuse
+        std::function<void(TF_Entidade2_Cliente&)> prepara;
+        const char* mensagem;  // nullptr: the error window
+    };
+    const Caso casos[] = {
+        {"payment kind refused by its constraint",
+         "ALTER TABLE MERIX_FIN.CLIENTE ADD CONSTRAINT FIN0010_0057 CHECK (ESPECIE_PAGAMENTO IS NOT NULL)",
+         [](TF_Entidade2_Cliente& c) { c.qryCliente.FieldByName("ESPECIE_PAGAMENTO").Clear(); },
+         "A espécie de pagamento não pode estar indefinida."},
+        {"relationship key unavailable", "DROP SEQUENCE MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE",
+         [](TF_Entidade2_Cliente&) {}, nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        conn->exec(caso.sabota);
+        {
+            Detalhe x(1019, false);
+            ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {
+                c.qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
+                caso.prepara(c);
+                ui::Messages::clearLog();
+                bool gravou = false;
+                ui::dispatch([&] { gravou = c.GravaCliente(); });
+                EXPECT_FALSE(gravou);
+                // Back in edit with the new row still pending, for correction and another save.
+                EXPECT_EQ(c.qryCliente.State(), db::dsEdit);
+                EXPECT_TRUE(c.qryCliente.UpdatesPending());
+                if (caso.mensagem) {
+                    EXPECT_EQ(ultimaMensagem(), caso.mensagem);
+                    EXPECT_EQ(c.PageControl1->currentWidget(), c.tsPreferencias);
+                }
+                c.qryCliente.Cancel();
+                c.qryCliente.CancelUpdates();
+                c.setModalResult(ui::mrCancel);
+            }));
+        }
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        for (const char* sql : {"SELECT COUNT(*) FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1019",
+                                "SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 1019"}) {
+            auto cur = outra->execute(sql);
+            ASSERT_TRUE(cur->next());
+            EXPECT_EQ(cur->value(0).asInt(), 0) << sql;
+        }
+    }
+}
