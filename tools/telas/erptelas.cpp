@@ -53,6 +53,9 @@ const Passo kPassos[] = {
     // Entity registration: the list opens the detail for a new entity and for the current one.
     {"TF_Entidade2", "click", "B_Novo", "", "Novo"},
     {"TF_Entidade2", "click", "B_Altera", "", "Altera"},
+    // The entity's client window, through the kind radio and "&Detalhe".
+    {"TF_Entidade2_Detalhe", "click", "rbCliente", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", ""},
     // Sales orders: an order found by its number opens at Enter; its detail opens the item window.
     {"TF_DigitacaoPedido", "index", "ComboCampo", "0", ""},
     {"TF_DigitacaoPedido", "index", "ComboOperador", "3", ""},
