@@ -119,6 +119,12 @@ public:
     void MostraDiasFixos();           // layout file and fixed due days
     void AtualizaListasPreferencias();  // product lines, labels, order categories, price tables, CNAE
 
+    // --- owners
+    db::UpdateSQL Upd_Entidade2_Proprietario;
+    void ValidaProprietario();
+    // GravaCliente for a list action's save-first step: false on any refusal (told to the user).
+    bool SalvaClienteAntes();
+
     // Opens a list dataset for the row's client code.
     void ReabreLista(db::Query& q, const char* parametro = "CODIGO_CLIENTE");
 
@@ -128,6 +134,7 @@ public:
 private:
     void montaDatasets();
     void montaListas();
+    void montaProprietarios();
     void ligaDadosPessoais();
     void NovoCliente();
     bool inserindoNovo = false;

@@ -7,6 +7,7 @@
 #include "framework/U_SEFAZ.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 
 namespace {
@@ -238,5 +239,67 @@ TEST_F(Clientes, ARefusedWriteLeavesNeitherClientNorRelationshipRow) {
             ASSERT_TRUE(cur->next());
             EXPECT_EQ(cur->value(0).asInt(), 0) << sql;
         }
+    }
+}
+
+TEST_F(Clientes, OwnerDocumentsSharesAndOwnersOfOtherClients) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET VALIDAR_CNPJ_CPF = 1, APROVACAO_LIMITE_CREDITO = 1");
+    // Client 601 has owners with 60 and 30; the document 11144477735 also owns client 502.
+    conn->exec("INSERT INTO MERIX_FIN.CLIENTE_PROPRIETARIO (ID_CLIENTE_PROPRIETARIO, CODIGO_CLIENTE, NOME, CPF, PERCENTUAL) "
+               "VALUES (3, 502, 'MARIA DA SILVA', '11144477735', 100)");
+    struct Caso {
+        const char* nome;
+        const char* documento;
+        double percentual;
+        int resposta;          // to the cross-client question
+        const char* mensagem;  // last box shown; nullptr: none
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"13 digits", "1234567890123", 10, 0, "CNPJ inválido !", false},
+        {"10 digits", "1234567890", 10, 0, "CPF inválido !", false},
+        {"wrong check digits", "52998224700", 10, 0, "CPF inválido !", false},
+        {"the client's own document", "33445566000186", 10, 0, "CPF/CNPJ Inválido !", false},
+        {"shares reach 100", "39053344705", 10, 0, nullptr, true},
+        {"shares below 100 warn and save", "39053344705", 5, 0, "Percentual sobre participação não Excedeu 100%", true},
+        {"shares above 100", "39053344705", 15, 0, "Percentual sobre participação Excede 100%", false},
+        {"owner of another client, no", "11144477735", 10, ui::IDNO,
+         "O sócio NOVO SOCIO é também sócio do(s) seguinte(s) cliente(s): 502. Deseja continuar o Cadastramento do mesmo?",
+         false},
+        {"owner of another client, yes", "11144477735", 10, ui::IDYES,
+         "O sócio NOVO SOCIO é também sócio do(s) seguinte(s) cliente(s): 502. Deseja continuar o Cadastramento do mesmo?",
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec("DELETE FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = 601 AND ID_CLIENTE_PROPRIETARIO > 2");
+        Detalhe x(1005, false);  // CNPJ 33.445.566/0001-86
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            ui::Messages::clearLog();
+            if (c.resposta) ui::Messages::answer(c.resposta);
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Proprietario*>(w);
+                if (!d) return;
+                d->DBEdit1->setText("NOVO SOCIO");
+                d->DBEdit2->setText(c.documento);
+                d->DBEdit3->setText(QString::number(c.percentual));
+                ui::dispatch([d] { d->B_GravaClick(); });
+                if (d->isVisible()) {
+                    EXPECT_FALSE(c.grava);
+                    d->MainTable->Cancel();
+                    d->setModalResult(ui::mrCancel);
+                }
+            });
+            j.B_ADICIONA2->Click();
+            EXPECT_TRUE(dialogo.fired());
+            if (c.mensagem) {
+                EXPECT_EQ(ultimaMensagem(), c.mensagem);
+            } else {
+                EXPECT_TRUE(ui::Messages::log().empty());
+            }
+            j.setModalResult(ui::mrCancel);
+        }));
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = 601"),
+                  c.grava ? "3" : "2");
     }
 }
