@@ -303,3 +303,73 @@ TEST_F(Clientes, OwnerDocumentsSharesAndOwnersOfOtherClients) {
                   c.grava ? "3" : "2");
     }
 }
+
+TEST_F(Clientes, ClosingNeedsOwnerAndAgentWhenTheRegistrationTypeAsksForEither) {
+    conn->exec("INSERT INTO MERIX_FIN.TIPO_CLIENTE (CODIGO_TIPO_CLIENTE, DESCRICAO) VALUES (14, 'CONSUMIDOR')");
+    conn->exec("INSERT INTO MERIX_FIN.TIPO_CADASTRO (ID_TIPO_CADASTRO, CODIGO, DESCRICAO, PROPRIETARIO, AGENTE_VENDA) "
+               "VALUES (4, 4, 'SO AGENTE', 0, 1)");
+    struct Caso {
+        const char* nome;
+        int tipoCadastro;
+        int tipoCliente;
+        bool proprietarios;
+        bool agente;
+        const char* cadastro;  // the entity's registration date
+        const char* mensagem;  // nullptr: the window closes
+    };
+    const Caso casos[] = {
+        {"agent only, client type 14, no agent", 4, 14, false, false, "2010-06-01", "É necessário incluir o Agente de Venda!"},
+        {"agent only, client type 1 with agent, no owner", 4, 1, false, true, "2010-06-01",
+         "É necessário incluir o proprietário"},
+        {"both with owner and agent", 2, 1, true, true, "2010-06-01", nullptr},
+        {"a type without either flag", 1, 1, false, false, "2010-06-01", nullptr},
+        {"registered on 05/01/2004", 2, 1, false, false, "2004-01-05", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec("UPDATE MERIX_FIN.CLIENTE SET ID_TIPO_CADASTRO = " + std::to_string(c.tipoCadastro) +
+                   ", CODIGO_TIPO_CLIENTE = " + std::to_string(c.tipoCliente) + " WHERE CODIGO_CLIENTE = 601");
+        conn->exec(std::string("UPDATE MERIX_VEN.ENTIDADE SET DATA_CADASTRO = DATE '") + c.cadastro +
+                   "' WHERE ID_ENTIDADE = 1005");
+        conn->exec("DELETE FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 601");
+        if (c.agente)
+            conn->exec("INSERT INTO MERIX_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+                       "ID_CLIENTE_REPRESENTANTE) VALUES (601, 7, 1)");
+        if (!c.proprietarios) conn->exec("DELETE FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = 601");
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            ui::Messages::clearLog();
+            j.B_Sair->Click();
+            QApplication::processEvents();
+            EXPECT_EQ(j.isVisible(), c.mensagem != nullptr);
+            if (c.mensagem) {
+                EXPECT_EQ(ultimaMensagem(), c.mensagem);
+                EXPECT_EQ(j.ModalResult(), ui::mrNone);
+                // The rule holds until it is met: take the type's flags away and leave.
+                j.qryCliente.Cancel();
+                j.qryCliente.Edit();
+                j.qryCliente.FieldByName("CODIGO_TIPO_CADASTRO").AsInteger(1);
+                j.qryCliente.Cancel();
+                conn->exec("UPDATE MERIX_FIN.TIPO_CADASTRO SET PROPRIETARIO = 0, AGENTE_VENDA = 0 WHERE ID_TIPO_CADASTRO = 4");
+                j.B_Sair->Click();
+                conn->exec("UPDATE MERIX_FIN.TIPO_CADASTRO SET PROPRIETARIO = 0, AGENTE_VENDA = 1 WHERE ID_TIPO_CADASTRO = 4");
+            }
+        }));
+        conn->exec("INSERT INTO MERIX_FIN.CLIENTE_PROPRIETARIO (ID_CLIENTE_PROPRIETARIO, CODIGO_CLIENTE, NOME, CPF, PERCENTUAL) "
+                   "SELECT 1, 601, 'JOAO DA SILVA', '52998224725', 60 FROM DUAL WHERE NOT EXISTS "
+                   "(SELECT 1 FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE ID_CLIENTE_PROPRIETARIO = 1)");
+    }
+}
+
+TEST_F(Clientes, InactiveEntityShowsItsClientReadOnly) {
+    Detalhe x(1014, false);
+    if (!x.d->rbCliente->isEnabled()) GTEST_SKIP() << "the demo user may not choose the client kind here";
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        EXPECT_TRUE(j.dbeContato->isReadOnly());
+        EXPECT_FALSE(j.sbPesquisaSituacao->isEnabled());
+        EXPECT_FALSE(j.B_ADICIONA2->isEnabled());
+        EXPECT_FALSE(j.B_Grava->isEnabled());
+        EXPECT_TRUE(j.B_Sair->isEnabled());
+        j.B_Sair->Click();
+    }));
+}
