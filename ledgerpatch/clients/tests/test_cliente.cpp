@@ -373,3 +373,20 @@ TEST_F(Clientes, InactiveEntityShowsItsClientReadOnly) {
         j.B_Sair->Click();
     }));
 }
+
+TEST_F(Clientes, ANewEntityNeedsAKindToCloseOnceTheClientKindHasItsWindow) {
+    Detalhe x(0, true);
+    preencheValida(x);
+    ASSERT_TRUE(x.d->GravaEntidade());
+    ui::Messages::clearLog();
+    EXPECT_FALSE(x.d->Close());
+    EXPECT_EQ(ultimaMensagem(), "É necessario relacionar o novo registro a um Tipo de Entidade!");
+    // As a client it may go.
+    const double id = x.f("ID_ENTIDADE").AsFloat();
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        j.qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
+        ui::dispatch([&] { j.B_GravaClick(); });
+    }));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = " + std::to_string(int64_t(id))), "1");
+    EXPECT_TRUE(x.d->cbCliente->isChecked());
+}
