@@ -119,6 +119,10 @@ public:
     void MostraDiasFixos();           // layout file and fixed due days
     void AtualizaListasPreferencias();  // product lines, labels, order categories, price tables, CNAE
 
+    // --- charging kinds and instructions
+    db::UpdateSQL Upd_Especie_Cobranca, UPD_Instrucao_Cliente;
+    bool ValidaEspeciePadrao();
+
     // --- owners
     db::UpdateSQL Upd_Entidade2_Proprietario;
     void ValidaProprietario();
@@ -135,6 +139,8 @@ private:
     void montaDatasets();
     void montaListas();
     void montaProprietarios();
+    void montaCobranca();
+    double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();
     void NovoCliente();
     bool inserindoNovo = false;

@@ -6,6 +6,8 @@
 
 #include "framework/ListaAba.h"
 #include "framework/U_MERIX.h"
+#include "framework/C_Global_Form5.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/ui/Application.h"
@@ -20,12 +22,20 @@ void TF_Entidade2_Cliente::montaListas() {
         "FROM MERIX_FIN.LOCAL_ENTREGA WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY SEQUENCIAL_LOCAL_ENTREGA");
     Q_Instrucao_Cliente.Name = "Q_Instrucao_Cliente";
     Q_Instrucao_Cliente.SQL.Add(
-        "SELECT IC.* FROM merix_fin.instrucao_cliente IC WHERE IC.codigo_cliente = :CODIGO_CLIENTE");
+        "select cliente.codigo_cliente, cliente.razao_social, instrucao_cobranca.codigo_instrucao_cobranca, "
+        "instrucao_cobranca.descricao, instrucao_cliente.complemento, instrucao_cliente.id_instrucao_cliente "
+        "from merix_fin.instrucao_cliente, merix_fin.cliente, merix_fin.instrucao_cobranca "
+        "where instrucao_cliente.codigo_cliente = cliente.codigo_cliente "
+        "and instrucao_cliente.codigo_instrucao_cobranca = instrucao_cobranca.codigo_instrucao_cobranca "
+        "and instrucao_cliente.codigo_cliente = :CODIGO_CLIENTE");
     Q_Especie_Cobranca.Name = "Q_Especie_Cobranca";
     Q_Especie_Cobranca.SQL.Add(
-        "SELECT EC.CODIGO_CLIENTE, EC.ID_ESPECIE_COBRANCA, EC.PADRAO, E.DESCRICAO DESCRICAO_ESPECIE_COBRANCA "
+        "SELECT EC.*, E.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, "
+        "DECODE(E.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'À Vista') TIPO_COBRANCA, "
+        "DECODE(EC.PADRAO, 1, 'Sim', 'Não') DESCRICAO_PADRAO "
         "FROM MERIX_FIN.especie_cobranca_cliente EC, MERIX_FIN.especie_cobranca E "
-        "WHERE E.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA AND EC.codigo_cliente = :CODIGO_CLIENTE");
+        "WHERE E.id_especie_cobranca = EC.id_especie_cobranca AND EC.codigo_cliente = :CODIGO_CLIENTE "
+        "ORDER BY E.descricao");
     Q_Dependentes.Name = "Q_Dependentes";
     Q_Dependentes.SQL.Add("SELECT D.* FROM merix_fin.dependentes D WHERE D.codigo_cliente = :codigo_cliente");
     Q_Entidade2_Proprietario.Name = "Q_Entidade2_Proprietario";
@@ -63,8 +73,10 @@ void TF_Entidade2_Cliente::montaListas() {
           {{"SEQUENCIAL_LOCAL_ENTREGA", "Código", 60}, {"ENDERECO", "Endereço", 260}, {"NUMERO", "Número", 60},
            {"BAIRRO", "Bairro", 140}, {"CIDADE", "Cidade", 140}, {"UF", "UF", 30}, {"CEP", "CEP", 80}});
     grade(DBGrid7, DS_Especie_Cobranca,
-          {{"ID_ESPECIE_COBRANCA", "Código", 60}, {"DESCRICAO_ESPECIE_COBRANCA", "Descrição", 260}, {"PADRAO", "Padrão", 60}});
-    grade(DBGrid6, DS_Instrucao_Cliente, {{"ID_INSTRUCAO_COBRANCA", "Instrução", 80}, {"COMPLEMENTO", "Complemento", 260}});
+          {{"ID_ESPECIE_COBRANCA", "Espécie", 60}, {"DESCRICAO_ESPECIE_COBRANCA", "Descrição", 260},
+           {"TIPO_COBRANCA", "Tipo", 100}, {"DESCRICAO_PADRAO", "Padrão", 60}});
+    grade(DBGrid6, DS_Instrucao_Cliente,
+          {{"CODIGO_INSTRUCAO_COBRANCA", "Instrução", 70}, {"DESCRICAO", "Descrição", 260}, {"COMPLEMENTO", "Complemento", 260}});
     grade(DBGrid9, DS_Dependentes, {{"NOME", "Nome", 260}, {"CPF", "CPF", 120}});
     grade(DBGrid11, DS_Entidade2_Fornecedor, {{"CODIGO_FORNECEDOR", "Código", 60}, {"RAZAO_SOCIAL", "Razão Social", 260}});
 
@@ -97,6 +109,7 @@ void TF_Entidade2_Cliente::montaListas() {
                       .duploClique = B_modifica_Info_Especificas, .ordena = true});
     fw::LigaListaAba({.grade = DBGrid11, .ordena = true});
     montaProprietarios();
+    montaCobranca();
 
     // "Exclui" of the delivery places: an empty list says so; the row is deleted and written at once.
     SpeedButton5->OnClick = [this] {
@@ -212,4 +225,128 @@ void TF_Entidade2_Cliente::ValidaProprietario() {
                                            ui::Application::instance().Title, ui::MB_YESNO | ui::MB_ICONINFORMATION);
     // "No" leaves the row in the dialog, unsaved, without a further message.
     if (r != ui::IDYES) ui::Abort();
+}
+
+void TF_Entidade2_Cliente::montaCobranca() {
+    Q_Especie_Cobranca.CachedUpdates = true;
+    Q_Especie_Cobranca.RequestLive = true;
+    Q_Especie_Cobranca.UpdateObject = &Upd_Especie_Cobranca;
+    Upd_Especie_Cobranca.InsertSQL.setText(
+        "INSERT INTO MERIX_FIN.ESPECIE_COBRANCA_CLIENTE (ID_ESPECIE_COBRANCA_CLIENTE, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, "
+        "PADRAO) VALUES (:ID_ESPECIE_COBRANCA_CLIENTE, :CODIGO_CLIENTE, :ID_ESPECIE_COBRANCA, :PADRAO)");
+    Upd_Especie_Cobranca.ModifySQL.setText(
+        "UPDATE MERIX_FIN.ESPECIE_COBRANCA_CLIENTE SET ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA, PADRAO = :PADRAO "
+        "WHERE ID_ESPECIE_COBRANCA_CLIENTE = :OLD_ID_ESPECIE_COBRANCA_CLIENTE");
+    Upd_Especie_Cobranca.DeleteSQL.setText(
+        "DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE ID_ESPECIE_COBRANCA_CLIENTE = :OLD_ID_ESPECIE_COBRANCA_CLIENTE");
+    DS_Especie_Cobranca->AutoEdit = false;
+    Q_Especie_Cobranca.OnNewRecord = [this](db::Dataset&) {
+        db::Query& q = Q_Especie_Cobranca;
+        q.FieldByName("ID_ESPECIE_COBRANCA_CLIENTE")
+            .AsFloat(U_MERIX::ProximoSequencial("MERIX_FIN.sq_especie_cobranca_cliente"));
+        q.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+        q.FieldByName("PADRAO").AsInteger(0);
+        q.FieldByName("DESCRICAO_PADRAO").AsString("Não");
+    };
+    Q_Especie_Cobranca.BeforePost = [this](db::Dataset&) {
+        db::Query& q = Q_Especie_Cobranca;
+        const bool padrao = q.FieldByName("PADRAO").AsFloat() == 1;
+        if (!padrao) q.FieldByName("PADRAO").AsInteger(0);
+        q.FieldByName("DESCRICAO_PADRAO").AsString(padrao ? "Sim" : "Não");
+        db::Query k("Data_Base");
+        k.SQL.Add("SELECT DESCRICAO, PERMITE_PADRAO FROM MERIX_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID");
+        k.ParamByName("ID").AsVariant(q.FieldByName("ID_ESPECIE_COBRANCA").AsVariant());
+        k.Open();
+        if (!k.Eof() && padrao && k.FieldByName("PERMITE_PADRAO").AsFloat() == 0) {
+            ui::Messages::MessageBox("A Espécie de cobrança " + q.FieldByName("ID_ESPECIE_COBRANCA").AsString() + " - " +
+                                         k.FieldByName("DESCRICAO").AsString() +
+                                         ", não possui permissão para ser utilizada como padrão! Por favor, verifique!",
+                                     ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
+            ui::Abort();
+        }
+    };
+    Q_Especie_Cobranca.AfterPost = [this](db::Dataset&) {
+        if (ValidaEspeciePadrao()) return;
+        Q_Especie_Cobranca.Edit();
+        ui::Abort();
+    };
+
+    Q_Instrucao_Cliente.CachedUpdates = true;
+    Q_Instrucao_Cliente.RequestLive = true;
+    Q_Instrucao_Cliente.UpdateObject = &UPD_Instrucao_Cliente;
+    UPD_Instrucao_Cliente.InsertSQL.setText(
+        "INSERT INTO merix_fin.instrucao_cliente (CODIGO_CLIENTE, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO, "
+        "ID_INSTRUCAO_CLIENTE) VALUES (:CODIGO_CLIENTE, :CODIGO_INSTRUCAO_COBRANCA, :COMPLEMENTO, :ID_INSTRUCAO_CLIENTE)");
+    UPD_Instrucao_Cliente.ModifySQL.setText(
+        "UPDATE merix_fin.instrucao_cliente SET CODIGO_INSTRUCAO_COBRANCA = :CODIGO_INSTRUCAO_COBRANCA, "
+        "COMPLEMENTO = :COMPLEMENTO WHERE ID_INSTRUCAO_CLIENTE = :OLD_ID_INSTRUCAO_CLIENTE");
+    UPD_Instrucao_Cliente.DeleteSQL.setText(
+        "DELETE FROM merix_fin.instrucao_cliente WHERE ID_INSTRUCAO_CLIENTE = :OLD_ID_INSTRUCAO_CLIENTE");
+    DS_Instrucao_Cliente->AutoEdit = false;
+    Q_Instrucao_Cliente.OnNewRecord = [this](db::Dataset&) {
+        Q_Instrucao_Cliente.FieldByName("ID_INSTRUCAO_CLIENTE").AsFloat(U_MERIX::ProximoSequencial("MERIX_FIN.SQ_INSTRUCAO_CLIENTE"));
+        Q_Instrucao_Cliente.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+    };
+
+    // One handler per list for its three buttons.
+    enum class Operacao { Adiciona, Modifica, Exclui };
+    auto exclui = [](db::Query& q) {
+        if (q.IsEmpty()) return;
+        if (ui::Messages::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+            return;
+        q.Delete();
+        q.ApplyUpdates();
+        q.CommitUpdates();
+    };
+    auto especie = [this, exclui](Operacao op) {
+        if (!SpeedButton11->isEnabled() && !SpeedButton12->isEnabled() && !SpeedButton13->isEnabled()) return;
+        // The dialog opens whatever the save answers, but never for a client the save could not store.
+        const bool valido = !Editando() || (ValidaCEPCliente(qryCliente.FieldByName("CEP_COBRANCA").AsString()) &&
+                                            ValidaCNPJMatriz());
+        if (valido && !fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true))
+            return;
+        if (!valido && qryCliente.State() == db::dsInsert) return;
+        if (!Editando() && !qryCliente.IsEmpty()) qryCliente.Edit();
+        fw::JanelaTemporaria<TF_Entidade2_Cliente_Detalhe_Especie_Cobranca, fw::Liberacao::Free> janela(
+            F_Entidade2_Cliente_Detalhe_Especie_Cobranca, new TF_Entidade2_Cliente_Detalhe_Especie_Cobranca(this));
+        if (op == Operacao::Adiciona) F_Entidade2_Cliente_Detalhe_Especie_Cobranca->NovoRegistro(Q_Especie_Cobranca);
+        else if (op == Operacao::Modifica) {
+            if (!Q_Especie_Cobranca.IsEmpty()) F_Entidade2_Cliente_Detalhe_Especie_Cobranca->AlteraRegistro(Q_Especie_Cobranca);
+        } else exclui(Q_Especie_Cobranca);
+    };
+    auto instrucao = [this, exclui](Operacao op) {
+        if (!SpeedButton7->isEnabled() && !SpeedButton9->isEnabled() && !SpeedButton10->isEnabled()) return;
+        if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
+        fw::JanelaTemporaria<TF_Entidade2_Cliente_Itens_Instrucao_Cobranca, fw::Liberacao::Free> janela(
+            F_Entidade2_Cliente_Itens_Instrucao_Cobranca, new TF_Entidade2_Cliente_Itens_Instrucao_Cobranca(this));
+        if (op == Operacao::Adiciona) F_Entidade2_Cliente_Itens_Instrucao_Cobranca->NovoRegistro(Q_Instrucao_Cliente);
+        else if (op == Operacao::Modifica) {
+            if (!Q_Instrucao_Cliente.IsEmpty()) F_Entidade2_Cliente_Itens_Instrucao_Cobranca->AlteraRegistro(Q_Instrucao_Cliente);
+        } else exclui(Q_Instrucao_Cliente);
+    };
+    SpeedButton11->OnClick = [especie] { especie(Operacao::Adiciona); };
+    SpeedButton12->OnClick = [especie] { especie(Operacao::Modifica); };
+    SpeedButton13->OnClick = [especie] { especie(Operacao::Exclui); };
+    SpeedButton7->OnClick = [instrucao] { instrucao(Operacao::Adiciona); };
+    SpeedButton9->OnClick = [instrucao] { instrucao(Operacao::Modifica); };
+    SpeedButton10->OnClick = [instrucao] { instrucao(Operacao::Exclui); };
+}
+
+bool TF_Entidade2_Cliente::ValidaEspeciePadrao() {
+    db::Query& q = Q_Especie_Cobranca;
+    vIdEspecieCobranca = q.FieldByName("ID_ESPECIE_COBRANCA").AsFloat();
+    bool valido = true;
+    q.DisableControls();
+    int padroes = 0;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName("PADRAO").AsFloat() == 1 && ++padroes > 1) {
+            ui::Messages::MessageBox(
+                "ATENÇÃO: É permitido informar apenas 1 (uma) Espécie de Cobrança como padrão! Por favor verifique.",
+                ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
+            valido = false;
+            break;
+        }
+    q.Locate("ID_ESPECIE_COBRANCA", db::Value(vIdEspecieCobranca));
+    q.EnableControls();
+    return valido;
 }

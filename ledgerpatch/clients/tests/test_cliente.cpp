@@ -7,6 +7,7 @@
 #include "framework/U_SEFAZ.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 
@@ -389,4 +390,57 @@ TEST_F(Clientes, ANewEntityNeedsAKindToCloseOnceTheClientKindHasItsWindow) {
     }));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = " + std::to_string(int64_t(id))), "1");
     EXPECT_TRUE(x.d->cbCliente->isChecked());
+}
+
+TEST_F(Clientes, ChargingKindsKeepOneDefaultThatTheKindAllows) {
+    conn->exec("INSERT INTO MERIX_FIN.ESPECIE_COBRANCA_CLIENTE (ID_ESPECIE_COBRANCA_CLIENTE, CODIGO_CLIENTE, "
+               "ID_ESPECIE_COBRANCA, PADRAO) VALUES (5000, 601, 1, 1)");
+    conn->exec("UPDATE MERIX_FIN.ESPECIE_COBRANCA SET PERMITE_PADRAO = 0 WHERE ID_ESPECIE_COBRANCA = 2");
+    struct Caso {
+        const char* nome;
+        int especie;
+        bool padrao;
+        const char* mensagem;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"a second kind, not default", 2, false, nullptr, true},
+        {"a kind that may not be default", 2, true,
+         "A Espécie de cobrança 2 - CARTEIRA, não possui permissão para ser utilizada como padrão! Por favor, verifique!",
+         false},
+        {"a second default", 3, true,
+         "ATENÇÃO: É permitido informar apenas 1 (uma) Espécie de Cobrança como padrão! Por favor verifique.", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec("DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = 601 AND ID_ESPECIE_COBRANCA_CLIENTE <> 5000");
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            ui::Messages::clearLog();
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Detalhe_Especie_Cobranca*>(w);
+                if (!d) return;
+                EXPECT_EQ(d->MainTable->FieldByName("DESCRICAO_PADRAO").AsString(), "Não");  // a new kind starts so
+                d->MainTable->FieldByName("ID_ESPECIE_COBRANCA").AsInteger(c.especie);
+                d->Especie->Saida();
+                d->MainTable->FieldByName("PADRAO").AsInteger(c.padrao ? 1 : 0);
+                ui::dispatch([d] { d->B_GravaClick(); });
+                EXPECT_EQ(d->isVisible(), !c.grava);
+                if (d->isVisible()) {
+                    d->MainTable->Cancel();
+                    d->MainTable->CancelUpdates();
+                    d->setModalResult(ui::mrCancel);
+                }
+            });
+            j.SpeedButton11->Click();
+            EXPECT_TRUE(dialogo.fired());
+            if (c.mensagem) {
+                EXPECT_EQ(ultimaMensagem(), c.mensagem);
+            }
+            j.setModalResult(ui::mrCancel);
+        }));
+        // The own save leaves the commit to the entity window, which commits as "&Detalhe" ends.
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = 601"),
+                  c.grava ? "2" : "1");
+    }
 }
