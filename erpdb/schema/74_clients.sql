@@ -74,6 +74,9 @@ ALTER TABLE MERIX_FIN.CLIENTE ADD (
   IMPRIMIR_PESO_PADRAO_DANFE     NUMBER(1) DEFAULT 0
 );
 
+-- One client row per entity: the window writes the row by its entity.
+CREATE UNIQUE INDEX MERIX_FIN.UK_CLIENTE_ENTIDADE ON MERIX_FIN.CLIENTE (ID_ENTIDADE);
+
 -- Every client column, so the window and the order entry read the row the window writes.
 CREATE OR REPLACE VIEW MERIX_FIN.V_CLIENTE AS SELECT C.* FROM MERIX_FIN.CLIENTE C;
 
