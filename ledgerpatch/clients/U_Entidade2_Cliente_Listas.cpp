@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "framework/ListaAba.h"
 #include "framework/U_MERIX.h"
@@ -14,6 +15,20 @@
 #include "platform/ui/Dispatch.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "platform/ui/Messages.h"
+
+namespace {
+
+// A list kept in cached updates, written through its three statements.
+void ligaEscrita(db::Query& q, db::UpdateSQL& u, const char* insere, const char* muda, const char* exclui) {
+    q.CachedUpdates = true;
+    q.RequestLive = true;
+    q.UpdateObject = &u;
+    u.InsertSQL.setText(insere);
+    u.ModifySQL.setText(muda);
+    u.DeleteSQL.setText(exclui);
+}
+
+}  // namespace
 
 void TF_Entidade2_Cliente::montaListas() {
     qryLocalEntrega.Name = "qryLocalEntrega";
@@ -128,17 +143,12 @@ bool TF_Entidade2_Cliente::SalvaClienteAntes() {
 }
 
 void TF_Entidade2_Cliente::montaProprietarios() {
-    Q_Entidade2_Proprietario.CachedUpdates = true;
-    Q_Entidade2_Proprietario.RequestLive = true;
-    Q_Entidade2_Proprietario.UpdateObject = &Upd_Entidade2_Proprietario;
-    Upd_Entidade2_Proprietario.InsertSQL.setText(
+    ligaEscrita(Q_Entidade2_Proprietario, Upd_Entidade2_Proprietario,
         "INSERT INTO MERIX_FIN.CLIENTE_PROPRIETARIO (ID_CLIENTE_PROPRIETARIO, CODIGO_CLIENTE, NOME, CPF, PERCENTUAL, "
-        "DATA_ENTRADA) VALUES (:ID_CLIENTE_PROPRIETARIO, :CODIGO_CLIENTE, :NOME, :CPF, :PERCENTUAL, :DATA_ENTRADA)");
-    Upd_Entidade2_Proprietario.ModifySQL.setText(
+        "DATA_ENTRADA) VALUES (:ID_CLIENTE_PROPRIETARIO, :CODIGO_CLIENTE, :NOME, :CPF, :PERCENTUAL, :DATA_ENTRADA)",
         "UPDATE MERIX_FIN.CLIENTE_PROPRIETARIO SET ID_CLIENTE_PROPRIETARIO = :ID_CLIENTE_PROPRIETARIO, "
         "CODIGO_CLIENTE = :CODIGO_CLIENTE, NOME = :NOME, CPF = :CPF, PERCENTUAL = :PERCENTUAL, "
-        "DATA_ENTRADA = :DATA_ENTRADA WHERE ID_CLIENTE_PROPRIETARIO = :OLD_ID_CLIENTE_PROPRIETARIO");
-    Upd_Entidade2_Proprietario.DeleteSQL.setText(
+        "DATA_ENTRADA = :DATA_ENTRADA WHERE ID_CLIENTE_PROPRIETARIO = :OLD_ID_CLIENTE_PROPRIETARIO",
         "DELETE FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE ID_CLIENTE_PROPRIETARIO = :OLD_ID_CLIENTE_PROPRIETARIO");
     Q_Entidade2_Proprietario.AfterOpen = [this](db::Dataset&) {
         Q_Entidade2_Proprietario.FieldByName("PERCENTUAL").DisplayFormat = "##0.00";
@@ -228,16 +238,11 @@ void TF_Entidade2_Cliente::ValidaProprietario() {
 }
 
 void TF_Entidade2_Cliente::montaCobranca() {
-    Q_Especie_Cobranca.CachedUpdates = true;
-    Q_Especie_Cobranca.RequestLive = true;
-    Q_Especie_Cobranca.UpdateObject = &Upd_Especie_Cobranca;
-    Upd_Especie_Cobranca.InsertSQL.setText(
+    ligaEscrita(Q_Especie_Cobranca, Upd_Especie_Cobranca,
         "INSERT INTO MERIX_FIN.ESPECIE_COBRANCA_CLIENTE (ID_ESPECIE_COBRANCA_CLIENTE, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, "
-        "PADRAO) VALUES (:ID_ESPECIE_COBRANCA_CLIENTE, :CODIGO_CLIENTE, :ID_ESPECIE_COBRANCA, :PADRAO)");
-    Upd_Especie_Cobranca.ModifySQL.setText(
+        "PADRAO) VALUES (:ID_ESPECIE_COBRANCA_CLIENTE, :CODIGO_CLIENTE, :ID_ESPECIE_COBRANCA, :PADRAO)",
         "UPDATE MERIX_FIN.ESPECIE_COBRANCA_CLIENTE SET ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA, PADRAO = :PADRAO "
-        "WHERE ID_ESPECIE_COBRANCA_CLIENTE = :OLD_ID_ESPECIE_COBRANCA_CLIENTE");
-    Upd_Especie_Cobranca.DeleteSQL.setText(
+        "WHERE ID_ESPECIE_COBRANCA_CLIENTE = :OLD_ID_ESPECIE_COBRANCA_CLIENTE",
         "DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE ID_ESPECIE_COBRANCA_CLIENTE = :OLD_ID_ESPECIE_COBRANCA_CLIENTE");
     DS_Especie_Cobranca->AutoEdit = false;
     Q_Especie_Cobranca.OnNewRecord = [this](db::Dataset&) {
@@ -271,16 +276,11 @@ void TF_Entidade2_Cliente::montaCobranca() {
         ui::Abort();
     };
 
-    Q_Instrucao_Cliente.CachedUpdates = true;
-    Q_Instrucao_Cliente.RequestLive = true;
-    Q_Instrucao_Cliente.UpdateObject = &UPD_Instrucao_Cliente;
-    UPD_Instrucao_Cliente.InsertSQL.setText(
+    ligaEscrita(Q_Instrucao_Cliente, UPD_Instrucao_Cliente,
         "INSERT INTO merix_fin.instrucao_cliente (CODIGO_CLIENTE, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO, "
-        "ID_INSTRUCAO_CLIENTE) VALUES (:CODIGO_CLIENTE, :CODIGO_INSTRUCAO_COBRANCA, :COMPLEMENTO, :ID_INSTRUCAO_CLIENTE)");
-    UPD_Instrucao_Cliente.ModifySQL.setText(
+        "ID_INSTRUCAO_CLIENTE) VALUES (:CODIGO_CLIENTE, :CODIGO_INSTRUCAO_COBRANCA, :COMPLEMENTO, :ID_INSTRUCAO_CLIENTE)",
         "UPDATE merix_fin.instrucao_cliente SET CODIGO_INSTRUCAO_COBRANCA = :CODIGO_INSTRUCAO_COBRANCA, "
-        "COMPLEMENTO = :COMPLEMENTO WHERE ID_INSTRUCAO_CLIENTE = :OLD_ID_INSTRUCAO_CLIENTE");
-    UPD_Instrucao_Cliente.DeleteSQL.setText(
+        "COMPLEMENTO = :COMPLEMENTO WHERE ID_INSTRUCAO_CLIENTE = :OLD_ID_INSTRUCAO_CLIENTE",
         "DELETE FROM merix_fin.instrucao_cliente WHERE ID_INSTRUCAO_CLIENTE = :OLD_ID_INSTRUCAO_CLIENTE");
     DS_Instrucao_Cliente->AutoEdit = false;
     Q_Instrucao_Cliente.OnNewRecord = [this](db::Dataset&) {
@@ -288,17 +288,28 @@ void TF_Entidade2_Cliente::montaCobranca() {
         Q_Instrucao_Cliente.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
     };
 
-    // One handler per list for its three buttons.
+    // One handler per list for its three buttons: a dialog for one use adds or changes the row,
+    // "Exclui" deletes it after the question and writes at once.
     enum class Operacao { Adiciona, Modifica, Exclui };
-    auto exclui = [](db::Query& q) {
-        if (q.IsEmpty()) return;
-        if (ui::Messages::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+    auto opera = [this](auto*& global, db::Query& q, Operacao op) {
+        using D = std::remove_pointer_t<std::remove_reference_t<decltype(global)>>;
+        if (op == Operacao::Exclui) {
+            if (q.IsEmpty()) return;
+            if (ui::Messages::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+                return;
+            q.Delete();
+            q.ApplyUpdates();
+            q.CommitUpdates();
             return;
-        q.Delete();
-        q.ApplyUpdates();
-        q.CommitUpdates();
+        }
+        if (op == Operacao::Modifica && q.IsEmpty()) return;
+        fw::JanelaTemporaria<D, fw::Liberacao::Free> janela(global, new D(this));
+        if (op == Operacao::Adiciona)
+            global->NovoRegistro(q);
+        else
+            global->AlteraRegistro(q);
     };
-    auto especie = [this, exclui](Operacao op) {
+    auto especie = [this, opera](Operacao op) {
         if (!SpeedButton11->isEnabled() && !SpeedButton12->isEnabled() && !SpeedButton13->isEnabled()) return;
         // The dialog opens whatever the save answers, but never for a client the save could not store.
         const bool valido = !Editando() || (ValidaCEPCliente(qryCliente.FieldByName("CEP_COBRANCA").AsString()) &&
@@ -307,22 +318,12 @@ void TF_Entidade2_Cliente::montaCobranca() {
             return;
         if (!valido && qryCliente.State() == db::dsInsert) return;
         if (!Editando() && !qryCliente.IsEmpty()) qryCliente.Edit();
-        fw::JanelaTemporaria<TF_Entidade2_Cliente_Detalhe_Especie_Cobranca, fw::Liberacao::Free> janela(
-            F_Entidade2_Cliente_Detalhe_Especie_Cobranca, new TF_Entidade2_Cliente_Detalhe_Especie_Cobranca(this));
-        if (op == Operacao::Adiciona) F_Entidade2_Cliente_Detalhe_Especie_Cobranca->NovoRegistro(Q_Especie_Cobranca);
-        else if (op == Operacao::Modifica) {
-            if (!Q_Especie_Cobranca.IsEmpty()) F_Entidade2_Cliente_Detalhe_Especie_Cobranca->AlteraRegistro(Q_Especie_Cobranca);
-        } else exclui(Q_Especie_Cobranca);
+        opera(F_Entidade2_Cliente_Detalhe_Especie_Cobranca, Q_Especie_Cobranca, op);
     };
-    auto instrucao = [this, exclui](Operacao op) {
+    auto instrucao = [this, opera](Operacao op) {
         if (!SpeedButton7->isEnabled() && !SpeedButton9->isEnabled() && !SpeedButton10->isEnabled()) return;
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
-        fw::JanelaTemporaria<TF_Entidade2_Cliente_Itens_Instrucao_Cobranca, fw::Liberacao::Free> janela(
-            F_Entidade2_Cliente_Itens_Instrucao_Cobranca, new TF_Entidade2_Cliente_Itens_Instrucao_Cobranca(this));
-        if (op == Operacao::Adiciona) F_Entidade2_Cliente_Itens_Instrucao_Cobranca->NovoRegistro(Q_Instrucao_Cliente);
-        else if (op == Operacao::Modifica) {
-            if (!Q_Instrucao_Cliente.IsEmpty()) F_Entidade2_Cliente_Itens_Instrucao_Cobranca->AlteraRegistro(Q_Instrucao_Cliente);
-        } else exclui(Q_Instrucao_Cliente);
+        opera(F_Entidade2_Cliente_Itens_Instrucao_Cobranca, Q_Instrucao_Cliente, op);
     };
     SpeedButton11->OnClick = [especie] { especie(Operacao::Adiciona); };
     SpeedButton12->OnClick = [especie] { especie(Operacao::Modifica); };
