@@ -40,12 +40,12 @@ void CampoCodigo::Saida() {
     db::Field* f = c_.edit->Field();
     if (!f) return;
     db::Dataset& ds = f->DataSet();
-    if (!editando(&ds) || f->IsNull()) return;
+    if (!editando(&ds)) return;
     if (c_.saida) {
         c_.saida();
         return;
     }
-    if (!c_.descricao) return;
+    if (f->IsNull() || !c_.descricao) return;
     ds.FieldByName(c_.descricao).AsVariant(U_MERIX::BuscaCampo(c_.tabela, c_.coluna, c_.chave, c_.condicao, f->AsVariant()));
 }
 

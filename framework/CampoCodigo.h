@@ -36,7 +36,8 @@ public:
         const char* coluna = nullptr;
         const char* chave = nullptr;
         std::string condicao;
-        // In place of the look-up above: the exit's own work (runs under the same conditions).
+        // In place of the look-up above: the exit's own work, run while the row is in edit or
+        // insert (a null code included: the work decides what it means).
         std::function<void()> saida;
         // Opens the search; Null when the user cancelled.
         std::function<db::Value()> pesquisa;

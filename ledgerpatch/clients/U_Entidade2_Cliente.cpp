@@ -612,7 +612,7 @@ void TF_Entidade2_Cliente::MostraCabecalhoECF() {
     q.Open();
     PageControl1->setTabVisible(PageControl1->indexOf(tabECF), !q.Eof());
 }
-void TF_Entidade2_Cliente::MostraRota() {}
+void TF_Entidade2_Cliente::MostraRota() { Rota->Saida(); }
 void TF_Entidade2_Cliente::MostraECF() {}
 void TF_Entidade2_Cliente::MostraLimiteCredito() {}
 void TF_Entidade2_Cliente::MostraDiasFixos() {}

@@ -8,6 +8,7 @@
 // _Gravacao.cpp (defaults of a new row and the save), _DadosPessoais.cpp (the look-up fields and
 // the region and situation rules), _Listas.cpp (the list tabs).
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include <memory>
@@ -106,7 +107,13 @@ public:
     void sbPesquisaSituacaoClick();
     void b_SetorClick();
     void b_tipo_cadastroClick();
-    std::unique_ptr<fw::CampoCodigo> Regiao, Setor, Situacao, TipoCadastro;
+    std::unique_ptr<fw::CampoCodigo> Regiao, Setor, Situacao, TipoCadastro, Rota;
+    // The route's description from the route registry (city, state, route kilometre).
+    void edtRotaExit();
+
+    // --- coordinates: what a coordinate edit takes of a typed character (`ch` becomes null when
+    // refused), judged on the text the edit would hold after it.
+    static void FiltraTeclaCoordenada(const QLineEdit& edit, QChar& ch);
 
     // --- the show steps of the pages the credit, preferences and commercial tabs fill
     void MostraCredito();             // credit settings, the credit tab and its limit panel

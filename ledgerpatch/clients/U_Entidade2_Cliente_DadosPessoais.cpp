@@ -3,6 +3,8 @@
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/entities/Pesquisas.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
 
 void TF_Entidade2_Cliente::ligaDadosPessoais() {
     const std::pair<ui::TDBEdit*, const char*> edits[] = {
@@ -50,6 +52,9 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
             e->setDataSource(dsCliente);
             e->setDataField(campo);
         }
+    for (const char* nome : {"dbeLatitude", "dbeLongitude", "dbeLatitudeCobranca", "dbeLongitudeCobranca"})
+        if (auto* e = findChild<ui::TDBEdit*>(QString::fromLatin1(nome)))
+            e->OnKeyPress = [e](QChar& ch) { FiltraTeclaCoordenada(*e, ch); };
     cxDBDateEdit1->setDataSource(dsCliente);
     cxDBDateEdit1->setDataField("DATA_VALIDADE_SUFRAMA");
     const std::pair<ui::TDBText*, const char*> textos[] = {{DBTextRegiao, "DESCRICAO_REGIAO"},
@@ -114,6 +119,17 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
                 2, 1, 1, "");
         },
         .f3 = F3::Sempre});
+    Rota = std::make_unique<fw::CampoCodigo>(fw::CampoCodigo::Config{
+        .edit = edtRota, .botao = btnRota,
+        .saida = [this] { edtRotaExit(); },
+        .pesquisa = [] {
+            return entidade::PesquisaGlobal5(
+                "SELECT CR.ID_CIDADE_REGIAO \"Código\",               C.DESCRICAO \"Cidade\",                       "
+                "C.UF \"UF\",                                  CR.KM_ROTA \"Km Rota\"                   FROM "
+                "MERIX_FIN.CIDADE_REGIAO CR,                 MERIX_FIN.CIDADE C                    WHERE C.ID_CIDADE "
+                "= CR.ID_CIDADE           ",
+                1, 2, 3, "");
+        }});
 }
 
 bool TF_Entidade2_Cliente::PermiteAlterarRegiao() {
@@ -147,4 +163,27 @@ void TF_Entidade2_Cliente::HabilitaSituacao(double idEntidade) {
     DBText4->setEnabled(!cliente || DBText4->isEnabled());
     ui::setLocked(DBESITUACAO, cliente);
     sbPesquisaSituacao->setEnabled(!cliente);
+}
+
+void TF_Entidade2_Cliente::edtRotaExit() {
+    if (!Editando()) return;
+    db::Field& descricao = qryCliente.FieldByName("DESCRICAO_CIDADE_REGIAO");
+    const db::Field& codigo = qryCliente.FieldByName("ID_CIDADE_REGIAO");
+    if (codigo.IsNull() || codigo.AsInteger() == 0) {
+        descricao.Clear();
+        return;
+    }
+    db::Query q("Data_Base");
+    q.SQL.Add(
+        "SELECT CD.DESCRICAO || ' - ' || CD.UF || ' - ' || 'Km Rota ' || CR.KM_ROTA FROM MERIX_FIN.CIDADE_REGIAO CR, "
+        "MERIX_FIN.CIDADE CD WHERE CR.ID_CIDADE_REGIAO = :ROTA AND CD.ID_CIDADE = CR.ID_CIDADE");
+    q.ParamByName("ROTA").AsInteger(codigo.AsInteger());
+    q.Open();
+    if (!q.Eof()) {
+        descricao.AsVariant(q.Fields(0).AsVariant());
+        return;
+    }
+    descricao.Clear();
+    ui::Messages::MessageBox("ATENÇÃO! Rota não localizado, por favor verifique!", ui::Application::instance().Title,
+                             ui::MB_OK);
 }

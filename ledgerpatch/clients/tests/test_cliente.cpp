@@ -444,3 +444,68 @@ TEST_F(Clientes, ChargingKindsKeepOneDefaultThatTheKindAllows) {
                   c.grava ? "2" : "1");
     }
 }
+
+TEST(ClienteCoordenadas, TheKeyFilterJudgesTheTextTheEditWouldHold) {
+    struct Caso {
+        const char* texto;
+        int cursor;
+        int selecaoInicio, selecaoTamanho;  // -1: none
+        char tecla;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"", 0, -1, 0, '-', true},      {"-", 1, -1, 0, '2', true},      {"-23", 3, -1, 0, '.', true},
+        {"-23.5", 5, -1, 0, '.', false}, {"-23.5", 5, -1, 0, '-', false}, {"23", 0, -1, 0, '-', true},
+        {"23", 1, -1, 0, '-', false},   {"-23", 0, -1, 0, '-', false},   {"23.5", 0, 0, 4, '-', true},
+        {"23.5", 4, 2, 1, '.', true},   {"23", 2, -1, 0, 'a', false},    {"23", 2, -1, 0, ',', false},
+        {"23", 2, -1, 0, '\x16', true},  {"23", 2, -1, 0, '\b', true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " + " + c.tecla);
+        QLineEdit e;
+        e.setText(c.texto);
+        if (c.selecaoInicio >= 0)
+            e.setSelection(c.selecaoInicio, c.selecaoTamanho);
+        else
+            e.setCursorPosition(c.cursor);
+        QChar ch(c.tecla);
+        TF_Entidade2_Cliente::FiltraTeclaCoordenada(e, ch);
+        EXPECT_EQ(!ch.isNull(), c.aceita);
+    }
+}
+
+TEST_F(Clientes, RouteDescriptionFromTheRouteRegistry) {
+    conn->exec("INSERT INTO MERIX_FIN.CIDADE_REGIAO (ID_CIDADE_REGIAO, DESCRICAO, ID_CIDADE, KM_ROTA) "
+               "SELECT 70, 'ROTA SUL', ID_CIDADE, 120 FROM MERIX_FIN.CIDADE WHERE ROWNUM = 1");
+    const std::string cidade = valor("SELECT C.DESCRICAO || ' - ' || C.UF FROM MERIX_FIN.CIDADE C, MERIX_FIN.CIDADE_REGIAO R "
+                                     "WHERE R.ID_CIDADE = C.ID_CIDADE AND R.ID_CIDADE_REGIAO = 70");
+    Detalhe x(1005, false);
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        struct Caso {
+            db::Value rota;
+            std::string descricao;
+            const char* aviso;
+        };
+        const Caso casos[] = {
+            {70, cidade + " - Km Rota 120", nullptr},
+            {99, "", "ATENÇÃO! Rota não localizado, por favor verifique!"},
+            {0, "", nullptr},
+            {db::Value(), "", nullptr},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.rota.isNull() ? std::string("null") : c.rota.asString());
+            j.qryCliente.FieldByName("DESCRICAO_CIDADE_REGIAO").AsString("ANTES");
+            j.qryCliente.FieldByName("ID_CIDADE_REGIAO").AsVariant(c.rota);
+            ui::Messages::clearLog();
+            j.edtRotaExit();
+            EXPECT_EQ(j.qryCliente.FieldByName("DESCRICAO_CIDADE_REGIAO").AsString(), c.descricao);
+            EXPECT_EQ(ui::Messages::log().size(), c.aviso ? 1u : 0u);
+            if (c.aviso) {
+                EXPECT_EQ(ultimaMensagem(), c.aviso);
+            }
+            EXPECT_EQ(j.qryCliente.FieldByName("ID_CIDADE_REGIAO").AsVariant(), c.rota);  // the code stays
+        }
+        j.qryCliente.Cancel();
+        j.setModalResult(ui::mrCancel);
+    }));
+}
