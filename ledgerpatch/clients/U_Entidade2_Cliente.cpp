@@ -11,6 +11,7 @@
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 #include "ui_U_Entidade2_Cliente.h"
 
@@ -136,6 +137,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     ligaDadosPessoais();
     montaListas();
 
+    QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
+                     [this] { ui::dispatch([this] { PageControl1Change(); }, this); });
     OnShow = [this] { FormShow(); };
     OnActivate = nullptr;
     OnCloseQuery = [this](bool& podeFechar) {
@@ -458,6 +461,7 @@ void TF_Entidade2_Cliente::FormShow() {
     const bool juridica = d.dbrgFormaJuridica->Value() == "J";
     Label40->setVisible(juridica);
     DBEdit21->setVisible(juridica);
+    HabilitaEnderecoCobranca(qryCliente.FieldByName("TIPO_PESSOA").AsString() == "E" || !UsaServicoCEP());
     {
         db::Query q("Data_Base");
         q.SQL.Add("SELECT /*PRG#4358*/ ");
@@ -513,7 +517,7 @@ void TF_Entidade2_Cliente::P_HorarioRecebimento() {
 
 void TF_Entidade2_Cliente::PageControl1Change() {
     QWidget* aba = PageControl1->currentWidget();
-    if (aba == tsEnderecoCobranca && qryCliente.State() == db::dsInsert && dbeCEP->OnExit) dbeCEP->OnExit();
+    if (aba == tsEnderecoCobranca && qryCliente.State() == db::dsInsert) dbeCEPExit();
     if (aba == tsPreferencias) PgCtrl_Preferencias->setCurrentWidget(TsEspecieCobranca);
 }
 

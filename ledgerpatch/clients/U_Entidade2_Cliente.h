@@ -23,6 +23,7 @@
 #include "platform/ui/DBGrid.h"
 
 class TF_Entidade2_Detalhe;
+struct TDadosCEP;
 
 class TF_Entidade2_Cliente : public TF_DetailGrid2 {
     Q_OBJECT
@@ -111,6 +112,13 @@ public:
     // The route's description from the route registry (city, state, route kilometre).
     void edtRotaExit();
 
+    // --- the charging address
+    bool UsaServicoCEP() const;
+    void HabilitaEnderecoCobranca(bool flag);
+    void dbeCEPExit();
+    void sbPesquisaCEPClick();
+    void btnPesquisaCEPCobrancaClick();
+
     // --- coordinates: what a coordinate edit takes of a typed character (`ch` becomes null when
     // refused), judged on the text the edit would hold after it.
     static void FiltraTeclaCoordenada(const QLineEdit& edit, QChar& ch);
@@ -150,6 +158,7 @@ private:
     double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();
     void NovoCliente();
+    void AplicaEnderecoServico(const TDadosCEP& d);
     bool inserindoNovo = false;
     double vIdTipoAtendimentoOld = 0;
     double vCodigoTipoClienteOld = 0;

@@ -52,6 +52,10 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
             e->setDataSource(dsCliente);
             e->setDataField(campo);
         }
+    dbeCEP->OnExit = [this] { dbeCEPExit(); };
+    sbPesquisaCEP->OnClick = [this] { sbPesquisaCEPClick(); };
+    btnPesquisaCEPCobranca->OnClick = [this] { btnPesquisaCEPCobrancaClick(); };
+    ui::setSearchButton(dbeCEP, btnPesquisaCEPCobranca);
     for (const char* nome : {"dbeLatitude", "dbeLongitude", "dbeLatitudeCobranca", "dbeLongitudeCobranca"})
         if (auto* e = findChild<ui::TDBEdit*>(QString::fromLatin1(nome)))
             e->OnKeyPress = [e](QChar& ch) { FiltraTeclaCoordenada(*e, ch); };

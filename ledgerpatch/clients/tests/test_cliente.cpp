@@ -509,3 +509,47 @@ TEST_F(Clientes, RouteDescriptionFromTheRouteRegistry) {
         j.setModalResult(ui::mrCancel);
     }));
 }
+
+TEST_F(Clientes, ChargingPostalCodeFromTheDatabaseTables) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_WEBSERVICE_CEP = 0");
+    // The demo's postal code of the client's warehouse town.
+    const std::string conhecido = "92310-000", rua = "AV GUILHERME SCHELL", cidade = "CANOAS";
+    struct Caso {
+        const char* nome;
+        std::string cep;
+        const char* ruaDigitada;
+        bool aprovacaoCredito;
+        std::string rua, cidade;
+        std::vector<std::string> mensagens;
+    };
+    const Caso casos[] = {
+        {"known code fills an empty street", conhecido, nullptr, false, rua, cidade, {}},
+        {"a typed street is kept", conhecido, "RUA DIGITADA", false, "RUA DIGITADA", cidade, {}},
+        {"unknown code keeps the city", "99999-999", nullptr, false, "", "CIDADE ANTES",
+         {"O CEP 99999-999 não está cadastrado.", "CEP Inválido!!"}},
+        {"unknown code with credit approval clears the city", "99999-999", nullptr, true, "", "",
+         {"O CEP 99999-999 não está cadastrado.", "CEP Inválido!!"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec(std::string("UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = ") + (c.aprovacaoCredito ? "1" : "0"));
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            auto f = [&](const char* n) -> db::Field& { return j.qryCliente.FieldByName(n); };
+            f("CIDADE_COBRANCA").AsString("CIDADE ANTES");
+            if (c.ruaDigitada) f("ENDERECO_COBRANCA").AsString(c.ruaDigitada); else f("ENDERECO_COBRANCA").Clear();
+            f("CEP_COBRANCA").AsString(c.cep);
+            ui::Messages::clearLog();
+            EXPECT_TRUE(ui::dispatch([&] { j.dbeCEPExit(); }));  // never stops the clerk here
+            EXPECT_EQ(f("ENDERECO_COBRANCA").AsString(), c.rua);
+            EXPECT_EQ(f("CIDADE_COBRANCA").AsString(), c.cidade);
+            std::vector<std::string> vistas;
+            for (const auto& m : ui::Messages::log()) vistas.push_back(m.text);
+            EXPECT_EQ(vistas, c.mensagens);
+            EXPECT_TRUE(j.dbeEndereco->isEnabled());
+            EXPECT_FALSE(j.dbeCidade->isEnabled());
+            j.qryCliente.Cancel();
+            j.setModalResult(ui::mrCancel);
+        }));
+    }
+}
