@@ -134,6 +134,8 @@ public:
     void MostraDiasFixos();           // layout file and fixed due days
     void AtualizaListasPreferencias();  // product lines, labels, order categories, price tables, CNAE
 
+    db::UpdateSQL Upd_LocalEntrega;
+
     // --- charging kinds and instructions
     db::UpdateSQL Upd_Especie_Cobranca, UPD_Instrucao_Cliente;
     bool ValidaEspeciePadrao();
@@ -155,10 +157,11 @@ private:
     void montaListas();
     void montaProprietarios();
     void montaCobranca();
+    void montaLocaisEntrega();
     double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();
     void NovoCliente();
-    void AplicaEnderecoServico(const TDadosCEP& d);
+    struct EnderecoCEP EnderecoCobranca();
     bool inserindoNovo = false;
     double vIdTipoAtendimentoOld = 0;
     double vCodigoTipoClienteOld = 0;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/U_CEP.h"
+#include "ledgerpatch/clients/CepEndereco.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/entities/Pesquisas.h"
@@ -27,96 +28,33 @@ void TF_Entidade2_Cliente::FiltraTeclaCoordenada(const QLineEdit& edit, QChar& c
     if (!sinalNoInicio || depois.count('.') > 1) ch = QChar();
 }
 
-namespace {
-
-// The postal-code service window: the library's when there is one, else one for the call.
-int comServicoCEP(const std::function<int(TF_CEP&)>& pede, TDadosCEP& dados) {
-    if (F_CEP) {
-        const int r = pede(*F_CEP);
-        dados = F_CEP->Dados;
-        return r;
-    }
-    TF_CEP cep;
-    const int r = pede(cep);
-    dados = cep.Dados;
-    return r;
+EnderecoCEP TF_Entidade2_Cliente::EnderecoCobranca() {
+    return EnderecoCEP{&qryCliente, "CEP_COBRANCA", "ENDERECO_COBRANCA", "BAIRRO_COBRANCA", "CIDADE_COBRANCA",
+                       "UF_COBRANCA", dbeEndereco, dbeBairro, dbeCidade, dbeUF, DBENUMERO};
 }
-
-}  // namespace
 
 bool TF_Entidade2_Cliente::UsaServicoCEP() const {
     db::Query& cfg = Entidade().Q_ConfigMerix;
     return cfg.Active() && !cfg.IsEmpty() && cfg.FieldByName("UTILIZA_WEBSERVICE_CEP").AsFloat() == 1;
 }
 
-void TF_Entidade2_Cliente::HabilitaEnderecoCobranca(bool flag) {
-    for (ui::TDBEdit* e : {dbeEndereco, dbeBairro}) {
-        e->setEnabled(flag);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, flag ? ui::clWindow : ui::clMenu);
-        e->setPalette(p);
-    }
-    for (ui::TDBEdit* e : {dbeCidade, dbeUF}) ui::setLocked(e, true);
-}
-
-void TF_Entidade2_Cliente::AplicaEnderecoServico(const TDadosCEP& d) {
-    auto f = [this](const char* c) -> db::Field& { return qryCliente.FieldByName(c); };
-    f("ENDERECO_COBRANCA").AsString(d.Endereco);
-    f("BAIRRO_COBRANCA").AsString(d.Bairro);
-    f("CIDADE_COBRANCA").AsString(d.Municipio);
-    f("UF_COBRANCA").AsString(d.UF);
-    // What the service gave is kept; what it did not give is typed.
-    const std::pair<ui::TDBEdit*, bool> campos[] = {{dbeEndereco, !d.Endereco.empty()}, {dbeBairro, !d.Bairro.empty()}};
-    for (const auto& [e, dado] : campos) {
-        e->setEnabled(!dado);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, dado ? ui::clMenu : ui::clWindow);
-        e->setPalette(p);
-    }
-    DBENUMERO->setFocus(Qt::OtherFocusReason);
-}
+void TF_Entidade2_Cliente::HabilitaEnderecoCobranca(bool flag) { EnderecoCobranca().HabilitaCampos(flag); }
 
 void TF_Entidade2_Cliente::dbeCEPExit() {
     if (!Editando()) return;
     const std::string cep = qryCliente.FieldByName("CEP_COBRANCA").AsString();
+    const bool exterior = qryCliente.FieldByName("TIPO_PESSOA").AsString() == "E";
     if (UsaServicoCEP()) {
         TDadosCEP dados;
-        const int r = comServicoCEP([&](TF_CEP& s) { return s.Consulta(cep); }, dados);
-        if (r == 0) return AplicaEnderecoServico(dados);
-        if (r == -1) {
-            if (qryCliente.FieldByName("TIPO_PESSOA").AsString() == "E") return;
-            ui::Messages::MessageBox("CEP não encontrado!", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
-        } else {
-            ui::Messages::MessageBox("Falha na Comunicação!", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
-        }
+        const int r = ConsultaServicoCEP(cep, dados);
+        if (EnderecoCEP::RespostaServico(r, exterior)) return EnderecoCobranca().AplicaServico(dados);
+        if (r == -1 && exterior) return;
         ui::Abort();  // the focus stays in the postal-code edit
     }
     HabilitaEnderecoCobranca(true);
-    if (!cep.empty() && ValidaCEPCliente(cep) && Editando() && qryCliente.FieldByName("ENDERECO_COBRANCA").AsString().empty())
-        qryCliente.FieldByName("ENDERECO_COBRANCA")
-            .AsString(U_MERIX::BuscaCampo("MERIX_FIN.CEP", "Logradouro", "CEP", "", db::Value(cep)).asString());
-    qryCidade.Close();
-    qryCidade.ParamByName("CEP").AsString(cep);
-    qryCidade.Open();
-    const bool achou = !qryCidade.Eof();
-    if (U_MERIX::BuscaConfig("APROVACAO_LIMITE_CREDITO").asString() != "1") {
-        if (achou) {
-            qryCliente.FieldByName("CIDADE_COBRANCA").AsVariant(qryCidade.FieldByName("DESCRICAO").AsVariant());
-            qryCliente.FieldByName("UF_COBRANCA").AsVariant(qryCidade.FieldByName("UF").AsVariant());
-        }
-    } else {
-        qryCliente.FieldByName("CIDADE_COBRANCA").AsVariant(achou ? qryCidade.FieldByName("DESCRICAO").AsVariant() : db::Value());
-        qryCliente.FieldByName("UF_COBRANCA").AsVariant(achou ? qryCidade.FieldByName("UF").AsVariant() : db::Value());
-    }
-    qryCidade.Close();
-    if (cep.empty()) return;
-    db::Query q("Data_Base");
-    q.SQL.Add("SELECT /*PRG#4358*/ C.DESCRICAO  FROM MERIX_FIN.CIDADE C, MERIX_FIN.CEP CEP ");
-    q.SQL.Add(" WHERE C.CODIGO = CEP.CODIGO_CIDADE ");
-    q.SQL.Add("   AND CEP.CEP = :CEP ");
-    q.ParamByName("CEP").AsString(cep);
-    q.Open();
-    if (q.Eof()) ui::Messages::MessageBox("CEP Inválido!!", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
+    // The client's own check tells an unknown code first.
+    const bool conhecido = !cep.empty() && ValidaCEPCliente(cep) && Editando();
+    EnderecoCobranca().BuscaNoBanco(conhecido, {});
 }
 
 void TF_Entidade2_Cliente::sbPesquisaCEPClick() {
@@ -135,17 +73,12 @@ void TF_Entidade2_Cliente::btnPesquisaCEPCobrancaClick() {
     if (!btnPesquisaCEPCobranca->isEnabled()) return;
     if (!UsaServicoCEP()) return sbPesquisaCEPClick();
     TDadosCEP dados;
-    const int r = comServicoCEP([](TF_CEP& s) { return s.Pesquisa(); }, dados);
+    const int r = PesquisaServicoCEP(dados);
     if (r == -2) return;
     if (!Editando()) qryCliente.Edit();
-    if (r == 0) {
+    if (EnderecoCEP::RespostaServico(r, qryCliente.FieldByName("TIPO_PESSOA").AsString() == "E")) {
         qryCliente.FieldByName("CEP_COBRANCA").AsString(dados.CEP);
-        return AplicaEnderecoServico(dados);
+        return EnderecoCobranca().AplicaServico(dados);
     }
-    if (r == -1 && qryCliente.FieldByName("TIPO_PESSOA").AsString() == "E") return;
-    if (r == -1)
-        ui::Messages::MessageBox("CEP não encontrado!", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
-    else
-        ui::Messages::MessageBox("Falha na Comunicação!", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
     if (dbeCEP->isEnabled()) dbeCEP->setFocus(Qt::OtherFocusReason);
 }

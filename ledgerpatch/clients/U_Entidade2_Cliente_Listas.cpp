@@ -9,6 +9,7 @@
 #include "framework/U_MERIX.h"
 #include "framework/C_Global_Form5.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Local_Entrega.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/ui/Application.h"
@@ -33,8 +34,10 @@ void ligaEscrita(db::Query& q, db::UpdateSQL& u, const char* insere, const char*
 void TF_Entidade2_Cliente::montaListas() {
     qryLocalEntrega.Name = "qryLocalEntrega";
     qryLocalEntrega.SQL.Add(
-        "SELECT SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, NOME, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, UF "
-        "FROM MERIX_FIN.LOCAL_ENTREGA WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY SEQUENCIAL_LOCAL_ENTREGA");
+        "SELECT /*PRG#4366*/ LE.SEQUENCIAL_LOCAL_ENTREGA, LE.CODIGO_CLIENTE, LE.CODIGO_LOCAL, LE.CODIGO_CIDADE, LE.UF, "
+        "LE.ENDERECO, LE.NUMERO, LE.BAIRRO, LE.CIDADE, LE.CEP, LE.TELEFONE, LE.CNPJ_COBRANCA, LE.INSCRICAO_ESTADUAL, "
+        "LE.NUMERO_MATRICULA, LE.ITINERARIO, LE.RAZAO_SOCIAL, LE.LATITUDE, LE.LONGITUDE, LE.PONTO_REFERENCIA "
+        "FROM MERIX_FIN.LOCAL_ENTREGA LE WHERE LE.CODIGO_CLIENTE = :CODIGO_CLIENTE");
     Q_Instrucao_Cliente.Name = "Q_Instrucao_Cliente";
     Q_Instrucao_Cliente.SQL.Add(
         "select cliente.codigo_cliente, cliente.razao_social, instrucao_cobranca.codigo_instrucao_cobranca, "
@@ -85,8 +88,9 @@ void TF_Entidade2_Cliente::montaListas() {
     grade(DBGrid10, DS_Entidade2_Proprietario,
           {{"NOME", "Nome", 300}, {"CPF", "CPF/CNPJ", 130}, {"PERCENTUAL", "Percentual", 80}});
     grade(DBGrid3, dsLocalEntrega,
-          {{"SEQUENCIAL_LOCAL_ENTREGA", "Código", 60}, {"ENDERECO", "Endereço", 260}, {"NUMERO", "Número", 60},
-           {"BAIRRO", "Bairro", 140}, {"CIDADE", "Cidade", 140}, {"UF", "UF", 30}, {"CEP", "CEP", 80}});
+          {{"CODIGO_LOCAL", "Local", 50}, {"CEP", "CEP", 75}, {"ENDERECO", "Endereço", 200}, {"NUMERO", "Número", 55},
+           {"BAIRRO", "Bairro", 110}, {"CIDADE", "Cidade", 110}, {"UF", "UF", 30}, {"TELEFONE", "Telefone", 90},
+           {"CNPJ_COBRANCA", "CNPJ Cobrança", 120}, {"LATITUDE", "Latitude", 70}, {"LONGITUDE", "Longitude", 70}});
     grade(DBGrid7, DS_Especie_Cobranca,
           {{"ID_ESPECIE_COBRANCA", "Espécie", 60}, {"DESCRICAO_ESPECIE_COBRANCA", "Descrição", 260},
            {"TIPO_COBRANCA", "Tipo", 100}, {"DESCRICAO_PADRAO", "Padrão", 60}});
@@ -125,15 +129,7 @@ void TF_Entidade2_Cliente::montaListas() {
     fw::LigaListaAba({.grade = DBGrid11, .ordena = true});
     montaProprietarios();
     montaCobranca();
-
-    // "Exclui" of the delivery places: an empty list says so; the row is deleted and written at once.
-    SpeedButton5->OnClick = [this] {
-        if (qryLocalEntrega.IsEmpty()) {
-            ui::Messages::MessageBox("Não existe nenhum registro para ser excluído!", ".:: Advertência ::.",
-                                     ui::MB_OK | ui::MB_ICONWARNING);
-            return;
-        }
-    };
+    montaLocaisEntrega();
 }
 
 bool TF_Entidade2_Cliente::SalvaClienteAntes() {
@@ -350,4 +346,64 @@ bool TF_Entidade2_Cliente::ValidaEspeciePadrao() {
     q.Locate("ID_ESPECIE_COBRANCA", db::Value(vIdEspecieCobranca));
     q.EnableControls();
     return valido;
+}
+
+void TF_Entidade2_Cliente::montaLocaisEntrega() {
+    // The insert passes the key the new row took, so the list, the change and the delete find it.
+    // The place's name is its legal name, else the client's.
+    ligaEscrita(qryLocalEntrega, Upd_LocalEntrega,
+        "INSERT INTO /*PRG#4366*/ MERIX_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, NOME, CODIGO_CLIENTE, CODIGO_LOCAL, "
+        "CODIGO_CIDADE, UF, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, TELEFONE, CNPJ_COBRANCA, INSCRICAO_ESTADUAL, "
+        "NUMERO_MATRICULA, ITINERARIO, RAZAO_SOCIAL, LATITUDE, LONGITUDE, PONTO_REFERENCIA) VALUES "
+        "(:SEQUENCIAL_LOCAL_ENTREGA, NVL(:RAZAO_SOCIAL, (SELECT C.RAZAO_SOCIAL FROM MERIX_FIN.CLIENTE C WHERE "
+        "C.CODIGO_CLIENTE = :CODIGO_CLIENTE)), :CODIGO_CLIENTE, :CODIGO_LOCAL, :CODIGO_CIDADE, :UF, :ENDERECO, :NUMERO, "
+        ":BAIRRO, :CIDADE, :CEP, :TELEFONE, :CNPJ_COBRANCA, :INSCRICAO_ESTADUAL, :NUMERO_MATRICULA, :ITINERARIO, "
+        ":RAZAO_SOCIAL, :LATITUDE, :LONGITUDE, :PONTO_REFERENCIA)",
+        "UPDATE /*PRG#4366*/ MERIX_FIN.LOCAL_ENTREGA SET CODIGO_CLIENTE = :CODIGO_CLIENTE, CODIGO_LOCAL = :CODIGO_LOCAL, "
+        "CODIGO_CIDADE = :CODIGO_CIDADE, UF = :UF, ENDERECO = :ENDERECO, NUMERO = :NUMERO, BAIRRO = :BAIRRO, "
+        "CIDADE = :CIDADE, CEP = :CEP, TELEFONE = :TELEFONE, CNPJ_COBRANCA = :CNPJ_COBRANCA, "
+        "INSCRICAO_ESTADUAL = :INSCRICAO_ESTADUAL, NUMERO_MATRICULA = :NUMERO_MATRICULA, ITINERARIO = :ITINERARIO, "
+        "RAZAO_SOCIAL = :RAZAO_SOCIAL, LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE, PONTO_REFERENCIA = :PONTO_REFERENCIA "
+        "WHERE SEQUENCIAL_LOCAL_ENTREGA = :OLD_SEQUENCIAL_LOCAL_ENTREGA",
+        "DELETE /*PRG#4366*/ FROM MERIX_FIN.LOCAL_ENTREGA WHERE SEQUENCIAL_LOCAL_ENTREGA = :OLD_SEQUENCIAL_LOCAL_ENTREGA");
+    qryLocalEntrega.AfterOpen = [this](db::Dataset&) {
+        qryLocalEntrega.FieldByName("UF").EditMask = ">ll";
+        qryLocalEntrega.FieldByName("CEP").EditMask = "00000\\-000;1;_";
+    };
+    qryLocalEntrega.OnNewRecord = [this](db::Dataset&) {
+        qryLocalEntrega.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+        const double seq = U_MERIX::ProximoSequencial("MERIX_FIN.SQ_LOCAL_ENTREGA");
+        qryLocalEntrega.FieldByName("SEQUENCIAL_LOCAL_ENTREGA").AsFloat(seq);
+        qryLocalEntrega.FieldByName("CODIGO_LOCAL").AsString(std::to_string(int64_t(seq)));
+    };
+    auto abre = [this](bool novo) {
+        // A new client is stored first: its places carry its code.
+        if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;
+        if (!novo && qryLocalEntrega.IsEmpty()) return;
+        fw::JanelaTemporaria<TF_Entidade2_Cliente_Local_Entrega, fw::Liberacao::Free> janela(
+            F_Entidade2_Cliente_Local_Entrega, new TF_Entidade2_Cliente_Local_Entrega());
+        try {
+            if (novo)
+                F_Entidade2_Cliente_Local_Entrega->NovoRegistro(qryLocalEntrega);
+            else
+                F_Entidade2_Cliente_Local_Entrega->AlteraRegistro(qryLocalEntrega);
+        } catch (const std::exception&) {
+            // The window told the clerk already.
+        }
+    };
+    SpeedButton2->OnClick = [abre] { abre(true); };
+    SpeedButton4->OnClick = [abre] { abre(false); };
+    SpeedButton5->OnClick = [this] {
+        if (qryLocalEntrega.IsEmpty()) {
+            ui::Messages::MessageBox("Não existe nenhum registro para ser excluído!", ".:: Advertência ::.",
+                                     ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        fw::JanelaTemporaria<TF_Entidade2_Cliente_Local_Entrega, fw::Liberacao::Free> janela(
+            F_Entidade2_Cliente_Local_Entrega, new TF_Entidade2_Cliente_Local_Entrega());
+        try {
+            F_Entidade2_Cliente_Local_Entrega->ExcluiRegistro(qryLocalEntrega);
+        } catch (const std::exception&) {
+        }
+    };
 }

@@ -8,6 +8,7 @@
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Local_Entrega.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 
@@ -552,4 +553,46 @@ TEST_F(Clientes, ChargingPostalCodeFromTheDatabaseTables) {
             j.setModalResult(ui::mrCancel);
         }));
     }
+}
+
+TEST_F(Clientes, DeliveryPlaceTakesItsAddressFromThePostalCodeAndIsFoundByItsKey) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_WEBSERVICE_CEP = 0");
+    // A new client: the place goes under the client's code, so the client is stored first (the
+    // registry's answer at hand).
+    Detalhe x(1019, false);
+    TEntidade e;
+    x.d->PegaDadosEntidade(e);
+    x.d->Sefaz()->XMLCadastro.CNPJ = e.CGC;
+    x.d->Sefaz()->XMLCadastro.SituacaoCadastro = "1";
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        j.qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
+        j.qryCliente.FieldByName("CEP_COBRANCA").AsString("92310-000");
+        for (bool novo : {true, false}) {
+            SCOPED_TRACE(novo ? "add" : "change");
+            modal::Watch local([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Local_Entrega*>(w);
+                if (!d) return;
+                db::Query& q = *d->MainTable;
+                if (novo) {
+                    q.FieldByName("CEP").AsString("92310-000");
+                    d->dbeCEPExit();
+                    EXPECT_EQ(q.FieldByName("ENDERECO").AsString(), "AV GUILHERME SCHELL");
+                    EXPECT_EQ(q.FieldByName("CIDADE").AsString(), "CANOAS");
+                    EXPECT_EQ(q.FieldByName("CODIGO_LOCAL").AsString(), q.FieldByName("SEQUENCIAL_LOCAL_ENTREGA").AsString());
+                    q.FieldByName("NUMERO").AsString("5000");
+                } else {
+                    q.FieldByName("TELEFONE").AsString("(51) 3000-0000");
+                }
+                ui::dispatch([d] { d->B_GravaClick(); });
+                EXPECT_FALSE(d->isVisible());
+                if (d->isVisible()) d->setModalResult(ui::mrCancel);
+            });
+            (novo ? j.SpeedButton2 : j.SpeedButton4)->Click();
+            EXPECT_TRUE(local.fired());
+        }
+        j.setModalResult(ui::mrCancel);
+    }));
+    EXPECT_EQ(valor("SELECT CODIGO_CLIENTE FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1019"), "1019");
+    EXPECT_EQ(valor("SELECT NOME || ' / ' || NUMERO || ' / ' || TELEFONE FROM MERIX_FIN.LOCAL_ENTREGA WHERE CODIGO_CLIENTE = 1019"),
+              valor("SELECT RAZAO_SOCIAL FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 1019") + " / 5000 / (51) 3000-0000");
 }
