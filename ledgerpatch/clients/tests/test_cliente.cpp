@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "framework/U_SEFAZ.h"
+#include "platform/ui/Application.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
@@ -447,6 +448,7 @@ TEST_F(Clientes, ChargingKindsKeepOneDefaultThatTheKindAllows) {
 }
 
 TEST(ClienteCoordenadas, TheKeyFilterJudgesTheTextTheEditWouldHold) {
+    ui::Application::ensureQt();
     struct Caso {
         const char* texto;
         int cursor;
