@@ -56,6 +56,7 @@ const Passo kPassos[] = {
     // The entity's client window, through the kind radio and "&Detalhe".
     {"TF_Entidade2_Detalhe", "click", "rbCliente", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", ""},
+    {"TF_Entidade2_Cliente", "click", "SpeedButton2", "", "Novo"},
     // Sales orders: an order found by its number opens at Enter; its detail opens the item window.
     {"TF_DigitacaoPedido", "index", "ComboCampo", "0", ""},
     {"TF_DigitacaoPedido", "index", "ComboOperador", "3", ""},
