@@ -63,8 +63,18 @@ struct Passo {
     std::function<void()> mostra;
 };
 
+void imprimeCliente(TF_Entidade2_Cliente* c);
+
 void mostraCliente() {
     quandoAberta<TF_Entidade2_Cliente>([](TF_Entidade2_Cliente* c) {
+        // What cannot be read is told, and the window is left all the same.
+        ui::dispatch([c] { imprimeCliente(c); });
+        ui::dispatch([c] { c->B_SairClick(); });
+    });
+}
+
+void imprimeCliente(TF_Entidade2_Cliente* c) {
+    {
         db::Query& q = c->qryCliente;
         std::cout << "erpentidades: client " << q.FieldByName("CODIGO_CLIENTE").AsString() << " "
                   << q.FieldByName("RAZAO_SOCIAL").AsString() << ", situation "
@@ -73,12 +83,11 @@ void mostraCliente() {
         imprimeLista("delivery place", c->qryLocalEntrega, {"SEQUENCIAL_LOCAL_ENTREGA", "ENDERECO", "CIDADE"});
         imprimeLista("owner", c->Q_Entidade2_Proprietario, {"NOME", "PERCENTUAL"});
         imprimeLista("charging kind", c->Q_Especie_Cobranca, {"ID_ESPECIE_COBRANCA", "DESCRICAO_ESPECIE_COBRANCA"});
-        imprimeLista("charging instruction", c->Q_Instrucao_Cliente, {"ID_INSTRUCAO_COBRANCA", "COMPLEMENTO"});
+        imprimeLista("charging instruction", c->Q_Instrucao_Cliente, {"CODIGO_INSTRUCAO_COBRANCA", "DESCRICAO", "COMPLEMENTO"});
         imprimeLista("dependant", c->Q_Dependentes, {"NOME"});
         imprimeLista("supplier", c->Q_Entidade2_Fornecedor, {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL"});
         imprimeLista("block", c->Q_Bloqueio, {"DATA", "TIPO", "MOTIVO"});
-        ui::dispatch([c] { c->B_SairClick(); });
-    });
+    }
 }
 
 }  // namespace
