@@ -30,7 +30,8 @@ CampoCodigo::CampoCodigo(Config c) : c_(std::move(c)) {
         c_.edit->OnKeyDown = [this](int& key, Qt::KeyboardModifiers mods) {
             if (key != Qt::Key_F3 || mods != Qt::NoModifier) return;
             key = 0;
-            if (!c_.edit->ReadOnly) Pesquisa();
+            // A read-only edit (its own flag or the window's locking) searches nothing.
+            if (!c_.edit->ReadOnly && !c_.edit->isReadOnly()) Pesquisa();
         };
     }
 }

@@ -296,6 +296,10 @@ TEST_F(ListaAbaTest, CodeFieldExitSearchAndF3) {
         edit->ReadOnly = true;
         modal::key(edit, Qt::Key_F3);
         EXPECT_EQ(pesquisas, 1);
+        edit->ReadOnly = false;
+        edit->setReadOnly(true);  // as a window locks its edits
+        modal::key(edit, Qt::Key_F3);
+        EXPECT_EQ(pesquisas, 1);
     }
     edit->setDataSource(nullptr);
     outro->setDataSource(nullptr);
