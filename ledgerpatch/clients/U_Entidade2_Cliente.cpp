@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Dependente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/db/Database.h"
@@ -593,6 +594,10 @@ bool TF_Entidade2_Cliente::FormClose() {
 
 void TF_Entidade2_Cliente::FormDestroy() {
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
+    if (F_Entidade2_Cliente_Dependente) {
+        F_Entidade2_Cliente_Dependente->Free();
+        F_Entidade2_Cliente_Dependente = nullptr;
+    }
     if (F_Entidade2_Cliente_Proprietario) {
         F_Entidade2_Cliente_Proprietario->Free();
         F_Entidade2_Cliente_Proprietario = nullptr;

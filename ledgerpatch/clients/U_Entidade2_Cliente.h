@@ -134,7 +134,7 @@ public:
     void MostraDiasFixos();           // layout file and fixed due days
     void AtualizaListasPreferencias();  // product lines, labels, order categories, price tables, CNAE
 
-    db::UpdateSQL Upd_LocalEntrega;
+    db::UpdateSQL Upd_LocalEntrega, Upd_Dependentes;
 
     // --- charging kinds and instructions
     db::UpdateSQL Upd_Especie_Cobranca, UPD_Instrucao_Cliente;
@@ -158,6 +158,7 @@ private:
     void montaProprietarios();
     void montaCobranca();
     void montaLocaisEntrega();
+    void montaDependentes();
     double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();
     void NovoCliente();

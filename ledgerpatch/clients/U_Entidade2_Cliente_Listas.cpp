@@ -9,6 +9,7 @@
 #include "framework/U_MERIX.h"
 #include "framework/C_Global_Form5.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Dependente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Local_Entrega.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
@@ -55,7 +56,12 @@ void TF_Entidade2_Cliente::montaListas() {
         "WHERE E.id_especie_cobranca = EC.id_especie_cobranca AND EC.codigo_cliente = :CODIGO_CLIENTE "
         "ORDER BY E.descricao");
     Q_Dependentes.Name = "Q_Dependentes";
-    Q_Dependentes.SQL.Add("SELECT D.* FROM merix_fin.dependentes D WHERE D.codigo_cliente = :codigo_cliente");
+    Q_Dependentes.SQL.Add(
+        "SELECT sequencial_dependentes, codigo_cliente, nome, data_nascimento, grau_parentesco, sexo, "
+        "DECODE(sexo, 'M', 'Masculino', 'F', 'Feminino', NULL) sexo_dependente, "
+        "DECODE(grau_parentesco, 1, 'Filho(a)', 2, 'Pais', 3, 'Irmão(a)', 4, 'Avós', 5, 'Neto(a)', 6, 'Sobrinho(a)', "
+        "7, 'Conjuge', 8, 'Outros', NULL) parentesco, RG, CPF, inativo "
+        "FROM merix_fin.dependentes WHERE codigo_cliente = :codigo_cliente");
     Q_Entidade2_Proprietario.Name = "Q_Entidade2_Proprietario";
     Q_Entidade2_Proprietario.SQL.Add(
         "SELECT ID_CLIENTE_PROPRIETARIO, CODIGO_CLIENTE, NOME, CPF, PERCENTUAL, DATA_ENTRADA "
@@ -96,7 +102,9 @@ void TF_Entidade2_Cliente::montaListas() {
            {"TIPO_COBRANCA", "Tipo", 100}, {"DESCRICAO_PADRAO", "Padrão", 60}});
     grade(DBGrid6, DS_Instrucao_Cliente,
           {{"CODIGO_INSTRUCAO_COBRANCA", "Instrução", 70}, {"DESCRICAO", "Descrição", 260}, {"COMPLEMENTO", "Complemento", 260}});
-    grade(DBGrid9, DS_Dependentes, {{"NOME", "Nome", 260}, {"CPF", "CPF", 120}});
+    grade(DBGrid9, DS_Dependentes,
+          {{"NOME", "Nome", 240}, {"DATA_NASCIMENTO", "Data Nascimento", 100}, {"SEXO_DEPENDENTE", "Sexo", 80},
+           {"PARENTESCO", "Grau Parentesco", 110}, {"CPF", "CPF", 110}, {"RG", "RG", 100}});
     grade(DBGrid11, DS_Entidade2_Fornecedor, {{"CODIGO_FORNECEDOR", "Código", 60}, {"RAZAO_SOCIAL", "Razão Social", 260}});
 
     using fw::AtalhoAdiciona, fw::AtalhoExclui, fw::AtalhoModifica;
@@ -130,6 +138,7 @@ void TF_Entidade2_Cliente::montaListas() {
     montaProprietarios();
     montaCobranca();
     montaLocaisEntrega();
+    montaDependentes();
 }
 
 bool TF_Entidade2_Cliente::SalvaClienteAntes() {
@@ -405,5 +414,46 @@ void TF_Entidade2_Cliente::montaLocaisEntrega() {
             F_Entidade2_Cliente_Local_Entrega->ExcluiRegistro(qryLocalEntrega);
         } catch (const std::exception&) {
         }
+    };
+}
+
+void TF_Entidade2_Cliente::montaDependentes() {
+    ligaEscrita(Q_Dependentes, Upd_Dependentes,
+        "INSERT INTO merix_fin.dependentes (SEQUENCIAL_DEPENDENTES, CODIGO_CLIENTE, NOME, DATA_NASCIMENTO, "
+        "GRAU_PARENTESCO, SEXO, RG, CPF, INATIVO) VALUES (:SEQUENCIAL_DEPENDENTES, :CODIGO_CLIENTE, :NOME, "
+        "TRUNC(:DATA_NASCIMENTO), :GRAU_PARENTESCO, :SEXO, :RG, :CPF, :INATIVO)",
+        "UPDATE merix_fin.dependentes SET SEQUENCIAL_DEPENDENTES = :SEQUENCIAL_DEPENDENTES, CODIGO_CLIENTE = "
+        ":CODIGO_CLIENTE, NOME = :NOME, DATA_NASCIMENTO = TRUNC(:DATA_NASCIMENTO), GRAU_PARENTESCO = :GRAU_PARENTESCO, "
+        "SEXO = :SEXO, RG = :RG, CPF = :CPF, INATIVO = :INATIVO WHERE SEQUENCIAL_DEPENDENTES = :OLD_SEQUENCIAL_DEPENDENTES",
+        "DELETE FROM merix_fin.dependentes WHERE SEQUENCIAL_DEPENDENTES = :OLD_SEQUENCIAL_DEPENDENTES");
+    Q_Dependentes.OnNewRecord = [this](db::Dataset&) {
+        db::Query& q = Q_Dependentes;
+        q.FieldByName("sequencial_dependentes").AsFloat(U_MERIX::ProximoSequencial("MERIX_FIN.SQ_DEPENDENTES"));
+        q.FieldByName("codigo_cliente").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+        q.FieldByName("Sexo").AsString("M");
+        q.FieldByName("Grau_Parentesco").AsInteger(1);
+        q.FieldByName("Inativo").AsInteger(0);
+    };
+    // The CPF told on leaving its field is refused on saving too.
+    Q_Dependentes.BeforePost = [this](db::Dataset&) {
+        if (TF_Entidade2_Cliente_Dependente::CPFAceito(Q_Dependentes.FieldByName("CPF").AsString())) return;
+        ui::Messages::MessageBox("CPF inválido !", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
+        ui::Abort();
+    };
+    F_Entidade2_Cliente_Dependente = new TF_Entidade2_Cliente_Dependente(this);
+    auto depois = [this] { ReabreLista(Q_Dependentes, "codigo_cliente"); };
+    b_adiciona_dependente->OnClick = [this, depois] {
+        // A dependant carries the client's code: a new client is stored first.
+        if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;
+        F_Entidade2_Cliente_Dependente->NovoRegistro(Q_Dependentes);
+        depois();
+    };
+    b_modifica_dependente->OnClick = [this, depois] {
+        if (Q_Dependentes.IsEmpty()) return;
+        F_Entidade2_Cliente_Dependente->AlteraRegistro(Q_Dependentes);
+        depois();
+    };
+    b_exclui_dependente->OnClick = [this] {
+        if (!Q_Dependentes.IsEmpty()) F_Entidade2_Cliente_Dependente->ExcluiRegistro(Q_Dependentes);
     };
 }

@@ -9,6 +9,7 @@
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Dependente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Local_Entrega.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
@@ -597,4 +598,45 @@ TEST_F(Clientes, DeliveryPlaceTakesItsAddressFromThePostalCodeAndIsFoundByItsKey
     EXPECT_EQ(valor("SELECT CODIGO_CLIENTE FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1019"), "1019");
     EXPECT_EQ(valor("SELECT NOME || ' / ' || NUMERO || ' / ' || TELEFONE FROM MERIX_FIN.LOCAL_ENTREGA WHERE CODIGO_CLIENTE = 1019"),
               valor("SELECT RAZAO_SOCIAL FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 1019") + " / 5000 / (51) 3000-0000");
+}
+
+TEST_F(Clientes, DependantsStartAsAnActiveChildAndABadCpfIsRefusedOnSaving) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_DEPENDENTE = '1', VALIDAR_CNPJ_CPF = 1");
+    struct Caso {
+        const char* cpf;
+        bool grava;
+    };
+    for (const Caso& c : {Caso{"52998224700", false}, Caso{"52998224725", true}}) {
+        SCOPED_TRACE(c.cpf);
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            EXPECT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.TsDependentes)));
+            ui::Messages::clearLog();
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Dependente*>(w);
+                if (!d) return;
+                db::Query& q = *d->MainTable;
+                EXPECT_EQ(q.FieldByName("SEXO").AsString(), "M");
+                EXPECT_EQ(q.FieldByName("GRAU_PARENTESCO").AsInteger(), 1);
+                EXPECT_EQ(q.FieldByName("INATIVO").AsInteger(), 0);
+                q.FieldByName("NOME").AsString("PEDRO DA SILVA");
+                q.FieldByName("DATA_NASCIMENTO").AsVariant(db::Value::date(db::encodeDateTime(2015, 3, 4, 10, 30, 0)));
+                q.FieldByName("CPF").AsString(c.cpf);
+                ui::dispatch([d] { d->B_GravaClick(); });
+                EXPECT_EQ(d->isVisible(), !c.grava);
+                if (d->isVisible()) {
+                    EXPECT_EQ(ultimaMensagem(), "CPF inválido !");
+                    q.Cancel();
+                    d->setModalResult(ui::mrCancel);
+                }
+            });
+            j.b_adiciona_dependente->Click();
+            EXPECT_TRUE(dialogo.fired());
+            EXPECT_EQ(j.Q_Dependentes.RecordCount(), c.grava ? 1 : 0);  // the list read again
+            j.setModalResult(ui::mrCancel);
+        }));
+    }
+    // Stored as the date alone.
+    EXPECT_EQ(valor("SELECT TO_CHAR(DATA_NASCIMENTO, 'DD/MM/YYYY HH24:MI') FROM MERIX_FIN.DEPENDENTES WHERE CODIGO_CLIENTE = 601"),
+              "04/03/2015 00:00");
 }
