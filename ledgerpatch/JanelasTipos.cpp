@@ -1,5 +1,6 @@
 #include "ledgerpatch/JanelasTipos.h"
 
+#include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
 #include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
@@ -12,7 +13,8 @@ namespace entidade {
 
 void RegistraJanelasTipos() {
     using D = TF_Entidade2_Detalhe;
-    // One row per kind window: D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
+    // One row per kind window.
+    D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
     D::RegistraJanelaTipo(D::Fornecedor, F_Entidade2_Fornecedor);
     D::RegistraJanelaTipo(D::Transportadora, F_Entidade2_Transportadora);
     D::RegistraJanelaTipo(D::Funcionario, staff::AbreJanelaFuncionario);

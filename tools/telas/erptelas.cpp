@@ -54,6 +54,10 @@ const Passo kPassos[] = {
     // Entity registration: the list opens the detail for a new entity and for the current one.
     {"TF_Entidade2", "click", "B_Novo", "", "Novo"},
     {"TF_Entidade2", "click", "B_Altera", "", "Altera"},
+    // The entity's client window, through the kind radio and "&Detalhe".
+    {"TF_Entidade2_Detalhe", "click", "rbCliente", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", ""},
+    {"TF_Entidade2_Cliente", "click", "SpeedButton2", "", "Novo"},
     // Sales orders: an order found by its number opens at Enter; its detail opens the item window.
     {"TF_DigitacaoPedido", "index", "ComboCampo", "0", ""},
     {"TF_DigitacaoPedido", "index", "ComboOperador", "3", ""},
@@ -69,7 +73,7 @@ const Passo kPassos[] = {
     // ... and its employee kind the employee window.
     {"TF_Entidade2_Detalhe", "click", "rbFuncionario", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Funcionario"},
-    // Client and agent windows add their rows here.
+    // The agent window adds its rows here.
     // The host's stand-alone certificate: its item dialog.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},
 };
