@@ -209,18 +209,18 @@ void TF_DigitacaoPedidoDetalhe::criaTela() {
     // The controls and their places are in U_DigitacaoPedidoDetalhe.ui: the header, the tabs and,
     // under a divider the clerk drags on a small screen, the observations. Bindings and
     // behaviour follow here.
-    auto* tela = new Ui::TF_DigitacaoPedidoDetalhe_Tela;
+    Ui::TF_DigitacaoPedidoDetalhe_Tela tela;
     auto* raiz = new QWidget(ClientArea);
-    tela->setupUi(raiz);
+    tela.setupUi(raiz);
     ClientLayout->addWidget(raiz, 1);
-    ligaControles(*tela);
-    delete tela;
+    ligaControles(tela);
 }
 
 void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela& tela) {
-    B_Adiciona = tela.B_Adiciona; B_AdicionaItens = tela.B_AdicionaItens; B_Altera = tela.B_Altera; B_Categoria = tela.B_Categoria;
-    B_Cliente = tela.B_Cliente; B_CondicaoPagamento = tela.B_CondicaoPagamento; B_EspeciePagamento = tela.B_EspeciePagamento; B_Exclui = tela.B_Exclui;
-    B_Local_Entrega = tela.B_Local_Entrega; B_SolicitaCredito = tela.B_SolicitaCredito; B_TabelaPreco = tela.B_TabelaPreco; CheckBox1 = tela.CheckBox1;
+    B_Adiciona = tela.B_Adiciona; B_AdicionaItens = tela.B_AdicionaItens; B_Altera = tela.B_Altera;
+    B_Categoria = tela.B_Categoria; B_Cliente = tela.B_Cliente; B_CondicaoPagamento = tela.B_CondicaoPagamento;
+    B_EspeciePagamento = tela.B_EspeciePagamento; B_Exclui = tela.B_Exclui; B_Local_Entrega = tela.B_Local_Entrega;
+    B_SolicitaCredito = tela.B_SolicitaCredito; B_TabelaPreco = tela.B_TabelaPreco; CheckBox1 = tela.CheckBox1;
     DBEdit1 = tela.DBEdit1; DBEdit10 = tela.DBEdit10; DBEdit11 = tela.DBEdit11; DBEdit12 = tela.DBEdit12;
     DBEdit14 = tela.DBEdit14; DBEdit15 = tela.DBEdit15; DBEdit16 = tela.DBEdit16; DBEdit2 = tela.DBEdit2;
     DBEdit3 = tela.DBEdit3; DBEdit4 = tela.DBEdit4; DBEdit5 = tela.DBEdit5; DBEdit6 = tela.DBEdit6;
@@ -233,28 +233,46 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     DBText8 = tela.DBText8; DBText9 = tela.DBText9; DBtDev = tela.DBtDev; GroupBox1 = tela.GroupBox1;
     Label14 = tela.Label14; Label15 = tela.Label15; Label16 = tela.Label16; Label19 = tela.Label19;
     Label20 = tela.Label20; Label21 = tela.Label21; Label22 = tela.Label22; Label34 = tela.Label34;
-    PageControl1 = tela.PageControl1; Panel4 = tela.Panel4; Panel7 = tela.Panel7; Panel_Abaixo_DbEdits = tela.Panel_Abaixo_DbEdits;
-    Panel_AgenteCliente = tela.Panel_AgenteCliente; Panel_Agente_Cliente = tela.Panel_Agente_Cliente; Panel_Categoria_Tabela_Condi_Esp = tela.Panel_Categoria_Tabela_Condi_Esp; Panel_EquipeVenda = tela.Panel_EquipeVenda;
-    Panel_Secao = tela.Panel_Secao; PgC_LocalEntrega = tela.PgC_LocalEntrega; SpeedButton4 = tela.SpeedButton4; TabFretes = tela.TabFretes;
-    TabSheet1 = tela.TabSheet1; Tab_Exp = tela.Tab_Exp; Tab_LocalEntrega = tela.Tab_LocalEntrega; Tab_Produto = tela.Tab_Produto;
-    TbS_HistoricoReentrega = tela.TbS_HistoricoReentrega; TbS_Local = tela.TbS_Local; VuzuzeDBDateTimeEdit1 = tela.VuzuzeDBDateTimeEdit1; b_Composicao = tela.b_Composicao;
-    b_EquipeVenda = tela.b_EquipeVenda; b_nota_dev = tela.b_nota_dev; b_porto = tela.b_porto; b_representante = tela.b_representante;
-    b_secao = tela.b_secao; btnAtualizaLimiteCredito = tela.btnAtualizaLimiteCredito; btnCalcular = tela.btnCalcular; btnCortarProdutoPedido = tela.btnCortarProdutoPedido;
-    btnDestinos = tela.btnDestinos; btnHabilitaPedido = tela.btnHabilitaPedido; btnLiberarPrecoVenda = tela.btnLiberarPrecoVenda; btnListaCortesProdutos = tela.btnListaCortesProdutos;
-    btnSituacaoPagamento = tela.btnSituacaoPagamento; check_enderecoprincipal = tela.check_enderecoprincipal; check_outro = tela.check_outro; chkCobrarFrete = tela.chkCobrarFrete;
-    ckbDistribuicaoRede = tela.ckbDistribuicaoRede; cxDBDateEdit1 = tela.cxDBDateEdit1; cxGridItens = tela.cxGridItens; dbCriacao = tela.dbCriacao;
-    dbEdtSerieRes = tela.dbEdtSerieRes; dbEquipeVenda = tela.dbEquipeVenda; dbObsAtualizacaoLimiteCredito = tela.dbObsAtualizacaoLimiteCredito; dbSaldoC = tela.dbSaldoC;
-    dbSaldoR = tela.dbSaldoR; dblkModalidadeFrete = tela.dblkModalidadeFrete; dbtValorMinimoParcela = tela.dbtValorMinimoParcela; dbtnumres = tela.dbtnumres;
-    edtQuantidadePrevista = tela.edtQuantidadePrevista; edtValorFrete = tela.edtValorFrete; gbAdicionaItensBO = tela.gbAdicionaItensBO; gbConsultaSefaz = tela.gbConsultaSefaz;
-    gbObsCorpoNota = tela.gbObsCorpoNota; gbObsExpedicao = tela.gbObsExpedicao; gbObsFaturamento = tela.gbObsFaturamento; gbObsPedido = tela.gbObsPedido;
-    gbQtdeNegociadaMixProduto = tela.gbQtdeNegociadaMixProduto; gbSituacaoCliente = tela.gbSituacaoCliente; gridComissao = tela.gridComissao; gridCredito = tela.gridCredito;
-    gridDistribuicaoRede = tela.gridDistribuicaoRede; gridHistoricoReentrega = tela.gridHistoricoReentrega; imgFoto = tela.imgFoto; lb_bairro_local_entrega = tela.lb_bairro_local_entrega;
-    lb_cep_local_entrega = tela.lb_cep_local_entrega; lb_cidade_local_entrega = tela.lb_cidade_local_entrega; lb_uf_local_entrega = tela.lb_uf_local_entrega; lblValorFrete = tela.lblValorFrete;
-    pnlDataEntrega = tela.pnlDataEntrega; pnlLogoAnaliseCredito = tela.pnlLogoAnaliseCredito; pnlMensagemGrid = tela.pnlMensagemGrid; pnlNotaDevolucao = tela.pnlNotaDevolucao;
-    pnlNumeroReservado = tela.pnlNumeroReservado; pnlObservacoes = tela.pnlObservacoes; pnlOrdem = tela.pnlOrdem; pnlSituacaoPagamento = tela.pnlSituacaoPagamento;
-    tabComissao = tela.tabComissao; tabDistribuicaoRede = tela.tabDistribuicaoRede; tabRemessaContaOrdem = tela.tabRemessaContaOrdem;
-    txtBairroCliente = tela.txtBairroCliente; txtCepCliente = tela.txtCepCliente; txtCidadeCliente = tela.txtCidadeCliente; txtEnderecoCliente = tela.txtEnderecoCliente;
-    txtSituacaoConsultaSefaz = tela.txtSituacaoConsultaSefaz; txtSituacaoPedido = tela.txtSituacaoPedido; txtUfCliente = tela.txtUfCliente;
+    PageControl1 = tela.PageControl1; Panel4 = tela.Panel4; Panel7 = tela.Panel7;
+    Panel_Abaixo_DbEdits = tela.Panel_Abaixo_DbEdits; Panel_AgenteCliente = tela.Panel_AgenteCliente;
+    Panel_Agente_Cliente = tela.Panel_Agente_Cliente;
+    Panel_Categoria_Tabela_Condi_Esp = tela.Panel_Categoria_Tabela_Condi_Esp;
+    Panel_EquipeVenda = tela.Panel_EquipeVenda; Panel_Secao = tela.Panel_Secao;
+    PgC_LocalEntrega = tela.PgC_LocalEntrega; SpeedButton4 = tela.SpeedButton4; TabFretes = tela.TabFretes;
+    TabSheet1 = tela.TabSheet1; Tab_Exp = tela.Tab_Exp; Tab_LocalEntrega = tela.Tab_LocalEntrega;
+    Tab_Produto = tela.Tab_Produto; TbS_HistoricoReentrega = tela.TbS_HistoricoReentrega; TbS_Local = tela.TbS_Local;
+    VuzuzeDBDateTimeEdit1 = tela.VuzuzeDBDateTimeEdit1; b_Composicao = tela.b_Composicao;
+    b_EquipeVenda = tela.b_EquipeVenda; b_nota_dev = tela.b_nota_dev; b_porto = tela.b_porto;
+    b_representante = tela.b_representante; b_secao = tela.b_secao;
+    btnAtualizaLimiteCredito = tela.btnAtualizaLimiteCredito; btnCalcular = tela.btnCalcular;
+    btnCortarProdutoPedido = tela.btnCortarProdutoPedido; btnDestinos = tela.btnDestinos;
+    btnHabilitaPedido = tela.btnHabilitaPedido; btnLiberarPrecoVenda = tela.btnLiberarPrecoVenda;
+    btnListaCortesProdutos = tela.btnListaCortesProdutos; btnSituacaoPagamento = tela.btnSituacaoPagamento;
+    check_enderecoprincipal = tela.check_enderecoprincipal; check_outro = tela.check_outro;
+    chkCobrarFrete = tela.chkCobrarFrete; ckbDistribuicaoRede = tela.ckbDistribuicaoRede;
+    cxDBDateEdit1 = tela.cxDBDateEdit1; cxGridItens = tela.cxGridItens; dbCriacao = tela.dbCriacao;
+    dbEdtSerieRes = tela.dbEdtSerieRes; dbEquipeVenda = tela.dbEquipeVenda;
+    dbObsAtualizacaoLimiteCredito = tela.dbObsAtualizacaoLimiteCredito; dbSaldoC = tela.dbSaldoC;
+    dbSaldoR = tela.dbSaldoR; dblkModalidadeFrete = tela.dblkModalidadeFrete;
+    dbtValorMinimoParcela = tela.dbtValorMinimoParcela; dbtnumres = tela.dbtnumres;
+    edtQuantidadePrevista = tela.edtQuantidadePrevista; edtValorFrete = tela.edtValorFrete;
+    gbAdicionaItensBO = tela.gbAdicionaItensBO; gbConsultaSefaz = tela.gbConsultaSefaz;
+    gbObsCorpoNota = tela.gbObsCorpoNota; gbObsExpedicao = tela.gbObsExpedicao;
+    gbObsFaturamento = tela.gbObsFaturamento; gbObsPedido = tela.gbObsPedido;
+    gbQtdeNegociadaMixProduto = tela.gbQtdeNegociadaMixProduto; gbSituacaoCliente = tela.gbSituacaoCliente;
+    gridComissao = tela.gridComissao; gridCredito = tela.gridCredito; gridDistribuicaoRede = tela.gridDistribuicaoRede;
+    gridHistoricoReentrega = tela.gridHistoricoReentrega; imgFoto = tela.imgFoto;
+    lb_bairro_local_entrega = tela.lb_bairro_local_entrega; lb_cep_local_entrega = tela.lb_cep_local_entrega;
+    lb_cidade_local_entrega = tela.lb_cidade_local_entrega; lb_uf_local_entrega = tela.lb_uf_local_entrega;
+    lblValorFrete = tela.lblValorFrete; pnlDataEntrega = tela.pnlDataEntrega;
+    pnlLogoAnaliseCredito = tela.pnlLogoAnaliseCredito; pnlMensagemGrid = tela.pnlMensagemGrid;
+    pnlNotaDevolucao = tela.pnlNotaDevolucao; pnlNumeroReservado = tela.pnlNumeroReservado;
+    pnlObservacoes = tela.pnlObservacoes; pnlOrdem = tela.pnlOrdem; pnlSituacaoPagamento = tela.pnlSituacaoPagamento;
+    tabComissao = tela.tabComissao; tabDistribuicaoRede = tela.tabDistribuicaoRede;
+    tabRemessaContaOrdem = tela.tabRemessaContaOrdem; txtBairroCliente = tela.txtBairroCliente;
+    txtCepCliente = tela.txtCepCliente; txtCidadeCliente = tela.txtCidadeCliente;
+    txtEnderecoCliente = tela.txtEnderecoCliente; txtSituacaoConsultaSefaz = tela.txtSituacaoConsultaSefaz;
+    txtSituacaoPedido = tela.txtSituacaoPedido; txtUfCliente = tela.txtUfCliente;
     // A sheet knows its caption (the window's code reads it), not only its tab.
     for (ui::TPageControl* abas : {PageControl1, PgC_LocalEntrega})
         for (int i = 0; i < abas->PageCount(); ++i) abas->Pages(i)->setCaption(abas->tabText(i));
