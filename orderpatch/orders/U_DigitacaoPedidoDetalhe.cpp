@@ -383,7 +383,12 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     ColunasComissao();
     gridComissao->setDataSource(DS_ItemComissao);
 
-    // Tabs shown only for some orders.
+    // Panels and tabs shown only for some orders or settings.
+    for (QWidget* w : std::initializer_list<QWidget*>{pnlSituacaoPagamento, pnlNotaDevolucao, gbQtdeNegociadaMixProduto,
+                                                       pnlNumeroReservado, dbObsAtualizacaoLimiteCredito, btnAtualizaLimiteCredito,
+                                                       pnlLogoAnaliseCredito, gbAdicionaItensBO, Label34})
+        w->setVisible(false);
+    VuzuzeDBDateTimeEdit1->setEnabled(false);
     Tab_Exp->setTabVisible(false);
     tabRemessaContaOrdem->setTabVisible(false);
     tabDistribuicaoRede->setTabVisible(false);
