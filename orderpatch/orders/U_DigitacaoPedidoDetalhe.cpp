@@ -2,10 +2,9 @@
 // and the enabling of its controls by the order's state.
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSplitter>
+#include <tuple>
 
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
@@ -13,6 +12,7 @@
 #include "orderpatch/pricing/U_LiberacaoPreco.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
+#include "ui_U_DigitacaoPedidoDetalhe.h"
 
 TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe = nullptr;
 
@@ -52,17 +52,6 @@ std::string TextoSQL(const std::string& s) {
 
 }  // namespace pedido
 
-namespace {
-
-QFormLayout* formulario(QWidget* w) {
-    auto* f = qobject_cast<QFormLayout*>(w->layout());
-    return f ? f : new QFormLayout(w);
-}
-
-QWidget* linha(QWidget* pai, std::initializer_list<QWidget*> ws) { return pedido::Linha(pai, ws); }
-
-}  // namespace
-
 db::Query& TF_DigitacaoPedidoDetalhe::H() const { return Lista->MainTable; }
 
 bool TF_DigitacaoPedidoDetalhe::alterado() const { return U_MERIX::RegistroAlterado(&Lista->MainTable); }
@@ -75,32 +64,11 @@ void TF_DigitacaoPedidoDetalhe::editaCabecalho() {
     if (!editando()) H().Edit();
 }
 
-ui::TDBEdit* TF_DigitacaoPedidoDetalhe::edit(QWidget* pai, const char* nome, const char* campo) {
-    auto* e = ui::component<ui::TDBEdit>(pai, nome);
-    e->setDataSource(Lista->DS_MainTable);
-    e->setDataField(campo);
-    return e;
-}
-
-ui::TDBText* TF_DigitacaoPedidoDetalhe::texto(QWidget* pai, const char* nome, const char* campo, ui::TDataSource* ds) {
-    auto* t = ui::component<ui::TDBText>(pai, nome);
-    t->setDataSource(ds ? ds : Lista->DS_MainTable);
-    t->setDataField(campo);
-    return t;
-}
-
-ui::TSpeedButton* TF_DigitacaoPedidoDetalhe::botao(QWidget* pai, const char* nome) {
-    auto* b = ui::component<ui::TSpeedButton>(pai, nome);
-    b->setText("...");
-    return b;
-}
-
 TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     : TF_DetailGrid5(lista, "F_DigitacaoPedidoDetalhe"), Lista(lista) {
     setCaption(QStringLiteral("Detalhe Pedido"));
     criaDatasets();
-    criaCabecalho();
-    criaAbas();
+    criaTela();
     // Once every tab exists: adding them changes the current one.
     PageControl1->OnChange = [this] { PageControl1Change(); };
     B_FecharPedido = fw::BotaoBarra(ToolBar1, "B_FecharPedido", QStringLiteral("&Fechar"), QStringLiteral("Fechar Pedido"));
@@ -117,7 +85,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     ligaDialogos();
     ligaItens();
     ligaCicloPedido();
-    resize(1280, 720);  // fits a 1366x768 screen with the header, the items and the observations
+    resize(1280, 729);  // fits a 1366x768 screen with the header, the items and the observations
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
@@ -237,223 +205,220 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets() {
     DS_ItemDistribuicaoRede = new ui::TDataSource("DS_ItemDistribuicaoRede", this, &Q_ItemDistribuicaoRede);
 }
 
-void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
-    auto* topo = ui::component<ui::TPanel>(ClientArea, "Panel7");
-    Panel7 = topo;
-    auto* gt = new QHBoxLayout(topo);
-    ui::TDataSource* dsEmpresa = Lista->DS_Empresa;
-    DBText13 = texto(topo, "DBText13", "NUMERO_PEDIDO");
-    DBText13->setStyleSheet(QStringLiteral("color: navy; font-size: 16pt; font-weight: bold"));
-    DBText14 = texto(topo, "DBText14", "RAZAO_SOCIAL", dsEmpresa);
-    DBText15 = texto(topo, "DBText15", "DATA_EMISSAO");
-    DBText17 = texto(topo, "DBText17", "REGIAO_VENDA");
-    dbCriacao = texto(topo, "dbCriacao", "DATA_CRIACAO_TRATADA");
-    txtSituacaoPedido = texto(topo, "txtSituacaoPedido", "SITUACAO_PED");
-    txtSituacaoPedido->setStyleSheet(QStringLiteral("color: white; font-size: 16pt; font-weight: bold"));
-    for (QWidget* w : std::initializer_list<QWidget*>{DBText13, DBText14, DBText15, DBText17, dbCriacao})
-        gt->addWidget(w);
-    gt->addStretch();
-    gt->addWidget(txtSituacaoPedido);
-    ClientLayout->addWidget(topo);
+void TF_DigitacaoPedidoDetalhe::criaTela() {
+    // The controls and their places are in U_DigitacaoPedidoDetalhe.ui: the header, the tabs and,
+    // under a divider the clerk drags on a small screen, the observations. Bindings and
+    // behaviour follow here.
+    Ui::TF_DigitacaoPedidoDetalhe_Tela tela;
+    auto* raiz = new QWidget(ClientArea);
+    tela.setupUi(raiz);
+    ClientLayout->addWidget(raiz, 1);
+    ligaControles(tela);
+}
 
-    auto* corpo = new QWidget(ClientArea);
-    auto* hc = new QHBoxLayout(corpo);
-    hc->setContentsMargins(0, 0, 0, 0);
-    Panel_Abaixo_DbEdits = ui::component<ui::TPanel>(corpo, "Panel_Abaixo_DbEdits");
-    auto* vc = new QVBoxLayout(Panel_Abaixo_DbEdits);
-    vc->setContentsMargins(0, 0, 0, 0);
-    vc->setSpacing(0);
-    hc->addWidget(Panel_Abaixo_DbEdits, 1);
+void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela& tela) {
+    B_Adiciona = tela.B_Adiciona; B_AdicionaItens = tela.B_AdicionaItens; B_Altera = tela.B_Altera;
+    B_Categoria = tela.B_Categoria; B_Cliente = tela.B_Cliente; B_CondicaoPagamento = tela.B_CondicaoPagamento;
+    B_EspeciePagamento = tela.B_EspeciePagamento; B_Exclui = tela.B_Exclui; B_Local_Entrega = tela.B_Local_Entrega;
+    B_SolicitaCredito = tela.B_SolicitaCredito; B_TabelaPreco = tela.B_TabelaPreco; CheckBox1 = tela.CheckBox1;
+    DBEdit1 = tela.DBEdit1; DBEdit10 = tela.DBEdit10; DBEdit11 = tela.DBEdit11; DBEdit12 = tela.DBEdit12;
+    DBEdit14 = tela.DBEdit14; DBEdit15 = tela.DBEdit15; DBEdit16 = tela.DBEdit16; DBEdit2 = tela.DBEdit2;
+    DBEdit3 = tela.DBEdit3; DBEdit4 = tela.DBEdit4; DBEdit5 = tela.DBEdit5; DBEdit6 = tela.DBEdit6;
+    DBEdit7 = tela.DBEdit7; DBEdit8 = tela.DBEdit8; DBEdit9 = tela.DBEdit9; DBLookupComboBox2 = tela.DBLookupComboBox2;
+    DBMemo1 = tela.DBMemo1; DBMemo2 = tela.DBMemo2; DBMemo3 = tela.DBMemo3; DBMemo5 = tela.DBMemo5;
+    DBMemo6 = tela.DBMemo6; DBNotaDevolucao = tela.DBNotaDevolucao; DBText1 = tela.DBText1; DBText10 = tela.DBText10;
+    DBText13 = tela.DBText13; DBText14 = tela.DBText14; DBText15 = tela.DBText15; DBText16 = tela.DBText16;
+    DBText17 = tela.DBText17; DBText2 = tela.DBText2; DBText3 = tela.DBText3; DBText30 = tela.DBText30;
+    DBText31 = tela.DBText31; DBText4 = tela.DBText4; DBText5 = tela.DBText5; DBText7 = tela.DBText7;
+    DBText8 = tela.DBText8; DBText9 = tela.DBText9; DBtDev = tela.DBtDev; GroupBox1 = tela.GroupBox1;
+    Label14 = tela.Label14; Label15 = tela.Label15; Label16 = tela.Label16; Label19 = tela.Label19;
+    Label20 = tela.Label20; Label21 = tela.Label21; Label22 = tela.Label22; Label34 = tela.Label34;
+    PageControl1 = tela.PageControl1; Panel4 = tela.Panel4; Panel7 = tela.Panel7;
+    Panel_Abaixo_DbEdits = tela.Panel_Abaixo_DbEdits; Panel_AgenteCliente = tela.Panel_AgenteCliente;
+    Panel_Agente_Cliente = tela.Panel_Agente_Cliente;
+    Panel_Categoria_Tabela_Condi_Esp = tela.Panel_Categoria_Tabela_Condi_Esp;
+    Panel_EquipeVenda = tela.Panel_EquipeVenda; Panel_Secao = tela.Panel_Secao;
+    PgC_LocalEntrega = tela.PgC_LocalEntrega; SpeedButton4 = tela.SpeedButton4; TabFretes = tela.TabFretes;
+    TabSheet1 = tela.TabSheet1; Tab_Exp = tela.Tab_Exp; Tab_LocalEntrega = tela.Tab_LocalEntrega;
+    Tab_Produto = tela.Tab_Produto; TbS_HistoricoReentrega = tela.TbS_HistoricoReentrega; TbS_Local = tela.TbS_Local;
+    VuzuzeDBDateTimeEdit1 = tela.VuzuzeDBDateTimeEdit1; b_Composicao = tela.b_Composicao;
+    b_EquipeVenda = tela.b_EquipeVenda; b_nota_dev = tela.b_nota_dev; b_porto = tela.b_porto;
+    b_representante = tela.b_representante; b_secao = tela.b_secao;
+    btnAtualizaLimiteCredito = tela.btnAtualizaLimiteCredito; btnCalcular = tela.btnCalcular;
+    btnCortarProdutoPedido = tela.btnCortarProdutoPedido; btnDestinos = tela.btnDestinos;
+    btnHabilitaPedido = tela.btnHabilitaPedido; btnLiberarPrecoVenda = tela.btnLiberarPrecoVenda;
+    btnListaCortesProdutos = tela.btnListaCortesProdutos; btnSituacaoPagamento = tela.btnSituacaoPagamento;
+    check_enderecoprincipal = tela.check_enderecoprincipal; check_outro = tela.check_outro;
+    chkCobrarFrete = tela.chkCobrarFrete; ckbDistribuicaoRede = tela.ckbDistribuicaoRede;
+    cxDBDateEdit1 = tela.cxDBDateEdit1; cxGridItens = tela.cxGridItens; dbCriacao = tela.dbCriacao;
+    dbEdtSerieRes = tela.dbEdtSerieRes; dbEquipeVenda = tela.dbEquipeVenda;
+    dbObsAtualizacaoLimiteCredito = tela.dbObsAtualizacaoLimiteCredito; dbSaldoC = tela.dbSaldoC;
+    dbSaldoR = tela.dbSaldoR; dblkModalidadeFrete = tela.dblkModalidadeFrete;
+    dbtValorMinimoParcela = tela.dbtValorMinimoParcela; dbtnumres = tela.dbtnumres;
+    edtQuantidadePrevista = tela.edtQuantidadePrevista; edtValorFrete = tela.edtValorFrete;
+    gbAdicionaItensBO = tela.gbAdicionaItensBO; gbConsultaSefaz = tela.gbConsultaSefaz;
+    gbObsCorpoNota = tela.gbObsCorpoNota; gbObsExpedicao = tela.gbObsExpedicao;
+    gbObsFaturamento = tela.gbObsFaturamento; gbObsPedido = tela.gbObsPedido;
+    gbQtdeNegociadaMixProduto = tela.gbQtdeNegociadaMixProduto; gbSituacaoCliente = tela.gbSituacaoCliente;
+    gridComissao = tela.gridComissao; gridCredito = tela.gridCredito; gridDistribuicaoRede = tela.gridDistribuicaoRede;
+    gridHistoricoReentrega = tela.gridHistoricoReentrega; imgFoto = tela.imgFoto;
+    lb_bairro_local_entrega = tela.lb_bairro_local_entrega; lb_cep_local_entrega = tela.lb_cep_local_entrega;
+    lb_cidade_local_entrega = tela.lb_cidade_local_entrega; lb_uf_local_entrega = tela.lb_uf_local_entrega;
+    lblValorFrete = tela.lblValorFrete; pnlDataEntrega = tela.pnlDataEntrega;
+    pnlLogoAnaliseCredito = tela.pnlLogoAnaliseCredito; pnlMensagemGrid = tela.pnlMensagemGrid;
+    pnlNotaDevolucao = tela.pnlNotaDevolucao; pnlNumeroReservado = tela.pnlNumeroReservado;
+    pnlObservacoes = tela.pnlObservacoes; pnlOrdem = tela.pnlOrdem; pnlSituacaoPagamento = tela.pnlSituacaoPagamento;
+    tabComissao = tela.tabComissao; tabDistribuicaoRede = tela.tabDistribuicaoRede;
+    tabRemessaContaOrdem = tela.tabRemessaContaOrdem; txtBairroCliente = tela.txtBairroCliente;
+    txtCepCliente = tela.txtCepCliente; txtCidadeCliente = tela.txtCidadeCliente;
+    txtEnderecoCliente = tela.txtEnderecoCliente; txtSituacaoConsultaSefaz = tela.txtSituacaoConsultaSefaz;
+    txtSituacaoPedido = tela.txtSituacaoPedido; txtUfCliente = tela.txtUfCliente;
+    // A sheet knows its caption (the window's code reads it), not only its tab.
+    for (ui::TPageControl* abas : {PageControl1, PgC_LocalEntrega})
+        for (int i = 0; i < abas->PageCount(); ++i) abas->Pages(i)->setCaption(abas->tabText(i));
 
-    Panel_Agente_Cliente = ui::component<ui::TPanel>(Panel_Abaixo_DbEdits, "Panel_Agente_Cliente");
-    Panel_AgenteCliente = ui::component<ui::TPanel>(Panel_Agente_Cliente, "Panel_AgenteCliente");
-    Panel_AgenteCliente->setFocusPolicy(Qt::StrongFocus);
-    auto* fac = formulario(Panel_AgenteCliente);
-    (new QVBoxLayout(Panel_Agente_Cliente))->setContentsMargins(0, 0, 0, 0);
-    Panel_Agente_Cliente->layout()->addWidget(Panel_AgenteCliente);
-    DBEdit1 = edit(Panel_AgenteCliente, "DBEdit1", "CODIGO_ENTIDADE_REPRESENTANTE");
-    b_representante = botao(Panel_AgenteCliente, "b_representante");
-    DBText16 = texto(Panel_AgenteCliente, "DBText16", "NOME_FANTASIA_REPRESENTANTE");
-    fac->addRow(QStringLiteral("Agente"), linha(Panel_AgenteCliente, {DBEdit1, b_representante, DBText16}));
-    DBEdit4 = edit(Panel_AgenteCliente, "DBEdit4", "CODIGO_ENTIDADE_CLIENTE");
-    B_Cliente = botao(Panel_AgenteCliente, "B_Cliente");
-    DBText2 = texto(Panel_AgenteCliente, "DBText2", "NOME_CLIENTE");
-    fac->addRow(QStringLiteral("Cliente"), linha(Panel_AgenteCliente, {DBEdit4, B_Cliente, DBText2}));
-    vc->addWidget(Panel_Agente_Cliente);
-
-    Panel_EquipeVenda = ui::component<ui::TPanel>(Panel_Abaixo_DbEdits, "Panel_EquipeVenda");
-    dbEquipeVenda = edit(Panel_EquipeVenda, "dbEquipeVenda", "CODIGO_EQUIPE_VENDA");
-    b_EquipeVenda = botao(Panel_EquipeVenda, "b_EquipeVenda");
-    DBText31 = texto(Panel_EquipeVenda, "DBText31", "DESCRICAO_EQUIPE_VENDA");
-    formulario(Panel_EquipeVenda)
-        ->addRow(QStringLiteral("Equipe de Venda"), linha(Panel_EquipeVenda, {dbEquipeVenda, b_EquipeVenda, DBText31}));
-    vc->addWidget(Panel_EquipeVenda);
-
-    Panel_Secao = ui::component<ui::TPanel>(Panel_Abaixo_DbEdits, "Panel_Secao");
-    DBEdit9 = edit(Panel_Secao, "DBEdit9", "ID_SECAO_COMERCIAL");
-    b_secao = botao(Panel_Secao, "b_secao");
-    DBText30 = texto(Panel_Secao, "DBText30", "DESCRICAO_SECAO_COMERCIAL");
-    formulario(Panel_Secao)->addRow(QStringLiteral("Seção"), linha(Panel_Secao, {DBEdit9, b_secao, DBText30}));
-    vc->addWidget(Panel_Secao);
-
-    Panel_Categoria_Tabela_Condi_Esp = ui::component<ui::TPanel>(Panel_Abaixo_DbEdits, "Panel_Categoria_Tabela_Condi_Esp");
-    auto* vcat = new QVBoxLayout(Panel_Categoria_Tabela_Condi_Esp);
-    vcat->setContentsMargins(0, 0, 0, 0);
-    Panel4 = ui::component<ui::TPanel>(Panel_Categoria_Tabela_Condi_Esp, "Panel4");
-    auto* f4 = formulario(Panel4);
-    DBEdit3 = edit(Panel4, "DBEdit3", "SEQUENCIAL_CATEGORIA_PEDIDO");
-    B_Categoria = botao(Panel4, "B_Categoria");
-    DBText1 = texto(Panel4, "DBText1", "DESCRICAO_CATEGORIA");
-    f4->addRow(QStringLiteral("Categoria"), linha(Panel4, {DBEdit3, B_Categoria, DBText1}));
-    DBEdit5 = edit(Panel4, "DBEdit5", "NUMERO_TABELA");
-    B_TabelaPreco = botao(Panel4, "B_TabelaPreco");
-    DBText3 = texto(Panel4, "DBText3", "DESCRICAO_TABELA_PRECO");
-    f4->addRow(QStringLiteral("Tabela Preço"), linha(Panel4, {DBEdit5, B_TabelaPreco, DBText3}));
-    DBEdit6 = edit(Panel4, "DBEdit6", "CODIGO_CONDICAO_PAGAMENTO");
-    B_CondicaoPagamento = botao(Panel4, "B_CondicaoPagamento");
-    DBText4 = texto(Panel4, "DBText4", "DESCRICAO_CONDICAO_PAGAMENTO");
-    f4->addRow(QStringLiteral("Condição Pagamento"), linha(Panel4, {DBEdit6, B_CondicaoPagamento, DBText4}));
-    DBEdit11 = edit(Panel4, "DBEdit11", "ID_ESPECIE_COBRANCA");
-    B_EspeciePagamento = botao(Panel4, "B_EspeciePagamento");
-    DBText5 = texto(Panel4, "DBText5", "DESCRICAO_ESPECIE_COBRANCA");
-    f4->addRow(QStringLiteral("Espécie Cobrança"), linha(Panel4, {DBEdit11, B_EspeciePagamento, DBText5}));
-    dbtValorMinimoParcela = texto(Panel4, "dbtValorMinimoParcela", "DESCR_VALOR_MIN_PARCELA");
-    f4->addRow(QStringLiteral("Mínimo Parcela"), dbtValorMinimoParcela);
-    pnlSituacaoPagamento = ui::component<ui::TPanel>(Panel4, "pnlSituacaoPagamento");
-    DBText10 = texto(pnlSituacaoPagamento, "DBText10", "DESCRICAO_CARTAO_SITUACAO");
-    btnSituacaoPagamento = ui::component<ui::TButton>(pnlSituacaoPagamento, "btnSituacaoPagamento");
-    btnSituacaoPagamento->setText(QStringLiteral("Situação Pagamento"));
-    formulario(pnlSituacaoPagamento)
-        ->addRow(QStringLiteral("Situação Pagamento"), linha(pnlSituacaoPagamento, {DBText10, btnSituacaoPagamento}));
-    f4->addRow(pnlSituacaoPagamento);
-    pnlSituacaoPagamento->setVisible(false);
-    vcat->addWidget(Panel4);
-
-    pnlNotaDevolucao = ui::component<ui::TPanel>(Panel_Categoria_Tabela_Condi_Esp, "pnlNotaDevolucao");
-    DBNotaDevolucao = edit(pnlNotaDevolucao, "DBNotaDevolucao", "NOTA_DEVOLUCAO");
-    b_nota_dev = botao(pnlNotaDevolucao, "b_nota_dev");
-    DBtDev = texto(pnlNotaDevolucao, "DBtDev", "DESC_ENTRADA_DEV");
-    formulario(pnlNotaDevolucao)
-        ->addRow(QStringLiteral("Chave Nota Devolução"), linha(pnlNotaDevolucao, {DBNotaDevolucao, b_nota_dev, DBtDev}));
-    pnlNotaDevolucao->setVisible(false);
-    vcat->addWidget(pnlNotaDevolucao);
-
-    pnlDataEntrega = ui::component<ui::TPanel>(Panel_Categoria_Tabela_Condi_Esp, "pnlDataEntrega");
-    auto* fde = formulario(pnlDataEntrega);
-    CheckBox1 = ui::component<ui::TCheckBox>(pnlDataEntrega, "CheckBox1");
-    CheckBox1->setText(QStringLiteral("Data Entrega"));
-    VuzuzeDBDateTimeEdit1 = ui::component<ui::TDBDateEdit>(pnlDataEntrega, "VuzuzeDBDateTimeEdit1");
-    VuzuzeDBDateTimeEdit1->setDataSource(Lista->DS_MainTable);
-    VuzuzeDBDateTimeEdit1->setDataField("DATA_ENTREGA");
-    VuzuzeDBDateTimeEdit1->setEnabled(false);
-    VuzuzeDBDateTimeEdit1->OnEnter = [this] { VuzuzeDBDateTimeEdit1Enter(); };
-    VuzuzeDBDateTimeEdit1->OnExit = [this] { VuzuzeDBDateTimeEdit1Exit(); };
-    fde->addRow(CheckBox1, VuzuzeDBDateTimeEdit1);
-    cxDBDateEdit1 = ui::component<ui::TDBDateEdit>(pnlDataEntrega, "cxDBDateEdit1");
-    cxDBDateEdit1->setDataSource(Lista->DS_MainTable);
-    cxDBDateEdit1->setDataField("DATA_EMBARQUE");
-    fde->addRow(QStringLiteral("Previsão de Embarque"), cxDBDateEdit1);
-    CheckBox1->OnClick = [this] {
-        HabilitaDataEntrega();
-        if (H().Active() && !sair) AtualizaCreditoCliente();
+    ui::TDataSource* cabecalho = Lista->DS_MainTable;
+    const std::pair<ui::TDBEdit*, const char*> edits[] = {
+        {DBEdit1, "CODIGO_ENTIDADE_REPRESENTANTE"},
+        {DBEdit4, "CODIGO_ENTIDADE_CLIENTE"},
+        {dbEquipeVenda, "CODIGO_EQUIPE_VENDA"},
+        {DBEdit9, "ID_SECAO_COMERCIAL"},
+        {DBEdit3, "SEQUENCIAL_CATEGORIA_PEDIDO"},
+        {DBEdit5, "NUMERO_TABELA"},
+        {DBEdit6, "CODIGO_CONDICAO_PAGAMENTO"},
+        {DBEdit11, "ID_ESPECIE_COBRANCA"},
+        {DBNotaDevolucao, "NOTA_DEVOLUCAO"},
+        {edtQuantidadePrevista, "QUANTIDADE_PREVISTA"},
+        {DBEdit10, "ORDEM_CARREGAMENTO"},
+        {DBEdit12, "PEDIDO_CLIENTE"},
+        {DBEdit16, "OBS_CONT"},
+        {dbtnumres, "NUMERO_RESERVADO_NOTA"},
+        {dbEdtSerieRes, "SERIE_RESERVADO_NOTA"},
+        {DBEdit2, "DESCONTO_PROMOCIONAL"},
+        {DBEdit7, "DESCONTO_ESPECIAL"},
+        {DBEdit8, "DESCONTO_DUPLICATA"},
+        {edtValorFrete, "VALOR_FRETE"},
+        {DBEdit14, "SEQUENCIAL_PORTO"},
+        {DBEdit15, "CODIGO_CLIENTE_REMESSA"},
     };
-    vc->addWidget(Panel_Categoria_Tabela_Condi_Esp);
-    vc->addStretch();
-
-    gbQtdeNegociadaMixProduto = ui::component<ui::TGroupBox>(Panel_Abaixo_DbEdits, "gbQtdeNegociadaMixProduto");
-    gbQtdeNegociadaMixProduto->setTitle(QStringLiteral("Quantidade Negociada Por Pedido (Mix de Produtos)"));
-    edtQuantidadePrevista = edit(gbQtdeNegociadaMixProduto, "edtQuantidadePrevista", "QUANTIDADE_PREVISTA");
-    DBText9 = texto(gbQtdeNegociadaMixProduto, "DBText9", "RESTANTE_MIX_PRODUTO");
-    btnCalcular = ui::component<ui::TButton>(gbQtdeNegociadaMixProduto, "btnCalcular");
-    btnCalcular->setText(QStringLiteral("Calcular"));
-    formulario(gbQtdeNegociadaMixProduto)
-        ->addRow(QStringLiteral("Prevista"), linha(gbQtdeNegociadaMixProduto, {edtQuantidadePrevista, DBText9, btnCalcular}));
-    gbQtdeNegociadaMixProduto->setVisible(false);
-    vc->addWidget(gbQtdeNegociadaMixProduto);
-
-    auto* outros = new QWidget(Panel_Abaixo_DbEdits);
-    auto* fo = new QFormLayout(outros);
-    fo->addRow(pnlDataEntrega);  // the dates head the middle column
-    pnlOrdem = ui::component<ui::TPanel>(outros, "pnlOrdem");
-    DBEdit10 = edit(pnlOrdem, "DBEdit10", "ORDEM_CARREGAMENTO");
-    formulario(pnlOrdem)->addRow(QStringLiteral("Ordem"), DBEdit10);
-    fo->addRow(pnlOrdem);
-    DBEdit12 = edit(outros, "DBEdit12", "PEDIDO_CLIENTE");
+    for (auto [e, campo] : edits) {
+        e->setDataSource(cabecalho);
+        e->setDataField(campo);
+    }
     DBEdit12->setMaxLength(15);
-    DBEdit16 = edit(outros, "DBEdit16", "OBS_CONT");
-    fo->addRow(QStringLiteral("Pedido Cliente"), DBEdit12);
-    fo->addRow(QStringLiteral("Filial Cliente"), DBEdit16);
-    pnlNumeroReservado = ui::component<ui::TPanel>(outros, "pnlNumeroReservado");
-    dbtnumres = edit(pnlNumeroReservado, "dbtnumres", "NUMERO_RESERVADO_NOTA");
-    dbEdtSerieRes = edit(pnlNumeroReservado, "dbEdtSerieRes", "SERIE_RESERVADO_NOTA");
-    formulario(pnlNumeroReservado)
-        ->addRow(QStringLiteral("Número Nota Fiscal Reservado"), linha(pnlNumeroReservado, {dbtnumres, dbEdtSerieRes}));
-    pnlNumeroReservado->setVisible(false);
-    fo->addRow(pnlNumeroReservado);
-    // Beside the category, not under it: the header stays short enough for a laptop screen.
-    hc->addWidget(outros);
-
-    // Credit and tax-registry situation on the right.
-    auto* direita = new QWidget(corpo);
-    auto* vd = new QVBoxLayout(direita);
-    gbSituacaoCliente = ui::component<ui::TGroupBox>(direita, "gbSituacaoCliente");
-    gbSituacaoCliente->setTitle(QStringLiteral("Situação do Cliente "));
-    auto* vs = new QVBoxLayout(gbSituacaoCliente);
-    Label20 = ui::component<ui::TLabel>(gbSituacaoCliente, "Label20", QStringLiteral("Limite p/ Pedido"));
-    gridCredito = ui::component<ui::DBGrid>(gbSituacaoCliente, "gridCredito");
-    gridCredito->setMaximumHeight(64);  // one client, one row
-    ColunasCredito();
-    gridCredito->setDataSource(DsQ_Credito_Cliente);
-    auto* saldos = new QWidget(gbSituacaoCliente);
-    auto* fs = new QFormLayout(saldos);
-    fs->setContentsMargins(0, 0, 0, 0);
-    dbSaldoC = texto(saldos, "dbSaldoC", "VALOR_DISPONIVEL_EXIBICAO", DsQ_Credito_Cliente);
-    dbSaldoR = texto(saldos, "dbSaldoR", "VALOR_DISPONIVEL", DsQ_Credito_Cliente);
-    fs->addRow(QStringLiteral("Saldo Cliente"), dbSaldoC);
-    fs->addRow(QStringLiteral("Saldo Rede"), dbSaldoR);
-    dbObsAtualizacaoLimiteCredito = ui::component<ui::TDBMemo>(gbSituacaoCliente, "dbObsAtualizacaoLimiteCredito");
+    const std::tuple<ui::TDBText*, const char*, ui::TDataSource*> textos[] = {
+        {DBText13, "NUMERO_PEDIDO", cabecalho},
+        {DBText14, "RAZAO_SOCIAL", Lista->DS_Empresa},
+        {DBText15, "DATA_EMISSAO", cabecalho},
+        {DBText17, "REGIAO_VENDA", cabecalho},
+        {dbCriacao, "DATA_CRIACAO_TRATADA", cabecalho},
+        {txtSituacaoPedido, "SITUACAO_PED", cabecalho},
+        {DBText16, "NOME_FANTASIA_REPRESENTANTE", cabecalho},
+        {DBText2, "NOME_CLIENTE", cabecalho},
+        {DBText31, "DESCRICAO_EQUIPE_VENDA", cabecalho},
+        {DBText30, "DESCRICAO_SECAO_COMERCIAL", cabecalho},
+        {DBText1, "DESCRICAO_CATEGORIA", cabecalho},
+        {DBText3, "DESCRICAO_TABELA_PRECO", cabecalho},
+        {DBText4, "DESCRICAO_CONDICAO_PAGAMENTO", cabecalho},
+        {DBText5, "DESCRICAO_ESPECIE_COBRANCA", cabecalho},
+        {dbtValorMinimoParcela, "DESCR_VALOR_MIN_PARCELA", cabecalho},
+        {DBText10, "DESCRICAO_CARTAO_SITUACAO", cabecalho},
+        {DBtDev, "DESC_ENTRADA_DEV", cabecalho},
+        {DBText9, "RESTANTE_MIX_PRODUTO", cabecalho},
+        {dbSaldoC, "VALOR_DISPONIVEL_EXIBICAO", DsQ_Credito_Cliente},
+        {dbSaldoR, "VALOR_DISPONIVEL", DsQ_Credito_Cliente},
+        {txtEnderecoCliente, "ENDERECO_CLIENTE", DS_LocalEntrega},
+        {txtBairroCliente, "BAIRRO_CLIENTE", DS_LocalEntrega},
+        {txtCidadeCliente, "CIDADE_CLIENTE", DS_LocalEntrega},
+        {txtCepCliente, "CEP_CLIENTE", DS_LocalEntrega},
+        {txtUfCliente, "UF_CLIENTE", DS_LocalEntrega},
+        {DBText7, "DESCRICAO_PORTO", cabecalho},
+        {DBText8, "RAZAO_CLIENTE_REMESSA", cabecalho},
+    };
+    for (auto [t, campo, ds] : textos) {
+        t->setDataSource(ds);
+        t->setDataField(campo);
+    }
+    for (ui::TDBDateEdit* d : {VuzuzeDBDateTimeEdit1, cxDBDateEdit1}) d->setDataSource(cabecalho);
+    VuzuzeDBDateTimeEdit1->setDataField("DATA_ENTREGA");
+    cxDBDateEdit1->setDataField("DATA_EMBARQUE");
+    const std::pair<ui::TDBMemo*, const char*> memos[] = {
+        {DBMemo6, "OBSERVACAO_NOTA_REMESSA"}, {DBMemo5, "OBSERVACAO_PEDIDO"}, {DBMemo2, "OBSERVACAO_CORPO_NOTA"},
+        {DBMemo1, "OBSERVACAO"},              {DBMemo3, "OBSERVACAO_NOTA"},
+    };
+    for (auto [m, campo] : memos) {
+        m->setDataSource(Lista->DS_Observacoes);
+        m->setDataField(campo);
+    }
     dbObsAtualizacaoLimiteCredito->setDataSource(DsQ_Credito_Cliente);
     dbObsAtualizacaoLimiteCredito->setDataField("OBSERVACAO_ATUALIZACAO");
-    dbObsAtualizacaoLimiteCredito->setReadOnly(true);
-    dbObsAtualizacaoLimiteCredito->setMaximumHeight(48);
-    dbObsAtualizacaoLimiteCredito->setVisible(false);
-    btnAtualizaLimiteCredito = ui::component<ui::TButton>(gbSituacaoCliente, "btnAtualizaLimiteCredito");
-    btnAtualizaLimiteCredito->setText(QStringLiteral("Atualizar"));
-    btnAtualizaLimiteCredito->setToolTip(QStringLiteral("Atualizar Situação do Cliente"));
-    btnAtualizaLimiteCredito->OnClick = [this] { btnAtualizaLimiteCreditoClick(); };
-    btnAtualizaLimiteCredito->setVisible(false);
-    pnlLogoAnaliseCredito = ui::component<ui::TPanel>(gbSituacaoCliente, "pnlLogoAnaliseCredito");
-    auto* vl = new QVBoxLayout(pnlLogoAnaliseCredito);
-    vl->setContentsMargins(0, 0, 0, 0);
-    imgFoto = ui::component<ui::TDBImage>(pnlLogoAnaliseCredito, "imgFoto");
     imgFoto->setDataSource(DsLogoAnaliseCredito);
     imgFoto->setDataField("SUPPLIER_LOGOTIPO");
     imgFoto->ReadOnly = true;
-    vl->addWidget(imgFoto);
-    pnlLogoAnaliseCredito->setVisible(false);
-    B_SolicitaCredito = ui::component<ui::TButton>(gbSituacaoCliente, "B_SolicitaCredito");
-    B_SolicitaCredito->setText(QStringLiteral("Solicitar &Crédito"));
-    B_SolicitaCredito->OnClick = [this] { B_SolicitaCreditoClick(); };
-    vs->addWidget(Label20);
-    vs->addWidget(gridCredito, 1);
-    vs->addWidget(saldos);
-    vs->addWidget(dbObsAtualizacaoLimiteCredito);
-    vs->addWidget(pnlLogoAnaliseCredito);
-    vs->addWidget(linha(gbSituacaoCliente, {btnAtualizaLimiteCredito, B_SolicitaCredito}));
-    Q_Credito_Cliente.AfterOpen = [this](db::Dataset&) { Q_Credito_ClienteAfterOpen(); };
-    vd->addWidget(gbSituacaoCliente, 1);
-    gbConsultaSefaz = ui::component<ui::TGroupBox>(direita, "gbConsultaSefaz");
-    gbConsultaSefaz->setTitle(QStringLiteral("Situação Cliente Sefaz"));
-    auto* vz = new QVBoxLayout(gbConsultaSefaz);
-    txtSituacaoConsultaSefaz = ui::component<ui::TLabel>(gbConsultaSefaz, "txtSituacaoConsultaSefaz");
-    btnHabilitaPedido = ui::component<ui::TButton>(gbConsultaSefaz, "btnHabilitaPedido");
-    btnHabilitaPedido->setText(QStringLiteral("&Habilitar Pedido"));
-    btnHabilitaPedido->OnClick = [this] { btnHabilitaPedidoClick(); };
-    vz->addWidget(txtSituacaoConsultaSefaz);
-    vz->addWidget(btnHabilitaPedido);
-    vd->addWidget(gbConsultaSefaz);
-    hc->addWidget(direita);
-    ClientLayout->addWidget(corpo);
+    ColunasCredito();
+    gridCredito->setDataSource(DsQ_Credito_Cliente);
+    cxGridItens->setDataSource(DS_Item_Pedido);
+    DBLookupComboBox2->setDataSource(cabecalho);
+    DBLookupComboBox2->setDataField("SEQUENCIAL_LOCAL_ENTREGA");
+    DBLookupComboBox2->setListSource(DS_LocalEntrega);
+    DBLookupComboBox2->KeyField = "SEQUENCIAL_LOCAL_ENTREGA";
+    DBLookupComboBox2->ListField = "ENDERECO_LOCAL_ENTREGA";
+    gridHistoricoReentrega->addColumn("ROMANEIO", QStringLiteral("Romaneio"));
+    gridHistoricoReentrega->addColumn("ID_BOLETIM_OCORRENCIA_DEV", QStringLiteral("Boletim Ocorrência"));
+    gridHistoricoReentrega->addColumn("MOTIVO_OCORRENCIA", QStringLiteral("Motivo"));
+    gridHistoricoReentrega->addColumn("OBSERVACAO", QStringLiteral("Observação"));
+    gridHistoricoReentrega->addColumn("USUARIO", QStringLiteral("Usuário"));
+    gridHistoricoReentrega->addColumn("DATA", QStringLiteral("Data"));
+    gridHistoricoReentrega->setDataSource(DS_HistoricoReentrega);
+    dblkModalidadeFrete->setDataSource(cabecalho);
+    dblkModalidadeFrete->setDataField("CODIGO_MODALIDADE_FRETE");
+    dblkModalidadeFrete->setListSource(DS_ModalidadePadrao);
+    dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
+    dblkModalidadeFrete->ListField = "DESC_MODALIDADE";
+    chkCobrarFrete->ValueChecked = "1";
+    chkCobrarFrete->ValueUnchecked = "0";
+    chkCobrarFrete->setDataSource(cabecalho);
+    chkCobrarFrete->setDataField("COBRAR_FRETE_VENDA");
+    gridDistribuicaoRede->setDataSource(DS_ItemDistribuicaoRede);
+    ColunasComissao();
+    gridComissao->setDataSource(DS_ItemComissao);
+
+    // Panels and tabs shown only for some orders or settings.
+    for (QWidget* w : std::initializer_list<QWidget*>{pnlSituacaoPagamento, pnlNotaDevolucao, gbQtdeNegociadaMixProduto,
+                                                       pnlNumeroReservado, dbObsAtualizacaoLimiteCredito, btnAtualizaLimiteCredito,
+                                                       pnlLogoAnaliseCredito, gbAdicionaItensBO, Label34})
+        w->setVisible(false);
+    VuzuzeDBDateTimeEdit1->setEnabled(false);
+    Tab_Exp->setTabVisible(false);
+    tabRemessaContaOrdem->setTabVisible(false);
+    tabDistribuicaoRede->setTabVisible(false);
+    PageControl1->setActivePage(Tab_Produto);
+
+    // The items' pop-up menu.
+    PopupMenu5 = ui::component<ui::TPopupMenu>(this, "PopupMenu5");
+    Adiciona5 = PopupMenu5->add("Adiciona5", QStringLiteral("&Adiciona"), {}, [this] { B_Adiciona->click(); });
+    Modifica5 = PopupMenu5->add("Modifica5", QStringLiteral("&Modifica"), {}, [this] { B_Altera->click(); });
+    Exclui5 = PopupMenu5->add("Exclui5", QStringLiteral("Exclui"), {}, [this] { B_Exclui->click(); });
+    PopupMenu5->addSeparator();
+    ListaCortes5 = PopupMenu5->add("ListaCortes5", QStringLiteral("Lista de Cortes de Produtos"), {},
+                                   [this] { btnListaCortesProdutos->click(); });
+    CortarProduto5 =
+        PopupMenu5->add("CortarProduto5", QStringLiteral("Cortar Produto"), {}, [this] { btnCortarProdutoPedido->click(); });
+    PopupMenu5->addSeparator();
+    IncluirBoletim5 = PopupMenu5->add("IncluirBoletim5", QStringLiteral("Incluir Produto do Boletim Ocorrência"), {},
+                                      [this] { B_AdicionaItens->click(); });
+    IncluirComposicao5 =
+        PopupMenu5->add("IncluirComposicao5", QStringLiteral("Incluir Produto Composição"), {}, [this] { b_Composicao->click(); });
+    IncluirBoletim5->setVisible(false);
+    IncluirComposicao5->setVisible(false);
+    ui::setPopupMenu(cxGridItens, PopupMenu5);
+
+    // The divider gives the items most of the height and the observations about four lines each;
+    // the clerk can drag it down to one line.
+    auto* divisor = tela.splObservacoes;
+    divisor->setStretchFactor(0, 3);
+    divisor->setStretchFactor(1, 1);
+    divisor->setSizes({260, 100});
 
     // Field exits, F3 on the search edits, the search buttons.
     auto f3 = [](ui::TDBEdit* e, QAbstractButton* b, bool sempre = false) {
@@ -494,259 +459,36 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
     B_TabelaPreco->OnClick = [this] { B_TabelaPrecoClick(); };
     B_CondicaoPagamento->OnClick = [this] { B_CondicaoPagamentoClick(); };
     B_EspeciePagamento->OnClick = [this] { B_EspeciePagamentoClick(); };
-    FirstTabField = DBEdit1;
-}
-
-void TF_DigitacaoPedidoDetalhe::criaAbas() {
-    PageControl1 = ui::component<ui::TPageControl>(ClientArea, "PageControl1");
-    // The tabs and the observations share the height left under the header: the clerk drags
-    // the divider to give the items or the observations more room on a small screen.
-    auto* divisor = new QSplitter(Qt::Vertical, ClientArea);
-    divisor->setObjectName("splObservacoes");
-    divisor->setChildrenCollapsible(false);
-    divisor->addWidget(PageControl1);
-    ClientLayout->addWidget(divisor, 1);
-
-    Tab_Produto = PageControl1->addSheet("Tab_Produto", QStringLiteral("&Produtos"));
-    auto* vp = new QVBoxLayout(Tab_Produto);
-    auto* barra = new QWidget(Tab_Produto);
-    auto* hb = new QHBoxLayout(barra);
-    hb->setContentsMargins(0, 0, 0, 0);
-    auto botaoItem = [&](const char* nome, const QString& texto) {
-        auto* b = ui::component<ui::TButton>(barra, nome);
-        b->setText(texto);
-        hb->addWidget(b);
-        return b;
+    CheckBox1->OnClick = [this] {
+        HabilitaDataEntrega();
+        if (H().Active() && !sair) AtualizaCreditoCliente();
     };
-    B_Adiciona = botaoItem("B_Adiciona", QStringLiteral("&Adiciona"));
-    B_Altera = botaoItem("B_Altera", QStringLiteral("&Modifica"));
-    B_Exclui = botaoItem("B_Exclui", QStringLiteral("&Exclui"));
-    btnListaCortesProdutos = botaoItem("btnListaCortesProdutos", QStringLiteral("Lista de Cortes de Produtos"));
-    btnCortarProdutoPedido = botaoItem("btnCortarProdutoPedido", QStringLiteral("Cortar Produto"));
-    btnLiberarPrecoVenda = botaoItem("btnLiberarPrecoVenda", QStringLiteral("Liberar Preço Venda"));
-    gbAdicionaItensBO = ui::component<ui::TGroupBox>(barra, "gbAdicionaItensBO");
-    auto* hbo = new QHBoxLayout(gbAdicionaItensBO);
-    b_Composicao = ui::component<ui::TButton>(gbAdicionaItensBO, "b_Composicao");
-    b_Composicao->setText(QStringLiteral("Composição"));
-    B_AdicionaItens = ui::component<ui::TButton>(gbAdicionaItensBO, "B_AdicionaItens");
-    B_AdicionaItens->setText(QStringLiteral("Adicionar Itens"));
-    hbo->addWidget(b_Composicao);
-    hbo->addWidget(B_AdicionaItens);
-    gbAdicionaItensBO->setVisible(false);
-    hb->addWidget(gbAdicionaItensBO);
-    hb->addStretch();
-    vp->addWidget(barra);
-    cxGridItens = ui::component<ui::DBGrid>(Tab_Produto, "cxGridItens");
-    cxGridItens->setDataSource(DS_Item_Pedido);
-    cxGridItens->setMinimumHeight(120);
-    vp->addWidget(cxGridItens, 1);
-    pnlMensagemGrid = ui::component<ui::TPanel>(Tab_Produto, "pnlMensagemGrid");
-    auto* hm = new QHBoxLayout(pnlMensagemGrid);
-    hm->addWidget(new QLabel(QStringLiteral("* Preço unitário venda menor que o preço mínimo permitido"), pnlMensagemGrid));
-    vp->addWidget(pnlMensagemGrid);
-    PopupMenu5 = ui::component<ui::TPopupMenu>(this, "PopupMenu5");
-    Adiciona5 = PopupMenu5->add("Adiciona5", QStringLiteral("&Adiciona"), {}, [this] { B_Adiciona->click(); });
-    Modifica5 = PopupMenu5->add("Modifica5", QStringLiteral("&Modifica"), {}, [this] { B_Altera->click(); });
-    Exclui5 = PopupMenu5->add("Exclui5", QStringLiteral("Exclui"), {}, [this] { B_Exclui->click(); });
-    PopupMenu5->addSeparator();
-    ListaCortes5 = PopupMenu5->add("ListaCortes5", QStringLiteral("Lista de Cortes de Produtos"), {},
-                                   [this] { btnListaCortesProdutos->click(); });
-    CortarProduto5 =
-        PopupMenu5->add("CortarProduto5", QStringLiteral("Cortar Produto"), {}, [this] { btnCortarProdutoPedido->click(); });
-    PopupMenu5->addSeparator();
-    IncluirBoletim5 = PopupMenu5->add("IncluirBoletim5", QStringLiteral("Incluir Produto do Boletim Ocorrência"), {},
-                                      [this] { B_AdicionaItens->click(); });
-    IncluirComposicao5 =
-        PopupMenu5->add("IncluirComposicao5", QStringLiteral("Incluir Produto Composição"), {}, [this] { b_Composicao->click(); });
-    IncluirBoletim5->setVisible(false);
-    IncluirComposicao5->setVisible(false);
-    ui::setPopupMenu(cxGridItens, PopupMenu5);
-
-    // Discounts.
-    TabSheet1 = PageControl1->addSheet("TabSheet1", QStringLiteral("&Descontos"));
-    auto* gd = new QGridLayout(TabSheet1);
-    auto desconto = [&](int linha, const char* rot, const QString& texto, const char* nome, const char* campo,
-                        const char* pct, ui::TLabel*& l, ui::TDBEdit*& e, ui::TLabel*& p) {
-        l = ui::component<ui::TLabel>(TabSheet1, rot, texto);
-        e = edit(TabSheet1, nome, campo);
-        p = ui::component<ui::TLabel>(TabSheet1, pct, QStringLiteral("%"));
-        gd->addWidget(l, linha, 0);
-        gd->addWidget(e, linha, 1);
-        gd->addWidget(p, linha, 2);
-    };
-    desconto(0, "Label14", QStringLiteral("Desconto Promocional"), "DBEdit2", "DESCONTO_PROMOCIONAL", "Label19", Label14, DBEdit2,
-             Label19);
-    desconto(1, "Label15", QStringLiteral("Desconto Especial"), "DBEdit7", "DESCONTO_ESPECIAL", "Label21", Label15, DBEdit7,
-             Label21);
-    desconto(2, "Label16", QStringLiteral("Desconto Financeiro"), "DBEdit8", "DESCONTO_DUPLICATA", "Label22", Label16, DBEdit8,
-             Label22);
-    Label34 = ui::component<ui::TLabel>(TabSheet1, "Label34", QStringLiteral("* Desconto referênte ao Suframa"));
-    gd->addWidget(Label34, 3, 0, 1, 3);
-    Label34->setVisible(false);
-
-    // Delivery.
-    Tab_LocalEntrega = PageControl1->addSheet("Tab_LocalEntrega", QStringLiteral("&Entrega"));
-    auto* ve = new QVBoxLayout(Tab_LocalEntrega);
-    PgC_LocalEntrega = ui::component<ui::TPageControl>(Tab_LocalEntrega, "PgC_LocalEntrega");
-    ve->addWidget(PgC_LocalEntrega);
-    TbS_Local = PgC_LocalEntrega->addSheet("TbS_Local", QStringLiteral("Local"));
-    // The client's address beside the other delivery place, so the tab stays low.
-    auto* hl = new QHBoxLayout(TbS_Local);
-    auto* outroLocal = new QWidget(TbS_Local);
-    auto* vl = new QVBoxLayout(outroLocal);
-    vl->setContentsMargins(0, 0, 0, 0);
-    auto* principal = new QGroupBox(QStringLiteral("Endereço do Cliente"), TbS_Local);
-    auto* vpr = new QVBoxLayout(principal);
-    txtEnderecoCliente = texto(principal, "txtEnderecoCliente", "ENDERECO_CLIENTE", DS_LocalEntrega);
-    txtBairroCliente = texto(principal, "txtBairroCliente", "BAIRRO_CLIENTE", DS_LocalEntrega);
-    txtCidadeCliente = texto(principal, "txtCidadeCliente", "CIDADE_CLIENTE", DS_LocalEntrega);
-    txtCepCliente = texto(principal, "txtCepCliente", "CEP_CLIENTE", DS_LocalEntrega);
-    txtUfCliente = texto(principal, "txtUfCliente", "UF_CLIENTE", DS_LocalEntrega);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{txtEnderecoCliente, txtBairroCliente, txtCidadeCliente, txtCepCliente, txtUfCliente})
-        vpr->addWidget(w);
-    hl->addWidget(principal, 1);
-    hl->addWidget(outroLocal, 1);
-    check_enderecoprincipal = ui::component<ui::TCheckBox>(TbS_Local, "check_enderecoprincipal");
-    check_enderecoprincipal->setText(QStringLiteral("Endereço Principal"));
-    check_outro = ui::component<ui::TCheckBox>(TbS_Local, "check_outro");
-    check_outro->setText(QStringLiteral("Outro"));
-    vl->addWidget(linha(TbS_Local, {check_enderecoprincipal, check_outro}));
-    GroupBox1 = ui::component<ui::TGroupBox>(TbS_Local, "GroupBox1");
-    auto* vg = new QVBoxLayout(GroupBox1);
-    DBLookupComboBox2 = ui::component<ui::TDBLookupComboBox>(GroupBox1, "DBLookupComboBox2");
-    DBLookupComboBox2->setDataSource(Lista->DS_MainTable);
-    DBLookupComboBox2->setDataField("SEQUENCIAL_LOCAL_ENTREGA");
-    DBLookupComboBox2->setListSource(DS_LocalEntrega);
-    DBLookupComboBox2->KeyField = "SEQUENCIAL_LOCAL_ENTREGA";
-    DBLookupComboBox2->ListField = "ENDERECO_LOCAL_ENTREGA";
+    VuzuzeDBDateTimeEdit1->OnEnter = [this] { VuzuzeDBDateTimeEdit1Enter(); };
+    VuzuzeDBDateTimeEdit1->OnExit = [this] { VuzuzeDBDateTimeEdit1Exit(); };
+    Q_Credito_Cliente.AfterOpen = [this](db::Dataset&) { Q_Credito_ClienteAfterOpen(); };
+    btnAtualizaLimiteCredito->OnClick = [this] { btnAtualizaLimiteCreditoClick(); };
+    B_SolicitaCredito->OnClick = [this] { B_SolicitaCreditoClick(); };
+    btnHabilitaPedido->OnClick = [this] { btnHabilitaPedidoClick(); };
     DBLookupComboBox2->OnClick = [this] { DBLookupComboBox2CloseUp(); };
     DBLookupComboBox2->OnExit = [this] { DBLookupComboBox2CloseUp(); };
-    B_Local_Entrega = botao(GroupBox1, "B_Local_Entrega");
     B_Local_Entrega->OnClick = [this] { B_Local_EntregaClick(); };
-    vg->addWidget(linha(GroupBox1, {DBLookupComboBox2, B_Local_Entrega}));
-    lb_bairro_local_entrega = ui::component<ui::TLabel>(GroupBox1, "lb_bairro_local_entrega");
-    lb_cidade_local_entrega = ui::component<ui::TLabel>(GroupBox1, "lb_cidade_local_entrega");
-    lb_cep_local_entrega = ui::component<ui::TLabel>(GroupBox1, "lb_cep_local_entrega");
-    lb_uf_local_entrega = ui::component<ui::TLabel>(GroupBox1, "lb_uf_local_entrega");
-    for (QWidget* w : std::initializer_list<QWidget*>{lb_bairro_local_entrega, lb_cidade_local_entrega, lb_cep_local_entrega,
-                                                       lb_uf_local_entrega})
-        vg->addWidget(w);
-    vl->addWidget(GroupBox1);
     check_enderecoprincipal->OnClick = [this] { check_enderecoprincipalClick(); };
     check_outro->OnClick = [this] { check_outroClick(); };
-    TbS_HistoricoReentrega = PgC_LocalEntrega->addSheet("TbS_HistoricoReentrega", QStringLiteral("Histórico Reentrega"));
-    auto* vh = new QVBoxLayout(TbS_HistoricoReentrega);
-    gridHistoricoReentrega = ui::component<ui::DBGrid>(TbS_HistoricoReentrega, "gridHistoricoReentrega");
-    gridHistoricoReentrega->addColumn("ROMANEIO", QStringLiteral("Romaneio"));
-    gridHistoricoReentrega->addColumn("ID_BOLETIM_OCORRENCIA_DEV", QStringLiteral("Boletim Ocorrência"));
-    gridHistoricoReentrega->addColumn("MOTIVO_OCORRENCIA", QStringLiteral("Motivo"));
-    gridHistoricoReentrega->addColumn("OBSERVACAO", QStringLiteral("Observação"));
-    gridHistoricoReentrega->addColumn("USUARIO", QStringLiteral("Usuário"));
-    gridHistoricoReentrega->addColumn("DATA", QStringLiteral("Data"));
-    gridHistoricoReentrega->setDataSource(DS_HistoricoReentrega);
-    vh->addWidget(gridHistoricoReentrega);
-
-    // Freight.
-    TabFretes = PageControl1->addSheet("TabFretes", QStringLiteral("&Fretes"));
-    auto* ff = new QFormLayout(TabFretes);
-    dblkModalidadeFrete = ui::component<ui::TDBLookupComboBox>(TabFretes, "dblkModalidadeFrete");
-    dblkModalidadeFrete->setDataSource(Lista->DS_MainTable);
-    dblkModalidadeFrete->setDataField("CODIGO_MODALIDADE_FRETE");
-    dblkModalidadeFrete->setListSource(DS_ModalidadePadrao);
-    dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
-    dblkModalidadeFrete->ListField = "DESC_MODALIDADE";
     dblkModalidadeFrete->OnClick = [this] { dblkModalidadeFreteCloseUp(); };
-    ff->addRow(QStringLiteral("Modalidade Frete"), dblkModalidadeFrete);
-    chkCobrarFrete = ui::component<ui::TDBCheckBox>(TabFretes, "chkCobrarFrete");
-    chkCobrarFrete->setText(QStringLiteral("Cobrar Frete do Cliente"));
-    chkCobrarFrete->ValueChecked = "1";
-    chkCobrarFrete->ValueUnchecked = "0";
-    chkCobrarFrete->setDataSource(Lista->DS_MainTable);
-    chkCobrarFrete->setDataField("COBRAR_FRETE_VENDA");
     chkCobrarFrete->OnClick = [this] { cxDBCheckBox1PropertiesChange(); };
-    ff->addRow(chkCobrarFrete);
-    lblValorFrete = ui::component<ui::TLabel>(TabFretes, "lblValorFrete", QStringLiteral("Valor Frete"));
-    edtValorFrete = edit(TabFretes, "edtValorFrete", "VALOR_FRETE");
-    ff->addRow(lblValorFrete, edtValorFrete);
-
-    // Export.
-    Tab_Exp = PageControl1->addSheet("Tab_Exp", QStringLiteral("E&xportação"));
-    DBEdit14 = edit(Tab_Exp, "DBEdit14", "SEQUENCIAL_PORTO");
-    b_porto = botao(Tab_Exp, "b_porto");
-    DBText7 = texto(Tab_Exp, "DBText7", "DESCRICAO_PORTO");
-    formulario(Tab_Exp)->addRow(QStringLiteral("Porto de Origem"), linha(Tab_Exp, {DBEdit14, b_porto, DBText7}));
     DBEdit14->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_F3 && b_porto->isEnabled()) b_porto->click();
     };
     DBEdit14->OnExit = [this] { DBEdit14Exit(); };
     b_porto->OnClick = [this] { b_portoClick(); };
-    Tab_Exp->setTabVisible(false);
-
-    // Remittance on behalf of a third party.
-    tabRemessaContaOrdem = PageControl1->addSheet("tabRemessaContaOrdem", QStringLiteral("Remessa por Conta e Ordem"));
-    auto* fr = formulario(tabRemessaContaOrdem);
-    DBEdit15 = edit(tabRemessaContaOrdem, "DBEdit15", "CODIGO_CLIENTE_REMESSA");
-    SpeedButton4 = botao(tabRemessaContaOrdem, "SpeedButton4");
-    DBText8 = texto(tabRemessaContaOrdem, "DBText8", "RAZAO_CLIENTE_REMESSA");
-    fr->addRow(QStringLiteral("Cliente"), linha(tabRemessaContaOrdem, {DBEdit15, SpeedButton4, DBText8}));
-    DBMemo6 = ui::component<ui::TDBMemo>(tabRemessaContaOrdem, "DBMemo6");
-    DBMemo6->setDataSource(Lista->DS_Observacoes);
-    DBMemo6->setDataField("OBSERVACAO_NOTA_REMESSA");
-    fr->addRow(QStringLiteral("Observação Nota Remessa"), DBMemo6);
     DBEdit15->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_F3) SpeedButton4->click();
     };
     DBEdit15->OnExit = [this] { DBEdit15Exit(); };
     SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
-    tabRemessaContaOrdem->setTabVisible(false);
-
-    // Store distribution.
-    tabDistribuicaoRede = PageControl1->addSheet("tabDistribuicaoRede", QStringLiteral("Distribuição Rede"));
-    auto* vdr = new QVBoxLayout(tabDistribuicaoRede);
-    ckbDistribuicaoRede = ui::component<ui::TCheckBox>(tabDistribuicaoRede, "ckbDistribuicaoRede");
-    ckbDistribuicaoRede->setText(QStringLiteral("Distribuição Rede"));
-    gridDistribuicaoRede = ui::component<ui::DBGrid>(tabDistribuicaoRede, "gridDistribuicaoRede");
-    gridDistribuicaoRede->setDataSource(DS_ItemDistribuicaoRede);
-    vdr->addWidget(ckbDistribuicaoRede);
-    vdr->addWidget(gridDistribuicaoRede, 1);
-    tabDistribuicaoRede->setTabVisible(false);
-
-    // Commission.
-    tabComissao = PageControl1->addSheet("tabComissao", QStringLiteral("Comissão"));
-    auto* vco = new QVBoxLayout(tabComissao);
-    gridComissao = ui::component<ui::DBGrid>(tabComissao, "gridComissao");
-    ColunasComissao();
-    gridComissao->setDataSource(DS_ItemComissao);
-    vco->addWidget(gridComissao);
-
-    // The four observation boxes under the tabs.
-    pnlObservacoes = ui::component<ui::TPanel>(ClientArea, "pnlObservacoes");
-    auto* ho = new QHBoxLayout(pnlObservacoes);
-    auto memo = [&](const char* gnome, const QString& titulo, const char* nome, const char* campo, ui::TGroupBox*& g,
-                    ui::TDBMemo*& m) {
-        g = ui::component<ui::TGroupBox>(pnlObservacoes, gnome);
-        g->setTitle(titulo);
-        auto* v = new QVBoxLayout(g);
-        m = ui::component<ui::TDBMemo>(g, nome);
-        m->setDataSource(Lista->DS_Observacoes);
-        m->setDataField(campo);
-        v->addWidget(m);
-        ho->addWidget(g);
-    };
-    memo("gbObsPedido", QStringLiteral(" Observações do Pedido "), "DBMemo5", "OBSERVACAO_PEDIDO", gbObsPedido, DBMemo5);
-    memo("gbObsCorpoNota", QStringLiteral(" Observações do Corpo da Nota  "), "DBMemo2", "OBSERVACAO_CORPO_NOTA",
-         gbObsCorpoNota, DBMemo2);
-    memo("gbObsExpedicao", QStringLiteral(" Observações de Expedição "), "DBMemo1", "OBSERVACAO", gbObsExpedicao, DBMemo1);
-    memo("gbObsFaturamento", QStringLiteral(" Observações Faturamento"), "DBMemo3", "OBSERVACAO_NOTA", gbObsFaturamento,
-         DBMemo3);
-    pnlObservacoes->setMinimumHeight(70);
-    divisor->addWidget(pnlObservacoes);
-    divisor->setStretchFactor(0, 3);
-    divisor->setStretchFactor(1, 1);
-    divisor->setSizes({360, 110});
-    PageControl1->setActivePage(Tab_Produto);
+    FirstTabField = DBEdit1;
 }
+
 
 // ---------------------------------------------------------------------------------------------
 // Show

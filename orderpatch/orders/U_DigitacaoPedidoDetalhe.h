@@ -19,6 +19,9 @@
 #include "platform/ui/DataLink.h"
 
 class TF_DigitacaoPedido;
+namespace Ui {
+class TF_DigitacaoPedidoDetalhe_Tela;
+}
 class TF_LiberacaoPreco;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
@@ -500,11 +503,8 @@ private:
     bool alterado() const;
     bool editando() const;
     void editaCabecalho();
-    ui::TDBEdit* edit(QWidget* pai, const char* nome, const char* campo);
-    ui::TDBText* texto(QWidget* pai, const char* nome, const char* campo, ui::TDataSource* ds = nullptr);
-    ui::TSpeedButton* botao(QWidget* pai, const char* nome);
-    void criaCabecalho();
-    void criaAbas();
+    void criaTela();
+    void ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela& tela);
     void criaDatasets();
     void ReabreItens();
     void ligaDialogos();

@@ -2,7 +2,6 @@
 // items (one per item, store n in column n on every row), the grid with one column per chosen
 // store, the check of each cell against the item quantity, and the choice of the stores.
 #include <QApplication>
-#include <QBoxLayout>
 
 #include "framework/U_MERIX.h"
 #include "framework/Transacao.h"
@@ -112,16 +111,10 @@ void TF_DigitacaoPedidoDetalhe::ligaDistribuicao() {
         c.DisplayFormat = "###,##0.000";
     }
     g->columnsChanged();
-    // The switch sits with the planned quantity on the product tab, where it is reachable while
-    // the distribution tab is hidden.
-    if (auto* barra = qobject_cast<QBoxLayout*>(B_Adiciona->parentWidget()->layout()))
-        barra->insertWidget(barra->count() - 1, ckbDistribuicaoRede);
+    // The switch sits with the item buttons on the product tab (see the window's layout), where
+    // it is reachable while the distribution tab is hidden.
     ckbDistribuicaoRede->OnClick = [this] { ckbDistribuicaoRedeClick(); };
-    btnDestinos = ui::component<ui::TButton>(tabDistribuicaoRede, "btnDestinos");
-    btnDestinos->setText(QStringLiteral("Destinos"));
-    btnDestinos->setToolTip(QStringLiteral("Adicionar Clientes Distribuição"));
     btnDestinos->OnClick = [this] { btnDestinosClick(); };
-    if (auto* v = qobject_cast<QBoxLayout*>(tabDistribuicaoRede->layout())) v->insertWidget(0, btnDestinos);
     // Leaving the grid posts the row in edit.
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
         auto dentro = [this](QWidget* w) { return w && (w == gridDistribuicaoRede || gridDistribuicaoRede->isAncestorOf(w)); };
