@@ -875,13 +875,22 @@ void DBGrid::refreshFooters() {
         footer_->setAutoFillBackground(true);
         footer_->show();
     }
-    for (auto* l : footerLabels_) delete l;
-    footerLabels_.clear();
-    for (int i = 0; i < columnCount(); ++i) {
-        auto* l = new QLabel(footerText(i), footer_);
+    // The labels are kept and only their texts set: footers are refreshed on every record and
+    // field change, and making the labels anew each time cost more than the sums.
+    const size_t n = size_t(columnCount());
+    while (footerLabels_.size() > n) {
+        delete footerLabels_.back();
+        footerLabels_.pop_back();
+    }
+    while (footerLabels_.size() < n) {
+        auto* l = new QLabel(footer_);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->show();
         footerLabels_.push_back(l);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const QString text = footerText(int(i));
+        if (footerLabels_[i]->text() != text) footerLabels_[i]->setText(text);
     }
     updateGeometries();
 }

@@ -1,5 +1,6 @@
 // The grid over a dataset: lazy fetching, current row in step with the dataset, footers, row
 // colours, hidden columns, title clicks and multi-select bookmarks.
+#include <QLabel>
 #include <QTest>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -102,6 +103,22 @@ TEST_F(UiDbTest, GridColumnsFootersColoursAndTitles) {
 
     emit grid.horizontalHeader()->sectionClicked(1);
     EXPECT_EQ(clicked, std::vector<std::string>{"NOME"});
+
+    // What the footer strip shows follows too, one label a column, also when columns go.
+    auto shown = [&] {
+        QStringList texts;
+        auto* strip = grid.findChild<QWidget*>("footer");
+        if (strip)
+            for (auto* l : strip->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) texts << l->text();
+        return texts;
+    };
+    EXPECT_EQ(shown(), (QStringList{"Total:3", "", "1.027,25", ""}));
+    q->Edit();
+    q->FieldByName("VALOR").AsFloat(1.5);
+    q->Post();
+    grid.Columns().erase(grid.Columns().begin() + 1);
+    grid.columnsChanged();
+    EXPECT_EQ(shown(), (QStringList{"Total:3", "28,75", ""}));
 }
 
 TEST_F(UiDbTest, GridMultiSelectGivesBookmarks) {
