@@ -50,6 +50,11 @@ void staff::EscondeNovo(fw::TDetalheBase& janela) {
 void staff::GravaLinhaNova(db::Query& q, const char* sequencia, const char* campo) {
     if (q.State() == db::dsBrowse) q.Edit();
     q.FieldByName(campo).AsFloat(U_MERIX::ProximoSequencial(sequencia));
+    AplicaLinha(q);
+}
+
+
+void staff::AplicaLinha(db::Query& q) {
     try {
         q.ApplyUpdates();
     } catch (...) {

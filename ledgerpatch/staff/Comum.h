@@ -27,6 +27,9 @@ void PerguntaAoFechar(bool& podeFechar, fw::TDetalheBase& janela, const std::fun
 // The kind windows offer no "&Novo": its button and menu item go.
 void EscondeNovo(fw::TDetalheBase& janela);
 
+// The cached rows of one of the employee's list windows written: a pending edit posted, the rows
+// applied and committed; a failed apply leaves the row in edit and its error goes on.
+void AplicaLinha(db::Query& q);
 // The save of a row that one of the employee's list windows inserted: a fresh number from
 // `sequencia` into `campo` (every save draws one), the cached row applied and committed; a failed
 // apply leaves the row in edit and its error goes on. The caller's transaction, if any, stays open.

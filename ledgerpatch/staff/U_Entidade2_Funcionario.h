@@ -114,6 +114,15 @@ public:
     void sbExcEmpresaClick();
     void sbAddSubordinadoClick();
     void sbExcSubordinadoClick();
+    // Dependants, on the payroll page.
+    db::Query qryFuncDependente;
+    ui::TDataSource* dsFuncDependente;
+    ui::DBGrid* grdFuncDependente;
+    ui::TSpeedButton *SpeedButton21, *SpeedButton23, *SpeedButton22;  // add, modify, remove
+    void AtualizaGridDependente(double id);
+    void SpeedButton21Click();
+    void SpeedButton23Click();
+    void SpeedButton22Click();
 
     // --- rights page (U_Entidade2_Funcionario_Direitos.cpp)
     std::map<std::string, ui::TDBCheckBox*> MarcasDireitos;  // by column; VERIFICA_ESTOQUE has a second box

@@ -1,10 +1,11 @@
-// The employee window's allowed companies and subordinates: read-only lists filled through their
-// one-row windows and emptied row by row here.
+// The employee window's allowed companies, subordinates and dependants: read-only lists filled
+// through their one-row windows and emptied row by row here.
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
+#include "ledgerpatch/staff/U_Entidade2_Funcionario_Dependente.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Empresa.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Subordinado.h"
 #include "platform/ui/Application.h"
@@ -52,11 +53,26 @@ void TF_Entidade2_Funcionario::CriaListas() {
         "SELECT /*PRG #4375*/ FS.SEQUENCIAL_SUBORDINADO, FS.CODIGO_FUNCIONARIO, FS.CODIGO_SUBORDINADO, F.NOME, F.USERNAME "
         "FROM MERIX_RH.FUNCIONARIO_SUBORDINADO FS, MERIX_RH.FUNCIONARIO F "
         "WHERE F.CODIGO_FUNCIONARIO = FS.CODIGO_SUBORDINADO AND FS.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO ORDER BY F.NOME");
+    qryFuncDependente.Name = "qryFuncDependente";
+    // A dependant without nationality or marital status is not listed.
+    qryFuncDependente.SQL.Add(
+        "SELECT /*PRG #4375*/ D.ID_DEPENDENTE, D.CODIGO_FUNCIONARIO, D.ID_NACIONALIDADE, D.ID_ESTADO_CIVIL, D.NOME, D.CPF, "
+        "D.DATA_NASCIMENTO, D.LOCAL_NASCIMENTO, D.DATA_ENTREGA_CERTIDAO, D.GRAU_PARENTESCO, D.DEPENDE_SALARIO_FAMILIA, "
+        "D.DEPENDE_IMPOSTO_RENDA, D.DEPENDE_PLANO_SAUDE, D.CARTORIO, D.NUMERO_REGISTRO, D.NUMERO_LIVRO, D.NUMERO_FOLHA, "
+        "D.SEXO, N.DESCRICAO DESCRICAO_NACIONALIDADE, EC.DESCRICAO DESCRICAO_ESTADO_CIVIL "
+        "FROM MERIX_RH.DEPENDENTE D, MERIX_RH.NACIONALIDADE N, MERIX_RH.ESTADO_CIVIL EC "
+        "WHERE N.ID_NACIONALIDADE = D.ID_NACIONALIDADE AND EC.ID_ESTADO_CIVIL = D.ID_ESTADO_CIVIL "
+        "AND D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO ORDER BY D.ID_DEPENDENTE");
+    qryFuncDependente.AfterOpen = [](db::Dataset& ds) {
+        ds.FieldByName("CPF").EditMask = U_MERIX::BuscaConfig("MASCARA_CPF").asString();
+    };
     const Lista listas[] = {
         {tsEmpresaPermitida, &qryFuncEmpresa, &dsFuncEmpresa, &grdFuncEmpresa, "grdFuncEmpresa", &sbAddEmpresa,
          "sbAddEmpresa", &sbExcEmpresa, "sbExcEmpresa"},
         {tsSubordinados, &qryFuncSubordinado, &dsFuncSubordinado, &grdFuncSubordinado, "grdFuncSubordinado",
-         &sbAddSubordinado, "sbAddSubordinado", &sbExcSubordinado, "sbExcSubordinado"}};
+         &sbAddSubordinado, "sbAddSubordinado", &sbExcSubordinado, "sbExcSubordinado"},
+        {tsDependentes, &qryFuncDependente, &dsFuncDependente, &grdFuncDependente, "grdFuncDependente", &SpeedButton21,
+         "SpeedButton21", &SpeedButton22, "SpeedButton22"}};
     for (const Lista& l : listas) {
         *l.fonte = new ui::TDataSource(("ds" + l.query->Name.substr(3)).c_str(), this, l.query);
         (*l.fonte)->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaExclusoes(); };
@@ -82,7 +98,20 @@ void TF_Entidade2_Funcionario::CriaListas() {
     grdFuncSubordinado->addColumn("CODIGO_SUBORDINADO", QStringLiteral("Código"), 70);
     grdFuncSubordinado->addColumn("NOME", QStringLiteral("Nome"), 420);
     grdFuncSubordinado->addColumn("USERNAME", QStringLiteral("USERNAME"), 150);
-    for (ui::DBGrid* g : {grdFuncEmpresa, grdFuncSubordinado}) {
+    grdFuncDependente->addColumn("ID_DEPENDENTE", QStringLiteral("Código"), 70);
+    grdFuncDependente->addColumn("NOME", QStringLiteral("Nome"), 420);
+    grdFuncDependente->addColumn("CPF", QStringLiteral("CPF"), 150);
+    SpeedButton23 = ui::component<ui::TSpeedButton>(tsDependentes, "SpeedButton23");
+    SpeedButton23->setText(QStringLiteral("&Modifica"));
+    if (auto* botoes = qobject_cast<QHBoxLayout*>(tsDependentes->layout()->itemAt(0)->layout()))
+        botoes->insertWidget(1, SpeedButton23);
+    SpeedButton21->OnClick = [this] { SpeedButton21Click(); };
+    SpeedButton23->OnClick = [this] { SpeedButton23Click(); };
+    SpeedButton22->OnClick = [this] { SpeedButton22Click(); };
+    grdFuncDependente->OnDblClick = [this] {
+        if (SpeedButton23->isEnabled()) SpeedButton23->Click();
+    };
+    for (ui::DBGrid* g : {grdFuncEmpresa, grdFuncSubordinado, grdFuncDependente}) {
         g->columnsChanged();
         ui::setPopupMenu(g, PopupMenu2);
     }
@@ -90,23 +119,22 @@ void TF_Entidade2_Funcionario::CriaListas() {
     sbExcEmpresa->OnClick = [this] { sbExcEmpresaClick(); };
     sbAddSubordinado->OnClick = [this] { sbAddSubordinadoClick(); };
     sbExcSubordinado->OnClick = [this] { sbExcSubordinadoClick(); };
-    // The grids' menu acts for the page shown; nothing is modified in place.
-    Modifica1->setEnabled(false);
-    Adiciona1->OnClick = [this] {
-        ui::TSpeedButton* b = PageControl1->ActivePage() == tsSubordinados ? sbAddSubordinado : sbAddEmpresa;
-        if (b->isEnabled()) b->Click();
+    // The grids' menu acts for the page shown; only dependants are modified.
+    auto pagina = [this](ui::TSpeedButton* empresa, ui::TSpeedButton* subordinado, ui::TSpeedButton* dependente) {
+        ui::TTabSheet* p = PageControl1->ActivePage();
+        ui::TSpeedButton* b = p == tsSubordinados ? subordinado : p == tbsFolhaPagamento ? dependente : empresa;
+        if (b && b->isEnabled()) b->Click();
     };
-    Exclui1->OnClick = [this] {
-        ui::TSpeedButton* b = PageControl1->ActivePage() == tsSubordinados ? sbExcSubordinado : sbExcEmpresa;
-        if (b->isEnabled()) b->Click();
-    };
+    Adiciona1->OnClick = [this, pagina] { pagina(sbAddEmpresa, sbAddSubordinado, SpeedButton21); };
+    Modifica1->OnClick = [this, pagina] { pagina(nullptr, nullptr, SpeedButton23); };
+    Exclui1->OnClick = [this, pagina] { pagina(sbExcEmpresa, sbExcSubordinado, SpeedButton22); };
 }
 
 void TF_Entidade2_Funcionario::AbreListas() {
     const double codigo = qryFuncionario.IsEmpty() || qryFuncionario.State() == db::dsInsert
                               ? 0
                               : qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat();
-    for (db::Query* q : {&qryFuncEmpresa, &qryFuncSubordinado}) {
+    for (db::Query* q : {&qryFuncEmpresa, &qryFuncSubordinado, &qryFuncDependente}) {
         q->Close();
         q->ParamByName("CODIGO_FUNCIONARIO").AsFloat(codigo);
         q->Open();
@@ -137,6 +165,8 @@ void TF_Entidade2_Funcionario::AtualizaGridEmpresa(double sequencial) {
 void TF_Entidade2_Funcionario::AtualizaGridSubordinados(double sequencial) {
     Reabre(qryFuncSubordinado, "SEQUENCIAL_SUBORDINADO", sequencial);
 }
+
+void TF_Entidade2_Funcionario::AtualizaGridDependente(double id) { Reabre(qryFuncDependente, "ID_DEPENDENTE", id); }
 
 bool TF_Entidade2_Funcionario::GravaAntesDaLista() {
     if (qryFuncionario.IsEmpty() && qryFuncionario.State() != db::dsInsert) qryFuncionario.Append();
@@ -198,6 +228,33 @@ void ExcluiLinha(db::Query& lista, const char* nome, const char* sql, const char
 }
 
 }  // namespace
+
+void TF_Entidade2_Funcionario::SpeedButton21Click() {
+    if (!SpeedButton21->isEnabled() || !GravaAntesDaLista()) return;
+    const int codigo = qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsInteger();
+    AbreJanela(this, F_Entidade2_Funcionario_Dependente, [codigo](TF_Entidade2_Funcionario_Dependente& j) {
+        j.PreparaDetalhe(codigo, -1, true);
+        j.Entidade = "Funcionario";
+    });
+}
+
+void TF_Entidade2_Funcionario::SpeedButton23Click() {
+    if (!SpeedButton23->isEnabled() || !GravaAntesDaLista()) return;
+    const int codigo = qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsInteger();
+    const int dependente = qryFuncDependente.IsEmpty() ? 0 : qryFuncDependente.FieldByName("ID_DEPENDENTE").AsInteger();
+    AbreJanela(this, F_Entidade2_Funcionario_Dependente, [codigo, dependente](TF_Entidade2_Funcionario_Dependente& j) {
+        j.PreparaDetalheAltera(codigo, dependente, -1, true);
+        j.Entidade = "Funcionario";
+    });
+}
+
+void TF_Entidade2_Funcionario::SpeedButton22Click() {
+    if (!SpeedButton22->isEnabled()) return;
+    ExcluiLinha(qryFuncDependente, "NOME",
+                "DELETE /*PRG #4375*/ FROM MERIX_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO "
+                "AND ID_DEPENDENTE = :ID_DEPENDENTE",
+                "ID_DEPENDENTE");
+}
 
 void TF_Entidade2_Funcionario::sbExcEmpresaClick() {
     if (!sbExcEmpresa->isEnabled()) return;

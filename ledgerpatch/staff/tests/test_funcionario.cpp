@@ -692,3 +692,100 @@ TEST_F(Funcionario, SubordinatesOfAnInactiveEntityCannotBeRemoved) {
 }
 
 }  // namespace
+
+#include "ledgerpatch/staff/U_Entidade2_Funcionario_Dependente.h"
+
+namespace {
+
+TEST_F(Funcionario, ANewDependantStartsAsAChildAndIsSavedWithTheIdsOfItsCodes) {
+    Janela j(1007);
+    db::Query& lista = j.w->qryFuncDependente;
+    ASSERT_EQ(lista.RecordCount(), 1);
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    bool abriu = false;
+    modal::Watch w([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_Funcionario_Dependente*>(janela);
+        ASSERT_NE(d, nullptr);
+        abriu = true;
+        db::Query& q = d->qryFuncDependente;
+        EXPECT_EQ(d->Caption().toStdString(), "Detalhes do Dependente");
+        ASSERT_EQ(q.State(), db::dsInsert);
+        EXPECT_FALSE(q.FieldByName("ID_DEPENDENTE").IsNull());
+        EXPECT_EQ(q.FieldByName("CODIGO_FUNCIONARIO").AsInteger(), 200);
+        EXPECT_EQ(d->cxDBRadioGroup1->ItemIndex(), 0);  // "Filho(a)"
+        EXPECT_EQ(q.FieldByName("SEXO").AsString(), "F");
+        for (ui::TDBCheckBox* c : {d->DBCheckBox1, d->DBCheckBox2, d->DBCheckBox3}) EXPECT_FALSE(c->isChecked());
+        EXPECT_TRUE(d->cxDBDateEdit1->isEnabled());
+        // Any other relationship clears and locks the child's dates; a child again unlocks them empty.
+        q.FieldByName("DATA_FREQUENCIA_ESCOLAR").AsString("01/02/2025");
+        d->cxDBRadioGroup1->button(3)->click();
+        EXPECT_EQ(q.FieldByName("GRAU_PARENTESCO").AsString(), "4");
+        EXPECT_TRUE(q.FieldByName("DATA_FREQUENCIA_ESCOLAR").IsNull());
+        EXPECT_FALSE(d->cxDBDateEdit1->isEnabled());
+        EXPECT_FALSE(d->cxDBDateEdit2->isEnabled());
+        d->cxDBRadioGroup1->button(0)->click();
+        EXPECT_TRUE(d->cxDBDateEdit1->isEnabled());
+        EXPECT_TRUE(q.FieldByName("DATA_FREQUENCIA_ESCOLAR").IsNull());
+
+        q.FieldByName("NOME").AsString("LUCAS ALVES");
+        q.FieldByName("CODIGO_ESTADO_CIVIL").AsInteger(2);
+        d->DBEdit5Exit();
+        EXPECT_EQ(d->DBText1->text().toStdString(), "CASADO");
+        q.FieldByName("CODIGO_NACIONALIDADE").AsInteger(10);
+        d->DBEdit35Exit();
+        d->DBEdit7->setText(QStringLiteral("RS"));
+        d->DBEdit7Exit();
+        EXPECT_EQ(d->DBText2->text().toStdString(), "RIO GRANDE DO SUL");
+        d->B_Grava->Click();
+    });
+    j.w->SpeedButton21->Click();
+    ASSERT_TRUE(abriu);
+    EXPECT_EQ(F_Entidade2_Funcionario_Dependente, nullptr);
+    // The list stands on the new dependant; the other workstation reads it with the resolved ids.
+    EXPECT_EQ(lista.RecordCount(), 2);
+    EXPECT_EQ(lista.FieldByName("NOME").AsString(), "LUCAS ALVES");
+    auto c = outra->execute("SELECT ID_ESTADO_CIVIL || '/' || ID_NACIONALIDADE || '/' || UF FROM MERIX_RH.DEPENDENTE "
+                            "WHERE NOME = 'LUCAS ALVES' AND CODIGO_FUNCIONARIO = 200");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).asString(), "2/1/RS");
+}
+
+TEST_F(Funcionario, ADependantIsChangedInPlaceAndARefusedSaveKeepsTheWindowOpen) {
+    Janela j(1007);
+    const int id = j.w->qryFuncDependente.FieldByName("ID_DEPENDENTE").AsInteger();
+    std::string erro;
+    modal::Watch w([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_Funcionario_Dependente*>(janela);
+        ASSERT_NE(d, nullptr);
+        db::Query& q = d->qryFuncDependente;
+        ASSERT_EQ(q.State(), db::dsEdit);
+        EXPECT_EQ(q.FieldByName("NOME").AsString(), "JULIA ALVES");
+        EXPECT_EQ(d->DBText19->text().toStdString(), "BRASILEIRA");
+        EXPECT_TRUE(d->cxDBDateEdit1->isEnabled());  // a child
+        q.FieldByName("DEPENDE_PLANO_SAUDE").AsInteger(1);
+        // A nationality code that names nothing leaves its id empty: the database refuses it.
+        q.FieldByName("CODIGO_NACIONALIDADE").AsInteger(99);
+        fechaErro(erro);
+        d->B_Grava->Click();
+        EXPECT_FALSE(erro.empty());
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(q.State(), db::dsEdit);
+        q.FieldByName("CODIGO_NACIONALIDADE").AsInteger(10);
+        d->B_Grava->Click();
+    });
+    j.w->SpeedButton23->Click();
+    EXPECT_EQ(valor("SELECT DEPENDE_PLANO_SAUDE || '/' || ID_NACIONALIDADE FROM MERIX_RH.DEPENDENTE WHERE ID_DEPENDENTE = " +
+                    std::to_string(id)),
+              "1/1");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = 200"), "1");
+
+    // A dependant the window cannot read (here another employee's) starts as a new one.
+    auto* d = new TF_Entidade2_Funcionario_Dependente(j.w);
+    d->PreparaDetalheAltera(1, id, -1, true);
+    EXPECT_EQ(d->qryFuncDependente.State(), db::dsInsert);
+    EXPECT_EQ(d->qryFuncDependente.FieldByName("CODIGO_FUNCIONARIO").AsInteger(), 1);
+    d->qryFuncDependente.Cancel();
+    d->Free();
+}
+
+}  // namespace
