@@ -10,6 +10,27 @@ namespace staff {
 TJanelaLinhaFuncionario::TJanelaLinhaFuncionario(QWidget* owner, const Definicao& d)
     : TF_DetailGrid2(owner, d.nomeJanela), def_(d) {}
 
+QGridLayout* TJanelaLinhaFuncionario::CriaCampo(const char* legenda, const char* edit, const char* campo,
+                                                const char* botao, const char* rotulo) {
+    auto* g = new QGridLayout();
+    ClientLayout->addLayout(g);
+    ClientLayout->addStretch(1);
+    auto* rot = ui::component<ui::TLabel>(ClientArea, "Label1");
+    rot->setText(QString::fromUtf8(legenda));
+    codigo_ = ui::component<ui::TDBEdit>(ClientArea, edit);
+    codigo_->setDataSource(fonte_);
+    codigo_->setDataField(campo);
+    pesquisa_ = ui::component<ui::TSpeedButton>(ClientArea, botao);
+    pesquisa_->setText(QStringLiteral("..."));
+    rotulo_ = ui::component<ui::TLabel>(ClientArea, rotulo);
+    g->addWidget(rot, 0, 0);
+    g->addWidget(codigo_, 0, 1);
+    g->addWidget(pesquisa_, 0, 2);
+    g->addWidget(rotulo_, 0, 3);
+    g->setColumnStretch(3, 1);
+    return g;
+}
+
 void TJanelaLinhaFuncionario::Monta() {
     query_->CachedUpdates = true;
     query_->OnUpdateError = [this](db::Dataset&, const db::OraError& e, db::UpdateKind, db::UpdateAction& a) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include <QGridLayout>
+
 #include "framework/C_DetailGrid2.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
@@ -42,6 +44,10 @@ protected:
     ui::TDBEdit* codigo_ = nullptr;
     ui::TSpeedButton* pesquisa_ = nullptr;
     ui::TLabel* rotulo_ = nullptr;
+    // The code row (caption, edit bound to `campo` of `fonte_`, search button, label) laid out in
+    // the window's grid, which is returned for further rows.
+    QGridLayout* CriaCampo(const char* legenda, const char* edit, const char* campo, const char* botao,
+                           const char* rotulo);
     // Wires the save, the closing question, the label and the "&Grava" state.
     void Monta();
     bool GravaLinha();

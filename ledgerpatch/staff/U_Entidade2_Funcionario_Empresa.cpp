@@ -1,8 +1,6 @@
 // The allowed-company window of the employee.
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Empresa.h"
 
-#include <QGridLayout>
-
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
@@ -33,28 +31,13 @@ TF_Entidade2_Funcionario_Empresa::TF_Entidade2_Funcionario_Empresa(QWidget* owne
     dsEmpresa->AutoEdit = false;
     MainTable = &qryEmpresa;
 
-    auto* g = new QGridLayout();
-    ClientLayout->addLayout(g);
-    ClientLayout->addStretch(1);
-    auto* rot = ui::component<ui::TLabel>(ClientArea, "Label1");
-    rot->setText(QStringLiteral("Empresa"));
-    dbeEmpresa = ui::component<ui::TDBEdit>(ClientArea, "dbeEmpresa");
-    dbeEmpresa->setDataSource(dsEmpresa);
-    dbeEmpresa->setDataField("CODIGO_EMPRESA");
-    sbPesquisaEmpresa = ui::component<ui::TSpeedButton>(ClientArea, "sbPesquisaEmpresa");
-    sbPesquisaEmpresa->setText(QStringLiteral("..."));
-    sbPesquisaEmpresa->OnClick = [this] { sbPesquisaEmpresaClick(); };
-    lbEmpresa = ui::component<ui::TLabel>(ClientArea, "lbEmpresa");
-    g->addWidget(rot, 0, 0);
-    g->addWidget(dbeEmpresa, 0, 1);
-    g->addWidget(sbPesquisaEmpresa, 0, 2);
-    g->addWidget(lbEmpresa, 0, 3);
-    g->setColumnStretch(3, 1);
     query_ = &qryEmpresa;
     fonte_ = dsEmpresa;
-    codigo_ = dbeEmpresa;
-    pesquisa_ = sbPesquisaEmpresa;
-    rotulo_ = lbEmpresa;
+    CriaCampo("Empresa", "dbeEmpresa", "CODIGO_EMPRESA", "sbPesquisaEmpresa", "lbEmpresa");
+    dbeEmpresa = codigo_;
+    sbPesquisaEmpresa = pesquisa_;
+    lbEmpresa = rotulo_;
+    sbPesquisaEmpresa->OnClick = [this] { sbPesquisaEmpresaClick(); };
     Monta();
     AoGravar = [this](double chave) {
         if (Entidade == "Funcionario" && F_Entidade2_Funcionario) F_Entidade2_Funcionario->AtualizaGridEmpresa(chave);

@@ -1,8 +1,6 @@
 // The subordinate window of the employee.
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Subordinado.h"
 
-#include <QGridLayout>
-
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
@@ -37,36 +35,22 @@ TF_Entidade2_Funcionario_Subordinado::TF_Entidade2_Funcionario_Subordinado(QWidg
     dsSubordinado = new ui::TDataSource("dsSubordinado", this, &qrySubordinado);
     MainTable = &qrySubordinado;
 
-    auto* g = new QGridLayout();
-    ClientLayout->addLayout(g);
-    ClientLayout->addStretch(1);
-    auto* rot = ui::component<ui::TLabel>(ClientArea, "Label1");
-    rot->setText(QStringLiteral("Subordinado"));
-    dbeSubordinado = ui::component<ui::TDBEdit>(ClientArea, "dbeSubordinado");
-    dbeSubordinado->setDataSource(dsSubordinado);
-    dbeSubordinado->setDataField("CODIGO_SUBORDINADO");
+    query_ = &qrySubordinado;
+    fonte_ = dsSubordinado;
+    QGridLayout* g = CriaCampo("Subordinado", "dbeSubordinado", "CODIGO_SUBORDINADO", "sbPesquisaFuncionario",
+                               "lbSubordinado");
+    dbeSubordinado = codigo_;
+    sbPesquisaFuncionario = pesquisa_;
+    lbSubordinado = rotulo_;
     dbeSubordinado->setMaxLength(10);
-    sbPesquisaFuncionario = ui::component<ui::TSpeedButton>(ClientArea, "sbPesquisaFuncionario");
-    sbPesquisaFuncionario->setText(QStringLiteral("..."));
     sbPesquisaFuncionario->OnClick = [this] { sbPesquisaFuncionarioClick(); };
-    lbSubordinado = ui::component<ui::TLabel>(ClientArea, "lbSubordinado");
     DBCheckBox1 = ui::component<ui::TDBCheckBox>(ClientArea, "DBCheckBox1");
     DBCheckBox1->setText(QStringLiteral("Aprovação Financeiro"));
     DBCheckBox1->ValueChecked = "1";
     DBCheckBox1->ValueUnchecked = "0";
     DBCheckBox1->setDataSource(dsSubordinado);
     DBCheckBox1->setDataField("APROVACAO_TITULO");
-    g->addWidget(rot, 0, 0);
-    g->addWidget(dbeSubordinado, 0, 1);
-    g->addWidget(sbPesquisaFuncionario, 0, 2);
-    g->addWidget(lbSubordinado, 0, 3);
     g->addWidget(DBCheckBox1, 1, 1, 1, 3);
-    g->setColumnStretch(3, 1);
-    query_ = &qrySubordinado;
-    fonte_ = dsSubordinado;
-    codigo_ = dbeSubordinado;
-    pesquisa_ = sbPesquisaFuncionario;
-    rotulo_ = lbSubordinado;
     Monta();
     AoGravar = [](double chave) {
         if (F_Entidade2_Funcionario) F_Entidade2_Funcionario->AtualizaGridSubordinados(chave);
