@@ -6,6 +6,7 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "framework/U_MERIX.h"
+#include "platform/db/OraError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -44,4 +45,28 @@ void staff::EscondeNovo(fw::TDetalheBase& janela) {
         if (janela.ToolBar1->widgetForAction(a) == janela.B_Novo) a->setVisible(false);
     janela.B_Novo->setFixedWidth(0);
     janela.Novo1->setVisible(false);
+}
+
+void staff::GravaLinhaNova(db::Query& q, const char* sequencia, const char* campo) {
+    if (q.State() == db::dsBrowse) q.Edit();
+    q.FieldByName(campo).AsFloat(U_MERIX::ProximoSequencial(sequencia));
+    AplicaLinha(q);
+}
+
+
+void staff::AplicaLinha(db::Query& q) {
+    try {
+        q.ApplyUpdates();
+    } catch (...) {
+        if (q.State() == db::dsBrowse) q.Edit();
+        throw;
+    }
+    q.CommitUpdates();
+}
+
+void staff::MensagemRestricao(const db::OraError& e, const char* restricao, const char* texto, db::UpdateAction& acao) {
+    const std::string msg = e.what();
+    ui::Messages::MessageBox(msg.find(restricao) != std::string::npos ? std::string(texto) : msg, "Mensagem",
+                             ui::MB_OK | ui::MB_ICONWARNING);
+    acao = db::uaAbort;
 }

@@ -3,8 +3,15 @@
 // the hidden "&Novo".
 #include <functional>
 
+#include <string>
+
 #include "platform/db/Value.h"
 
+namespace db {
+class Query;
+class OraError;
+enum class UpdateAction;
+}  // namespace db
 namespace fw {
 class TDetalheBase;
 }
@@ -19,5 +26,16 @@ void GravaRelacaoTipo(const db::Value& entidade, double tipo);
 void PerguntaAoFechar(bool& podeFechar, fw::TDetalheBase& janela, const std::function<void()>& grava);
 // The kind windows offer no "&Novo": its button and menu item go.
 void EscondeNovo(fw::TDetalheBase& janela);
+
+// The cached rows of one of the employee's list windows written: a pending edit posted, the rows
+// applied and committed; a failed apply leaves the row in edit and its error goes on.
+void AplicaLinha(db::Query& q);
+// The save of a row that one of the employee's list windows inserted: a fresh number from
+// `sequencia` into `campo` (every save draws one), the cached row applied and committed; a failed
+// apply leaves the row in edit and its error goes on. The caller's transaction, if any, stays open.
+void GravaLinhaNova(db::Query& q, const char* sequencia, const char* campo);
+// A refused apply of those windows: `texto` when the database names `restricao`, else its own
+// message; then the apply ends without a further message.
+void MensagemRestricao(const db::OraError& e, const char* restricao, const char* texto, db::UpdateAction& acao);
 
 }  // namespace staff

@@ -388,6 +388,7 @@ void TF_Entidade2_Funcionario::CriaControles() {
     B_Retornar->OnClick = [this] { B_RetornarClick(); };
     CriaDemissao();
     CriaObjetosCusto();
+    CriaListas();
     CriaDireitos();
     PageControl1->OnChanging = [this](bool&) {
         qryParametroFolha.Close();
@@ -410,6 +411,7 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
     qryFuncionario.Open();
     AbreRegistroDemissoes();
     AbreObjetosCusto();
+    AbreListas();
 }
 
 void TF_Entidade2_Funcionario::MostraRetornar(bool mostra) {
@@ -465,6 +467,7 @@ void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa) {
     dbeCodigo->setEnabled(false);
     SpeedButton1->setEnabled(Q_RegistroDemissoes.Active() && !Q_RegistroDemissoes.IsEmpty());
     cxGrid1->ReadOnly = !ativa;
+    if (ativa) HabilitaExclusoes();
 }
 
 void TF_Entidade2_Funcionario::HabilitaPorEntidade(bool desabilitaGrava) {

@@ -100,6 +100,30 @@ public:
     enum class Selecao { Todos, Nenhum, Inverte };
     void SelecionaObjetosCusto(Selecao s);
 
+    // --- allowed companies and subordinates (U_Entidade2_Funcionario_Listas.cpp)
+    db::Query qryFuncEmpresa, qryFuncSubordinado;
+    ui::TDataSource *dsFuncEmpresa, *dsFuncSubordinado;
+    ui::DBGrid *grdFuncEmpresa, *grdFuncSubordinado;
+    ui::TSpeedButton *sbAddEmpresa, *sbExcEmpresa, *sbAddSubordinado, *sbExcSubordinado;
+    void CriaListas();
+    void AbreListas();
+    // Called by the list windows after a save: the list re-read, on the saved row or else the last.
+    void AtualizaGridEmpresa(double sequencial);
+    void AtualizaGridSubordinados(double sequencial);
+    void sbAddEmpresaClick();
+    void sbExcEmpresaClick();
+    void sbAddSubordinadoClick();
+    void sbExcSubordinadoClick();
+    // Dependants, on the payroll page.
+    db::Query qryFuncDependente;
+    ui::TDataSource* dsFuncDependente;
+    ui::DBGrid* grdFuncDependente;
+    ui::TSpeedButton *SpeedButton21, *SpeedButton23, *SpeedButton22;  // add, modify, remove
+    void AtualizaGridDependente(double id);
+    void SpeedButton21Click();
+    void SpeedButton23Click();
+    void SpeedButton22Click();
+
     // --- rights page (U_Entidade2_Funcionario_Direitos.cpp)
     std::map<std::string, ui::TDBCheckBox*> MarcasDireitos;  // by column; VERIFICA_ESTOQUE has a second box
     ui::TDBCheckBox* VerificaEstoque2 = nullptr;
@@ -145,6 +169,9 @@ private:
     bool selecionando_ = false;
     bool marcadoAntes_ = false;  // the select-all buttons write links without saving the record  // a register entry is shown; B_Retornar goes back
     void MostraRetornar(bool mostra);
+    // The record saved when it has pending work, so a list row gets its code; false when refused.
+    bool GravaAntesDaLista();
+    void HabilitaExclusoes();
     void IncluiObjetoCustoFuncionario(double funcionario, double objeto);
     void RemoveObjetoCustoFuncionario(double funcionario, double objeto);
 };

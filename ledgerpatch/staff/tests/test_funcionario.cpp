@@ -541,3 +541,251 @@ TEST_F(Funcionario, TickingACostObjectOnANewEmploymentSavesItFirst) {
 }
 
 }  // namespace
+
+#include "ledgerpatch/staff/U_Entidade2_Funcionario_Empresa.h"
+#include "ledgerpatch/staff/U_Entidade2_Funcionario_Subordinado.h"
+
+namespace {
+
+std::vector<std::string> textos() {
+    std::vector<std::string> t;
+    for (const ui::ShownMessage& m : ui::Messages::log()) t.push_back(m.text);
+    return t;
+}
+
+TEST_F(Funcionario, AllowedCompaniesAreAddedThroughTheirWindowAndARepeatedOneIsRefused) {
+    Janela j(1007);
+    db::Query& lista = j.w->qryFuncEmpresa;
+    ASSERT_EQ(lista.RecordCount(), 1);  // company 6
+    EXPECT_TRUE(j.w->sbExcEmpresa->isEnabled());
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto empresasVistasPorOutra = [&] {
+        auto q = outra->execute("SELECT COUNT(*) FROM MERIX_RH.FUNCIONARIO_EMPRESA WHERE CODIGO_FUNCIONARIO = 200");
+        return q->next() ? q->value(0).asString() : std::string();
+    };
+    ui::Messages::clearLog();
+    bool abriu = false;
+    modal::Watch w([&](QWidget* janela) {
+        auto* e = qobject_cast<TF_Entidade2_Funcionario_Empresa*>(janela);
+        ASSERT_NE(e, nullptr);
+        abriu = true;
+        EXPECT_EQ(e->Caption().toStdString(), "Detalhes Empresa");
+        EXPECT_EQ(e->qryEmpresa.State(), db::dsInsert);
+        EXPECT_TRUE(e->B_Grava->isEnabled());
+        e->qryEmpresa.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+        EXPECT_FALSE(e->lbEmpresa->text().isEmpty());  // the company's name follows the code
+        // "&Novo" saves the row (the list moves to it) and starts another.
+        e->B_Novo->Click();
+        EXPECT_EQ(lista.RecordCount(), 2);
+        EXPECT_EQ(lista.FieldByName("CODIGO_EMPRESA").AsInteger(), 1);
+        EXPECT_EQ(empresasVistasPorOutra(), "2");
+        EXPECT_EQ(e->qryEmpresa.State(), db::dsInsert);
+        EXPECT_TRUE(e->lbEmpresa->text().isEmpty());
+        // The same company again: the database refuses it, the row stays in edit and the window open.
+        e->qryEmpresa.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+        e->B_Grava->Click();
+        EXPECT_EQ(ultimaMensagem(), "Esta empresa já está cadastrada.");
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(e->qryEmpresa.State(), db::dsEdit);
+        // Leaving with the refused row: Cancel keeps it, No drops it.
+        ui::Messages::answer(ui::IDCANCEL);
+        e->B_Sair->Click();
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(e->qryEmpresa.FieldByName("CODIGO_EMPRESA").AsInteger(), 1);
+        ui::Messages::answer(ui::IDNO);
+        e->B_Sair->Click();
+    });
+    j.w->sbAddEmpresa->Click();
+    ASSERT_TRUE(abriu);
+    EXPECT_EQ(F_Entidade2_Funcionario_Empresa, nullptr);
+    EXPECT_EQ(empresasVistasPorOutra(), "2");
+    EXPECT_EQ(textos(), (std::vector<std::string>{"Esta empresa já está cadastrada.", "Deseja gravar os dados?",
+                                                  "Deseja gravar os dados?"}));
+
+    // Removing asks by the company's name; No keeps it, Yes deletes it and the list follows.
+    lista.First();
+    const std::string nome = QString::fromStdString(lista.FieldByName("RAZAO_SOCIAL").AsString()).trimmed().toStdString();
+    ui::Messages::answer(ui::IDNO);
+    j.w->sbExcEmpresa->Click();
+    EXPECT_EQ(ultimaMensagem(), "Deseja excluir esta linha (" + nome + ")?");
+    EXPECT_EQ(lista.RecordCount(), 2);
+    ui::Messages::answer(ui::IDYES);
+    j.w->sbExcEmpresa->Click();
+    EXPECT_EQ(lista.RecordCount(), 1);
+    EXPECT_EQ(empresasVistasPorOutra(), "1");
+}
+
+TEST_F(Funcionario, AddingARowToAListNeedsACompanyAndSavesTheNewEmploymentFirst) {
+    Janela j(1006);
+    ASSERT_TRUE(j.w->qryFuncionario.IsEmpty());
+    ui::Messages::clearLog();
+    modal::Watch nenhuma([&](QWidget*) { ADD_FAILURE() << "no window opens without a company"; });
+    j.w->PageControl1->setActivePage(j.w->tsEmpresaPermitida);
+    j.w->sbAddEmpresa->Click();
+    nenhuma.stop();
+    ASSERT_EQ(ui::Messages::log().size(), 1u);
+    EXPECT_EQ(ui::Messages::log().back().text, "Preencha o campo código da empresa.");
+    EXPECT_EQ(ui::Messages::log().back().caption, "Campo não preenchido!");
+    EXPECT_EQ(j.w->PageControl1->ActivePage(), j.w->tsGeral);
+
+    // With a company the employment is written before the subordinate window opens on its code.
+    j.f("CODIGO_EMPRESA").AsInteger(1);
+    int codigo = 0;
+    modal::Watch w([&](QWidget* janela) {
+        auto* s = qobject_cast<TF_Entidade2_Funcionario_Subordinado*>(janela);
+        ASSERT_NE(s, nullptr);
+        codigo = s->CodigoFuncionarioAtual;
+        // Closing at once still asks: the new row is pending.
+        ui::Messages::answer(ui::IDNO);
+        s->B_Sair->Click();
+    });
+    j.w->sbAddSubordinado->Click();
+    EXPECT_EQ(codigo, 1006);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = 1006"), "1");
+    EXPECT_EQ(ultimaMensagem(), "Deseja gravar os dados?");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_RH.FUNCIONARIO_SUBORDINADO WHERE CODIGO_FUNCIONARIO = 1006"), "0");
+}
+
+TEST_F(Funcionario, SubordinatesAreNamedOnlyInTheCurrentCompanyAndRepeatsAreRefused) {
+    // Employee 210 works for company 6, not the connection's company 1.
+    Janela j(1007);
+    db::Query& lista = j.w->qryFuncSubordinado;
+    ASSERT_EQ(lista.RecordCount(), 1);
+    EXPECT_EQ(lista.FieldByName("NOME").AsString(), "Bruno Carvalho");
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    modal::Watch w([&](QWidget* janela) {
+        auto* s = qobject_cast<TF_Entidade2_Funcionario_Subordinado*>(janela);
+        ASSERT_NE(s, nullptr);
+        db::Query& q = s->qrySubordinado;
+        EXPECT_EQ(q.FieldByName("APROVACAO_TITULO").AsInteger(), 0);
+        q.FieldByName("CODIGO_SUBORDINADO").AsInteger(210);
+        EXPECT_TRUE(s->lbSubordinado->text().isEmpty());
+        q.FieldByName("CODIGO_SUBORDINADO").AsInteger(1);
+        EXPECT_EQ(s->lbSubordinado->text().toStdString(), "Ana Paula Schneider");
+        q.FieldByName("APROVACAO_TITULO").AsInteger(1);
+        s->B_Novo->Click();
+        EXPECT_EQ(lista.FieldByName("CODIGO_SUBORDINADO").AsInteger(), 1);
+        q.FieldByName("CODIGO_SUBORDINADO").AsInteger(2);
+        s->B_Grava->Click();
+        EXPECT_EQ(ultimaMensagem(), "Este subordinado já está cadastrado.");
+        EXPECT_TRUE(s->isVisible());
+        ui::Messages::answer(ui::IDNO);
+        s->B_Sair->Click();
+    });
+    j.w->sbAddSubordinado->Click();
+    auto q = outra->execute("SELECT APROVACAO_TITULO FROM MERIX_RH.FUNCIONARIO_SUBORDINADO "
+                          "WHERE CODIGO_FUNCIONARIO = 200 AND CODIGO_SUBORDINADO = 1");
+    ASSERT_TRUE(q->next());
+    EXPECT_EQ(q->value(0).asString(), "1");
+    EXPECT_EQ(lista.RecordCount(), 2);
+    EXPECT_TRUE(j.w->sbExcSubordinado->isEnabled());
+}
+
+TEST_F(Funcionario, SubordinatesOfAnInactiveEntityCannotBeRemoved) {
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1007");
+    Janela j(1007);
+    ASSERT_EQ(j.w->qryFuncSubordinado.RecordCount(), 1);
+    j.w->qryFuncSubordinado.First();  // the list moving re-runs the rule
+    EXPECT_FALSE(j.w->sbExcSubordinado->isEnabled());
+    j.w->sbExcSubordinado->Click();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_RH.FUNCIONARIO_SUBORDINADO WHERE CODIGO_FUNCIONARIO = 200"), "1");
+}
+
+}  // namespace
+
+#include "ledgerpatch/staff/U_Entidade2_Funcionario_Dependente.h"
+
+namespace {
+
+TEST_F(Funcionario, ANewDependantStartsAsAChildAndIsSavedWithTheIdsOfItsCodes) {
+    Janela j(1007);
+    db::Query& lista = j.w->qryFuncDependente;
+    ASSERT_EQ(lista.RecordCount(), 1);
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    bool abriu = false;
+    modal::Watch w([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_Funcionario_Dependente*>(janela);
+        ASSERT_NE(d, nullptr);
+        abriu = true;
+        db::Query& q = d->qryFuncDependente;
+        EXPECT_EQ(d->Caption().toStdString(), "Detalhes do Dependente");
+        ASSERT_EQ(q.State(), db::dsInsert);
+        EXPECT_FALSE(q.FieldByName("ID_DEPENDENTE").IsNull());
+        EXPECT_EQ(q.FieldByName("CODIGO_FUNCIONARIO").AsInteger(), 200);
+        EXPECT_EQ(d->cxDBRadioGroup1->ItemIndex(), 0);  // "Filho(a)"
+        EXPECT_EQ(q.FieldByName("SEXO").AsString(), "F");
+        for (ui::TDBCheckBox* c : {d->DBCheckBox1, d->DBCheckBox2, d->DBCheckBox3}) EXPECT_FALSE(c->isChecked());
+        EXPECT_TRUE(d->cxDBDateEdit1->isEnabled());
+        // Any other relationship clears and locks the child's dates; a child again unlocks them empty.
+        q.FieldByName("DATA_FREQUENCIA_ESCOLAR").AsString("01/02/2025");
+        d->cxDBRadioGroup1->button(3)->click();
+        EXPECT_EQ(q.FieldByName("GRAU_PARENTESCO").AsString(), "4");
+        EXPECT_TRUE(q.FieldByName("DATA_FREQUENCIA_ESCOLAR").IsNull());
+        EXPECT_FALSE(d->cxDBDateEdit1->isEnabled());
+        EXPECT_FALSE(d->cxDBDateEdit2->isEnabled());
+        d->cxDBRadioGroup1->button(0)->click();
+        EXPECT_TRUE(d->cxDBDateEdit1->isEnabled());
+        EXPECT_TRUE(q.FieldByName("DATA_FREQUENCIA_ESCOLAR").IsNull());
+
+        q.FieldByName("NOME").AsString("LUCAS ALVES");
+        q.FieldByName("CODIGO_ESTADO_CIVIL").AsInteger(2);
+        d->DBEdit5Exit();
+        EXPECT_EQ(d->DBText1->text().toStdString(), "CASADO");
+        q.FieldByName("CODIGO_NACIONALIDADE").AsInteger(10);
+        d->DBEdit35Exit();
+        d->DBEdit7->setText(QStringLiteral("RS"));
+        d->DBEdit7Exit();
+        EXPECT_EQ(d->DBText2->text().toStdString(), "RIO GRANDE DO SUL");
+        d->B_Grava->Click();
+    });
+    j.w->SpeedButton21->Click();
+    ASSERT_TRUE(abriu);
+    EXPECT_EQ(F_Entidade2_Funcionario_Dependente, nullptr);
+    // The list stands on the new dependant; the other workstation reads it with the resolved ids.
+    EXPECT_EQ(lista.RecordCount(), 2);
+    EXPECT_EQ(lista.FieldByName("NOME").AsString(), "LUCAS ALVES");
+    auto c = outra->execute("SELECT ID_ESTADO_CIVIL || '/' || ID_NACIONALIDADE || '/' || UF FROM MERIX_RH.DEPENDENTE "
+                            "WHERE NOME = 'LUCAS ALVES' AND CODIGO_FUNCIONARIO = 200");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).asString(), "2/1/RS");
+}
+
+TEST_F(Funcionario, ADependantIsChangedInPlaceAndARefusedSaveKeepsTheWindowOpen) {
+    Janela j(1007);
+    const int id = j.w->qryFuncDependente.FieldByName("ID_DEPENDENTE").AsInteger();
+    std::string erro;
+    modal::Watch w([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_Funcionario_Dependente*>(janela);
+        ASSERT_NE(d, nullptr);
+        db::Query& q = d->qryFuncDependente;
+        ASSERT_EQ(q.State(), db::dsEdit);
+        EXPECT_EQ(q.FieldByName("NOME").AsString(), "JULIA ALVES");
+        EXPECT_EQ(d->DBText19->text().toStdString(), "BRASILEIRA");
+        EXPECT_TRUE(d->cxDBDateEdit1->isEnabled());  // a child
+        q.FieldByName("DEPENDE_PLANO_SAUDE").AsInteger(1);
+        // A nationality code that names nothing leaves its id empty: the database refuses it.
+        q.FieldByName("CODIGO_NACIONALIDADE").AsInteger(99);
+        fechaErro(erro);
+        d->B_Grava->Click();
+        EXPECT_FALSE(erro.empty());
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(q.State(), db::dsEdit);
+        q.FieldByName("CODIGO_NACIONALIDADE").AsInteger(10);
+        d->B_Grava->Click();
+    });
+    j.w->SpeedButton23->Click();
+    EXPECT_EQ(valor("SELECT DEPENDE_PLANO_SAUDE || '/' || ID_NACIONALIDADE FROM MERIX_RH.DEPENDENTE WHERE ID_DEPENDENTE = " +
+                    std::to_string(id)),
+              "1/1");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = 200"), "1");
+
+    // A dependant the window cannot read (here another employee's) starts as a new one.
+    auto* d = new TF_Entidade2_Funcionario_Dependente(j.w);
+    d->PreparaDetalheAltera(1, id, -1, true);
+    EXPECT_EQ(d->qryFuncDependente.State(), db::dsInsert);
+    EXPECT_EQ(d->qryFuncDependente.FieldByName("CODIGO_FUNCIONARIO").AsInteger(), 1);
+    d->qryFuncDependente.Cancel();
+    d->Free();
+}
+
+}  // namespace
