@@ -277,13 +277,18 @@ void PreparaCertificadoNotaAvulsa(TF_Rel_Nota_Avulsa_Certificado_Inspecao& janel
         q.Close();
         q.ParamByName("CODIGO_EMPRESA").AsFloat(empresaNota);
         q.Open();
+        bool informaSif = false;
         if (!q.Eof()) {
             janela.edSerie->setText(q.FieldByName("SERIE").AsString());
             janela.edGrau1->setText(q.FieldByName("GRAUS").AsString());
             janela.edVias->setValue(q.FieldByName("VIAS").AsFloat());
+            informaSif = !q.FieldByName("INFORMAR_NUMERO_SIF").IsNull() && q.FieldByName("INFORMAR_NUMERO_SIF").AsInteger() == 1;
         }
         q.Close();
+        // The inspection number is typed only for a company that asks for it.
         janela.EdtSif->setText(std::string());
+        janela.EdtSif->setEnabled(informaSif);
+        if (auto* rotulo = janela.findChild<QWidget*>("lblEdtSif")) rotulo->setEnabled(informaSif);
     }
 
     db::ParamList pe;
