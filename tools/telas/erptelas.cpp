@@ -61,8 +61,10 @@ const Passo kPassos[] = {
     {"TF_DigitacaoPedido", "enter", "Word_Search", "", ""},
     {"TF_DigitacaoPedidoDetalhe", "click", "B_Adiciona", "", "Novo"},
     // Supplier, carrier, client, agent and employee windows add their rows here.
-    // The host's stand-alone certificate: its item dialog.
+    // The host's stand-alone certificate: the consignee search, its item dialog and the product search.
+    {"TF_CertificadoInspecaoAvulsa", "click", "B_PesquisaCliente", "", "Clientes"},
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},
+    {"TF_CertificadoInspecaoAvulsaProduto", "click", "B_PesquisaProduto", "", "Produtos"},
 };
 
 // The host's own print windows, each opened from a menu entry of the main window in the company of
