@@ -1,5 +1,6 @@
 #include "host/print/U_CertificadoInspecao.h"
 #include "host/print/ListaChaves.h"
+#include "host/print/ParametrosImpressao.h"
 
 #include <QDate>
 #include <QFont>
@@ -298,16 +299,11 @@ long long TF_CertificadoInspecao::EmpresaEscolhida() const {
 
 void TF_CertificadoInspecao::AplicaParametrosImpressao(long long empresa) {
     empresaParametros_ = empresa;
-    db::Query& q = Q_Paramentros_Impressao;
-    q.Close();
-    q.ParamByName("CODIGO_EMPRESA").AsVariant(db::Value(empresa));
-    q.Open();
-    if (!q.Eof()) {
-        edSerie->setText(q.FieldByName("SERIE").AsString());
-        edGrau1->setText(q.FieldByName("GRAUS").AsString());
-        edVias->setValue(q.FieldByName("VIAS").AsFloat());
-    }
-    q.Close();
+    host::ParametrosImpressao p;
+    if (!host::LeParametrosImpressao(Q_Paramentros_Impressao, empresa, p)) return;
+    edSerie->setText(p.serie);
+    edGrau1->setText(p.graus);
+    edVias->setValue(p.vias);
 }
 
 void TF_CertificadoInspecao::AbreRomaneios(long long empresa) {

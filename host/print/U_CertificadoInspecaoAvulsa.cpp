@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "host/print/PesquisaHost.h"
+#include "host/print/ParametrosImpressao.h"
 #include "host/print/U_CertificadoInspecaoAvulsaProduto.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -167,9 +168,8 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(std::shared_ptr<db::C
     Q_Cliente.SQL.setText(
         "SELECT C.RAZAO_SOCIAL, C.CIDADE, C.UF FROM MERIX_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :codigo_cliente");
     Q_Parametro_Impressao.SQL.setText(
-        "SELECT NVL(SERIE_CERTIFICADO, 1) SERIE_CERTIFICADO, NVL(GRAUS_CERTIFICADO, 0) GRAUS_CERTIFICADO,\n"
-        "       NVL(VIAS_CERTIFICADO, 3) VIAS_CERTIFICADO\n"
-        "  FROM MERIX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa");
+        "SELECT NVL(SERIE_CERTIFICADO, 1) SERIE, NVL(GRAUS_CERTIFICADO, 0) GRAUS, NVL(VIAS_CERTIFICADO, 3) VIAS\n"
+        "  FROM MERIX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
     DoCreate();
 }
 
@@ -220,17 +220,12 @@ void TF_CertificadoInspecaoAvulsa::PesquisaCliente() {
 }
 
 void TF_CertificadoInspecaoAvulsa::AplicaParametrosImpressao(long long empresa) {
-    db::Query& q = Q_Parametro_Impressao;
-    q.Close();
-    q.ParamByName("codigo_empresa").AsVariant(db::Value(empresa));
-    q.Open();
-    if (!q.Eof()) {
-        Edit9->setText(q.FieldByName("SERIE_CERTIFICADO").AsString());
-        Edit10->setText(q.FieldByName("GRAUS_CERTIFICADO").AsString());
-        // Copies as the form prints them, in two digits.
-        Edit7->setText(QString("%1").arg(q.FieldByName("VIAS_CERTIFICADO").AsInteger(), 2, 10, QChar('0')).toStdString());
-    }
-    q.Close();
+    host::ParametrosImpressao p;
+    if (!host::LeParametrosImpressao(Q_Parametro_Impressao, empresa, p)) return;
+    Edit9->setText(p.serie);
+    Edit10->setText(p.graus);
+    // Copies as the form prints them, in two digits.
+    Edit7->setText(QString("%1").arg(p.vias, 2, 10, QChar('0')).toStdString());
 }
 
 void TF_CertificadoInspecaoAvulsa::AtualizaItens() {
