@@ -166,6 +166,9 @@ TEST_F(CertificateWindowsTest, ConsigneeBySearchOrByCode) {
     host::Host& h = start(648);
     TF_CertificadoInspecaoAvulsa j(h.connection());
     j.Show();
+    QApplication::processEvents();
+    EXPECT_TRUE(j.B_PesquisaCliente->isVisible());
+    EXPECT_GT(j.B_PesquisaCliente->width(), 10);
     std::string vistos;
     respondePesquisa("BOA CARNE", 0, &vistos);
     j.B_PesquisaCliente->click();
