@@ -173,6 +173,22 @@ const std::vector<Formulario> kFormularios = {
     {"ledgerpatch", "ex_impressao_nota_saida_quenvar_continuo", {4, 5}},
     {"ledgerpatch", "ex_impressao_nota_saida_parvone", {4, 5}},
     {"ledgerpatch", "ex_impressao_nota_saida_quenvar_calvimor", {4, 5}},
+    // The Quenvar return forms hand companies 4 and 5 to the Soltari and Drenvik return forms
+    // (the continuous one every company but 4 to Drenvik), the Dastrel one company 6 to its
+    // chemicals form.
+    {"ledgerpatch", "ex_impressao_nota_devolucao_quenvar", {4, 5}},
+    {"ledgerpatch", "ex_impressao_nota_devolucao_quenvar_continuo", {4}},
+    {"ledgerpatch", "ex_impressao_nota_devolucao_quenvar_parvone", {4, 5}},
+    {"ledgerpatch", "ex_impressao_nota_devolucao_quenvar_calvimor", {4, 5}},
+    // The stand-alone Quenvar forms hand the same companies to the plants' stand-alone forms; the
+    // Trelbom, Vunda and Kalvoto forms hand company 3 to the Tavrex form.
+    {"ledgerpatch", "ex_impressao_nota_avulsa_quenvar", {4, 5}},
+    {"ledgerpatch", "ex_impressao_nota_avulsa_quenvar_continuo", {4, 5}},
+    {"ledgerpatch", "ex_impressao_nota_avulsa_quenvar_parvone", {4, 5}},
+    {"ledgerpatch", "ex_impressao_nota_avulsa_quenvar_calvimor", {4, 5}},
+    {"ledgerpatch", "ex_impressao_nota_avulsa_trelbom", {3}},
+    {"ledgerpatch", "ex_ImpressaoNotaAvulsaVunda", {3}},
+    {"ledgerpatch", "ex_impressao_nota_avulsa_kalvoto", {3}},
 };
 // clang-format on
 
@@ -198,16 +214,18 @@ bool FormularioDaEmpresa(const std::string& library, const std::string& exportNa
         return std::any_of(nomes.begin(), nomes.end(), [&](const std::string& n) {
             return n == exportName || n == library + ":" + exportName;
         });
-    for (const Formulario& f : kFormularios)
-        if (library == f.library && exportName == f.exportName)
-            return std::find(f.empresas.begin(), f.empresas.end(), empresa) != f.empresas.end();
-    return false;
+    const std::vector<long long> empresas = EmpresasDoFormulario(library, exportName);
+    return std::find(empresas.begin(), empresas.end(), empresa) != empresas.end();
 }
 
 std::vector<long long> EmpresasDoFormulario(const std::string& library, const std::string& exportName) {
+    // A layout's own company and the companies it hands over to another layout are rows of
+    // their own.
     std::vector<long long> empresas;
     for (const Formulario& f : kFormularios)
-        if (library == f.library && exportName == f.exportName) empresas = f.empresas;
+        if (library == f.library && exportName == f.exportName)
+            for (long long e : f.empresas)
+                if (std::find(empresas.begin(), empresas.end(), e) == empresas.end()) empresas.push_back(e);
     return empresas;
 }
 

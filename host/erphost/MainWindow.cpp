@@ -321,6 +321,7 @@ void MainWindow::AbreCertificadoAvulso(LoadedLibrary& lib, const MenuEntry& e) {
     if (!fn) throw std::runtime_error(e.library + " não tem a impressão " + e.exportName);
     TF_CertificadoInspecaoAvulsa janela(host_.connection(), this);
     janela.setCaption(QString::fromStdString("Certificado Inspeção Avulsa - " + e.caption));
+    janela.AplicaParametrosImpressao(host_.company());
     // The session's own items: none typed yet.
     host_.connection()->exec("DELETE FROM MERIX_VEN.TEMP_CERTIFICADO_AVULSA");
     janela.AtualizaItens();

@@ -649,6 +649,9 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
     db::Connection& conn = *h.connection();
     TF_CertificadoInspecao janela(h.connection());
     if (tipo) janela.VuzuzeRadioGroup1->setItemIndex(tipo->documento);
+    // The orders' company gives its print parameters, as the window does when it is chosen.
+    long long ordersCompany = 0;
+    if (host::ProblemaDosPedidos(conn, *keys, &ordersCompany).empty()) janela.AplicaParametrosImpressao(ordersCompany);
     if (!certificate::applySettings(janela, *sets, error)) return fail(error, 2);
     if (auto problem = certificate::checkOrders(conn, *keys); !problem.empty()) return fail(problem, 2);
     const char kind = janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
@@ -987,6 +990,7 @@ int runStandAloneCertificatePrint(host::Host& h, const std::string& libName, con
     if (!fn) return fail(libName + " has no print export " + exportName, 2);
 
     TF_CertificadoInspecaoAvulsa janela(h.connection());
+    janela.AplicaParametrosImpressao(h.company());
     certificate::applyStandAloneSettings(janela, *sets);
     // Unknown product codes are refused before anything prints.
     try {

@@ -1,5 +1,6 @@
 #include "host/print/U_CertificadoInspecao.h"
 #include "host/print/ListaChaves.h"
+#include "host/print/ParametrosImpressao.h"
 
 #include <QDate>
 #include <QFont>
@@ -235,6 +236,11 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(std::shared_ptr<db::Connection> c
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     edObsGeral->setCharCase(ui::TEditCharCase::ecUpperCase);
     edit_data_emissao->setTipo(TCampoDataHora::Data);
+    Q_Paramentros_Impressao.Name = "Q_Paramentros_Impressao";
+    Q_Paramentros_Impressao.DatabaseObject = &Data_Base;
+    Q_Paramentros_Impressao.SQL.setText(
+        "SELECT NVL(SERIE_CERTIFICADO, 1) SERIE, NVL(GRAUS_CERTIFICADO, 0) GRAUS, NVL(VIAS_CERTIFICADO, 3) VIAS\n"
+        "  FROM MERIX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
     Q_Romaneio.Name = "Q_Romaneio";
     Q_Romaneio.DatabaseObject = &Data_Base;
     // The company's loading lists with orders of the period; an order without an issue date is in
@@ -291,6 +297,15 @@ long long TF_CertificadoInspecao::EmpresaEscolhida() const {
     return v.isNull() ? 0 : v.asInt();
 }
 
+void TF_CertificadoInspecao::AplicaParametrosImpressao(long long empresa) {
+    empresaParametros_ = empresa;
+    host::ParametrosImpressao p;
+    if (!host::LeParametrosImpressao(Q_Paramentros_Impressao, empresa, p)) return;
+    edSerie->setText(p.serie);
+    edGrau1->setText(p.graus);
+    edVias->setValue(p.vias);
+}
+
 void TF_CertificadoInspecao::AbreRomaneios(long long empresa) {
     Q_Empresa.Close();
     Q_Empresa.Open();
@@ -318,6 +333,8 @@ void TF_CertificadoInspecao::AtualizaRomaneios() {
     CB_Romaneio->setItems({});
     const long long empresa = EmpresaEscolhida();
     if (!empresa) return;
+    // Another company: its defaults replace the edits'; another period keeps what was typed.
+    if (empresa != empresaParametros_) AplicaParametrosImpressao(empresa);
     for (TCampoDataHora* d : {VuzuzeDateTimeEdit1, VuzuzeDateTimeEdit2})
         if (!d->TextoValido()) {
             ui::Messages::MessageBox("Período inválido: informe as datas como dd/mm/aaaa.", "Certificado de Inspeção",

@@ -136,6 +136,11 @@ public:
     void AtualizaRomaneios();
     // The company of DBLookupComboBox1 (0: none).
     long long EmpresaEscolhida() const;
+    // The company's print parameters: the defaults of series (edSerie), degrees (edGrau1) and
+    // copies (edVias), given when a company is chosen; a company without parameters keeps what
+    // the edits hold.
+    db::Query Q_Paramentros_Impressao;
+    void AplicaParametrosImpressao(long long empresa);
     // Writes DBMemo1's certificate observation back to the current order when it was changed (a
     // row another workstation changed since it was read is refused with the database's message).
     db::UpdateSQL UpdateSqlPedidos;
@@ -149,6 +154,7 @@ public:
 
 private:
     void MontaComandos();
+    long long empresaParametros_ = 0;  // the company whose parameters the edits got
 };
 
 namespace host {

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "host/print/PesquisaHost.h"
+#include "host/print/ParametrosImpressao.h"
 #include "host/print/U_CertificadoInspecaoAvulsaProduto.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -69,6 +71,7 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(std::shared_ptr<db::C
     B_Altera = tela.B_Altera;
     B_Exclui = tela.B_Exclui;
     B_Imprime = tela.B_Imprime;
+    B_PesquisaCliente = tela.B_PesquisaCliente;
     DBGrid1 = tela.DBGrid1;
     const std::pair<ui::TEdit*, const char*> padroes[] = {
         {Edit1, "ULMERAT"}, {Edit3, "PLACA: "}, {Edit5, "00:00:00"}, {Edit7, "03"}, {Edit9, "1"}, {Edit10, "0"},
@@ -87,10 +90,20 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(std::shared_ptr<db::C
             if (OnImprime) OnImprime();
         }, this);
     });
+    // The consignee: the search button, or a client's code typed in Edit2 and Enter (or leaving
+    // the edit).
+    QObject::connect(B_PesquisaCliente, &QPushButton::clicked, this, [this] {
+        ui::dispatch([this] { PesquisaCliente(); }, this);
+    });
+    QObject::connect(Edit2, &QLineEdit::editingFinished, this, [this] {
+        bool codigo = false;
+        const long long cliente = QString::fromStdString(Edit2->Text()).trimmed().toLongLong(&codigo);
+        if (codigo) ui::dispatch([this, cliente] { EscolheCliente(cliente); }, this);
+    });
     // The items through the item dialog; "Exclui" drops the grid's current one.
     QObject::connect(B_Adiciona, &QPushButton::clicked, this, [this] {
         ui::dispatch([this] {
-            TF_CertificadoInspecaoAvulsaProduto d(this);
+            TF_CertificadoInspecaoAvulsaProduto d(this, Data_Base.connectionPtr());
             if (d.ShowModal() != ui::mrOk) return;
             if (auto item = d.Item()) host::AdicionaItemAvulso(*this, *item);
         }, this);
@@ -100,7 +113,7 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(std::shared_ptr<db::C
             if (!Q_Certificado_Avulsa.Active() || Q_Certificado_Avulsa.IsEmpty()) return;
             const std::string produto = Q_Certificado_Avulsa.FieldByName("SEQUENCIAL_PRODUTO").AsString();
             const auto itens = host::ItensDigitados(*this);
-            TF_CertificadoInspecaoAvulsaProduto d(this);
+            TF_CertificadoInspecaoAvulsaProduto d(this, Data_Base.connectionPtr());
             for (const auto& i : itens)
                 if (std::to_string(i.sequencialProduto) == produto) d.setItem(i);
             if (d.ShowModal() != ui::mrOk) return;
@@ -155,9 +168,8 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(std::shared_ptr<db::C
     Q_Cliente.SQL.setText(
         "SELECT C.RAZAO_SOCIAL, C.CIDADE, C.UF FROM MERIX_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :codigo_cliente");
     Q_Parametro_Impressao.SQL.setText(
-        "SELECT NVL(SERIE_CERTIFICADO, 1) SERIE_CERTIFICADO, NVL(GRAUS_CERTIFICADO, 0) GRAUS_CERTIFICADO,\n"
-        "       NVL(VIAS_CERTIFICADO, 3) VIAS_CERTIFICADO\n"
-        "  FROM MERIX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa");
+        "SELECT NVL(SERIE_CERTIFICADO, 1) SERIE, NVL(GRAUS_CERTIFICADO, 0) GRAUS, NVL(VIAS_CERTIFICADO, 3) VIAS\n"
+        "  FROM MERIX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
     DoCreate();
 }
 
@@ -176,6 +188,44 @@ ui::TEdit* TF_CertificadoInspecaoAvulsa::Edit(const std::string& nome) {
     for (ui::TEdit* e : edits)
         if (e->objectName().toStdString() == nome) return e;
     return nullptr;
+}
+
+bool TF_CertificadoInspecaoAvulsa::EscolheCliente(long long codigo) {
+    Q_Cliente.Close();
+    Q_Cliente.ParamByName("codigo_cliente").AsVariant(db::Value(codigo));
+    Q_Cliente.Open();
+    if (Q_Cliente.Eof()) {
+        Q_Cliente.Close();
+        ui::Messages::MessageBox("Cliente " + std::to_string(codigo) + " não cadastrado.", "Certificado Inspeção Avulsa",
+                                 ui::MB_OK | ui::MB_ICONWARNING);
+        return false;
+    }
+    Edit2->setText(Q_Cliente.FieldByName("RAZAO_SOCIAL").AsString());
+    Edit4->setText(Q_Cliente.FieldByName("CIDADE").AsString() + " - " + Q_Cliente.FieldByName("UF").AsString());
+    Q_Cliente.Close();
+    return true;
+}
+
+void TF_CertificadoInspecaoAvulsa::PesquisaCliente() {
+    // By a part of the name or the start of the code.
+    TF_PesquisaHost pesquisa(Data_Base.connectionPtr(), "Pesquisa de Clientes",
+                             "SELECT C.CODIGO_CLIENTE, C.RAZAO_SOCIAL, C.CIDADE || ' - ' || C.UF CIDADE\n"
+                             "  FROM MERIX_FIN.CLIENTE C\n"
+                             " WHERE UPPER(C.RAZAO_SOCIAL) LIKE '%' || :TEXTO || '%'\n"
+                             "    OR TO_CHAR(C.CODIGO_CLIENTE) LIKE :TEXTO || '%'\n"
+                             " ORDER BY C.RAZAO_SOCIAL",
+                             {{"CODIGO_CLIENTE", "Código"}, {"RAZAO_SOCIAL", "Cliente"}, {"CIDADE", "Cidade"}}, this);
+    const db::Value cliente = pesquisa.Abre();
+    if (!cliente.isNull()) EscolheCliente(cliente.asInt());
+}
+
+void TF_CertificadoInspecaoAvulsa::AplicaParametrosImpressao(long long empresa) {
+    host::ParametrosImpressao p;
+    if (!host::LeParametrosImpressao(Q_Parametro_Impressao, empresa, p)) return;
+    Edit9->setText(p.serie);
+    Edit10->setText(p.graus);
+    // Copies as the form prints them, in two digits.
+    Edit7->setText(QString("%1").arg(p.vias, 2, 10, QChar('0')).toStdString());
 }
 
 void TF_CertificadoInspecaoAvulsa::AtualizaItens() {

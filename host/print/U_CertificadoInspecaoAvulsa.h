@@ -26,7 +26,8 @@ public:
     db::Database Data_Base;
 
     ui::TEdit* Edit1;   // "Marca ou Letreiro:"
-    ui::TEdit* Edit2;   // "Consignatário:"
+    ui::TEdit* Edit2;   // "Consignatário:"; a client's code and Enter put the client's name there
+    ui::TButton* B_PesquisaCliente;  // "..." beside Edit2: the client search
     ui::TEdit* Edit3;   // "Meio de Transporte:"
     ui::TEdit* Edit4;   // "Destino:"
     ui::TEdit* Edit5;   // "Hora de Lacração do veículo:"
@@ -65,6 +66,15 @@ public:
 
     // The typed items again from the session's table, the grid on them.
     void AtualizaItens();
+
+    // The client of that code as the consignee (Edit2) and its city and state as the destination
+    // (Edit4), through Q_Cliente; false, with a message and the edits untouched, for no client.
+    bool EscolheCliente(long long codigo);
+    // The client search; the client chosen goes to EscolheCliente.
+    void PesquisaCliente();
+    // The company's defaults of series (Edit9), degrees (Edit10) and copies (Edit7) from
+    // Q_Parametro_Impressao; a company without parameters keeps the window's own.
+    void AplicaParametrosImpressao(long long empresa);
 };
 
 namespace host {

@@ -6,12 +6,20 @@
 
 #include <stdexcept>
 
+#include "host/print/PesquisaHost.h"
 #include "platform/ui/Messages.h"
 
-TF_CertificadoInspecaoAvulsaProduto::TF_CertificadoInspecaoAvulsaProduto(QWidget* parent)
-    : ui::TForm(parent, "F_CertificadoInspecaoAvulsaProduto") {
+TF_CertificadoInspecaoAvulsaProduto::TF_CertificadoInspecaoAvulsaProduto(QWidget* parent,
+                                                                         std::shared_ptr<db::Connection> conexao)
+    : ui::TForm(parent, "F_CertificadoInspecaoAvulsaProduto"), conexao_(std::move(conexao)) {
     setCaption("Certificado Inspeção Avulsa Produto");
     EdCodigoProduto = ui::component<ui::TEdit>(this, "EdCodigoProduto");
+    B_PesquisaProduto = ui::component<ui::TButton>(this, "B_PesquisaProduto");
+    B_PesquisaProduto->setCaption("...");
+    B_PesquisaProduto->setToolTip("Pesquisar o produto");
+    B_PesquisaProduto->setMaximumWidth(28);
+    B_PesquisaProduto->setVisible(conexao_ != nullptr);
+    QObject::connect(B_PesquisaProduto, &QPushButton::clicked, this, [this] { PesquisaProduto(); });
     EdPeso = ui::component<ui::TEdit>(this, "EdPeso");
     EdVolume = ui::component<ui::TEdit>(this, "EdVolume");
     EdNatureza = ui::component<ui::TEdit>(this, "EdNatureza");
@@ -24,7 +32,11 @@ TF_CertificadoInspecaoAvulsaProduto::TF_CertificadoInspecaoAvulsaProduto(QWidget
     B_Cancela->ModalResult = ui::mrCancel;
     // A small dialog: its rows in code.
     auto* campos = new QFormLayout(this);
-    campos->addRow("&Código do produto:", EdCodigoProduto);
+    auto* codigo = new QHBoxLayout;
+    codigo->setSpacing(4);
+    codigo->addWidget(EdCodigoProduto, 1);
+    codigo->addWidget(B_PesquisaProduto);
+    campos->addRow("&Código do produto:", codigo);
     campos->addRow("&Peso:", EdPeso);
     campos->addRow("&Volume:", EdVolume);
     campos->addRow("&Natureza:", EdNatureza);
@@ -55,4 +67,20 @@ void TF_CertificadoInspecaoAvulsaProduto::setItem(const host::ItemAvulso& item) 
     EdPeso->setText(QString::number(item.peso, 'f', 3).replace('.', ',').toStdString());
     EdVolume->setText(QString::number(item.volume, 'f', 2).replace('.', ',').toStdString());
     EdNatureza->setText(item.natureza);
+}
+
+void TF_CertificadoInspecaoAvulsaProduto::PesquisaProduto() {
+    if (!conexao_) return;
+    // By a part of the description or the start of the code.
+    TF_PesquisaHost pesquisa(conexao_, "Pesquisa de Produtos",
+                             "SELECT P.CODIGO_PRODUTO, NVL(P.DESCRICAO_FATURAMENTO, P.DESCRICAO) DESCRICAO\n"
+                             "  FROM MERIX_VEN.PRODUTO P\n"
+                             " WHERE UPPER(NVL(P.DESCRICAO_FATURAMENTO, P.DESCRICAO)) LIKE '%' || :TEXTO || '%'\n"
+                             "    OR TO_CHAR(P.CODIGO_PRODUTO) LIKE :TEXTO || '%'\n"
+                             " ORDER BY 2",
+                             {{"CODIGO_PRODUTO", "Código"}, {"DESCRICAO", "Descrição"}},
+                             this);
+    const db::Value codigo = pesquisa.Abre();
+    if (codigo.isNull()) return;
+    EdCodigoProduto->setText(codigo.asString());
 }

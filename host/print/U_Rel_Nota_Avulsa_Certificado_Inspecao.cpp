@@ -1,4 +1,5 @@
 #include "host/print/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "host/print/ParametrosImpressao.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -273,17 +274,17 @@ void PreparaCertificadoNotaAvulsa(TF_Rel_Nota_Avulsa_Certificado_Inspecao& janel
     janela.Q_Verifica_Imprime_Dados.Open();
 
     if (padroes) {
-        db::Query& q = janela.Q_Parametro_Impressao;
-        q.Close();
-        q.ParamByName("CODIGO_EMPRESA").AsFloat(empresaNota);
-        q.Open();
-        if (!q.Eof()) {
-            janela.edSerie->setText(q.FieldByName("SERIE").AsString());
-            janela.edGrau1->setText(q.FieldByName("GRAUS").AsString());
-            janela.edVias->setValue(q.FieldByName("VIAS").AsFloat());
+        ParametrosImpressao parametros;
+        if (LeParametrosImpressao(janela.Q_Parametro_Impressao, static_cast<long long>(empresaNota), parametros, true)) {
+            janela.edSerie->setText(parametros.serie);
+            janela.edGrau1->setText(parametros.graus);
+            janela.edVias->setValue(parametros.vias);
         }
-        q.Close();
+        const bool informaSif = parametros.informaSif;
+        // The inspection number is typed only for a company that asks for it.
         janela.EdtSif->setText(std::string());
+        janela.EdtSif->setEnabled(informaSif);
+        if (auto* rotulo = janela.findChild<QWidget*>("lblEdtSif")) rotulo->setEnabled(informaSif);
     }
 
     db::ParamList pe;

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -450,6 +451,55 @@ TEST_F(MenuPrintsTest, ForeignCertificateFormAsks) {
     acao->trigger();
     ASSERT_TRUE(viu);
     EXPECT_TRUE(fs::exists(out));
+}
+
+// The period narrows the loading lists to those with orders issued in it (an order without a date
+// is in every period); a date that is none is said and lists nothing.
+TEST_F(MenuPrintsTest, CertificatePeriodChoosesTheLoadingLists) {
+    erpdb::openAsOwner(path)->exec(
+        "UPDATE MERIX_VEN.PEDIDO SET DATA_EMISSAO = TO_DATE('11/03/2024', 'DD/MM/YYYY') WHERE CODIGO_EMPRESA = 50");
+    host::Host& h = start(50);
+    host::MainWindow w(h);
+    QAction* acao = entrada(w, "orderpatch", "ex_impressao_certificado_sanitario_zoltre");
+    ASSERT_NE(acao, nullptr);
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        TF_CertificadoInspecao* j = w.CertificadoAberto;
+        if (!j) return;
+        viu = true;
+        // Closed whatever fails below, so the window's loop ends.
+        struct Fecha {
+            TF_CertificadoInspecao* j;
+            ~Fecha() { j->Close(); }
+        } fecha{j};
+        EXPECT_EQ(j->VuzuzeDateTimeEdit1->Text(), "11/03/2024");
+        EXPECT_EQ(j->CB_Romaneio->Items(), QStringList{"9501"});
+        auto periodo = [&](const char* inicio) {
+            digita(j->VuzuzeDateTimeEdit1, inicio, true);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QApplication::sendEvent(j->VuzuzeDateTimeEdit1, &enter);
+        };
+        periodo("12/03/2024");
+        EXPECT_TRUE(j->CB_Romaneio->Items().isEmpty());
+        EXPECT_FALSE(j->Q_Pedidos.Active());
+        periodo("01/03/2024");
+        EXPECT_EQ(j->CB_Romaneio->Items(), QStringList{"9501"});
+        // The window's own message box (the print windows' library shows its own), read and closed
+        // as the clerk would.
+        std::string aviso;
+        QTimer::singleShot(50, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(t); box && box->isVisible()) {
+                    aviso = box->text().toStdString();
+                    box->accept();
+                }
+        });
+        periodo("31/02/2024");
+        EXPECT_EQ(aviso, "Período inválido: informe as datas como dd/mm/aaaa.");
+        EXPECT_TRUE(j->CB_Romaneio->Items().isEmpty());
+    });
+    acao->trigger();
+    ASSERT_TRUE(viu);
 }
 
 }  // namespace

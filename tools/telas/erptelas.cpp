@@ -74,8 +74,10 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Detalhe", "click", "rbFuncionario", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Funcionario"},
     // The agent window adds its rows here.
-    // The host's stand-alone certificate: its item dialog.
+    // The host's stand-alone certificate: the consignee search, its item dialog and the product search.
+    {"TF_CertificadoInspecaoAvulsa", "click", "B_PesquisaCliente", "", "Clientes"},
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},
+    {"TF_CertificadoInspecaoAvulsaProduto", "click", "B_PesquisaProduto", "", "Produtos"},
 };
 
 // The host's own print windows, each opened from a menu entry of the main window in the company of
