@@ -86,6 +86,9 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* owner)
     };
     // Creation, in its order.
     for (db::Query* q : {&Q_ConfigMerix, &Q_Operadora, &Q_TipoCartao, &Q_TipoPropriedade}) q->Open();
+    // The insurance grid in the default style: the selection in the system's highlight, the same
+    // whether the grid has the focus or not.
+    grdSeguro->setSelectionColors(QColor(0x31, 0x6A, 0xC5), Qt::white);
     AcionaEventoChkBox = AcionaEventoCbxManifesto = false;
     B_Novo->setVisible(false);
     Novo1->setVisible(false);
@@ -283,7 +286,8 @@ void TF_Entidade2_Transportadora::CriaControles() {
     MenuLista(grdCND, [this] { CND(0); }, [this] { CND(1); }, [this] { CND(2); });
     MenuLista(cxGridSerieEmpresa, [this] { B_IncluiSerieEmpresaClick(); }, {}, [this] { B_ExcluiSerieEmpresaClick(); });
     FirstTabField = edtPlaca;
-    dsTransportadora->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaGrava(); };
+    for (ui::TDataSource* ds : {dsTransportadora, dsRateio, dsTipoEmitente, dsTipoTransportador})
+        ds->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaGrava(); };
     dsTransportadora->OnStateChange = [this](db::DataSource&) { HabilitaGrava(); };
 }
 

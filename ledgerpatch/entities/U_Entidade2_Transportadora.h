@@ -175,6 +175,9 @@ public:
     void b_adiciona_rateioClick();
     void b_exclui_rateioClick();
     void RateioSaidaColuna(const std::string& campo);
+    // Leaving a column of the apportionment or the sale-freight grid.
+    void DBGrid1ColExit(const std::string& campo);
+    void DBGrid2ColExit(const std::string& campo);
     void b_adicionaClick(bool novo);
     void b_excluiClick();
     void FreteVendaPesquisa(const std::string& campo);

@@ -89,6 +89,7 @@ void TF_Entidade2_Transportadora::CriaCartao() {
         l.combo->setListSource(l.fonte);
         // Choosing a row changes the carrier: the row enters edit so that the save keeps it.
         l.combo->OnClick = [this] { EditaTransportadora(); };
+        l.combo->OnDropDown = [this] { EditaTransportadora(); };
     }
     ui::setSearchButton(dbeBanco, btnPesquisaBanco);
     btnPesquisaBanco->OnClick = [this] { btnPesquisaBancoClick(); };

@@ -129,12 +129,18 @@ void TF_Entidade2_Transportadora::CriaConhecimento() {
     dbTpTrnsp->setDataField("TIPO_TRANSPORTADOR");
     cbxTipoEmitente->OnClick = [this] { cbxTipoEmitenteCloseUp(); };
 
-    chkGerarConhecimentoTransporte->OnClick = [this] { chkGerarConhecimentoTransporteClick(); };
-    ckbUtilizaSerieForaDoEstado->OnClick = [this] { ckbUtilizaSerieForaDoEstadoClick(); };
+    // The switches also run when left, so that a state set by the keyboard or by another
+    // handler is written before the focus moves on.
+    chkGerarConhecimentoTransporte->OnClick = chkGerarConhecimentoTransporte->OnExit = [this] {
+        chkGerarConhecimentoTransporteClick();
+    };
+    ckbUtilizaSerieForaDoEstado->OnClick = ckbUtilizaSerieForaDoEstado->OnExit = [this] {
+        ckbUtilizaSerieForaDoEstadoClick();
+    };
     ui::setSearchButton(edtSituacaoTributariaPisCofins, btnPesquisaSituacaoTributariaPisCofins);
     btnPesquisaSituacaoTributariaPisCofins->OnClick = [this] { btnPesquisaSituacaoTributariaPisCofinsClick(); };
     edtSituacaoTributariaPisCofins->OnExit = [this] { edtSituacaoTributariaPisCofinsExit(); };
-    cbxGerarManifesto->OnClick = [this] { cbxGerarManifestoClick(); };
+    cbxGerarManifesto->OnClick = cbxGerarManifesto->OnExit = [this] { cbxGerarManifestoClick(); };
     ui::setSearchButton(edtCategoriaPedido, btnCategoriaPedido);
     btnCategoriaPedido->OnClick = [this] { btnCategoriaPedidoClick(); };
     edtCategoriaPedido->OnExit = [this] { edtCategoriaPedidoExit(); };

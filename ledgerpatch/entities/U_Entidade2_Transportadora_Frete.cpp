@@ -273,7 +273,7 @@ void TF_Entidade2_Transportadora::CriaFrete() {
         ds.FieldByName("PERCENTUAL1").AsFloat(100);
         ds.FieldByName("PERCENTUAL2").AsFloat(0);
     };
-    Q_Rateio_Frete_Compra.BeforePost = [](db::Dataset& ds) {
+    Q_Rateio_Frete_Compra.BeforePost = [this](db::Dataset& ds) {
         auto f = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
         // Each share is a part of the freight: neither below nothing nor both above the whole.
         if (f("PERCENTUAL1").AsFloat() < 0 || f("PERCENTUAL2").AsFloat() < 0) {
@@ -286,6 +286,7 @@ void TF_Entidade2_Transportadora::CriaFrete() {
         }
         if (f("CODIGO_EMPRESA").IsNull()) {
             aviso("É necessário informar a empresa !");
+            DBGrid1->setCurrentColumn(0);
             ui::Abort();
         }
         for (auto [codigo, especie] : {std::pair{"CODIGO_ESPECIE1", "ESPECIE1"}, std::pair{"CODIGO_ESPECIE2", "ESPECIE2"}}) {
@@ -294,6 +295,7 @@ void TF_Entidade2_Transportadora::CriaFrete() {
                                                "", f(codigo).AsVariant());
             if (id.isNull()) {
                 aviso("Espécie não encontrada !");
+                DBGrid1->setCurrentColumn(std::string(codigo) == "CODIGO_ESPECIE1" ? 2 : 4);
                 ui::Abort();
             }
             f(especie).AsVariant(id);
@@ -360,12 +362,15 @@ void TF_Entidade2_Transportadora::CriaFrete() {
     Q_Transportadora_Frete_Venda.AfterDelete = [this](db::Dataset&) { AplicaLista(Q_Transportadora_Frete_Venda, true); };
     DBGrid2->setDataSource(dsFreteVenda);
     DBGrid2->ReadOnly = false;
-    DBGrid2->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 60);
+    DBGrid2->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 60).EditButton = true;
     DBGrid2->addColumn("NOME_EMPRESA", QStringLiteral("Nome"), 180).ReadOnly = true;
-    DBGrid2->addColumn("ID_CALCULO_FRETE", QStringLiteral("Método Cálculo"), 90);
+    DBGrid2->addColumn("ID_CALCULO_FRETE", QStringLiteral("Método Cálculo"), 90).EditButton = true;
     DBGrid2->addColumn("DESCRICAO_CALCULO_FRETE", QStringLiteral("Descrição"), 150).ReadOnly = true;
-    DBGrid2->addColumn("ID_CALCULO_TRANSBORDO", QStringLiteral("Método Transbordo"), 100);
+    DBGrid2->addColumn("ID_CALCULO_TRANSBORDO", QStringLiteral("Método Transbordo"), 100).EditButton = true;
     DBGrid2->addColumn("DESCRICAO_CALCULO_TRANSBORDO", QStringLiteral("Descrição Cálculo Transbordo"), 160).ReadOnly = true;
+    DBGrid2->OnEditButtonClick = [this](const ui::TColumn& c) { FreteVendaPesquisa(c.FieldName); };
+    DBGrid2->OnColExit = [this](const ui::TColumn& c) { DBGrid2ColExit(c.FieldName); };
+    DBGrid1->OnColExit = [this](const ui::TColumn& c) { DBGrid1ColExit(c.FieldName); };
     DBGrid2->OnKeyUp = [this](int key) {
         if (key != Qt::Key_F3) return;
         const int col = DBGrid2->currentIndex().column();
@@ -389,10 +394,8 @@ void TF_Entidade2_Transportadora::CriaFrete() {
             "FROM MERIX_FIN.ESPECIE_TITULO",
             1, false);
         if (v.isNull()) return;
-        const char* especie = campo == "CODIGO_ESPECIE1" ? "ESPECIE1" : "ESPECIE2";
-        r.FieldByName(especie).AsVariant(v);
-        r.FieldByName(campo).AsVariant(
-            U_MERIX::BuscaCampo("MERIX_FIN.ESPECIE_TITULO", "CODIGO_ESPECIE", "SEQUENCIAL_ESPECIE_TITULO", "", v));
+        r.FieldByName(campo == "CODIGO_ESPECIE1" ? "ESPECIE1" : "ESPECIE2").AsVariant(v);
+        DBGrid1ColExit(campo);
     };
     b_adiciona->OnClick = [this] { b_adicionaClick(true); };
     b_modifica->OnClick = [this] { b_adicionaClick(false); };
@@ -452,6 +455,20 @@ void TF_Entidade2_Transportadora::RateioSaidaColuna(const std::string& campo) {
     r.FieldByName(especie).AsVariant(id);
 }
 
+void TF_Entidade2_Transportadora::DBGrid1ColExit(const std::string& campo) {
+    db::Query& r = Q_Rateio_Frete_Compra;
+    if (!Editando(r) || (campo != "CODIGO_ESPECIE1" && campo != "CODIGO_ESPECIE2")) return;
+    const bool primeira = campo == "CODIGO_ESPECIE1";
+    const db::Field& especie = r.FieldByName(primeira ? "ESPECIE1" : "ESPECIE2");
+    if (!especie.IsNull()) {
+        r.FieldByName(campo).AsVariant(U_MERIX::BuscaCampo("MERIX_FIN.ESPECIE_TITULO", "CODIGO_ESPECIE",
+                                                           "SEQUENCIAL_ESPECIE_TITULO", "", especie.AsVariant()));
+        DBGrid1->setCurrentColumn(primeira ? 3 : 4);
+    }
+    // The second species closes the row.
+    if (!primeira) r.Post();
+}
+
 void TF_Entidade2_Transportadora::b_adiciona_rateioClick() {
     if (!b_adiciona_rateio->isEnabled()) return;
     if (QryTransportadora.State() == db::dsInsert) {
@@ -490,6 +507,8 @@ void TF_Entidade2_Transportadora::b_excluiClick() {
 
 void TF_Entidade2_Transportadora::FreteVendaPesquisa(const std::string& campo) {
     db::Query& q = Q_Transportadora_Frete_Venda;
+    if (!q.Active()) return;
+    if (!Editando(q)) q.Edit();
     db::Value v;
     if (campo == "CODIGO_EMPRESA")
         v = PesquisaGlobal5("SELECT codigo_empresa \"Código\", razao_social \"Nome\" FROM merix_fis.empresa ORDER BY CODIGO_EMPRESA",
@@ -501,8 +520,14 @@ void TF_Entidade2_Transportadora::FreteVendaPesquisa(const std::string& campo) {
     else
         return;
     if (v.isNull()) return;
-    if (!Editando(q)) q.Edit();
     q.FieldByName(campo).AsVariant(v);
+    FreteVendaSaidaColuna(campo);
+}
+
+void TF_Entidade2_Transportadora::DBGrid2ColExit(const std::string& campo) {
+    db::Query& q = Q_Transportadora_Frete_Venda;
+    if (!q.Active()) return;
+    if (!Editando(q)) q.Edit();
     FreteVendaSaidaColuna(campo);
 }
 

@@ -333,6 +333,11 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* parent) : TWinControl<QComboBox>(p
     connect(this, &QComboBox::activated, this, [this](int i) { picked(i); });
 }
 
+void TDBLookupComboBox::showPopup() {
+    if (OnDropDown && !dispatch(OnDropDown, this)) return;
+    QComboBox::showPopup();
+}
+
 void TDBLookupComboBox::setDataField(const std::string& name) {
     link_.setFieldName(name);
     reloadKey();

@@ -257,6 +257,8 @@ public:
     std::string Text() const { return currentText().toStdString(); }
     bool ReadOnly = false;
     std::function<void()> OnClick;  // after the user chose a row
+    std::function<void()> OnDropDown;  // before the list opens
+    void showPopup() override;
 
 private:
     void reloadList();

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>
@@ -342,6 +343,7 @@ public:
             if (auto* line = qobject_cast<QLineEdit*>(editor)) {
                 NumberValidator* numbers = nullptr;
                 applyFieldLimits(line, grid_->columnField(index.column()), numbers);
+                if (c.EditButton) addEditButton(line, index.column());
             }
             return editor;
         }
@@ -368,7 +370,36 @@ public:
         model->setData(index, c.LookupSource ? box->currentData() : QVariant(box->currentText()), Qt::EditRole);
     }
 
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        auto* button = editor->findChild<QToolButton*>(QStringLiteral("editButton"), Qt::FindDirectChildrenOnly);
+        if (!button) return;
+        const int w = std::min(editor->height(), editor->width() / 2);
+        button->setGeometry(editor->width() - w, 0, w, editor->height());
+        static_cast<QLineEdit*>(editor)->setTextMargins(0, 0, w, 0);
+    }
+
 private:
+    // The button does not take the focus, so a click keeps the editor open until it has written
+    // what was typed; the editor is closed before the handler runs, as the handler may write the
+    // cell itself (a search) and the editor's text would then overwrite it.
+    void addEditButton(QLineEdit* line, int column) const {
+        auto* button = new QToolButton(line);
+        button->setObjectName(QStringLiteral("editButton"));
+        button->setText(QStringLiteral("..."));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::ArrowCursor);
+        auto* self = const_cast<CellEditors*>(this);
+        DBGrid* grid = grid_;
+        QObject::connect(button, &QToolButton::clicked, line, [self, grid, line, column] {
+            emit self->commitData(line);
+            emit self->closeEditor(line, QAbstractItemDelegate::NoHint);
+            if (!grid->OnEditButtonClick || column >= grid->columnCount()) return;
+            const TColumn c = grid->column(column);  // a copy: the handler may rebuild the columns
+            dispatch([&] { grid->OnEditButtonClick(c); }, grid);
+        });
+    }
+
     DBGrid* grid_;
 };
 
@@ -775,9 +806,44 @@ void DBGrid::followDataset(bool firstColumn) {
     syncing_ = false;
 }
 
-void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+void DBGrid::setCurrentColumn(int column) {
+    if (column < 0 || column >= columnCount()) return;
+    if (inColExit_) {
+        // Asked by the column-exit handler: the cursor goes there instead of where it was going.
+        wantedColumn_ = column;
+        return;
+    }
+    const int row = std::max(currentIndex().row(), 0);
+    if (row >= model_->rowCount()) return;
+    setCurrentIndex(model_->index(row, column));
+}
+
+void DBGrid::currentChanged(const QModelIndex& current_, const QModelIndex& previous) {
+    QModelIndex current = current_;
     QTableView::currentChanged(current, previous);
-    if (syncing_ || !current.isValid() || current.row() == previous.row()) return;
+    if (!syncing_ && !redirecting_ && current.isValid() && previous.isValid() && current.column() != previous.column() &&
+        previous.column() < columnCount() && current.column() < columnCount()) {
+        if (OnColExit) {
+            const TColumn c = column(previous.column());  // a copy: the handler may rebuild the columns
+            inColExit_ = true;
+            wantedColumn_ = -1;
+            dispatch([&] { OnColExit(c); }, this);
+            inColExit_ = false;
+            if (wantedColumn_ >= 0 && wantedColumn_ < columnCount() && wantedColumn_ != current.column() &&
+                current.row() < model_->rowCount()) {
+                current = model_->index(current.row(), wantedColumn_);
+                redirecting_ = true;
+                selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+                redirecting_ = false;
+            }
+            wantedColumn_ = -1;
+        }
+        if (OnColEnter && current.column() < columnCount()) {
+            const TColumn c = column(current.column());
+            dispatch([&] { OnColEnter(c); }, this);
+        }
+    }
+    if (syncing_ || redirecting_ || !current.isValid() || current.row() == previous.row()) return;
     db::Dataset* ds = DataSet();
     const int row = datasetRowOf(current.row());  // a detail row stands for its master
     if (!ds || !ds->Active() || row < 0 || ds->currentRow() == row) return;

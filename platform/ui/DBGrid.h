@@ -63,6 +63,9 @@ struct TColumn {
     FooterKind GroupFooter = FooterKind::None;
     std::string GroupFooterFormat;
     bool Link = false;  // shown as a link; a click calls DBGrid::OnLinkClick
+    // The cell's editor carries a "..." button at its right; a click calls DBGrid::OnEditButtonClick
+    // with what was typed already in the field.
+    bool EditButton = false;
 };
 
 struct TBand {
@@ -206,6 +209,13 @@ public:
     // A record about to take the focus; false keeps the focus where it is.
     std::function<bool(int record)> OnCanFocusRecord;
     std::function<void(int key)> OnKeyUp;
+    // The cursor leaves a column for another one (by key, click or setCurrentColumn) and enters
+    // the other: exit runs first, while the record is still the one left.
+    std::function<void(const TColumn& column)> OnColExit;
+    std::function<void(const TColumn& column)> OnColEnter;
+    std::function<void(const TColumn& column)> OnEditButtonClick;
+    // The cursor to a shown column of the current row.
+    void setCurrentColumn(int column);
     // The selection's colours, the same whether the grid has the focus or not.
     void setSelectionColors(const QColor& background, const QColor& text);
 
@@ -266,6 +276,9 @@ private:
     mutable bool detailIndexed_ = false;
     bool multiSelect_ = false;
     bool syncing_ = false;
+    bool inColExit_ = false;
+    bool redirecting_ = false;
+    int wantedColumn_ = -1;
     bool closedRows_ = false;  // the rows shown belong to a dataset that has closed since
     QWidget* footer_ = nullptr;
     std::vector<QLabel*> footerLabels_;

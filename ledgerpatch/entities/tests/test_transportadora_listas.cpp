@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QLineEdit>
+#include <QToolButton>
+
 #include "erpdb/Erpdb.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_MERIX.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
@@ -227,6 +231,148 @@ TEST_F(TransportadoraListas, SaleFreightRowsNeedACompanyAndKnownMethods) {
     EXPECT_EQ(valor("SELECT COUNT(*) || '/' || MAX(CODIGO_EMPRESA) FROM MERIX_VEN.TRANSPORTADORA_FRETE_VENDA "
                     "WHERE SEQUENCIAL_TRANSPORTADORA = 40"),
               "2/2");
+}
+
+// The apportionment grid driven by its cursor: leaving the first species column shows the species'
+// code and goes on to the second share; leaving the second species column closes the row, which is
+// written, or refused with the cursor on the column at fault and the row still in edit.
+TEST_F(TransportadoraListas, ApportionmentGridMovesOnFromTheSpeciesAndPostsAfterTheSecond) {
+    Janela j(1008);
+    ui::DBGrid* g = j.t->DBGrid1;
+    db::Query& r = j.t->Q_Rateio_Frete_Compra;
+    auto vai = [&](int coluna) {
+        g->setCurrentIndex(g->model()->index(std::max(g->currentIndex().row(), 0), coluna));
+        QApplication::processEvents();
+    };
+    j.t->b_adiciona_rateioClick();
+    ASSERT_EQ(r.State(), db::dsInsert);
+    r.FieldByName("CODIGO_EMPRESA").AsString("1");
+    r.FieldByName("PERCENTUAL1").AsFloat(60);
+    r.FieldByName("PERCENTUAL2").AsFloat(50);
+    r.FieldByName("ESPECIE1").AsFloat(2);  // chosen by its identifier: the code follows on leaving
+    vai(2);
+    vai(0);
+    EXPECT_EQ(g->currentIndex().column(), 3);
+    EXPECT_EQ(r.FieldByName("CODIGO_ESPECIE1").AsString(), "CF");
+    EXPECT_EQ(r.State(), db::dsInsert);
+    struct Caso {
+        double p2;
+        const char* especie2;
+        const char* mensagem;  // nullptr: written
+        int coluna;            // where the cursor is afterwards
+    };
+    const Caso casos[] = {
+        {50, "", "Atenção! O percentual não pode ultrapassar 100%", 0},  // no species: the cursor stays where sent
+        {50, "CF", "Atenção! O percentual não pode ultrapassar 100%", 4},
+        {40, "XX", "Espécie não encontrada !", 4},
+        {40, "DP", nullptr, 4},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.especie2);
+        r.FieldByName("PERCENTUAL2").AsFloat(c.p2);
+        r.FieldByName("CODIGO_ESPECIE2").AsString(c.especie2);
+        vai(4);
+        ui::Messages::clearLog();
+        vai(0);
+        EXPECT_EQ(g->currentIndex().column(), c.coluna);
+        if (c.mensagem) {
+            EXPECT_EQ(ultimaMensagem(), c.mensagem);
+            EXPECT_EQ(r.State(), db::dsInsert);
+        } else {
+            EXPECT_TRUE(ui::Messages::log().empty());
+            EXPECT_EQ(r.State(), db::dsBrowse);
+        }
+    }
+    EXPECT_EQ(valor("SELECT ESPECIE1 || '/' || ESPECIE2 FROM MERIX_VEN.RATEIO_VALOR_FRETE_COMPRA WHERE "
+                    "SEQUENCIAL_TRANSPORTADORA = 40 AND ID_RATEIO_VALOR_FRETE_COMPRA <> 1"),
+              "2/1");
+}
+
+// The sale-freight grid: leaving a cell puts its row into edit, and the "..." button of the
+// company cell searches the companies and names the chosen one, the search's first row.
+TEST_F(TransportadoraListas, SaleFreightGridEditsOnLeavingACellAndSearchesFromItsButton) {
+    Janela j(1008);
+    j.t->PageControl1->setActivePage(j.t->TabSheet2);
+    j.t->PageControl2->setActivePage(j.t->tsFrete);
+    QApplication::processEvents();
+    ui::DBGrid* g = j.t->DBGrid2;
+    db::Query& v = j.t->Q_Transportadora_Frete_Venda;
+    g->setCurrentIndex(g->model()->index(0, 0));
+    ASSERT_EQ(v.State(), db::dsBrowse);
+    g->setCurrentIndex(g->model()->index(0, 2));
+    EXPECT_EQ(v.State(), db::dsEdit);
+    EXPECT_EQ(j.t->Lbl_StatusGrid2->text().toStdString(), "F3 - Pesquisa Método Cálculo ");
+    v.Cancel();
+
+    j.t->b_adicionaClick(true);
+    ASSERT_EQ(v.State(), db::dsInsert);
+    QApplication::processEvents();
+    const QModelIndex empresa = g->model()->index(g->currentIndex().row(), 0);
+    g->setCurrentIndex(empresa);
+    g->edit(empresa);
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    auto* botao = editor->findChild<QToolButton*>("editButton");
+    ASSERT_NE(botao, nullptr);
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    struct Limpa {
+        ~Limpa() { F_PesquisaGlobal5 = nullptr; }
+    } limpa;
+    modal::Watch w([](QWidget* p) {
+        auto* janela = qobject_cast<TF_PesquisaGlobal5*>(p);
+        ASSERT_NE(janela, nullptr);
+        janela->B_OK->Click();
+    });
+    botao->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.fired());
+    EXPECT_EQ(v.FieldByName("CODIGO_EMPRESA").AsString(), "1");
+    EXPECT_EQ(v.FieldByName("NOME_EMPRESA").AsString(),
+              valor("SELECT RAZAO_SOCIAL FROM MERIX_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    EXPECT_EQ(v.State(), db::dsInsert);
+}
+
+// Opening any of the card's three lists puts the carrier row into edit, so that what is chosen
+// there is kept by the save.
+TEST_F(TransportadoraListas, OpeningACardListPutsTheCarrierIntoEdit) {
+    Janela j(1008);
+    for (ui::TDBLookupComboBox* lista : {j.t->DBLookupComboBox1, j.t->DBLookupComboBox2, j.t->DBLookupComboBox3}) {
+        SCOPED_TRACE(lista->objectName().toStdString());
+        if (j.t->QryTransportadora.State() != db::dsBrowse) j.t->QryTransportadora.Cancel();
+        ASSERT_EQ(j.t->QryTransportadora.State(), db::dsBrowse);
+        lista->showPopup();
+        EXPECT_EQ(j.t->QryTransportadora.State(), db::dsEdit);
+        EXPECT_TRUE(j.t->B_Grava->isEnabled());
+        lista->hidePopup();
+    }
+}
+
+// A document switch turned while its handler was not armed (right after a post) is written when
+// the box is left, once the row is being edited again.
+TEST_F(TransportadoraListas, DocumentSwitchesAreWrittenWhenLeft) {
+    struct Caso {
+        ui::TCheckBox* TF_Entidade2_Transportadora::*caixa;
+        const char* coluna;
+    };
+    const Caso casos[] = {{&TF_Entidade2_Transportadora::chkGerarConhecimentoTransporte, "GERAR_CONHECIMENTO_TRANSPORTE"},
+                          {&TF_Entidade2_Transportadora::cbxGerarManifesto, "MDFE_GERAR"},
+                          {&TF_Entidade2_Transportadora::ckbUtilizaSerieForaDoEstado, "UTILIZA_SERIE_TRAN_FORA_ESTADO"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        Janela j(1008);
+        ui::TCheckBox* caixa = j.t->*c.caixa;
+        const bool antes = j.f(c.coluna).AsFloat() == 1;
+        j.t->AcionaEventoChkBox = j.t->AcionaEventoCbxManifesto = false;
+        caixa->setChecked(!antes);
+        EXPECT_EQ(j.f(c.coluna).AsFloat() == 1, antes) << "not armed: the click writes nothing";
+        j.t->AcionaEventoChkBox = j.t->AcionaEventoCbxManifesto = true;
+        ASSERT_TRUE(caixa->OnExit);
+        caixa->OnExit();
+        EXPECT_EQ(j.f(c.coluna).AsFloat() == 1, !antes);
+        EXPECT_NE(j.t->QryTransportadora.State(), db::dsBrowse);
+    }
 }
 
 // Each list row is written at its post: a row another workstation changed meanwhile is reported,

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <QComboBox>
 #include <tuple>
@@ -477,4 +478,83 @@ TEST_F(UiDbTest, GridColumnsFitCaptionAndShownRows) {
     q->Open();
     QApplication::processEvents();
     EXPECT_EQ(grid.columnWidth(1), 333);
+}
+
+// Moving between columns runs the exit of the column left before the enter of the one reached; an
+// exit handler may send the cursor elsewhere, and the enter then names where it went. A move down
+// the same column runs neither.
+TEST_F(UiDbTest, GridColumnExitAndEnterFollowTheCursor) {
+    auto q = itemQuery();
+    q->Open();
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.ReadOnly = false;
+    grid.addColumn("CODIGO");
+    grid.addColumn("NOME");
+    grid.addColumn("VALOR");
+    grid.addColumn("ATIVO");
+    grid.setDataSource(&ds);
+    std::vector<std::string> log;
+    grid.OnColExit = [&](const TColumn& c) {
+        log.push_back("exit " + c.FieldName + " at " + q->FieldByName("CODIGO").AsString());
+        if (c.FieldName == "NOME") grid.setCurrentColumn(3);
+    };
+    grid.OnColEnter = [&](const TColumn& c) { log.push_back("enter " + c.FieldName); };
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    log.clear();
+    grid.setCurrentIndex(grid.model()->index(1, 0));  // down, same column
+    EXPECT_TRUE(log.empty());
+    grid.setCurrentColumn(1);
+    grid.setCurrentIndex(grid.model()->index(2, 2));  // leaving NOME for VALOR lands on ATIVO
+    EXPECT_EQ(log, (std::vector<std::string>{"exit CODIGO at 2", "enter NOME", "exit NOME at 2", "enter ATIVO"}));
+    EXPECT_EQ(grid.currentIndex().column(), 3);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    EXPECT_EQ(q->RecNo(), 3);
+}
+
+// The "..." button of a cell's editor writes what was typed, closes the editor and then runs the
+// grid's handler, whose own write to the cell stays.
+TEST_F(UiDbTest, GridEditButtonWritesTheTypingThenRunsItsHandler) {
+    auto q = itemQuery();
+    q->Open();
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.ReadOnly = false;
+    grid.addColumn("CODIGO");
+    grid.addColumn("NOME").EditButton = true;
+    grid.addColumn("VALOR");
+    grid.setDataSource(&ds);
+    grid.resize(600, 300);
+    grid.show();
+    QApplication::processEvents();
+    std::string typed;
+    grid.OnEditButtonClick = [&](const TColumn& c) {
+        typed = q->FieldByName(c.FieldName).AsString();
+        q->FieldByName(c.FieldName).AsString("Escolhido");
+    };
+    const QModelIndex at = grid.model()->index(0, 1);
+    grid.setCurrentIndex(at);
+    grid.edit(at);
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Maminha");
+    auto* button = editor->findChild<QToolButton*>("editButton");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible());
+    button->click();
+    QApplication::processEvents();
+    EXPECT_EQ(typed, "Maminha");
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), "Escolhido");
+    EXPECT_EQ(grid.model()->data(at).toString(), "Escolhido");
+    EXPECT_EQ(grid.indexWidget(at), nullptr);
+    // A column without the button has none.
+    const QModelIndex valor = grid.model()->index(0, 2);
+    grid.setCurrentIndex(valor);
+    grid.edit(valor);
+    QApplication::processEvents();
+    auto* outro = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(outro);
+    EXPECT_EQ(outro->findChild<QToolButton*>("editButton"), nullptr);
 }
