@@ -586,7 +586,7 @@ TEST_F(DetalhePedidoTest, CreditResyncConfirmations) {
 // A tab change: the observation memos close once the order is invoiced; the commission tab reads
 // the order's movements, credits in and the rest out in its footer.
 TEST_F(DetalhePedidoTest, TabChangeMemosAndCommissions) {
-    owner->exec("INSERT INTO MERIX_FIN.ESPECIE_COMISSAO (ID_ESPECIE_COMISSAO, NOME) VALUES (1, 'VENDA')");
+    owner->exec("INSERT INTO MERIX_FIN.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, NOME) VALUES (1, 'VENDA')");
     owner->exec("INSERT INTO MERIX_FIN.CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, SEQUENCIAL_PEDIDO, ID_ESPECIE_COMISSAO,"
                 " OPERACAO, VALOR_BASE, ALIQUOTA_COMISSAO, VALOR_COMISSAO) VALUES (1, 51001, 1, 'C', 1000, 3, 30)");
     owner->exec("INSERT INTO MERIX_FIN.CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, SEQUENCIAL_PEDIDO, ID_ESPECIE_COMISSAO,"
