@@ -21,7 +21,6 @@ TF_Entidade2_Cliente_Anexo_Detalhe::TF_Entidade2_Cliente_Anexo_Detalhe(QWidget* 
     DBMemo1 = ui::component<ui::TDBMemo>(grupo, "DBMemo1");
     DBMemo1->setDataSource(DS);
     DBMemo1->setDataField("OBSERVACAO");
-    DBMemo1->setProperty("erp_designedMaxLength", 80);
     g->addWidget(DBMemo1);
     Form->addRow(grupo);
     SpeedButton1 = ui::component<ui::TSpeedButton>(Campos, "SpeedButton1");

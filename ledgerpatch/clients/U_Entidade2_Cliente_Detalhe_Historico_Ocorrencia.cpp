@@ -41,7 +41,6 @@ TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::TF_Entidade2_Cliente_Detalhe_
     rgTipoOcorrencia->setValues(valores);
     rgTipoOcorrencia->setColumns(5);
     memHistorico = Campo<ui::TDBMemo>("memHistorico", "HISTORICO", QStringLiteral("Histórico"));
-    memHistorico->setProperty("erp_designedMaxLength", 1024);
 
     auto* linha = new QWidget(Campos);
     auto* h = new QHBoxLayout(linha);
