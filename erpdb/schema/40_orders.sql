@@ -278,7 +278,7 @@ CREATE TABLE MERIX_FIN.OCORRENCIA_CLIENTE (
   DATA_CRIACAO                  DATE,
   TIPO_CONSULTA                 VARCHAR2(1),
   TIPO_OCORRENCIA               NUMBER(2),
-  HISTORICO                     VARCHAR2(200),
+  HISTORICO                     VARCHAR2(1024),
   USUARIO                       VARCHAR2(30),
   NOME_ARQUIVO                  VARCHAR2(100),
   ARQUIVO                       CLOB,

@@ -6,6 +6,7 @@
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "framework/U_DataModule_Library.h"
+#include "ledgerpatch/clients/LimiteCreditoInicial.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/ui/Application.h"
@@ -81,14 +82,4 @@ void TF_Entidade2_Detalhe::DetalhesAnaliseCredito() {
     for (QWidget* b : std::initializer_list<QWidget*>{B_Novo, B_Grava, B_Historico, B_Bloquear}) b->setEnabled(false);
 }
 
-void TF_Entidade2_Detalhe::InsereLimiteCredito(db::Dataset& AQuery) {
-    db::Query q("Data_Base");
-    q.SQL.Add(
-        "INSERT INTO MERIX_FIN.LIMITE_SOLICITACAO (ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, DATA, USUARIO, "
-        "VALOR_SOLICITADO, SITUACAO, MOTIVO) VALUES (MERIX_FIN.SQ_LIMITE_SOLICITACAO.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, "
-        ":USUARIO, :VALOR_SOLICITADO, 'P', 'LIMITE DE CRÉDITO INICIAL')");
-    q.ParamByName("CODIGO_CLIENTE").AsVariant(AQuery.FieldByName("CODIGO_CLIENTE").AsVariant());
-    q.ParamByName("USUARIO").AsString(U_MERIX::UsuarioAtual());
-    q.ParamByName("VALOR_SOLICITADO").AsVariant(AQuery.FieldByName("LIMITE_CREDITO_AJUSTADO").AsVariant());
-    q.ExecSQL();
-}
+void TF_Entidade2_Detalhe::InsereLimiteCredito(db::Dataset& AQuery) { limite_credito::InsereLimiteInicial(AQuery); }

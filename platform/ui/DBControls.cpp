@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QGridLayout>
 #include <QPixmap>
 #include <QTextCursor>
 #include <QRegularExpression>
@@ -319,6 +320,87 @@ void TDBRadioGroup::itemIndexChanged() {
     db::Field* f = link_.field();
     if (!dispatch([&] { f->setText(Value()); }, this)) return reload();
     TRadioGroup::itemIndexChanged();
+}
+
+// ---------------------------------------------------------------------------- check group
+
+TDBCheckGroup::TDBCheckGroup(QWidget* parent) : QGroupBox(parent) {
+    setLayout(new QGridLayout);
+    link_.setOwner(this);
+    link_.bind([this] { reload(); }, nullptr, nullptr);
+}
+
+void TDBCheckGroup::setDataField(const std::string& name) {
+    link_.setFieldName(name);
+    reload();
+}
+
+void TDBCheckGroup::setItems(const QStringList& items) {
+    for (auto* b : boxes_) delete b;
+    boxes_.clear();
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QCheckBox(items[i], this);
+        connect(b, &QCheckBox::toggled, this, [this, i](bool) { ticked(i); });
+        boxes_.push_back(b);
+    }
+    relayout();
+    reload();
+}
+
+QStringList TDBCheckGroup::Items() const {
+    QStringList r;
+    for (auto* b : boxes_) r << b->text();
+    return r;
+}
+
+void TDBCheckGroup::setValues(const QStringList& v) {
+    values_ = v;
+    reload();
+}
+
+void TDBCheckGroup::setColumns(int n) {
+    columns_ = std::max(1, n);
+    relayout();
+}
+
+QCheckBox* TDBCheckGroup::box(int i) const { return i >= 0 && i < int(boxes_.size()) ? boxes_[size_t(i)] : nullptr; }
+
+bool TDBCheckGroup::Checked(int i) const { return box(i) && box(i)->isChecked(); }
+
+QString TDBCheckGroup::valueAt(int i) const { return i < values_.size() ? values_[i] : boxes_[size_t(i)]->text(); }
+
+std::string TDBCheckGroup::Value() const {
+    QStringList marcados;
+    for (int i = 0; i < int(boxes_.size()); ++i)
+        if (boxes_[size_t(i)]->isChecked()) marcados << valueAt(i);
+    return marcados.join(',').toStdString();
+}
+
+void TDBCheckGroup::relayout() {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const int n = int(boxes_.size());
+    const int rows = (n + columns_ - 1) / columns_;
+    for (int i = 0; i < n; ++i) grid->addWidget(boxes_[size_t(i)], rows ? i % rows : 0, rows ? i / rows : 0);
+}
+
+void TDBCheckGroup::reload() {
+    loading_ = true;
+    QStringList guardados;
+    if (db::Field* f = link_.field(); f && !f->IsNull())
+        for (const QString& v : q(f->Text()).split(',', Qt::SkipEmptyParts)) guardados << v.trimmed();
+    for (int i = 0; i < int(boxes_.size()); ++i) boxes_[size_t(i)]->setChecked(guardados.contains(valueAt(i)));
+    loading_ = false;
+}
+
+void TDBCheckGroup::ticked(int) {
+    if (loading_) return;
+    if (db::Field* f = link_.field()) {
+        // Taken before the dataset goes into edit, which shows the field again.
+        const std::string texto = Value();
+        if (!mayWrite(link_, ReadOnly)) return reload();
+        if (!dispatch([&] { f->setText(texto); }, this)) return reload();
+    }
+    dispatch(OnClick, this);
 }
 
 // ---------------------------------------------------------------------------- lookup combo

@@ -5,6 +5,8 @@
 // when the dataset or field cannot be changed. Text edits write their text when the focus leaves
 // them and before a post; choice controls write at once.
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <optional>
 #include <QStringList>
@@ -238,6 +240,39 @@ private:
     QString valueAt(int i) const;
     FieldDataLink link_;
     QStringList values_;
+    bool loading_ = false;
+};
+
+// A group of check boxes over one text field: the field holds the values of the ticked items,
+// in the items' order, joined by commas (Values[i], Items[i] when Values is empty); empty when
+// none is ticked. A value in the field that no item has is not ticked and is dropped at the
+// next tick.
+class TDBCheckGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TDBCheckGroup(QWidget* parent = nullptr);
+    void setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
+    void setDataField(const std::string& name);
+    const std::string& DataField() const { return link_.FieldName(); }
+    void setItems(const QStringList& items);
+    QStringList Items() const;
+    void setValues(const QStringList& v);
+    void setColumns(int n);
+    QCheckBox* box(int i) const;
+    bool Checked(int i) const;
+    std::string Value() const;  // the text the ticks give
+    bool ReadOnly = false;
+    std::function<void()> OnClick;  // after the user ticked or cleared an item
+
+private:
+    void reload();
+    void ticked(int i);
+    void relayout();
+    QString valueAt(int i) const;
+    FieldDataLink link_;
+    std::vector<QCheckBox*> boxes_;
+    QStringList values_;
+    int columns_ = 1;
     bool loading_ = false;
 };
 
