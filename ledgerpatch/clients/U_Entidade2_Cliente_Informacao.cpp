@@ -64,10 +64,7 @@ TF_Entidade2_Cliente_Informacao::TF_Entidade2_Cliente_Informacao(QWidget* owner)
                 k.ParamByName("id_tipo_informacao").AsVariant(tipo);
                 k.Open();
                 q.FieldByName("DESCRICAO_VALOR").AsVariant(k.Eof() ? db::Value() : k.Fields(0).AsVariant());
-                if (ValorAceito(tipo, valor)) return;
-                ui::Messages::MessageBox("Valor inválido para este tipo de informação !",
-                                         ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
-                ui::Abort();
+                ExigeValorAceito(tipo, valor);
             },
         .pesquisa =
             [this] {
@@ -92,6 +89,13 @@ bool TF_Entidade2_Cliente_Informacao::ValorAceito(const db::Value& idTipo, const
     k.ParamByName("valor").AsString(valor.asString());
     k.Open();
     return !k.Eof();
+}
+
+void TF_Entidade2_Cliente_Informacao::ExigeValorAceito(const db::Value& idTipo, const db::Value& valor) {
+    if (ValorAceito(idTipo, valor)) return;
+    ui::Messages::MessageBox("Valor inválido para este tipo de informação !", ui::Application::instance().Title,
+                             ui::MB_OK | ui::MB_ICONERROR);
+    ui::Abort();
 }
 
 void TF_Entidade2_Cliente_Informacao::HabilitaChave(bool habilita) {

@@ -23,6 +23,8 @@ public:
     void HabilitaChave(bool habilita);
     // The value exists for the type when the type restricts its values.
     static bool ValorAceito(const db::Value& idTipo, const db::Value& valor);
+    // The same, told and aborting the operation when the value is refused.
+    static void ExigeValorAceito(const db::Value& idTipo, const db::Value& valor);
 };
 
 extern TF_Entidade2_Cliente_Informacao* F_Entidade2_Cliente_Informacao;

@@ -506,12 +506,8 @@ void TF_Entidade2_Cliente::montaInformacoes() {
     };
     q.BeforePost = [this](db::Dataset&) {
         db::Query& i = Q_Entidade2_Informacao;
-        if (TF_Entidade2_Cliente_Informacao::ValorAceito(i.FieldByName("ID_TIPO_INFORMACAO").AsVariant(),
-                                                         i.FieldByName("VALOR").AsVariant()))
-            return;
-        ui::Messages::MessageBox("Valor inválido para este tipo de informação !", ui::Application::instance().Title,
-                                 ui::MB_OK | ui::MB_ICONERROR);
-        ui::Abort();
+        TF_Entidade2_Cliente_Informacao::ExigeValorAceito(i.FieldByName("ID_TIPO_INFORMACAO").AsVariant(),
+                                                          i.FieldByName("VALOR").AsVariant());
     };
     F_Entidade2_Cliente_Informacao = new TF_Entidade2_Cliente_Informacao(this);
     B_Adiciona_Info_Especificas->OnClick = [this] {
