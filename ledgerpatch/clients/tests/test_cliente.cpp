@@ -8,6 +8,7 @@
 #include "framework/U_SEFAZ.h"
 #include "platform/ui/Application.h"
 #include "framework/tests/ModalHelpers.h"
+#include "framework/tests/U_CEPServico.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Dependente.h"
@@ -804,4 +805,49 @@ TEST_F(Clientes, AnInactiveDependantReadsRedInEveryColumn) {
         }
         j.setModalResult(ui::mrCancel);
     }));
+}
+
+TEST_F(Clientes, ChargingPostalCodeFromTheService) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_WEBSERVICE_CEP = 1");
+    lookuptest::ServicoCep servico;
+    servico.porCep["90010150"] = {{"4314902", "90010150", "RUA DOS ANDRADAS", "RS", "PORTO ALEGRE", "CENTRO"}};
+    setenv("ERP_CEP_ENDPOINT", servico.base().toUtf8().constData(), 1);
+    setenv("ERP_CEP_TIMEOUT", "400", 1);
+    struct Caso {
+        const char* nome;
+        const char* cep;
+        lookuptest::ServicoCep::Modo modo;
+        std::string rua, cidade;  // after the exit
+        std::vector<std::string> mensagens;
+    };
+    using M = lookuptest::ServicoCep::Modo;
+    const Caso casos[] = {
+        {"a code the service knows fills the address", "90010-150", M::Normal, "RUA DOS ANDRADAS", "PORTO ALEGRE", {}},
+        {"a code the service does not know", "99999-999", M::Normal, "RUA ANTES", "CIDADE ANTES", {"CEP não encontrado!"}},
+        {"a service that fails", "90010-150", M::Falha, "RUA ANTES", "CIDADE ANTES", {"Falha na Comunicação!"}},
+        {"a service that answers garbage", "90010-150", M::Lixo, "RUA ANTES", "CIDADE ANTES", {"Falha na Comunicação!"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        servico.modo = M::Normal;  // broken only once the client window is up
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            servico.modo = c.modo;
+            auto f = [&](const char* n) -> db::Field& { return j.qryCliente.FieldByName(n); };
+            f("ENDERECO_COBRANCA").AsString("RUA ANTES");
+            f("CIDADE_COBRANCA").AsString("CIDADE ANTES");
+            f("CEP_COBRANCA").AsString(c.cep);
+            ui::Messages::clearLog();
+            ui::dispatch([&] { j.dbeCEPExit(); });
+            EXPECT_EQ(f("ENDERECO_COBRANCA").AsString(), c.rua);
+            EXPECT_EQ(f("CIDADE_COBRANCA").AsString(), c.cidade);
+            std::vector<std::string> vistas;
+            for (const auto& m : ui::Messages::log()) vistas.push_back(m.text);
+            EXPECT_EQ(vistas, c.mensagens);
+            j.qryCliente.Cancel();
+            j.setModalResult(ui::mrCancel);
+        }));
+    }
+    unsetenv("ERP_CEP_ENDPOINT");
+    unsetenv("ERP_CEP_TIMEOUT");
 }
