@@ -8,6 +8,7 @@
 
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Dependente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Informacao.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/db/Database.h"
@@ -134,6 +135,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     DS_Dependentes = new ui::TDataSource("DS_Dependentes", this);
     DS_Entidade2_Proprietario = new ui::TDataSource("DS_Entidade2_Proprietario", this);
     DS_Entidade2_Fornecedor = new ui::TDataSource("DS_Entidade2_Fornecedor", this);
+    DS_Entidade2_Informacao = new ui::TDataSource("DS_Entidade2_Informacao", this);
     montaDatasets();
     ligaDadosPessoais();
     montaListas();
@@ -154,10 +156,12 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     // The sources outlive the datasets (members go first): no data-change step runs on the way out.
     dsCliente->OnDataChange = nullptr;
     for (ui::TDataSource* ds : {dsCliente, dsMatriz, dsLocalEntrega, DS_Instrucao_Cliente, DS_Especie_Cobranca,
-                                DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor})
+                                DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
+                                DS_Entidade2_Informacao})
         ds->setDataSet(nullptr);
     for (db::Query* q : {&qryCliente, &qryMatriz, &qryFilial, &qryLocalEntrega, &Q_Instrucao_Cliente,
-                         &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor})
+                         &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor,
+                         &Q_Entidade2_Informacao})
         q->Close();
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
 }
@@ -423,9 +427,9 @@ void TF_Entidade2_Cliente::FormShow() {
     PageControl1->setTabVisible(PageControl1->indexOf(TsInformacoes),
                                 U_MERIX::BuscaConfig("CLIENTE_FORNECEDOR").asString() == "1");
     if (dependentes) ReabreLista(Q_Dependentes, "codigo_cliente");
-    for (db::Query* q : {&Q_Bloqueio, &Q_Instrucao_Cliente, &Q_Especie_Cobranca, &Q_Entidade2_Proprietario,
-                         &Q_Entidade2_Fornecedor})
+    for (db::Query* q : {&Q_Bloqueio, &Q_Instrucao_Cliente, &Q_Especie_Cobranca, &Q_Entidade2_Proprietario})
         ReabreLista(*q);
+    AbreInformacoes();
     AtualizaListasPreferencias();
     MostraListasCredito();
     dbeSuframa->setReadOnly(false);
@@ -597,6 +601,10 @@ void TF_Entidade2_Cliente::FormDestroy() {
     if (F_Entidade2_Cliente_Dependente) {
         F_Entidade2_Cliente_Dependente->Free();
         F_Entidade2_Cliente_Dependente = nullptr;
+    }
+    if (F_Entidade2_Cliente_Informacao) {
+        F_Entidade2_Cliente_Informacao->Free();
+        F_Entidade2_Cliente_Informacao = nullptr;
     }
     if (F_Entidade2_Cliente_Proprietario) {
         F_Entidade2_Cliente_Proprietario->Free();

@@ -71,9 +71,9 @@ public:
     db::Query qryCEP, qryCidade, qryMatriz, qryFilial, qryLocalEntrega;
     db::Query qryRelacEntidade, qryProxIdRelacEntidade, qryInsRelacEntidade;
     db::Query Q_Instrucao_Cliente, Q_Especie_Cobranca, Q_Dependentes, Q_Entidade2_Proprietario,
-        Q_Entidade2_Fornecedor, Q_Bloqueio, Q_ParametrosVenda, Q_HorarioRecebimento;
+        Q_Entidade2_Fornecedor, Q_Entidade2_Informacao, Q_Bloqueio, Q_ParametrosVenda, Q_HorarioRecebimento;
     ui::TDataSource *dsMatriz, *dsLocalEntrega, *DS_Instrucao_Cliente, *DS_Especie_Cobranca, *DS_Dependentes,
-        *DS_Entidade2_Proprietario, *DS_Entidade2_Fornecedor;
+        *DS_Entidade2_Proprietario, *DS_Entidade2_Fornecedor, *DS_Entidade2_Informacao;
 
     std::string MASK_CPF;
     std::string MASK_CNPJ;
@@ -136,6 +136,10 @@ public:
 
     db::UpdateSQL Upd_LocalEntrega, Upd_Dependentes;
 
+    // --- supplier information: the suppliers on the left, the chosen one's information on the right
+    db::UpdateSQL Upd_Entidade2_Informacao;
+    void AbreInformacoes();  // the supplier list again, back on its first supplier
+
     // --- charging kinds and instructions
     db::UpdateSQL Upd_Especie_Cobranca, UPD_Instrucao_Cliente;
     bool ValidaEspeciePadrao();
@@ -159,6 +163,7 @@ private:
     void montaCobranca();
     void montaLocaisEntrega();
     void montaDependentes();
+    void montaInformacoes();
     double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();
     void NovoCliente();

@@ -46,6 +46,7 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
         {"dbeTelefone", "FONE_COBRANCA"},     {"dbeFAX", "FAX_COBRANCA"},
         {"dbeEmail", "E_MAIL_COBRANCA"},      {"dbeCaixaPostal", "CAIXA_POSTAL_COBRANCA"},
         {"dbeLatitudeCobranca", "LATITUDE_COBRANCA"}, {"dbeLongitudeCobranca", "LONGITUDE_COBRANCA"},
+        {"dbeHorarioEntrega", "HORARIO_ENTREGA"},
     };
     for (const auto& [nome, campo] : outros)
         if (auto* e = findChild<ui::TDBEdit*>(QString::fromLatin1(nome))) {

@@ -10,6 +10,7 @@
 #include "framework/C_Global_Form5.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Dependente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Informacao.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Local_Entrega.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
@@ -139,6 +140,7 @@ void TF_Entidade2_Cliente::montaListas() {
     montaCobranca();
     montaLocaisEntrega();
     montaDependentes();
+    montaInformacoes();
 }
 
 bool TF_Entidade2_Cliente::SalvaClienteAntes() {
@@ -440,6 +442,10 @@ void TF_Entidade2_Cliente::montaDependentes() {
         ui::Messages::MessageBox("CPF inválido !", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
         ui::Abort();
     };
+    // An inactive dependant reads in red in every column; a selected row keeps the selection's colours.
+    DBGrid9->OnRowColor = [this](int row, QColor&, QColor& texto) {
+        if (DBGrid9->rowValue(row, "INATIVO").asFloat() == 1) texto = Qt::red;
+    };
     F_Entidade2_Cliente_Dependente = new TF_Entidade2_Cliente_Dependente(this);
     auto depois = [this] { ReabreLista(Q_Dependentes, "codigo_cliente"); };
     b_adiciona_dependente->OnClick = [this, depois] {
@@ -456,4 +462,75 @@ void TF_Entidade2_Cliente::montaDependentes() {
     b_exclui_dependente->OnClick = [this] {
         if (!Q_Dependentes.IsEmpty()) F_Entidade2_Cliente_Dependente->ExcluiRegistro(Q_Dependentes);
     };
+}
+
+void TF_Entidade2_Cliente::montaInformacoes() {
+    db::Query& q = Q_Entidade2_Informacao;
+    q.Name = "Q_Entidade2_Informacao";
+    q.SQL.Add(
+        "SELECT CF.*, TI.DESCRICAO, F.RAZAO_SOCIAL, TV.DESCRICAO DESCRICAO_VALOR "
+        "FROM MERIX_FIN.CLIENTE_FORNECEDOR CF, MERIX_FIN.TIPO_INFORMACAO TI, MERIX_MAT.FORNECEDOR F, "
+        "MERIX_FIN.TIPO_INFORMACAO_VALOR TV "
+        "WHERE TI.ID_TIPO_INFORMACAO (+) = CF.ID_TIPO_INFORMACAO AND F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR "
+        "AND TV.ID_TIPO_INFORMACAO (+) = CF.ID_TIPO_INFORMACAO AND TV.VALOR (+) = CF.VALOR "
+        "AND CF.CODIGO_CLIENTE = :CODIGO_CLIENTE AND (:FORNECEDOR IS NULL OR F.CODIGO_FORNECEDOR = :FORNECEDOR)");
+    ligaEscrita(q, Upd_Entidade2_Informacao,
+        "INSERT INTO MERIX_FIN.CLIENTE_FORNECEDOR (ID_CLIENTE_FORNECEDOR, CODIGO_CLIENTE, CODIGO_FORNECEDOR, "
+        "ID_TIPO_INFORMACAO, VALOR) VALUES (:ID_CLIENTE_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_FORNECEDOR, "
+        ":ID_TIPO_INFORMACAO, :VALOR)",
+        "UPDATE MERIX_FIN.CLIENTE_FORNECEDOR SET VALOR = :VALOR WHERE ID_CLIENTE_FORNECEDOR = :OLD_ID_CLIENTE_FORNECEDOR",
+        "DELETE FROM MERIX_FIN.CLIENTE_FORNECEDOR WHERE ID_CLIENTE_FORNECEDOR = :OLD_ID_CLIENTE_FORNECEDOR");
+    DS_Entidade2_Informacao->setDataSet(&q);
+    DS_Entidade2_Informacao->AutoEdit = false;
+    DBGrid12->ReadOnly = true;
+    DBGrid12->addColumn("DESCRICAO", QStringLiteral("Informação"), 200);
+    DBGrid12->addColumn("VALOR", QStringLiteral("Valor"), 120);
+    DBGrid12->addColumn("DESCRICAO_VALOR", QStringLiteral("Descrição"), 200);
+    DBGrid12->setDataSource(DS_Entidade2_Informacao);
+
+    // The information follows the supplier chosen on the left; with no supplier the list opens
+    // empty for the client alone, so a first row can be added.
+    Q_Entidade2_Fornecedor.AfterScroll = [this](db::Dataset&) {
+        Q_Entidade2_Informacao.Close();
+        Q_Entidade2_Informacao.ParamByName("CODIGO_CLIENTE").AsVariant(
+            qryCliente.Active() ? qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant() : db::Value());
+        Q_Entidade2_Informacao.ParamByName("FORNECEDOR").AsVariant(
+            Q_Entidade2_Fornecedor.IsEmpty() ? db::Value()
+                                             : Q_Entidade2_Fornecedor.FieldByName("CODIGO_FORNECEDOR").AsVariant());
+        Q_Entidade2_Informacao.Open();
+    };
+    q.OnNewRecord = [this](db::Dataset&) {
+        Q_Entidade2_Informacao.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+        Q_Entidade2_Informacao.FieldByName("ID_Cliente_Fornecedor")
+            .AsFloat(U_MERIX::ProximoSequencial("merix_fin.sq_cliente_Fornecedor"));
+    };
+    q.BeforePost = [this](db::Dataset&) {
+        db::Query& i = Q_Entidade2_Informacao;
+        TF_Entidade2_Cliente_Informacao::ExigeValorAceito(i.FieldByName("ID_TIPO_INFORMACAO").AsVariant(),
+                                                          i.FieldByName("VALOR").AsVariant());
+    };
+    F_Entidade2_Cliente_Informacao = new TF_Entidade2_Cliente_Informacao(this);
+    B_Adiciona_Info_Especificas->OnClick = [this] {
+        // The row carries the client's code: a new client is stored first.
+        if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;
+        if (!Q_Entidade2_Informacao.Active()) AbreInformacoes();
+        F_Entidade2_Cliente_Informacao->HabilitaChave(true);
+        F_Entidade2_Cliente_Informacao->NovoRegistro(Q_Entidade2_Informacao);
+        AbreInformacoes();
+    };
+    B_modifica_Info_Especificas->OnClick = [this] {
+        if (!Q_Entidade2_Informacao.Active() || Q_Entidade2_Informacao.IsEmpty()) return;
+        F_Entidade2_Cliente_Informacao->HabilitaChave(false);
+        F_Entidade2_Cliente_Informacao->AlteraRegistro(Q_Entidade2_Informacao);
+        AbreInformacoes();
+    };
+    B_Exclui_Info_Especificas->OnClick = [this] {
+        if (!Q_Entidade2_Informacao.Active() || Q_Entidade2_Informacao.IsEmpty()) return;
+        F_Entidade2_Cliente_Informacao->ExcluiRegistro(Q_Entidade2_Informacao);
+        AbreInformacoes();
+    };
+}
+
+void TF_Entidade2_Cliente::AbreInformacoes() {
+    ReabreLista(Q_Entidade2_Fornecedor);  // its scroll opens the first supplier's information
 }

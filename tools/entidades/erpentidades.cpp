@@ -86,6 +86,7 @@ void imprimeCliente(TF_Entidade2_Cliente* c) {
         imprimeLista("charging instruction", c->Q_Instrucao_Cliente, {"CODIGO_INSTRUCAO_COBRANCA", "DESCRICAO", "COMPLEMENTO"});
         imprimeLista("dependant", c->Q_Dependentes, {"NOME"});
         imprimeLista("supplier", c->Q_Entidade2_Fornecedor, {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL"});
+        imprimeLista("supplier information", c->Q_Entidade2_Informacao, {"DESCRICAO", "VALOR", "DESCRICAO_VALOR"});
         imprimeLista("block", c->Q_Bloqueio, {"DATA", "TIPO", "MOTIVO"});
     }
 }

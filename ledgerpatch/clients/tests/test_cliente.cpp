@@ -4,12 +4,15 @@
 
 #include <functional>
 
+#include "framework/U_Erro.h"
 #include "framework/U_SEFAZ.h"
 #include "platform/ui/Application.h"
 #include "framework/tests/ModalHelpers.h"
+#include "framework/tests/U_CEPServico.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Dependente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Informacao.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Local_Entrega.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
@@ -639,4 +642,212 @@ TEST_F(Clientes, DependantsStartAsAnActiveChildAndABadCpfIsRefusedOnSaving) {
     // Stored as the date alone.
     EXPECT_EQ(valor("SELECT TO_CHAR(DATA_NASCIMENTO, 'DD/MM/YYYY HH24:MI') FROM MERIX_FIN.DEPENDENTES WHERE CODIGO_CLIENTE = 601"),
               "04/03/2015 00:00");
+}
+
+TEST_F(Clientes, SupplierInformationFollowsTheChosenSupplierAndARestrictedTypeTakesOnlyItsValues) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET CLIENTE_FORNECEDOR = '1'");
+    // Supplier 3's information for client 601, typed in the dialog.
+    struct Caso {
+        const char* nome;
+        int tipo;
+        const char* valor;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"a value outside the restricted type's list", 2, "Z", false},
+        {"a listed value of the restricted type", 2, "B", true},
+        {"any value of a free type", 1, "XPTO-9", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec("DELETE FROM MERIX_FIN.CLIENTE_FORNECEDOR WHERE CODIGO_FORNECEDOR = 3");
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            EXPECT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.TsInformacoes)));
+            ASSERT_EQ(j.Q_Entidade2_Fornecedor.RecordCount(), 1);
+            EXPECT_EQ(j.Q_Entidade2_Informacao.FieldByName("DESCRICAO_VALOR").AsString(), "COMPRA MENSAL");
+            ui::Messages::clearLog();
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Informacao*>(w);
+                if (!d) return;
+                EXPECT_TRUE(d->DBEdit1->isEnabled() && d->SpeedButton1->isEnabled());
+                db::Query& q = *d->MainTable;
+                q.FieldByName("CODIGO_FORNECEDOR").AsInteger(3);
+                d->Fornecedor->Saida();
+                EXPECT_EQ(q.FieldByName("RAZAO_SOCIAL").AsString(), "EMBALAGENS SUL PLAST LTDA");
+                q.FieldByName("ID_TIPO_INFORMACAO").AsInteger(c.tipo);
+                d->Tipo->Saida();
+                q.FieldByName("VALOR").AsString(c.valor);
+                ui::dispatch([d] { d->B_GravaClick(); });
+                EXPECT_EQ(d->isVisible(), !c.grava);
+                if (d->isVisible()) {
+                    EXPECT_EQ(ultimaMensagem(), "Valor inválido para este tipo de informação !");
+                    q.Cancel();
+                    d->setModalResult(ui::mrCancel);
+                }
+            });
+            j.B_Adiciona_Info_Especificas->Click();
+            EXPECT_TRUE(dialogo.fired());
+            // The new supplier is listed at once and the list is back on its first supplier.
+            EXPECT_EQ(j.Q_Entidade2_Fornecedor.RecordCount(), c.grava ? 2 : 1);
+            EXPECT_EQ(j.Q_Entidade2_Fornecedor.FieldByName("CODIGO_FORNECEDOR").AsInteger(), 1);
+            EXPECT_EQ(j.Q_Entidade2_Informacao.FieldByName("CODIGO_FORNECEDOR").AsInteger(), 1);
+            j.setModalResult(ui::mrCancel);
+        }));
+        EXPECT_EQ(valor("SELECT COUNT(*) || '/' || MAX(VALOR) FROM MERIX_FIN.CLIENTE_FORNECEDOR WHERE "
+                        "CODIGO_CLIENTE = 601 AND CODIGO_FORNECEDOR = 3"),
+                  c.grava ? std::string("1/") + c.valor : std::string("0/"));
+    }
+}
+
+TEST_F(Clientes, ChangingInformationWritesOnlyItsValueAndKeepsAnotherClerksChange) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET CLIENTE_FORNECEDOR = '1'");
+    conn->exec("INSERT INTO MERIX_FIN.TIPO_INFORMACAO_VALOR (ID_TIPO_INFORMACAO, VALOR, DESCRICAO) VALUES (2, 'C', 'COMPRA ANUAL')");
+    Detalhe x(1005, false);
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        ASSERT_FALSE(j.Q_Entidade2_Informacao.IsEmpty());
+        // Changes the value in the dialog; `recusada`: the save is to be refused.
+        auto muda = [&](const char* novo, const char* descricao, bool recusada) {
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Informacao*>(w);
+                if (!d) return;
+                // Only the value of a stored row may change.
+                EXPECT_FALSE(d->DBEdit1->isEnabled() || d->SpeedButton3->isEnabled() || d->DBEdit2->isEnabled() ||
+                             d->SpeedButton1->isEnabled());
+                EXPECT_TRUE(d->DBEdit3->isEnabled());
+                db::Query& q = *d->MainTable;
+                q.FieldByName("VALOR").AsString(novo);
+                d->Valor->Saida();
+                EXPECT_EQ(q.FieldByName("DESCRICAO_VALOR").AsString(), descricao);
+                // A supplier written into the row by hand is not stored: the change writes the value.
+                q.FieldByName("CODIGO_FORNECEDOR").AsInteger(3);
+                std::string erro;
+                modal::Watch janelaErro([&](QWidget* e) {
+                    if (auto* te = qobject_cast<TF_Erro*>(e)) {
+                        erro = te->sMensagemTecnica;
+                        te->setModalResult(ui::mrOk);
+                    }
+                });
+                ui::dispatch([d] { d->B_GravaClick(); });
+                EXPECT_EQ(d->isVisible(), recusada);
+                EXPECT_EQ(janelaErro.fired(), recusada) << erro;
+                if (recusada) {
+                    EXPECT_NE(erro.find(db::kRecordChangedText), std::string::npos) << erro;
+                }
+                if (d->isVisible()) {
+                    q.Cancel();
+                    q.CancelUpdates();
+                    d->setModalResult(ui::mrCancel);
+                }
+            });
+            j.B_modifica_Info_Especificas->Click();
+            EXPECT_TRUE(dialogo.fired());
+        };
+        muda("B", "COMPRA EVENTUAL", false);
+        EXPECT_EQ(valor("SELECT CODIGO_FORNECEDOR || '/' || VALOR FROM MERIX_FIN.CLIENTE_FORNECEDOR WHERE "
+                        "ID_CLIENTE_FORNECEDOR = 1"),
+                  "1/B");
+        // The other clerk changes the value after this window read it: the save is refused.
+        EXPECT_NO_THROW(outra->exec("UPDATE MERIX_FIN.CLIENTE_FORNECEDOR SET VALOR = 'A' WHERE ID_CLIENTE_FORNECEDOR = 1"));
+        muda("C", "COMPRA ANUAL", true);
+        j.setModalResult(ui::mrCancel);
+    }));
+    EXPECT_EQ(valor("SELECT VALOR FROM MERIX_FIN.CLIENTE_FORNECEDOR WHERE ID_CLIENTE_FORNECEDOR = 1"), "A");
+}
+
+TEST_F(Clientes, AClientWithoutInformationCanAddItsFirstRow) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET CLIENTE_FORNECEDOR = '1'");
+    conn->exec("DELETE FROM MERIX_FIN.CLIENTE_FORNECEDOR");
+    Detalhe x(1005, false);
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        EXPECT_TRUE(j.Q_Entidade2_Fornecedor.IsEmpty());
+        EXPECT_TRUE(j.Q_Entidade2_Informacao.Active() && j.Q_Entidade2_Informacao.IsEmpty());
+        j.B_modifica_Info_Especificas->Click();  // nothing to change: no dialog
+        modal::Watch dialogo([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Entidade2_Cliente_Informacao*>(w);
+            if (!d) return;
+            db::Query& q = *d->MainTable;
+            q.FieldByName("CODIGO_FORNECEDOR").AsInteger(1);
+            q.FieldByName("ID_TIPO_INFORMACAO").AsInteger(1);
+            q.FieldByName("VALOR").AsString("C-77");
+            ui::dispatch([d] { d->B_GravaClick(); });
+        });
+        j.B_Adiciona_Info_Especificas->Click();
+        EXPECT_TRUE(dialogo.fired());
+        EXPECT_EQ(j.Q_Entidade2_Fornecedor.RecordCount(), 1);
+        EXPECT_EQ(j.Q_Entidade2_Informacao.FieldByName("VALOR").AsString(), "C-77");
+        j.setModalResult(ui::mrCancel);
+    }));
+    EXPECT_EQ(valor("SELECT CODIGO_CLIENTE FROM MERIX_FIN.CLIENTE_FORNECEDOR"), "601");
+}
+
+TEST_F(Clientes, AnInactiveDependantReadsRedInEveryColumn) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_DEPENDENTE = '1'");
+    conn->exec("INSERT INTO MERIX_FIN.DEPENDENTES (SEQUENCIAL_DEPENDENTES, CODIGO_CLIENTE, NOME, SEXO, GRAU_PARENTESCO, "
+               "INATIVO) VALUES (1, 601, 'ATIVO', 'M', 1, 0)");
+    conn->exec("INSERT INTO MERIX_FIN.DEPENDENTES (SEQUENCIAL_DEPENDENTES, CODIGO_CLIENTE, NOME, SEXO, GRAU_PARENTESCO, "
+               "INATIVO) VALUES (2, 601, 'INATIVO', 'F', 7, 1)");
+    Detalhe x(1005, false);
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        ui::DBGrid& g = *j.DBGrid9;
+        ASSERT_EQ(g.rowCountShown(), 2);
+        for (int row = 0; row < 2; ++row) {
+            const bool inativo = g.rowValue(row, "INATIVO").asFloat() == 1;
+            for (int c = 0; c < g.columnCount(); ++c) {
+                SCOPED_TRACE(g.column(c).FieldName + (inativo ? " inactive" : " active"));
+                const QVariant cor = g.model()->data(g.model()->index(row, c), Qt::ForegroundRole);
+                if (inativo)
+                    EXPECT_EQ(cor.value<QColor>(), QColor(Qt::red));
+                else
+                    EXPECT_FALSE(cor.isValid());  // the grid's own drawing
+            }
+        }
+        j.setModalResult(ui::mrCancel);
+    }));
+}
+
+TEST_F(Clientes, ChargingPostalCodeFromTheService) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_WEBSERVICE_CEP = 1");
+    lookuptest::ServicoCep servico;
+    servico.porCep["90010150"] = {{"4314902", "90010150", "RUA DOS ANDRADAS", "RS", "PORTO ALEGRE", "CENTRO"}};
+    setenv("ERP_CEP_ENDPOINT", servico.base().toUtf8().constData(), 1);
+    setenv("ERP_CEP_TIMEOUT", "400", 1);
+    struct Caso {
+        const char* nome;
+        const char* cep;
+        lookuptest::ServicoCep::Modo modo;
+        std::string rua, cidade;  // after the exit
+        std::vector<std::string> mensagens;
+    };
+    using M = lookuptest::ServicoCep::Modo;
+    const Caso casos[] = {
+        {"a code the service knows fills the address", "90010-150", M::Normal, "RUA DOS ANDRADAS", "PORTO ALEGRE", {}},
+        {"a code the service does not know", "99999-999", M::Normal, "RUA ANTES", "CIDADE ANTES", {"CEP não encontrado!"}},
+        {"a service that fails", "90010-150", M::Falha, "RUA ANTES", "CIDADE ANTES", {"Falha na Comunicação!"}},
+        {"a service that answers garbage", "90010-150", M::Lixo, "RUA ANTES", "CIDADE ANTES", {"Falha na Comunicação!"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        servico.modo = M::Normal;  // broken only once the client window is up
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            servico.modo = c.modo;
+            auto f = [&](const char* n) -> db::Field& { return j.qryCliente.FieldByName(n); };
+            f("ENDERECO_COBRANCA").AsString("RUA ANTES");
+            f("CIDADE_COBRANCA").AsString("CIDADE ANTES");
+            f("CEP_COBRANCA").AsString(c.cep);
+            ui::Messages::clearLog();
+            ui::dispatch([&] { j.dbeCEPExit(); });
+            EXPECT_EQ(f("ENDERECO_COBRANCA").AsString(), c.rua);
+            EXPECT_EQ(f("CIDADE_COBRANCA").AsString(), c.cidade);
+            std::vector<std::string> vistas;
+            for (const auto& m : ui::Messages::log()) vistas.push_back(m.text);
+            EXPECT_EQ(vistas, c.mensagens);
+            j.qryCliente.Cancel();
+            j.setModalResult(ui::mrCancel);
+        }));
+    }
+    unsetenv("ERP_CEP_ENDPOINT");
+    unsetenv("ERP_CEP_TIMEOUT");
 }
