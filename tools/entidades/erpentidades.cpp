@@ -21,6 +21,8 @@
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
+#include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
@@ -91,6 +93,18 @@ void imprimeCliente(TF_Entidade2_Cliente* c) {
     }
 }
 
+// A kind window whose row is told by a few of its columns: its tabs and the row, then "&Sair".
+template <class W>
+void mostraJanela(const char* quem, db::Query W::*dados, std::vector<const char*> campos) {
+    quandoAberta<W>([=](W* w) {
+        ui::dispatch([=] {
+            imprimeAbas(quem, w->PageControl1);
+            imprimeLista(quem, w->*dados, campos);
+        });
+        ui::dispatch([w] { w->B_SairClick(); });
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +127,16 @@ int main(int argc, char** argv) {
     ui::Messages::script();  // no box waits for a user
     const std::vector<Passo> passos = {
         {1005, "rbCliente", mostraCliente},
+        {1004, "rbFornecedor",
+         [] {
+             mostraJanela<TF_Entidade2_Fornecedor>("supplier", &TF_Entidade2_Fornecedor::qryFornecedor,
+                                                   {"CODIGO_FORNECEDOR", "TIPO_FORNECEDOR", "NOME_VENDEDOR"});
+         }},
+        {1008, "rbTransportadora",
+         [] {
+             mostraJanela<TF_Entidade2_Transportadora>("carrier", &TF_Entidade2_Transportadora::QryTransportadora,
+                                                       {"SEQUENCIAL_TRANSPORTADORA", "CAPACIDADE_M3"});
+         }},
     };
     int rc = 0;
     try {
