@@ -11,6 +11,7 @@
 #include "erpdb/Erpdb.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/JanelasTipos.h"
+#include "ledgerpatch/clients/U_CriterioPagamentoComissao.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "platform/ui/Dispatch.h"
@@ -405,6 +406,69 @@ TEST_F(Representante, InactiveEntityOpensReadOnlyWithOnlyTheExitEnabled) {
     EXPECT_FALSE(a.w->btnAdicionaCriterio->isEnabled());
     EXPECT_FALSE(a.w->B_Grava->isEnabled());
     EXPECT_TRUE(a.w->B_Sair->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A payment criterion typed into its dialog and saved with the toolbar: the dialog's checks in
+// order, then the row written at once, seen by a second workstation.
+TEST_F(Representante, PaymentCriterionNeedsASupplierAKnownKindAndCompanyAndIsWrittenAtOnce) {
+    conn->exec("DELETE FROM MERIX_FIN.CRITERIO_PAGAMENTO_COMISSAO WHERE ID_CRITERIO_PAGAMENTO_COMISSAO = 2");
+    Agente a(1009);
+    struct Tentativa {
+        const char* empresa;
+        const char* especie;
+        const char* entidade;
+        const char* mensagem;  // null: saved
+    };
+    const Tentativa tentativas[] = {
+        {"1", "DP", "1002", "Entidade não cadastrada como Fornecedor!"},
+        {"1", "ZZ", "1005", "Espécie de Título não cadastrada!"},
+        {"77", "BL", "1005", "Empresa não cadastrada!"},
+        {"1", "BL", "1005", nullptr},
+    };
+    std::vector<std::string> mensagens;
+    bool fechou = false;
+    modal::Watch w([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_CriterioPagamentoComissao*>(janela);
+        ASSERT_NE(d, nullptr);
+        db::Query& q = *d->Dados();
+        for (const Tentativa& t : tentativas) {
+            q.FieldByName("CODIGO_EMPRESA").AsString(t.empresa);
+            d->DBEdit4Exit();
+            q.FieldByName("CODIGO_ESPECIE").AsString(t.especie);
+            d->DBEdit1Exit();
+            q.FieldByName("CODIGO_ENTIDADE").AsString(t.entidade);
+            d->DBEdit2Exit();
+            q.FieldByName("PERCENTUAL_PAGAMENTO").AsFloat(40);
+            ui::Messages::clearLog();
+            d->B_Grava->Click();
+            QApplication::processEvents();
+            mensagens.push_back(ui::Messages::log().empty() ? std::string() : ui::Messages::log().back().text);
+        }
+        fechou = !d->isVisible();
+    });
+    a.w->CriterioPagamento('A');
+    ASSERT_EQ(mensagens.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(mensagens[i], tentativas[i].mensagem ? tentativas[i].mensagem : "");
+    }
+    EXPECT_TRUE(fechou);
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto c = outra->execute(
+        "SELECT SEQUENCIAL_ESPECIE_TITULO, ID_ENTIDADE, PERCENTUAL_PAGAMENTO FROM MERIX_FIN.CRITERIO_PAGAMENTO_COMISSAO"
+        " WHERE CODIGO_REPRESENTANTE = 20 AND ID_CRITERIO_PAGAMENTO_COMISSAO <> 1");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).asInt(), 2);
+    EXPECT_EQ(c->value(1).asInt(), 1005);
+    EXPECT_EQ(c->value(2).asFloat(), 40);
+    // The list shows the new row and its company's total.
+    EXPECT_EQ(a.w->Q_PagamentoComissao.RecordCount(), 2);
+    EXPECT_EQ(a.w->Q_PagamentoComissao.FieldByName("PERCENTUAL_TOTAL").AsFloat(), 100);
+    EXPECT_TRUE(a.w->VerificaFechamento());
 }
 
 }  // namespace
