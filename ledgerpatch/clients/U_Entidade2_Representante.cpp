@@ -9,6 +9,7 @@
 #include "framework/Transacao.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/Registro.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -79,7 +80,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
     PageControl1->OnChange = [this] { PageControl1Change(); };
 
     // The toolbar's "Novo" has no use here: the window holds one agent.
-    B_Novo->setVisible(false);
+    if (QAction* novo = entidade::AcaoDaBarra(ToolBar1, B_Novo)) novo->setVisible(false);
     B_Novo->setFixedWidth(0);
     PageControl1->setActivePage(tsComissoes);
     PageControl2->setActivePageIndex(0);
@@ -189,7 +190,7 @@ void TF_Entidade2_Representante::CriaDatasets() {
 void TF_Entidade2_Representante::ReabreListas() {
     const db::Value codigo = CodigoRepresentante();
     const db::Value chave = codigo.isNull() ? db::Value(0.0) : codigo;
-    for (db::Query* q : {&Q_Cliente_Representante, &Q_Bloqueio, &Q_Suplente, &Q_PagamentoComissao}) {
+    for (db::Query* q : {&Q_Bloqueio, &Q_Suplente, &Q_PagamentoComissao}) {
         q->Close();
         q->ParamByName("CODIGO_REPRESENTANTE").AsVariant(chave);
         q->Open();
@@ -198,6 +199,7 @@ void TF_Entidade2_Representante::ReabreListas() {
 
 void TF_Entidade2_Representante::FormShow() {
     ReabreListas();
+    MostraClientes(rbAtivo->isChecked());
     AbreTipoComissao();
     const std::string ramo = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual());
     TabSheet3->setTabVisible(ramo == "AGRI");
@@ -210,8 +212,12 @@ void TF_Entidade2_Representante::FormShow() {
     PageControl3->setActivePageIndex(0);
     tipoComissaoAnterior = qryRepresentante.IsEmpty() ? 0 : qryRepresentante.FieldByName("ID_TIPO_COMISSAO").AsFloat();
     AplicaTipoAgente(false);
+    LegendaDocumento();
     AplicaEstadoEntidade();
-    if (Entidade("ATIVA").asFloat() != 0) B_Grava->setEnabled(false);
+    if (Entidade("ATIVA").asFloat() != 0) {
+        B_Grava->setEnabled(false);
+        AjustaBotoesClientes(true);
+    }
     HabilitaComissaoEquipe(qryRepresentante.IsEmpty()
                                ? 0
                                : int(qryRepresentante.FieldByName("RECEBE_COMISSAO_EQUIPE").AsFloat()));
@@ -236,7 +242,12 @@ void TF_Entidade2_Representante::AplicaEstadoEntidade() {
     }
 }
 
-void TF_Entidade2_Representante::PageControl1Change() { AplicaEstadoEntidade(); }
+// A tab change enables the controls again by the entity's state; the client buttons then follow
+// the list shown, also for an inactive entity (whose grid stays disabled).
+void TF_Entidade2_Representante::PageControl1Change() {
+    AplicaEstadoEntidade();
+    AjustaBotoesClientes(true);
+}
 
 // The agent row and its relationship row of the agent kind: both or neither.
 void TF_Entidade2_Representante::EscreveRepresentante(db::UpdateKind kind) {

@@ -22,6 +22,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 
+class QRadioButton;
 class TF_Entidade2_Detalhe;
 
 class TF_Entidade2_Representante : public TF_DetailGrid2 {
@@ -115,6 +116,14 @@ public:
     ui::TRadioGroup* rgTipoAgente;
     ui::DBGrid* DBGridBloqueio;
     ui::DBGrid* DBGrid3;  // clients
+    db::UpdateSQL Upd_Cliente_Representante;
+    QRadioButton* rbAtivo;
+    QRadioButton* rbExcluido;
+    ui::TSpeedButton* btnSelecionarTodos;
+    ui::TSpeedButton* btnDesmarcarTodos;
+    ui::TSpeedButton* btnInverterSelecao;
+    ui::TSpeedButton* btnExcluiCliente;
+    ui::TSpeedButton* btnAtivaCliente;
     ui::TDBEdit* dbdtCODIGO_GERENTE;
     ui::TSpeedButton* B_gerente;
     QLabel* lblGerente;
@@ -138,6 +147,12 @@ public:
     void rgTipoAgenteClick();
     void CarregaAgrupamento();
     void AjustaAcrescimoPedido();
+    // --- clients: the active or the excluded links; ticks kept in the list only
+    void MostraClientes(bool ativos);
+    // 1 ticks every client, 0 unticks them, 2 inverts each tick.
+    void MarcaClientes(int Modo);
+    void ExcluiClientes();
+    void AtivaClientes();
     // --- people
     void dbdtCODIGO_GERENTEExit();
 
@@ -148,6 +163,9 @@ private:
     void CriaListas();
     void ReabreListas();
     void AplicaEstadoEntidade();
+    void AjustaBotoesClientes(bool ativaComLinhas);
+    std::vector<db::Value> ClientesMarcados();
+    void LegendaDocumento();
     void PageControl1Change();
     void AplicaTipoAgente(bool clique);
     void FormCloseQuery(bool& podeFechar);

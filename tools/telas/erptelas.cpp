@@ -60,6 +60,8 @@ const Passo kPassos[] = {
     {"TF_DigitacaoPedido", "enter", "Word_Search", "", ""},
     {"TF_DigitacaoPedidoDetalhe", "click", "B_Adiciona", "", "Novo"},
     // Supplier, carrier, client, agent and employee windows add their rows here.
+    {"TF_Entidade2_Detalhe", "click", "rbRepresentante", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Agente"},
 };
 
 QString className(const QWidget* w) {

@@ -472,3 +472,81 @@ TEST_F(Representante, PaymentCriterionNeedsASupplierAKnownKindAndCompanyAndIsWri
 }
 
 }  // namespace
+
+namespace {
+
+// Agent 20's links: 602 and 603 active (603 twice), 601 excluded.
+TEST_F(Representante, TickedClientsAreExcludedAndReactivatedByTheirOwnLinks) {
+    conn->exec("INSERT INTO MERIX_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+               " VALUES (23, 603, 20)");
+    Agente a(1009);
+    db::Query& q = a.w->Q_Cliente_Representante;
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_EQ(a.w->DBGrid3->Columns()[2].Title.toStdString(), "CNPJ");
+    // Inverting twice gives the ticks back.
+    a.w->MarcaClientes(1);
+    q.First();
+    q.Edit();
+    q.FieldByName("SELECAO").AsInteger(0);  // 602 stays
+    q.Post();
+    a.w->MarcaClientes(2);
+    a.w->MarcaClientes(2);
+    std::vector<std::string> marcados;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName("SELECAO").AsFloat() == 1) marcados.push_back(q.FieldByName("ID_CLIENTE_REPRESENTANTE").AsString());
+    EXPECT_EQ(marcados, (std::vector<std::string>{"21", "23"}));
+
+    ui::Messages::answer(ui::IDYES);
+    a.w->btnExcluiCliente->Click();
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto estado = [&](int id) {
+        auto c = outra->execute("SELECT NVL(USUARIO_EXCLUSAO, '-'), CASE WHEN DATA_EXCLUSAO > SYSDATE - 1 THEN 'hoje' ELSE"
+                                " NVL(TO_CHAR(DATA_EXCLUSAO, 'DD/MM/YYYY'), '-') END FROM MERIX_FIN.CLIENTE_REPRESENTANTE"
+                                " WHERE ID_CLIENTE_REPRESENTANTE = " + std::to_string(id));
+        if (!c->next()) return std::string("<none>");
+        return c->value(0).asString() + " " + c->value(1).asString();
+    };
+    EXPECT_EQ(estado(21), "ANA hoje");
+    EXPECT_EQ(estado(23), "ANA hoje");
+    EXPECT_EQ(estado(20), "- -");
+    EXPECT_EQ(q.RecordCount(), 1);
+
+    // The excluded list: both new stamps and the older one; reactivate the older one only.
+    a.w->rbExcluido->setChecked(true);
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_TRUE(a.w->btnAtivaCliente->isEnabled());
+    EXPECT_FALSE(a.w->btnExcluiCliente->isEnabled());
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (q.FieldByName("ID_CLIENTE_REPRESENTANTE").AsInteger() != 22) continue;
+        q.Edit();
+        q.FieldByName("SELECAO").AsInteger(1);
+        q.Post();
+    }
+    ui::Messages::answer(ui::IDYES);
+    a.w->btnAtivaCliente->Click();
+    EXPECT_EQ(estado(22), "- -");
+    EXPECT_EQ(q.RecordCount(), 2);
+    a.w->rbAtivo->setChecked(true);
+    EXPECT_EQ(q.RecordCount(), 2);
+    // With nothing ticked the question comes and nothing changes.
+    ui::Messages::answer(ui::IDYES);
+    a.w->btnExcluiCliente->Click();
+    EXPECT_EQ(estado(20), "- -");
+    EXPECT_EQ(estado(22), "- -");
+}
+
+TEST_F(Representante, AUserWithoutTheAgentRightChangesNoClientLink) {
+    entra(kBruno);
+    Agente a(1009);
+    a.w->MarcaClientes(1);
+    ui::Messages::clearLog();
+    a.w->btnExcluiCliente->Click();
+    EXPECT_EQ(ultimaMensagem(),
+              "Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do Sistema as "
+              "permissões no cadastro de Funcionário!");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"
+                    " AND DATA_EXCLUSAO IS NOT NULL"),
+              "1");
+}
+
+}  // namespace
