@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include "framework/Transacao.h"
 #include "framework/U_DataModule_Library.h"
@@ -109,6 +110,33 @@ db::Value TF_Entidade2_Representante::CodigoRepresentante() const {
 }
 
 bool TF_Entidade2_Representante::Editando() const { return editando(qryRepresentante); }
+
+void TF_Entidade2_Representante::EditaRegistro() {
+    if (Editando()) return;
+    if (qryRepresentante.IsEmpty())
+        qryRepresentante.Insert();
+    else
+        qryRepresentante.Edit();
+}
+
+void TF_Entidade2_Representante::EscreveEscolha(ui::TDBEdit* edit, const char* campo, const db::Value& v,
+                                                const std::function<void()>& saida) {
+    if (v.isNull()) return;
+    EditaRegistro();
+    qryRepresentante.FieldByName(campo).AsVariant(v);
+    edit->setFocus(Qt::OtherFocusReason);
+    saida();
+}
+
+ui::DBGrid* TF_Entidade2_Representante::Grade(QWidget* pagina, const char* nome, ui::TDataSource* ds,
+                                              std::initializer_list<Coluna> colunas) {
+    auto* g = ui::component<ui::DBGrid>(pagina, nome);
+    g->setDataSource(ds);
+    for (const Coluna& c : colunas) g->addColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
+    if (!pagina->layout()) new QVBoxLayout(pagina);
+    pagina->layout()->addWidget(g);
+    return g;
+}
 
 void TF_Entidade2_Representante::CriaDatasets() {
     qryRepresentante.Name = "qryRepresentante";
@@ -275,12 +303,7 @@ bool TF_Entidade2_Representante::GravaRepresentante() {
     if (!detalhe_) return false;
     const db::Value codigoEntidade = Entidade("CODIGO_ENTIDADE");
     const db::Value idEntidade = Entidade("ID_ENTIDADE");
-    if (!Editando()) {
-        if (qryRepresentante.IsEmpty())
-            qryRepresentante.Insert();
-        else
-            qryRepresentante.Edit();
-    }
+    EditaRegistro();
     // Orders, links and commissions key on the agent's code: a stored code is never changed; a
     // new record takes the entity's code unless another entity's agent already holds it.
     if (vazio(qryRepresentante.FieldByName("CODIGO_REPRESENTANTE"))) {

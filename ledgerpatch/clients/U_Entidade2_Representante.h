@@ -173,6 +173,17 @@ private:
     // A refusal: its message, the tab and control it points to, then a silent abort.
     [[noreturn]] void Recusa(const std::string& texto, unsigned icone, ui::TTabSheet* aba, QWidget* foco);
     bool Editando() const;
+    // Puts the agent record into editing (a new one into insertion).
+    void EditaRegistro();
+    // A search's choice: the record into editing, the value into `campo`, then the edit's exit.
+    void EscreveEscolha(ui::TDBEdit* edit, const char* campo, const db::Value& v, const std::function<void()>& saida);
+    // A read-only list grid filling `pagina`.
+    struct Coluna {
+        const char* campo;
+        const char* titulo;
+        int largura;
+    };
+    ui::DBGrid* Grade(QWidget* pagina, const char* nome, ui::TDataSource* ds, std::initializer_list<Coluna> colunas);
     db::Value Entidade(const char* campo) const;
 
     TF_Entidade2_Detalhe* detalhe_;

@@ -156,19 +156,9 @@ void TF_Entidade2_Representante::CriaComissoes() {
     DBEdit5->OnExit = [this] { DBEdit5Exit(); };
     DBEdit7->OnExit = [this] { DBEdit7Exit(); };
 
-    // A search's choice puts the record into editing, goes to the field, and the edit's exit runs.
     auto escolhe = [this](ui::TDBEdit* edit, const char* campo, const std::string& sql, std::function<void()> saida) {
         edit->setFocus(Qt::OtherFocusReason);
-        const db::Value v = entidade::PesquisaGlobal2(sql, 1, 2, 1);
-        if (v.isNull()) return;
-        if (!Editando()) {
-            if (qryRepresentante.IsEmpty())
-                qryRepresentante.Insert();
-            else
-                qryRepresentante.Edit();
-        }
-        qryRepresentante.FieldByName(campo).AsVariant(v);
-        saida();
+        EscreveEscolha(edit, campo, entidade::PesquisaGlobal2(sql, 1, 2, 1), saida);
     };
     SpeedButton3->OnClick = [this, escolhe] {
         escolhe(DBEdit1, "ID_TIPO_COMISSAO", kTiposComissao, [this] { DBEdit1Exit(); });
@@ -194,14 +184,9 @@ void TF_Entidade2_Representante::CriaComissoes() {
     tsComissoes->layout()->addWidget(PageControl3);
     ui::TTabSheet* bandas = PageControl3->addSheet("tsComissaoVariavel", QStringLiteral("Critério para Comissão Variável"));
     ui::TTabSheet* criterios = PageControl3->addSheet("tsPagamentoComissao", QStringLiteral("Critério para Pagamento Comissão"));
-    DBGridBandas = ui::component<ui::DBGrid>(bandas, "DBGridBandas");
-    DBGridBandas->setDataSource(dsTipoComissaoVariavel);
-    DBGridBandas->addColumn("TIPO", QStringLiteral("Tipo"));
-    DBGridBandas->addColumn("DESCRICAO", QStringLiteral("Descrição"), 260);
-    DBGridBandas->addColumn("FAIXA_INICIAL", QStringLiteral("De %"));
-    DBGridBandas->addColumn("FAIXA_FINAL", QStringLiteral("Até %"));
-    DBGridBandas->addColumn("PREMIO", QStringLiteral("Prêmio %"));
-    (new QVBoxLayout(bandas))->addWidget(DBGridBandas);
+    DBGridBandas = Grade(bandas, "DBGridBandas", dsTipoComissaoVariavel,
+                         {{"TIPO", "Tipo", 0}, {"DESCRICAO", "Descrição", 260}, {"FAIXA_INICIAL", "De %", 0},
+                          {"FAIXA_FINAL", "Até %", 0}, {"PREMIO", "Prêmio %", 0}});
 
     auto* linha = new QHBoxLayout(criterios);
     DBGrid14 = ui::component<ui::DBGrid>(criterios, "DBGrid14");

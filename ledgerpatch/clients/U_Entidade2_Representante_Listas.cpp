@@ -26,13 +26,8 @@ void TF_Entidade2_Representante::CriaListas() {
         "SELECT /* PRG #4379 */ DATA, MOTIVO, DECODE(TIPO, 'B', 'Bloqueado', 'Desbloqueado') TIPO, USUARIO"
         "  FROM MERIX_FIN.HIST_BLOQUEIO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE ORDER BY DATA");
     dsBloqueio = new ui::TDataSource("dsBloqueio", this, &Q_Bloqueio);
-    DBGridBloqueio = ui::component<ui::DBGrid>(TbsHistoricoBloqueio, "DBGridBloqueio");
-    DBGridBloqueio->setDataSource(dsBloqueio);
-    DBGridBloqueio->addColumn("DATA", QStringLiteral("Data"));
-    DBGridBloqueio->addColumn("MOTIVO", QStringLiteral("Motivo"), 380);
-    DBGridBloqueio->addColumn("TIPO", QStringLiteral("Tipo"));
-    DBGridBloqueio->addColumn("USUARIO", QStringLiteral("Usuário"));
-    (new QVBoxLayout(TbsHistoricoBloqueio))->addWidget(DBGridBloqueio);
+    DBGridBloqueio = Grade(TbsHistoricoBloqueio, "DBGridBloqueio", dsBloqueio,
+                           {{"DATA", "Data", 0}, {"MOTIVO", "Motivo", 380}, {"TIPO", "Tipo", 0}, {"USUARIO", "Usuário", 0}});
 
     Q_Cliente_Representante.Name = "Q_Cliente_Representante";
     Q_Cliente_Representante.CachedUpdates = true;
@@ -146,19 +141,13 @@ void TF_Entidade2_Representante::CriaListas() {
     ui::setSearchButton(dbdtCODIGO_GERENTE, B_gerente);
     B_gerente->OnClick = [this] {
         dbdtCODIGO_GERENTE->setFocus(Qt::OtherFocusReason);
-        const db::Value v = entidade::PesquisaGlobal2(
-            "SELECT r.codigo_representante \"Código\", r.razao_social \"Razão Social\", r.Nome_Fantasia \"Nome Fantasia\""
-            "  FROM merix_fin.representante r WHERE r.tipo_agente IN ('S','G') ORDER BY r.razao_social",
-            1, 2, 1);
-        if (v.isNull()) return;
-        if (!Editando()) {
-            if (qryRepresentante.IsEmpty())
-                qryRepresentante.Insert();
-            else
-                qryRepresentante.Edit();
-        }
-        qryRepresentante.FieldByName("CODIGO_GERENTE").AsVariant(v);
-        dbdtCODIGO_GERENTEExit();
+        EscreveEscolha(dbdtCODIGO_GERENTE, "CODIGO_GERENTE",
+                       entidade::PesquisaGlobal2(
+                           "SELECT r.codigo_representante \"Código\", r.razao_social \"Razão Social\","
+                           " r.Nome_Fantasia \"Nome Fantasia\" FROM merix_fin.representante r"
+                           " WHERE r.tipo_agente IN ('S','G') ORDER BY r.razao_social",
+                           1, 2, 1),
+                       [this] { dbdtCODIGO_GERENTEExit(); });
     };
 
     // "Suplente": who stands in for the agent, and when.
@@ -169,16 +158,10 @@ void TF_Entidade2_Representante::CriaListas() {
         "  FROM MERIX_FIN.SUPLENTE S, MERIX_FIN.REPRESENTANTE R"
         " WHERE S.CODIGO_SUPLENTE = R.CODIGO_REPRESENTANTE AND S.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
     dsSuplente = new ui::TDataSource("dsSuplente", this, &Q_Suplente);
-    DBGrid1 = ui::component<ui::DBGrid>(TabSheet4, "DBGrid1");
-    DBGrid1->setDataSource(dsSuplente);
-    DBGrid1->addColumn("CODIGO_SUPLENTE", QStringLiteral("Código"));
-    DBGrid1->addColumn("RAZAO_SOCIAL", QStringLiteral("Suplente"), 240);
-    DBGrid1->addColumn("DATA_INICIAL", QStringLiteral("Data Inicial"));
-    DBGrid1->addColumn("DATA_FINAL", QStringLiteral("Data Final"));
-    DBGrid1->addColumn("FONE", QStringLiteral("Telefone"));
-    DBGrid1->addColumn("FONE_CELULAR", QStringLiteral("Celular"));
-    DBGrid1->addColumn("E_MAIL", QStringLiteral("E-Mail"));
-    (new QVBoxLayout(TabSheet4))->addWidget(DBGrid1);
+    DBGrid1 = Grade(TabSheet4, "DBGrid1", dsSuplente,
+                    {{"CODIGO_SUPLENTE", "Código", 0}, {"RAZAO_SOCIAL", "Suplente", 240}, {"DATA_INICIAL", "Data Inicial", 0},
+                     {"DATA_FINAL", "Data Final", 0}, {"FONE", "Telefone", 0}, {"FONE_CELULAR", "Celular", 0},
+                     {"E_MAIL", "E-Mail", 0}});
 }
 
 void TF_Entidade2_Representante::dbdtCODIGO_GERENTEExit() {

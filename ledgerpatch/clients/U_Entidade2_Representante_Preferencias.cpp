@@ -61,16 +61,7 @@ void TF_Entidade2_Representante::CriaPreferencias() {
     auto escolhe = [this](ui::TDBEdit* edit, const char* campo, const std::string& sql, int padrao,
                           std::function<void()> saida) {
         edit->setFocus(Qt::OtherFocusReason);
-        const db::Value v = entidade::PesquisaGlobal2(sql, 1, padrao, 1);
-        if (v.isNull()) return;
-        if (!Editando()) {
-            if (qryRepresentante.IsEmpty())
-                qryRepresentante.Insert();
-            else
-                qryRepresentante.Edit();
-        }
-        qryRepresentante.FieldByName(campo).AsVariant(v);
-        saida();
+        EscreveEscolha(edit, campo, entidade::PesquisaGlobal2(sql, 1, padrao, 1), saida);
     };
     b_conta->OnClick = [this, escolhe] {
         escolhe(DBEdit19, "NUMERO_CONTA",
