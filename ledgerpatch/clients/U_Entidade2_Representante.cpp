@@ -227,11 +227,13 @@ void TF_Entidade2_Representante::ReabreListas() {
 
 void TF_Entidade2_Representante::FormShow() {
     ReabreListas();
+    const bool outr = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "OUTR";
+    for (Vinculo& v : Vinculos)
+        if (v.lista != &Q_Cota || outr) ReabreVinculo(v);
     MostraClientes(rbAtivo->isChecked());
     AbreTipoComissao();
-    const std::string ramo = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual());
-    TabSheet3->setTabVisible(ramo == "AGRI");
-    if (tsCotas) tsCotas->setTabVisible(ramo == "OUTR");
+    TabSheet3->setTabVisible(U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "AGRI");
+    if (tsCotas) tsCotas->setTabVisible(outr);
     PageControl2->setActivePageIndex(0);
     CarregaAgrupamento();
     Excluiu_Regiao_Representante = false;

@@ -153,6 +153,34 @@ public:
     void MarcaClientes(int Modo);
     void ExcluiClientes();
     void AtivaClientes();
+    // A read-only list grid filling `pagina`.
+    struct Coluna {
+        const char* campo;
+        const char* titulo;
+        int largura;
+    };
+    ui::DBGrid* Grade(QWidget* pagina, const char* nome, ui::TDataSource* ds, std::initializer_list<Coluna> colunas);
+    // --- binding lists of the preferences tab
+    struct Vinculo {
+        const char* pagina;  // the page of PageControl2
+        db::Query* lista;
+        std::string leitura;
+        std::vector<Coluna> colunas;
+        std::string pesquisa;  // rows not yet linked, the agent's code bound; empty: no "Adiciona"
+        int resultado, campoPadrao;
+        std::string insere;  // the chosen :VALOR linked to :CODIGO_REPRESENTANTE
+        const char* chave;   // the list's field that :CHAVE of `exclui` takes
+        std::string exclui;
+        const char* mensagemTodas;
+        std::string todas;  // "Adicionar Todas"
+        ui::DBGrid* grade = nullptr;
+    };
+    std::vector<Vinculo> Vinculos;
+    db::Query Q_Categoria_Pedido, Q_Linha, Q_Tabela_Preco, Q_Condicao_Pagamento, Q_Especie_Pagamento, Q_Cota;
+    Vinculo* VinculoDe(const char* pagina);
+    void AdicionaVinculo(Vinculo& v);
+    void ExcluiVinculo(Vinculo& v);
+    void AdicionaTodas(Vinculo& v);
     // --- people
     void dbdtCODIGO_GERENTEExit();
 
@@ -161,6 +189,8 @@ private:
     void CriaComissoes();
     void CriaPreferencias();
     void CriaListas();
+    void CriaVinculos();
+    void ReabreVinculo(Vinculo& v);
     void ReabreListas();
     void AplicaEstadoEntidade();
     void AjustaBotoesClientes(bool ativaComLinhas);
@@ -177,13 +207,6 @@ private:
     void EditaRegistro();
     // A search's choice: the record into editing, the value into `campo`, then the edit's exit.
     void EscreveEscolha(ui::TDBEdit* edit, const char* campo, const db::Value& v, const std::function<void()>& saida);
-    // A read-only list grid filling `pagina`.
-    struct Coluna {
-        const char* campo;
-        const char* titulo;
-        int largura;
-    };
-    ui::DBGrid* Grade(QWidget* pagina, const char* nome, ui::TDataSource* ds, std::initializer_list<Coluna> colunas);
     db::Value Entidade(const char* campo) const;
 
     TF_Entidade2_Detalhe* detalhe_;

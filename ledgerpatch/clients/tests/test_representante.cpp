@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "erpdb/Erpdb.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/JanelasTipos.h"
 #include "ledgerpatch/clients/U_CriterioPagamentoComissao.h"
@@ -547,6 +548,79 @@ TEST_F(Representante, AUserWithoutTheAgentRightChangesNoClientLink) {
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"
                     " AND DATA_EXCLUSAO IS NOT NULL"),
               "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Representante, AddAllLinksEveryMasterRowOnceOnEachList) {
+    conn->exec("UPDATE MERIX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR' WHERE CODIGO_EMPRESA = 1");
+    struct Caso {
+        const char* pagina;
+        const char* mestre;   // the master rows a link is made for
+        const char* ligacao;  // the agent's links
+    };
+    const Caso casos[] = {
+        {"tsCategoriaPedido", "SELECT 1 FROM MERIX_VEN.CATEGORIA_PEDIDO",
+         "SELECT 1 FROM MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"},
+        {"tsLinhas", "SELECT 1 FROM MERIX_VEN.LINHA WHERE SEQUENCIAL_LINHA IS NOT NULL",
+         "SELECT 1 FROM MERIX_VEN.LINHA_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"},
+        {"tsTabelasPreco", "SELECT 1 FROM MERIX_VEN.TABELA_PRECO",
+         "SELECT 1 FROM MERIX_VEN.TABELA_PRECO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"},
+        {"tsCondicoesPagamento", "SELECT 1 FROM MERIX_VEN.CONDICAO_PAGAMENTO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO IS NOT NULL",
+         "SELECT 1 FROM MERIX_VEN.CONDICAO_PAGAMENTO_REPRES WHERE CODIGO_REPRESENTANTE = 20"},
+        {"tsEspeciePagamento", "SELECT 1 FROM MERIX_FIN.ESPECIE_COBRANCA",
+         "SELECT 1 FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES WHERE CODIGO_REPRESENTANTE = 20 AND PEDIDO_MINIMO = 1"},
+        {"tsCotas", "SELECT 1 FROM MERIX_VEN.COTA_VENDA",
+         "SELECT 1 FROM MERIX_VEN.COTA_VENDA_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"},
+    };
+    Agente a(1009);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pagina);
+        TF_Entidade2_Representante::Vinculo* v = a.w->VinculoDe(c.pagina);
+        ASSERT_NE(v, nullptr);
+        const int mestres = conta(c.mestre);
+        ASSERT_GT(mestres, 0);
+        for (int vez = 0; vez < 2; ++vez) {
+            ui::Messages::answer(ui::IDYES);
+            a.w->AdicionaTodas(*v);
+            EXPECT_EQ(conta(c.ligacao), mestres);
+            EXPECT_EQ(v->lista->RecordCount(), mestres);
+        }
+        // Deleting the current row removes that link only, written at once.
+        ui::Messages::answer(ui::IDYES);
+        a.w->ExcluiVinculo(*v);
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        auto cur = outra->execute("SELECT COUNT(*) FROM (" + std::string(c.ligacao) + ")");
+        ASSERT_TRUE(cur->next());
+        EXPECT_EQ(cur->value(0).asInt(), mestres - 1);
+    }
+}
+
+TEST_F(Representante, AddFromASearchOffersOnlyRowsNotYetLinkedToThisAgent) {
+    conn->exec("INSERT INTO MERIX_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE)"
+               " SELECT MIN(SEQUENCIAL_TABELA_PRECO), 20 FROM MERIX_VEN.TABELA_PRECO WHERE NVL(CANCELADO, 0) <> 1");
+    const int livres = conta(
+        "SELECT 1 FROM MERIX_VEN.TABELA_PRECO T WHERE NVL(T.CANCELADO, 0) <> 1 AND NOT EXISTS (SELECT 1 FROM"
+        " MERIX_VEN.TABELA_PRECO_REPRESENTANTE R WHERE R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
+        " AND R.CODIGO_REPRESENTANTE = 20)");
+    ASSERT_GT(livres, 0);
+    Agente a(1009);
+    TF_Entidade2_Representante::Vinculo* v = a.w->VinculoDe("tsTabelasPreco");
+    const int antes = v->lista->RecordCount();
+    int oferecidas = -1;
+    modal::Watch w([&](QWidget* janela) {
+        auto* p = qobject_cast<TF_PesquisaGlobal2*>(janela);
+        ASSERT_NE(p, nullptr);
+        oferecidas = p->Query.RecordCount();
+        p->Query.First();
+        p->setModalResult(ui::mrOk);
+    });
+    a.w->AdicionaVinculo(*v);
+    EXPECT_EQ(oferecidas, livres);
+    EXPECT_EQ(v->lista->RecordCount(), antes + 1);
+    EXPECT_EQ(conta("SELECT 1 FROM MERIX_VEN.TABELA_PRECO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"), antes + 1);
 }
 
 }  // namespace
