@@ -181,6 +181,9 @@ public:
     void AdicionaVinculo(Vinculo& v);
     void ExcluiVinculo(Vinculo& v);
     void AdicionaTodas(Vinculo& v);
+    // The category dialog for a new link or the current one.
+    void Categoria(bool altera);
+    db::UpdateSQL Upd_Categoria_Pedido;
     // --- people
     void dbdtCODIGO_GERENTEExit();
 
@@ -190,6 +193,7 @@ private:
     void CriaPreferencias();
     void CriaListas();
     void CriaVinculos();
+    void CriaCategorias();
     void ReabreVinculo(Vinculo& v);
     void ReabreListas();
     void AplicaEstadoEntidade();

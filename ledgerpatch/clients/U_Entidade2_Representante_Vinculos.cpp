@@ -5,7 +5,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "framework/C_Global_Form5.h"
 #include "framework/Transacao.h"
+#include "framework/U_MERIX.h"
+#include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "platform/ui/Messages.h"
@@ -28,7 +31,7 @@ void TF_Entidade2_Representante::CriaVinculos() {
     Vinculos = {
         {"tsCategoriaPedido", &Q_Categoria_Pedido,
          "SELECT /* PRG #4379 */ CR.ID_CATEGORIA_PEDIDO_REPRESENT, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CATEGORIA_PEDIDO,"
-         " CP.DESCRICAO, DECODE(CR.PADRAO, 1, 'Sim', '') DESCRICAO_DEFAULT"
+         " CP.DESCRICAO, CR.PADRAO, DECODE(CR.PADRAO, 1, 'Sim', '') DESCRICAO_DEFAULT"
          "  FROM MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CR, MERIX_VEN.CATEGORIA_PEDIDO CP"
          " WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = CR.SEQUENCIAL_CATEGORIA_PEDIDO"
          "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE ORDER BY CP.DESCRICAO",
@@ -154,11 +157,17 @@ void TF_Entidade2_Representante::CriaVinculos() {
         };
         Vinculo* pv = &v;
         if (!v.pesquisa.empty()) botao("btnAdiciona_", "Adiciona", [this, pv] { AdicionaVinculo(*pv); });
+        if (v.lista == &Q_Categoria_Pedido) {
+            botao("btnAdiciona_", "Adiciona", [this] { Categoria(false); });
+            botao("btnModifica_", "Modifica", [this] { Categoria(true); });
+            v.grade->OnDblClick = [this] { Categoria(true); };
+        }
         botao("btnExclui_", "Exclui", [this, pv] { ExcluiVinculo(*pv); });
         botao("btnTodas_", "Adicionar Todas", [this, pv] { AdicionaTodas(*pv); });
         botoes->addStretch(1);
         linha->addLayout(botoes);
     }
+    CriaCategorias();
 }
 
 TF_Entidade2_Representante::Vinculo* TF_Entidade2_Representante::VinculoDe(const char* pagina) {
@@ -220,4 +229,42 @@ void TF_Entidade2_Representante::AdicionaTodas(Vinculo& v) {
         q.ExecSQL();
     });
     ReabreVinculo(v);
+}
+
+void TF_Entidade2_Representante::CriaCategorias() {
+    db::Query& q = Q_Categoria_Pedido;
+    q.CachedUpdates = true;
+    Upd_Categoria_Pedido.InsertSQL.setText(
+        "INSERT INTO MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (ID_CATEGORIA_PEDIDO_REPRESENT, CODIGO_REPRESENTANTE,"
+        " SEQUENCIAL_CATEGORIA_PEDIDO, PADRAO) VALUES (:ID_CATEGORIA_PEDIDO_REPRESENT, :CODIGO_REPRESENTANTE,"
+        " :SEQUENCIAL_CATEGORIA_PEDIDO, :PADRAO)");
+    // Older links have no key of their own: a link is the category and the agent.
+    Upd_Categoria_Pedido.ModifySQL.setText(
+        "UPDATE MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE SET SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO,"
+        " PADRAO = :PADRAO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :OLD_SEQUENCIAL_CATEGORIA_PEDIDO"
+        " AND CODIGO_REPRESENTANTE = :OLD_CODIGO_REPRESENTANTE");
+    Upd_Categoria_Pedido.DeleteSQL.setText(
+        "DELETE FROM MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :OLD_SEQUENCIAL_CATEGORIA_PEDIDO"
+        " AND CODIGO_REPRESENTANTE = :OLD_CODIGO_REPRESENTANTE");
+    q.UpdateObject = &Upd_Categoria_Pedido;
+    q.AfterInsert = [this](db::Dataset& ds) {
+        ds.FieldByName("ID_CATEGORIA_PEDIDO_REPRESENT")
+            .AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_CATEGORIA_PEDIDO_REPRESENT"));
+        ds.FieldByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
+        ds.FieldByName("PADRAO").AsInteger(0);
+    };
+    q.BeforePost = [](db::Dataset& ds) { CategoriaAntesDeGravar(ds, F_Entidade2_RepresentanteCateg); };
+}
+
+void TF_Entidade2_Representante::Categoria(bool altera) {
+    if (!PreparaLista()) return;
+    Vinculo* v = VinculoDe("tsCategoriaPedido");
+    fw::JanelaTemporaria<TF_Entidade2_RepresentanteCateg, fw::Liberacao::Free> janela(
+        F_Entidade2_RepresentanteCateg, new TF_Entidade2_RepresentanteCateg());
+    F_Entidade2_RepresentanteCateg->Agente = [this] { return CodigoRepresentante(); };
+    if (altera)
+        F_Entidade2_RepresentanteCateg->AlteraRegistro(Q_Categoria_Pedido);
+    else
+        F_Entidade2_RepresentanteCateg->NovoRegistro(Q_Categoria_Pedido);
+    ReabreVinculo(*v);
 }

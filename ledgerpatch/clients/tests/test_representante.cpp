@@ -14,6 +14,7 @@
 #include "ledgerpatch/JanelasTipos.h"
 #include "ledgerpatch/clients/U_CriterioPagamentoComissao.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "platform/ui/Dispatch.h"
 
@@ -621,6 +622,56 @@ TEST_F(Representante, AddFromASearchOffersOnlyRowsNotYetLinkedToThisAgent) {
     EXPECT_EQ(oferecidas, livres);
     EXPECT_EQ(v->lista->RecordCount(), antes + 1);
     EXPECT_EQ(conta("SELECT 1 FROM MERIX_VEN.TABELA_PRECO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"), antes + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Categories through their dialog: an inactive or an already linked category is refused, a
+// default mark alone is not checked again; several defaults are allowed.
+TEST_F(Representante, CategoryDialogRefusesInactiveAndRepeatedCategories) {
+    conn->exec("INSERT INTO MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE)"
+               " VALUES (1, 20)");
+    const std::string inativa = valor("SELECT MIN(SEQUENCIAL_CATEGORIA_PEDIDO) FROM MERIX_VEN.CATEGORIA_PEDIDO WHERE ATIVA = 0");
+    const std::string livre = valor(
+        "SELECT MIN(SEQUENCIAL_CATEGORIA_PEDIDO) FROM MERIX_VEN.CATEGORIA_PEDIDO WHERE ATIVA = 1 AND SEQUENCIAL_CATEGORIA_PEDIDO <> 1");
+    ASSERT_NE(inativa, "<null>");
+    Agente a(1009);
+    std::vector<std::string> mensagens;
+    modal::Watch w([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_RepresentanteCateg*>(janela);
+        ASSERT_NE(d, nullptr);
+        db::Query& q = *d->Dados();
+        for (const std::string& codigo : {inativa, std::string("1"), livre}) {
+            q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsString(codigo);
+            d->dbSequencialCategExit();
+            q.FieldByName("PADRAO").AsInteger(1);
+            ui::Messages::clearLog();
+            d->B_Grava->Click();
+            QApplication::processEvents();
+            mensagens.push_back(ui::Messages::log().empty() ? std::string() : ui::Messages::log().back().text);
+        }
+    });
+    a.w->Categoria(false);
+    EXPECT_EQ(mensagens, (std::vector<std::string>{"Atenção! Esta categoria está desativada!",
+                                                   "Categoria já cadastrada para o agente!", ""}));
+    EXPECT_EQ(valor("SELECT PADRAO FROM MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"
+                    " AND SEQUENCIAL_CATEGORIA_PEDIDO = " + livre),
+              "1");
+    // Marking the older link as a default too: its category is not checked again.
+    TF_Entidade2_Representante::Vinculo* v = a.w->VinculoDe("tsCategoriaPedido");
+    ASSERT_TRUE(v->lista->Locate("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(1.0)));
+    conn->exec("UPDATE MERIX_VEN.CATEGORIA_PEDIDO SET ATIVA = 0 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    modal::Watch m([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_RepresentanteCateg*>(janela);
+        ASSERT_NE(d, nullptr);
+        d->Dados()->FieldByName("PADRAO").AsInteger(1);
+        d->B_Grava->Click();
+    });
+    a.w->Categoria(true);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20 AND PADRAO = 1"),
+              "2");
 }
 
 }  // namespace
