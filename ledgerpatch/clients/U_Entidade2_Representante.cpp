@@ -78,6 +78,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
     CriaComissoes();
     CriaPreferencias();
     CriaListas();
+    CriaVinculos();
     PageControl1->OnChange = [this] { PageControl1Change(); };
 
     // The toolbar's "Novo" has no use here: the window holds one agent.

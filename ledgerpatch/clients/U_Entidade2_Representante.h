@@ -172,11 +172,13 @@ public:
         const char* chave;   // the list's field that :CHAVE of `exclui` takes
         std::string exclui;
         const char* mensagemTodas;
-        std::string todas;  // "Adicionar Todas"
+        std::string todas;  // "Adicionar Todas"; empty: none
         ui::DBGrid* grade = nullptr;
+        const char* perguntaExclusao = "Deseja excluir registro?";
     };
     std::vector<Vinculo> Vinculos;
-    db::Query Q_Categoria_Pedido, Q_Linha, Q_Tabela_Preco, Q_Condicao_Pagamento, Q_Especie_Pagamento, Q_Cota;
+    db::Query Q_Categoria_Pedido, Q_Linha, Q_Tabela_Preco, Q_Condicao_Pagamento, Q_Especie_Pagamento, Q_Cota,
+        Q_AgenteVendedor;
     Vinculo* VinculoDe(const char* pagina);
     void AdicionaVinculo(Vinculo& v);
     void ExcluiVinculo(Vinculo& v);

@@ -136,7 +136,6 @@ void TF_Entidade2_Representante::CriaListas() {
     for (QWidget* w : std::initializer_list<QWidget*>{rotulo, dbdtCODIGO_GERENTE, B_gerente, lblGerente}) linha->addWidget(w);
     linha->addStretch(1);
     equipe->addLayout(linha);
-    equipe->addStretch(1);
     dbdtCODIGO_GERENTE->OnExit = [this] { dbdtCODIGO_GERENTEExit(); };
     ui::setSearchButton(dbdtCODIGO_GERENTE, B_gerente);
     B_gerente->OnClick = [this] {

@@ -92,7 +92,6 @@ void TF_Entidade2_Representante::CriaPreferencias() {
         ui::TTabSheet* t = PageControl2->addSheet(nome, QString::fromUtf8(titulo));
         if (std::string(nome) == "tsCotas") tsCotas = t;
     }
-    CriaVinculos();
 }
 
 void TF_Entidade2_Representante::DBEdit19Exit() {

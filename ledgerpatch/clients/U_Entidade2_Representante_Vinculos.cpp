@@ -27,7 +27,7 @@ std::string blocoTodas(const char* ligacao, const char* chave, const char* seque
 }  // namespace
 
 void TF_Entidade2_Representante::CriaVinculos() {
-    auto pagina = [this](const char* nome) { return PageControl2->findChild<ui::TTabSheet*>(QString::fromLatin1(nome)); };
+    auto pagina = [this](const char* nome) { return findChild<ui::TTabSheet*>(QString::fromLatin1(nome)); };
     Vinculos = {
         {"tsCategoriaPedido", &Q_Categoria_Pedido,
          "SELECT /* PRG #4379 */ CR.ID_CATEGORIA_PEDIDO_REPRESENT, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CATEGORIA_PEDIDO,"
@@ -133,13 +133,29 @@ void TF_Entidade2_Representante::CriaVinculos() {
          "Confirma a inclusão de todas as cotas?",
          blocoTodas("MERIX_VEN.COTA_VENDA_REPRESENTANTE", "ID_COTA_VENDA_REPRESENTANTE",
                     "MERIX_VEN.SQ_COTA_VENDA_REPRESENTANTE", "MERIX_VEN.COTA_VENDA", "ID_COTA_VENDA")},
+        {"TabSheet3", &Q_AgenteVendedor,
+         "SELECT * FROM (SELECT /* PRG #4379 */ A.ID_AGENTE_VENDEDOR, A.CODIGO_REPRESENTANTE, A.CODIGO_VENDEDOR,"
+         " R.NOME_FANTASIA \"NOME VENDEDOR\", R.CODIGO_GERENTE FROM MERIX_FIN.AGENTE_VENDEDOR A, MERIX_FIN.REPRESENTANTE R"
+         " WHERE A.CODIGO_VENDEDOR = R.CODIGO_REPRESENTANTE AND A.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
+         {{"CODIGO_VENDEDOR", "Código", 0}, {"NOME VENDEDOR", "Vendedor", 300}},
+         "SELECT R.nome_fantasia \"Fantasia\", R.codigo_representante \"Código\", R.cgc_cpf \"CPF/CNPJ\""
+         "  FROM merix_fin.representante R WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIN.AGENTE_VENDEDOR A"
+         " WHERE A.CODIGO_VENDEDOR = R.CODIGO_REPRESENTANTE AND A.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
+         2, 1,
+         "INSERT INTO MERIX_FIN.AGENTE_VENDEDOR (ID_AGENTE_VENDEDOR, CODIGO_REPRESENTANTE, CODIGO_VENDEDOR)"
+         " VALUES (MERIX_FIN.SQ_AGENTE_VENDEDOR.NEXTVAL, :CODIGO_REPRESENTANTE, :VALOR)",
+         "ID_AGENTE_VENDEDOR",
+         "DELETE FROM MERIX_FIN.AGENTE_VENDEDOR WHERE ID_AGENTE_VENDEDOR = :CHAVE AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+         nullptr, "", nullptr, "Deseja excluir este registro?"},
     };
     for (Vinculo& v : Vinculos) {
         ui::TTabSheet* p = pagina(v.pagina);
         v.lista->Name = std::string("Q_") + (v.pagina + 2);
         v.lista->SQL.Add(v.leitura);
         auto* ds = new ui::TDataSource(this, v.lista);
-        auto* linha = new QHBoxLayout(p);
+        auto* linha = new QHBoxLayout;
+        if (!p->layout()) new QVBoxLayout(p);
+        static_cast<QBoxLayout*>(p->layout())->addLayout(linha, 1);
         auto* coluna = new QWidget(p);
         new QVBoxLayout(coluna);
         coluna->layout()->setContentsMargins(0, 0, 0, 0);
@@ -163,7 +179,7 @@ void TF_Entidade2_Representante::CriaVinculos() {
             v.grade->OnDblClick = [this] { Categoria(true); };
         }
         botao("btnExclui_", "Exclui", [this, pv] { ExcluiVinculo(*pv); });
-        botao("btnTodas_", "Adicionar Todas", [this, pv] { AdicionaTodas(*pv); });
+        if (!v.todas.empty()) botao("btnTodas_", "Adicionar Todas", [this, pv] { AdicionaTodas(*pv); });
         botoes->addStretch(1);
         linha->addLayout(botoes);
     }
@@ -206,7 +222,7 @@ void TF_Entidade2_Representante::ExcluiVinculo(Vinculo& v) {
         return;
     }
     if (!PreparaLista()) return;
-    if (ui::Messages::MessageBox("Deseja excluir registro?", "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+    if (ui::Messages::MessageBox(v.perguntaExclusao, "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
     fw::EmTransacao([&] {
         db::Query q("Data_Base");

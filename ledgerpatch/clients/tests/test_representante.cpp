@@ -675,3 +675,34 @@ TEST_F(Representante, CategoryDialogRefusesInactiveAndRepeatedCategories) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Representante, TeamOffersEveryAgentNotYetInItAndDeletesByTheLinksKey) {
+    Agente a(1100);  // agent 8 manages 7
+    TF_Entidade2_Representante::Vinculo* v = a.w->VinculoDe("TabSheet3");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->lista->RecordCount(), 1);
+    EXPECT_EQ(v->lista->FieldByName("NOME VENDEDOR").AsString(), "CARLOS VENDAS");
+    const int agentes = std::stoi(valor("SELECT COUNT(*) FROM MERIX_FIN.REPRESENTANTE"));
+    int oferecidos = -1;
+    modal::Watch w([&](QWidget* janela) {
+        auto* p = qobject_cast<TF_PesquisaGlobal2*>(janela);
+        ASSERT_NE(p, nullptr);
+        oferecidos = p->Query.RecordCount();
+        ASSERT_TRUE(p->Query.Locate("Código", db::Value(31.0)));
+        p->setModalResult(ui::mrOk);
+    });
+    a.w->AdicionaVinculo(*v);
+    // The agent itself is offered too; only the member already there is not.
+    EXPECT_EQ(oferecidos, agentes - 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.AGENTE_VENDEDOR WHERE CODIGO_REPRESENTANTE = 8"), "2");
+    ASSERT_TRUE(v->lista->Locate("CODIGO_VENDEDOR", db::Value(7.0)));
+    ui::Messages::clearLog();
+    ui::Messages::answer(ui::IDYES);
+    a.w->ExcluiVinculo(*v);
+    EXPECT_EQ(ultimaMensagem(), "Deseja excluir este registro?");
+    EXPECT_EQ(valor("SELECT CODIGO_VENDEDOR FROM MERIX_FIN.AGENTE_VENDEDOR WHERE CODIGO_REPRESENTANTE = 8"), "31");
+}
+
+}  // namespace
