@@ -188,6 +188,9 @@ public:
     db::UpdateSQL Upd_Categoria_Pedido;
     // --- people
     void dbdtCODIGO_GERENTEExit();
+    // The substitute dialog: 'A' a new one, 'M' the current one, 'E' deletes it.
+    void Suplente(char acao);
+    db::UpdateSQL Upd_Suplente;
 
 private:
     void CriaDatasets();

@@ -5,7 +5,9 @@
 #include <QVBoxLayout>
 
 #include "framework/C_ClausulaSQL.h"
+#include "framework/C_Global_Form5.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Suplente.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -156,11 +158,38 @@ void TF_Entidade2_Representante::CriaListas() {
         " TRUNC(S.DATA_FINAL) DATA_FINAL, R.RAZAO_SOCIAL, R.FONE, R.FONE_CELULAR, R.E_MAIL"
         "  FROM MERIX_FIN.SUPLENTE S, MERIX_FIN.REPRESENTANTE R"
         " WHERE S.CODIGO_SUPLENTE = R.CODIGO_REPRESENTANTE AND S.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+    Q_Suplente.CachedUpdates = true;
+    Upd_Suplente.InsertSQL.setText(
+        "INSERT INTO MERIX_FIN.SUPLENTE (ID_SUPLENTE, CODIGO_REPRESENTANTE, DATA_INICIAL, DATA_FINAL, CODIGO_SUPLENTE)"
+        " VALUES (:ID_SUPLENTE, :CODIGO_REPRESENTANTE, :DATA_INICIAL, :DATA_FINAL, :CODIGO_SUPLENTE)");
+    Upd_Suplente.ModifySQL.setText(
+        "UPDATE MERIX_FIN.SUPLENTE SET DATA_INICIAL = :DATA_INICIAL, DATA_FINAL = :DATA_FINAL, CODIGO_SUPLENTE = :CODIGO_SUPLENTE"
+        " WHERE ID_SUPLENTE = :OLD_ID_SUPLENTE");
+    Upd_Suplente.DeleteSQL.setText("DELETE FROM MERIX_FIN.SUPLENTE WHERE ID_SUPLENTE = :OLD_ID_SUPLENTE");
+    Q_Suplente.UpdateObject = &Upd_Suplente;
+    Q_Suplente.AfterInsert = [this](db::Dataset& ds) {
+        ds.FieldByName("ID_SUPLENTE").AsFloat(U_MERIX::ProximoSequencial("Merix_Fin.SQ_Suplente"));
+        ds.FieldByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
+    };
+    Q_Suplente.BeforePost = [](db::Dataset& ds) { SuplenteAntesDeGravar(ds); };
     dsSuplente = new ui::TDataSource("dsSuplente", this, &Q_Suplente);
     DBGrid1 = Grade(TabSheet4, "DBGrid1", dsSuplente,
                     {{"CODIGO_SUPLENTE", "Código", 0}, {"RAZAO_SOCIAL", "Suplente", 240}, {"DATA_INICIAL", "Data Inicial", 0},
                      {"DATA_FINAL", "Data Final", 0}, {"FONE", "Telefone", 0}, {"FONE_CELULAR", "Celular", 0},
                      {"E_MAIL", "E-Mail", 0}});
+    auto* botoesSuplente = new QHBoxLayout;
+    for (auto [nome, texto, acao] : {std::tuple{"SpeedButton12", "Adiciona", 'A'}, std::tuple{"SpeedButton7", "Modifica", 'M'},
+                                     std::tuple{"SpeedButton10", "Exclui", 'E'}}) {
+        auto* b = ui::component<ui::TSpeedButton>(TabSheet4, nome);
+        b->setCaption(QString::fromUtf8(texto));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(90);
+        b->OnClick = [this, a = acao] { Suplente(a); };
+        botoesSuplente->addWidget(b);
+    }
+    botoesSuplente->addStretch(1);
+    static_cast<QBoxLayout*>(TabSheet4->layout())->addLayout(botoesSuplente);
+    DBGrid1->OnDblClick = [this] { Suplente('M'); };
 }
 
 void TF_Entidade2_Representante::dbdtCODIGO_GERENTEExit() {
@@ -268,4 +297,28 @@ void TF_Entidade2_Representante::LegendaDocumento() {
     for (ui::TColumn& c : DBGrid3->Columns())
         if (c.FieldName == "CGC") c.Title = titulo;
     DBGrid3->columnsChanged();
+}
+
+void TF_Entidade2_Representante::Suplente(char acao) {
+    // A substitute refers to the agent by its code: a pending agent is stored first.
+    if (!PreparaLista()) return;
+    struct Reabre {
+        TF_Entidade2_Representante& w;
+        ~Reabre() {
+            w.Q_Suplente.Close();
+            w.Q_Suplente.ParamByName("CODIGO_REPRESENTANTE").AsVariant(w.CodigoRepresentante());
+            w.Q_Suplente.Open();
+        }
+    } reabre{*this};
+    fw::JanelaTemporaria<TF_Entidade2_Representante_Detalhe_Suplente, fw::Liberacao::Free> janela(
+        F_Entidade2_Representante_Detalhe_Suplente, new TF_Entidade2_Representante_Detalhe_Suplente());
+    F_Entidade2_Representante_Detalhe_Suplente->Agente = [this] { return CodigoRepresentante(); };
+    if (acao == 'A')
+        F_Entidade2_Representante_Detalhe_Suplente->NovoRegistro(Q_Suplente);
+    else if (Q_Suplente.IsEmpty())
+        return;
+    else if (acao == 'M')
+        F_Entidade2_Representante_Detalhe_Suplente->AlteraRegistro(Q_Suplente);
+    else
+        F_Entidade2_Representante_Detalhe_Suplente->ExcluiRegistro(Q_Suplente);
 }

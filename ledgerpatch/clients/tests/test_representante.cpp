@@ -15,6 +15,7 @@
 #include "ledgerpatch/clients/U_CriterioPagamentoComissao.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
 #include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Suplente.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "platform/ui/Dispatch.h"
 
@@ -703,6 +704,49 @@ TEST_F(Representante, TeamOffersEveryAgentNotYetInItAndDeletesByTheLinksKey) {
     a.w->ExcluiVinculo(*v);
     EXPECT_EQ(ultimaMensagem(), "Deseja excluir este registro?");
     EXPECT_EQ(valor("SELECT CODIGO_VENDEDOR FROM MERIX_FIN.AGENTE_VENDEDOR WHERE CODIGO_REPRESENTANTE = 8"), "31");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Representante, SubstituteMustBeAStandInAgentWithAPeriodThatEndsAfterItStarts) {
+    struct Tentativa {
+        const char* codigo;
+        const char* inicio;
+        const char* fim;
+        const char* mensagem;
+    };
+    const Tentativa tentativas[] = {
+        {"7", "01/08/2024", "31/08/2024", "Suplente Inválido !"},
+        {"31", "31/08/2024", "01/08/2024", "A data final do período não pode ser anterior à data inicial!"},
+        {"31", "01/08/2024", "31/08/2024", ""},
+    };
+    Agente a(1009);
+    std::vector<std::string> mensagens;
+    modal::Watch w([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_Representante_Detalhe_Suplente*>(janela);
+        ASSERT_NE(d, nullptr);
+        db::Query& q = *d->Dados();
+        for (const Tentativa& t : tentativas) {
+            q.FieldByName("CODIGO_SUPLENTE").AsString(t.codigo);
+            q.FieldByName("DATA_INICIAL").AsDateTime(db::DateTime{*ui::TDBDateEdit::parseDate(QString::fromLatin1(t.inicio))});
+            q.FieldByName("DATA_FINAL").AsDateTime(db::DateTime{*ui::TDBDateEdit::parseDate(QString::fromLatin1(t.fim))});
+            ui::Messages::clearLog();
+            d->B_Grava->Click();
+            QApplication::processEvents();
+            mensagens.push_back(ui::Messages::log().empty() ? std::string() : ui::Messages::log().back().text);
+        }
+    });
+    a.w->Suplente('A');
+    ASSERT_EQ(mensagens.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(mensagens[i], tentativas[i].mensagem) << i;
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto c = outra->execute("SELECT COUNT(*) FROM MERIX_FIN.SUPLENTE WHERE CODIGO_REPRESENTANTE = 20 AND CODIGO_SUPLENTE = 31"
+                            " AND DATA_INICIAL = TO_DATE('01/08/2024', 'DD/MM/YYYY')");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).asInt(), 1);
+    EXPECT_EQ(a.w->Q_Suplente.RecordCount(), 2);
 }
 
 }  // namespace
