@@ -123,6 +123,7 @@ public:
     ui::TSpeedButton* btnDesmarcarTodos;
     ui::TSpeedButton* btnInverterSelecao;
     ui::TSpeedButton* btnExcluiCliente;
+    ui::TSpeedButton* btnAdicionaCliente;
     ui::TSpeedButton* btnAtivaCliente;
     ui::TDBEdit* dbdtCODIGO_GERENTE;
     ui::TSpeedButton* B_gerente;
@@ -152,6 +153,8 @@ public:
     // 1 ticks every client, 0 unticks them, 2 inverts each tick.
     void MarcaClientes(int Modo);
     void ExcluiClientes();
+    // The add-clients dialog, with the maintenance right; the list shows the new links after.
+    void AdicionaClientes();
     void AtivaClientes();
     // A read-only list grid filling `pagina`.
     struct Coluna {

@@ -7,6 +7,7 @@
 #include "framework/C_ClausulaSQL.h"
 #include "framework/C_Global_Form5.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Suplente.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/ui/Dispatch.h"
@@ -89,6 +90,8 @@ void TF_Entidade2_Representante::CriaListas() {
     auto* meio = new QHBoxLayout;
     meio->addWidget(DBGrid3, 1);
     auto* lado = new QVBoxLayout;
+    btnAdicionaCliente = botao("btnAdicionaCliente", "Adiciona");
+    lado->addWidget(btnAdicionaCliente);
     btnExcluiCliente = botao("btnExcluiCliente", "Exclui");
     btnAtivaCliente = botao("btnAtivaCliente", "Ativa");
     lado->addWidget(btnExcluiCliente);
@@ -117,6 +120,7 @@ void TF_Entidade2_Representante::CriaListas() {
         if (on) ui::dispatch([this] { MostraClientes(false); }, this);
     });
     btnExcluiCliente->OnClick = [this] { ExcluiClientes(); };
+    btnAdicionaCliente->OnClick = [this] { AdicionaClientes(); };
     btnAtivaCliente->OnClick = [this] { AtivaClientes(); };
     btnAtivaCliente->setEnabled(false);
 
@@ -214,6 +218,7 @@ void TF_Entidade2_Representante::MostraClientes(bool ativos) {
 void TF_Entidade2_Representante::AjustaBotoesClientes(bool ativaComLinhas) {
     const bool ativos = rbAtivo->isChecked();
     btnExcluiCliente->setEnabled(ativos);
+    btnAdicionaCliente->setEnabled(ativos);
     btnAtivaCliente->setEnabled(!ativos && ativaComLinhas);
 }
 
@@ -321,4 +326,14 @@ void TF_Entidade2_Representante::Suplente(char acao) {
         F_Entidade2_Representante_Detalhe_Suplente->AlteraRegistro(Q_Suplente);
     else
         F_Entidade2_Representante_Detalhe_Suplente->ExcluiRegistro(Q_Suplente);
+}
+
+void TF_Entidade2_Representante::AdicionaClientes() {
+    if (!btnAdicionaCliente->isEnabled() || !detalhe_ || !detalhe_->Verifica_Permissao_Manutencao_Agente()) return;
+    if (!PreparaLista()) return;
+    fw::JanelaTemporaria<TF_Entidade2_Representante_Adiciona_Cliente, fw::Liberacao::Free> janela(
+        F_Entidade2_Representante_Adiciona_Cliente,
+        new TF_Entidade2_Representante_Adiciona_Cliente(CodigoRepresentante(), Entidade("CODIGO_ENTIDADE")));
+    F_Entidade2_Representante_Adiciona_Cliente->ShowModal();
+    MostraClientes(true);
 }

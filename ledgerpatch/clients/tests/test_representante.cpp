@@ -15,6 +15,7 @@
 #include "ledgerpatch/clients/U_CriterioPagamentoComissao.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
 #include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Suplente.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "platform/ui/Dispatch.h"
@@ -747,6 +748,58 @@ TEST_F(Representante, SubstituteMustBeAStandInAgentWithAPeriodThatEndsAfterItSta
     ASSERT_TRUE(c->next());
     EXPECT_EQ(c->value(0).asInt(), 1);
     EXPECT_EQ(a.w->Q_Suplente.RecordCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Agent 7 (entity 1107) has regions 1 and 2 (sector 1) and links to 501-505 and 507; 506 is agent
+// 8's, 5501 is free, 5502 is blocked (its latest entry), 602 lies outside the regions.
+TEST_F(Representante, AddClientsLinksOnlyFreeClientsOfTheAgentsRegionsByEachWay) {
+    struct Caso {
+        const char* nome;
+        int opcao;  // 0 client, 1 region, 2 sector, 3 agent, 4 all
+        double valor;
+        const char* mensagem;  // null: written
+        const char* novos;     // the new links' clients
+    };
+    const Caso casos[] = {
+        {"todos", 4, 0, nullptr, "506,5501"},
+        {"região 1", 1, 1, nullptr, "5501"},
+        {"região de outro agente", 1, 3, "Região de Venda Inválida!", ""},
+        {"setor 1", 2, 1, nullptr, "506,5501"},
+        {"outro agente na região", 3, 8, nullptr, "506"},
+        {"agente sem região comum", 3, 20, "Representante Inválido!", ""},
+        {"cliente bloqueado digitado", 0, 5502, nullptr, "5502"},
+        {"cliente já ligado", 0, 501, "Cliente Inválido!", ""},
+        {"cliente fora das regiões", 0, 602, "Cliente Inválido!", ""},
+        {"cliente não informado", 0, 0, "Cliente não Informado!", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TF_Entidade2_Representante_Adiciona_Cliente d(db::Value(7.0), db::Value(1107.0));
+        QRadioButton* opcoes[] = {d.rbCliente, d.rbRegiao, d.rbSetor, d.rbAgente, d.rbTodos};
+        ui::TNumEdit* edits[] = {d.NumEdit4, d.NumEdit1, d.NumEdit2, d.NumEdit3};
+        opcoes[c.opcao]->setChecked(true);
+        if (c.opcao < 4) {
+            EXPECT_TRUE(edits[c.opcao]->isEnabled());
+            edits[c.opcao]->setValue(c.valor);
+        }
+        ui::Messages::clearLog();
+        const bool ok = ui::dispatch([&] { d.B_OKClick(); });
+        EXPECT_EQ(ok, c.mensagem == nullptr);
+        if (c.mensagem) {
+            EXPECT_EQ(ultimaMensagem(), c.mensagem);
+        }
+        std::string novos;
+        auto cur = conn->execute("SELECT CODIGO_CLIENTE FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 7"
+                                 " AND ID_CLIENTE_REPRESENTANTE >= 1000 ORDER BY CODIGO_CLIENTE");
+        while (cur->next()) novos += (novos.empty() ? "" : ",") + cur->value(0).asString();
+        cur.reset();
+        EXPECT_EQ(novos, c.novos);
+        conn->exec("DELETE FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE ID_CLIENTE_REPRESENTANTE >= 1000");
+    }
 }
 
 }  // namespace
