@@ -40,9 +40,28 @@ public:
         for (auto& [sql, st] : prepared_) sqlite3_finalize(st);
     }
     size_t statements() const { return trace_.size(); }
+    // Each text's bare time over one replay, slowest first (ms).
+    std::vector<std::pair<double, std::string>> porTexto() {
+        std::map<sqlite3_stmt*, double> ms;
+        for (size_t i = 0; i < steps_.size(); ++i) {
+            const double t0 = nowNs(false);
+            passo(steps_[i]);
+            ms[steps_[i].first] += (nowNs(false) - t0) / 1e6;
+        }
+        std::vector<std::pair<double, std::string>> out;
+        for (auto& [st, t] : ms) out.push_back({t, sqlite3_sql(st)});
+        std::sort(out.rbegin(), out.rend());
+        return out;
+    }
     size_t texts() const { return prepared_.size(); }
     void operator()() {
-        for (const auto& [st, binds] : steps_) {
+        for (const auto& s : steps_) passo(s);
+    }
+
+private:
+    void passo(const std::pair<sqlite3_stmt*, const std::vector<db::Value>*>& s) {
+        {
+            const auto& [st, binds] = s;
             int i = 1;
             for (const db::Value& v : *binds) {
                 const auto& raw = v.raw();
@@ -75,7 +94,6 @@ public:
         }
     }
 
-private:
     sqlite3* db_;
     std::vector<Traced> trace_;
     std::map<std::string, sqlite3_stmt*> prepared_;
@@ -100,6 +118,12 @@ inline std::pair<Result, Result> contraOPiso(db::Connection& conn, const std::fu
     }
     Piso piso(conn.handle(), std::move(trace));
     std::printf("traced from the print: %zu statements, %zu distinct texts\n", piso.statements(), piso.texts());
+    if (mostra) {
+        restaura();
+        const auto lentos = piso.porTexto();
+        for (size_t i = 0; i < lentos.size() && i < 12; ++i)
+            std::printf("  %9.3f ms bare  %.160s\n", lentos[i].first, lentos[i].second.c_str());
+    }
     auto f = [&] { piso(); };
     return {abba(medido, f, rounds, 1, false, restaura), abba(medido, f, rounds, 1, true, restaura)};
 }

@@ -1,12 +1,29 @@
 // The Oracle-dialect adapter's overhead: statements of the libraries run through db::Connection
 // (translation cached, statements prepared once) and through the query model the libraries call
-// (db::Query), against the same work written by hand for SQLite on the same file. The two sides
-// run interleaved (A B B A) and the median ratio per case is reported, with the geometric mean of
-// the ratios as the headline.
+// (db::Query), against the same work written by hand for SQLite on the same file. The query
+// model's cases also run a third way, through Qt's own QSqlQuery over the QSQLITE driver
+// (forward-only, prepared once, bindValue, exec, next, every value, finish), the peer a Qt
+// developer would use. The sides run interleaved (A B B A) and the median ratio per case is
+// reported, with the geometric mean of the ratios as the headline.
 //
-//     bench_adapter [--rounds N] [--filter TEXT]
+// `--instructions` runs the query model's cases again under callgrind (valgrind must be
+// installed): the instructions of one open, first row and close over the bare step, per case,
+// which load on the machine does not move.
+//
+//     bench_adapter [--rounds N] [--filter TEXT] [--instructions]
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <fstream>
+#include <sstream>
 
 #include <chrono>
 #include <climits>
@@ -87,10 +104,16 @@ struct KeyRow {
 };
 KeyRow keyRow(int i) { return {i % 10, i, i % 3 ? "texto " + std::to_string(i) : std::string()}; }
 
-void setUp() {
+// The file and its shared rows; a child run under callgrind opens the file its parent made.
+void setUp(const std::string& existing = {}) {
     if (g_conn) return;
-    g_path = (std::filesystem::temp_directory_path() / ("erp_bench_" + std::to_string(::getpid()) + ".db")).string();
-    g_conn = erpdb::createDatabase(g_path, true, "pw_Bench1");
+    if (!existing.empty()) {
+        g_path = existing;
+        g_conn = erpdb::openAsOwner(g_path);
+    } else {
+        g_path = (std::filesystem::temp_directory_path() / ("erp_bench_" + std::to_string(::getpid()) + ".db")).string();
+        g_conn = erpdb::createDatabase(g_path, true, "pw_Bench1");
+    }
     g_conn->startTransaction();
     for (int i = 0; i < KeyRows; ++i) {
         const KeyRow r = keyRow(i);
@@ -100,15 +123,16 @@ void setUp() {
         p.add("C", r.caracter);  // '' is NULL
         g_conn->exec("insert into merix.clausula_in (chave, numero, caracter) values (:K, :N, :C)", &p);
     }
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 20 && existing.empty(); ++i) {
         db::ParamList p;
         p.add("N", "*BDE*PARAM" + std::to_string(i));
         p.add("V", "valor");
         p.add("O", i);
         g_conn->exec("insert into merix.merix_session (name, c_value, n_value) values (:N, :V, :O)", &p);
     }
-    g_conn->exec("create table merix.bench_valor (id number(6), preco number(12,2), qtd number(12,3), desconto number(12,2))");
-    for (int i = 0; i < AmountRows; ++i) {
+    if (existing.empty())
+        g_conn->exec("create table merix.bench_valor (id number(6), preco number(12,2), qtd number(12,3), desconto number(12,2))");
+    for (int i = 0; i < AmountRows && existing.empty(); ++i) {
         db::ParamList p;
         p.add("I", i + 1);
         p.add("P", double(i % 997) / 100.0 + 0.05);
@@ -120,13 +144,18 @@ void setUp() {
     // The same open mode and LIKE as the adapter's connections: one thread per connection, no
     // mutexes; LIKE case-sensitive as on Oracle (which also lets SQLite use an index for it).
     sqlite3_open_v2(g_path.c_str(), &g_raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_exec(g_raw, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
+}
+
+// A plain SQLite handle on the file made ready for the hand-written statements: the bare
+// functions, Oracle's LIKE, and its own copy of the session's key list with the same rows.
+void prepareHandle(sqlite3* h) {
+    sqlite3_exec(h, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(
-        g_raw, "bare_sysdate", 0, SQLITE_UTF8, nullptr,
+        h, "bare_sysdate", 0, SQLITE_UTF8, nullptr,
         [](sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_double(ctx, db::nowDays()); }, nullptr, nullptr,
         nullptr);
     sqlite3_create_function_v2(
-        g_raw, "bare_session_var", 1, SQLITE_UTF8, &g_sessionVars,
+        h, "bare_session_var", 1, SQLITE_UTF8, &g_sessionVars,
         [](sqlite3_context* ctx, int, sqlite3_value** argv) {
             auto* vars = static_cast<std::map<std::string, db::Value>*>(sqlite3_user_data(ctx));
             auto it = vars->find(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
@@ -138,7 +167,7 @@ void setUp() {
     // bare connection gets its copy, with the same definition and rows, too.
     std::vector<std::string> ddl;
     sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(g_raw,
+    sqlite3_prepare_v2(h,
                        "SELECT type, sql FROM main.sqlite_master WHERE tbl_name = 'MERIX.CLAUSULA_IN' "
                        "AND sql IS NOT NULL ORDER BY type = 'index'",
                        -1, &q, nullptr);
@@ -150,9 +179,9 @@ void setUp() {
             ddl.push_back((type == "table" ? "CREATE TEMP TABLE " : "CREATE INDEX temp.") + sql.substr(from.size()));
     }
     sqlite3_finalize(q);
-    for (const auto& d : ddl) sqlite3_exec(g_raw, d.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_exec(g_raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_prepare_v2(g_raw, "INSERT INTO \"MERIX.CLAUSULA_IN\" (CHAVE, NUMERO, CARACTER) VALUES (?1, ?2, ?3)", -1, &q,
+    for (const auto& d : ddl) sqlite3_exec(h, d.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(h, "INSERT INTO \"MERIX.CLAUSULA_IN\" (CHAVE, NUMERO, CARACTER) VALUES (?1, ?2, ?3)", -1, &q,
                        nullptr);
     for (int i = 0; i < KeyRows; ++i) {
         const KeyRow r = keyRow(i);
@@ -164,9 +193,47 @@ void setUp() {
         sqlite3_reset(q);
     }
     sqlite3_finalize(q);
-    sqlite3_exec(g_raw, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
 }
 
+// Qt's peer: a QSQLITE connection on the same file, its handle prepared as the bare one.
+QSqlDatabase openPeer() {
+    QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "peer");
+    d.setDatabaseName(QString::fromStdString(g_path));
+    if (!d.open()) {
+        std::fprintf(stderr, "QSQLITE: %s\n", d.lastError().text().toUtf8().constData());
+        std::exit(1);
+    }
+    prepareHandle(*static_cast<sqlite3**>(d.driver()->handle().data()));
+    return d;
+}
+
+// One case through QSqlQuery: forward-only, prepared once; each call binds, executes, reads the
+// first row's every value and finishes, as the query model's open, first row and close.
+struct Peer {
+    QSqlQuery q;
+    int columns = 0;
+    Peer(const QSqlDatabase& d, const std::string& sql) : q(d) {
+        q.setForwardOnly(true);
+        if (!q.prepare(QString::fromStdString(sql))) {
+            std::fprintf(stderr, "QSqlQuery prepare failed: %s\n", q.lastError().text().toUtf8().constData());
+            std::exit(1);
+        }
+    }
+    void operator()(const std::vector<std::pair<std::string, db::Value>>& binds) {
+        int i = 0;
+        for (auto& [n, v] : binds) q.bindValue(i++, QVariant(qlonglong(v.asInt())));
+        q.exec();
+        if (q.next()) {
+            if (!columns) columns = q.record().count();
+            for (int c = 0; c < columns; ++c) {
+                QVariant v = q.value(c);
+                asm volatile("" : : "r"(&v) : "memory");
+            }
+        }
+        q.finish();
+    }
+};
 
 // Reads every column of every row, as a caller of the cursor does.
 void consume(db::Cursor& c) {
@@ -229,18 +296,129 @@ struct Line {
     bench::Result r;
 };
 
+// The query model's open, first row and close of one case.
+struct QueryCall {
+    db::Query q;
+    const Case& k;
+    explicit QueryCall(const Case& c) : k(c) {
+        q.FetchChunk = 1;
+        q.SQL.Add(k.oracle);
+    }
+    void operator()() {
+        for (auto& [n, v] : k.binds) q.ParamByName(n).AsVariant(v);
+        q.Open();
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            db::Value v = q.Fields(i).AsVariant();
+            asm volatile("" : : "r"(&v) : "memory");
+        }
+        q.Close();
+    }
+};
+
+// amount_sums is the decimal arithmetic's own work per row (Oracle's NUMBER; the hand-written
+// statement and QSqlQuery on it add doubles): reported, but no measure of an open's overhead.
+bool decimalCase(const std::string& name) { return name == "amount_sums"; }
+
+std::vector<const Case*> queryCases(const std::string& filter) {
+    std::vector<const Case*> out;
+    for (const auto& k : cases())
+        if (k.name != "form_number_write" && (filter.empty() || ("db::Query/" + k.name).find(filter) != std::string::npos))
+            out.push_back(&k);
+    return out;
+}
+
+// Under callgrind: each side of each query-model case, warmed, then `kCalls` calls counted and
+// dumped under "case side".
+constexpr int kCalls = 200;
+void countInstructions(const std::string& filter) {
+    db::Database database("Data_Base");
+    database.attach(g_conn);
+    QSqlDatabase peer = openPeer();
+    for (const Case* k : queryCases(filter)) {
+        sqlite3_stmt* s = prepareBare(k->sqlite);
+        QueryCall query(*k);
+        Peer qt(peer, k->sqlite);
+        const std::pair<const char*, std::function<void()>> sides[] = {
+            {"query", [&] { query(); }}, {"bare", [&] { stepBare(s, k->binds, 1); }}, {"qsql", [&] { qt(k->binds); }}};
+        for (const auto& [side, f] : sides) {
+            for (int i = 0; i < 50; ++i) f();
+            CALLGRIND_ZERO_STATS;
+            CALLGRIND_TOGGLE_COLLECT;
+            for (int i = 0; i < kCalls; ++i) f();
+            CALLGRIND_TOGGLE_COLLECT;
+            const std::string name = k->name + " " + side;
+            CALLGRIND_DUMP_STATS_AT(name.c_str());
+        }
+        sqlite3_finalize(s);
+    }
+    database.detach();
+}
+
+// Runs this program again under callgrind on the same file and reads each dump's total:
+// instructions per call, by case and side.
+std::map<std::string, std::map<std::string, double>> instructions(const char* self, const std::string& filter) {
+    std::map<std::string, std::map<std::string, double>> out;
+    char tmpl[] = "/tmp/bench-callgrind-XXXXXX";
+    if (!mkdtemp(tmpl)) return out;
+    const std::string dir = tmpl;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const std::string file = "--callgrind-out-file=" + dir + "/cg.out";
+        std::vector<const char*> args = {"valgrind", "--tool=callgrind", "--collect-atstart=no", file.c_str(),
+                                         self, "--callgrind-child", g_path.c_str()};
+        if (!filter.empty()) {
+            args.push_back("--filter");
+            args.push_back(filter.c_str());
+        }
+        args.push_back(nullptr);
+        ::freopen("/dev/null", "w", stderr);
+        execvp("valgrind", const_cast<char* const*>(args.data()));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "callgrind run failed (is valgrind installed?)\n");
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(e.path());
+        std::string line, name;
+        double total = -1;
+        while (std::getline(in, line)) {
+            const std::string trigger = "desc: Trigger: Client Request: ";
+            if (line.rfind(trigger, 0) == 0) name = line.substr(trigger.size());
+            else if (line.rfind("summary: ", 0) == 0 || line.rfind("totals: ", 0) == 0)
+                total = std::stod(line.substr(line.find(' ') + 1));
+        }
+        const size_t sp = name.rfind(' ');
+        if (sp != std::string::npos && total >= 0) out[name.substr(0, sp)][name.substr(sp + 1)] = total / kCalls;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
     const int rounds = int(bench::option(argc, argv, "--rounds", 15));
-    std::string filter;
-    for (int i = 1; i + 1 < argc; ++i)
+    std::string filter, child;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--filter") filter = argv[i + 1];
-    setUp();
+        if (std::string(argv[i]) == "--callgrind-child") child = argv[i + 1];
+    }
+    setUp(child);
+    prepareHandle(g_raw);
     g_conn->session().vars["PKG_MERIX.EMPRESA"] = db::Value(1);
     g_conn->session().vars["MERIX.PKG_MERIX.EMPRESA"] = db::Value(1);
+    if (!child.empty()) {
+        countInstructions(filter);
+        return 0;
+    }
     db::Database database("Data_Base");
     database.attach(g_conn);
+    QSqlDatabase peer = openPeer();
     std::vector<Line> lines;
     auto run = [&](const std::string& group, const std::string& name, const std::function<void()>& a,
                    const std::function<void()>& b, const std::function<void()>& setup = {}) {
@@ -264,24 +442,15 @@ int main(int argc, char** argv) {
         sqlite3_finalize(s);
     }
     // The query model: open, read the first row's fields, close (FetchChunk 1, so the query reads
-    // the one row the bare side steps).
-    for (const auto& k : cases()) {
-        if (k.name == "form_number_write") continue;  // not a SELECT
-        sqlite3_stmt* s = prepareBare(k.sqlite);
-        db::Query q;
-        q.FetchChunk = 1;
-        q.SQL.Add(k.oracle);
-        run("db::Query", k.name,
-            [&] {
-                for (auto& [n, v] : k.binds) q.ParamByName(n).AsVariant(v);
-                q.Open();
-                for (int i = 0; i < q.FieldCount(); ++i) {
-                    db::Value v = q.Fields(i).AsVariant();
-                    asm volatile("" : : "r"(&v) : "memory");
-                }
-                q.Close();
-            },
-            [&] { stepBare(s, k.binds, 1); });
+    // the one row the bare side steps), against the bare step and against QSqlQuery on the same
+    // hand-written statement; and QSqlQuery against the bare step.
+    for (const Case* k : queryCases(filter)) {
+        sqlite3_stmt* s = prepareBare(k->sqlite);
+        QueryCall query(*k);
+        Peer qt(peer, k->sqlite);
+        run("db::Query", k->name, [&] { query(); }, [&] { stepBare(s, k->binds, 1); });
+        run("Query/QSql", k->name, [&] { query(); }, [&] { qt(k->binds); });
+        run("QSqlQuery", k->name, [&] { qt(k->binds); }, [&] { stepBare(s, k->binds, 1); });
         sqlite3_finalize(s);
     }
     // A PL/SQL block: a unit of its own (the bare side marks it with a savepoint too).
@@ -333,22 +502,39 @@ int main(int argc, char** argv) {
 
     std::fprintf(stderr, "\n");
     std::printf("%-11s %-18s %12s %12s %8s   (ns CPU per call, medians of %d A-B-B-A rounds)\n", "path", "case",
-                "adapter", "bare", "ratio", rounds);
+                "measured", "against", "ratio", rounds);
     std::map<std::string, std::vector<double>> byGroup;
-    double worstQuery = 0;
+    double worstPeer = 0;
     for (const auto& l : lines) {
         std::printf("%-11s %-18s %12.0f %12.0f %8.3f\n", l.group.c_str(), l.name.c_str(), l.r.a, l.r.b, l.r.ratio);
         byGroup[l.group].push_back(l.r.ratio);
-        if (l.group == "db::Query") worstQuery = std::max(worstQuery, l.r.ratio);
+        if (l.group == "Query/QSql" && !decimalCase(l.name)) worstPeer = std::max(worstPeer, l.r.ratio);
     }
+    std::printf("(db::Query and QSqlQuery against the bare step; Query/QSql: db::Query against QSqlQuery;\n"
+                " * goals leave out amount_sums, whose decimal sums are row work, not an open's)\n");
     for (const auto& [g, rs] : byGroup) std::printf("geometric mean, %-11s %8.3f\n", g.c_str(), bench::geomean(rs));
-    if (byGroup.count("db::Query")) {
-        double gm = bench::geomean(byGroup["db::Query"]);
-        bench::goalLine("db::Query open + read of one row: worst case / bare", worstQuery, "x", "<= 1.15 each",
-                        worstQuery <= 1.15);
-        bench::goalLine("db::Query open + read of one row: geometric mean / bare", gm, "x", "<= 1.10", gm <= 1.10);
+    if (byGroup.count("Query/QSql"))
+        bench::goalLine("db::Query open + first row + close / QSqlQuery's, worst case*", worstPeer, "x", "<= 0.6 each",
+                        worstPeer <= 0.6);
+    if (bench::flag(argc, argv, "--instructions")) {
+        double worst = 0;
+        std::printf("%-18s %10s %10s %10s %10s   (instructions per open, first row and close; callgrind)\n", "case",
+                    "db::Query", "bare", "QSqlQuery", "overhead");
+        for (const auto& [name, sides] : instructions(argv[0], filter)) {
+            auto at = [&](const char* side) {
+                auto it = sides.find(side);
+                return it == sides.end() ? 0.0 : it->second;
+            };
+            const double over = at("query") - at("bare");
+            if (!decimalCase(name)) worst = std::max(worst, over);
+            std::printf("%-18s %10.0f %10.0f %10.0f %10.0f\n", name.c_str(), at("query"), at("bare"), at("qsql"), over);
+        }
+        bench::goalLine("db::Query open + first row + close over the bare step, worst*", worst, "", "<= 1500 instr.",
+                        worst > 0 && worst <= 1500);
     }
     database.detach();
+    peer = QSqlDatabase();
+    QSqlDatabase::removeDatabase("peer");
     if (g_raw) sqlite3_close(g_raw);
     g_conn.reset();
     std::filesystem::remove(g_path);

@@ -139,7 +139,9 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, Resultado& r
     {
         // Filled directly: the set-up is not what is measured. Orders copy the demo's lookups
         // (clients of company 2 with their regions, agent 7, category 1, table 100, condition 1,
-        // species 1) with states, closing and dates spread over two months.
+        // species 1) with states, closing and dates spread over two months. The detail's order
+        // belongs to client 501, who gets none of them: its credit figures sum that client's
+        // own pending orders, which a larger table does not change.
         sqlite3* h = owner->handle();
         const std::string n = std::to_string(pedidos);
         if (!exec(h, "BEGIN") ||
@@ -151,8 +153,8 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, Resultado& r
                   " SEQUENCIAL_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA, SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_TABELA_PRECO,"
                   " DATA_EMISSAO, DATA_CHEGADA, DATA_ENTREGA, SITUACAO, FECHADO, SITUACAO_SINTEGRA, USUARIO_DIGITACAO,"
                   " DATA_CRIACAO, USUARIO_CRIACAO)"
-                  " SELECT 1000000 + i, 2, 1000000 + i, 'S/N', CASE i % 4 WHEN 0 THEN 501 WHEN 1 THEN 503 WHEN 2 THEN 504"
-                  " ELSE 507 END, 7, 1, 1, 1, 1, CASE i % 4 WHEN 2 THEN 2 ELSE 1 END, 1, d - (i % 60), d - (i % 60),"
+                  " SELECT 1000000 + i, 2, 1000000 + i, 'S/N', CASE i % 3 WHEN 0 THEN 503 WHEN 1 THEN 504"
+                  " ELSE 507 END, 7, 1, 1, 1, 1, CASE i % 3 WHEN 1 THEN 2 ELSE 1 END, 1, d - (i % 60), d - (i % 60),"
                   " d - (i % 60) + 2, substr('AAEACFR', 1 + i % 7, 1), CASE WHEN i % 7 = 0 THEN 0 ELSE 1 END, 'H', 'ANA',"
                   " d - (i % 60), 'ANA' FROM n, base") ||
             !exec(h,

@@ -2,9 +2,13 @@
 // destination), against the floor: the statements the print runs, traced from a run of it and
 // replayed bare on SQLite in the same transactions. The two sides run interleaved (A B B A), the data put back before every run; the
 // median ratio of wall and CPU time is reported.
+// Then the same print of 1,000 and of 10,000 invoices to a text file, each in a process of its
+// own: the peak resident memory of the print (a job keeps the pages not sent yet, not the whole
+// batch) and its wall time per invoice.
 //
-//     bench_print_invoices [--rounds N] [--show-trace]
+//     bench_print_invoices [--rounds N] [--show-trace] [--invoices N] [--large N]
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -25,7 +29,7 @@
 
 namespace {
 
-constexpr int kNotas = 1000;
+int kNotas = 1000;  // --invoices
 constexpr int kItens = 10;
 
 struct Base {
@@ -34,52 +38,54 @@ struct Base {
     std::vector<long long> chaves;
 };
 
-Base& BaseBench() {
-    static Base b = [] {
-        Base r;
-        char tmpl[] = "/tmp/bench-notas-XXXXXX";
-        if (!mkdtemp(tmpl)) std::abort();
-        r.dir = tmpl;
-        r.caminho = r.dir + "/erp.db";
-        nota_teste::RegistraFuncoesNotas();
-        r.conn = erpdb::createDatabase(r.caminho, true, "BenchRole2024");
-        auto& c = *r.conn;
-        c.startTransaction();
-        for (int i = 0; i < kNotas; ++i) {
-            long long k = 200000 + i;
-            db::ParamList p;
-            p.add("k", db::Value(k));
-            c.exec("INSERT INTO MERIX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
-                   "CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, SEQUENCIAL_ROMANEIO) "
-                   "VALUES (:k, 1, :k, 501, 7, 1, 1, 9001)",
-                   &p);
-            c.exec("INSERT INTO MERIX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO, "
-                   "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO, DATA_SAIDA, "
-                   "TOTAL_PRODUTOS, VALOR_TOTAL, FRETE, CODIGO_TRANSPORTADORA, OBSERVACOES_CORPO) "
-                   "VALUES (:k, 1, :k, 'A', :k, 501, '5101', SYSDATE, SYSDATE, 1000, 1000, 10, 31, "
-                   "'MANTER RESFRIADO ENTRE 0 E 4 GRAUS')",
-                   &p);
-            for (int j = 1; j <= kItens; ++j) {
-                db::ParamList q;
-                q.add("id", db::Value(k * 100 + j));
-                q.add("k", db::Value(k));
-                q.add("j", db::Value(j));
-                c.exec("INSERT INTO MERIX_MAT.ITEM_NOTA_SAIDA (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
-                       "SEQUENCIA, SEQUENCIAL_PRODUTO, CODIGO_SITUACAO_TRIBUTARIA, QUANTIDADE, PESO_LIQUIDO, "
-                       "VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS) VALUES (:id, :k, :j, MOD(:j, 3) + 1, '020', 2, 10, 10, 100, 12)",
-                       &q);
-            }
-            c.exec("INSERT INTO MERIX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, "
-                   "VALOR) VALUES (:k, :k || '-1', SYSDATE + 30, 1000)",
-                   &p);
-            c.exec("INSERT INTO MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
-                   "TITULO_ADIANTAMENTO) VALUES (:k, :k, 0)",
-                   &p);
-            r.chaves.push_back(k);
+Base criaBase(int notas) {
+    Base r;
+    char tmpl[] = "/tmp/bench-notas-XXXXXX";
+    if (!mkdtemp(tmpl)) std::abort();
+    r.dir = tmpl;
+    r.caminho = r.dir + "/erp.db";
+    nota_teste::RegistraFuncoesNotas();
+    r.conn = erpdb::createDatabase(r.caminho, true, "BenchRole2024");
+    auto& c = *r.conn;
+    c.startTransaction();
+    for (int i = 0; i < notas; ++i) {
+        long long k = 200000 + i;
+        db::ParamList p;
+        p.add("k", db::Value(k));
+        c.exec("INSERT INTO MERIX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
+               "CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, SEQUENCIAL_ROMANEIO) "
+               "VALUES (:k, 1, :k, 501, 7, 1, 1, 9001)",
+               &p);
+        c.exec("INSERT INTO MERIX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO, "
+               "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, DATA_EMISSAO, DATA_SAIDA, "
+               "TOTAL_PRODUTOS, VALOR_TOTAL, FRETE, CODIGO_TRANSPORTADORA, OBSERVACOES_CORPO) "
+               "VALUES (:k, 1, :k, 'A', :k, 501, '5101', SYSDATE, SYSDATE, 1000, 1000, 10, 31, "
+               "'MANTER RESFRIADO ENTRE 0 E 4 GRAUS')",
+               &p);
+        for (int j = 1; j <= kItens; ++j) {
+            db::ParamList q;
+            q.add("id", db::Value(k * 100 + j));
+            q.add("k", db::Value(k));
+            q.add("j", db::Value(j));
+            c.exec("INSERT INTO MERIX_MAT.ITEM_NOTA_SAIDA (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+                   "SEQUENCIA, SEQUENCIAL_PRODUTO, CODIGO_SITUACAO_TRIBUTARIA, QUANTIDADE, PESO_LIQUIDO, "
+                   "VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS) VALUES (:id, :k, :j, MOD(:j, 3) + 1, '020', 2, 10, 10, 100, 12)",
+                   &q);
         }
-        c.commit();
-        return r;
-    }();
+        c.exec("INSERT INTO MERIX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, "
+               "VALOR) VALUES (:k, :k || '-1', SYSDATE + 30, 1000)",
+               &p);
+        c.exec("INSERT INTO MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
+               "TITULO_ADIANTAMENTO) VALUES (:k, :k, 0)",
+               &p);
+        r.chaves.push_back(k);
+    }
+    c.commit();
+    return r;
+}
+
+Base& BaseBench() {
+    static Base b = criaBase(kNotas);
     return b;
 }
 
@@ -92,10 +98,11 @@ void Restaura(db::Connection& c) {
 // The layout's print of every invoice into memory pages.
 class Impressao {
 public:
-    Impressao() : b_(BaseBench()), base_("Data_Base") {
+    explicit Impressao(Base& b, print::Destination destino = print::Destination::memory())
+        : b_(b), base_("Data_Base") {
         base_.attach(b_.conn);
         janela_ = new TF_Nota_Faturada(b_.conn);
-        janela_->RDprint4.Destino = print::Destination::memory();
+        janela_->RDprint4.Destino = std::move(destino);
         TPrintDialog::SetExecuteHook([] { return true; });
     }
     ~Impressao() {
@@ -105,7 +112,7 @@ public:
     void operator()() {
         host::PreparaNotaFaturada(*janela_, b_.chaves, 0, false);
         ImprimeNotaSaidaMurlane(janela_);
-        if (janela_->RDprint4.LastJob().pages.size() != size_t(kNotas)) {
+        if (janela_->RDprint4.LastJob().pages.size() != b_.chaves.size()) {
             std::fprintf(stderr, "not every invoice was printed\n");
             std::exit(1);
         }
@@ -117,26 +124,75 @@ private:
     TF_Nota_Faturada* janela_;
 };
 
+// One print of `notas` invoices to a text file in this process: "peak-kB wall-ms" on stdout.
+int filho(int notas) {
+    Base b = criaBase(notas);
+    const std::string saida = (std::filesystem::exists("/dev/shm") ? std::string("/dev/shm") : b.dir) + "/bench-notas-" +
+                              std::to_string(::getpid()) + ".txt";
+    {
+        Impressao imprime(b, print::Destination::text(saida));
+        bench::resetPeak();
+        const long antes = bench::procStatusKb("VmRSS:");
+        const double t0 = bench::nowNs(false);
+        imprime();
+        const double ms = (bench::nowNs(false) - t0) / 1e6;
+        std::printf("%ld %.1f %ld\n", bench::procStatusKb("VmHWM:"), ms, antes);
+    }
+    b.conn.reset();
+    std::error_code ec;
+    std::filesystem::remove(saida, ec);
+    std::filesystem::remove_all(b.dir, ec);
+    return 0;
+}
+
+// Runs the print of `notas` invoices in a child process: its peak (kB) and wall time (ms).
+struct Filho {
+    double kb = 0, ms = 0, antesKb = 0;  // peak, wall time, resident size when the print began
+};
+Filho emFilho(const char* self, int notas) {
+    const std::string cmd = std::string(self) + " --child " + std::to_string(notas);
+    FILE* p = popen(cmd.c_str(), "r");
+    Filho f;
+    if (!p || std::fscanf(p, "%lf %lf %lf", &f.kb, &f.ms, &f.antesKb) != 3)
+        std::fprintf(stderr, "the print of %d invoices failed\n", notas);
+    if (p) pclose(p);
+    return f;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    if (const long n = bench::option(argc, argv, "--child", 0)) return filho(int(n));
     const int rounds = int(bench::option(argc, argv, "--rounds", 3));
+    kNotas = int(bench::option(argc, argv, "--invoices", kNotas));
+    const int grande = int(bench::option(argc, argv, "--large", 10000));
     Base& b = BaseBench();
     {
-        Impressao imprime;
+        Impressao imprime(b);
         const auto [wall, cpu] = bench::contraOPiso(
             *b.conn, [&] { imprime(); }, [&] { Restaura(*b.conn); }, rounds, bench::flag(argc, argv, "--show-trace"));
         std::printf("%d invoices x %d items: print %.1f ms wall (%.1f ms CPU), floor %.1f ms wall (%.1f ms CPU)\n", kNotas,
                     kItens, wall.a / 1e6, cpu.a / 1e6, wall.b / 1e6, cpu.b / 1e6);
         std::printf("per invoice: print %.1f us, floor %.1f us (wall)\n", wall.a / 1e3 / kNotas, wall.b / 1e3 / kNotas);
-        bench::goalLine("print 1,000 invoices / the same statements bare (CPU)", cpu.ratio, "x", "(reported)", true);
-        bench::goalLine("print 1,000 invoices / the same statements bare (wall)", wall.ratio, "x", "<= 1.5",
+        bench::goalLine("print " + std::to_string(kNotas) + " invoices / the same statements bare (CPU)", cpu.ratio, "x", "(reported)", true);
+        bench::goalLine("print " + std::to_string(kNotas) + " invoices / the same statements bare (wall)", wall.ratio, "x", "<= 1.5",
                         wall.ratio <= 1.5);
     }
     b.conn.reset();
     std::error_code ec;
     std::filesystem::remove_all(b.dir, ec);
+
+    const Filho pequeno = emFilho(argv[0], kNotas), maior = emFilho(argv[0], grande);
+    std::printf("to a text file: %d invoices peak %.0f kB (%.0f kB when the print began) in %.0f ms,"
+                " %d invoices peak %.0f kB (%.0f kB) in %.0f ms\n",
+                kNotas, pequeno.kb, pequeno.antesKb, pequeno.ms, grande, maior.kb, maior.antesKb, maior.ms);
+    const double memoria = maior.kb / pequeno.kb;
+    const double linear = (maior.ms / grande) / (pequeno.ms / kNotas);
+    bench::goalLine("print to a file: peak memory, " + std::to_string(grande) + " / 1,000 invoices", memoria, "x",
+                    "<= 1.2", memoria <= 1.2);
+    bench::goalLine("print to a file: wall per invoice, " + std::to_string(grande) + " / 1,000 invoices", linear, "x",
+                    "<= 1.3", linear <= 1.3);
     return 0;
 }

@@ -19,7 +19,7 @@ const std::vector<std::pair<std::string, std::string>>& tabelasAuditadas() {
         {"MERIX_FIN.CLIENTE", "CODIGO_CLIENTE"},
         {"MERIX_MAT.FORNECEDOR", "CODIGO_FORNECEDOR"},
         {"MERIX_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE"},
-        {"MERIX_VEN.TRANSPORTADORA", "CODIGO_TRANSPORTADORA"},
+        {"MERIX_VEN.TRANSPORTADORA", "SEQUENCIAL_TRANSPORTADORA"},
         {"MERIX_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO"},
     };
     return t;

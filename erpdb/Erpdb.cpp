@@ -154,6 +154,8 @@ void registerPackages() {
         packages::registerPkgNotaSaida(reg);
         packages::registerPkgItemPedido(reg);
         packages::registerDevolucao(reg);
+        packages::registerPkgFuncionario(reg);
+        packages::registerPkgParametroFornecedor(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

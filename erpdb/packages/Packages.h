@@ -35,6 +35,8 @@ void registerPkgRomaneio(db::Registry& reg);       // order weight, load positio
 void registerPkgNotaSaida(db::Registry& reg);      // MERIX_VEN.PKG_NOTA_SAIDA, MERIX_FRO.DESCRICAO_EQUIPAMENTO
 void registerPkgItemPedido(db::Registry& reg);     // order items: price row, commission, quota, factor, gross weight
 void registerDevolucao(db::Registry& reg);         // entry-invoice functions, MERIX_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM
+void registerPkgFuncionario(db::Registry& reg);     // MERIX.VALIDA_PIS, MERIX_RH.PKG_FUNCIONARIO, RUC digit
+void registerPkgParametroFornecedor(db::Registry& reg);  // MERIX_FIS.PKG_PARAMETRO_FORNECEDOR
 
 // Session variables the packages keep (db::Session::vars).
 inline const std::string kVarEmpresa = "PKG_MERIX.EMPRESA";

@@ -60,7 +60,10 @@ void registerPkgVendas(db::Registry& reg) {
                                            " and nvl(pr.codigo_unidade_peso, pr.codigo_unidade_medida) = 'KG'"
                                            " then nvl(nullif(it.peso_medio_estoque, 0), nvl(pr.peso_liquido, 0)) else 1 end"
                                            " * it.valor_unitario, 2)), 0)"
-                                           " from merix_ven.item_pedido it, merix_ven.produto pr, merix_ven.pedido p"
+                                           // The client's orders drive (IX_PEDIDO_CLIENTE), each
+                                           // read by its key, whatever the file's statistics.
+                                           " from merix_ven.pedido p cross join merix_ven.item_pedido it"
+                                           " cross join merix_ven.produto pr"
                                            " where pr.sequencial_produto = it.sequencial_produto"
                                            " and p.sequencial_pedido = it.sequencial_pedido and p.codigo_cliente = :CLIENTE"
                                            " and p.situacao in ('A', 'E') and p.sequencial_pedido <> :PEDIDO"

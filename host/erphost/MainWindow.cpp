@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "host/erphost/FormulariosEmpresa.h"
 #include "host/erphost/PrintDialog.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -103,36 +104,62 @@ void MainWindow::montaMenus() {
         m->setObjectName(QString("Menu") + sem(areaCaption(a)));
         menus_[a] = m;
         std::string usadas;
-        auto adiciona = [&](QMenu* onde, const MenuEntry& e, std::string& letras) {
-            QAction* ac = onde->addAction(QString::fromStdString(withAccelerator(e.caption, letras)));
+        auto adiciona = [&](QMenu* onde, const MenuEntry& e, std::string& letras, bool daEmpresa = false) {
+            QAction* ac = onde->addAction(QString::fromStdString((daEmpresa ? "\u2714 " : "") + withAccelerator(e.caption, letras)));
             ac->setObjectName(QString::fromStdString(e.library + ":" + e.exportName));
             ac->setToolTip(QString::fromStdString(e.exportName));
+            if (daEmpresa) {
+                QFont negrito = ac->font();
+                negrito.setBold(true);
+                ac->setFont(negrito);
+            }
             connect(ac, &QAction::triggered, this, [this, e] { ui::dispatch([&] { Abre(e); }, this); });
             entradas_.emplace_back(e, ac);
+        };
+        // The session company's own layouts first, marked; the other companies' forms under "Outros
+        // formulários". A company the host knows no form of gets them all as they come.
+        const long long empresa = host_.company();
+        const bool separa = EmpresaTemFormularios(empresa);
+        auto adicionaGrupo = [&](QMenu* onde, const std::vector<MenuEntry>& grupo, std::string& letras) {
+            QMenu* outros = nullptr;
+            std::string letrasOutros;
+            for (const MenuEntry& e : grupo)
+                if (!separa || FormularioDaEmpresa(e.library, e.exportName, empresa)) adiciona(onde, e, letras, separa);
+            for (const MenuEntry& e : grupo) {
+                if (!separa || FormularioDaEmpresa(e.library, e.exportName, empresa)) continue;
+                if (!outros) {
+                    outros = onde->addMenu(QString::fromStdString(withAccelerator("Outros formulários", letras)));
+                    outros->setObjectName("MenuOutrosFormularios");
+                }
+                adiciona(outros, e, letrasOutros);
+            }
         };
         if (a == Area::Impressao) {
             for (Documento d : kDocumentos) {
                 QMenu* sub = m->addMenu(documentoCaption(d));
                 std::string letras;
+                auto doTipo = [&](auto&& aceita) {
+                    std::vector<MenuEntry> grupo;
+                    for (const MenuEntry& e : entradas)
+                        if (e.area == a && e.documento == d && aceita(e)) grupo.push_back(e);
+                    return grupo;
+                };
                 if (d == Documento::Certificado || d == Documento::Guia) {
                     // The invoice-based and the order-based layouts of the same plants: a menu of
                     // each, so every entry keeps a letter of its own.
                     for (auto [biblioteca, titulo] : {std::pair{"ledgerpatch", "Por &nota avulsa"},
                                                       std::pair{"orderpatch", "Por &pedido"}}) {
-                        QMenu* porOrigem = nullptr;
+                        const auto grupo = doTipo([b = std::string(biblioteca)](const MenuEntry& e) { return e.library == b; });
+                        if (grupo.empty()) continue;
                         std::string letrasOrigem;
-                        for (const MenuEntry& e : entradas)
-                            if (e.area == a && e.documento == d && e.library == biblioteca) {
-                                if (!porOrigem) porOrigem = sub->addMenu(titulo);
-                                adiciona(porOrigem, e, letrasOrigem);
-                            }
+                        adicionaGrupo(sub->addMenu(titulo), grupo, letrasOrigem);
                     }
-                    for (const MenuEntry& e : entradas)
-                        if (e.area == a && e.documento == d && e.library != "ledgerpatch" && e.library != "orderpatch")
-                            adiciona(sub, e, letras);
+                    adicionaGrupo(sub, doTipo([](const MenuEntry& e) {
+                                      return e.library != "ledgerpatch" && e.library != "orderpatch";
+                                  }),
+                                  letras);
                 } else {
-                    for (const MenuEntry& e : entradas)
-                        if (e.area == a && e.documento == d) adiciona(sub, e, letras);
+                    adicionaGrupo(sub, doTipo([](const MenuEntry&) { return true; }), letras);
                 }
                 // A kind without a layout in this build stays visible, greyed.
                 sub->setEnabled(!sub->isEmpty());
@@ -173,6 +200,14 @@ bool MainWindow::TrocaEmpresa(int code) {
     }
     host_.changeCompany(code);
     mostraSessao();
+    // The new company's own layouts first. The old menus go once the action that may have brought
+    // us here has returned.
+    for (QAction* a : menuBar()->actions())
+        if (QMenu* m = a->menu()) m->deleteLater();
+    menuBar()->clear();
+    menus_.clear();
+    entradas_.clear();
+    montaMenus();
     return true;
 }
 
@@ -199,14 +234,19 @@ void MainWindow::Abre(const MenuEntry& e) {
         return;
     }
     if (e.documento == Documento::NotaSaida || e.documento == Documento::Avulsa ||
-        e.documento == Documento::Devolucao) {
+        e.documento == Documento::Devolucao || e.documento == Documento::Duplicata ||
+        e.documento == Documento::Boleto) {
         PrintDialog d(host_, e.library, e.exportName, this);
         d.setWindowTitle(QString::fromStdString(
             (e.documento == Documento::Avulsa       ? "Nota Fiscal de Saída Manual - "
              : e.documento == Documento::Devolucao ? "Devoluções Notas Saída - "
+             : e.documento == Documento::Duplicata ? "Impressão de Duplicatas - "
+             : e.documento == Documento::Boleto    ? "Impressão de Boletos - "
                                                    : "Notas fiscais de saída - ") +
             e.caption));
+        DialogoAberto = &d;
         d.exec();
+        DialogoAberto = nullptr;
         return;
     }
     if (e.documento == Documento::Certificado || e.documento == Documento::Guia) {
@@ -237,15 +277,33 @@ void MainWindow::AbreCertificado(LoadedLibrary& lib, const MenuEntry& e, const T
     if (!fn) throw std::runtime_error(e.library + " não tem a impressão " + e.exportName);
     TF_CertificadoInspecao janela(host_.connection(), this);
     janela.setCaption(QString::fromStdString("Certificado de Inspeção - " + e.caption));
+    janela.VuzuzeRadioGroup1->setItemIndex(tipo.documento);
     janela.AbreRomaneios(host_.company());
     // "Imprime" prints the orders chosen in the grid under the next number of the document kind.
-    janela.OnImprime = [this, &janela, &tipo, fn] {
+    janela.OnImprime = [this, &janela, &tipo, fn, e] {
+        // What the clerk typed as the current order's observation is kept before the print reads it.
+        janela.GravaObservacao();
         const std::vector<long long> pedidos = janela.PedidosSelecionados();
         if (pedidos.empty()) {
             ui::Messages::MessageBox("Selecione os pedidos a imprimir.", "Certificado de Inspeção",
                                      ui::MB_OK | ui::MB_ICONWARNING);
             return;
         }
+        for (auto [campo, nome] : {std::pair{janela.edit_data_emissao, "Data Emissão"},
+                                   std::pair{janela.VuzuzeDateTimeEdit3, "Hora Lacre"}})
+            if (!campo->TextoValido()) {
+                ui::Messages::MessageBox(std::string(nome) + " inválida: corrija ou deixe em branco.",
+                                         "Certificado de Inspeção", ui::MB_OK | ui::MB_ICONWARNING);
+                return;
+            }
+        // A loading list may carry orders of other companies: one document is of one company.
+        long long empresa = 0;
+        if (!ProblemaDosPedidos(*host_.connection(), pedidos, &empresa).empty()) {
+            ui::Messages::MessageBox("Os pedidos escolhidos devem ser de uma só empresa e de um só romaneio.",
+                                     "Certificado de Inspeção", ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        if (!ConfirmaFormularioDaEmpresa(e.library, e.exportName, empresa)) return;
         const char tipoDocumento = janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
         const int numero = ProximoNumeroDocumento(*host_.connection(), tipoDocumento);
         ImprimeCertificadoInspecao(janela, tipo, pedidos, numero, [fn](TF_CertificadoInspecao*& w) { fn(&w); });
@@ -266,13 +324,14 @@ void MainWindow::AbreCertificadoAvulso(LoadedLibrary& lib, const MenuEntry& e) {
     // The session's own items: none typed yet.
     host_.connection()->exec("DELETE FROM MERIX_VEN.TEMP_CERTIFICADO_AVULSA");
     janela.AtualizaItens();
-    janela.OnImprime = [this, &janela, fn] {
+    janela.OnImprime = [this, &janela, fn, e] {
         const std::vector<ItemAvulso> itens = ItensDigitados(janela);
         if (itens.empty()) {
             ui::Messages::MessageBox("Inclua os itens a imprimir.", "Certificado Inspeção Avulsa",
                                      ui::MB_OK | ui::MB_ICONWARNING);
             return;
         }
+        if (!ConfirmaFormularioDaEmpresa(e.library, e.exportName, host_.company())) return;
         ImprimeCertificadoAvulso(janela, host_.company(), itens, [fn](TF_CertificadoInspecaoAvulsa*& w) { fn(&w); });
     };
     AvulsoAberto = &janela;
@@ -293,13 +352,19 @@ void MainWindow::AbreCertificadoNotaAvulsa(LoadedLibrary& lib, const MenuEntry& 
             PreparaCertificadoNotaAvulsa(janela, nota, host_.company(), tipo);
     };
     janela.AbreNotas(host_.company());
-    janela.OnImprime = [this, &janela, &tipo, fn] {
+    janela.OnImprime = [this, &janela, &tipo, fn, e] {
         const long long nota = janela.NotaEscolhida();
         if (nota == 0) {
             ui::Messages::MessageBox("Não há nota avulsa impressa desta empresa para o certificado.",
                                      "Certificado / Guia", ui::MB_OK | ui::MB_ICONWARNING);
             return;
         }
+        if (!janela.VuzuzeDateTimeEdit3->TextoValido()) {
+            ui::Messages::MessageBox("Hora Lacre inválida: corrija ou deixe em branco.", "Certificado / Guia",
+                                     ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        if (!ConfirmaFormularioDaEmpresa(e.library, e.exportName, host_.company())) return;
         ImprimeCertificadoNotaAvulsa(janela, tipo, nota, host_.company(),
                                      [fn](TF_Rel_Nota_Avulsa_Certificado_Inspecao*& w) { fn(&w); });
     };

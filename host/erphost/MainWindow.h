@@ -9,6 +9,7 @@
 
 #include "host/Host.h"
 #include "host/erphost/MenuTable.h"
+#include "host/erphost/PrintDialog.h"
 #include "host/print/U_CertificadoInspecao.h"
 #include "host/print/U_CertificadoInspecaoAvulsa.h"
 #include "host/print/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -34,6 +35,8 @@ public:
     TF_CertificadoInspecao* CertificadoAberto = nullptr;
     TF_CertificadoInspecaoAvulsa* AvulsoAberto = nullptr;
     TF_Rel_Nota_Avulsa_Certificado_Inspecao* NotaAvulsaAberta = nullptr;
+    // The print dialog of an invoice, duplicate or bank-slip entry while it is open.
+    PrintDialog* DialogoAberto = nullptr;
 
     // The menu entries as they were built, with their actions.
     const std::vector<std::pair<MenuEntry, QAction*>>& Entradas() const { return entradas_; }

@@ -337,10 +337,14 @@ std::vector<long long> unknownKeys(db::Connection& c, const std::vector<long lon
 }
 
 // The duplicate layouts that send raw text blocks to the printer.
+}  // namespace
+
 bool isRawDuplicateExport(const std::string& n) {
     return n == "ex_impressao_duplicata_crovane" || n == "ex_impressao_duplicata_hovalmira" ||
            n == "ex_impressao_duplicata_ulmerat";
 }
+
+namespace {
 
 // The keys that are no receivable title, joined by ",".
 std::string unknownTitles(db::Connection& c, const std::vector<long long>& keys) {

@@ -22,6 +22,9 @@ bool startPrintFile(const std::string& file, std::string& part, std::string& err
 // removed either way. After a failed output the pages stay in the part file, said in `error`.
 bool finishPrintFile(const std::string& file, const std::string& part, bool outputFailed, std::string& error);
 
+// The duplicate layouts that print raw text blocks: no preview, no PDF.
+bool isRawDuplicateExport(const std::string& exportName);
+
 // `args` = {LIBRARY, EXPORT}; `options` = the --name value pairs ("select", "first-number",
 // "format", "out"; "titles" for the duplicates; "first-slip", "base-date", "bank", "titles" for
 // the bank slips, which receive the print-detail window), with "preview" = "1" for --preview. Returns 0 when the export ran to its end,

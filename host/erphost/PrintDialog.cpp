@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QFont>
@@ -27,6 +28,7 @@
 #include <set>
 #include <sstream>
 
+#include "host/erphost/FormulariosEmpresa.h"
 #include "host/erphost/Keyboard.h"
 #include "host/erphost/MenuTable.h"
 #include "host/erphost/Print.h"
@@ -157,12 +159,57 @@ std::vector<InvoiceRow> readInvoiceRows(db::Connection& c, const std::string& sq
 
 }  // namespace
 
+std::vector<TitleRow> listTitles(db::Connection& c, const std::vector<long long>& invoices) {
+    std::vector<TitleRow> rows;
+    if (invoices.empty()) return rows;
+    db::ParamList p;
+    std::string lista;
+    for (size_t i = 0; i < invoices.size(); ++i) {
+        const std::string nome = "n" + std::to_string(i);
+        lista += (i ? ", :" : ":") + nome;
+        p.add(nome, db::Value(invoices[i]));
+    }
+    auto cur = c.execute(
+        "SELECT DISTINCT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, N.NOTA_SAIDA, T.DATA_VENCIMENTO, T.VALOR, "
+        "       T.CODIGO_BANCO, B.NOME, T.NUMERO_TITULO_BANCO "
+        "  FROM MERIX_MAT.NOTA_SAIDA N, MERIX_FIN.RELACIONAMENTO_TITULO_RECEBER R, MERIX_FIN.TITULO_RECEBER T, "
+        "       MERIX_FIN.BANCO B "
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (" + lista + ") "
+        "   AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO "
+        "   AND (R.SEQUENCIAL_NOTA_SAIDA IS NULL OR R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) "
+        "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND T.DATA_BAIXA IS NULL "
+        "   AND B.CODIGO_BANCO(+) = T.CODIGO_BANCO "
+        " ORDER BY 3, 4, 2, 1",
+        &p);
+    while (cur->next()) {
+        TitleRow r;
+        r.key = cur->value(0).asInt();
+        r.number = cur->value(1).asString();
+        if (!cur->value(2).isNull()) r.invoice = cur->value(2).asInt();
+        if (!cur->value(3).isNull()) r.due = cur->value(3).asDate().days;
+        if (!cur->value(4).isNull()) r.value = cur->value(4).asFloat();
+        if (!cur->value(5).isNull()) r.bank = cur->value(5).asInt();
+        if (!cur->value(6).isNull()) r.bankName = cur->value(6).asString();
+        if (!cur->value(7).isNull()) r.slip = cur->value(7).asInt();
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
 PrintJobResult runPrintJob(Host& h, const PrintJobRequest& r) {
     std::map<std::string, std::string> options;
     std::string keys;
     for (long long k : r.keys) keys += (keys.empty() ? "" : ",") + std::to_string(k);
     options["select"] = keys;
     if (r.firstNumber > 0) options["first-number"] = std::to_string(r.firstNumber);
+    if (r.titles) {
+        std::string titulos;
+        for (long long t : *r.titles) titulos += (titulos.empty() ? "" : ",") + std::to_string(t);
+        options["titles"] = titulos;
+    }
+    if (r.firstSlip) options["first-slip"] = std::to_string(*r.firstSlip);
+    if (r.baseDate) options["base-date"] = toQDate(*r.baseDate).toString("dd/MM/yyyy").toStdString();
+    if (r.bank) options["bank"] = std::to_string(*r.bank);
     switch (r.target) {
         case PrintTarget::Preview:
             // The preview's print button goes to the printer set-up of the settings.
@@ -200,6 +247,8 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     company_ = host_.company();
     standAlone_ = menuEntry(library_, export_).documento == Documento::Avulsa;
     returns_ = menuEntry(library_, export_).documento == Documento::Devolucao;
+    slips_ = menuEntry(library_, export_).documento == Documento::Boleto;
+    titles_ = slips_ || menuEntry(library_, export_).documento == Documento::Duplicata;
 
     auto* layout = new QVBoxLayout(this);
     auto* empresa = new QLabel(
@@ -221,7 +270,8 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     }
     CbSomenteNaoImpressas = new QCheckBox("Somente não impressas", this);
     CbSomenteNaoImpressas->setObjectName("CbSomenteNaoImpressas");
-    CbSomenteNaoImpressas->setChecked(true);
+    // Duplicates and slips go with invoices already printed.
+    CbSomenteNaoImpressas->setChecked(!titles_);
     BtAtualizar = new QPushButton("A&tualizar", this);
     BtAtualizar->setObjectName("BtAtualizar");
     auto* rotuloDe = new QLabel("&Emissão de:", this);
@@ -246,6 +296,49 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     GridNotas->horizontalHeader()->setSectionResizeMode(ColCliente, QHeaderView::Stretch);
     layout->addWidget(GridNotas, 1);
 
+    // The titles of the chosen invoices, and what a bank slip asks besides.
+    if (titles_) {
+        auto* titulos = new QGroupBox("Títulos das notas escolhidas", this);
+        titulos->setObjectName("GbTitulos");
+        auto* tl = new QVBoxLayout(titulos);
+        GridTitulos = new QTableWidget(0, 6, titulos);
+        GridTitulos->setObjectName("GridTitulos");
+        GridTitulos->setHorizontalHeaderLabels({"Título", "Nota", "Vencimento", "Valor", "Banco", "Boleto"});
+        GridTitulos->setSelectionBehavior(QAbstractItemView::SelectRows);
+        GridTitulos->setSelectionMode(QAbstractItemView::MultiSelection);
+        GridTitulos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        GridTitulos->verticalHeader()->setVisible(false);
+        GridTitulos->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+        tl->addWidget(GridTitulos);
+        if (slips_) {
+            auto* boleto = new QHBoxLayout;
+            EdPrimeiroBoleto = new QLineEdit(titulos);
+            EdPrimeiroBoleto->setObjectName("EdPrimeiroBoleto");
+            EdPrimeiroBoleto->setPlaceholderText("o seguinte ao último impresso");
+            EdPrimeiroBoleto->setMinimumWidth(EdPrimeiroBoleto->fontMetrics().horizontalAdvance("o seguinte ao último impresso") + 16);
+            EdPrimeiroBoleto->setValidator(
+                new QRegularExpressionValidator(QRegularExpression("[0-9]{0,12}"), EdPrimeiroBoleto));
+            EdDataBase = new QDateEdit(QDate::currentDate(), titulos);
+            EdDataBase->setObjectName("EdDataBase");
+            EdDataBase->setCalendarPopup(true);
+            EdDataBase->setDisplayFormat("dd/MM/yyyy");
+            CbBanco = new QComboBox(titulos);
+            CbBanco->setObjectName("CbBanco");
+            for (auto [campo, rotulo] : {std::pair<QWidget*, const char*>{EdPrimeiroBoleto, "Primeiro &boleto:"},
+                                         std::pair<QWidget*, const char*>{EdDataBase, "Data &base:"},
+                                         std::pair<QWidget*, const char*>{CbBanco, "Ban&co:"}}) {
+                auto* l = new QLabel(rotulo, titulos);
+                l->setBuddy(campo);
+                boleto->addWidget(l);
+                boleto->addWidget(campo, campo == CbBanco ? 1 : 0);
+            }
+            tl->addLayout(boleto);
+        }
+        layout->addWidget(titulos, 1);
+        connect(GridNotas, &QTableWidget::itemSelectionChanged, this,
+                [this] { ui::dispatch([this] { atualizaTitulos(); }, this); });
+    }
+
     // First form number and destination.
     auto* opcoes = new QFormLayout;
     EdPrimeiraNota = new QLineEdit(this);
@@ -254,7 +347,7 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     EdPrimeiraNota->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,12}"), EdPrimeiraNota));
     opcoes->addRow("Primeira &nota:", EdPrimeiraNota);
     // A stand-alone invoice's form number is its own or the layout's draw.
-    if (standAlone_ || returns_) {
+    if (standAlone_ || returns_ || titles_) {
         EdPrimeiraNota->setVisible(false);
         if (QWidget* rotulo = opcoes->labelForField(EdPrimeiraNota)) rotulo->setVisible(false);
     }
@@ -307,6 +400,13 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     else if (formato == "text") RbTexto->setChecked(true);
     else if (formato == "escp") RbEscp->setChecked(true);
     else RbVisualizar->setChecked(true);
+    // The text forms of the duplicates are raw blocks for the printer: no preview, no PDF.
+    if (isRawDuplicateExport(export_)) {
+        for (QRadioButton* rb : {RbVisualizar, RbPdf}) {
+            if (rb->isChecked()) RbTexto->setChecked(true);
+            rb->setEnabled(false);
+        }
+    }
 
     LbSituacao = new QLabel(this);
     LbSituacao->setWordWrap(true);
@@ -349,7 +449,7 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
     EdDataInicial->setDate(inicio);
     EdDataFinal->setDate(fim);
     Atualizar();
-    resize(760, 520);
+    resize(760, titles_ ? 680 : 520);
 }
 
 PrintTarget PrintDialog::destino() const {
@@ -405,6 +505,71 @@ void PrintDialog::Atualizar() {
     GridNotas->resizeColumnToContents(ColNota);
     GridNotas->resizeColumnToContents(ColEmissao);
     LbSituacao->setText(rows.empty() ? "Nenhuma nota no período." : QString("%1 nota(s) listada(s).").arg(rows.size()));
+    if (titles_) atualizaTitulos();
+}
+
+void PrintDialog::atualizaTitulos() {
+    if (!GridTitulos) return;
+    GridTitulos->clearSelection();
+    GridTitulos->setRowCount(0);
+    const auto rows = host_.connection() ? listTitles(*host_.connection(), NotasSelecionadas()) : std::vector<TitleRow>{};
+    GridTitulos->setRowCount(int(rows.size()));
+    std::map<long long, std::string> bancos;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const TitleRow& r = rows[size_t(i)];
+        auto cell = [&](int col, const QString& text, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+            auto* it = new QTableWidgetItem(text);
+            it->setTextAlignment(a);
+            GridTitulos->setItem(i, col, it);
+            return it;
+        };
+        cell(0, QString::fromStdString(r.number))->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.key));
+        cell(1, r.invoice ? QString::number(r.invoice) : QString(), Qt::AlignRight | Qt::AlignVCenter);
+        cell(2, toQDate(r.due).toString("dd/MM/yyyy"));
+        cell(3, money(r.value), Qt::AlignRight | Qt::AlignVCenter);
+        cell(4, r.bank ? QString("%1 - %2").arg(*r.bank).arg(QString::fromStdString(r.bankName)) : QString());
+        cell(5, r.slip ? QString::number(*r.slip) : QString(), Qt::AlignRight | Qt::AlignVCenter);
+        if (r.bank) bancos[*r.bank] = r.bankName;
+    }
+    // Every title of the chosen invoices prints unless the clerk leaves some out.
+    GridTitulos->selectAll();
+    GridTitulos->resizeColumnToContents(0);
+    GridTitulos->resizeColumnToContents(2);
+    if (CbBanco) {
+        const QVariant antes = CbBanco->currentData();
+        CbBanco->clear();
+        CbBanco->addItem("Todos os bancos", QVariant());
+        for (const auto& [codigo, nome] : bancos)
+            CbBanco->addItem(QString("%1 - %2").arg(codigo).arg(QString::fromStdString(nome)),
+                             QVariant::fromValue<qlonglong>(codigo));
+        const int i = CbBanco->findData(antes);
+        CbBanco->setCurrentIndex(i >= 0 ? i : 0);
+    }
+}
+
+std::vector<long long> PrintDialog::TitulosListados() const {
+    std::vector<long long> keys;
+    if (!GridTitulos) return keys;
+    for (int i = 0; i < GridTitulos->rowCount(); ++i)
+        keys.push_back(GridTitulos->item(i, 0)->data(Qt::UserRole).toLongLong());
+    return keys;
+}
+
+std::vector<long long> PrintDialog::TitulosSelecionados() const {
+    std::vector<long long> keys;
+    if (!GridTitulos) return keys;
+    std::set<int> linhas;
+    for (const QModelIndex& ix : GridTitulos->selectionModel()->selectedRows()) linhas.insert(ix.row());
+    for (int i : linhas) keys.push_back(GridTitulos->item(i, 0)->data(Qt::UserRole).toLongLong());
+    return keys;
+}
+
+void PrintDialog::SelecionaTitulos(const std::vector<long long>& keys) {
+    if (!GridTitulos) return;
+    GridTitulos->clearSelection();
+    const std::set<long long> wanted(keys.begin(), keys.end());
+    for (int i = 0; i < GridTitulos->rowCount(); ++i)
+        if (wanted.count(GridTitulos->item(i, 0)->data(Qt::UserRole).toLongLong())) GridTitulos->selectRow(i);
 }
 
 std::vector<long long> PrintDialog::NotasListadas() const {
@@ -440,8 +605,33 @@ void PrintDialog::Imprimir() {
         ui::Messages::MessageBox("Selecione as notas a imprimir.", "Impressão", ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
+    if (titles_) {
+        const auto escolhidos = TitulosSelecionados();
+        if (escolhidos.empty()) {
+            ui::Messages::MessageBox("Selecione os títulos a imprimir.", "Impressão", ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        // All of them is what the print takes by itself.
+        if (escolhidos.size() != TitulosListados().size()) r.titles = escolhidos;
+    }
+    if (slips_) {
+        const std::string boleto = EdPrimeiroBoleto->text().trimmed().toStdString();
+        if (!boleto.empty()) {
+            long long n = 0;
+            auto [end, ec] = std::from_chars(boleto.data(), boleto.data() + boleto.size(), n);
+            if (ec != std::errc() || end != boleto.data() + boleto.size() || n <= 0 || n > kMaxFormNumber) {
+                ui::Messages::MessageBox(
+                    "Primeiro boleto inválido: informe um número de 1 a 999999999999 ou deixe em branco.", "Impressão",
+                    ui::MB_OK | ui::MB_ICONWARNING);
+                return;
+            }
+            r.firstSlip = n;
+        }
+        r.baseDate = toDays(EdDataBase->date());
+        if (CbBanco->currentData().isValid()) r.bank = CbBanco->currentData().toLongLong();
+    }
     const std::string primeira = EdPrimeiraNota->text().trimmed().toStdString();
-    if (!primeira.empty()) {
+    if (!primeira.empty() && !titles_) {
         long long n = 0;
         auto [end, ec] = std::from_chars(primeira.data(), primeira.data() + primeira.size(), n);
         if (ec != std::errc() || end != primeira.data() + primeira.size() || n <= 0 || n > kMaxFormNumber) {
@@ -470,6 +660,11 @@ void PrintDialog::Imprimir() {
     if (r.target == PrintTarget::Queue && fila.empty()) {
         ui::Messages::MessageBox("Nenhuma fila de impressora configurada (printer/queue).", "Impressão",
                                  ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
+    // A company's documents on another company's form only when the clerk says so.
+    if (!ConfirmaFormularioDaEmpresa(library_, export_, company_)) {
+        LbSituacao->setText("Impressão cancelada: o formulário não é o desta empresa.");
         return;
     }
 

@@ -16,6 +16,7 @@
 #include "platform/db/Connection.h"
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,22 @@ struct InvoiceFilter {
 // ID_DEVOLUCAO_CLIENTE, the number printed or else the entry invoice's, its issue date and total).
 std::vector<InvoiceRow> listInvoices(db::Connection& c, const InvoiceFilter& f);
 
+// One receivable title of the chosen invoices, as the duplicate and bank-slip dialogs list it.
+struct TitleRow {
+    long long key = 0;                // SEQUENCIAL_TITULO_RECEBER
+    std::string number;               // NUMERO_TITULO
+    long long invoice = 0;            // the invoice's NOTA_SAIDA (0: not numbered yet)
+    double due = 0;                   // DATA_VENCIMENTO, day number
+    double value = 0;                 // VALOR
+    std::optional<long long> bank;    // CODIGO_BANCO
+    std::string bankName;             // the bank's NOME
+    std::optional<long long> slip;    // NUMERO_TITULO_BANCO
+};
+
+// The unsettled titles of the invoices (their orders' titles tied to no other invoice), by invoice
+// number, due date and title number: the titles a duplicate or bank-slip print takes by default.
+std::vector<TitleRow> listTitles(db::Connection& c, const std::vector<long long>& invoices);
+
 // Where the pages of the dialog go.
 enum class PrintTarget { Preview, Queue, Pdf, Text, Escp };
 
@@ -57,6 +74,12 @@ struct PrintJobRequest {
     long long firstNumber = 0;    // 0: the routine draws the numbers
     PrintTarget target = PrintTarget::Preview;
     std::string out;              // Pdf, Text, Escp
+    // Duplicates and bank slips: the titles chosen (none: every unsettled title of the invoices),
+    // the first slip number, the base date (day number) and the bank.
+    std::optional<std::vector<long long>> titles;
+    std::optional<long long> firstSlip;
+    std::optional<double> baseDate;
+    std::optional<long long> bank;
 };
 
 struct PrintJobResult {
@@ -108,8 +131,19 @@ public:
     QPushButton* BtImprimir = nullptr;
     QPushButton* BtFechar = nullptr;
     QLabel* LbSituacao = nullptr;
+    // Duplicates and bank slips: the titles of the chosen invoices (all selected as they come),
+    // and for the slips the first slip number, the base date and the bank.
+    QTableWidget* GridTitulos = nullptr;
+    QLineEdit* EdPrimeiroBoleto = nullptr;
+    QDateEdit* EdDataBase = nullptr;
+    QComboBox* CbBanco = nullptr;
+    // The titles listed, and the selected ones, in list order.
+    std::vector<long long> TitulosListados() const;
+    std::vector<long long> TitulosSelecionados() const;
+    void SelecionaTitulos(const std::vector<long long>& keys);
 
 private:
+    void atualizaTitulos();
     PrintTarget destino() const;
     void destinoMudou();
     void escolheArquivo();
@@ -119,6 +153,8 @@ private:
     long long company_ = 0;
     bool standAlone_ = false;  // the stand-alone invoices of a stand-alone layout
     bool returns_ = false;     // the customer returns of a return layout
+    bool titles_ = false;      // a duplicate or bank-slip layout: the titles of the invoices
+    bool slips_ = false;       // a bank-slip layout
     Runner runner_;
     SetupSession::Ask setupAnswer_;
     std::function<void(PrintProgress&)> onProgress_;

@@ -6,11 +6,14 @@
 #include <QFontDatabase>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <stdexcept>
 
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Messages.h"
+#include "ui_U_CertificadoInspecao.h"
 
 namespace {
 
@@ -90,19 +93,34 @@ const char* const kItensPintel =
                         " || TO_CHAR(MAX(LE.DATA_VALIDADE), 'DD/MM/YYYY') END PRODUCAO_VALIDADE_PRODUTO\n")
             FIM_CERTIFICADO;
 
-std::string trimmed(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    return s.substr(i);
-}
-
 }  // namespace
 
-TCampoDataHora::TCampoDataHora(Tipo tipo, QWidget* parent) : ui::TEdit(parent), tipo_(tipo) {}
+TCampoDataHora::TCampoDataHora(QWidget* parent) : ui::TEdit(parent) {
+    // What the clerk types is the value once it reads as a date or a time.
+    QObject::connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { leTexto(t); });
+}
+
+void TCampoDataHora::leTexto(const QString& texto) {
+    const QString t = texto.trimmed();
+    valido_ = true;
+    if (t.isEmpty()) {
+        valor_ = 0;
+        return;
+    }
+    if (tipo_ == Data) {
+        const QDate d = QDate::fromString(t, "dd/MM/yyyy");
+        valido_ = d.isValid();
+        valor_ = valido_ ? double(QDate(1899, 12, 30).daysTo(d)) : 0;
+    } else {
+        const QTime h = QTime::fromString(t, "HH:mm");
+        valido_ = h.isValid();
+        valor_ = valido_ ? (h.hour() * 60 + h.minute()) / (24.0 * 60) : 0;
+    }
+}
 
 void TCampoDataHora::setValor(double v) {
     valor_ = v;
+    valido_ = true;
     if (v <= 0) {
         ui::TEdit::setText(std::string());
         return;
@@ -117,20 +135,14 @@ void TCampoDataHora::setValor(double v) {
 }
 
 bool TCampoDataHora::setTexto(const std::string& texto) {
-    const QString t = QString::fromStdString(trimmed(texto));
-    if (t.isEmpty()) {
-        setValor(0);
-        return true;
+    const double antes = valor_;
+    leTexto(QString::fromStdString(texto));
+    if (!valido_) {
+        valor_ = antes;
+        valido_ = true;
+        return false;
     }
-    if (tipo_ == Data) {
-        QDate d = QDate::fromString(t, "dd/MM/yyyy");
-        if (!d.isValid()) return false;
-        setValor(double(QDate(1899, 12, 30).daysTo(d)));
-    } else {
-        QTime h = QTime::fromString(t, "HH:mm");
-        if (!h.isValid()) return false;
-        setValor((h.hour() * 60 + h.minute()) / (24.0 * 60));
-    }
+    setValor(valor_);
     return true;
 }
 
@@ -159,69 +171,93 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(std::shared_ptr<db::Connection> c
     RDprint2.TamanhoQteLPP = print::Seis;
     RDprint2.FonteTamanhoPadrao = print::S10cpp;
 
+    // The window is laid out in U_CertificadoInspecao.ui; bindings, defaults and behaviour follow here.
+    Ui::TF_CertificadoInspecao_Tela tela;
+    tela.setupUi(this);
+    DBLookupComboBox1 = tela.DBLookupComboBox1;
+    VuzuzeDateTimeEdit1 = tela.VuzuzeDateTimeEdit1;
+    VuzuzeDateTimeEdit2 = tela.VuzuzeDateTimeEdit2;
+    CB_Romaneio = tela.CB_Romaneio;
+    DBGrid2 = tela.DBGrid2;
+    VuzuzeRadioGroup1 = tela.VuzuzeRadioGroup1;
+    PageControl1 = tela.PageControl1;
+    edSerie = tela.edSerie;
+    edGrau1 = tela.edGrau1;
+    edGrau2 = tela.edGrau2;
+    edVias = tela.edVias;
+    edit_notas = tela.edit_notas;
+    edit_consignatario = tela.edit_consignatario;
+    edit_destino = tela.edit_destino;
+    CheckBox1 = tela.CheckBox1;
+    VuzuzeDateTimeEdit3 = tela.VuzuzeDateTimeEdit3;
+    edtPontoEmbarque = tela.edtPontoEmbarque;
+    edtMarca = tela.edtMarca;
+    edtEstabelecimentoOrigem = tela.edtEstabelecimentoOrigem;
+    edtRemetente = tela.edtRemetente;
+    edtEmbarcador = tela.edtEmbarcador;
+    CheckBox2 = tela.CheckBox2;
+    EdtSIF = tela.EdtSIF;
+    DBMemo1 = tela.DBMemo1;
+    Memo1 = tela.Memo1;
+    edObsGeral = tela.edObsGeral;
+    edit_embarcador = tela.edit_embarcador;
+    edit_remetente = tela.edit_remetente;
+    edit_data_emissao = tela.edit_data_emissao;
+    B_Visualiza = tela.B_Visualiza;
+    B_Imprime = tela.B_Imprime;
+
     DS_Pedidos = new ui::TDataSource("DS_Pedidos", this, &Q_Pedidos);
-    DBGrid2 = ui::component<ui::DBGrid>(this, "DBGrid2");
     DBGrid2->setDataSource(DS_Pedidos);
     DBGrid2->setMultiSelect(true);
-    VuzuzeRadioGroup1 = ui::component<ui::TRadioGroup>(this, "VuzuzeRadioGroup1");
-    VuzuzeRadioGroup1->setTitle("Documentos");
+    DBGrid2->addColumn("NUMERO_PEDIDO", "Pedido");
+    DBGrid2->addColumn("ORDEM_CARREGAMENTO", "Ordem");
+    DBGrid2->addColumn("CLIENTE", "Cliente");
+    DBGrid2->addColumn("REPRESENTANTE", "Representante");
+    DBGrid2->addColumn("OBSERVACAO_CERTIFICADO", "Observação do certificado");
+    DS_Empresa = new ui::TDataSource("DS_Empresa", this, &Q_Empresa);
+    DBLookupComboBox1->KeyField = "CODIGO_EMPRESA";
+    DBLookupComboBox1->ListField = "RAZAO_SOCIAL";
+    DBLookupComboBox1->setListSource(DS_Empresa);
+    VuzuzeDateTimeEdit1->setTipo(TCampoDataHora::Data);
+    VuzuzeDateTimeEdit2->setTipo(TCampoDataHora::Data);
     VuzuzeRadioGroup1->setItems({"Guia de Trânsito", "Certificado Sanitário", "Certificado Adicional"});
     VuzuzeRadioGroup1->setItemIndex(1);
-    auto edit = [this](const char* nome, const char* texto = "") {
-        auto* e = ui::component<ui::TEdit>(this, nome);
-        e->setText(texto);
-        return e;
-    };
-    edSerie = edit("edSerie", "0");
-    edGrau2 = edit("edGrau2", "GRAUS");
-    edVias = ui::component<ui::TNumEdit>(this, "edVias");
+    edSerie->setText("0");
+    edGrau2->setText("GRAUS");
     edVias->setDecimals(0);
-    edGrau1 = edit("edGrau1", "0");
-    edit_notas = edit("edit_notas");
-    edit_consignatario = edit("edit_consignatario");
-    edit_destino = edit("edit_destino");
-    CheckBox1 = ui::component<ui::TCheckBox>(this, "CheckBox1");
-    CheckBox1->setText("Imprime Data de Validade");
+    edGrau1->setText("0");
     CheckBox1->setChecked(true);
-    VuzuzeDateTimeEdit3 = ui::component<TCampoDataHora>(this, "VuzuzeDateTimeEdit3", TCampoDataHora::Hora);
-    edtPontoEmbarque = edit("edtPontoEmbarque");
-    edtMarca = edit("edtMarca");
-    edtEstabelecimentoOrigem = edit("edtEstabelecimentoOrigem");
-    edtRemetente = edit("edtRemetente");
-    edtEmbarcador = edit("edtEmbarcador");
-    CheckBox2 = ui::component<ui::TCheckBox>(this, "CheckBox2");
-    CheckBox2->setText("Com Desdobramento de Transferência");
-    EdtSIF = edit("EdtSIF");
-    DBMemo1 = ui::component<ui::TDBMemo>(this, "DBMemo1");
+    VuzuzeDateTimeEdit3->setTipo(TCampoDataHora::Hora);
     DBMemo1->setDataSource(DS_Pedidos);
     DBMemo1->setDataField("OBSERVACAO_CERTIFICADO");
-    Memo1 = ui::component<ui::TMemo>(this, "Memo1");
     QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     Memo1->setFont(fixa);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edObsGeral = edit("edObsGeral");
     edObsGeral->setCharCase(ui::TEditCharCase::ecUpperCase);
-    edit_embarcador = edit("edit_embarcador");
-    edit_remetente = edit("edit_remetente");
-    edit_data_emissao = ui::component<TCampoDataHora>(this, "edit_data_emissao", TCampoDataHora::Data);
+    edit_data_emissao->setTipo(TCampoDataHora::Data);
     Q_Romaneio.Name = "Q_Romaneio";
     Q_Romaneio.DatabaseObject = &Data_Base;
+    // The company's loading lists with orders of the period; an order without an issue date is in
+    // every period, so no list is hidden for want of one.
     Q_Romaneio.SQL.setText(
         "SELECT DISTINCT R.SEQUENCIAL_ROMANEIO\n"
         "  FROM MERIX_VEN.ROMANEIO R, MERIX_VEN.PEDIDO P\n"
         " WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND P.CODIGO_EMPRESA = :codigo_empresa\n"
+        "   AND (P.DATA_EMISSAO IS NULL OR (P.DATA_EMISSAO >= :inicio AND P.DATA_EMISSAO < :fim))\n"
         " ORDER BY R.SEQUENCIAL_ROMANEIO DESC");
-    CB_Romaneio = ui::component<ui::TComboBox>(this, "CB_Romaneio");
     CB_Romaneio->setStyle(ui::TComboBox::csDropDownList);
     CB_Romaneio->OnChange = [this] {
+        GravaObservacao();
         Q_Pedidos.Close();
         Q_Pedidos.ParamByName("sequencial_romaneio").AsVariant(db::Value(CB_Romaneio->currentText().toLongLong()));
         Q_Pedidos.Open();
     };
-    B_Visualiza = ui::component<ui::TButton>(this, "B_Visualiza");
-    B_Visualiza->setCaption("Visualiza");
-    B_Imprime = ui::component<ui::TButton>(this, "B_Imprime");
-    B_Imprime->setCaption("Imprime");
+    // Another company or period: its loading lists.
+    DBLookupComboBox1->OnClick = [this] { AtualizaRomaneios(); };
+    for (TCampoDataHora* d : {VuzuzeDateTimeEdit1, VuzuzeDateTimeEdit2})
+        QObject::connect(d, &QLineEdit::editingFinished, this, [this] {
+            ui::dispatch([this] { AtualizaRomaneios(); }, this);
+        });
     for (ui::TButton* b : {B_Visualiza, B_Imprime})
         QObject::connect(b, &QPushButton::clicked, this, [this] {
             ui::dispatch([this] {
@@ -229,16 +265,75 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(std::shared_ptr<db::Connection> c
             }, this);
         });
     MontaComandos();
+    // The current order's certificate observation, changed in DBMemo1, is written back to the
+    // order when the row is left, another list is chosen or the window prints.
+    Q_Pedidos.CachedUpdates = true;
+    UpdateSqlPedidos.Name = "UpdateSqlPedidos";
+    UpdateSqlPedidos.ModifySQL.setText(
+        "UPDATE MERIX_VEN.PEDIDO SET OBSERVACAO_CERTIFICADO = :OBSERVACAO_CERTIFICADO\n"
+        " WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO");
+    Q_Pedidos.UpdateObject = &UpdateSqlPedidos;
+    Q_Pedidos.AfterPost = [this](db::Dataset&) {
+        Q_Pedidos.ApplyUpdates();
+        Q_Pedidos.CommitUpdates();
+    };
     DoCreate();
 }
 
+void TF_CertificadoInspecao::GravaObservacao() {
+    if (!Q_Pedidos.Active()) return;
+    if (DBMemo1->Modified()) DBMemo1->UpdateRecord();
+    if (Q_Pedidos.State() != db::dsBrowse) Q_Pedidos.Post();
+}
+
+long long TF_CertificadoInspecao::EmpresaEscolhida() const {
+    const db::Value v = DBLookupComboBox1->KeyValue();
+    return v.isNull() ? 0 : v.asInt();
+}
+
 void TF_CertificadoInspecao::AbreRomaneios(long long empresa) {
+    Q_Empresa.Close();
+    Q_Empresa.Open();
+    DBLookupComboBox1->setKeyValue(db::Value(empresa));
+    // The period starts over every order of the company, so nothing is hidden until the clerk
+    // narrows it.
+    db::ParamList p;
+    p.add("empresa", db::Value(empresa));
+    auto cur = Data_Base.connection().execute(
+        "SELECT MIN(DATA_EMISSAO), MAX(DATA_EMISSAO) FROM MERIX_VEN.PEDIDO WHERE CODIGO_EMPRESA = :empresa", &p);
+    const double hoje = double(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+    double inicio = hoje, fim = hoje;
+    if (cur->next() && !cur->value(0).isNull()) {
+        inicio = std::floor(cur->value(0).asDate().days);
+        fim = std::max(hoje, std::floor(cur->value(1).asDate().days));
+    }
+    VuzuzeDateTimeEdit1->setValor(inicio);
+    VuzuzeDateTimeEdit2->setValor(fim);
+    AtualizaRomaneios();
+}
+
+void TF_CertificadoInspecao::AtualizaRomaneios() {
+    GravaObservacao();
+    Q_Pedidos.Close();
+    CB_Romaneio->setItems({});
+    const long long empresa = EmpresaEscolhida();
+    if (!empresa) return;
+    for (TCampoDataHora* d : {VuzuzeDateTimeEdit1, VuzuzeDateTimeEdit2})
+        if (!d->TextoValido()) {
+            ui::Messages::MessageBox("Período inválido: informe as datas como dd/mm/aaaa.", "Certificado de Inspeção",
+                                     ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
     Q_Romaneio.Close();
     Q_Romaneio.ParamByName("codigo_empresa").AsVariant(db::Value(empresa));
+    const double inicio = VuzuzeDateTimeEdit1->Date(), fim = VuzuzeDateTimeEdit2->Date();
+    Q_Romaneio.ParamByName("inicio").AsVariant(inicio > 0 ? db::Value::date(std::floor(inicio)) : db::Value::date(0));
+    Q_Romaneio.ParamByName("fim").AsVariant(fim > 0 ? db::Value::date(std::floor(fim) + 1) : db::Value::date(2958466));
     Q_Romaneio.Open();
     QStringList listas;
     for (Q_Romaneio.First(); !Q_Romaneio.Eof(); Q_Romaneio.Next())
         listas << QString::fromStdString(Q_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO").AsString());
+    Q_Romaneio.Close();
     CB_Romaneio->setItems(listas);
     if (!listas.isEmpty()) {
         CB_Romaneio->setItemIndex(0);

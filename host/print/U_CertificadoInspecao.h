@@ -4,6 +4,7 @@
 // item query, the two matrix printers, the print parameters the clerk types and the plain fields
 // that carry the print's state between the host, the layout and the window's methods.
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -27,16 +29,22 @@ class TCampoDataHora : public ui::TEdit {
     Q_OBJECT
 public:
     enum Tipo { Data, Hora };
-    TCampoDataHora(Tipo tipo, QWidget* parent);
+    explicit TCampoDataHora(QWidget* parent = nullptr);
+    TCampoDataHora(Tipo tipo, QWidget* parent) : TCampoDataHora(parent) { tipo_ = tipo; }
+    void setTipo(Tipo tipo) { tipo_ = tipo; }
     double Date() const { return valor_; }
     double Time() const { return valor_; }
     void setValor(double v);
-    // "dd/mm/yyyy" or "hh:mm"; an empty or unreadable text is 0 (none); false when unreadable.
+    // "dd/mm/yyyy" or "hh:mm"; an empty text is 0 (none); false, keeping the value, when unreadable.
     bool setTexto(const std::string& texto);
+    // False while the text typed reads as no date (or time); its value is then 0.
+    bool TextoValido() const { return valido_; }
 
 private:
-    Tipo tipo_;
+    void leTexto(const QString& texto);
+    Tipo tipo_ = Data;
     double valor_ = 0;
+    bool valido_ = true;
 };
 
 class TF_CertificadoInspecao : public ui::TForm {
@@ -48,6 +56,13 @@ public:
     db::Database Data_Base;
 
     db::Query Q_Empresa;
+    ui::TDataSource* DS_Empresa;
+    // "Empresa" on Q_Empresa and the period of the orders whose loading lists CB_Romaneio offers.
+    ui::TDBLookupComboBox* DBLookupComboBox1;
+    TCampoDataHora* VuzuzeDateTimeEdit1;
+    TCampoDataHora* VuzuzeDateTimeEdit2;
+    // " Parâmetros Impressão ", "Obserações", "Desdobramento de Transferência".
+    QTabWidget* PageControl1;
     print::TRDprint RDprint1{"RDprint1"};
     db::Query Q_Relatorio;
     db::Query Q_RelatorioFrig;
@@ -115,7 +130,16 @@ public:
     ui::TButton* B_Visualiza;
     ui::TButton* B_Imprime;
     std::function<void()> OnImprime;
+    // Chooses the company, the period over all its orders and its loading lists.
     void AbreRomaneios(long long empresa);
+    // The loading lists of the company and period chosen in the window.
+    void AtualizaRomaneios();
+    // The company of DBLookupComboBox1 (0: none).
+    long long EmpresaEscolhida() const;
+    // Writes DBMemo1's certificate observation back to the current order when it was changed (a
+    // row another workstation changed since it was read is refused with the database's message).
+    db::UpdateSQL UpdateSqlPedidos;
+    void GravaObservacao();
     // The SEQUENCIAL_PEDIDO of the orders selected in DBGrid2.
     std::vector<long long> PedidosSelecionados();
 

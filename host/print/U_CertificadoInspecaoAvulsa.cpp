@@ -8,6 +8,7 @@
 #include "host/print/U_CertificadoInspecaoAvulsaProduto.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
+#include "ui_U_CertificadoInspecaoAvulsa.h"
 
 namespace {
 
@@ -44,41 +45,43 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(std::shared_ptr<db::C
     RDprint1.TamanhoQteLPP = print::Seis;
     RDprint1.FonteTamanhoPadrao = print::S17cpp;
 
-    auto edit = [this](const char* nome, const char* texto = "") {
-        auto* e = ui::component<ui::TEdit>(this, nome);
+    // The window is laid out in U_CertificadoInspecaoAvulsa.ui; defaults and behaviour follow here.
+    Ui::TF_CertificadoInspecaoAvulsa_Tela tela;
+    tela.setupUi(this);
+    Edit1 = tela.Edit1;
+    Edit2 = tela.Edit2;
+    Edit3 = tela.Edit3;
+    Edit4 = tela.Edit4;
+    Edit5 = tela.Edit5;
+    Edit6 = tela.Edit6;
+    Edit7 = tela.Edit7;
+    Edit8 = tela.Edit8;
+    Edit9 = tela.Edit9;
+    Edit10 = tela.Edit10;
+    Edit11 = tela.Edit11;
+    Edit12 = tela.Edit12;
+    Edit13 = tela.Edit13;
+    Edit14 = tela.Edit14;
+    Edit15 = tela.Edit15;
+    Memo1 = tela.Memo1;
+    VuzuzeRadioGroup1 = tela.VuzuzeRadioGroup1;
+    B_Adiciona = tela.B_Adiciona;
+    B_Altera = tela.B_Altera;
+    B_Exclui = tela.B_Exclui;
+    B_Imprime = tela.B_Imprime;
+    DBGrid1 = tela.DBGrid1;
+    const std::pair<ui::TEdit*, const char*> padroes[] = {
+        {Edit1, "ULMERAT"}, {Edit3, "PLACA: "}, {Edit5, "00:00:00"}, {Edit7, "03"}, {Edit9, "1"}, {Edit10, "0"},
+        {Edit11, "GRAUS"},
+        // The client plant's texts the form carries by default.
+        {Edit12, "DOURADOS - MS"}, {Edit13, "FRIGORIFICO CROVANE LTDA"}, {Edit14, "S.I.F. 3120"},
+        {Edit15, "FRIGORIFICO CROVANE LTDA"}};
+    for (ui::TEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13,
+                         Edit14, Edit15})
         e->setCharCase(ui::TEditCharCase::ecUpperCase);
-        e->setText(texto);
-        return e;
-    };
-    Edit1 = edit("Edit1", "ULMERAT");
-    Edit2 = edit("Edit2");
-    Edit3 = edit("Edit3", "PLACA: ");
-    Edit4 = edit("Edit4");
-    Edit5 = edit("Edit5", "00:00:00");
-    Edit6 = edit("Edit6");
-    Edit7 = edit("Edit7", "03");
-    Edit8 = edit("Edit8");
-    Edit9 = edit("Edit9", "1");
-    Edit10 = edit("Edit10", "0");
-    Edit11 = edit("Edit11", "GRAUS");
-    // The client plant's texts the form carries by default.
-    Edit12 = edit("Edit12", "DOURADOS - MS");
-    Edit13 = edit("Edit13", "FRIGORIFICO CROVANE LTDA");
-    Edit14 = edit("Edit14", "S.I.F. 3120");
-    Edit15 = edit("Edit15", "FRIGORIFICO CROVANE LTDA");
-    Memo1 = ui::component<ui::TMemo>(this, "Memo1");
-    VuzuzeRadioGroup1 = ui::component<ui::TRadioGroup>(this, "VuzuzeRadioGroup1");
-    VuzuzeRadioGroup1->setTitle("Documentos");
+    for (auto [e, texto] : padroes) e->setText(texto);
     VuzuzeRadioGroup1->setItems({"Guia de Trânsito", "Certificado Sanitário", "Certificado Adicional"});
     VuzuzeRadioGroup1->setItemIndex(1);
-    B_Adiciona = ui::component<ui::TButton>(this, "B_Adiciona");
-    B_Adiciona->setCaption("Inclui Itens Pedido");
-    B_Altera = ui::component<ui::TButton>(this, "B_Altera");
-    B_Altera->setCaption("Altera");
-    B_Exclui = ui::component<ui::TButton>(this, "B_Exclui");
-    B_Exclui->setCaption("Exclui");
-    B_Imprime = ui::component<ui::TButton>(this, "B_Imprime");
-    B_Imprime->setCaption("Imprime");
     QObject::connect(B_Imprime, &QPushButton::clicked, this, [this] {
         ui::dispatch([this] {
             if (OnImprime) OnImprime();
@@ -132,8 +135,11 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(std::shared_ptr<db::C
         "DELETE FROM MERIX_VEN.TEMP_CERTIFICADO_AVULSA WHERE SEQUENCIAL_PRODUTO = :OLD_SEQUENCIAL_PRODUTO");
     Q_Certificado_Avulsa.UpdateObject = &UpdateSQL1;
     DS_Certificado_Avulsa = new ui::TDataSource("DS_Certificado_Avulsa", this, &Q_Certificado_Avulsa);
-    DBGrid1 = ui::component<ui::DBGrid>(this, "DBGrid1");
     DBGrid1->setDataSource(DS_Certificado_Avulsa);
+    DBGrid1->addColumn("DESCRICAO", "Descrição");
+    DBGrid1->addColumn("PESO", "Peso");
+    DBGrid1->addColumn("VOLUME", "Volume");
+    DBGrid1->addColumn("NATUREZA", "Natureza");
 
     // chave 1: the company's own data; 2: the fixed texts of the client's plant.
     Q_Empresa.SQL.setText(

@@ -1,5 +1,7 @@
 #include "host/print/U_CertificadoInspecaoAvulsaProduto.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QString>
 
 #include <stdexcept>
@@ -20,6 +22,17 @@ TF_CertificadoInspecaoAvulsaProduto::TF_CertificadoInspecaoAvulsaProduto(QWidget
     B_Cancela = ui::component<ui::TButton>(this, "B_Cancela");
     B_Cancela->setCaption("Cancela");
     B_Cancela->ModalResult = ui::mrCancel;
+    // A small dialog: its rows in code.
+    auto* campos = new QFormLayout(this);
+    campos->addRow("&Código do produto:", EdCodigoProduto);
+    campos->addRow("&Peso:", EdPeso);
+    campos->addRow("&Volume:", EdVolume);
+    campos->addRow("&Natureza:", EdNatureza);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(B_Confirma);
+    botoes->addWidget(B_Cancela);
+    campos->addRow(botoes);
     DoCreate();
 }
 

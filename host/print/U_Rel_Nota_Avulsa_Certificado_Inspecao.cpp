@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/ui/Dispatch.h"
+#include "ui_U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 namespace {
 
@@ -95,7 +96,24 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
         "  FROM MERIX_MAT.NOTA_SAIDA\n"
         " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ORIGEM = 'M' AND SITUACAO = 'I'\n"
         " ORDER BY NOTA_SAIDA DESC, SEQUENCIAL_NOTA_SAIDA DESC");
-    CB_Nota = ui::component<ui::TComboBox>(this, "CB_Nota");
+    // The window is laid out in U_Rel_Nota_Avulsa_Certificado_Inspecao.ui; defaults and behaviour
+    // follow here.
+    Ui::TF_Rel_Nota_Avulsa_Certificado_Inspecao_Tela tela;
+    tela.setupUi(this);
+    CB_Nota = tela.CB_Nota;
+    edSerie = tela.edSerie;
+    edGrau1 = tela.edGrau1;
+    edGrau2 = tela.edGrau2;
+    edVias = tela.edVias;
+    VuzuzeDateTimeEdit3 = tela.VuzuzeDateTimeEdit3;
+    edNumeroLacre = tela.edNumeroLacre;
+    edtEstabelecimentoOrigem = tela.edtEstabelecimentoOrigem;
+    edMeioTransporte = tela.edMeioTransporte;
+    edPlaca = tela.edPlaca;
+    Memo1 = tela.Memo1;
+    EdtSif = tela.EdtSif;
+    rgTipoDocumento = tela.rgTipoDocumento;
+    B_Imprime = tela.B_Imprime;
     CB_Nota->setStyle(ui::TComboBox::csDropDownList);
 
     RDprint1.setParent(this);
@@ -107,32 +125,18 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
     RDprint1.FonteTamanhoPadrao = print::S17cpp;
     RDprint1.Acentuacao = print::SemAcento;
 
-    auto edit = [this](const char* nome, const char* texto = "", bool maiusculas = false) {
-        auto* e = ui::component<ui::TEdit>(this, nome);
-        if (maiusculas) e->setCharCase(ui::TEditCharCase::ecUpperCase);
-        e->setText(texto);
-        return e;
-    };
-    edSerie = edit("edSerie", "1");
-    edGrau1 = edit("edGrau1", "0");
-    edGrau2 = edit("edGrau2", "GRAUS");
-    edVias = ui::component<ui::TNumEdit>(this, "edVias");
+    edSerie->setText("1");
+    edGrau1->setText("0");
+    edGrau2->setText("GRAUS");
     edVias->setDecimals(0);
     edVias->setValue(3);
-    VuzuzeDateTimeEdit3 = ui::component<TCampoDataHora>(this, "VuzuzeDateTimeEdit3", TCampoDataHora::Hora);
-    edNumeroLacre = edit("edNumeroLacre");
-    edtEstabelecimentoOrigem = edit("edtEstabelecimentoOrigem", "", true);
-    edMeioTransporte = edit("edMeioTransporte", "", true);
-    edPlaca = edit("edPlaca", "", true);
-    Memo1 = ui::component<ui::TMemo>(this, "Memo1");
+    VuzuzeDateTimeEdit3->setTipo(TCampoDataHora::Hora);
+    for (ui::TEdit* e : {edtEstabelecimentoOrigem, edMeioTransporte, edPlaca}) e->setCharCase(ui::TEditCharCase::ecUpperCase);
     Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    EdtSif = edit("EdtSif", "EdtSif");
-    rgTipoDocumento = ui::component<ui::TRadioGroup>(this, "rgTipoDocumento");
-    rgTipoDocumento->setTitle("Documento");
+    EdtSif->setText("EdtSif");
+    rgTipoDocumento->setColumns(2);
     rgTipoDocumento->setItems({"Guia Trânsito", "Certificado Sanitário"});
     rgTipoDocumento->setItemIndex(1);
-    B_Imprime = ui::component<ui::TButton>(this, "B_Imprime");
-    B_Imprime->setCaption("Imprime");
     QObject::connect(B_Imprime, &QPushButton::clicked, this, [this] {
         ui::dispatch([this] {
             if (OnImprime) OnImprime();

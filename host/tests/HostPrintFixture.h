@@ -15,12 +15,23 @@
 #include <vector>
 
 #include "erpdb/Erpdb.h"
+#include "host/Host.h"
 #include "platform/ui/Messages.h"
 
 namespace hostprint {
 
 inline const char* const kUser = "ANA";
 inline const char* const kPassword = "ana2024demo";
+
+// One host for the test process, as erphost has (a library stays mapped once loaded).
+inline host::Host& sharedHost() {
+    static host::Host* h = nullptr;
+    if (!h) {
+        h = new host::Host;
+        h->setLibraryFolder(std::getenv("ERP_BIN_DIR"));
+    }
+    return *h;
+}
 
 inline std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

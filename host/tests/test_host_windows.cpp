@@ -67,15 +67,7 @@ class HostWindowsTest : public hostprint::DemoDatabaseTest {
 protected:
     HostWindowsTest() : DemoDatabaseTest("erp_host_windows_") {}
 
-    // One host for the process, as erphost has (a library stays mapped once loaded).
-    static host::Host& shared() {
-        static host::Host* h = nullptr;
-        if (!h) {
-            h = new host::Host;
-            h->setLibraryFolder(std::getenv("ERP_BIN_DIR"));
-        }
-        return *h;
-    }
+    static host::Host& shared() { return hostprint::sharedHost(); }
 
     // Logged in as ANA in `company`, every library handed the connection.
     host::Host& start(int company = 1) {
@@ -550,7 +542,7 @@ TEST_F(HostWindowsTest, CertificateWindowOpensFromTheMenuAndPrints) {
 // The stand-alone entry opens its window; the items come through the item dialog and "Imprime"
 // prints them.
 TEST_F(HostWindowsTest, StandAloneWindowOpensFromTheMenuAndPrintsTheTypedItems) {
-    host::Host& h = start(1);
+    host::Host& h = start(648);
     host::MainWindow w(h);
     QAction* guia = nullptr;
     for (const auto& [e, action] : w.Entradas())

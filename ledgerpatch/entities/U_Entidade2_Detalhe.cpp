@@ -179,8 +179,16 @@ void TF_Entidade2_Detalhe::CriaDatasets() {
     };
 
     Q_Proprietario.Name = "Q_Proprietario";
+    // With the staff data of the person (mother's name, PIS) and the entity's birth date and phone.
     Q_Proprietario.SQL.Add(
-        "SELECT P.ID_PROPRIETARIO, P.NOME, P.CNPJ_CPF, P.TIPO_PESSOA FROM MERIX_FRO.PROPRIETARIO P"
+        "SELECT P.ID_PROPRIETARIO, P.NOME, P.CNPJ_CPF, P.TIPO_PESSOA,"
+        " (SELECT MAX(F.NOME_MAE) FROM MERIX_VEN.ENTIDADE E, MERIX_RH.FUNCIONARIO F"
+        "   WHERE E.CPF_CNPJ = P.CNPJ_CPF AND F.ID_ENTIDADE = E.ID_ENTIDADE) NOME_MAE,"
+        " (SELECT MAX(F.NUMERO_PIS) FROM MERIX_VEN.ENTIDADE E, MERIX_RH.FUNCIONARIO F"
+        "   WHERE E.CPF_CNPJ = P.CNPJ_CPF AND F.ID_ENTIDADE = E.ID_ENTIDADE) NUMERO_PIS,"
+        " (SELECT MAX(E.DATA_NASCIMENTO) FROM MERIX_VEN.ENTIDADE E WHERE E.CPF_CNPJ = P.CNPJ_CPF) DATA_NASCIMENTO,"
+        " (SELECT MAX(E.FONE) FROM MERIX_VEN.ENTIDADE E WHERE E.CPF_CNPJ = P.CNPJ_CPF) FONE"
+        " FROM MERIX_FRO.PROPRIETARIO P"
         " WHERE P.CNPJ_CPF = :CPF_CNPJ"
         "   AND EXISTS (SELECT 1 FROM MERIX_VEN.ENTIDADE E, MERIX_RH.FUNCIONARIO F"
         "                WHERE E.CPF_CNPJ = P.CNPJ_CPF AND E.TIPO_ENTIDADE = 'F' AND F.ID_ENTIDADE = E.ID_ENTIDADE)");
@@ -612,12 +620,19 @@ void TF_Entidade2_Detalhe::ValidaAntesDeGravar() {
     }
 }
 
+std::function<void(const std::string&)> TF_Entidade2_Detalhe::AtualizaDocumentoPecuarista;
+
 void TF_Entidade2_Detalhe::EscreveEntidade(db::UpdateKind kind) {
     usqlEntidade.Apply(qryEntidade, kind);
     if (kind != db::ukModify) return;
     TEntidade e;
     PegaDadosEntidade(e);
     CopiaTipos(e);
+    // 17: a cattle rancher's changed document follows into the rancher row, in this transaction.
+    const db::Value anterior = qryEntidade.FieldByName("CPF_CNPJ").OldValue();
+    const std::string antes = anterior.isNull() ? std::string() : anterior.asString();
+    if (PossuiTipo(Pecuarista) && AtualizaDocumentoPecuarista && antes != qryEntidade.FieldByName("CPF_CNPJ").AsString())
+        AtualizaDocumentoPecuarista(antes);
 }
 
 bool TF_Entidade2_Detalhe::GravaEntidade() {

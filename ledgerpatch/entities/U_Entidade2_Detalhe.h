@@ -124,6 +124,9 @@ public:
         });
     }
     static bool TipoTemJanela(Tipo t);
+    // Carries the entity's changed CPF/CNPJ (`anterior` the one it had) into the cattle rancher's
+    // row within the entity's write; a refusal stops that write. Registered with the kind windows.
+    static std::function<void(const std::string& anterior)> AtualizaDocumentoPecuarista;
     // "&Detalhe": saves the entity, checks the state registration, opens the chosen kind's window,
     // reloads the entity and commits.
     void bbEditTipoEntidadeClick();

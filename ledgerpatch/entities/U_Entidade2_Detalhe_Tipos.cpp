@@ -2,6 +2,7 @@
 // register, the copies of the common data into the kind rows, and removing a kind.
 #include <QLabel>
 #include <QRadioButton>
+#include <vector>
 
 #include "framework/U_DataModule_Library.h"
 #include "framework/Transacao.h"
@@ -39,6 +40,17 @@ const char* remocao(TF_Entidade2_Detalhe::Tipo t) {
     }
 }
 
+// The rows of a kind that go before its main statement: the assessor's and the member's row, the
+// cattle rancher's processes and rancher row.
+std::vector<const char*> remocaoAntes(TF_Entidade2_Detalhe::Tipo t) {
+    if (t == TF_Entidade2_Detalhe::Assessor) return {"DELETE FROM MERIX_PEC.ASSESSOR_PECUARIO WHERE ID_ENTIDADE = :ID_ENTIDADE"};
+    if (t == TF_Entidade2_Detalhe::Cooperado) return {"DELETE FROM MERIX_COOP.COOPERADO WHERE ID_ENTIDADE = :ID_ENTIDADE"};
+    if (t != TF_Entidade2_Detalhe::Pecuarista) return {};
+    return {"DELETE FROM MERIX_PEC.PECUARISTA_PROCESSO_JUDICIAL WHERE ID_PECUARISTA IN "
+            "(SELECT ID_PECUARISTA FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE)",
+            "DELETE FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE"};
+}
+
 const char* pergunta(TF_Entidade2_Detalhe::Tipo t) {
     static const char* const p[] = {"Deseja excluir os dados de assessor pecuário?", "Deseja excluir os dados de cliente?",
                                     "Deseja excluir os dados de fornecedor?",        "Deseja excluir os dados de funcionario?",
@@ -51,9 +63,14 @@ const char* pergunta(TF_Entidade2_Detalhe::Tipo t) {
 }  // namespace
 
 void entidade::CriaDatasetsTipos(TF_Entidade2_Detalhe& d) {
-    d.qryAssessorPecuario.SQL.Add(kRelacao);
+    // The assessor's own row, or its relationship row alone.
+    d.qryAssessorPecuario.SQL.Add(
+        "SELECT /*PRG#4370*/ A.ID_ASSESSOR_PECUARIO, A.ID_ENTIDADE, A.ID_TIPO_COMISSAO FROM MERIX_PEC.ASSESSOR_PECUARIO A "
+        "WHERE A.ID_ENTIDADE = :ID_ENTIDADE UNION ALL SELECT 0, R.ID_ENTIDADE, 0 FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE R "
+        "WHERE R.ID_ENTIDADE = :ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE AND NOT EXISTS "
+        "(SELECT 1 FROM MERIX_PEC.ASSESSOR_PECUARIO A WHERE A.ID_ENTIDADE = R.ID_ENTIDADE)");
     d.qryPecuarista.SQL.Add(kRelacao);
-    d.qry_Cooperado.SQL.Add(kRelacao);
+    d.qry_Cooperado.SQL.Add("SELECT /*PRG#4370*/ * FROM MERIX_COOP.COOPERADO WHERE ID_ENTIDADE = :ID_ENTIDADE");
     d.qryCliente.SQL.Add("SELECT /*PRG#4370*/ * FROM MERIX_FIN.V_CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY RAZAO_SOCIAL");
     d.qryFornecedor.SQL.Add(
         "SELECT /*PRG#4370*/ ID_ENTIDADE, CODIGO_FORNECEDOR, UF, RAZAO_SOCIAL, NOME_FANTASIA, ENDERECO, NUMERO, BAIRRO, "
@@ -68,7 +85,7 @@ void entidade::CriaDatasetsTipos(TF_Entidade2_Detalhe& d) {
         "ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CAIXA_POSTAL, E_MAIL, FONE, FAX, FONE_CELULAR FROM MERIX_FIN.REPRESENTANTE "
         "WHERE ID_ENTIDADE = :ID_ENTIDADE");
     d.qryTransportadora.SQL.Add(
-        "SELECT /*PRG#4370*/ CODIGO_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, UF, "
+        "SELECT /*PRG#4370*/ SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, UF, "
         "CGC, INSCRICAO_ESTADUAL, TELEFONE, FAX FROM MERIX_VEN.TRANSPORTADORA WHERE ID_ENTIDADE = :ID_ENTIDADE");
     for (auto& t : d.Tipos) {
         t.dados->CachedUpdates = true;
@@ -192,6 +209,12 @@ void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick() {
     const double id = qryEntidade.FieldByName("ID_ENTIDADE").AsFloat();
     // The kind's rows and its relationship row go together, committed at once.
     fw::EmTransacao(DataModule_Library->Database1, [&] {
+        for (const char* sql : remocaoAntes(t)) {
+            db::Query q("Data_Base");
+            q.SQL.Add(sql);
+            q.ParamByName("ID_ENTIDADE").AsFloat(id);
+            q.ExecSQL();
+        }
         if (const char* sql = remocao(t)) {
             db::Query q("Data_Base");
             q.SQL.Add(sql);
@@ -307,7 +330,7 @@ void TF_Entidade2_Detalhe::CopiaTipos(const TEntidade& e) {
         {Transportadora,
          "UPDATE MERIX_VEN.TRANSPORTADORA SET RAZAO_SOCIAL = :NOME, ENDERECO = :ENDERECO, NUMERO = :NUMERO, "
          "BAIRRO = :BAIRRO, CIDADE = :CIDADE, CEP = :CEP, UF = :UF, CGC = :CGC, INSCRICAO_ESTADUAL = :IE, "
-         "TELEFONE = :FONE, FAX = :FAX WHERE ID_ENTIDADE = :ID_ENTIDADE"},
+         "TELEFONE = :FONE, FAX = :FAX WHERE SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"},
     };
     for (const Copia& c : copias) {
         if (!PossuiTipo(c.tipo)) continue;
@@ -338,7 +361,9 @@ void TF_Entidade2_Detalhe::CopiaTipos(const TEntidade& e) {
             else
                 q.ParamByName("DATA_NASCIMENTO").Clear();
         }
-        q.ParamByName("ID_ENTIDADE").AsInteger(e.ID);
+        if (q.Params.FindParam("ID_ENTIDADE")) q.ParamByName("ID_ENTIDADE").AsInteger(e.ID);
+        if (q.Params.FindParam("SEQUENCIAL_TRANSPORTADORA"))
+            q.ParamByName("SEQUENCIAL_TRANSPORTADORA").AsVariant(qryTransportadora.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsVariant());
         q.ExecSQL();
     }
 }

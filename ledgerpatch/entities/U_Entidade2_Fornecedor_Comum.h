@@ -3,6 +3,7 @@
 // sub-windows that keep a query of their own (family/group, material, account by category).
 #include <string>
 
+#include "framework/GravacaoPropria.h"
 #include "ledgerpatch/entities/Registro.h"
 #include "platform/db/UpdateSQL.h"
 
@@ -35,10 +36,10 @@ public:
     virtual bool UtilizaSerieForaEstado() = 0;
 };
 
-// A supplier sub-window with a query of its own in cached updates: new saves first, save applies
-// and commits the cache and has the supplier window re-read its grid, leaving with a change
-// pending asks first, a refused apply names the window's constraint and keeps the row in edit.
-class TSubJanelaFornecedor : public TF_DetailGrid2, public CamposDetalhe {
+// A supplier sub-window with a query of its own in cached updates, saved by the own-save protocol
+// (fw::TGravacaoPropria): save has the supplier window re-read its grid, a refused apply names the
+// window's constraint.
+class TSubJanelaFornecedor : public fw::TGravacaoPropria, public CamposDetalhe {
     Q_OBJECT
 public:
     TSubJanelaFornecedor(QWidget* owner, const char* name, const QString& caption, IJanelaFornecedor& fornecedor);
@@ -48,32 +49,12 @@ public:
     db::Query Propria;
     db::UpdateSQL Atualiza;
 
-    void FormShow() override;
-    void B_NovoClick() override;
-    void B_GravaClick() override;
-    void B_SairClick() override;
-
-    // Applies the cached updates, commits the cache and has the supplier window re-read its
-    // grid; true then. A refused apply puts the row back in edit and raises (db::EAbort once the
-    // window has told the user why).
-    bool Salva();
-
 protected:
     // The database constraint whose refusal has a text of its own, and that text.
     std::string Restricao;
     std::string TextoRestricao;
     // Shown for any other refusal; empty: the database's own message.
     std::string TextoFalha;
-    // A new row after the save-first step.
-    virtual void NovaLinha();
-    // The supplier window re-reads its grid for the saved row.
-    virtual void DepoisDeSalvar() = 0;
-    // The description labels (the code edits' exits), run on every data change; `campo` is the
-    // field that changed, null for a whole row.
-    virtual void AtualizaRotulos(db::Field* campo) {}
-
-private:
-    bool rotulando_ = false;
 };
 
 }  // namespace entidade

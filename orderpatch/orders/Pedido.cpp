@@ -220,8 +220,11 @@ std::string ramoLista(bool equipe) {
         " PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.ID_ESPECIE_COBRANCA,"
         " PEDIDO.ID_SECAO_COMERCIAL, PEDIDO.QUANTIDADE_PREVISTA) ELSE 0 END QTDE_AGUARDANDO_LIBERACAO,"
         " PAR.BLOQUEIA_FORMA_EXPEDICAO, PAR.MODELO_IMPRESSAO_PEDIDO,\n";
+    // Both branches give each column the same type (the team columns typed NULLs here), so the
+    // stand-in reads the branches as parts of the outer query: a statement over the list that
+    // reads few of its columns (key list 2) does not compute the others.
     s += equipe ? " EQ.CODIGO_EQUIPE_VENDA, EQ.DESCRICAO DESCRICAO_EQUIPE_VENDA\n"
-                : " NULL CODIGO_EQUIPE_VENDA, NULL DESCRICAO_EQUIPE_VENDA\n";
+                : " CAST(NULL AS NUMBER) CODIGO_EQUIPE_VENDA, CAST(NULL AS VARCHAR2(60)) DESCRICAO_EQUIPE_VENDA\n";
     // The joins are written in the order they run (CROSS JOIN keeps it on the stand-in, and it is
     // Oracle's plain inner join): the two one-row look-ups (configuration, the user's employee
     // row), then the company's orders, and every other look-up found from the order by its key.

@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 
 #include "framework/U_MERIX.h"
+#include "framework/Transacao.h"
 #include "framework/U_SEFAZ.h"
+#include "orderpatch/orders/EstadoPedido.h"
 #include "orderpatch/orders/Pedido.h"
 #include "platform/ui/Application.h"
 
@@ -126,6 +128,16 @@ void TF_DigitacaoPedido::criaDatasets() {
         " DATA_ALTERACAO = SYSDATE, USUARIO_ALTERACAO = USER"
         " WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO");
     UPD_MainTable.DeleteSQL.setText("/* the list deletes no order */");
+    // A change of a stored order first checks, in the save's transaction, that the order is still
+    // in the state the list read it in: a header saved over another workstation's close would
+    // change a closed order.
+    MainTable.OnUpdateRecord = [this](db::Dataset& ds, db::UpdateKind kind, db::UpdateAction& action) {
+        fw::EmTransacao(ds.database(), [&] {
+            if (kind == db::UpdateKind::ukModify) ConfereEstadoPedido(ds);
+            UPD_MainTable.Apply(ds, kind);
+        });
+        action = db::UpdateAction::uaApplied;
+    };
 
     Q_ItemPedido.Name = "Q_ItemPedido";
     Q_ItemPedido.SQL.setText(pedido::SqlItemPedido());
@@ -185,6 +197,13 @@ void TF_DigitacaoPedido::criaDatasets() {
         " OBSERVACAO_FRETE = :OBSERVACAO_FRETE, OBSERVACAO_PEDIDO = :OBSERVACAO_PEDIDO,"
         " OBSERVACAO_NOTA_REMESSA = :OBSERVACAO_NOTA_REMESSA WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
     Q_Observacoes.UpdateObject = &UPD_Observacoes;
+    Q_Observacoes.OnUpdateRecord = [this](db::Dataset& ds, db::UpdateKind kind, db::UpdateAction& action) {
+        fw::EmTransacao(ds.database(), [&] {
+            if (MainTable.Active() && !MainTable.IsEmpty()) ConfereEstadoPedido(MainTable);
+            UPD_Observacoes.Apply(ds, kind);
+        });
+        action = db::UpdateAction::uaApplied;
+    };
     Q_Observacoes.AfterPost = [this](db::Dataset&) {
         Q_Observacoes.ApplyUpdates();
         Q_Observacoes.CommitUpdates();

@@ -164,6 +164,7 @@ public:
     // Grid, marks and item level.
     void MainTableAfterOpen();
     void CarregaItensPedidos();
+    void AbreItensPedidos(const std::vector<int>& expandidas);  // dataset rows of the expanded orders
     void MarcaImpressao(int row, bool marca);
     void MarcaTodos(int modo);  // 1 select all, 0 clear all, -1 invert
     void FocusedRecordChanged();
@@ -181,6 +182,9 @@ public:
     void B_PrintClick() override;
     void AbreDetalhe(bool novo);
     void AtualizaPedidos();
+    // In the open transaction: the order of `linha` is still in the state the row says, under its
+    // lock (pedido::ConfereEstado); raises pedido::EstadoPedidoMudou otherwise.
+    void ConfereEstadoPedido(db::Dataset& linha);
     // The search again after another window worked on the orders (ChamadaTelaDetalhe set meanwhile).
     void LocalizaAposJanela();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/U_MERIX.h"
+#include "orderpatch/orders/EstadoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoCancelamento.h"
 #include "orderpatch/orders/U_DigitacaoPedidoConsultaSaldo.h"
@@ -93,6 +94,11 @@ void TF_DigitacaoPedido::LocalizaAposJanela() {
         throw;
     }
     ChamadaTelaDetalhe = false;
+}
+
+void TF_DigitacaoPedido::ConfereEstadoPedido(db::Dataset& linha) {
+    pedido::ConfereEstado(linha.database(), linha.FieldByName("SEQUENCIAL_PEDIDO").AsFloat(),
+                          linha.FieldByName("NUMERO_PEDIDO").AsString(), pedido::EstadoLido(linha));
 }
 
 void TF_DigitacaoPedido::AtualizaPedidos() {

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSplitter>
 
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
@@ -100,6 +101,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     criaDatasets();
     criaCabecalho();
     criaAbas();
+    // Once every tab exists: adding them changes the current one.
+    PageControl1->OnChange = [this] { PageControl1Change(); };
     B_FecharPedido = fw::BotaoBarra(ToolBar1, "B_FecharPedido", QStringLiteral("&Fechar"), QStringLiteral("Fechar Pedido"));
     OnActivate = [this] {
         AplicaConsulta();
@@ -114,6 +117,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     ligaDialogos();
     ligaItens();
     ligaCicloPedido();
+    resize(1280, 720);  // fits a 1366x768 screen with the header, the items and the observations
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
@@ -192,14 +196,14 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets() {
     Q_ValidaBotaoSolicitaCredito.Name = "Q_ValidaBotaoSolicitaCredito";
     Q_ValidaBotaoSolicitaCredito.SQL.setText(
         "SELECT NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0) ATIVAR_CONTROLE_ANALI_CREDITO,"
-        " NVL((SELECT MAX(A.SOLICITAR_CREDITO) FROM MERIX_VEN.PERMISSAO_ANALISE_CREDITO A WHERE A.USUARIO = USER"
-        " AND A.CODIGO_EMPRESA = P.CODIGO_EMPRESA), 0)"
-        " SOLICITAR_CREDITO FROM MERIX_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+        " NVL(A.SOLICITAR_CREDITO, 0) SOLICITAR_CREDITO"
+        " FROM MERIX_VEN.PARAMETROS P, MERIX_VEN.PERMISSAO_ANALISE_CREDITO A"
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND A.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND A.USUARIO = USER");
     Q_LogoAnaliseCredito.Name = "Q_LogoAnaliseCredito";
     Q_LogoAnaliseCredito.SQL.setText(
-        "SELECT A.SUPPLIER_LOGOTIPO FROM MERIX_FIN.CLIENTE C, MERIX_FIN.FORNECEDOR_ANALISE_CREDITO A"
+        "SELECT T.ID_TIPO_ANALISE_CREDITO, T.SUPPLIER_LOGOTIPO FROM MERIX_FIN.CLIENTE C, MERIX_FIN.TIPO_ANALISE_CREDITO T"
         " WHERE C.CODIGO_CLIENTE = :codigo_cliente AND C.FORMA_ANALISE_CREDITO = '2'"
-        " AND A.ID_FORNECEDOR_ANALISE = C.ID_FORNECEDOR_ANALISE");
+        " AND T.ID_TIPO_ANALISE_CREDITO = TO_NUMBER(C.FORMA_ANALISE_CREDITO)");
     DsLogoAnaliseCredito = new ui::TDataSource("DsLogoAnaliseCredito", this, &Q_LogoAnaliseCredito);
     Q_HistoricoReentrega.Name = "Q_HistoricoReentrega";
     Q_HistoricoReentrega.SQL.setText(
@@ -220,7 +224,7 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets() {
         " C.VALOR_BASE, C.ALIQUOTA_COMISSAO, C.VALOR_COMISSAO,"
         " SUM(CASE WHEN C.OPERACAO = 'C' THEN C.VALOR_COMISSAO ELSE -C.VALOR_COMISSAO END) OVER () VALOR_COMISSAO_TOTAL"
         " FROM MERIX_FIN.CONTA_CORRENTE_AGENTE C JOIN MERIX_FIN.ESPECIE_COMISSAO E"
-        " ON E.ID_ESPECIE_COMISSAO = C.ID_ESPECIE_COMISSAO WHERE C.SEQUENCIAL_PEDIDO = :sequencial_pedido");
+        " ON E.SEQUENCIAL_ESPECIE_COMISSAO = C.ID_ESPECIE_COMISSAO WHERE C.SEQUENCIAL_PEDIDO = :sequencial_pedido");
     Q_ItemComissao.AfterOpen = [this](db::Dataset&) {
         for (const char* f : {"VALOR_BASE", "ALIQUOTA_COMISSAO", "VALOR_COMISSAO"})
             if (db::Field* c = Q_ItemComissao.FindField(f)) c->DisplayFormat = "###,###0.00";
@@ -257,13 +261,15 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
     hc->setContentsMargins(0, 0, 0, 0);
     Panel_Abaixo_DbEdits = ui::component<ui::TPanel>(corpo, "Panel_Abaixo_DbEdits");
     auto* vc = new QVBoxLayout(Panel_Abaixo_DbEdits);
+    vc->setContentsMargins(0, 0, 0, 0);
+    vc->setSpacing(0);
     hc->addWidget(Panel_Abaixo_DbEdits, 1);
 
     Panel_Agente_Cliente = ui::component<ui::TPanel>(Panel_Abaixo_DbEdits, "Panel_Agente_Cliente");
     Panel_AgenteCliente = ui::component<ui::TPanel>(Panel_Agente_Cliente, "Panel_AgenteCliente");
     Panel_AgenteCliente->setFocusPolicy(Qt::StrongFocus);
     auto* fac = formulario(Panel_AgenteCliente);
-    new QVBoxLayout(Panel_Agente_Cliente);
+    (new QVBoxLayout(Panel_Agente_Cliente))->setContentsMargins(0, 0, 0, 0);
     Panel_Agente_Cliente->layout()->addWidget(Panel_AgenteCliente);
     DBEdit1 = edit(Panel_AgenteCliente, "DBEdit1", "CODIGO_ENTIDADE_REPRESENTANTE");
     b_representante = botao(Panel_AgenteCliente, "b_representante");
@@ -292,6 +298,7 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
 
     Panel_Categoria_Tabela_Condi_Esp = ui::component<ui::TPanel>(Panel_Abaixo_DbEdits, "Panel_Categoria_Tabela_Condi_Esp");
     auto* vcat = new QVBoxLayout(Panel_Categoria_Tabela_Condi_Esp);
+    vcat->setContentsMargins(0, 0, 0, 0);
     Panel4 = ui::component<ui::TPanel>(Panel_Categoria_Tabela_Condi_Esp, "Panel4");
     auto* f4 = formulario(Panel4);
     DBEdit3 = edit(Panel4, "DBEdit3", "SEQUENCIAL_CATEGORIA_PEDIDO");
@@ -339,6 +346,8 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
     VuzuzeDBDateTimeEdit1->setDataSource(Lista->DS_MainTable);
     VuzuzeDBDateTimeEdit1->setDataField("DATA_ENTREGA");
     VuzuzeDBDateTimeEdit1->setEnabled(false);
+    VuzuzeDBDateTimeEdit1->OnEnter = [this] { VuzuzeDBDateTimeEdit1Enter(); };
+    VuzuzeDBDateTimeEdit1->OnExit = [this] { VuzuzeDBDateTimeEdit1Exit(); };
     fde->addRow(CheckBox1, VuzuzeDBDateTimeEdit1);
     cxDBDateEdit1 = ui::component<ui::TDBDateEdit>(pnlDataEntrega, "cxDBDateEdit1");
     cxDBDateEdit1->setDataSource(Lista->DS_MainTable);
@@ -348,8 +357,8 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
         HabilitaDataEntrega();
         if (H().Active() && !sair) AtualizaCreditoCliente();
     };
-    vcat->addWidget(pnlDataEntrega);
     vc->addWidget(Panel_Categoria_Tabela_Condi_Esp);
+    vc->addStretch();
 
     gbQtdeNegociadaMixProduto = ui::component<ui::TGroupBox>(Panel_Abaixo_DbEdits, "gbQtdeNegociadaMixProduto");
     gbQtdeNegociadaMixProduto->setTitle(QStringLiteral("Quantidade Negociada Por Pedido (Mix de Produtos)"));
@@ -364,6 +373,7 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
 
     auto* outros = new QWidget(Panel_Abaixo_DbEdits);
     auto* fo = new QFormLayout(outros);
+    fo->addRow(pnlDataEntrega);  // the dates head the middle column
     pnlOrdem = ui::component<ui::TPanel>(outros, "pnlOrdem");
     DBEdit10 = edit(pnlOrdem, "DBEdit10", "ORDEM_CARREGAMENTO");
     formulario(pnlOrdem)->addRow(QStringLiteral("Ordem"), DBEdit10);
@@ -380,7 +390,8 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
         ->addRow(QStringLiteral("Número Nota Fiscal Reservado"), linha(pnlNumeroReservado, {dbtnumres, dbEdtSerieRes}));
     pnlNumeroReservado->setVisible(false);
     fo->addRow(pnlNumeroReservado);
-    vc->addWidget(outros);
+    // Beside the category, not under it: the header stays short enough for a laptop screen.
+    hc->addWidget(outros);
 
     // Credit and tax-registry situation on the right.
     auto* direita = new QWidget(corpo);
@@ -390,15 +401,46 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
     auto* vs = new QVBoxLayout(gbSituacaoCliente);
     Label20 = ui::component<ui::TLabel>(gbSituacaoCliente, "Label20", QStringLiteral("Limite p/ Pedido"));
     gridCredito = ui::component<ui::DBGrid>(gbSituacaoCliente, "gridCredito");
+    gridCredito->setMaximumHeight(64);  // one client, one row
+    ColunasCredito();
     gridCredito->setDataSource(DsQ_Credito_Cliente);
-    imgFoto = ui::component<ui::TDBImage>(gbSituacaoCliente, "imgFoto");
+    auto* saldos = new QWidget(gbSituacaoCliente);
+    auto* fs = new QFormLayout(saldos);
+    fs->setContentsMargins(0, 0, 0, 0);
+    dbSaldoC = texto(saldos, "dbSaldoC", "VALOR_DISPONIVEL_EXIBICAO", DsQ_Credito_Cliente);
+    dbSaldoR = texto(saldos, "dbSaldoR", "VALOR_DISPONIVEL", DsQ_Credito_Cliente);
+    fs->addRow(QStringLiteral("Saldo Cliente"), dbSaldoC);
+    fs->addRow(QStringLiteral("Saldo Rede"), dbSaldoR);
+    dbObsAtualizacaoLimiteCredito = ui::component<ui::TDBMemo>(gbSituacaoCliente, "dbObsAtualizacaoLimiteCredito");
+    dbObsAtualizacaoLimiteCredito->setDataSource(DsQ_Credito_Cliente);
+    dbObsAtualizacaoLimiteCredito->setDataField("OBSERVACAO_ATUALIZACAO");
+    dbObsAtualizacaoLimiteCredito->setReadOnly(true);
+    dbObsAtualizacaoLimiteCredito->setMaximumHeight(48);
+    dbObsAtualizacaoLimiteCredito->setVisible(false);
+    btnAtualizaLimiteCredito = ui::component<ui::TButton>(gbSituacaoCliente, "btnAtualizaLimiteCredito");
+    btnAtualizaLimiteCredito->setText(QStringLiteral("Atualizar"));
+    btnAtualizaLimiteCredito->setToolTip(QStringLiteral("Atualizar Situação do Cliente"));
+    btnAtualizaLimiteCredito->OnClick = [this] { btnAtualizaLimiteCreditoClick(); };
+    btnAtualizaLimiteCredito->setVisible(false);
+    pnlLogoAnaliseCredito = ui::component<ui::TPanel>(gbSituacaoCliente, "pnlLogoAnaliseCredito");
+    auto* vl = new QVBoxLayout(pnlLogoAnaliseCredito);
+    vl->setContentsMargins(0, 0, 0, 0);
+    imgFoto = ui::component<ui::TDBImage>(pnlLogoAnaliseCredito, "imgFoto");
     imgFoto->setDataSource(DsLogoAnaliseCredito);
     imgFoto->setDataField("SUPPLIER_LOGOTIPO");
     imgFoto->ReadOnly = true;
+    vl->addWidget(imgFoto);
+    pnlLogoAnaliseCredito->setVisible(false);
     B_SolicitaCredito = ui::component<ui::TButton>(gbSituacaoCliente, "B_SolicitaCredito");
     B_SolicitaCredito->setText(QStringLiteral("Solicitar &Crédito"));
     B_SolicitaCredito->OnClick = [this] { B_SolicitaCreditoClick(); };
-    for (QWidget* w : std::initializer_list<QWidget*>{Label20, gridCredito, imgFoto, B_SolicitaCredito}) vs->addWidget(w);
+    vs->addWidget(Label20);
+    vs->addWidget(gridCredito, 1);
+    vs->addWidget(saldos);
+    vs->addWidget(dbObsAtualizacaoLimiteCredito);
+    vs->addWidget(pnlLogoAnaliseCredito);
+    vs->addWidget(linha(gbSituacaoCliente, {btnAtualizaLimiteCredito, B_SolicitaCredito}));
+    Q_Credito_Cliente.AfterOpen = [this](db::Dataset&) { Q_Credito_ClienteAfterOpen(); };
     vd->addWidget(gbSituacaoCliente, 1);
     gbConsultaSefaz = ui::component<ui::TGroupBox>(direita, "gbConsultaSefaz");
     gbConsultaSefaz->setTitle(QStringLiteral("Situação Cliente Sefaz"));
@@ -457,7 +499,13 @@ void TF_DigitacaoPedidoDetalhe::criaCabecalho() {
 
 void TF_DigitacaoPedidoDetalhe::criaAbas() {
     PageControl1 = ui::component<ui::TPageControl>(ClientArea, "PageControl1");
-    ClientLayout->addWidget(PageControl1, 1);
+    // The tabs and the observations share the height left under the header: the clerk drags
+    // the divider to give the items or the observations more room on a small screen.
+    auto* divisor = new QSplitter(Qt::Vertical, ClientArea);
+    divisor->setObjectName("splObservacoes");
+    divisor->setChildrenCollapsible(false);
+    divisor->addWidget(PageControl1);
+    ClientLayout->addWidget(divisor, 1);
 
     Tab_Produto = PageControl1->addSheet("Tab_Produto", QStringLiteral("&Produtos"));
     auto* vp = new QVBoxLayout(Tab_Produto);
@@ -490,6 +538,7 @@ void TF_DigitacaoPedidoDetalhe::criaAbas() {
     vp->addWidget(barra);
     cxGridItens = ui::component<ui::DBGrid>(Tab_Produto, "cxGridItens");
     cxGridItens->setDataSource(DS_Item_Pedido);
+    cxGridItens->setMinimumHeight(120);
     vp->addWidget(cxGridItens, 1);
     pnlMensagemGrid = ui::component<ui::TPanel>(Tab_Produto, "pnlMensagemGrid");
     auto* hm = new QHBoxLayout(pnlMensagemGrid);
@@ -541,7 +590,11 @@ void TF_DigitacaoPedidoDetalhe::criaAbas() {
     PgC_LocalEntrega = ui::component<ui::TPageControl>(Tab_LocalEntrega, "PgC_LocalEntrega");
     ve->addWidget(PgC_LocalEntrega);
     TbS_Local = PgC_LocalEntrega->addSheet("TbS_Local", QStringLiteral("Local"));
-    auto* vl = new QVBoxLayout(TbS_Local);
+    // The client's address beside the other delivery place, so the tab stays low.
+    auto* hl = new QHBoxLayout(TbS_Local);
+    auto* outroLocal = new QWidget(TbS_Local);
+    auto* vl = new QVBoxLayout(outroLocal);
+    vl->setContentsMargins(0, 0, 0, 0);
     auto* principal = new QGroupBox(QStringLiteral("Endereço do Cliente"), TbS_Local);
     auto* vpr = new QVBoxLayout(principal);
     txtEnderecoCliente = texto(principal, "txtEnderecoCliente", "ENDERECO_CLIENTE", DS_LocalEntrega);
@@ -552,7 +605,8 @@ void TF_DigitacaoPedidoDetalhe::criaAbas() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{txtEnderecoCliente, txtBairroCliente, txtCidadeCliente, txtCepCliente, txtUfCliente})
         vpr->addWidget(w);
-    vl->addWidget(principal);
+    hl->addWidget(principal, 1);
+    hl->addWidget(outroLocal, 1);
     check_enderecoprincipal = ui::component<ui::TCheckBox>(TbS_Local, "check_enderecoprincipal");
     check_enderecoprincipal->setText(QStringLiteral("Endereço Principal"));
     check_outro = ui::component<ui::TCheckBox>(TbS_Local, "check_outro");
@@ -662,6 +716,7 @@ void TF_DigitacaoPedidoDetalhe::criaAbas() {
     tabComissao = PageControl1->addSheet("tabComissao", QStringLiteral("Comissão"));
     auto* vco = new QVBoxLayout(tabComissao);
     gridComissao = ui::component<ui::DBGrid>(tabComissao, "gridComissao");
+    ColunasComissao();
     gridComissao->setDataSource(DS_ItemComissao);
     vco->addWidget(gridComissao);
 
@@ -685,7 +740,11 @@ void TF_DigitacaoPedidoDetalhe::criaAbas() {
     memo("gbObsExpedicao", QStringLiteral(" Observações de Expedição "), "DBMemo1", "OBSERVACAO", gbObsExpedicao, DBMemo1);
     memo("gbObsFaturamento", QStringLiteral(" Observações Faturamento"), "DBMemo3", "OBSERVACAO_NOTA", gbObsFaturamento,
          DBMemo3);
-    ClientLayout->addWidget(pnlObservacoes);
+    pnlObservacoes->setMinimumHeight(70);
+    divisor->addWidget(pnlObservacoes);
+    divisor->setStretchFactor(0, 3);
+    divisor->setStretchFactor(1, 1);
+    divisor->setSizes({360, 110});
     PageControl1->setActivePage(Tab_Produto);
 }
 
@@ -930,7 +989,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     }
     const bool variacao = m.FieldByName("VARIACAO_UNIDADE_VENDIDA").AsFloat() > 0;
     for (auto& c : cxGridItens->Columns())
-        if (c.FieldName == "UNIDADES_VENDIDAS" || c.FieldName == "PRECO_MINIMO") c.Visible = variacao;
+        if (c.FieldName == "QUANTIDADE_ITEM_FATOR" || c.FieldName == "PRECO_MINIMO") c.Visible = variacao;
     btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == QStringLiteral("&Fechar") &&
                                      m.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM").IsNull());
     btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
@@ -961,7 +1020,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
                                Q_ValidaBotaoSolicitaCredito.FieldByName("SOLICITAR_CREDITO").AsInteger() == 1;
     B_SolicitaCredito->setToolTip(podeSolicitar ? QStringLiteral("Criar Solicitação de Crédito")
                                                 : QStringLiteral("Você não possui permissão para Solicitar Crédito!"));
-    B_SolicitaCredito->setVisible(controle);
+    // An outside analyst's client (its logo shown) is never offered our request.
+    B_SolicitaCredito->setVisible(controle && !pnlLogoAnaliseCredito->isVisibleTo(this));
     B_SolicitaCredito->setEnabled(m.FieldByName("FECHADO").AsInteger() != 1 && podeSolicitar);
     // 44
     if (parametro("BUSCA_ESPECIE_COBRANCA_VENDA").asFloat() == 1) {

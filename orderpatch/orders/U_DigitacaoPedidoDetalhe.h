@@ -141,6 +141,11 @@ public:
     ui::TGroupBox* gbSituacaoCliente;
     ui::TLabel* Label20;
     ui::DBGrid* gridCredito;
+    ui::TDBText* dbSaldoC;  // the client's available balance
+    ui::TDBText* dbSaldoR;  // the balance with the network's
+    ui::TDBMemo* dbObsAtualizacaoLimiteCredito;
+    ui::TButton* btnAtualizaLimiteCredito;
+    ui::TPanel* pnlLogoAnaliseCredito;
     ui::TDBImage* imgFoto;
     ui::TButton* B_SolicitaCredito;
     ui::TGroupBox* gbConsultaSefaz;
@@ -348,6 +353,17 @@ public:
     bool PedidoCartao() const;
     void AjustaPainelSituacaoCliente();
     void ExibeLimitesRede();
+    // The credit panel: formats, colours and which controls show, by the client's analysis.
+    void Q_Credito_ClienteAfterOpen();
+    // Re-synchronises the client's credit with the head office after the clerk's confirmations.
+    void btnAtualizaLimiteCreditoClick();
+    // A tab shown: the observation memos follow the invoicing, the distribution and commission
+    // tabs read their rows.
+    void PageControl1Change();
+    void VuzuzeDBDateTimeEdit1Enter();
+    void VuzuzeDBDateTimeEdit1Exit();
+    void ColunasCredito();
+    void ColunasComissao();
 
     // New, save, exit.
     void B_NovoClick() override;
@@ -460,6 +476,18 @@ public:
     // The item statement of the detail (computed columns included), for one order.
     static std::string SqlItens();
     void ReabreItensPedido() { ReabreItens(); }
+    // The order's stored state against the one the window read (pedido::ConfereEstado), in the
+    // open transaction; a change made elsewhere leaves the order to be read again.
+    void ConfereEstadoPedido();
+    // The order as another workstation left it: the header's edit is dropped, the list row read
+    // again and the window shown anew on it (closed where it was closed).
+    void RelePedido();
+    // After an item action: the order is read again when a write found its state changed.
+    void RelePedidoSeMudou();
+    bool estadoMudou = false;
+    // After the window's own write of the order's state (close, reopen, card link): the row takes
+    // the stored FECHADO, SITUACAO and DATA_CANCELAMENTO, so the next write checks against them.
+    void AdotaEstadoGravado();
 
 private:
     void ligaCicloPedido();

@@ -4,6 +4,7 @@
 #include "framework/U_MERIX.h"
 #include "framework/U_MotivoSintegra.h"
 #include "ledgerpatch/clients/credit/U_Solicita_Alteracao_Limite_Credito.h"
+#include "orderpatch/orders/EstadoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Dispatch.h"
@@ -22,10 +23,47 @@ void TF_DigitacaoPedidoDetalhe::Grava() {
             throw;
         }
     }
-    GravaEmTransacao([this] { Lista->AplicaEfeitosGravacao(); }, false, [this] { Altera(); });
-    // The observations are written once the header row exists (their post applies at once).
+    try {
+        GravaEmTransacao([this] { Lista->AplicaEfeitosGravacao(); }, false, [this] { Altera(); });
+        // The observations are written once the header row exists (their post applies at once).
+        db::Query& obs = Lista->Q_Observacoes;
+        if (obs.Active() && (obs.State() == db::dsEdit || obs.State() == db::dsInsert)) obs.Post();
+    } catch (const pedido::EstadoPedidoMudou&) {
+        RelePedido();
+        throw;
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfereEstadoPedido() {
+    try {
+        Lista->ConfereEstadoPedido(H());
+    } catch (const pedido::EstadoPedidoMudou&) {
+        estadoMudou = true;
+        throw;
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::RelePedido() {
+    estadoMudou = false;
+    db::Query& m = H();
+    const db::Value chave = m.FieldByName("SEQUENCIAL_PEDIDO").AsVariant();
+    if (m.State() != db::dsBrowse) m.Cancel();
+    m.CancelUpdates();
     db::Query& obs = Lista->Q_Observacoes;
-    if (obs.Active() && (obs.State() == db::dsEdit || obs.State() == db::dsInsert)) obs.Post();
+    if (obs.Active() && obs.State() != db::dsBrowse) obs.Cancel();
+    if (obs.Active()) obs.CancelUpdates();
+    Lista->AtualizaPedidos();
+    if (!m.Active() || !m.Locate("SEQUENCIAL_PEDIDO", chave)) {
+        // The order left the list (deleted or moved elsewhere): nothing is left to edit here.
+        Close();
+        return;
+    }
+    m.Edit();
+    FormShow();
+}
+
+void TF_DigitacaoPedidoDetalhe::RelePedidoSeMudou() {
+    if (estadoMudou) RelePedido();
 }
 
 namespace {

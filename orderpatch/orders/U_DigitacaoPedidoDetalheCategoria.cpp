@@ -265,7 +265,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit() {
             m.FieldByName("VARIACAO_UNIDADE_VENDIDA").Clear();
             m.FieldByName("TIPO_QTDE_NEGOCIADA").Clear();
             for (auto& c : cxGridItens->Columns())
-                if (c.FieldName == "UNIDADES_VENDIDAS" || c.FieldName == "PRECO_MINIMO") c.Visible = false;
+                if (c.FieldName == "QUANTIDADE_ITEM_FATOR" || c.FieldName == "PRECO_MINIMO") c.Visible = false;
         }
     }
     // 5

@@ -285,7 +285,7 @@ void TF_DigitacaoPedidoDetalhe::AplicaTabela(const std::string& tipoQtde, double
     Lista->vExibirQtdeNegociadaMixProduto = tipoQtde == "P" && variacao == 1;
     Lista->vQtdeNegociadaPorItem = tipoQtde == "I" && variacao == 1;
     for (auto& c : cxGridItens->Columns())
-        if (c.FieldName == "UNIDADES_VENDIDAS" || c.FieldName == "PRECO_MINIMO") c.Visible = variacao > 0;
+        if (c.FieldName == "QUANTIDADE_ITEM_FATOR" || c.FieldName == "PRECO_MINIMO") c.Visible = variacao > 0;
 }
 
 void TF_DigitacaoPedidoDetalhe::TabelaPrecoPadrao() {

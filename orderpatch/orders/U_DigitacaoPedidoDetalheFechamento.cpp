@@ -4,7 +4,9 @@
 // creates (and deletes again when the closing block refuses).
 #include <cmath>
 
+#include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
+#include "orderpatch/orders/EstadoPedido.h"
 #include "orderpatch/payments/Cielo.API.Checkout.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
@@ -38,6 +40,18 @@ void executa(const std::string& sql, double pedido) {
     q.SQL.setText(sql);
     q.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(pedido);
     q.ExecSQL();
+}
+
+// A block that changes the order's state (it commits itself), run under the order's lock once the
+// order is found in the state the window read it in: two workstations closing or reopening one
+// order at once cannot both write.
+void mudaEstado(TF_DigitacaoPedidoDetalhe& d, const std::string& sql, double pedido) {
+    db::Query q("Data_Base");
+    fw::EmTransacao(q.database(), [&] {
+        d.ConfereEstadoPedido();
+        executa(sql, pedido);
+    });
+    d.AdotaEstadoGravado();
 }
 
 // Whole number, ties to even.
@@ -183,13 +197,14 @@ void TF_DigitacaoPedidoDetalhe::ValidaFechamentoPedido() {
         comLink = !Q_EspecieCobranca.IsEmpty() && Q_EspecieCobranca.FieldByName("TIPO").AsString() == "CT" &&
                   Q_EspecieCobranca.FieldByName("TIPO_INTEGRACAO_API").AsInteger() == 1;
     }
-    GeraSuperLinkCartao();
+    if (GeraSuperLinkCartao()) AdotaEstadoGravado();
     try {
-        executa(std::string(kValidaPedido) +
-                    " UPDATE MERIX_VEN.PEDIDO SET FECHADO = 1, REVALIDAR_PEDIDO = 0"
-                    " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;"
-                    " MERIX_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_REDE(:SEQUENCIAL_PEDIDO); COMMIT; END;",
-                pedido);
+        mudaEstado(*this,
+                   std::string(kValidaPedido) +
+                       " UPDATE MERIX_VEN.PEDIDO SET FECHADO = 1, REVALIDAR_PEDIDO = 0"
+                       " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;"
+                       " MERIX_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_REDE(:SEQUENCIAL_PEDIDO); COMMIT; END;",
+                   pedido);
     } catch (...) {
         // The block refused after the link was made: the order stays open without a link.
         if (comLink) {
@@ -200,14 +215,35 @@ void TF_DigitacaoPedidoDetalhe::ValidaFechamentoPedido() {
                 // in the integration log.
             }
         }
+        if (estadoMudou) RelePedido();
         throw;
     }
+    // The row says closed before the header's save, which checks the stored state against it.
+    m.FieldByName("FECHADO").AsInteger(1);
     if (mix) m.FieldByName("QUANTIDADE_PREVISTA").AsFloat(inteiroPar(TotalQuantidadeItens()));
     Grava();
     editaCabecalho();
-    m.FieldByName("FECHADO").AsInteger(1);
     btnCalcular->setEnabled(false);
     B_FecharPedido->setText(QStringLiteral("&Reabrir"));
+}
+
+void TF_DigitacaoPedidoDetalhe::AdotaEstadoGravado() {
+    db::Query& m = H();
+    db::Query q("Data_Base");
+    // The cancellation date too: the store orders' generation cancels the order, and the header's
+    // save writes that column.
+    q.SQL.setText("SELECT NVL(FECHADO, 0) FECHADO, SITUACAO, DATA_CANCELAMENTO FROM MERIX_VEN.PEDIDO"
+                  " WHERE SEQUENCIAL_PEDIDO = :P");
+    q.ParamByName("P").AsFloat(m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+    q.Open();
+    if (q.Eof()) return;
+    for (const char* c : {"FECHADO", "SITUACAO", "DATA_CANCELAMENTO"}) {
+        db::Field& f = m.FieldByName(c);
+        const db::Value v = q.FieldByName(c).AsVariant();
+        if (f.AsVariant() == v) continue;
+        editaCabecalho();
+        f.AsVariant(v);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -275,20 +311,27 @@ void TF_DigitacaoPedidoDetalhe::ReabrePedido() {
                 ui::Abort();
             }
         }
+        // The reopen writes at once: under the order's lock, and only on the state it was read in.
+        auto reabre = [&](const std::string& sql) {
+            try {
+                mudaEstado(*this, sql, pedido);
+            } catch (const pedido::EstadoPedidoMudou&) {
+                RelePedido();
+                throw;
+            }
+        };
         if (PedidoDistribuicaoGerado()) {
-            executa("BEGIN UPDATE MERIX_VEN.PEDIDO SET SITUACAO = 'A', DATA_CANCELAMENTO = NULL,"
-                    " SEQUENCIAL_MOTIVO_CANCELAMENTO = NULL, FECHADO = 0"
-                    " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;"
-                    " MERIX_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE(:SEQUENCIAL_PEDIDO); COMMIT; END;",
-                    pedido);
+            reabre("BEGIN UPDATE MERIX_VEN.PEDIDO SET SITUACAO = 'A', DATA_CANCELAMENTO = NULL,"
+                   " SEQUENCIAL_MOTIVO_CANCELAMENTO = NULL, FECHADO = 0"
+                   " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;"
+                   " MERIX_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE(:SEQUENCIAL_PEDIDO); COMMIT; END;");
             m.FieldByName("FECHADO").AsInteger(0);
             // The header's next save writes the cancellation date: it is cleared here as well.
             m.FieldByName("DATA_CANCELAMENTO").Clear();
         } else {
             // The order is validated again when it is closed again: set in the reopen's own block.
-            executa("BEGIN UPDATE MERIX_VEN.PEDIDO SET FECHADO = 0, REVALIDAR_PEDIDO = 1"
-                    " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO; COMMIT; END;",
-                    pedido);
+            reabre("BEGIN UPDATE MERIX_VEN.PEDIDO SET FECHADO = 0, REVALIDAR_PEDIDO = 1"
+                   " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO; COMMIT; END;");
             m.FieldByName("FECHADO").AsInteger(0);
             if (m.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM").IsNull()) {
                 U_MERIX::HabilitaControles(this, true);

@@ -63,6 +63,42 @@ std::optional<double> numero(const db::Value& v) {
 }  // namespace
 
 void TF_DigitacaoPedidoDetalhe::ligaGradeItens() {
+    // The item rows as the clerk reads them, in this order; the keys stay out of sight, "Nº Itens"
+    // and "Preço Mínimo" show with a price table that varies by units sold.
+    struct Coluna {
+        const char* campo;
+        const char* titulo;
+        int largura;
+        bool visivel;
+        const char* rodape;  // the footer's sum, nullptr = none
+    };
+    static const Coluna colunas[] = {
+        {"CODIGO_PRODUTO", "Produto", 70, true, nullptr},
+        {"NOME", "Descrição", 260, true, nullptr},
+        {"DATA_VALIDADE", "Validade", 80, true, nullptr},
+        {"QUANTIDADE_ITEM_FATOR", "Nº Itens", 70, false, ",##0"},
+        {"QUANTIDADE_ITEM", "Quantidade", 80, true, "###,##0"},
+        {"PESO_ITEM", "Peso", 90, true, "###,##0.000"},
+        {"TIPO_UNIDADE_MEDIDA", "Und", 40, true, nullptr},
+        {"VALOR_UNITARIO", "Unitário", 90, true, nullptr},
+        {"PRECO_MINIMO", "Preço Mínimo", 90, false, nullptr},
+        {"VALOR_TOTAL", "Total", 100, true, "###,##0.00"},
+        {"QUANTIDADE_ORIGINAL", "Qtde Original", 90, true, "###,##0.000"},
+        {"QUANTIDADE_EXPEDIDO", "Unidade", 70, false, nullptr},
+        {"SEQUENCIAL_ITEM_PEDIDO", "Sequencial Item", 0, false, nullptr},
+        {"SEQUENCIAL_PRODUTO", "Sequencial Produto", 0, false, nullptr},
+        {"NUMERO_TABELA", "Código", 60, true, nullptr},
+        {"DESCRICAO_TABELA", "Tabela de Preço", 180, true, nullptr},
+    };
+    for (const Coluna& c : colunas) {
+        ui::TColumn& col = cxGridItens->addColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
+        col.Visible = c.visivel;
+        if (c.rodape) {
+            col.Footer = ui::FooterKind::Sum;
+            col.FooterFormat = c.rodape;
+        }
+    }
+    cxGridItens->columnsChanged();
     cxGridItens->setSelectionColors(pedido::CorJanela(6956042), Qt::white);
     cxGridItens->OnRowColor = [this](int row, QColor& fundo, QColor& texto) { cxGridItensDBTVCustomDrawCell(row, fundo, texto); };
     cxGridItens->viewport()->setMouseTracking(true);
@@ -96,7 +132,7 @@ void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(int row, QColor&, 
 void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVMouseMove(const QPoint& ponto, const QPoint& tela) {
     const QModelIndex i = cxGridItens->indexAt(ponto);
     const bool naColuna = i.isValid() && i.column() < cxGridItens->columnCount() &&
-                          cxGridItens->column(i.column()).FieldName == "UNIDADES_VENDIDAS";
+                          cxGridItens->column(i.column()).FieldName == "QUANTIDADE_ITEM_FATOR";
     const int registro = naColuna ? cxGridItens->datasetRowOf(i.row()) : -1;
     if (registro < 0) {
         cxGridItensDBTVMouseLeave();

@@ -3,6 +3,7 @@
 // distribution in step, and the add and delete buttons that open the order item window.
 #include <cmath>
 
+#include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/ItemPedido.h"
@@ -201,6 +202,15 @@ void TF_DigitacaoPedidoDetalhe::ligaItens() {
     UpdQ_Item_Pedido.InsertSQL.setText(insercao());
     UpdQ_Item_Pedido.DeleteSQL.setText("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO");
     Q_Item_Pedido.UpdateObject = &UpdQ_Item_Pedido;
+    // An item is written only while its order is in the state the window read it in: another
+    // workstation may have closed it meanwhile.
+    Q_Item_Pedido.OnUpdateRecord = [this](db::Dataset& ds, db::UpdateKind kind, db::UpdateAction& action) {
+        fw::EmTransacao(ds.database(), [&] {
+            ConfereEstadoPedido();
+            UpdQ_Item_Pedido.Apply(ds, kind);
+        });
+        action = db::UpdateAction::uaApplied;
+    };
     Q_UpdateItemPedido.Name = "Q_UpdateItemPedido";
     Q_UpdateItemPedido.SQL.setText(alteracao(kAlteracao, {"COMISSAO", "QUANTIDADE_ORIGINAL"}));
     Q_PPL_TABELA_PRECO.Name = "Q_PPL_TABELA_PRECO";
@@ -456,6 +466,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick() {
             Q_Peso.Close();
             Q_Peso.Open();
             ReabreItens();
+            RelePedidoSeMudou();
         };
         try {
             JanelaItem janela(this);
@@ -501,6 +512,7 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick() {
         auto depois = [this] {
             Q_Peso.Close();
             Q_Peso.Open();
+            RelePedidoSeMudou();
         };
         try {
             JanelaItem janela(this);

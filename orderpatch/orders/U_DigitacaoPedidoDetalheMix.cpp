@@ -7,6 +7,7 @@
 
 #include "framework/U_MERIX.h"
 #include "framework/Transacao.h"
+#include "orderpatch/orders/EstadoPedido.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
@@ -112,7 +113,15 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick() {
         }
     } volta{this};
     // Every row with its own product line and its own key; all rows change together or none does.
+    // Another workstation closed the order meanwhile: nothing priced, the order read again.
+    try {
+        fw::EmTransacao([&] { ConfereEstadoPedido(); });
+    } catch (const pedido::EstadoPedidoMudou&) {
+        RelePedido();
+        throw;
+    }
     fw::EmTransacao([&] {
+        ConfereEstadoPedido();
         for (itens.First(); !itens.Eof(); itens.Next()) {
             ConsultaPrecoTabela(num(m, "SEQUENCIAL_TABELA_PRECO"), num(itens, "SEQUENCIAL_PRODUTO"), num(m, "CODIGO_EMPRESA"),
                                 num(m, "CODIGO_CLIENTE"), num(m, "SEQUENCIAL_CONDICAO_PAGAMENTO"),
@@ -171,4 +180,5 @@ void TF_DigitacaoPedidoDetalhe::B_AlteraClick() {
     }
     F_DigitacaoPedidoDetalheProduto->AlteraRegistro(itens);
     ReabreItens();
+    RelePedidoSeMudou();
 }

@@ -1,7 +1,6 @@
 // The order detail window's small header rules: freight modality and charge, the default payment
 // species, the dollar index, the reserved invoice number panel, transfer orders, the default sales
 // team, derived orders, the client's purchase-order number, the category flags and panel heights.
-#include <QApplication>
 
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
@@ -191,18 +190,16 @@ void TF_DigitacaoPedidoDetalhe::Q_CategoriaAfterOpen() {
 }
 
 void TF_DigitacaoPedidoDetalhe::AjustaAlturaPaineis() {
-    auto altura = [this](std::initializer_list<QWidget*> ws) {
-        int h = 0;
-        for (QWidget* w : ws)
-            if (w->isVisibleTo(this)) h += w->sizeHint().height();
-        return h;
-    };
-    int categoria = altura({Panel4, pnlNotaDevolucao, pnlDataEntrega});
-    if (gbConsultaSefaz->isVisibleTo(this)) categoria = std::max(categoria, 170);
-    Panel_Categoria_Tabela_Condi_Esp->setMinimumHeight(categoria);
-    Panel_Abaixo_DbEdits->setMinimumHeight(altura({Panel7, Panel_Agente_Cliente, Panel_EquipeVenda, Panel_AgenteCliente,
-                                                   Panel_Secao, Panel_Categoria_Tabela_Condi_Esp}));
-    QApplication::processEvents();
+    // The header's panels stack in layouts that take the height of what they show, the hidden
+    // panels none: a height summed by hand would only leave gaps (the registry group stands in the
+    // credit column here, not beside the category). No event loop here: this runs inside the
+    // exits of the header's edits, that is while a mouse press that moved the focus is still on
+    // its way to its button, and events let through now would deliver that click's release
+    // first, so the click would be lost.
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel_Categoria_Tabela_Condi_Esp, Panel_Abaixo_DbEdits}) {
+        w->setMinimumHeight(0);
+        w->updateGeometry();
+    }
 }
 
 double TF_DigitacaoPedidoDetalhe::Truncar(double valor) {

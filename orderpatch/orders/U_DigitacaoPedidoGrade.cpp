@@ -98,6 +98,9 @@ void TF_DigitacaoPedido::criaGrade() {
         g.DetailColumns().push_back(c);
     }
     g.setDetailLevel(DS_ItemPedido, "SEQUENCIAL_PEDIDO", "SEQUENCIAL_PEDIDO");
+    g.OnExpandRows = [this](const std::vector<int>& linhas) {
+        if (MainTable.Active() && !MainTable.IsEmpty()) AbreItensPedidos(linhas);
+    };
 
     dsMainSub_ = DS_MainTable->subscribe([this](const db::DataEvent& e) {
         if (e.kind == db::DataEventKind::DataSetScroll) FocusedRecordChanged();
@@ -122,7 +125,9 @@ void TF_DigitacaoPedido::CarregaItensPedidos() {
         return;
     }
     // Key list 2 holds the listed orders: one INSERT ... SELECT over the list's own statement and
-    // binds, so the list is neither read to its end here nor written one order at a time.
+    // binds, so the list is neither read to its end here nor written one order at a time. It
+    // reads only the key and the columns the search's conditions name: the list's other columns
+    // (item totals, look-ups) are not computed again.
     U_MERIX::LimpaClausulaIn(2);
     {
         std::string lista = MainTable.SQL.Text();
@@ -139,10 +144,30 @@ void TF_DigitacaoPedido::CarregaItensPedidos() {
             }
         chaves.ExecSQL();
     }
+    AbreItensPedidos({});
+}
+
+void TF_DigitacaoPedido::AbreItensPedidos(const std::vector<int>& expandidas) {
+    // The item level shows the items of the expanded orders only, so it reads those orders' items
+    // by their key (an expand costs its order, not every listed order's items); every fetched
+    // order expanded reads the listed orders of key list 2.
+    std::string filtro = " AND IT.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2) ";
+    if (expandidas.empty() || int(expandidas.size()) < MainTable.fetchedCount()) {
+        std::string chaves;
+        int n = 0;
+        for (int r : expandidas) {
+            const db::Value k = grd_Pedido->rowValue(r, "SEQUENCIAL_PEDIDO");
+            if (k.isNull()) continue;
+            // Oracle takes at most 1,000 items in one IN list.
+            chaves += n == 0 ? "" : n % 1000 == 0 ? ") OR IT.SEQUENCIAL_PEDIDO IN (" : ", ";
+            chaves += std::to_string(int64_t(k.asFloat()));
+            ++n;
+        }
+        filtro += n == 0 ? " AND 1 = 0 " : " AND (IT.SEQUENCIAL_PEDIDO IN (" + chaves + ")) ";
+    }
     Q_ItemPedido.Close();
     Q_ItemPedido.SQL.setText(SqlItemPedido);
-    U_MERIX::SubstituiTextoSQL(Q_ItemPedido, "/*FILTRO*/",
-                               " AND IT.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2) ");
+    U_MERIX::SubstituiTextoSQL(Q_ItemPedido, "/*FILTRO*/", filtro);
     Q_ItemPedido.Open();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/db/EngineInternal.h"
 #include "platform/db/Functions.h"
 #include "platform/db/Lexer.h"
+#include "platform/db/PackedValues.h"
 #include "platform/db/Plsql.h"
 #include "platform/db/Registry.h"
 
@@ -1304,7 +1305,10 @@ bool RowCursor::next() {
             cur_.clear();
             return false;
         }
-        cur_ = std::move(rows_[pos_++]);
+        const auto* p = reinterpret_cast<const unsigned char*>(rows_.data()) + pos_;
+        cur_.resize(types_->size());
+        for (Value& v : cur_) v = packed::unpack(p);
+        pos_ = size_t(p - reinterpret_cast<const unsigned char*>(rows_.data()));
         onRow_ = true;
         return true;
     }
@@ -1340,12 +1344,25 @@ void RowCursor::valueInto(int i, Value& out) const {
 void RowCursor::bufferAll() {
     if (buffered_) return;
     int n = int(types_->size());
-    std::vector<std::vector<Value>> rows;
+    std::string rows;
+    std::vector<Value> valores;
     auto readRow = [&] {
         std::vector<Value> r;
         r.reserve(size_t(n));
         for (int i = 0; i < n; ++i) r.push_back(columnValue(st_, i, (*types_)[size_t(i)]));
         return r;
+    };
+    auto packRow = [&] {
+        size_t bytes = 0;
+        valores.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            fromSqliteInto(sqlite3_column_value(st_, i), (*types_)[size_t(i)], valores[size_t(i)]);
+            bytes += packed::packedSize(valores[size_t(i)]);
+        }
+        const size_t at = rows.size();
+        rows.resize(at + bytes);
+        auto* p = reinterpret_cast<unsigned char*>(rows.data()) + at;
+        for (const Value& v : valores) p = packed::pack(p, v);
     };
     // The current row stays current; a prefetched one becomes the first of the buffer.
     const size_t locked = entry_->tr ? entry_->tr->lockTables.size() : 0;
@@ -1357,13 +1374,14 @@ void RowCursor::bufferAll() {
     std::vector<Value> current;
     if (st_ && onRow_ && !prefetched_) current = readRow();
     if (st_ && prefetched_) {
-        rows.push_back(readRow());
+        packRow();
         lockRow();
     }
     while (st_ && !done_ && stepOnce()) {
-        rows.push_back(readRow());
+        packRow();
         lockRow();
     }
+    rows.shrink_to_fit();
     giveBack();
     done_ = true;
     prefetched_ = false;

@@ -295,8 +295,10 @@ private:
     bool onRow_ = false;
     bool stepping_ = false;
     bool buffered_ = false;
-    std::vector<std::vector<Value>> rows_;
-    size_t pos_ = 0;          // next buffered row
+    // The rows read into memory, packed one after the other (PackedValues.h): a cursor read to
+    // its end before a commit or a lock holds its rows' bytes, not a Value per column.
+    std::string rows_;
+    size_t pos_ = 0;          // where the next buffered row begins in rows_
     std::vector<Value> cur_;  // current row when buffered
     std::vector<std::pair<size_t, int64_t>> lockRows_;
 };

@@ -664,6 +664,16 @@ std::string Emitter::expr(Node* n, Scope* s) {
         case NK::Cast: {
             const std::string& t = n->typeText;
             std::string a = expr(n->kids[0], s);
+            // A typed NULL keeps SQLite's own CAST, which gives the column the type's affinity: the
+            // arms of a UNION ALL whose columns agree in affinity are flattened into the query
+            // that reads them, so its unused columns are never computed.
+            if (n->kids[0]->kind == NK::Null) {
+                if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos)
+                    return "CAST(NULL AS TEXT)";
+                if (t.rfind("NUMBER", 0) == 0 || t.rfind("INT", 0) == 0 || t.rfind("FLOAT", 0) == 0 ||
+                    t.rfind("DEC", 0) == 0 || t.rfind("NUMERIC", 0) == 0)
+                    return "CAST(NULL AS NUMERIC)";
+            }
             if (t.rfind("DATE", 0) == 0 || t.rfind("TIMESTAMP", 0) == 0)
                 return isDateExpr(n->kids[0], s) ? a : "to_date(" + a + ")";
             if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos)

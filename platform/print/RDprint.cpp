@@ -195,6 +195,11 @@ std::string Page::line(int row) const {
     return out;
 }
 
+void Page::release() {
+    std::vector<std::vector<Cell>>().swap(grid_);
+    released_ = true;
+}
+
 bool Job::empty() const {
     for (const Page& p : pages)
         if (!p.blank()) return false;
@@ -284,6 +289,7 @@ void TRDprint::Abrir() {
     printed_ = false;
     outputFailed_ = false;
     sent_ = 0;
+    released_ = 0;
     ultimo_ = Envio{};
     escp_ = EscpState{};
     pdfPending_.clear();
@@ -409,6 +415,12 @@ void TRDprint::EnviaAte(int paginas) {
         ultimo_.ate = last;
     }
     sent_ = last;
+    // Pages out on a file or a queue are not needed again, but for the last part, which may be
+    // taken back and sent again.
+    const bool saida = Destino.kind == Destination::Kind::Text || Destino.kind == Destination::Kind::Escp ||
+                       Destino.kind == Destination::Kind::EscpQueue;
+    if (saida)
+        for (; released_ < ultimo_.de; ++released_) job_.pages[std::size_t(released_)].release();
 }
 
 std::string TRDprint::RetiraUltimoEnvio() {

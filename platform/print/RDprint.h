@@ -150,9 +150,14 @@ public:
     // Printable characters put() could not place (outside the form's rows, left of column 1 or
     // past the carriage): a layout whose set-up holds every cell drops none.
     int dropped() const { return dropped_; }
+    // Frees the cells of a page that went out to a file or a queue and can no longer be taken
+    // back: the page keeps its set-up and counts as written, and reads as blank from then on.
+    void release();
+    bool released() const { return released_; }
 
 private:
     std::vector<std::vector<Cell>> grid_;
+    bool released_ = false;
     std::size_t written_ = 0;
     int extent120_ = 0;
     int dropped_ = 0;
@@ -246,7 +251,10 @@ public:
 
     bool Aberto() const { return open_; }
     int PaginaAtual() const { return open_ ? int(job_.pages.size()) : 0; }
-    // The open job, or the last closed one.
+    // The open job, or the last closed one. A job printed to a file or a queue keeps only the
+    // cells of the pages not sent yet and of its last part sent (which RetiraUltimoEnvio may take
+    // back and send again); the pages before it are released (Page::released), so a job of any
+    // length holds a few pages.
     const Job& LastJob() const { return job_; }
 
     // Sends pages to an output destination (Text, Escp, EscpQueue, Pdf); Memory and Preview do nothing.
@@ -282,6 +290,7 @@ private:
     bool printed_ = false;
     bool outputFailed_ = false;
     int sent_ = 0;
+    int released_ = 0;  // pages [0, released_) of the job were released
     std::string erroConfiguracao_;  // a printer setting that could not be read
     EscpState escp_;                // where the job's ESC/P bytes so far left the printer
     std::vector<Page> pdfPending_;  // PDF pages sent but not yet written (a PDF is written whole)

@@ -109,8 +109,9 @@ void TDBMemo::showField(db::Field* f, bool) {
 
 void TDBMemo::keepWithinSize() {
     // What was typed or pasted past the column's size goes, where it was put.
-    if (maxLength_ <= 0 || trimming_) return;
-    const int extra = toPlainText().size() - maxLength_;
+    const int limite = MaxLength > 0 && (maxLength_ <= 0 || MaxLength < maxLength_) ? MaxLength : maxLength_;
+    if (limite <= 0 || trimming_) return;
+    const int extra = toPlainText().size() - limite;
     if (extra <= 0) return;
     trimming_ = true;
     QTextCursor c = textCursor();
@@ -307,7 +308,14 @@ void TDBRadioGroup::reload() {
 void TDBRadioGroup::itemIndexChanged() {
     if (loading_) return;
     if (!link_.field()) return TRadioGroup::itemIndexChanged();
+    // Putting the row into editing shows its stored value again: the choice is taken first.
+    const int escolhido = ItemIndex();
     if (!mayWrite(link_, ReadOnly)) return reload();
+    if (ItemIndex() != escolhido) {
+        loading_ = true;
+        setItemIndex(escolhido);
+        loading_ = false;
+    }
     db::Field* f = link_.field();
     if (!dispatch([&] { f->setText(Value()); }, this)) return reload();
     TRadioGroup::itemIndexChanged();

@@ -124,6 +124,8 @@ class TDBMemo : public TDBTextControl<TMemo> {
     Q_OBJECT
 public:
     explicit TDBMemo(QWidget* parent = nullptr);
+    // At most this many characters typed or pasted (0: the field's size only).
+    int MaxLength = 0;
 
 protected:
     void showField(db::Field* f, bool editingText) override;

@@ -142,9 +142,10 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
     if (!f) return {};
     try {
         const TColumn& col = grid_->column(index.column());
-        if (col.Link && role == Qt::FontRole) {
+        if (role == Qt::FontRole && (col.Link || grid_->OnRowFont)) {
             QFont fo = grid_->font();
-            fo.setUnderline(true);
+            if (col.Link) fo.setUnderline(true);
+            if (grid_->OnRowFont) grid_->OnRowFont(row, fo);
             return fo;
         }
         if (col.CheckBox) {
@@ -487,6 +488,12 @@ void DBGrid::expandRow(int row, bool expand) {
                                [](const auto& e, int r) { return e.first < r; });
     const bool is = it != expanded_.end() && it->first == row;
     if (is == expand) return;
+    if (expand && OnExpandRows) {
+        std::vector<int> rows;
+        for (const auto& e : expanded_) rows.push_back(e.first);
+        rows.insert(rows.begin() + (it - expanded_.begin()), row);
+        OnExpandRows(rows);  // may re-read the detail rows of the rows already expanded
+    }
     model_->beginReset();
     if (expand) expanded_.insert(it, {row, detailRowsOf(row)});
     else expanded_.erase(it);
@@ -505,6 +512,11 @@ void DBGrid::expandAll(bool expand) {
     if (expand && ds && ds->Active()) {
         ds->fetchAll();
         model_->resync(false);
+    }
+    if (expand && OnExpandRows) {
+        std::vector<int> rows(size_t(model_->datasetRows()));
+        for (size_t r = 0; r < rows.size(); ++r) rows[r] = int(r);
+        OnExpandRows(rows);
     }
     model_->beginReset();
     expanded_.clear();

@@ -14,6 +14,7 @@
 // records are found by the values of KeyFieldNames.
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QStringList>
 #include <QTableView>
@@ -156,6 +157,8 @@ public:
     std::function<void()> OnDblClick;
     // Colours of a row; leave them unchanged for the default.
     std::function<void(int row, QColor& background, QColor& text)> OnRowColor;
+    // The font of a row (italics, bold); leave it unchanged for the grid's own.
+    std::function<void(int row, QFont& font)> OnRowFont;
     // A click on a check box column; without it the grid writes the value and posts the row.
     std::function<void(int row, const TColumn& column, bool checked)> OnCheckClick;
 
@@ -166,6 +169,10 @@ public:
     // The detail level: rows of `ds` whose `detailKey` equals the master row's `masterKey`.
     void setDetailLevel(db::DataSource* ds, const std::string& masterKey, const std::string& detailKey);
     std::vector<TColumn>& DetailColumns() { return detailColumns_; }
+    // Before expanded rows read their detail rows: every dataset row that will be expanded (0-based,
+    // ascending, the new one included). A detail dataset that holds only the expanded masters'
+    // rows opens for them here.
+    std::function<void(const std::vector<int>& rows)> OnExpandRows;
     void expandRow(int row, bool expand = true);  // row: 0-based row of the dataset
     void expandAll(bool expand);
     bool rowExpanded(int row) const;

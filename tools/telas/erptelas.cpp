@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "host/Host.h"
+#include "host/erphost/MainWindow.h"
 #include "platform/settings/Settings.h"
 
 namespace {
@@ -53,15 +54,47 @@ const Passo kPassos[] = {
     // Entity registration: the list opens the detail for a new entity and for the current one.
     {"TF_Entidade2", "click", "B_Novo", "", "Novo"},
     {"TF_Entidade2", "click", "B_Altera", "", "Altera"},
+    // The entity's client window, through the kind radio and "&Detalhe".
+    {"TF_Entidade2_Detalhe", "click", "rbCliente", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", ""},
+    {"TF_Entidade2_Cliente", "click", "SpeedButton2", "", "Novo"},
     // Sales orders: an order found by its number opens at Enter; its detail opens the item window.
     {"TF_DigitacaoPedido", "index", "ComboCampo", "0", ""},
     {"TF_DigitacaoPedido", "index", "ComboOperador", "3", ""},
     {"TF_DigitacaoPedido", "text", "Word_Search", "51001", ""},
     {"TF_DigitacaoPedido", "enter", "Word_Search", "", ""},
     {"TF_DigitacaoPedidoDetalhe", "click", "B_Adiciona", "", "Novo"},
-    // Supplier, carrier, client, agent and employee windows add their rows here.
+    // The entity's carrier kind opens the carrier window.
+    {"TF_Entidade2_Detalhe", "click", "rbTransportadora", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Transportadora"},
+    // ... and its supplier kind the supplier window.
+    {"TF_Entidade2_Detalhe", "click", "rbFornecedor", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Fornecedor"},
+    // ... and its employee kind the employee window.
+    {"TF_Entidade2_Detalhe", "click", "rbFuncionario", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Funcionario"},
+    // ... and its agent kind the agent window.
     {"TF_Entidade2_Detalhe", "click", "rbRepresentante", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Agente"},
+    // The host's stand-alone certificate: its item dialog.
+    {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},
+};
+
+// The host's own print windows, each opened from a menu entry of the main window in the company of
+// its demo documents.
+struct JanelaHost {
+    const char* library;
+    const char* exportName;
+    int empresa;
+    const char* estado;  // the picture's state ("" none)
+};
+const JanelaHost kJanelasHost[] = {
+    {"ledgerpatch", "ex_impressao_nota_saida_murlane", 1, ""},
+    {"ledgerpatch", "ex_impressao_duplicata_dulvero", 80, "Duplicatas"},
+    {"ledgerpatch", "ex_imprime_boletos_nota_saida_bradesco", 80, "Boletos"},
+    {"orderpatch", "ex_impressao_certificado_sanitario_zoltre", 50, ""},
+    {"orderpatch", "ex_impressao_certificado_sanitario_avulso_crovane", 648, ""},
+    {"ledgerpatch", "ex_impressao_certificado_sanitario_quenvar", 645, ""},
 };
 
 QString className(const QWidget* w) {
@@ -88,6 +121,8 @@ public:
     int fotos = 0;
     int avisos = 0;
     bool viuJanela = false;
+    // The state the next window's picture is named with.
+    void estado(const std::string& e) { proximoEstado_ = e; }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
@@ -273,6 +308,27 @@ int main(int argc, char** argv) {
                     ++falhas;
                 }
             }
+        {
+            host::MainWindow principal(h);
+            for (const JanelaHost& j : kJanelasHost) {
+                std::cout << "erptelas: host " << j.library << " " << j.exportName << "\n";
+                fotografo.viuJanela = false;
+                try {
+                    if (j.empresa != h.company()) principal.TrocaEmpresa(j.empresa);
+                    for (const auto& [e, acao] : principal.Entradas())
+                        if (e.library == j.library && e.exportName == j.exportName) {
+                            fotografo.estado(j.estado);
+                            acao->trigger();
+                        }
+                } catch (const std::exception& x) {
+                    std::cerr << "erptelas: host " << j.exportName << ": " << x.what() << "\n";
+                }
+                if (!fotografo.viuJanela) {
+                    std::cerr << "erptelas: host " << j.exportName << " showed no window\n";
+                    ++falhas;
+                }
+            }
+        }
         app.removeEventFilter(&fotografo);
         std::cout << "erptelas: " << fotografo.fotos << " pictures in " << pasta << ", " << fotografo.avisos << " warnings\n";
         h.unloadAll();

@@ -9,7 +9,9 @@ trap 'rm -rf "$DIR"' EXIT
 ERP_SETTINGS=$DIR/erp.ini ERP_PASSWORD=ana2024demo "$BIN/erptelas" "$DIR/erp.db" --user ANA --out "$DIR/telas"
 status=0
 for f in TF_Entidade2 TF_Entidade2_Detalhe-Novo TF_Entidade2_Detalhe-Altera TF_DigitacaoPedido \
-         TF_DigitacaoPedidoDetalhe TF_DigitacaoPedidoDetalheProduto-Novo TF_ConsultaEstoqueVendas; do
+         TF_DigitacaoPedidoDetalhe TF_DigitacaoPedidoDetalheProduto-Novo TF_ConsultaEstoqueVendas \
+         TF_CertificadoInspecao TF_CertificadoInspecaoAvulsa TF_Rel_Nota_Avulsa_Certificado_Inspecao \
+         PrintDialog PrintDialog-Duplicatas PrintDialog-Boletos; do
   if [ ! -s "$DIR/telas/$f.png" ]; then
     echo "erptelas_smoke: $f.png is missing or empty"
     status=1

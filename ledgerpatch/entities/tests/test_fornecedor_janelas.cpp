@@ -256,7 +256,7 @@ TEST_F(JanelasFornecedor, WarehousePostalCodeAndUnitFollowTheTables) {
     conn->exec("INSERT INTO MERIX_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('95900-970', 'RUA BENTO ROSA', 1)");
     db::Query armazens("Data_Base");
     armazens.SQL.Add(
-        "SELECT A.*, F.RAZAO_SOCIAL FROM MERIX_MAT.ARMAZEM_FORNECEDOR A, MERIX_MAT.FORNECEDOR F "
+        "SELECT A.*, F.RAZAO_SOCIAL FROM MERIX_MAT.ARMAZEM A, MERIX_MAT.FORNECEDOR F "
         "WHERE F.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR");
     armazens.CachedUpdates = true;
     armazens.RequestLive = true;

@@ -4,6 +4,7 @@
 // show's modes, and due dates past weekends and holidays.
 #include <QApplication>
 
+#include "framework/U_MERIX.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/tests/ListaPedidosTest.h"
@@ -487,4 +488,154 @@ TEST_F(DetalhePedidoTest, LeavingAReinvoicingOrderWithAZeroPriceDeletesItOnlyWhe
     EXPECT_EQ(resta(), 4);
     EXPECT_TRUE(fecha(ui::mrYes));
     EXPECT_EQ(resta(), 0);
+}
+
+// The credit panel of the order's client: balances in red without credit left, navy with; the
+// request button only for a user with a permission row of a company that controls the analysis;
+// an outside analyst's client shows its logo and none of our credit buttons.
+TEST_F(DetalhePedidoTest, CreditPanelFollowsTheClientsBalanceAndAnalysis) {
+    owner->exec("INSERT INTO MERIX_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO) VALUES (2, 'ANALISTA')");
+    // The request button follows the connected company's settings.
+    const std::string empresa = std::to_string(int64_t(U_MERIX::EmpresaAtual()));
+    owner->exec("UPDATE MERIX_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = 1 WHERE CODIGO_EMPRESA = " + empresa);
+    struct Caso {
+        const char* nome;
+        double limite;
+        const char* forma;       // FORMA_ANALISE_CREDITO
+        int permissao;           // the user's SOLICITAR_CREDITO; -1 = no row
+        QColor saldo;
+        bool logo, solicitaVisivel, solicitaHabilitado;
+    };
+    const QColor vermelho(Qt::red), marinho(0, 0, 128);
+    const Caso casos[] = {
+        {"no credit left, no permission row", 0, "1", -1, vermelho, false, false, false},
+        {"credit, permission to ask", 1000000, "1", 1, marinho, false, true, true},
+        {"credit, a row without the right", 1000000, "1", 0, marinho, false, true, false},
+        {"outside analyst", 1000000, "2", 1, marinho, true, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        owner->exec("UPDATE MERIX_FIN.CLIENTE SET LIMITE_CREDITO = " + std::to_string(c.limite) +
+                    ", FORMA_ANALISE_CREDITO = '" + c.forma + "' WHERE CODIGO_CLIENTE = 501");
+        owner->exec("DELETE FROM MERIX_VEN.PERMISSAO_ANALISE_CREDITO WHERE USUARIO = 'ANA'");
+        if (c.permissao >= 0)
+            owner->exec("INSERT INTO MERIX_VEN.PERMISSAO_ANALISE_CREDITO (USUARIO, CODIGO_EMPRESA, SOLICITAR_CREDITO)"
+                        " VALUES ('ANA', " + empresa + ", " + std::to_string(c.permissao) + ")");
+        abre(false, 51001);
+        EXPECT_EQ(d->dbSaldoC->palette().color(QPalette::WindowText), c.saldo);
+        EXPECT_EQ(d->dbSaldoR->palette().color(QPalette::WindowText), c.saldo);
+        EXPECT_EQ(d->pnlLogoAnaliseCredito->isVisibleTo(d), c.logo);
+        EXPECT_EQ(d->Q_LogoAnaliseCredito.Active() && !d->Q_LogoAnaliseCredito.IsEmpty(), c.logo);
+        EXPECT_EQ(d->B_SolicitaCredito->isVisibleTo(d), c.solicitaVisivel);
+        if (c.solicitaVisivel) {
+            EXPECT_EQ(d->B_SolicitaCredito->isEnabled(), c.solicitaHabilitado);
+        }
+        // Credit not replicated from a head office: nothing to re-synchronise.
+        EXPECT_FALSE(d->btnAtualizaLimiteCredito->isVisibleTo(d));
+        EXPECT_FALSE(d->dbObsAtualizacaoLimiteCredito->isVisibleTo(d));
+        // The panel's grid reads as designed, its limit column under Label20's caption.
+        QStringList titulos;
+        for (int k = 0; k < d->gridCredito->columnCount(); ++k) titulos << d->gridCredito->column(k).Title;
+        EXPECT_TRUE(titulos.contains(d->Label20->text())) << titulos.join(", ").toStdString();
+        EXPECT_TRUE(titulos.contains(QStringLiteral("Disponível")));
+        m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
+}
+
+// The re-synchronisation asks first; without a client it says so; a second confirmation refused
+// keeps the mark that the client was refreshed, so its history is not refreshed again.
+TEST_F(DetalhePedidoTest, CreditResyncConfirmations) {
+    struct Caso {
+        const char* nome;
+        bool semCliente;
+        bool jaAtualizou;
+        std::vector<int> respostas;
+        const char* ultima;  // the last box's text
+        bool marca;          // vExecutouAtualizacaoLimiteCredCliente afterwards
+    };
+    const char* pergunta = "Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?";
+    const char* novamente =
+        "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?";
+    const Caso casos[] = {
+        {"declined", false, true, {ui::IDNO}, pergunta, true},
+        {"no client", true, false, {ui::IDYES}, "É necessário informar o cliente para poder atualizar a Situação !!", false},
+        {"again declined", false, true, {ui::IDYES, ui::IDNO}, novamente, true},
+        {"again confirmed", false, true, {ui::IDYES, ui::IDYES}, novamente, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        abre(false, 51001);
+        if (c.semCliente) m().FieldByName("CODIGO_CLIENTE").Clear();
+        d->vExecutouAtualizacaoLimiteCredCliente = c.jaAtualizou;
+        ui::Messages::clearLog();
+        for (int r : c.respostas) ui::Messages::answer(r);
+        ui::dispatch([this] { d->btnAtualizaLimiteCreditoClick(); });
+        ASSERT_FALSE(ui::Messages::log().empty());
+        EXPECT_EQ(ui::Messages::log().back().text, c.ultima);
+        EXPECT_EQ(ui::Messages::log().front().caption, ".:: Atenção ::.");
+        EXPECT_EQ(d->vExecutouAtualizacaoLimiteCredCliente, c.marca);
+        EXPECT_EQ(ui::Messages::pendingAnswers(), 0u);
+        m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
+}
+
+// A tab change: the observation memos close once the order is invoiced; the commission tab reads
+// the order's movements, credits in and the rest out in its footer.
+TEST_F(DetalhePedidoTest, TabChangeMemosAndCommissions) {
+    owner->exec("INSERT INTO MERIX_FIN.ESPECIE_COMISSAO (ID_ESPECIE_COMISSAO, NOME) VALUES (1, 'VENDA')");
+    owner->exec("INSERT INTO MERIX_FIN.CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, SEQUENCIAL_PEDIDO, ID_ESPECIE_COMISSAO,"
+                " OPERACAO, VALOR_BASE, ALIQUOTA_COMISSAO, VALOR_COMISSAO) VALUES (1, 51001, 1, 'C', 1000, 3, 30)");
+    owner->exec("INSERT INTO MERIX_FIN.CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, SEQUENCIAL_PEDIDO, ID_ESPECIE_COMISSAO,"
+                " OPERACAO, VALOR_BASE, ALIQUOTA_COMISSAO, VALOR_COMISSAO) VALUES (2, 51001, 1, 'D', 200, 3, 6)");
+    abre(false, 51001);
+    d->PageControl1->setActivePage(d->tabComissao);
+    ASSERT_TRUE(d->Q_ItemComissao.Active());
+    EXPECT_EQ(d->Q_ItemComissao.RecordCount(), 2);
+    int valor = -1;
+    for (int k = 0; k < d->gridComissao->columnCount(); ++k)
+        if (d->gridComissao->column(k).FieldName == "VALOR_COMISSAO") valor = k;
+    ASSERT_GE(valor, 0);
+    EXPECT_EQ(d->gridComissao->column(valor).Title, QStringLiteral("Valor Comissão"));
+    EXPECT_EQ(d->gridComissao->footerText(valor), QStringLiteral("24,00"));
+    EXPECT_TRUE(d->DBMemo5->isEnabled());
+    EXPECT_TRUE(d->DBMemo2->isEnabled());
+    // Invoiced: the memos close on the next tab shown, whichever it is.
+    m().FieldByName("DATA_FATURAMENTO").AsDateTime(db::DateTime{db::nowDays()});
+    d->PageControl1->setActivePage(d->Tab_Produto);
+    EXPECT_FALSE(d->DBMemo5->isEnabled());
+    EXPECT_FALSE(d->DBMemo2->isEnabled());
+}
+
+// Leaving the delivery date: a new order whose header is settled opens its first item; an
+// existing order, or a new one without the date, does not.
+TEST_F(DetalhePedidoTest, DeliveryDateExitOpensTheFirstItemOfASettledNewOrder) {
+    struct Caso {
+        const char* nome;
+        bool novo;
+        bool data;
+        int itens;
+    };
+    const Caso casos[] = {{"new, settled", true, true, 1}, {"new, no date", true, false, 0}, {"existing", false, true, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        itensAbertos = 0;
+        abre(c.novo, 51001);
+        d->Agente_OK = d->Cliente_OK = d->Categoria_OK = d->TabelaPreco_OK = d->CondicaoPagamento_OK =
+            d->EspeciePagamento_OK = d->NotaDevolucao_Ok = d->QuantidadePrevista_OK = true;
+        if (c.data) {
+            m().FieldByName("DATA_ENTREGA").AsDateTime(db::DateTime{db::nowDays() + 3});
+        } else {
+            m().FieldByName("DATA_ENTREGA").Clear();
+        }
+        ui::dispatch([this] { d->VuzuzeDBDateTimeEdit1Exit(); });
+        EXPECT_EQ(d->DataEntrega_OK, c.data);
+        EXPECT_EQ(itensAbertos, c.itens);
+        m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
 }

@@ -119,6 +119,30 @@ TEST_F(DigitacaoPedidoTest, ShowsNothingUntilSearchedThenTodaysOrdersOfEveryStat
     EXPECT_EQ(lista->grd_Pedido->detailRowsOf(0).size(), 2u);
 }
 
+// The item level reads the items of the expanded orders only: each expand adds its order's
+// items and keeps those of the orders already expanded; every order expanded shows each its own.
+TEST_F(DigitacaoPedidoTest, TheItemLevelReadsOnlyTheExpandedOrdersItems) {
+    lista->ComboEmpresa->setKeyValue(db::Value(int64_t(2)));
+    ui::DBGrid& g = *lista->grd_Pedido;
+    auto itens = [&](int row) {
+        return size_t(scalar("SELECT COUNT(*) FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = " +
+                             std::to_string(int64_t(g.rowValue(row, "SEQUENCIAL_PEDIDO").asFloat())))
+                          .asInt());
+    };
+    ASSERT_GE(lista->MainTable.RecordCount(), 3);
+    EXPECT_EQ(lista->Q_ItemPedido.RecordCount(), 0) << "nothing expanded, nothing read";
+    g.expandRow(0);
+    ASSERT_GT(itens(0), 0u);
+    EXPECT_EQ(g.detailRowsOf(0).size(), itens(0));
+    EXPECT_EQ(size_t(lista->Q_ItemPedido.RecordCount()), itens(0));
+    g.expandRow(2);
+    EXPECT_EQ(g.detailRowsOf(0).size(), itens(0));
+    EXPECT_EQ(g.detailRowsOf(2).size(), itens(2));
+    EXPECT_EQ(size_t(lista->Q_ItemPedido.RecordCount()), itens(0) + itens(2));
+    g.expandAll(true);
+    for (int r = 0; r < lista->MainTable.RecordCount(); ++r) EXPECT_EQ(g.detailRowsOf(r).size(), itens(r)) << r;
+}
+
 TEST_F(DigitacaoPedidoTest, SearchByNumberIgnoresPeriodAndStatesAndTextsReachNoSql) {
     lista->cbIncompletos->setChecked(false);
     lista->ComboPeriodo->setItemIndex(pOntem);

@@ -3,7 +3,15 @@
 // orders of a distributed order, and the close offered by Save.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
 #include <functional>
+#include <vector>
+
+#include "framework/tests/ModalHelpers.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
 
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
@@ -249,4 +257,39 @@ TEST_F(FechamentoPedidoTest, DemoOrdersCloseAndReopen) {
     EXPECT_EQ(erro.rfind("Erro ao comunicar com a Cielo \r", 0), 0u) << erro;
     EXPECT_EQ(fechado(61503), 0);
     EXPECT_TRUE(scalar("SELECT ID_LINK FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 61503").isNull());
+}
+
+// A click after the reopen, with the focus in "Categoria": the press moves the focus out of the
+// category, whose exit runs before the press reaches the button. Both events are queued at once, as
+// a quick click of a real mouse leaves them, so whatever the exit lets run meanwhile sees the
+// release too: the first click must still open the item window.
+TEST_F(FechamentoPedidoTest, TheFirstClickOnAddAfterReopenOpensTheItemWindow) {
+    owner->exec("UPDATE MERIX_RH.FUNCIONARIO SET PERMITE_REABRIR_PEDIDO = 1 WHERE USERNAME = 'ANA'");
+    abre(51003);
+    d->show();
+    d->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(executa([this] { d->B_FecharPedidoClick(); }), "");
+    ASSERT_TRUE(d->B_Adiciona->isEnabled());
+    d->DBEdit3->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), d->DBEdit3);
+    bool abriu = false;
+    modal::Watch passo([&](QWidget*) {
+        abriu = F_DigitacaoPedidoDetalheProduto != nullptr;
+        db::Query& itens = d->Q_Item_Pedido;
+        if (itens.State() != db::dsBrowse) itens.Cancel();
+        itens.CancelUpdates();
+        if (F_DigitacaoPedidoDetalheProduto) F_DigitacaoPedidoDetalheProduto->Close();
+    });
+    QWindow* janela = d->window()->windowHandle();
+    ASSERT_NE(janela, nullptr);
+    const QPointF onde = d->B_Adiciona->mapTo(d->window(), d->B_Adiciona->rect().center());
+    const QPointF tela = d->window()->mapToGlobal(onde.toPoint());
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(janela, new QMouseEvent(tipo, onde, onde, tela, Qt::LeftButton,
+                                                            tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                            Qt::NoModifier));
+    QApplication::processEvents();
+    EXPECT_TRUE(abriu);
 }

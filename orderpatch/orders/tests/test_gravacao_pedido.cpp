@@ -17,6 +17,9 @@
 #include "platform/net/tests/LocalServer.h"
 #include "platform/ui/Dispatch.h"
 
+// A refusal that names no control leaves the focus where the clerk was.
+constexpr const char* kFicaOnde = "";
+
 class GravacaoPedidoTest : public ListaPedidosTest {
 protected:
     void SetUp() override {
@@ -196,12 +199,14 @@ TEST_F(GravacaoPedidoTest, EachRuleRefusesWithItsMessageAndTheRowStaysAsTyped) {
 }
 
 // The rules run in their list's order: where two rules refuse the same order, the earlier one's
-// message is the one shown. Each rule is made to fail alone first (so that a pair really holds two
+// message is the one shown and its focus is where the clerk is taken, in the detail window the
+// clerk types in. Each rule is made to fail alone first (so that a pair really holds two
 // refusals), then the pairs, which follow the list through each of its parts.
 TEST_F(GravacaoPedidoTest, TheEarlierOfTwoFailingRulesRefuses) {
     struct Falha {
         std::function<void(db::Query&, db::Connection&)> muda;
         std::string mensagem;
+        const char* foco = kFicaOnde;  // the control the refusal moves the focus to
     };
     auto campo = [](const char* c, db::Value v) {
         return [c, v](db::Query& m, db::Connection&) { m.FieldByName(c).AsVariant(v); };
@@ -215,7 +220,8 @@ TEST_F(GravacaoPedidoTest, TheEarlierOfTwoFailingRulesRefuses) {
     const std::string ontem = QDate::currentDate().addDays(-1).toString("dd/MM/yyyy").toStdString();
     // How each rule of the save is made to refuse, keyed by the rule's name in the list.
     const std::map<std::string, Falha> falhas = {
-        {"categoria ativa", {campo("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(3.0)), "Atenção! Esta categoria está desativada!"}},
+        {"categoria ativa",
+         {campo("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(3.0)), "Atenção! Esta categoria está desativada!", "DBEdit3"}},
         {"endereço do cliente",
          {sql({"UPDATE MERIX_VEN.ENTIDADE SET CEP = NULL WHERE ID_ENTIDADE = 1503"}),
           "Verifique o cadastro de entidade!\rCEP da entidade do cliente não informado!"}},
@@ -266,7 +272,7 @@ TEST_F(GravacaoPedidoTest, TheEarlierOfTwoFailingRulesRefuses) {
               o.exec("UPDATE MERIX_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 3 WHERE CODIGO_EMPRESA = 2");
               lista->AbreParametros(2);
           },
-          "É necessário informar a data de entrega!"}},
+          "É necessário informar a data de entrega!", "VuzuzeDBDateTimeEdit1"}},
         {"cliente ativo",
          {sql({"UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1503"}),
           "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "}},
@@ -301,11 +307,31 @@ TEST_F(GravacaoPedidoTest, TheEarlierOfTwoFailingRulesRefuses) {
         {"cliente ativo", "agente ativo"},
         {"agente ativo", "frete cobrado do cliente"},
     };
-    auto recusa = [&](std::initializer_list<const Falha*> fs) {
+    // The detail window the clerk types in, shown, the focus in a field no rule names.
+    auto* d = new TF_DigitacaoPedidoDetalhe(lista);
+    F_DigitacaoPedidoDetalhe = d;
+    d->MainTable = &lista->MainTable;
+    d->show();
+    d->activateWindow();
+    QApplication::processEvents();
+    struct Libera {
+        TF_DigitacaoPedidoDetalhe* d;
+        ~Libera() {
+            F_DigitacaoPedidoDetalhe = nullptr;
+            d->Free();
+        }
+    } libera{d};
+    auto recusa = [&](std::initializer_list<const Falha*> fs, const char* foco) {
         ana->exec("SAVEPOINT caso");
         novoPedido();
+        d->DBEdit16->setEnabled(true);
+        d->DBEdit16->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
         for (const Falha* f : fs) f->muda(lista->MainTable, *ana);
         const std::string mensagem = posta();
+        QWidget* agora = QApplication::focusWidget();
+        EXPECT_EQ(agora ? agora->objectName().toStdString() : std::string("(none)"),
+                  std::string(foco == kFicaOnde ? "DBEdit16" : foco));
         EXPECT_EQ(lista->MainTable.State(), db::dsInsert);
         EXPECT_FALSE(lista->MainTable.UpdatesPending());
         lista->MainTable.Cancel();
@@ -316,12 +342,12 @@ TEST_F(GravacaoPedidoTest, TheEarlierOfTwoFailingRulesRefuses) {
     };
     for (const auto& [regra, f] : falhas) {
         SCOPED_TRACE(regra);
-        EXPECT_EQ(recusa({&f}), f.mensagem);
+        EXPECT_EQ(recusa({&f}, f.foco), f.mensagem);
     }
     for (const auto& [antes, depois] : pares) {
         SCOPED_TRACE(std::string(antes) + " / " + depois);
         const Falha& a = falhas.at(antes);
-        EXPECT_EQ(recusa({&falhas.at(depois), &a}), a.mensagem);
+        EXPECT_EQ(recusa({&falhas.at(depois), &a}, a.foco), a.mensagem);
     }
 }
 

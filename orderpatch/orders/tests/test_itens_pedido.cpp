@@ -5,6 +5,7 @@
 // reservations from two workstations, the FIFO campaign offer and the item added through the
 // item window.
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <functional>
@@ -297,12 +298,14 @@ TEST_F(ItensPedidoTest, TotalChangesOnlyWhenEveryRulePassed) {
 }
 
 // The item save's rules run in their order: where two rules refuse the same item, the earlier
-// one's message is the one shown. Each rule is made to fail alone first, then the pairs, which
-// follow the save from the item limit to the auxiliary quantity.
+// one's message is the one shown and, in the shown item window, the field it names takes the
+// focus. Each rule is made to fail alone first, then the pairs, which follow the save from the
+// item limit to the auxiliary quantity.
 TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
     struct Falha {
         std::function<void(db::Query&, db::Connection&)> muda;
         std::string mensagem;
+        const char* foco = "Codigo_Produto";  // where the item window takes the clerk ("" = stays)
     };
     auto sql = [](const char* s) { return [s](db::Query&, db::Connection& o) { o.exec(s); }; };
     auto campo = [](const char* c, db::Value v) {
@@ -327,16 +330,16 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
               i.FieldByName("VALOR_UNITARIO").AsFloat(40);
               i.FieldByName("VALOR_TOTAL").AsFloat(80);
           },
-          minimo(55)}},
+          minimo(55), "DBEdit3"}},
         {"crédito",
          {sql("UPDATE MERIX_FIN.CLIENTE SET LIMITE_CREDITO = 1, BLOQUEIO_LIMITE = 1 WHERE CODIGO_CLIENTE = 501"),
-          "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"}},
+          "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !", ""}},
         {"unidade de faturamento",
          {campo("UNIDADE_MEDIDA_FATURAMENTO", db::Value(std::string("ZZ"))),
           "Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "
           "cadastro de produto."}},
         {"pedido faturado", {sql("UPDATE MERIX_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 51001"),
-                             "Alteração não permitida! O Pedido já foi faturado!"}},
+                             "Alteração não permitida! O Pedido já foi faturado!", ""}},
         {"itens por nota",
          {[this](db::Query&, db::Connection&) {
               d->v_codigo_pais_empresa = 5860;
@@ -344,14 +347,20 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
           },
           "Este pedido excedeu o total de 1 itens! Por favor, gere um novo pedido! "}},
         {"dados de compra do cliente",
-         {sql("UPDATE MERIX_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1 WHERE CODIGO_CLIENTE = 501"),
-          "ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"}},
+         {[](db::Query&, db::Connection& o) {
+              o.exec("UPDATE MERIX_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1 WHERE CODIGO_CLIENTE = 501");
+              // The item window shows the client's purchase fields to such a client.
+              F_DigitacaoPedidoDetalheProduto->pnlProdutoCliente->setVisible(true);
+          },
+          "ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!", "edtItemPedidoCliente"}},
         {"quantidade auxiliar",
          {[this](db::Query& i, db::Connection&) {
               d->vExigeInfQtdeAuxiliar = 1;
               i.FieldByName("MODO_EMBARQUE").AsString("B");
+              // Shipped by box, such an item shows its auxiliary quantity.
+              F_DigitacaoPedidoDetalheProduto->pnlItemPedidoQtdeAuxiliar->setVisible(true);
           },
-          "ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!"}},
+          "ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!", "DBEdit10"}},
     };
     const std::pair<const char*, const char*> pares[] = {
         {"limite de itens", "quantidade"},
@@ -367,7 +376,18 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
         {"dados de compra do cliente", "quantidade auxiliar"},
     };
     const double total = m().FieldByName("Valor_Total").AsFloat();
-    auto recusa = [&](std::initializer_list<const Falha*> fs) {
+    // The item window the clerk keys in, shown as it is for a new item.
+    F_DigitacaoPedidoDetalheProduto = new TF_DigitacaoPedidoDetalheProduto(d);
+    TF_DigitacaoPedidoDetalheProduto* janela = F_DigitacaoPedidoDetalheProduto;
+    janela->show();
+    janela->activateWindow();
+    // Where the clerk's focus is before the save: a field that no rule names and that runs no
+    // exit of its own.
+    auto* sonda = new QLineEdit(janela);
+    sonda->setObjectName("sonda");
+    sonda->show();
+    QApplication::processEvents();
+    auto recusa = [&](std::initializer_list<const Falha*> fs, const char* foco) {
         ana->exec("SAVEPOINT caso");
         const int limite = d->limite_itens_pedido, auxiliar = d->vExigeInfQtdeAuxiliar;
         const double pais = d->v_codigo_pais_empresa, itensNota = d->v_total_itens_nota;
@@ -383,12 +403,19 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
             itens().FieldByName("VALOR_TOTAL").AsFloat(120);
             itens().FieldByName("COMISSAO").AsFloat(2);
             for (const Falha* f : fs) f->muda(itens(), *ana);
+            // As the window's show leaves a new item: its product open for entry.
+            janela->B_Produto->setEnabled(true);
+            janela->Codigo_Produto->setEnabled(true);
+            // Not as a clerk leaves a field: the last case's field must not run its exit here.
+            sonda->setFocus(Qt::ActiveWindowFocusReason);
             itens().Post();
             mensagem = "(saved)";
         } catch (const ui::EAbort&) {
             const auto& log = ui::Messages::log();
             mensagem = log.empty() ? std::string("(silent)") : log.back().text;
         }
+        QWidget* agora = QApplication::focusWidget();
+        EXPECT_EQ(agora ? agora->objectName().toStdString() : std::string("(none)"), std::string(*foco ? foco : "sonda"));
         if (itens().State() != db::dsBrowse) itens().Cancel();
         EXPECT_DOUBLE_EQ(m().FieldByName("Valor_Total").AsFloat(), total);
         d->limite_itens_pedido = limite;
@@ -400,12 +427,12 @@ TEST_F(ItensPedidoTest, TheEarlierOfTwoFailingItemRulesRefuses) {
     };
     for (const auto& [regra, f] : falhas) {
         SCOPED_TRACE(regra);
-        EXPECT_EQ(recusa({&f}), f.mensagem);
+        EXPECT_EQ(recusa({&f}, f.foco), f.mensagem);
     }
     for (const auto& [antes, depois] : pares) {
         SCOPED_TRACE(std::string(antes) + " / " + depois);
         const Falha& a = falhas.at(antes);
-        EXPECT_EQ(recusa({&falhas.at(depois), &a}), a.mensagem);
+        EXPECT_EQ(recusa({&falhas.at(depois), &a}, a.foco), a.mensagem);
     }
 }
 
@@ -931,4 +958,132 @@ TEST_F(ItensPedidoTest, StockWarningCountsTheChangedItemsOldQuantity) {
     ui::Messages::clearLog();
     ASSERT_TRUE(ui::dispatch([this] { itens().Post(); }));
     EXPECT_TRUE(avisou());
+}
+
+// Another workstation closes the order while this one keys items: a new, changed or deleted item
+// writes nothing, says why, and the window, once it reads the order again, shows it closed.
+TEST_F(ItensPedidoTest, AnOrderClosedAtAnotherWorkstationTakesNoItemChange) {
+    const std::string recusa =
+        "O pedido 51001 foi fechado em outra estação de trabalho. Nada foi gravado; o pedido foi lido novamente.";
+    // The refusal as the clerk reads it: the error, or the box shown before a silent end.
+    auto texto = [](const std::function<void()>& acao) -> std::string {
+        ui::Messages::clearLog();
+        try {
+            acao();
+        } catch (const std::exception& e) {
+            const auto& log = ui::Messages::log();
+            return log.empty() ? std::string(e.what()) : log.back().text;
+        }
+        return {};
+    };
+    auto retrato = [this] {
+        return scalar("SELECT COUNT(*) || '/' || SUM(QUANTIDADE) FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001")
+            .asString();
+    };
+    // An item of this window's own, which the item rules accept, to change and delete.
+    ASSERT_EQ(novoItem(3, 60), "");
+    const double item = scalar("SELECT MAX(SEQUENCIAL_ITEM_PEDIDO) FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001")
+                            .asFloat();
+    struct Caso {
+        const char* nome;
+        std::function<void()> acao;
+    };
+    const Caso casos[] = {
+        {"new item",
+         [&] {
+             const std::string r = novoItem(2, 60);
+             if (!r.empty()) throw std::runtime_error(r);
+         }},
+        {"changed item",
+         [&] {
+             ASSERT_TRUE(itens().Locate("SEQUENCIAL_ITEM_PEDIDO", db::Value(item)));
+             itens().Edit();
+             itens().FieldByName("QUANTIDADE").AsFloat(itens().FieldByName("QUANTIDADE").AsFloat() + 1);
+             itens().Post();
+         }},
+        {"deleted item",
+         [&] {
+             F_DigitacaoPedidoDetalheProduto = new TF_DigitacaoPedidoDetalheProduto(d);
+             struct Libera {
+                 ~Libera() {
+                     delete F_DigitacaoPedidoDetalheProduto;
+                     F_DigitacaoPedidoDetalheProduto = nullptr;
+                 }
+             } libera;
+             ASSERT_TRUE(itens().Locate("SEQUENCIAL_ITEM_PEDIDO", db::Value(item)));
+             F_DigitacaoPedidoDetalheProduto->ExcluiRegistro(itens(), false, ui::IDYES);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string antes = retrato();
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = 51001");
+        EXPECT_EQ(texto(c.acao), recusa);
+        EXPECT_EQ(retrato(), antes);
+        EXPECT_EQ(scalar("SELECT FECHADO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001").asInt(), 1);
+        EXPECT_FALSE(ana->inTransaction());
+        // Open again for the next case; the window reads the order anew.
+        if (itens().State() != db::dsBrowse) itens().Cancel();
+        itens().CancelUpdates();
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET FECHADO = 0 WHERE SEQUENCIAL_PEDIDO = 51001");
+        d->RelePedido();
+        EXPECT_EQ(m().FieldByName("FECHADO").AsInteger(), 0);
+    }
+    // Through the item window: the other workstation closes the order while the item is keyed.
+    const std::string antes = retrato();
+    modal::Watch passo([&](QWidget*) {
+        TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
+        if (!j) return;
+        j->Codigo_Produto->setText("60001");
+        itens().FieldByName("CODIGO_PRODUTO").AsFloat(60001);
+        ui::dispatch([j] { j->Codigo_ProdutoExit(); });
+        itens().FieldByName("VALOR_UNITARIO").AsFloat(58);
+        itens().FieldByName("QUANTIDADE").AsFloat(12.5);
+        ui::dispatch([j] { j->DBEdit2Exit(); });
+        ui::dispatch([j] { j->Valor_Total(); });
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = 51001");
+        ui::Messages::clearLog();
+        ui::dispatch([j] { j->B_GravaClick(); });
+        const auto& log = ui::Messages::log();
+        EXPECT_EQ(log.empty() ? std::string() : log.back().text, recusa);
+        if (itens().State() != db::dsBrowse) itens().Cancel();
+        itens().CancelUpdates();
+        if (j->isVisible()) j->Close();
+    });
+    d->B_Adiciona->setEnabled(true);
+    ui::dispatch([this] { d->B_AdicionaClick(); });
+    EXPECT_TRUE(passo.fired());
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_EQ(m().FieldByName("FECHADO").AsInteger(), 1);
+    EXPECT_EQ(d->B_FecharPedido->text(), QStringLiteral("&Reabrir"));
+    EXPECT_FALSE(d->B_Adiciona->isEnabled());
+}
+
+// The item grid reads as the clerk is meant to read it: captions in their order (keys and the
+// variation columns hidden), and sums under weight, total and quantities in their formats.
+TEST_F(ItensPedidoTest, ItemGridCaptionsAndFooters) {
+    ui::DBGrid* g = d->cxGridItens;
+    QStringList vistos;
+    for (const ui::TColumn& c : g->Columns())
+        if (c.Visible) vistos << c.Title;
+    EXPECT_EQ(vistos.join("|").toStdString(),
+              "Produto|Descrição|Validade|Quantidade|Peso|Und|Unitário|Total|Qtde Original");
+    double peso = 0, total = 0;
+    for (itens().First(); !itens().Eof(); itens().Next()) {
+        peso += itens().FieldByName("PESO_ITEM").AsFloat();
+        total += itens().FieldByName("VALOR_TOTAL").AsFloat();
+    }
+    ASSERT_GT(total, 0);
+    auto rodape = [&](const char* campo) {
+        for (int k = 0; k < g->columnCount(); ++k)
+            if (g->column(k).FieldName == campo) return g->footerText(k).toStdString();
+        return std::string("(no column)");
+    };
+    EXPECT_EQ(rodape("PESO_ITEM"), db::formatFloat("###,##0.000", peso));
+    EXPECT_EQ(rodape("VALOR_TOTAL"), db::formatFloat("###,##0.00", total));
+    // "Nº Itens", shown for a table varying by units sold, counts the item factor.
+    bool nItens = false;
+    for (const ui::TColumn& c : g->Columns())
+        if (c.Title == QStringLiteral("Nº Itens")) nItens = c.FieldName == "QUANTIDADE_ITEM_FATOR" && c.Footer == ui::FooterKind::Sum;
+    EXPECT_TRUE(nItens);
 }

@@ -202,7 +202,7 @@ TEST_F(Checkout, CriarLinkRenovaOTokenEGravaOPedido) {
     EXPECT_EQ(valor("SELECT TO_CHAR(VIGENCIA_AUTORIZACAO, 'YYYY-MM-DD HH24:MI') FROM MERIX_VEN.HISTORICO_TRANSACAO_CARTAO"),
               "2030-01-05 12:00");
     EXPECT_EQ(linhas("SELECT 1 FROM MERIX_VEN.NOTIFICACAO_LINK_PAGAMENTO WHERE SEQUENCIAL_PEDIDO = 9001"), 1);
-    EXPECT_EQ(valor("SELECT TOKEN FROM MERIX_MAT.INTEGRACAO_API"), kToken);
+    EXPECT_EQ(valor("SELECT TOKEN FROM MERIX_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = 1"), kToken);
     // The link call is logged; the token call is not, and no secret is in any log text.
     EXPECT_EQ(valor("SELECT IDENTIFICADOR || '/' || SITUACAO || '/' || CHAVE FROM MERIX_MAT.INTEGRACAO_LOG"),
               "INCLUSÃO/Integração Concluida/9001");

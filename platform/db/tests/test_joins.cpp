@@ -1,8 +1,10 @@
 // Oracle (+) outer joins on the stand-in: one and several columns, against constants, chains of
 // outer-joined tables, mixed with ANSI joins, and the errors Oracle gives for the forms it refuses.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "TestDb.h"
+#include "platform/db/Translator.h"
 
 namespace db::test {
 namespace {
@@ -127,6 +129,29 @@ TEST_F(Joins, RefusedFormsRaiseOracleErrors) {
         SCOPED_TRACE(c.sql);
         EXPECT_EQ(oraCode([&] { rows(c.sql); }), c.code);
     }
+}
+
+// A typed NULL (CAST(NULL AS NUMBER), CAST(NULL AS VARCHAR2(n))) filling one arm of a UNION ALL
+// reads as NULL beside the other arm's values, and gives the column the other arm's type, so the
+// arms are read as parts of the query over them: a query reading one column of the union does not
+// compute the others (no co-routine in its plan).
+TEST_F(Joins, TypedNullsKeepAUnionReadAsPartsOfItsQuery) {
+    const std::string uniao =
+        "SELECT N.SEQUENCIAL_NOTA_SAIDA NOTA, T.SEQUENCIAL_TRANSPORTADORA COD, T.NOME NOME FROM MERIX_MAT.NOTA_SAIDA N,"
+        " MERIX_VEN.TRANSPORTADORA T WHERE T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA"
+        " UNION ALL SELECT N.SEQUENCIAL_NOTA_SAIDA, CAST(NULL AS NUMBER), CAST(NULL AS VARCHAR2(40))"
+        " FROM MERIX_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_TRANSPORTADORA IS NULL";
+    EXPECT_EQ(rows("SELECT U.NOTA, U.COD, U.NOME FROM (" + uniao + ") U ORDER BY 1"),
+              (Rows{"1|7|RAPIDO", "2|<null>|<null>"}));
+    EXPECT_EQ(rows("SELECT U.NOTA FROM (" + uniao + ") U WHERE U.COD IS NULL"), (Rows{"2"}));
+    auto t = translate("SELECT U.NOTA FROM (" + uniao + ") U WHERE U.NOTA > 0", db().catalog());
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db().handle(), ("EXPLAIN QUERY PLAN " + t->sql.at(0)).c_str(), -1, &st, nullptr),
+              SQLITE_OK);
+    std::string plano;
+    while (sqlite3_step(st) == SQLITE_ROW) plano += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) + "\n";
+    sqlite3_finalize(st);
+    EXPECT_EQ(plano.find("CO-ROUTINE"), std::string::npos) << plano;
 }
 
 }  // namespace

@@ -137,6 +137,44 @@ TEST_F(ReadConsistency, CursorSeesTheDataAsOfItsOpen) {
         }
 }
 
+// A cursor read into memory at a commit (it was opened on the session's own uncommitted writes)
+// gives back every kind of value as it read it: whole and decimal numbers, texts, dates, NULLs
+// and blobs, row after row.
+TEST_F(ReadConsistency, ACursorReadIntoMemoryKeepsEveryValue) {
+    db().exec("CREATE TABLE MERIX.TIPOS (ID NUMBER(12), N NUMBER(12,2), T VARCHAR2(40), D DATE, B BLOB)");
+    db().startTransaction();
+    db().exec("INSERT INTO MERIX.TIPOS VALUES (1, 12.34, 'ação é', TO_DATE('2025-06-01 10:30:00', 'YYYY-MM-DD HH24:MI:SS'),"
+              " NULL)");
+    db().exec("INSERT INTO MERIX.TIPOS VALUES (-70000000000, NULL, NULL, NULL, NULL)");
+    ParamList p;
+    p.add("B", Value(Blob{0, 1, 255, 0}));
+    db().exec("INSERT INTO MERIX.TIPOS VALUES (3, -0.5, '', SYSDATE, :B)", &p);
+    auto linhas = [](Cursor& c, bool commitDepoisDaPrimeira, Connection& conn) {
+        std::vector<std::vector<Value>> out;
+        while (c.next()) {
+            std::vector<Value> r;
+            for (int i = 0; i < c.columnCount(); ++i) r.push_back(c.value(i));
+            out.push_back(std::move(r));
+            if (commitDepoisDaPrimeira && out.size() == 1) conn.commit();
+        }
+        return out;
+    };
+    const char* sql = "SELECT ID, N, T, D, B FROM MERIX.TIPOS ORDER BY ID";
+    auto direto = db().execute(sql);
+    const auto esperado = linhas(*direto, false, db());
+    direto.reset();
+    auto cur = db().execute(sql);
+    const auto lido = linhas(*cur, true, db());  // the commit reads the rest into memory
+    ASSERT_EQ(lido.size(), 3u);
+    ASSERT_EQ(lido.size(), esperado.size());
+    for (size_t r = 0; r < lido.size(); ++r)
+        for (size_t i = 0; i < lido[r].size(); ++i) {
+            EXPECT_EQ(lido[r][i].raw(), esperado[r][i].raw()) << "row " << r << " column " << i;
+        }
+    EXPECT_TRUE(lido[0][4].isNull());
+    EXPECT_EQ(lido[2][4].raw(), Value(Blob{0, 1, 255, 0}).raw());
+}
+
 // A parked cursor runs again only where running its text anew would give the same statement:
 // on its own connection while it lives, and while the catalog it was translated against stands.
 TEST_F(ReadConsistency, ParkedCursorRunsAgainOnlyWhereItStillApplies) {

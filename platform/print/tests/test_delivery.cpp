@@ -49,9 +49,42 @@ TEST(Parts, AJobSentInPartsIsTheWholeJob) {
             EXPECT_EQ(p.PaginasEnviadas(), pagina);
         });
         p.Fechar();
+        TRDprint inteiro;  // the same pages kept in memory
+        pequeno(inteiro, Destination::memory()).Abrir();
+        tresPaginas(inteiro);
+        inteiro.Fechar();
         const bool texto = destino.kind == Destination::Kind::Text;
-        EXPECT_EQ(readFile(destino.path), texto ? ToText(p.LastJob().pages) : ToEscp(p.LastJob().pages)) << nome;
+        EXPECT_EQ(readFile(destino.path), texto ? ToText(inteiro.LastJob().pages) : ToEscp(inteiro.LastJob().pages))
+            << nome;
         EXPECT_TRUE(p.Impresso());
+    }
+}
+
+// A job sent in parts to a file or a queue keeps the cells of its last part only (which may be
+// taken back and sent again); in memory every page stays.
+TEST(Parts, SentPagesAreReleasedButTheLastPart) {
+    printtest::Scratch s;
+    const struct {
+        const char* nome;
+        Destination destino;
+        std::vector<bool> liberadas;
+    } casos[] = {{"texto", Destination::text(s.path("l.txt")), {true, true, false}},
+                 {"escp", Destination::escp(s.path("l.prn")), {true, true, false}},
+                 {"memoria", Destination::memory(), {false, false, false}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TRDprint p;
+        pequeno(p, c.destino).Abrir();
+        tresPaginas(p, [&](int pagina) { p.EnviaAte(pagina); });
+        p.Fechar();
+        const Job& job = p.LastJob();
+        ASSERT_EQ(job.pages.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(job.pages[i].released(), c.liberadas[i]) << i;
+            EXPECT_FALSE(job.pages[i].blank()) << "a released page still counts as written";
+            EXPECT_EQ(job.pages[i].line(1), c.liberadas[i] ? "" : "pagina " + std::to_string(i + 1)) << i;
+        }
+        EXPECT_FALSE(job.empty());
     }
 }
 

@@ -198,6 +198,13 @@ TEST_F(UiDbTest, ChoiceControlsWriteAtOnce) {
     EXPECT_TRUE(f.CB_Ativo->isChecked());
     EXPECT_EQ(f.RG_Tipo->ItemIndex(), 0);
     EXPECT_EQ(f.LC_Classe->currentText(), "Bovinos");
+    // A choice made while the row is not being edited puts it into editing and is kept.
+    ASSERT_EQ(q->State(), db::dsBrowse);
+    f.RG_Tipo->button(1)->click();
+    EXPECT_EQ(q->State(), db::dsEdit);
+    EXPECT_EQ(q->FieldByName("TIPO").AsString(), "J");
+    EXPECT_EQ(f.RG_Tipo->ItemIndex(), 1);
+    q->Cancel();
 }
 
 TEST_F(UiDbTest, RefusedValueKeepsTheFocusAndTheOldValue) {

@@ -517,7 +517,7 @@ TEST_F(AvulsaTest, APreviewWritesBackOnlyWhatItPrints) {
 
 TEST_F(AvulsaTest, AnInvoiceThatCannotPrintStopsTheRunAndKeepsTheOnesBefore) {
     // The second invoice's carrier has a document without digits.
-    Executa("UPDATE MERIX_VEN.TRANSPORTADORA SET CGC = 'SEM CNPJ' WHERE CODIGO_TRANSPORTADORA = 3402");
+    Executa("UPDATE MERIX_VEN.TRANSPORTADORA SET CGC = 'SEM CNPJ' WHERE SEQUENCIAL_TRANSPORTADORA = 3402");
     Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 3402 WHERE SEQUENCIAL_NOTA_SAIDA = 34103");
     std::string mensagem;
     try {

@@ -1,0 +1,459 @@
+// The list tabs kept under the client code: their datasets, grids and the routing of their
+// buttons (popup items, double click, title sort).
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <type_traits>
+
+#include "framework/ListaAba.h"
+#include "framework/U_MERIX.h"
+#include "framework/C_Global_Form5.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Dependente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Local_Entrega.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dispatch.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+// A list kept in cached updates, written through its three statements.
+void ligaEscrita(db::Query& q, db::UpdateSQL& u, const char* insere, const char* muda, const char* exclui) {
+    q.CachedUpdates = true;
+    q.RequestLive = true;
+    q.UpdateObject = &u;
+    u.InsertSQL.setText(insere);
+    u.ModifySQL.setText(muda);
+    u.DeleteSQL.setText(exclui);
+}
+
+}  // namespace
+
+void TF_Entidade2_Cliente::montaListas() {
+    qryLocalEntrega.Name = "qryLocalEntrega";
+    qryLocalEntrega.SQL.Add(
+        "SELECT /*PRG#4366*/ LE.SEQUENCIAL_LOCAL_ENTREGA, LE.CODIGO_CLIENTE, LE.CODIGO_LOCAL, LE.CODIGO_CIDADE, LE.UF, "
+        "LE.ENDERECO, LE.NUMERO, LE.BAIRRO, LE.CIDADE, LE.CEP, LE.TELEFONE, LE.CNPJ_COBRANCA, LE.INSCRICAO_ESTADUAL, "
+        "LE.NUMERO_MATRICULA, LE.ITINERARIO, LE.RAZAO_SOCIAL, LE.LATITUDE, LE.LONGITUDE, LE.PONTO_REFERENCIA "
+        "FROM MERIX_FIN.LOCAL_ENTREGA LE WHERE LE.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+    Q_Instrucao_Cliente.Name = "Q_Instrucao_Cliente";
+    Q_Instrucao_Cliente.SQL.Add(
+        "select cliente.codigo_cliente, cliente.razao_social, instrucao_cobranca.codigo_instrucao_cobranca, "
+        "instrucao_cobranca.descricao, instrucao_cliente.complemento, instrucao_cliente.id_instrucao_cliente "
+        "from merix_fin.instrucao_cliente, merix_fin.cliente, merix_fin.instrucao_cobranca "
+        "where instrucao_cliente.codigo_cliente = cliente.codigo_cliente "
+        "and instrucao_cliente.codigo_instrucao_cobranca = instrucao_cobranca.codigo_instrucao_cobranca "
+        "and instrucao_cliente.codigo_cliente = :CODIGO_CLIENTE");
+    Q_Especie_Cobranca.Name = "Q_Especie_Cobranca";
+    Q_Especie_Cobranca.SQL.Add(
+        "SELECT EC.*, E.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, "
+        "DECODE(E.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'À Vista') TIPO_COBRANCA, "
+        "DECODE(EC.PADRAO, 1, 'Sim', 'Não') DESCRICAO_PADRAO "
+        "FROM MERIX_FIN.especie_cobranca_cliente EC, MERIX_FIN.especie_cobranca E "
+        "WHERE E.id_especie_cobranca = EC.id_especie_cobranca AND EC.codigo_cliente = :CODIGO_CLIENTE "
+        "ORDER BY E.descricao");
+    Q_Dependentes.Name = "Q_Dependentes";
+    Q_Dependentes.SQL.Add(
+        "SELECT sequencial_dependentes, codigo_cliente, nome, data_nascimento, grau_parentesco, sexo, "
+        "DECODE(sexo, 'M', 'Masculino', 'F', 'Feminino', NULL) sexo_dependente, "
+        "DECODE(grau_parentesco, 1, 'Filho(a)', 2, 'Pais', 3, 'Irmão(a)', 4, 'Avós', 5, 'Neto(a)', 6, 'Sobrinho(a)', "
+        "7, 'Conjuge', 8, 'Outros', NULL) parentesco, RG, CPF, inativo "
+        "FROM merix_fin.dependentes WHERE codigo_cliente = :codigo_cliente");
+    Q_Entidade2_Proprietario.Name = "Q_Entidade2_Proprietario";
+    Q_Entidade2_Proprietario.SQL.Add(
+        "SELECT ID_CLIENTE_PROPRIETARIO, CODIGO_CLIENTE, NOME, CPF, PERCENTUAL, DATA_ENTRADA "
+        "FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE");
+    Q_Entidade2_Fornecedor.Name = "Q_Entidade2_Fornecedor";
+    Q_Entidade2_Fornecedor.SQL.Add(
+        "SELECT DISTINCT CF.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL FROM MERIX_FIN.CLIENTE_FORNECEDOR CF, "
+        "MERIX_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR AND CF.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+    Q_Bloqueio.Name = "Q_Bloqueio";
+    Q_Bloqueio.SQL.Add(
+        "SELECT * FROM MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY DATA DESC");
+
+    dsLocalEntrega->setDataSet(&qryLocalEntrega);
+    DS_Entidade2_Proprietario->setDataSet(&Q_Entidade2_Proprietario);
+    DS_Especie_Cobranca->setDataSet(&Q_Especie_Cobranca);
+    DS_Instrucao_Cliente->setDataSet(&Q_Instrucao_Cliente);
+    DS_Dependentes->setDataSet(&Q_Dependentes);
+    DS_Entidade2_Fornecedor->setDataSet(&Q_Entidade2_Fornecedor);
+
+    struct Coluna {
+        const char* campo;
+        const char* titulo;
+        int largura;
+    };
+    auto grade = [](ui::DBGrid* g, ui::TDataSource* ds, std::initializer_list<Coluna> colunas) {
+        g->ReadOnly = true;
+        for (const Coluna& c : colunas) g->addColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
+        g->setDataSource(ds);
+    };
+    grade(DBGrid10, DS_Entidade2_Proprietario,
+          {{"NOME", "Nome", 300}, {"CPF", "CPF/CNPJ", 130}, {"PERCENTUAL", "Percentual", 80}});
+    grade(DBGrid3, dsLocalEntrega,
+          {{"CODIGO_LOCAL", "Local", 50}, {"CEP", "CEP", 75}, {"ENDERECO", "Endereço", 200}, {"NUMERO", "Número", 55},
+           {"BAIRRO", "Bairro", 110}, {"CIDADE", "Cidade", 110}, {"UF", "UF", 30}, {"TELEFONE", "Telefone", 90},
+           {"CNPJ_COBRANCA", "CNPJ Cobrança", 120}, {"LATITUDE", "Latitude", 70}, {"LONGITUDE", "Longitude", 70}});
+    grade(DBGrid7, DS_Especie_Cobranca,
+          {{"ID_ESPECIE_COBRANCA", "Espécie", 60}, {"DESCRICAO_ESPECIE_COBRANCA", "Descrição", 260},
+           {"TIPO_COBRANCA", "Tipo", 100}, {"DESCRICAO_PADRAO", "Padrão", 60}});
+    grade(DBGrid6, DS_Instrucao_Cliente,
+          {{"CODIGO_INSTRUCAO_COBRANCA", "Instrução", 70}, {"DESCRICAO", "Descrição", 260}, {"COMPLEMENTO", "Complemento", 260}});
+    grade(DBGrid9, DS_Dependentes,
+          {{"NOME", "Nome", 240}, {"DATA_NASCIMENTO", "Data Nascimento", 100}, {"SEXO_DEPENDENTE", "Sexo", 80},
+           {"PARENTESCO", "Grau Parentesco", 110}, {"CPF", "CPF", 110}, {"RG", "RG", 100}});
+    grade(DBGrid11, DS_Entidade2_Fornecedor, {{"CODIGO_FORNECEDOR", "Código", 60}, {"RAZAO_SOCIAL", "Razão Social", 260}});
+
+    using fw::AtalhoAdiciona, fw::AtalhoExclui, fw::AtalhoModifica;
+    auto menu = [this](const char* nome) { return ui::component<ui::TPopupMenu>(this, nome); };
+    PopupMenu13 = menu("PopupMenu13");
+    PopupMenu6 = menu("PopupMenu6");
+    PopupMenu5 = menu("PopupMenu5");
+    PopupMenu4 = menu("PopupMenu4");
+    PopupMenu9 = menu("PopupMenu9");
+    PopupMenu10 = menu("PopupMenu10");
+    auto tres = [](ui::TSpeedButton* a, ui::TSpeedButton* m, ui::TSpeedButton* e, bool amp) {
+        return std::vector<fw::ItemLista>{{"Adiciona1", amp ? "&Adiciona" : "Adiciona", AtalhoAdiciona(), a},
+                                          {"Modifica1", amp ? "&Modifica" : "Modifica", AtalhoModifica(), m},
+                                          {"Exclui1", amp ? "&Exclui" : "Exclui", AtalhoExclui(), e}};
+    };
+    fw::LigaListaAba({.grade = DBGrid10, .menu = PopupMenu13, .itens = tres(B_ADICIONA2, B_MODIFICA2, B_EXCLUI2, false),
+                      .duploClique = B_MODIFICA2, .ordena = true});
+    fw::LigaListaAba({.grade = DBGrid3, .menu = PopupMenu6, .itens = tres(SpeedButton2, SpeedButton4, SpeedButton5, false),
+                      .duploClique = SpeedButton4});
+    fw::LigaListaAba({.grade = DBGrid7, .menu = PopupMenu5, .itens = tres(SpeedButton11, SpeedButton12, SpeedButton13, false),
+                      .duploClique = SpeedButton12, .ordena = true});
+    fw::LigaListaAba({.grade = DBGrid6, .menu = PopupMenu4, .itens = tres(SpeedButton7, SpeedButton9, SpeedButton10, true),
+                      .duploClique = SpeedButton9, .ordena = true});
+    fw::LigaListaAba({.grade = DBGrid9, .menu = PopupMenu9,
+                      .itens = tres(b_adiciona_dependente, b_modifica_dependente, b_exclui_dependente, false),
+                      .duploClique = b_modifica_dependente});
+    fw::LigaListaAba({.grade = DBGrid12, .menu = PopupMenu10,
+                      .itens = tres(B_Adiciona_Info_Especificas, B_modifica_Info_Especificas, B_Exclui_Info_Especificas, false),
+                      .duploClique = B_modifica_Info_Especificas, .ordena = true});
+    fw::LigaListaAba({.grade = DBGrid11, .ordena = true});
+    montaProprietarios();
+    montaCobranca();
+    montaLocaisEntrega();
+    montaDependentes();
+}
+
+bool TF_Entidade2_Cliente::SalvaClienteAntes() {
+    bool ok = false;
+    ui::dispatch([&] { ok = GravaCliente(); }, this);
+    return ok;
+}
+
+void TF_Entidade2_Cliente::montaProprietarios() {
+    ligaEscrita(Q_Entidade2_Proprietario, Upd_Entidade2_Proprietario,
+        "INSERT INTO MERIX_FIN.CLIENTE_PROPRIETARIO (ID_CLIENTE_PROPRIETARIO, CODIGO_CLIENTE, NOME, CPF, PERCENTUAL, "
+        "DATA_ENTRADA) VALUES (:ID_CLIENTE_PROPRIETARIO, :CODIGO_CLIENTE, :NOME, :CPF, :PERCENTUAL, :DATA_ENTRADA)",
+        "UPDATE MERIX_FIN.CLIENTE_PROPRIETARIO SET ID_CLIENTE_PROPRIETARIO = :ID_CLIENTE_PROPRIETARIO, "
+        "CODIGO_CLIENTE = :CODIGO_CLIENTE, NOME = :NOME, CPF = :CPF, PERCENTUAL = :PERCENTUAL, "
+        "DATA_ENTRADA = :DATA_ENTRADA WHERE ID_CLIENTE_PROPRIETARIO = :OLD_ID_CLIENTE_PROPRIETARIO",
+        "DELETE FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE ID_CLIENTE_PROPRIETARIO = :OLD_ID_CLIENTE_PROPRIETARIO");
+    Q_Entidade2_Proprietario.AfterOpen = [this](db::Dataset&) {
+        Q_Entidade2_Proprietario.FieldByName("PERCENTUAL").DisplayFormat = "##0.00";
+    };
+    Q_Entidade2_Proprietario.OnNewRecord = [this](db::Dataset&) {
+        Q_Entidade2_Proprietario.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+        Q_Entidade2_Proprietario.FieldByName("ID_CLIENTE_PROPRIETARIO")
+            .AsFloat(U_MERIX::ProximoSequencial("merix_fin.sq_cliente_Proprietario"));
+        Q_Entidade2_Proprietario.FieldByName("PERCENTUAL").AsFloat(0);
+    };
+    Q_Entidade2_Proprietario.BeforePost = [this](db::Dataset&) { ValidaProprietario(); };
+
+    F_Entidade2_Cliente_Proprietario = new TF_Entidade2_Cliente_Proprietario(this);
+    B_ADICIONA2->OnClick = [this] {
+        // The owner carries the client code: a client that cannot be stored gets no owner.
+        if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
+        F_Entidade2_Cliente_Proprietario->NovoRegistro(Q_Entidade2_Proprietario);
+    };
+    B_MODIFICA2->OnClick = [this] {
+        if (Q_Entidade2_Proprietario.IsEmpty()) return;
+        old_percentual = Q_Entidade2_Proprietario.FieldByName("PERCENTUAL").AsFloat();
+        F_Entidade2_Cliente_Proprietario->AlteraRegistro(Q_Entidade2_Proprietario);
+    };
+    B_EXCLUI2->OnClick = [this] {
+        if (Q_Entidade2_Proprietario.IsEmpty()) return;
+        F_Entidade2_Cliente_Proprietario->ExcluiRegistro(Q_Entidade2_Proprietario);
+    };
+}
+
+void TF_Entidade2_Cliente::ValidaProprietario() {
+    db::Query& q = Q_Entidade2_Proprietario;
+    TF_Entidade2_Cliente_Proprietario& d = *F_Entidade2_Cliente_Proprietario;
+    const QString documento = d.DBEdit2->text().trimmed();
+    // A refusal is told in an error box and leaves the row in the dialog.
+    auto recusa = [](const char* texto) {
+        ui::Messages::MessageBox(texto, ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
+        ui::Abort();
+    };
+    auto digitos = [](std::string t) {
+        t.erase(std::remove_if(t.begin(), t.end(), [](char ch) { return ch < '0' || ch > '9'; }), t.end());
+        return t;
+    };
+    if (U_MERIX::BuscaConfig("validar_cnpj_cpf").asString() == "1") {
+        const QString cpf = QString::fromStdString(q.FieldByName("CPF").AsString());
+        const int n = int(documento.size());
+        if (n == 12 || n == 13) recusa("CNPJ inválido !");
+        if (n < 11) recusa("CPF inválido !");
+        if (n == 11 && !d.CheckCPF1.Confere(cpf)) recusa("CPF inválido !");
+        if (n == 14 && !d.CheckCGC1.Confere(cpf)) recusa("CNPJ inválido !");
+    }
+    if (U_MERIX::BuscaConfig("APROVACAO_LIMITE_CREDITO").asString() != "1") return;
+    // A client is not its own owner, however either document is written.
+    if (digitos(q.FieldByName("CPF").AsString()) == digitos(Entidade().qryEntidade.FieldByName("CPF_CNPJ").AsString()))
+        recusa("CPF/CNPJ Inválido !");
+    {
+        db::Query s("Data_Base");
+        s.SQL.Add(" SELECT /*PRG#4358*/ SUM(percentual) percentual ");
+        s.SQL.Add("   FROM merix_fin.cliente_proprietario ");
+        s.SQL.Add("  WHERE codigo_cliente = :codigo_cliente");
+        s.ParamByName("codigo_cliente").AsVariant(q.FieldByName("CODIGO_CLIENTE").AsVariant());
+        s.Open();
+        const double guardado = s.Eof() ? 0 : s.FieldByName("percentual").AsFloat();
+        const double anterior = q.State() == db::dsEdit ? old_percentual : 0;
+        const double total = guardado - anterior + q.FieldByName("PERCENTUAL").AsFloat();
+        // Shares are kept with two decimals: compare them so.
+        const double centesimos = std::round(total * 100);
+        if (centesimos > 10000) recusa("Percentual sobre participação Excede 100%");
+        if (centesimos < 10000)
+            ui::Messages::MessageBox("Percentual sobre participação não Excedeu 100%", ui::Application::instance().Title,
+                                     ui::MB_OK | ui::MB_ICONWARNING);
+    }
+    db::Query outros("Data_Base");
+    outros.SQL.Add(
+        "SELECT CODIGO_CLIENTE FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE CPF = :CPF AND CODIGO_CLIENTE <> :CODIGO_CLIENTE");
+    outros.ParamByName("CPF").AsString(documento.toStdString());
+    outros.ParamByName("CODIGO_CLIENTE").AsVariant(q.FieldByName("CODIGO_CLIENTE").AsVariant());
+    outros.Open();
+    std::string lista;
+    for (; !outros.Eof(); outros.Next()) lista += (lista.empty() ? "" : ", ") + outros.Fields(0).AsString();
+    if (lista.empty()) return;
+    const int r = ui::Messages::MessageBox("O sócio " + d.DBEdit1->text().toStdString() +
+                                               " é também sócio do(s) seguinte(s) cliente(s): " + lista + "." +
+                                               " Deseja continuar o Cadastramento do mesmo?",
+                                           ui::Application::instance().Title, ui::MB_YESNO | ui::MB_ICONINFORMATION);
+    // "No" leaves the row in the dialog, unsaved, without a further message.
+    if (r != ui::IDYES) ui::Abort();
+}
+
+void TF_Entidade2_Cliente::montaCobranca() {
+    ligaEscrita(Q_Especie_Cobranca, Upd_Especie_Cobranca,
+        "INSERT INTO MERIX_FIN.ESPECIE_COBRANCA_CLIENTE (ID_ESPECIE_COBRANCA_CLIENTE, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, "
+        "PADRAO) VALUES (:ID_ESPECIE_COBRANCA_CLIENTE, :CODIGO_CLIENTE, :ID_ESPECIE_COBRANCA, :PADRAO)",
+        "UPDATE MERIX_FIN.ESPECIE_COBRANCA_CLIENTE SET ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA, PADRAO = :PADRAO "
+        "WHERE ID_ESPECIE_COBRANCA_CLIENTE = :OLD_ID_ESPECIE_COBRANCA_CLIENTE",
+        "DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE ID_ESPECIE_COBRANCA_CLIENTE = :OLD_ID_ESPECIE_COBRANCA_CLIENTE");
+    DS_Especie_Cobranca->AutoEdit = false;
+    Q_Especie_Cobranca.OnNewRecord = [this](db::Dataset&) {
+        db::Query& q = Q_Especie_Cobranca;
+        q.FieldByName("ID_ESPECIE_COBRANCA_CLIENTE")
+            .AsFloat(U_MERIX::ProximoSequencial("MERIX_FIN.sq_especie_cobranca_cliente"));
+        q.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+        q.FieldByName("PADRAO").AsInteger(0);
+        q.FieldByName("DESCRICAO_PADRAO").AsString("Não");
+    };
+    Q_Especie_Cobranca.BeforePost = [this](db::Dataset&) {
+        db::Query& q = Q_Especie_Cobranca;
+        const bool padrao = q.FieldByName("PADRAO").AsFloat() == 1;
+        if (!padrao) q.FieldByName("PADRAO").AsInteger(0);
+        q.FieldByName("DESCRICAO_PADRAO").AsString(padrao ? "Sim" : "Não");
+        db::Query k("Data_Base");
+        k.SQL.Add("SELECT DESCRICAO, PERMITE_PADRAO FROM MERIX_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID");
+        k.ParamByName("ID").AsVariant(q.FieldByName("ID_ESPECIE_COBRANCA").AsVariant());
+        k.Open();
+        if (!k.Eof() && padrao && k.FieldByName("PERMITE_PADRAO").AsFloat() == 0) {
+            ui::Messages::MessageBox("A Espécie de cobrança " + q.FieldByName("ID_ESPECIE_COBRANCA").AsString() + " - " +
+                                         k.FieldByName("DESCRICAO").AsString() +
+                                         ", não possui permissão para ser utilizada como padrão! Por favor, verifique!",
+                                     ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
+            ui::Abort();
+        }
+    };
+    Q_Especie_Cobranca.AfterPost = [this](db::Dataset&) {
+        if (ValidaEspeciePadrao()) return;
+        Q_Especie_Cobranca.Edit();
+        ui::Abort();
+    };
+
+    ligaEscrita(Q_Instrucao_Cliente, UPD_Instrucao_Cliente,
+        "INSERT INTO merix_fin.instrucao_cliente (CODIGO_CLIENTE, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO, "
+        "ID_INSTRUCAO_CLIENTE) VALUES (:CODIGO_CLIENTE, :CODIGO_INSTRUCAO_COBRANCA, :COMPLEMENTO, :ID_INSTRUCAO_CLIENTE)",
+        "UPDATE merix_fin.instrucao_cliente SET CODIGO_INSTRUCAO_COBRANCA = :CODIGO_INSTRUCAO_COBRANCA, "
+        "COMPLEMENTO = :COMPLEMENTO WHERE ID_INSTRUCAO_CLIENTE = :OLD_ID_INSTRUCAO_CLIENTE",
+        "DELETE FROM merix_fin.instrucao_cliente WHERE ID_INSTRUCAO_CLIENTE = :OLD_ID_INSTRUCAO_CLIENTE");
+    DS_Instrucao_Cliente->AutoEdit = false;
+    Q_Instrucao_Cliente.OnNewRecord = [this](db::Dataset&) {
+        Q_Instrucao_Cliente.FieldByName("ID_INSTRUCAO_CLIENTE").AsFloat(U_MERIX::ProximoSequencial("MERIX_FIN.SQ_INSTRUCAO_CLIENTE"));
+        Q_Instrucao_Cliente.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+    };
+
+    // One handler per list for its three buttons: a dialog for one use adds or changes the row,
+    // "Exclui" deletes it after the question and writes at once.
+    enum class Operacao { Adiciona, Modifica, Exclui };
+    auto opera = [this](auto*& global, db::Query& q, Operacao op) {
+        using D = std::remove_pointer_t<std::remove_reference_t<decltype(global)>>;
+        if (op == Operacao::Exclui) {
+            if (q.IsEmpty()) return;
+            if (ui::Messages::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+                return;
+            q.Delete();
+            q.ApplyUpdates();
+            q.CommitUpdates();
+            return;
+        }
+        if (op == Operacao::Modifica && q.IsEmpty()) return;
+        fw::JanelaTemporaria<D, fw::Liberacao::Free> janela(global, new D(this));
+        if (op == Operacao::Adiciona)
+            global->NovoRegistro(q);
+        else
+            global->AlteraRegistro(q);
+    };
+    auto especie = [this, opera](Operacao op) {
+        if (!SpeedButton11->isEnabled() && !SpeedButton12->isEnabled() && !SpeedButton13->isEnabled()) return;
+        // The dialog opens whatever the save answers, but never for a client the save could not store.
+        const bool valido = !Editando() || (ValidaCEPCliente(qryCliente.FieldByName("CEP_COBRANCA").AsString()) &&
+                                            ValidaCNPJMatriz());
+        if (valido && !fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true))
+            return;
+        if (!valido && qryCliente.State() == db::dsInsert) return;
+        if (!Editando() && !qryCliente.IsEmpty()) qryCliente.Edit();
+        opera(F_Entidade2_Cliente_Detalhe_Especie_Cobranca, Q_Especie_Cobranca, op);
+    };
+    auto instrucao = [this, opera](Operacao op) {
+        if (!SpeedButton7->isEnabled() && !SpeedButton9->isEnabled() && !SpeedButton10->isEnabled()) return;
+        if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
+        opera(F_Entidade2_Cliente_Itens_Instrucao_Cobranca, Q_Instrucao_Cliente, op);
+    };
+    SpeedButton11->OnClick = [especie] { especie(Operacao::Adiciona); };
+    SpeedButton12->OnClick = [especie] { especie(Operacao::Modifica); };
+    SpeedButton13->OnClick = [especie] { especie(Operacao::Exclui); };
+    SpeedButton7->OnClick = [instrucao] { instrucao(Operacao::Adiciona); };
+    SpeedButton9->OnClick = [instrucao] { instrucao(Operacao::Modifica); };
+    SpeedButton10->OnClick = [instrucao] { instrucao(Operacao::Exclui); };
+}
+
+bool TF_Entidade2_Cliente::ValidaEspeciePadrao() {
+    db::Query& q = Q_Especie_Cobranca;
+    vIdEspecieCobranca = q.FieldByName("ID_ESPECIE_COBRANCA").AsFloat();
+    bool valido = true;
+    q.DisableControls();
+    int padroes = 0;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName("PADRAO").AsFloat() == 1 && ++padroes > 1) {
+            ui::Messages::MessageBox(
+                "ATENÇÃO: É permitido informar apenas 1 (uma) Espécie de Cobrança como padrão! Por favor verifique.",
+                ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
+            valido = false;
+            break;
+        }
+    q.Locate("ID_ESPECIE_COBRANCA", db::Value(vIdEspecieCobranca));
+    q.EnableControls();
+    return valido;
+}
+
+void TF_Entidade2_Cliente::montaLocaisEntrega() {
+    // The insert passes the key the new row took, so the list, the change and the delete find it.
+    // The place's name is its legal name, else the client's.
+    ligaEscrita(qryLocalEntrega, Upd_LocalEntrega,
+        "INSERT INTO /*PRG#4366*/ MERIX_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, NOME, CODIGO_CLIENTE, CODIGO_LOCAL, "
+        "CODIGO_CIDADE, UF, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, TELEFONE, CNPJ_COBRANCA, INSCRICAO_ESTADUAL, "
+        "NUMERO_MATRICULA, ITINERARIO, RAZAO_SOCIAL, LATITUDE, LONGITUDE, PONTO_REFERENCIA) VALUES "
+        "(:SEQUENCIAL_LOCAL_ENTREGA, NVL(:RAZAO_SOCIAL, (SELECT C.RAZAO_SOCIAL FROM MERIX_FIN.CLIENTE C WHERE "
+        "C.CODIGO_CLIENTE = :CODIGO_CLIENTE)), :CODIGO_CLIENTE, :CODIGO_LOCAL, :CODIGO_CIDADE, :UF, :ENDERECO, :NUMERO, "
+        ":BAIRRO, :CIDADE, :CEP, :TELEFONE, :CNPJ_COBRANCA, :INSCRICAO_ESTADUAL, :NUMERO_MATRICULA, :ITINERARIO, "
+        ":RAZAO_SOCIAL, :LATITUDE, :LONGITUDE, :PONTO_REFERENCIA)",
+        "UPDATE /*PRG#4366*/ MERIX_FIN.LOCAL_ENTREGA SET CODIGO_CLIENTE = :CODIGO_CLIENTE, CODIGO_LOCAL = :CODIGO_LOCAL, "
+        "CODIGO_CIDADE = :CODIGO_CIDADE, UF = :UF, ENDERECO = :ENDERECO, NUMERO = :NUMERO, BAIRRO = :BAIRRO, "
+        "CIDADE = :CIDADE, CEP = :CEP, TELEFONE = :TELEFONE, CNPJ_COBRANCA = :CNPJ_COBRANCA, "
+        "INSCRICAO_ESTADUAL = :INSCRICAO_ESTADUAL, NUMERO_MATRICULA = :NUMERO_MATRICULA, ITINERARIO = :ITINERARIO, "
+        "RAZAO_SOCIAL = :RAZAO_SOCIAL, LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE, PONTO_REFERENCIA = :PONTO_REFERENCIA "
+        "WHERE SEQUENCIAL_LOCAL_ENTREGA = :OLD_SEQUENCIAL_LOCAL_ENTREGA",
+        "DELETE /*PRG#4366*/ FROM MERIX_FIN.LOCAL_ENTREGA WHERE SEQUENCIAL_LOCAL_ENTREGA = :OLD_SEQUENCIAL_LOCAL_ENTREGA");
+    qryLocalEntrega.AfterOpen = [this](db::Dataset&) {
+        qryLocalEntrega.FieldByName("UF").EditMask = ">ll";
+        qryLocalEntrega.FieldByName("CEP").EditMask = "00000\\-000;1;_";
+    };
+    qryLocalEntrega.OnNewRecord = [this](db::Dataset&) {
+        qryLocalEntrega.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+        const double seq = U_MERIX::ProximoSequencial("MERIX_FIN.SQ_LOCAL_ENTREGA");
+        qryLocalEntrega.FieldByName("SEQUENCIAL_LOCAL_ENTREGA").AsFloat(seq);
+        qryLocalEntrega.FieldByName("CODIGO_LOCAL").AsString(std::to_string(int64_t(seq)));
+    };
+    auto abre = [this](bool novo) {
+        // A new client is stored first: its places carry its code.
+        if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;
+        if (!novo && qryLocalEntrega.IsEmpty()) return;
+        fw::JanelaTemporaria<TF_Entidade2_Cliente_Local_Entrega, fw::Liberacao::Free> janela(
+            F_Entidade2_Cliente_Local_Entrega, new TF_Entidade2_Cliente_Local_Entrega());
+        try {
+            if (novo)
+                F_Entidade2_Cliente_Local_Entrega->NovoRegistro(qryLocalEntrega);
+            else
+                F_Entidade2_Cliente_Local_Entrega->AlteraRegistro(qryLocalEntrega);
+        } catch (const std::exception&) {
+            // The window told the clerk already.
+        }
+    };
+    SpeedButton2->OnClick = [abre] { abre(true); };
+    SpeedButton4->OnClick = [abre] { abre(false); };
+    SpeedButton5->OnClick = [this] {
+        if (qryLocalEntrega.IsEmpty()) {
+            ui::Messages::MessageBox("Não existe nenhum registro para ser excluído!", ".:: Advertência ::.",
+                                     ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        fw::JanelaTemporaria<TF_Entidade2_Cliente_Local_Entrega, fw::Liberacao::Free> janela(
+            F_Entidade2_Cliente_Local_Entrega, new TF_Entidade2_Cliente_Local_Entrega());
+        try {
+            F_Entidade2_Cliente_Local_Entrega->ExcluiRegistro(qryLocalEntrega);
+        } catch (const std::exception&) {
+        }
+    };
+}
+
+void TF_Entidade2_Cliente::montaDependentes() {
+    ligaEscrita(Q_Dependentes, Upd_Dependentes,
+        "INSERT INTO merix_fin.dependentes (SEQUENCIAL_DEPENDENTES, CODIGO_CLIENTE, NOME, DATA_NASCIMENTO, "
+        "GRAU_PARENTESCO, SEXO, RG, CPF, INATIVO) VALUES (:SEQUENCIAL_DEPENDENTES, :CODIGO_CLIENTE, :NOME, "
+        "TRUNC(:DATA_NASCIMENTO), :GRAU_PARENTESCO, :SEXO, :RG, :CPF, :INATIVO)",
+        "UPDATE merix_fin.dependentes SET SEQUENCIAL_DEPENDENTES = :SEQUENCIAL_DEPENDENTES, CODIGO_CLIENTE = "
+        ":CODIGO_CLIENTE, NOME = :NOME, DATA_NASCIMENTO = TRUNC(:DATA_NASCIMENTO), GRAU_PARENTESCO = :GRAU_PARENTESCO, "
+        "SEXO = :SEXO, RG = :RG, CPF = :CPF, INATIVO = :INATIVO WHERE SEQUENCIAL_DEPENDENTES = :OLD_SEQUENCIAL_DEPENDENTES",
+        "DELETE FROM merix_fin.dependentes WHERE SEQUENCIAL_DEPENDENTES = :OLD_SEQUENCIAL_DEPENDENTES");
+    Q_Dependentes.OnNewRecord = [this](db::Dataset&) {
+        db::Query& q = Q_Dependentes;
+        q.FieldByName("sequencial_dependentes").AsFloat(U_MERIX::ProximoSequencial("MERIX_FIN.SQ_DEPENDENTES"));
+        q.FieldByName("codigo_cliente").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+        q.FieldByName("Sexo").AsString("M");
+        q.FieldByName("Grau_Parentesco").AsInteger(1);
+        q.FieldByName("Inativo").AsInteger(0);
+    };
+    // The CPF told on leaving its field is refused on saving too.
+    Q_Dependentes.BeforePost = [this](db::Dataset&) {
+        if (TF_Entidade2_Cliente_Dependente::CPFAceito(Q_Dependentes.FieldByName("CPF").AsString())) return;
+        ui::Messages::MessageBox("CPF inválido !", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
+        ui::Abort();
+    };
+    F_Entidade2_Cliente_Dependente = new TF_Entidade2_Cliente_Dependente(this);
+    auto depois = [this] { ReabreLista(Q_Dependentes, "codigo_cliente"); };
+    b_adiciona_dependente->OnClick = [this, depois] {
+        // A dependant carries the client's code: a new client is stored first.
+        if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;
+        F_Entidade2_Cliente_Dependente->NovoRegistro(Q_Dependentes);
+        depois();
+    };
+    b_modifica_dependente->OnClick = [this, depois] {
+        if (Q_Dependentes.IsEmpty()) return;
+        F_Entidade2_Cliente_Dependente->AlteraRegistro(Q_Dependentes);
+        depois();
+    };
+    b_exclui_dependente->OnClick = [this] {
+        if (!Q_Dependentes.IsEmpty()) F_Entidade2_Cliente_Dependente->ExcluiRegistro(Q_Dependentes);
+    };
+}

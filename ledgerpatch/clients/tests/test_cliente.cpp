@@ -1,0 +1,642 @@
+// The client window opened from the entity window's "&Detalhe": what it shows for a stored and a
+// new client, the save with its checks, and two workstations on one client.
+#include <QApplication>
+
+#include <functional>
+
+#include "framework/U_SEFAZ.h"
+#include "platform/ui/Application.h"
+#include "framework/tests/ModalHelpers.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Dependente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Local_Entrega.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
+#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+
+namespace {
+
+using D = TF_Entidade2_Detalhe;
+
+class Clientes : public EntidadesBase {
+protected:
+    void SetUp() override {
+        EntidadesBase::SetUp();
+        D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
+    }
+    void TearDown() override {
+        D::RegistraJanelaTipo(D::Cliente, {});
+        EntidadesBase::TearDown();
+    }
+    // Chooses "Cliente" and presses "&Detalhe"; `age` runs with the client window once it is up
+    // and must close it. False when no client window came up.
+    bool abreCliente(Detalhe& x, const std::function<void(TF_Entidade2_Cliente&)>& age) {
+        x.d->rbCliente->setChecked(true);
+        QApplication::processEvents();
+        bool veio = false;
+        modal::Watch w([&](QWidget* janela) {
+            auto* c = qobject_cast<TF_Entidade2_Cliente*>(janela);
+            if (!c) return;
+            veio = true;
+            EXPECT_EQ(c, F_Entidade2_Cliente);
+            age(*c);
+            if (c->isVisible()) c->setModalResult(ui::mrCancel);
+        });
+        ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); });
+        EXPECT_EQ(F_Entidade2_Cliente, nullptr);  // released
+        return veio;
+    }
+    db::Field& f(TF_Entidade2_Cliente& c, const char* nome) { return c.qryCliente.FieldByName(nome); }
+};
+
+}  // namespace
+
+TEST_F(Clientes, StoredClientOpensInEditAndClosesWithoutAskingWhenNothingChanged) {
+    Detalhe x(1005, false);
+    ASSERT_TRUE(x.d->rbCliente->isEnabled());
+    ui::Messages::clearLog();
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {
+        EXPECT_EQ(c.Caption(), "Entidade Cliente");
+        EXPECT_EQ(f(c, "CODIGO_CLIENTE").AsInteger(), 601);
+        EXPECT_EQ(c.qryCliente.State(), db::dsEdit);
+        EXPECT_EQ(c.PageControl1->currentWidget(), c.tsDadosPessoais);
+        EXPECT_EQ(c.PageControl1->count(), 19);
+        EXPECT_EQ(c.Label5->text(), "CNPJ");
+        EXPECT_FALSE(c.B_Novo->isVisible());
+        EXPECT_FALSE(c.B_Grava->isEnabled());  // until the first change
+        // The owners of the demo client, under its own code.
+        EXPECT_EQ(c.Q_Entidade2_Proprietario.RecordCount(), 2);
+        // A stored client: the situation is not changed here.
+        EXPECT_FALSE(c.DBESITUACAO->isEnabled());
+        c.B_Sair->Click();
+    }));
+    for (const auto& m : ui::Messages::log()) EXPECT_NE(m.text, "Deseja gravar os dados?");
+}
+
+TEST_F(Clientes, NewClientStartsFromTheEntityAndIsStoredWithItsCodeAndRelationshipInOneSave) {
+    Detalhe x(1019, false);
+    // The registry's answer is already at hand: the look-up records it without asking the service.
+    TXMLCadastro& ultima = x.d->Sefaz()->XMLCadastro;
+    TEntidade e;
+    x.d->PegaDadosEntidade(e);
+    ultima.CNPJ = e.CGC;
+    ultima.SituacaoCadastro = "1";
+    ultima.XML = "<retConsCad/>";
+    ASSERT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1019"), "0");
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {
+        ASSERT_EQ(c.qryCliente.State(), db::dsInsert);
+        EXPECT_EQ(f(c, "CGC").AsString(), x.f("CPF_CNPJ").AsString());
+        EXPECT_EQ(f(c, "CEP_COBRANCA").AsString(), x.f("CEP").AsString());
+        EXPECT_EQ(f(c, "ESPECIE_PAGAMENTO").AsString(), "CO");
+        EXPECT_EQ(f(c, "TIPO_TROCA").AsString(), "CH");
+        EXPECT_DOUBLE_EQ(f(c, "COMPRA_SEG_HORARIO").AsFloat(), 0.333333333333333);
+        EXPECT_DOUBLE_EQ(f(c, "PERCENTUAL_MORA_DIARIA").AsFloat(), 0.033);
+        EXPECT_TRUE(c.DBESITUACAO->isEnabled());  // a new client chooses its situation
+        f(c, "CODIGO_SITUACAO").AsInteger(2);
+        ui::dispatch([&] { c.B_GravaClick(); });
+    }));
+    EXPECT_EQ(valor("SELECT CODIGO_CLIENTE FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1019"), "1019");
+    EXPECT_EQ(valor("SELECT SEQUENCIAL_SITUACAO_CLIENTE FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1019"), "2");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 1019 AND "
+                    "ID_TIPO_ENTIDADE = (SELECT ID_TIPO_ENTIDADE FROM MERIX_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = 1)"),
+              "1");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 1019"), "1");
+    // Committed: another workstation reads it.
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto cur = outra->execute("SELECT INSCRICAO_ESTADUAL FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 1019");
+    ASSERT_TRUE(cur->next());
+}
+
+TEST_F(Clientes, EachRefusedCheckShowsItsMessageKeepsTheRowAndWritesNothing) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TF_Entidade2_Cliente&)> prepara;
+        const char* mensagem;
+        bool naAbaDadosPessoais;
+    };
+    auto campo = [](const char* c, db::Value v) {
+        return [c, v](TF_Entidade2_Cliente& j) { j.qryCliente.FieldByName(c).AsVariant(v); };
+    };
+    const Caso casos[] = {
+        {"no situation", campo("CODIGO_SITUACAO", db::Value()), "Atenção! Informe o campo Situação na aba Dados Pessoais.",
+         true},
+        {"unknown registration type", [](TF_Entidade2_Cliente& j) { j.DBEdit20->setText("77"); },
+         "Tipo Cadastro não encontrado!", true},
+        {"freight charged in mode 1",
+         [](TF_Entidade2_Cliente& j) {
+             j.qryCliente.FieldByName("COBRAR_FRETE_VENDA").AsInteger(1);
+             j.qryCliente.FieldByName("CODIGO_MODALIDADE_FRETE").AsInteger(1);
+         },
+         "Atenção! Só é permitido cobrar frete para as modalidades 0 e 3.", false},
+        {"layout missing for the e-mailed file", campo("ENVIAR_ARQUIVO_EXPEDICAO_EMAIL", 1),
+         "Quando marcar o campo \"Enviar Arquivo da Expedição por e-mail no Faturamento\" é necessário informar o "
+         "Layout! Por favor, verifique os campos na aba Preferências!",
+         false},
+        {"monthly fixed days without days",
+         [](TF_Entidade2_Cliente& j) {
+             j.qryCliente.FieldByName("UTILIZA_DIAS_FIXOS_VENCIMENTO").AsInteger(1);
+             j.qryCliente.FieldByName("TIPO_DIAS_PERMITIDOS").AsString("M");
+         },
+         "É Necessário informar os dias de vencimento!", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Detalhe x(1005, false);
+        const std::string antes = valor("SELECT NVL(CONTATO, '-') FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601");
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            j.qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
+            j.qryCliente.FieldByName("CONTATO").AsString("NOVO CONTATO");
+            c.prepara(j);
+            ui::Messages::clearLog();
+            bool gravou = false;
+            ui::dispatch([&] { gravou = j.GravaCliente(); });
+            EXPECT_FALSE(gravou);
+            EXPECT_EQ(ultimaMensagem(), c.mensagem);
+            EXPECT_TRUE(j.Editando());
+            EXPECT_EQ(j.qryCliente.FieldByName("CONTATO").AsString(), "NOVO CONTATO");
+            if (c.naAbaDadosPessoais) {
+                EXPECT_EQ(j.PageControl1->currentWidget(), j.tsDadosPessoais);
+            }
+            j.qryCliente.Cancel();
+            j.qryCliente.CancelUpdates();
+            j.setModalResult(ui::mrCancel);
+        }));
+        EXPECT_EQ(valor("SELECT NVL(CONTATO, '-') FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), antes);
+    }
+}
+
+TEST_F(Clientes, AnotherWorkstationSavesWhileOneHoldsAChangedClient) {
+    Detalhe x(1005, false);
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {
+        f(c, "CODIGO_SITUACAO").AsInteger(1);
+        f(c, "CONTATO").AsString("CONTATO DA PRIMEIRA");
+        f(c, "CEP_COBRANCA").AsString("90010-150");
+        // The other clerk is not kept waiting by the open window and writes a column this window
+        // does not write.
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        EXPECT_NO_THROW(outra->exec("UPDATE MERIX_FIN.CLIENTE SET LIMITE_CREDITO = 777 WHERE CODIGO_CLIENTE = 601"));
+        bool gravou = false;
+        ui::dispatch([&] { gravou = c.GravaCliente(); });
+        EXPECT_TRUE(gravou);
+        // A column the other clerk changed under this window is not overwritten silently.
+        EXPECT_EQ(c.qryCliente.State(), db::dsBrowse);  // stored
+        c.qryCliente.Edit();
+        f(c, "SUFRAMA").AsString("SUF-1");
+        EXPECT_NO_THROW(outra->exec("UPDATE MERIX_FIN.CLIENTE SET SUFRAMA = 'SUF-3' WHERE CODIGO_CLIENTE = 601"));
+        gravou = false;
+        ui::Messages::clearLog();
+        ui::dispatch([&] { gravou = c.GravaCliente(); });
+        EXPECT_FALSE(gravou);
+        EXPECT_TRUE(c.Editando());
+        c.qryCliente.Cancel();
+        c.qryCliente.CancelUpdates();
+        c.setModalResult(ui::mrCancel);
+    }));
+    EXPECT_EQ(valor("SELECT CONTATO FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), "CONTATO DA PRIMEIRA");
+    EXPECT_EQ(valor("SELECT SUFRAMA FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), "SUF-3");
+    EXPECT_EQ(valor("SELECT LIMITE_CREDITO FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), "777");
+}
+
+TEST_F(Clientes, ARefusedWriteLeavesNeitherClientNorRelationshipRow) {
+    struct Caso {
+        const char* nome;
+        const char* sabota;  // what the database is made to refuse
+        std::function<void(TF_Entidade2_Cliente&)> prepara;
+        const char* mensagem;  // nullptr: the error window
+    };
+    const Caso casos[] = {
+        {"payment kind refused by its constraint",
+         "ALTER TABLE MERIX_FIN.CLIENTE ADD CONSTRAINT FIN0010_0057 CHECK (ESPECIE_PAGAMENTO IS NOT NULL)",
+         [](TF_Entidade2_Cliente& c) { c.qryCliente.FieldByName("ESPECIE_PAGAMENTO").Clear(); },
+         "A espécie de pagamento não pode estar indefinida."},
+        {"relationship key unavailable", "DROP SEQUENCE MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE",
+         [](TF_Entidade2_Cliente&) {}, nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        conn->exec(caso.sabota);
+        {
+            Detalhe x(1019, false);
+            ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {
+                c.qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
+                caso.prepara(c);
+                ui::Messages::clearLog();
+                bool gravou = false;
+                ui::dispatch([&] { gravou = c.GravaCliente(); });
+                EXPECT_FALSE(gravou);
+                // Back in edit with the new row still pending, for correction and another save.
+                EXPECT_EQ(c.qryCliente.State(), db::dsEdit);
+                EXPECT_TRUE(c.qryCliente.UpdatesPending());
+                if (caso.mensagem) {
+                    EXPECT_EQ(ultimaMensagem(), caso.mensagem);
+                    EXPECT_EQ(c.PageControl1->currentWidget(), c.tsPreferencias);
+                }
+                c.qryCliente.Cancel();
+                c.qryCliente.CancelUpdates();
+                c.setModalResult(ui::mrCancel);
+            }));
+        }
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        for (const char* sql : {"SELECT COUNT(*) FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1019",
+                                "SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 1019"}) {
+            auto cur = outra->execute(sql);
+            ASSERT_TRUE(cur->next());
+            EXPECT_EQ(cur->value(0).asInt(), 0) << sql;
+        }
+    }
+}
+
+TEST_F(Clientes, OwnerDocumentsSharesAndOwnersOfOtherClients) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET VALIDAR_CNPJ_CPF = 1, APROVACAO_LIMITE_CREDITO = 1");
+    // Client 601 has owners with 60 and 30; the document 11144477735 also owns client 502.
+    conn->exec("INSERT INTO MERIX_FIN.CLIENTE_PROPRIETARIO (ID_CLIENTE_PROPRIETARIO, CODIGO_CLIENTE, NOME, CPF, PERCENTUAL) "
+               "VALUES (3, 502, 'MARIA DA SILVA', '11144477735', 100)");
+    struct Caso {
+        const char* nome;
+        const char* documento;
+        double percentual;
+        int resposta;          // to the cross-client question
+        const char* mensagem;  // last box shown; nullptr: none
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"13 digits", "1234567890123", 10, 0, "CNPJ inválido !", false},
+        {"10 digits", "1234567890", 10, 0, "CPF inválido !", false},
+        {"wrong check digits", "52998224700", 10, 0, "CPF inválido !", false},
+        {"the client's own document", "33445566000186", 10, 0, "CPF/CNPJ Inválido !", false},
+        {"shares reach 100", "39053344705", 10, 0, nullptr, true},
+        {"shares below 100 warn and save", "39053344705", 5, 0, "Percentual sobre participação não Excedeu 100%", true},
+        {"shares above 100", "39053344705", 15, 0, "Percentual sobre participação Excede 100%", false},
+        {"owner of another client, no", "11144477735", 10, ui::IDNO,
+         "O sócio NOVO SOCIO é também sócio do(s) seguinte(s) cliente(s): 502. Deseja continuar o Cadastramento do mesmo?",
+         false},
+        {"owner of another client, yes", "11144477735", 10, ui::IDYES,
+         "O sócio NOVO SOCIO é também sócio do(s) seguinte(s) cliente(s): 502. Deseja continuar o Cadastramento do mesmo?",
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec("DELETE FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = 601 AND ID_CLIENTE_PROPRIETARIO > 2");
+        Detalhe x(1005, false);  // CNPJ 33.445.566/0001-86
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            ui::Messages::clearLog();
+            if (c.resposta) ui::Messages::answer(c.resposta);
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Proprietario*>(w);
+                if (!d) return;
+                d->DBEdit1->setText("NOVO SOCIO");
+                d->DBEdit2->setText(c.documento);
+                d->DBEdit3->setText(QString::number(c.percentual));
+                ui::dispatch([d] { d->B_GravaClick(); });
+                if (d->isVisible()) {
+                    EXPECT_FALSE(c.grava);
+                    d->MainTable->Cancel();
+                    d->setModalResult(ui::mrCancel);
+                }
+            });
+            j.B_ADICIONA2->Click();
+            EXPECT_TRUE(dialogo.fired());
+            if (c.mensagem) {
+                EXPECT_EQ(ultimaMensagem(), c.mensagem);
+            } else {
+                EXPECT_TRUE(ui::Messages::log().empty());
+            }
+            j.setModalResult(ui::mrCancel);
+        }));
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = 601"),
+                  c.grava ? "3" : "2");
+    }
+}
+
+TEST_F(Clientes, ClosingNeedsOwnerAndAgentWhenTheRegistrationTypeAsksForEither) {
+    conn->exec("INSERT INTO MERIX_FIN.TIPO_CLIENTE (CODIGO_TIPO_CLIENTE, DESCRICAO) VALUES (14, 'CONSUMIDOR')");
+    conn->exec("INSERT INTO MERIX_FIN.TIPO_CADASTRO (ID_TIPO_CADASTRO, CODIGO, DESCRICAO, PROPRIETARIO, AGENTE_VENDA) "
+               "VALUES (4, 4, 'SO AGENTE', 0, 1)");
+    struct Caso {
+        const char* nome;
+        int tipoCadastro;
+        int tipoCliente;
+        bool proprietarios;
+        bool agente;
+        const char* cadastro;  // the entity's registration date
+        const char* mensagem;  // nullptr: the window closes
+    };
+    const Caso casos[] = {
+        {"agent only, client type 14, no agent", 4, 14, false, false, "2010-06-01", "É necessário incluir o Agente de Venda!"},
+        {"agent only, client type 1 with agent, no owner", 4, 1, false, true, "2010-06-01",
+         "É necessário incluir o proprietário"},
+        {"both with owner and agent", 2, 1, true, true, "2010-06-01", nullptr},
+        {"a type without either flag", 1, 1, false, false, "2010-06-01", nullptr},
+        {"registered on 05/01/2004", 2, 1, false, false, "2004-01-05", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec("UPDATE MERIX_FIN.CLIENTE SET ID_TIPO_CADASTRO = " + std::to_string(c.tipoCadastro) +
+                   ", CODIGO_TIPO_CLIENTE = " + std::to_string(c.tipoCliente) + " WHERE CODIGO_CLIENTE = 601");
+        conn->exec(std::string("UPDATE MERIX_VEN.ENTIDADE SET DATA_CADASTRO = DATE '") + c.cadastro +
+                   "' WHERE ID_ENTIDADE = 1005");
+        conn->exec("DELETE FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 601");
+        if (c.agente)
+            conn->exec("INSERT INTO MERIX_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+                       "ID_CLIENTE_REPRESENTANTE) VALUES (601, 7, 9001)");
+        if (!c.proprietarios) conn->exec("DELETE FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = 601");
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            ui::Messages::clearLog();
+            j.B_Sair->Click();
+            QApplication::processEvents();
+            EXPECT_EQ(j.isVisible(), c.mensagem != nullptr);
+            if (c.mensagem) {
+                EXPECT_EQ(ultimaMensagem(), c.mensagem);
+                EXPECT_EQ(j.ModalResult(), ui::mrNone);
+                // The rule holds until it is met: take the type's flags away and leave.
+                j.qryCliente.Cancel();
+                j.qryCliente.Edit();
+                j.qryCliente.FieldByName("CODIGO_TIPO_CADASTRO").AsInteger(1);
+                j.qryCliente.Cancel();
+                conn->exec("UPDATE MERIX_FIN.TIPO_CADASTRO SET PROPRIETARIO = 0, AGENTE_VENDA = 0 WHERE ID_TIPO_CADASTRO = 4");
+                j.B_Sair->Click();
+                conn->exec("UPDATE MERIX_FIN.TIPO_CADASTRO SET PROPRIETARIO = 0, AGENTE_VENDA = 1 WHERE ID_TIPO_CADASTRO = 4");
+            }
+        }));
+        conn->exec("INSERT INTO MERIX_FIN.CLIENTE_PROPRIETARIO (ID_CLIENTE_PROPRIETARIO, CODIGO_CLIENTE, NOME, CPF, PERCENTUAL) "
+                   "SELECT 1, 601, 'JOAO DA SILVA', '52998224725', 60 FROM DUAL WHERE NOT EXISTS "
+                   "(SELECT 1 FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE ID_CLIENTE_PROPRIETARIO = 1)");
+    }
+}
+
+TEST_F(Clientes, InactiveEntityShowsItsClientReadOnly) {
+    Detalhe x(1014, false);
+    if (!x.d->rbCliente->isEnabled()) GTEST_SKIP() << "the demo user may not choose the client kind here";
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        EXPECT_TRUE(j.dbeContato->isReadOnly());
+        EXPECT_FALSE(j.sbPesquisaSituacao->isEnabled());
+        EXPECT_FALSE(j.B_ADICIONA2->isEnabled());
+        EXPECT_FALSE(j.B_Grava->isEnabled());
+        EXPECT_TRUE(j.B_Sair->isEnabled());
+        j.B_Sair->Click();
+    }));
+}
+
+TEST_F(Clientes, ANewEntityNeedsAKindToCloseOnceTheClientKindHasItsWindow) {
+    Detalhe x(0, true);
+    preencheValida(x);
+    ASSERT_TRUE(x.d->GravaEntidade());
+    ui::Messages::clearLog();
+    EXPECT_FALSE(x.d->Close());
+    EXPECT_EQ(ultimaMensagem(), "É necessario relacionar o novo registro a um Tipo de Entidade!");
+    // As a client it may go.
+    const double id = x.f("ID_ENTIDADE").AsFloat();
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        j.qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
+        ui::dispatch([&] { j.B_GravaClick(); });
+    }));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = " + std::to_string(int64_t(id))), "1");
+    EXPECT_TRUE(x.d->cbCliente->isChecked());
+}
+
+TEST_F(Clientes, ChargingKindsKeepOneDefaultThatTheKindAllows) {
+    conn->exec("INSERT INTO MERIX_FIN.ESPECIE_COBRANCA_CLIENTE (ID_ESPECIE_COBRANCA_CLIENTE, CODIGO_CLIENTE, "
+               "ID_ESPECIE_COBRANCA, PADRAO) VALUES (5000, 601, 1, 1)");
+    conn->exec("UPDATE MERIX_FIN.ESPECIE_COBRANCA SET PERMITE_PADRAO = 0 WHERE ID_ESPECIE_COBRANCA = 2");
+    struct Caso {
+        const char* nome;
+        int especie;
+        bool padrao;
+        const char* mensagem;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"a second kind, not default", 2, false, nullptr, true},
+        {"a kind that may not be default", 2, true,
+         "A Espécie de cobrança 2 - CARTEIRA, não possui permissão para ser utilizada como padrão! Por favor, verifique!",
+         false},
+        {"a second default", 3, true,
+         "ATENÇÃO: É permitido informar apenas 1 (uma) Espécie de Cobrança como padrão! Por favor verifique.", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec("DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = 601 AND ID_ESPECIE_COBRANCA_CLIENTE <> 5000");
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            ui::Messages::clearLog();
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Detalhe_Especie_Cobranca*>(w);
+                if (!d) return;
+                EXPECT_EQ(d->MainTable->FieldByName("DESCRICAO_PADRAO").AsString(), "Não");  // a new kind starts so
+                d->MainTable->FieldByName("ID_ESPECIE_COBRANCA").AsInteger(c.especie);
+                d->Especie->Saida();
+                d->MainTable->FieldByName("PADRAO").AsInteger(c.padrao ? 1 : 0);
+                ui::dispatch([d] { d->B_GravaClick(); });
+                EXPECT_EQ(d->isVisible(), !c.grava);
+                if (d->isVisible()) {
+                    d->MainTable->Cancel();
+                    d->MainTable->CancelUpdates();
+                    d->setModalResult(ui::mrCancel);
+                }
+            });
+            j.SpeedButton11->Click();
+            EXPECT_TRUE(dialogo.fired());
+            if (c.mensagem) {
+                EXPECT_EQ(ultimaMensagem(), c.mensagem);
+            }
+            j.setModalResult(ui::mrCancel);
+        }));
+        // The own save leaves the commit to the entity window, which commits as "&Detalhe" ends.
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = 601"),
+                  c.grava ? "2" : "1");
+    }
+}
+
+TEST(ClienteCoordenadas, TheKeyFilterJudgesTheTextTheEditWouldHold) {
+    ui::Application::ensureQt();
+    struct Caso {
+        const char* texto;
+        int cursor;
+        int selecaoInicio, selecaoTamanho;  // -1: none
+        char tecla;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"", 0, -1, 0, '-', true},      {"-", 1, -1, 0, '2', true},      {"-23", 3, -1, 0, '.', true},
+        {"-23.5", 5, -1, 0, '.', false}, {"-23.5", 5, -1, 0, '-', false}, {"23", 0, -1, 0, '-', true},
+        {"23", 1, -1, 0, '-', false},   {"-23", 0, -1, 0, '-', false},   {"23.5", 0, 0, 4, '-', true},
+        {"23.5", 4, 2, 1, '.', true},   {"23", 2, -1, 0, 'a', false},    {"23", 2, -1, 0, ',', false},
+        {"23", 2, -1, 0, '\x16', true},  {"23", 2, -1, 0, '\b', true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " + " + c.tecla);
+        QLineEdit e;
+        e.setText(c.texto);
+        if (c.selecaoInicio >= 0)
+            e.setSelection(c.selecaoInicio, c.selecaoTamanho);
+        else
+            e.setCursorPosition(c.cursor);
+        QChar ch(c.tecla);
+        TF_Entidade2_Cliente::FiltraTeclaCoordenada(e, ch);
+        EXPECT_EQ(!ch.isNull(), c.aceita);
+    }
+}
+
+TEST_F(Clientes, RouteDescriptionFromTheRouteRegistry) {
+    conn->exec("INSERT INTO MERIX_FIN.CIDADE_REGIAO (ID_CIDADE_REGIAO, DESCRICAO, ID_CIDADE, KM_ROTA) "
+               "SELECT 70, 'ROTA SUL', ID_CIDADE, 120 FROM MERIX_FIN.CIDADE WHERE ROWNUM = 1");
+    const std::string cidade = valor("SELECT C.DESCRICAO || ' - ' || C.UF FROM MERIX_FIN.CIDADE C, MERIX_FIN.CIDADE_REGIAO R "
+                                     "WHERE R.ID_CIDADE = C.ID_CIDADE AND R.ID_CIDADE_REGIAO = 70");
+    Detalhe x(1005, false);
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        struct Caso {
+            db::Value rota;
+            std::string descricao;
+            const char* aviso;
+        };
+        const Caso casos[] = {
+            {70, cidade + " - Km Rota 120", nullptr},
+            {99, "", "ATENÇÃO! Rota não localizado, por favor verifique!"},
+            {0, "", nullptr},
+            {db::Value(), "", nullptr},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.rota.isNull() ? std::string("null") : c.rota.asString());
+            j.qryCliente.FieldByName("DESCRICAO_CIDADE_REGIAO").AsString("ANTES");
+            j.qryCliente.FieldByName("ID_CIDADE_REGIAO").AsVariant(c.rota);
+            ui::Messages::clearLog();
+            j.edtRotaExit();
+            EXPECT_EQ(j.qryCliente.FieldByName("DESCRICAO_CIDADE_REGIAO").AsString(), c.descricao);
+            EXPECT_EQ(ui::Messages::log().size(), c.aviso ? 1u : 0u);
+            if (c.aviso) {
+                EXPECT_EQ(ultimaMensagem(), c.aviso);
+            }
+            EXPECT_EQ(j.qryCliente.FieldByName("ID_CIDADE_REGIAO").AsVariant(), c.rota);  // the code stays
+        }
+        j.qryCliente.Cancel();
+        j.setModalResult(ui::mrCancel);
+    }));
+}
+
+TEST_F(Clientes, ChargingPostalCodeFromTheDatabaseTables) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_WEBSERVICE_CEP = 0");
+    // The demo's postal code of the client's warehouse town.
+    const std::string conhecido = "92310-000", rua = "AV GUILHERME SCHELL", cidade = "CANOAS";
+    struct Caso {
+        const char* nome;
+        std::string cep;
+        const char* ruaDigitada;
+        bool aprovacaoCredito;
+        std::string rua, cidade;
+        std::vector<std::string> mensagens;
+    };
+    const Caso casos[] = {
+        {"known code fills an empty street", conhecido, nullptr, false, rua, cidade, {}},
+        {"a typed street is kept", conhecido, "RUA DIGITADA", false, "RUA DIGITADA", cidade, {}},
+        {"unknown code keeps the city", "99999-999", nullptr, false, "", "CIDADE ANTES",
+         {"O CEP 99999-999 não está cadastrado.", "CEP Inválido!!"}},
+        {"unknown code with credit approval clears the city", "99999-999", nullptr, true, "", "",
+         {"O CEP 99999-999 não está cadastrado.", "CEP Inválido!!"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec(std::string("UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = ") + (c.aprovacaoCredito ? "1" : "0"));
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            auto f = [&](const char* n) -> db::Field& { return j.qryCliente.FieldByName(n); };
+            f("CIDADE_COBRANCA").AsString("CIDADE ANTES");
+            if (c.ruaDigitada) f("ENDERECO_COBRANCA").AsString(c.ruaDigitada); else f("ENDERECO_COBRANCA").Clear();
+            f("CEP_COBRANCA").AsString(c.cep);
+            ui::Messages::clearLog();
+            EXPECT_TRUE(ui::dispatch([&] { j.dbeCEPExit(); }));  // never stops the clerk here
+            EXPECT_EQ(f("ENDERECO_COBRANCA").AsString(), c.rua);
+            EXPECT_EQ(f("CIDADE_COBRANCA").AsString(), c.cidade);
+            std::vector<std::string> vistas;
+            for (const auto& m : ui::Messages::log()) vistas.push_back(m.text);
+            EXPECT_EQ(vistas, c.mensagens);
+            EXPECT_TRUE(j.dbeEndereco->isEnabled());
+            EXPECT_FALSE(j.dbeCidade->isEnabled());
+            j.qryCliente.Cancel();
+            j.setModalResult(ui::mrCancel);
+        }));
+    }
+}
+
+TEST_F(Clientes, DeliveryPlaceTakesItsAddressFromThePostalCodeAndIsFoundByItsKey) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_WEBSERVICE_CEP = 0");
+    // A new client: the place goes under the client's code, so the client is stored first (the
+    // registry's answer at hand).
+    Detalhe x(1019, false);
+    TEntidade e;
+    x.d->PegaDadosEntidade(e);
+    x.d->Sefaz()->XMLCadastro.CNPJ = e.CGC;
+    x.d->Sefaz()->XMLCadastro.SituacaoCadastro = "1";
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        j.qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
+        j.qryCliente.FieldByName("CEP_COBRANCA").AsString("92310-000");
+        for (bool novo : {true, false}) {
+            SCOPED_TRACE(novo ? "add" : "change");
+            modal::Watch local([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Local_Entrega*>(w);
+                if (!d) return;
+                db::Query& q = *d->MainTable;
+                if (novo) {
+                    q.FieldByName("CEP").AsString("92310-000");
+                    d->dbeCEPExit();
+                    EXPECT_EQ(q.FieldByName("ENDERECO").AsString(), "AV GUILHERME SCHELL");
+                    EXPECT_EQ(q.FieldByName("CIDADE").AsString(), "CANOAS");
+                    EXPECT_EQ(q.FieldByName("CODIGO_LOCAL").AsString(), q.FieldByName("SEQUENCIAL_LOCAL_ENTREGA").AsString());
+                    q.FieldByName("NUMERO").AsString("5000");
+                } else {
+                    q.FieldByName("TELEFONE").AsString("(51) 3000-0000");
+                }
+                ui::dispatch([d] { d->B_GravaClick(); });
+                EXPECT_FALSE(d->isVisible());
+                if (d->isVisible()) d->setModalResult(ui::mrCancel);
+            });
+            (novo ? j.SpeedButton2 : j.SpeedButton4)->Click();
+            EXPECT_TRUE(local.fired());
+        }
+        j.setModalResult(ui::mrCancel);
+    }));
+    EXPECT_EQ(valor("SELECT CODIGO_CLIENTE FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1019"), "1019");
+    EXPECT_EQ(valor("SELECT NOME || ' / ' || NUMERO || ' / ' || TELEFONE FROM MERIX_FIN.LOCAL_ENTREGA WHERE CODIGO_CLIENTE = 1019"),
+              valor("SELECT RAZAO_SOCIAL FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 1019") + " / 5000 / (51) 3000-0000");
+}
+
+TEST_F(Clientes, DependantsStartAsAnActiveChildAndABadCpfIsRefusedOnSaving) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_DEPENDENTE = '1', VALIDAR_CNPJ_CPF = 1");
+    struct Caso {
+        const char* cpf;
+        bool grava;
+    };
+    for (const Caso& c : {Caso{"52998224700", false}, Caso{"52998224725", true}}) {
+        SCOPED_TRACE(c.cpf);
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            EXPECT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.TsDependentes)));
+            ui::Messages::clearLog();
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Dependente*>(w);
+                if (!d) return;
+                db::Query& q = *d->MainTable;
+                EXPECT_EQ(q.FieldByName("SEXO").AsString(), "M");
+                EXPECT_EQ(q.FieldByName("GRAU_PARENTESCO").AsInteger(), 1);
+                EXPECT_EQ(q.FieldByName("INATIVO").AsInteger(), 0);
+                q.FieldByName("NOME").AsString("PEDRO DA SILVA");
+                q.FieldByName("DATA_NASCIMENTO").AsVariant(db::Value::date(db::encodeDateTime(2015, 3, 4, 10, 30, 0)));
+                q.FieldByName("CPF").AsString(c.cpf);
+                ui::dispatch([d] { d->B_GravaClick(); });
+                EXPECT_EQ(d->isVisible(), !c.grava);
+                if (d->isVisible()) {
+                    EXPECT_EQ(ultimaMensagem(), "CPF inválido !");
+                    q.Cancel();
+                    d->setModalResult(ui::mrCancel);
+                }
+            });
+            j.b_adiciona_dependente->Click();
+            EXPECT_TRUE(dialogo.fired());
+            EXPECT_EQ(j.Q_Dependentes.RecordCount(), c.grava ? 1 : 0);  // the list read again
+            j.setModalResult(ui::mrCancel);
+        }));
+    }
+    // Stored as the date alone.
+    EXPECT_EQ(valor("SELECT TO_CHAR(DATA_NASCIMENTO, 'DD/MM/YYYY HH24:MI') FROM MERIX_FIN.DEPENDENTES WHERE CODIGO_CLIENTE = 601"),
+              "04/03/2015 00:00");
+}

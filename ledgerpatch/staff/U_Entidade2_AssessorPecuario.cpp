@@ -1,0 +1,174 @@
+// The livestock assessor window.
+#include "ledgerpatch/staff/U_Entidade2_AssessorPecuario.h"
+
+#include "framework/Transacao.h"
+#include "framework/U_DataModule_Library.h"
+#include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/Pesquisas.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/staff/Comum.h"
+#include "platform/ui/Dispatch.h"
+
+TF_Entidade2_AssessorPecuario* F_Entidade2_AssessorPecuario = nullptr;
+
+namespace {
+
+db::Dataset& dadosEntidade() { return F_Entidade2_Detalhe->qryEntidade; }
+
+bool editando(const db::Dataset& q) { return q.State() == db::dsEdit || q.State() == db::dsInsert; }
+
+}  // namespace
+
+TF_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario(QWidget* owner)
+    : TF_DetailGrid2(owner, "F_Entidade2_AssessorPecuario"), CamposDetalhe(*this, &Q_AssessorPecuario) {
+    setCaption(QStringLiteral("Entidade Assessor Pecuário"));
+    Q_AssessorPecuario.Name = "Q_AssessorPecuario";
+    Q_AssessorPecuario.CachedUpdates = true;
+    // The closing type is the assessor's own column: a stored id without its type row stays.
+    Q_AssessorPecuario.SQL.Add(
+        "SELECT A.ID_ASSESSOR_PECUARIO, A.ID_ENTIDADE, A.ID_TIPO_COMISSAO, T.DESCRICAO DESCRICAO_TIPO_COMISSAO, "
+        "A.ID_TIPO_FECHAMENTO_COMISSAO, C.DESCRICAO DESCRICAO_TIPO_FECHAMENTO "
+        "FROM MERIX_PEC.ASSESSOR_PECUARIO A, MERIX_PEC.TIPO_COMISSAO T, MERIX_FIN.TIPO_FECHAMENTO_COMISSAO C "
+        "WHERE T.ID_TIPO_COMISSAO(+) = A.ID_TIPO_COMISSAO AND C.ID_TIPO_FECHAMENTO_COMISSAO(+) = A.ID_TIPO_FECHAMENTO_COMISSAO "
+        "AND A.id_entidade   =   :entidade");
+    UPD_Q_AssessorPecurario.InsertSQL.setText(
+        "INSERT INTO MERIX_PEC.ASSESSOR_PECUARIO (ID_ASSESSOR_PECUARIO, ID_ENTIDADE, ID_TIPO_COMISSAO, "
+        "ID_TIPO_FECHAMENTO_COMISSAO) VALUES (:ID_ASSESSOR_PECUARIO, :ID_ENTIDADE, :ID_TIPO_COMISSAO, "
+        ":ID_TIPO_FECHAMENTO_COMISSAO)");
+    UPD_Q_AssessorPecurario.ModifySQL.setText(
+        "UPDATE MERIX_PEC.ASSESSOR_PECUARIO SET ID_ASSESSOR_PECUARIO = :ID_ASSESSOR_PECUARIO, ID_ENTIDADE = :ID_ENTIDADE, "
+        "ID_TIPO_COMISSAO = :ID_TIPO_COMISSAO, ID_TIPO_FECHAMENTO_COMISSAO = :ID_TIPO_FECHAMENTO_COMISSAO "
+        "WHERE ID_ASSESSOR_PECUARIO = :OLD_ID_ASSESSOR_PECUARIO");
+    UPD_Q_AssessorPecurario.DeleteSQL.setText(
+        "DELETE FROM MERIX_PEC.ASSESSOR_PECUARIO WHERE ID_ASSESSOR_PECUARIO = :OLD_ID_ASSESSOR_PECUARIO");
+    Q_AssessorPecuario.UpdateObject = &UPD_Q_AssessorPecurario;
+    DS->setDataSet(&Q_AssessorPecuario);
+    MainTable = &Q_AssessorPecuario;
+    Q_AssessorPecuario.AfterInsert = [](db::Dataset& ds) {
+        ds.FieldByName("ID_ENTIDADE").AsVariant(dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant());
+    };
+    DS->OnDataChange = [this](db::DataSource&, db::Field*) { B_Grava->setEnabled(editando(Q_AssessorPecuario)); };
+    DS->OnStateChange = [this](db::DataSource&) { B_Grava->setEnabled(editando(Q_AssessorPecuario)); };
+
+    lblAssessor = ui::component<ui::TDBText>(Campos, "lblAssessor");
+    lblAssessor->setDataSource(F_Entidade2_Detalhe->dsEntidade);
+    lblAssessor->setDataField("DESCRICAO_ENTIDADE");
+    lblAssessor->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
+    Form->addRow(QStringLiteral("Assessor Pecuário"), lblAssessor);
+    DBEdit1 = Campo<ui::TDBEdit>("DBEdit1", "ID_TIPO_COMISSAO", QStringLiteral("Tipo Comissão"));
+    DBText2 = ui::component<ui::TDBText>(Campos, "DBText2");
+    DBText2->setDataSource(DS);
+    DBText2->setDataField("DESCRICAO_TIPO_COMISSAO");
+    sbPesquisaComissao = BotaoPesquisa("sbPesquisaComissao", DBEdit1, DBText2, [this] {
+        Pesquisa(" SELECT ID_TIPO_COMISSAO \"Código\", DESCRICAO \"Descrição\" FROM MERIX_PEC.TIPO_COMISSAO",
+                 "ID_TIPO_COMISSAO", DBEdit1, &TF_Entidade2_AssessorPecuario::DBEdit1Exit);
+    });
+    DBEdit2 = Campo<ui::TDBEdit>("DBEdit2", "ID_TIPO_FECHAMENTO_COMISSAO", QStringLiteral("Tipo Fechamento"));
+    DBText3 = ui::component<ui::TDBText>(Campos, "DBText3");
+    DBText3->setDataSource(DS);
+    DBText3->setDataField("DESCRICAO_TIPO_FECHAMENTO");
+    SpeedButton1 = BotaoPesquisa("SpeedButton1", DBEdit2, DBText3, [this] {
+        Pesquisa(" SELECT ID_TIPO_FECHAMENTO_COMISSAO \"Código\", DESCRICAO \"Descrição\" FROM merix_fin.tipo_fechamento_comissao",
+                 "ID_TIPO_FECHAMENTO_COMISSAO", DBEdit2, &TF_Entidade2_AssessorPecuario::DBEdit2Exit);
+    });
+    DBEdit1->OnExit = [this] { DBEdit1Exit(); };
+    DBEdit2->OnExit = [this] { DBEdit2Exit(); };
+    FirstTabField = DBEdit1;
+    staff::EscondeNovo(*this);
+    OnCloseQuery = [this](bool& podeFechar) { FormCloseQuery(podeFechar); };
+    OnDestroy = [this] {
+        if (F_Entidade2_AssessorPecuario == this) F_Entidade2_AssessorPecuario = nullptr;
+    };
+    Q_AssessorPecuario.Close();
+    Q_AssessorPecuario.ParamByName("entidade").AsVariant(dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant());
+    Q_AssessorPecuario.Open();
+    resize(520, 200);
+}
+
+TF_Entidade2_AssessorPecuario::~TF_Entidade2_AssessorPecuario() {
+    if (F_Entidade2_AssessorPecuario == this) F_Entidade2_AssessorPecuario = nullptr;
+}
+
+void TF_Entidade2_AssessorPecuario::FormShow() {
+    TF_DetailGrid2::FormShow();
+    if (Q_AssessorPecuario.IsEmpty())
+        Q_AssessorPecuario.Append();
+    else
+        Q_AssessorPecuario.Edit();
+    const bool ativa = dadosEntidade().FieldByName("ATIVA").AsFloat() != 0;
+    U_MERIX::HabilitaControles(ClientArea, ativa);
+    U_MERIX::HabilitaControles(ToolBar1, ativa);
+    B_Sair->setEnabled(true);
+    B_Grava->setEnabled(false);
+    if (DBEdit1->isEnabled()) DBEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Entidade2_AssessorPecuario::Pesquisa(const char* sql, const char* campo, ui::TDBEdit* edit,
+                                             void (TF_Entidade2_AssessorPecuario::*saida)()) {
+    edit->setFocus(Qt::OtherFocusReason);
+    SQL = sql;
+    Result = entidade::PesquisaGlobal2(SQL, 1, 2, 1);
+    if (Result.isNull()) return;
+    if (!editando(Q_AssessorPecuario)) Q_AssessorPecuario.Edit();
+    Q_AssessorPecuario.FieldByName(campo).AsVariant(Result);
+    (this->*saida)();
+}
+
+namespace {
+void descricao(db::Query& q, const char* sql, const char* id, const char* campo) {
+    db::Query d("Data_Base");
+    d.SQL.Add(sql);
+    d.ParamByName("SEQUENCIAL").AsFloat(q.FieldByName(id).IsNull() ? 0 : q.FieldByName(id).AsFloat());
+    d.Open();
+    const db::Value v = d.Eof() ? db::Value() : d.Fields(0).AsVariant();
+    if (editando(q)) q.FieldByName(campo).AsVariant(v);
+}
+}  // namespace
+
+void TF_Entidade2_AssessorPecuario::DBEdit1Exit() {
+    descricao(Q_AssessorPecuario, "SELECT DESCRICAO FROM MERIX_PEC.TIPO_COMISSAO WHERE ID_TIPO_COMISSAO = :SEQUENCIAL",
+              "ID_TIPO_COMISSAO", "DESCRICAO_TIPO_COMISSAO");
+}
+
+void TF_Entidade2_AssessorPecuario::DBEdit2Exit() {
+    descricao(Q_AssessorPecuario,
+              "SELECT DESCRICAO FROM merix_fin.tipo_fechamento_comissao WHERE ID_TIPO_FECHAMENTO_COMISSAO = :SEQUENCIAL",
+              "ID_TIPO_FECHAMENTO_COMISSAO", "DESCRICAO_TIPO_FECHAMENTO");
+}
+
+bool TF_Entidade2_AssessorPecuario::GravaAssessorPecuario() {
+    db::Query& q = Q_AssessorPecuario;
+    if (!editando(q)) q.Edit();
+    q.FieldByName("ID_ENTIDADE").AsVariant(dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant());
+    try {
+        fw::EmTransacao(DataModule_Library->Database1, [&] {
+            // A new row draws its key as it is written.
+            if (q.State() == db::dsInsert && q.FieldByName("ID_ASSESSOR_PECUARIO").IsNull())
+                q.FieldByName("ID_ASSESSOR_PECUARIO").AsFloat(U_MERIX::ProximoSequencial("MERIX_PEC.SQ_ASSESSOR_PECUARIO"));
+            q.Post();
+            q.ApplyUpdates();
+            staff::GravaRelacaoTipo(q.FieldByName("ID_ENTIDADE").AsVariant(),
+                                    F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Assessor));
+        });
+    } catch (...) {
+        if (q.State() == db::dsBrowse) q.Edit();
+        throw;
+    }
+    q.CommitUpdates();
+    return true;
+}
+
+void TF_Entidade2_AssessorPecuario::B_GravaClick() {
+    ExecutaOnExit();
+    if (GravaAssessorPecuario()) setModalResult(ui::mrOk);
+}
+
+void TF_Entidade2_AssessorPecuario::B_SairClick() { setModalResult(ui::mrCancel); }
+
+void TF_Entidade2_AssessorPecuario::FormCloseQuery(bool& podeFechar) {
+    podeFechar = true;
+    if (!editando(Q_AssessorPecuario)) return;
+    // Held in edit from the show: only a changed row asks.
+    if (!U_MERIX::RegistroAlterado(&Q_AssessorPecuario)) return;
+    staff::PerguntaAoFechar(podeFechar, *this, [this] { GravaAssessorPecuario(); });
+}

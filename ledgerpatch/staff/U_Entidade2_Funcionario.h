@@ -1,0 +1,152 @@
+#pragma once
+// TF_Entidade2_Funcionario: the employments of one entity (rows of MERIX_RH.FUNCIONARIO with TIPO
+// 'PR'), opened by the entity detail window's "&Detalhe" while that window stays on the entity.
+// One window, its behaviour split by subject:
+//   U_Entidade2_Funcionario.cpp            window, datasets, pages, showing, closing
+//   U_Entidade2_Funcionario_Gravacao.cpp   new record, field checks, the save rules, the write
+//   U_Entidade2_Funcionario_Direitos.cpp   the rights page, built from the rights table
+// The general, documents, payroll identification and maintenance pages are laid out in .ui files.
+//
+// The save is one short transaction: the record, its registration number drawn under the
+// company's lock, and the entity's employee-kind row, committed together.
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/C_DetailGrid2.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+
+class TF_Entidade2_Funcionario : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Entidade2_Funcionario(QWidget* owner = nullptr);
+    ~TF_Entidade2_Funcionario() override;
+
+    // --- public operations
+    void AbreQuery(double id_entidade, double codigo_re, double codigo_empresa);
+    // The entity's employments without showing any: the window starts a new one as it is typed into.
+    void AbreSemRegistro(double id_entidade);
+    void AtualizaParametros();
+    void AtualizaComponente(bool ativa);
+    // Saves the current record (in edit or insert); true when written, else the failing step's
+    // error goes on (a refused check has shown its message).
+    bool GravaFuncionario();
+    // The checks before the record is posted, in order, each under its name.
+    using RegraGravacao = std::pair<const char*, std::function<void()>>;
+    std::vector<RegraGravacao> RegrasGravacao();
+    // Only MERIX_ADMIN's holders and the schema owner see the rights and change them.
+    static bool Administrador();
+
+    // --- datasets
+    db::Query qryFuncionario;
+    db::UpdateSQL usqlFuncionario;
+    ui::TDataSource* dsFuncionario;
+    db::Query qryParametroFolha;
+
+    // --- field handlers
+    void dbeEmpresaExit();
+    void dbeObjCustoExit();
+    void dbeUserNameExit();
+    void dbePisPasepExit();
+    void SpeedButton2Click();
+    void dbeCodigoExit(ui::TDBEdit* edit, const char* tabela, const char* chave, const char* descricao,
+                       const char* campo);
+
+    // --- pages
+    ui::TPageControl* PageControl1;
+    ui::TTabSheet *tsGeral, *tsDocumentos, *tsEmpresaPermitida, *tsSubordinados, *tsObjCusto, *tbsPermissoes,
+        *tbsFolhaPagamento, *tbsManutencaoInd;
+    ui::TPageControl* PageControl2;  // rights sub-pages
+    ui::TPageControl* PageControl3;  // payroll sub-pages
+    ui::TTabSheet *tsIdentificacao, *tsAdmissao, *tsDependentes, *tsCalculo, *tsDemissao, *tsArquivosDigitais;
+
+    // --- controls
+    ui::TDBEdit *dbeCodigo, *dbeEmpresa, *dbeObjCusto, *dbeConta, *dbeFuncao, *dbeUserName, *dbeReferencia;
+    ui::TSpeedButton *btnEmpresa, *btnObjCusto, *btnConta, *btnFuncao, *SpeedButton2, *btnSeguradora;
+    ui::TDBRadioGroup* dbrgSituacao;
+    ui::TDBEdit *dbePisPasep, *dbeOrgaoEmissorRG, *dbeUFEmissaoRG, *dbeCNH, *dbeSeguradora, *dbeCodigoSeguro;
+    ui::TDBDateEdit *dbdEmissaoRG, *dbdValidadeCNH, *dbdVigenciaSeguro, *dbdAdmissao, *dbdUltimoExame;
+    ui::TDBEdit *dbeRE, *dbeFPAS, *dbeOcorrenciaSefip, *dbeGrauInstrucao, *dbeTipoDeficiencia;
+    ui::TDBCheckBox* dbchkDeficienteFisico;
+    ui::TDBEdit *dbeCustoHoraNormal, *dbeCustoHoraExtra, *dbeCustoHoraTerceiro;
+    ui::TSpeedButton* B_Retornar;
+
+    // --- dismissal page, dismissals register and readmission
+    db::Query Q_RegistroDemissoes;
+    ui::TDataSource* dsRegistroDemissoes;
+    ui::DBGrid* grdRegistroDemissoes;
+    ui::TSpeedButton* SpeedButton1;  // "Exibir Detalhes"
+    ui::TSpeedButton* sbReadimitirFuncionario;
+    void CriaDemissao();
+    void AbreRegistroDemissoes();
+    void SpeedButton1Click();
+    void B_RetornarClick();
+    void sbReadimitirFuncionarioClick();
+
+    // --- cost objects (U_Entidade2_Funcionario_ObjetosCusto.cpp)
+    db::Query qryFuncObjCusto;
+    ui::TDataSource* dsFuncObjCusto;
+    ui::DBGrid* cxGrid1;
+    ui::TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao;
+    void CriaObjetosCusto();
+    void AbreObjetosCusto();
+    // The current row's tick written at once (the record saved first when it is pending).
+    void MarcaObjetoCusto(bool permitido);
+    enum class Selecao { Todos, Nenhum, Inverte };
+    void SelecionaObjetosCusto(Selecao s);
+
+    // --- rights page (U_Entidade2_Funcionario_Direitos.cpp)
+    std::map<std::string, ui::TDBCheckBox*> MarcasDireitos;  // by column; VERIFICA_ESTOQUE has a second box
+    ui::TDBCheckBox* VerificaEstoque2 = nullptr;
+    ui::TDBRadioGroup *RB_Aprova_Pedido, *RB_Aprova_Pedido_AGR, *rgModoAlteracaoComissao, *rgAprovacaoModo,
+        *rgLiberacaoModo, *rgAprovacaoOrcamento;
+    ui::TLabel *lblModoAlteracaoComissao, *lblAprovacaoModo, *lblLiberacaoModo, *lblAprovacaoOrcamento;
+    ui::TCheckBox* CheckBox1;  // "Pagamento Orçamento"
+    ui::TPanel* pnlFormaEntrada;
+    ui::TEdit* edtFuncionario;
+    ui::TSpeedButton* btnFuncionario;
+    ui::TLabel* lblNomeFuncionario;
+    ui::TButton* btnExecutarCopia;
+    void CriaDireitos();
+    void AlinhaDependentes(bool regraCompleta);
+    void MostraGruposCondicionais(bool escolhePrimeiro);
+    void AtualizaLegendaRomaneioIntegrado();
+    void btnExecutarCopiaClick();
+    void edtFuncionarioExit();
+    void btnFuncionarioClick();
+
+    void FormShow() override;
+    void B_NovoClick() override {}
+    void B_GravaClick() override;
+    void B_SairClick() override;
+
+private:
+    void CriaDatasets();
+    void CriaControles();
+    void NovoFuncionario(db::Dataset& ds);
+    void AntesDeGravar();
+    void EscreveNaTransacao();
+    void ChecaDireitosAlterados();
+    void HabilitaPorEntidade(bool desabilitaGrava);
+    void PageControl1Change();
+    void FormCloseQuery(bool& podeFechar);
+    bool EntidadeAtiva() const;
+    bool Demitido() const;
+    std::string Config(const char* coluna) const;
+    double idEntidade_ = 0;
+    double oldDataAdmissao = 0;
+    double semRegistro_ = 0;
+    bool retornando_ = false;
+    bool selecionando_ = false;
+    bool marcadoAntes_ = false;  // the select-all buttons write links without saving the record  // a register entry is shown; B_Retornar goes back
+    void MostraRetornar(bool mostra);
+    void IncluiObjetoCustoFuncionario(double funcionario, double objeto);
+    void RemoveObjetoCustoFuncionario(double funcionario, double objeto);
+};
+
+extern TF_Entidade2_Funcionario* F_Entidade2_Funcionario;

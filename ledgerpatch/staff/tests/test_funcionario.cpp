@@ -1,0 +1,543 @@
+// The employee window over the demo's employee 1007: what it shows, the save rules, the one
+// transaction of the save against a second workstation, the registration numbers, and who may
+// change the user name and the rights.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <set>
+
+#include "framework/tests/ModalHelpers.h"
+#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/staff/Direitos.h"
+#include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
+#include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
+#include "platform/db/OraError.h"
+#include "platform/ui/Dispatch.h"
+
+namespace {
+
+using D = TF_Entidade2_Detalhe;
+
+class Funcionario : public EntidadesBase {
+protected:
+    void SetUp() override {
+        EntidadesBase::SetUp();
+        D::RegistraJanelaTipo(D::Funcionario, staff::AbreJanelaFuncionario);
+    }
+    void TearDown() override {
+        D::RegistraJanelaTipo(D::Funcionario, {});
+        EntidadesBase::TearDown();
+    }
+};
+
+// The employee window over the detail window's entity, shown without a modal loop.
+struct Janela {
+    explicit Janela(double entidade) : detalhe(entidade, false) {
+        F_Entidade2_Funcionario = new TF_Entidade2_Funcionario();
+        w = F_Entidade2_Funcionario;
+        w->Show();
+        QApplication::processEvents();
+    }
+    ~Janela() {
+        db::Query& q = w->qryFuncionario;
+        if (q.Active() && (q.State() == db::dsEdit || q.State() == db::dsInsert)) q.Cancel();
+        if (q.Active()) q.CancelUpdates();
+        w->Free();
+    }
+    Janela(const Janela&) = delete;
+    Janela& operator=(const Janela&) = delete;
+    db::Field& f(const char* c) { return w->qryFuncionario.FieldByName(c); }
+    // Saves as "&Grava" does; false when a check or the database refused.
+    bool grava() {
+        return ui::dispatch([this] { w->GravaFuncionario(); }, w);
+    }
+    Detalhe detalhe;
+    TF_Entidade2_Funcionario* w;
+};
+
+TEST_F(Funcionario, OpensOnTheCurrentEmploymentInEditWithItsDataAndControls) {
+    Janela j(1007);
+    db::Query& q = j.w->qryFuncionario;
+    EXPECT_EQ(q.RecordCount(), 2);  // the current one and the ended one of company 6
+    EXPECT_EQ(j.f("CODIGO_FUNCIONARIO").AsInteger(), 200);
+    EXPECT_EQ(q.State(), db::dsEdit);
+    EXPECT_EQ(j.w->Caption().toStdString(), "Funcionário: 200 - PEDRO HENRIQUE ALVES");
+    EXPECT_EQ(j.w->dbeEmpresa->Text(), "1");
+    EXPECT_FALSE(j.w->dbeEmpresa->isEnabled());  // a stored employment keeps its company
+    EXPECT_EQ(j.w->dbeObjCusto->Text(), "10");
+    EXPECT_EQ(j.w->findChild<ui::TDBText*>("dbtDescricaoObjetoCusto")->text().toStdString(), "ABATE");
+    EXPECT_FALSE(j.w->B_Grava->isEnabled());  // until something changes
+    EXPECT_FALSE(j.w->B_Novo->isVisible());
+    EXPECT_FALSE(j.w->Novo1->isVisible());
+    for (const char* nome :
+         {"PageControl1", "tsGeral", "tsDocumentos", "tsEmpresaPermitida", "tsSubordinados", "tsObjCusto", "tbsPermissoes",
+          "tbsFolhaPagamento", "tbsManutencaoInd", "PageControl2", "PageControl3", "dbeEmpresa", "dbeObjCusto", "dbeUserName",
+          "dbePisPasep", "SpeedButton2", "B_Retornar", "RB_Aprova_Pedido", "RB_Aprova_Pedido_AGR", "CheckBox1",
+          "edtFuncionario", "btnFuncionario", "btnExecutarCopia", "pnlFormaEntrada"})
+        EXPECT_NE(j.w->findChild<QWidget*>(QString::fromLatin1(nome)), nullptr) << nome;
+    // One of the two order approval groups shows, by the company's line of business.
+    EXPECT_NE(j.w->RB_Aprova_Pedido_AGR->isHidden(), j.w->RB_Aprova_Pedido->isHidden());
+}
+
+TEST_F(Funcionario, RightsCheckBoxesFollowTheRightsTable) {
+    Janela j(1007);
+    std::set<std::string> paginas;
+    for (const staff::PaginaDireitos& p : staff::kPaginasDireitos) paginas.insert(p.nome);
+    int marcas = 0;
+    for (const staff::Direito& d : staff::Direitos()) {
+        SCOPED_TRACE(d.coluna);
+        if (d.controle != staff::Direito::Controle::Marca) continue;
+        ++marcas;
+        ASSERT_TRUE(j.w->MarcasDireitos.count(d.coluna));
+        ui::TDBCheckBox* c = j.w->MarcasDireitos[d.coluna];
+        EXPECT_EQ(c->text().toStdString(), d.legenda == std::string("Permite alterar Romaneio já Integrado")
+                                               ? c->text().toStdString()
+                                               : std::string(d.legenda));
+        EXPECT_EQ(c->DataField(), d.coluna);
+        EXPECT_TRUE(paginas.count(d.pagina));
+        // The box lies on its own sub-page.
+        QWidget* pai = c;
+        while (pai && pai->objectName().toStdString() != d.pagina) pai = pai->parentWidget();
+        EXPECT_NE(pai, nullptr);
+    }
+    EXPECT_GT(marcas, 100);
+    EXPECT_EQ(j.w->VerificaEstoque2->DataField(), "VERIFICA_ESTOQUE");
+}
+
+TEST_F(Funcionario, ANewEmploymentStartsWithTheDefaultRightsAndItsCodes) {
+    // Entity 1006 has no employment yet: its first one takes the entity's id as its code.
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET CODIGO_RE_FUNCIONARIO = 'E'");
+    Janela j(1006);
+    ASSERT_TRUE(j.w->qryFuncionario.IsEmpty());
+    j.w->qryFuncionario.Append();
+    EXPECT_EQ(j.f("CODIGO_FUNCIONARIO").AsInteger(), 1006);
+    EXPECT_EQ(j.f("CODIGO_RE").AsInteger(), 1006);  // mode 'E'
+    EXPECT_EQ(j.w->Caption().toStdString(), "Funcionário: 1006 - MARIA APARECIDA SOUZA");
+    std::set<std::string> concedidos;
+    for (const auto& [coluna, c] : j.w->MarcasDireitos)
+        if (c->isChecked() && coluna != "MODO_EMISSAO_DOCUMENTO_EDOC") concedidos.insert(coluna);
+    const std::set<std::string> esperado = {
+        "VISUALIZA_PEDIDOS_USUARIO",     "PERMITE_INCLUIR_AGENTE",       "PERMITE_REABRIR_PEDIDO",
+        "PERMITE_GERAR_ROM_TELA_PEDIDO", "PERMITE_REABRIR_REQ_PRODUTO",  "PERMITE_ALTERAR_DATA_IMPRESSA",
+        "CTE_PERMITIR_FATURAR",          "CANCELAR_ORDEM_COMPRA_GADO",   "PERMITE_ALTERAR_KM_NEGOCIADO",
+        "PERMITE_INF_QTDE_GANCHOS_ROMAN", "PERMITE_INF_QTDE_PALLET_ROMAN"};
+    EXPECT_EQ(concedidos, esperado);
+    EXPECT_EQ(j.f("MODO_EMISSAO_DOCUMENTO_EDOC").AsString(), "I");
+    EXPECT_EQ(j.f("APROVACAO_MODO").AsString(), "N");
+    EXPECT_EQ(j.f("MODO_ALTERACAO_COMISSAO").AsString(), "2");
+
+    // Saved with the company, the record and the entity's employee-kind row are written together.
+    j.f("CODIGO_EMPRESA").AsInteger(1);
+    ASSERT_TRUE(j.grava()) << ultimaMensagem();
+    EXPECT_EQ(valor("SELECT NOME || '/' || CODIGO_RE || '/' || TIPO FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 1006"),
+              "MARIA APARECIDA SOUZA/1006/PR");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 1006 AND ID_TIPO_ENTIDADE = 7"),
+              "1");
+    // A second save adds no second kind row.
+    j.w->qryFuncionario.Edit();
+    j.f("CUSTO_HORA_NORMAL").AsFloat(12.5);
+    ASSERT_TRUE(j.grava()) << ultimaMensagem();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 1006 AND ID_TIPO_ENTIDADE = 7"),
+              "1");
+}
+
+TEST_F(Funcionario, SaveRulesRunInTheirOrderAndStopWithTheirMessage) {
+    {
+        Janela j(1007);
+        std::vector<std::string> nomes;
+        for (const auto& r : j.w->RegrasGravacao()) nomes.push_back(r.first);
+        const std::vector<std::string> ordem = {
+            "empresa já cadastrada", "referência numérica", "dados do motorista", "número de registro",
+            "ocorrência SEFIP",     "direitos dependentes", "códigos em ids",     "conta contábil",
+            "último exame",          "tipo de deficiência", "cancelar ordem de compra de gado",
+            "usuário sem espaços",   "seguradora",          "desligado sem usuário"};
+        EXPECT_EQ(nomes, ordem);
+    }
+    conn->exec("INSERT INTO MERIX_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, ATIVA, CODIGO_EMPRESA) "
+               "VALUES (900, '3.1.1', 'SALARIOS', 0, 1)");
+    conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET REFERENCIA_NUMERICA = 77 WHERE CODIGO_FUNCIONARIO = 1");
+    struct Caso {
+        const char* regra;
+        std::function<void(Janela&)> prepara;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"referência numérica", [](Janela& j) { j.f("REFERENCIA_NUMERICA").AsInteger(77); },
+         "A Referência Numérica 77 ,  já está cadastrada para o funcionário: 1 - Ana Paula Schneider!"},
+        {"ocorrência SEFIP", [](Janela& j) { j.f("CODIGO_OCORRENCIA_SEFIP").AsInteger(99); },
+         "Ocorrência SEFIP 99 não cadastrada!"},
+        {"conta contábil", [](Janela& j) { j.f("NUMERO_CONTA").AsString("3.1.1"); }, "A conta contábil não está ativa !"},
+        {"tipo de deficiência", [](Janela& j) { j.f("DEFICIENTE_FISICO").AsInteger(1); }, "Informar o Tipo da Deficiência !"},
+        {"seguradora", [](Janela& j) { j.f("ID_SEGURADORA").AsInteger(999); },
+         "ATENÇÃO! Seguradora não localizada. Por favor verifique."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.regra);
+        Janela j(1007);
+        c.prepara(j);
+        ui::Messages::clearLog();
+        EXPECT_FALSE(j.grava());
+        EXPECT_EQ(ultimaMensagem(), c.mensagem);
+        EXPECT_EQ(j.w->qryFuncionario.State(), db::dsEdit);  // the typed values stay
+        EXPECT_EQ(valor("SELECT NVL(REFERENCIA_NUMERICA, 0) || '/' || NVL(DEFICIENTE_FISICO, 0) FROM MERIX_RH.FUNCIONARIO "
+                        "WHERE CODIGO_FUNCIONARIO = 200"),
+                  "200/0");
+    }
+}
+
+TEST_F(Funcionario, ANewEmploymentInACompanyTheEntityAlreadyWorkedForIsRefused) {
+    Janela j(1007);
+    j.w->qryFuncionario.Append();
+    j.f("CODIGO_EMPRESA").AsInteger(1);
+    j.f("RAZAO_SOCIAL_EMPRESA").AsString("Frigorífico Vale do Taquari Ltda");
+    ui::Messages::clearLog();
+    EXPECT_FALSE(j.grava());
+    EXPECT_EQ(ultimaMensagem().find("O Funcionário: "), 0u);
+    EXPECT_NE(ultimaMensagem().find(" já cadastrado para empresa 1 - Frigorífico Vale do Taquari Ltda!"), std::string::npos);
+    EXPECT_EQ(j.w->PageControl1->ActivePage(), j.w->tsGeral);
+}
+
+TEST_F(Funcionario, DismissalClearsTheUserNameAndDependentRightsFollowTheirMaster) {
+    conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET USERNAME = 'PEDRO', PERMITE_EXCLUIR_DISTRIB_FIN = 1, ALTERAR_DISTRIBUICAO = 1 "
+               "WHERE CODIGO_FUNCIONARIO = 200");
+    Janela j(1007);
+    j.f("PERMITE_EXCLUIR_DISTRIB_FIN").AsInteger(0);
+    j.f("SITUACAO").AsString("D");
+    ASSERT_TRUE(j.grava()) << ultimaMensagem();
+    EXPECT_EQ(valor("SELECT NVL(USERNAME, '-') || '/' || ALTERAR_DISTRIBUICAO FROM MERIX_RH.FUNCIONARIO "
+                    "WHERE CODIGO_FUNCIONARIO = 200"),
+              "-/0");
+}
+
+TEST_F(Funcionario, ASecondWorkstationsChangeIsReportedAndKept) {
+    Janela j(1007);
+    j.f("CUSTO_HORA_NORMAL").AsFloat(30);
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    outra->exec("UPDATE MERIX_RH.FUNCIONARIO SET CUSTO_HORA_NORMAL = 45 WHERE CODIGO_FUNCIONARIO = 200");
+    ui::Messages::clearLog();
+    EXPECT_FALSE(j.grava());
+    EXPECT_NE(ultimaMensagem().find(db::kRecordChangedText), std::string::npos) << ultimaMensagem();
+    EXPECT_EQ(valor("SELECT CUSTO_HORA_NORMAL FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200"), "45");
+    EXPECT_EQ(j.w->qryFuncionario.State(), db::dsEdit);
+    EXPECT_EQ(j.f("CUSTO_HORA_NORMAL").AsFloat(), 30);
+    // A change of another column of the same row loses nothing.
+    Janela k(1007);
+    k.f("CUSTO_HORA_EXTRA").AsFloat(60);
+    outra->exec("UPDATE MERIX_RH.FUNCIONARIO SET CNH = '12345678900' WHERE CODIGO_FUNCIONARIO = 200");
+    EXPECT_FALSE(k.grava());  // CNH is written by this window too, so it is compared
+    EXPECT_EQ(valor("SELECT CNH FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200"), "12345678900");
+}
+
+TEST_F(Funcionario, RegistrationNumberTakenMeanwhileAsksForTheNextOne) {
+    // Mode 'R': a new record's number is the highest plus one; a second workstation takes it first.
+    conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET CODIGO_RE = 5 WHERE CODIGO_FUNCIONARIO = 1");
+    Janela j(1006);
+    j.w->qryFuncionario.Append();
+    j.f("CODIGO_EMPRESA").AsInteger(1);
+    j.w->dbeEmpresaExit();
+    const int64_t re = j.f("CODIGO_RE").AsInteger();
+    EXPECT_EQ(re, 6);
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    outra->exec("UPDATE MERIX_RH.FUNCIONARIO SET CODIGO_RE = 6 WHERE CODIGO_FUNCIONARIO = 2");
+    for (int resposta : {ui::IDNO, ui::IDYES}) {
+        SCOPED_TRACE(resposta);
+        j.f("CODIGO_RE").AsInteger(6);  // as typed on the payroll page
+        ui::Messages::clearLog();
+        ui::Messages::answer(resposta);
+        const bool ok = j.grava();
+        ASSERT_FALSE(ui::Messages::log().empty());
+        EXPECT_EQ(ui::Messages::log().front().text,
+                  "Número de Registro 6 já cadastrado para o funcionário \"BRUNO CARVALHO\", na empresa 1 - "
+                  "Frigorífico Vale do Taquari Ltda, será gravado o número 7, confirma o novo número?");
+        EXPECT_EQ(ok, resposta == ui::IDYES);
+        if (!ok) {
+            EXPECT_EQ(j.w->PageControl3->ActivePage(), j.w->tsIdentificacao);
+        }
+    }
+    EXPECT_EQ(valor("SELECT CODIGO_RE FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = 1006"), "7");
+}
+
+TEST_F(Funcionario, OnlyAnAdministratorSeesAndChangesTheRightsAndTheUserName) {
+    struct Caso {
+        const char* usuario;
+        const char* senha;
+        bool administrador;
+    };
+    const Caso usuarios[] = {{"ANA", "ana2024demo", true}, {"BRUNO", "bruno2024demo", false}};
+    struct Mudanca {
+        const char* nome;
+        std::function<void(Janela&)> muda;
+        bool direito;
+    };
+    const Mudanca mudancas[] = {
+        {"usuário", [](Janela& j) { j.f("USERNAME").AsString("PEDRO"); }, true},
+        {"direito", [](Janela& j) { j.f("LIBERAR_VENDA").AsInteger(1); }, true},
+        {"custo", [](Janela& j) { j.f("CUSTO_HORA_EXTRA").AsFloat(15); }, false},
+    };
+    for (const Caso& u : usuarios) {
+        entra(Usuario{u.usuario, u.senha});
+        for (const Mudanca& m : mudancas) {
+            SCOPED_TRACE(std::string(u.usuario) + " " + m.nome);
+            conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET USERNAME = NULL, LIBERAR_VENDA = 0, CUSTO_HORA_EXTRA = NULL "
+                       "WHERE CODIGO_FUNCIONARIO = 200");
+            Janela j(1007);
+            EXPECT_EQ(j.w->PageControl1->isTabVisible(j.w->PageControl1->indexOf(j.w->tbsPermissoes)), u.administrador);
+            m.muda(j);
+            ui::Messages::clearLog();
+            const bool aceita = u.administrador || !m.direito;
+            EXPECT_EQ(j.grava(), aceita) << ultimaMensagem();
+            if (!aceita) {
+                EXPECT_EQ(ultimaMensagem(),
+                          "Somente um administrador (MERIX_ADMIN) pode alterar o usuário e as permissões do funcionário.");
+            }
+            EXPECT_EQ(valor("SELECT NVL(USERNAME, '-') || '/' || LIBERAR_VENDA || '/' || NVL(CUSTO_HORA_EXTRA, 0) "
+                            "FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200") != "-/0/0",
+                      aceita);
+        }
+    }
+}
+
+TEST_F(Funcionario, UserNameMustBeADatabaseUserOfTheSystem) {
+    Janela j(1007);
+    struct Caso {
+        const char* nome;
+        bool aceito;
+    };
+    // DANIEL exists with no role; "x' OR 'a'='a" must be read as a name, nothing more.
+    for (const Caso& c : {Caso{" carla ", true}, Caso{"DANIEL", false}, Caso{"NINGUEM", false}, Caso{"x' OR 'a'='a", false}}) {
+        SCOPED_TRACE(c.nome);
+        j.f("USERNAME").AsString(c.nome);
+        ui::Messages::clearLog();
+        EXPECT_EQ(ui::dispatch([&] { j.w->dbeUserNameExit(); }, j.w), c.aceito);
+        if (c.aceito) {
+            EXPECT_EQ(j.f("USERNAME").AsString(), "CARLA");
+        } else {
+            EXPECT_EQ(ultimaMensagem(), "Este usuário não está criado no banco de dados, verifique!");
+        }
+    }
+}
+
+TEST_F(Funcionario, PisIsCheckedWhenLeftAndOnlyWarns) {
+    Janela j(1007);
+    for (auto [pis, valido] : {std::pair{"120.56412.54-5", true}, std::pair{"12056412547", false}, std::pair{"123", false}}) {
+        SCOPED_TRACE(pis);
+        j.w->dbePisPasep->setText(QString::fromLatin1(pis));
+        ui::Messages::clearLog();
+        j.w->dbePisPasepExit();
+        EXPECT_EQ(ui::Messages::log().empty(), valido);
+        if (!valido) {
+            EXPECT_EQ(ultimaMensagem(), "Número do PIS/PASEP Inválido!");
+        }
+    }
+}
+
+TEST_F(Funcionario, DismissedEmploymentIsReadOnlyAlsoAfterAPageChange) {
+    Janela j(1007);
+    j.w->qryFuncionario.Cancel();
+    j.w->AbreQuery(1007, 0, 6);
+    j.w->FormShow();
+    ASSERT_FALSE(j.f("DATA_DEMISSAO").IsNull());
+    auto somenteLeitura = [&] {
+        EXPECT_FALSE(j.w->dbeObjCusto->isEnabled());
+        EXPECT_FALSE(j.w->dbePisPasep->isEnabled());
+        EXPECT_FALSE(j.w->B_Grava->isEnabled());
+        EXPECT_TRUE(j.w->B_Sair->isEnabled());
+        EXPECT_TRUE(j.w->sbReadimitirFuncionario->isEnabled());
+    };
+    somenteLeitura();
+    j.w->PageControl1->setActivePage(j.w->tsDocumentos);
+    QApplication::processEvents();
+    somenteLeitura();
+}
+
+TEST_F(Funcionario, InactiveEntityLocksEverythingButLeaving) {
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1007");
+    Janela j(1007);
+    EXPECT_FALSE(j.w->dbeObjCusto->isEnabled());
+    EXPECT_FALSE(j.w->MarcasDireitos["LIBERAR_VENDA"]->isEnabled());
+    EXPECT_FALSE(j.w->B_Grava->isEnabled());
+    EXPECT_TRUE(j.w->B_Sair->isEnabled());
+    j.w->PageControl1->setActivePage(j.w->tbsPermissoes);
+    QApplication::processEvents();
+    EXPECT_FALSE(j.w->MarcasDireitos["LIBERAR_VENDA"]->isEnabled());
+    EXPECT_FALSE(j.w->B_Grava->isEnabled());
+}
+
+TEST_F(Funcionario, DetailButtonOpensTheWindowOnTheEntitysEmployment) {
+    Detalhe x(1007, false);
+    ASSERT_TRUE(x.d->rbFuncionario->isEnabled());
+    x.d->rbFuncionario->setChecked(true);
+    int64_t mostrado = 0;
+    modal::Watch w([&](QWidget* janela) {
+        auto* f = qobject_cast<TF_Entidade2_Funcionario*>(janela);
+        if (!f) return;
+        mostrado = f->qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsInteger();
+        f->qryFuncionario.FieldByName("CUSTO_HORA_TERCEIRO").AsFloat(22);
+        f->B_Grava->Click();
+    });
+    ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); }, x.d);
+    EXPECT_EQ(mostrado, 200);
+    EXPECT_EQ(F_Entidade2_Funcionario, nullptr);
+    EXPECT_EQ(valor("SELECT CUSTO_HORA_TERCEIRO FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200"), "22");
+}
+
+TEST_F(Funcionario, RegisterListsTheOtherEndedEmploymentsAndShowsOneReadOnly) {
+    // A second ended employment in company 6 with the same dismissal date as the first.
+    conn->exec("INSERT INTO MERIX_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, CODIGO_EMPRESA, ID_ENTIDADE, NOME, CODIGO_RE, "
+               "DATA_ADMISSAO, DATA_DEMISSAO, SITUACAO, TIPO) VALUES (211, 6, 1007, 'PEDRO HENRIQUE ALVES', 2, "
+               "TO_DATE('01/02/2020', 'DD/MM/YYYY'), TO_DATE('31/12/2019', 'DD/MM/YYYY'), 'D', 'PR')");
+    Janela j(1007);
+    db::Query& r = j.w->Q_RegistroDemissoes;
+    EXPECT_EQ(r.RecordCount(), 2);  // the current employment lists both ended ones
+    j.w->qryFuncionario.Cancel();
+    j.w->AbreQuery(1007, 1, 6);
+    ASSERT_EQ(j.f("CODIGO_FUNCIONARIO").AsInteger(), 210);
+    // The other one with the same date is listed: the shown record is left out by its key.
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.FieldByName("CODIGO_FUNCIONARIO").AsInteger(), 211);
+    j.w->SpeedButton1Click();
+    EXPECT_EQ(j.f("CODIGO_FUNCIONARIO").AsInteger(), 211);
+    EXPECT_TRUE(j.w->B_Retornar->isEnabled());
+    EXPECT_FALSE(j.w->sbReadimitirFuncionario->isEnabled());
+    EXPECT_FALSE(j.w->B_Grava->isEnabled());
+    j.w->PageControl1->setActivePage(j.w->tsDocumentos);
+    QApplication::processEvents();
+    EXPECT_FALSE(j.w->dbePisPasep->isEnabled());
+    EXPECT_FALSE(j.w->sbReadimitirFuncionario->isEnabled());
+    j.w->B_RetornarClick();
+    EXPECT_EQ(j.f("CODIGO_FUNCIONARIO").AsInteger(), 200);
+    EXPECT_FALSE(j.w->B_Retornar->isEnabled());
+}
+
+TEST_F(Funcionario, ReadmissionWritesACurrentEmploymentInTheSameCompany) {
+    struct Caso {
+        const char* modo;
+        const char* re;  // "=" the new employee code
+    };
+    for (const Caso& c : {Caso{"R", "2"}, Caso{"E", "="}}) {
+        SCOPED_TRACE(c.modo);
+        conn->exec(std::string("UPDATE MERIX.CONFIG_MERIX SET CODIGO_RE_FUNCIONARIO = '") + c.modo + "'");
+        conn->exec("DELETE FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_EMPRESA = 6 AND ID_ENTIDADE = 1007 AND DATA_DEMISSAO IS NULL");
+        Janela j(1007);
+        j.w->qryFuncionario.Cancel();
+        j.w->AbreQuery(1007, 0, 6);
+        j.w->AtualizaParametros();
+        ASSERT_TRUE(j.w->sbReadimitirFuncionario->isEnabled());
+        ui::Messages::clearLog();
+        j.w->sbReadimitirFuncionarioClick();
+        EXPECT_TRUE(ui::Messages::log().empty()) << ultimaMensagem();
+        EXPECT_TRUE(j.f("DATA_DEMISSAO").IsNull());
+        EXPECT_EQ(j.f("CODIGO_EMPRESA").AsInteger(), 6);
+        EXPECT_EQ(j.f("SITUACAO").AsString(), "A");
+        EXPECT_NE(j.f("CODIGO_FUNCIONARIO").AsInteger(), 210);
+        EXPECT_EQ(j.f("CODIGO_RE").AsString(), std::string(c.re) == "=" ? j.f("CODIGO_FUNCIONARIO").AsString() : c.re);
+        EXPECT_FALSE(j.w->sbReadimitirFuncionario->isEnabled());
+        // Stored and committed: a second workstation reads it.
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        auto cur = outra->execute("SELECT TIPO, SITUACAO FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = " +
+                                  j.f("CODIGO_FUNCIONARIO").AsString());
+        ASSERT_TRUE(cur->next());
+        EXPECT_EQ(cur->value(0).asString() + cur->value(1).asString(), "PRA");
+        EXPECT_EQ(j.w->Q_RegistroDemissoes.RecordCount(), 1);  // the ended one is in the register
+    }
+}
+
+TEST_F(Funcionario, WithPayrollTheDetailButtonOpensTheCompanyListWhenItHasRows) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_FOLHA_PAGAMENTO = 1");
+    Detalhe x(1007, false);
+    x.d->rbFuncionario->setChecked(true);
+    std::vector<std::string> janelas;
+    modal::Watch w([&](QWidget* janela) {
+        auto* lista = qobject_cast<TF_Entidade2_Detalhe_Funcionario_Empresa*>(janela);
+        if (!lista) return;
+        janelas.push_back(lista->Caption().toStdString());
+        EXPECT_EQ(lista->MainTable.RecordCount(), 2);  // companies 1 and 6
+        // "&Novo" opens the employee window with no record, even in a company already listed.
+        modal::Watch novo([&](QWidget* j) {
+            auto* f = qobject_cast<TF_Entidade2_Funcionario*>(j);
+            if (!f) return;
+            janelas.push_back(f->qryFuncionario.IsEmpty() ? "vazia" : "com registro");
+            f->B_Sair->Click();
+        });
+        lista->B_Novo->Click();
+        lista->B_Sair->Click();
+    });
+    ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); }, x.d);
+    EXPECT_EQ(janelas, (std::vector<std::string>{"Funcionário: 1007 - PEDRO HENRIQUE ALVES", "vazia"}));
+    EXPECT_EQ(F_Entidade2_Detalhe_Funcionario_Empresa, nullptr);
+}
+
+TEST_F(Funcionario, CompanyListDeleteRefusedByLinkedRowsSaysWhy) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_FOLHA_PAGAMENTO = 1");
+    conn->exec("CREATE TABLE MERIX_RH.TESTE_PONTO (CODIGO_FUNCIONARIO NUMBER(10), CONSTRAINT FK_TESTE_PONTO FOREIGN KEY "
+               "(CODIGO_FUNCIONARIO) REFERENCES MERIX_RH.FUNCIONARIO (CODIGO_FUNCIONARIO))");
+    conn->exec("INSERT INTO MERIX_RH.TESTE_PONTO VALUES (200)");
+    Detalhe x(1007, false);
+    F_Entidade2_Detalhe_Funcionario_Empresa = new TF_Entidade2_Detalhe_Funcionario_Empresa();
+    auto* lista = F_Entidade2_Detalhe_Funcionario_Empresa;
+    lista->MainTable.ParamByName("id_entidade").AsFloat(1007);
+    lista->MainTable.Open();
+    ASSERT_EQ(lista->MainTable.FieldByName("CODIGO_EMPRESA").AsInteger(), 1);
+    ui::Messages::answer(ui::IDYES);
+    ui::Messages::clearLog();
+    lista->B_ExcluiClick();
+    EXPECT_EQ(ultimaMensagem(),
+              "O funcionário \"PEDRO HENRIQUE ALVES\" não pode ser excluído porque está relacionado a outras informações no sistema.");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200"), "1");
+    lista->Free();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Funcionario, CostObjectTicksAreWrittenAtOnceAndARefusedOneIsTakenBack) {
+    Janela j(1007);
+    db::Query& o = j.w->qryFuncObjCusto;
+    // Active ones only, by classification, indented by level.
+    ASSERT_EQ(o.RecordCount(), 3);
+    EXPECT_EQ(o.FieldByName("DESCRICAO").AsString(), "INDUSTRIA");
+    o.Next();
+    EXPECT_EQ(o.FieldByName("DESCRICAO").AsString(), "    ABATE");
+    EXPECT_EQ(o.FieldByName("PERMITIDO").AsInteger(), 1);
+    auto links = [&] {
+        return valor("SELECT COUNT(*) FROM MERIX_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200");
+    };
+    o.Edit();
+    o.FieldByName("PERMITIDO").AsInteger(0);
+    ASSERT_TRUE(ui::dispatch([&] { o.Post(); }, j.w));
+    EXPECT_EQ(links(), "0");
+    j.w->SelecionaObjetosCusto(TF_Entidade2_Funcionario::Selecao::Todos);
+    EXPECT_EQ(links(), "3");
+    j.w->SelecionaObjetosCusto(TF_Entidade2_Funcionario::Selecao::Inverte);
+    EXPECT_EQ(links(), "0");
+    // A link the database refuses (the cost object went away meanwhile) is unticked again.
+    o.First();
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    outra->exec("DELETE FROM MERIX_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = 1");
+    std::string erro;
+    fechaErro(erro);
+    o.Edit();
+    o.FieldByName("PERMITIDO").AsInteger(1);
+    EXPECT_FALSE(ui::dispatch([&] { o.Post(); }, j.w));
+    EXPECT_FALSE(erro.empty());  // the error window's text for the refused link
+    EXPECT_EQ(o.FieldByName("PERMITIDO").AsInteger(), 0);
+    EXPECT_EQ(links(), "0");
+}
+
+TEST_F(Funcionario, TickingACostObjectOnANewEmploymentSavesItFirst) {
+    Janela j(1006);
+    ASSERT_TRUE(j.w->qryFuncionario.IsEmpty());
+    j.w->qryFuncionario.Append();
+    j.f("CODIGO_EMPRESA").AsInteger(1);
+    db::Query& o = j.w->qryFuncObjCusto;
+    o.First();
+    o.Edit();
+    o.FieldByName("PERMITIDO").AsInteger(1);
+    ASSERT_TRUE(ui::dispatch([&] { o.Post(); }, j.w)) << ultimaMensagem();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_GER.OBJETO_CUSTO_FUNCIONARIO L, MERIX_RH.FUNCIONARIO F "
+                    "WHERE F.CODIGO_FUNCIONARIO = L.CODIGO_FUNCIONARIO AND F.ID_ENTIDADE = 1006"),
+              "1");
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The cattle rancher window over the demo's rancher 1006: its row and kind row saved together, the
+// Funrural and batch rules, the process links against the stored ones, and the entity's changed
+// document carried into the rancher row within the entity's own save.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "framework/tests/ModalHelpers.h"
+#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/staff/U_Entidade2_Pecuarista.h"
+#include "platform/db/OraError.h"
+#include "platform/ui/Dispatch.h"
+
+namespace {
+
+using D = TF_Entidade2_Detalhe;
+
+class Pecuarista : public EntidadesBase {
+protected:
+    void SetUp() override {
+        EntidadesBase::SetUp();
+        D::RegistraJanelaTipo(D::Pecuarista, F_Entidade2_Pecuarista);
+        D::AtualizaDocumentoPecuarista = staff::AtualizaDocumentoPecuarista;
+    }
+    void TearDown() override {
+        D::RegistraJanelaTipo(D::Pecuarista, {});
+        D::AtualizaDocumentoPecuarista = {};
+        EntidadesBase::TearDown();
+    }
+};
+
+struct Janela {
+    explicit Janela(double entidade) : detalhe(entidade, false) {
+        F_Entidade2_Pecuarista = new TF_Entidade2_Pecuarista();
+        w = F_Entidade2_Pecuarista;
+        w->Show();
+        QApplication::processEvents();
+    }
+    ~Janela() {
+        db::Query& q = w->Q_Pecuarista;
+        if (q.State() == db::dsEdit || q.State() == db::dsInsert) q.Cancel();
+        q.CancelUpdates();
+        w->Free();
+    }
+    Janela(const Janela&) = delete;
+    Janela& operator=(const Janela&) = delete;
+    db::Field& f(const char* c) { return w->Q_Pecuarista.FieldByName(c); }
+    bool grava() {
+        return ui::dispatch([this] { w->GravaDados(); }, w);
+    }
+    Detalhe detalhe;
+    TF_Entidade2_Pecuarista* w;
+};
+
+TEST_F(Pecuarista, OpensOnTheRanchersRowWithItsProcessesAndControls) {
+    Janela j(1006);
+    EXPECT_EQ(j.w->Q_Pecuarista.State(), db::dsEdit);
+    EXPECT_EQ(j.f("CPF_CNPJ").AsString(), "390.533.447-05");
+    EXPECT_EQ(j.w->Label2->text().toStdString(), "CPF");  // a natural person in Brazil
+    EXPECT_EQ(j.w->Q_Processos.RecordCount(), 1);
+    EXPECT_FALSE(j.w->B_Novo->isVisible());
+    EXPECT_TRUE(j.w->pnlLoteAbate->isHidden());
+    for (const char* nome : {"DBText1", "DBEdit1", "DBdtCNPJ", "DBCheckBox1", "DBCheckBox2", "DBCheckBox3", "cxDBRGpFunrural",
+                             "DBEFunrural", "DBRadioGroup1", "cxDBLookupComboBox1", "pnlLoteAbate", "dbeNr_lote_inicial",
+                             "dbeNr_lote_final", "grdProcessos", "SpeedButton1", "SpeedButton2"})
+        EXPECT_NE(j.w->findChild<QWidget*>(QString::fromLatin1(nome)), nullptr) << nome;
+}
+
+TEST_F(Pecuarista, ANewRancherRowTakesTheEntitysDataAndItsKindRowOnce) {
+    Janela j(1011);  // an assessor without a rancher row
+    ASSERT_EQ(j.w->Q_Pecuarista.State(), db::dsInsert);
+    EXPECT_EQ(j.f("CPF_CNPJ").AsString(), "135.792.468-28");
+    EXPECT_EQ(j.f("TIPO_PESSOA").AsString(), "F");
+    EXPECT_EQ(j.f("INCIDENCIA_FUNRURAL").AsString(), "R");
+    EXPECT_EQ(j.f("PREVIDENCIA_CONTRIBUICAO").AsString(), "1");
+    ASSERT_TRUE(j.grava()) << ultimaMensagem();
+    j.w->Q_Pecuarista.Edit();
+    j.f("ALIQUOTA_FUNRURAL").AsFloat(2);
+    ASSERT_TRUE(j.grava()) << ultimaMensagem();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 1011 AND ID_TIPO_ENTIDADE = 5"),
+              "1");
+    EXPECT_EQ(valor("SELECT ALIQUOTA_FUNRURAL FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1011"), "2");
+}
+
+TEST_F(Pecuarista, ASecondWorkstationsChangeIsReportedAndKept) {
+    Janela j(1006);
+    j.f("ALIQUOTA_FUNRURAL").AsFloat(2.5);
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    outra->exec("UPDATE MERIX_PEC.PECUARISTA SET ALIQUOTA_FUNRURAL = 3 WHERE ID_ENTIDADE = 1006");
+    // The refusal reaches the application's error window.
+    std::string erro;
+    fechaErro(erro);
+    EXPECT_FALSE(j.grava());
+    EXPECT_NE(erro.find(db::kRecordChangedText), std::string::npos) << erro;
+    EXPECT_EQ(valor("SELECT ALIQUOTA_FUNRURAL FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1006"), "3");
+    EXPECT_EQ(j.w->Q_Pecuarista.State(), db::dsEdit);
+}
+
+TEST_F(Pecuarista, ReservedBatchRangesMustBePositiveAndInOrder) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET LOTES_ABATE_MANUAL_RESERVADOS = 1");
+    struct Caso {
+        double inicial, final;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {0, 5, "Atenção! O campo Lote Inicial deve conter valor maior que Zero. "},
+        {-1, 5, "Atenção! O campo Lote Inicial deve conter valor maior que Zero. "},
+        {5, 0, "Atenção! O campo Lote Final deve conter valor maior que Zero. "},
+        {5, 3, "Atenção! O Lote Final não pode ser menor que o Lote Inicial. "},
+        {5, 5, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.inicial) + " " + std::to_string(c.final));
+        Janela j(1006);
+        EXPECT_FALSE(j.w->pnlLoteAbate->isHidden());
+        j.f("NR_LOTE_INICIAL").AsFloat(c.inicial);
+        j.f("NR_LOTE_FINAL").AsFloat(c.final);
+        ui::Messages::clearLog();
+        EXPECT_EQ(j.grava(), c.mensagem == nullptr);
+        if (c.mensagem) {
+            EXPECT_EQ(ultimaMensagem(), c.mensagem);
+        }
+    }
+}
+
+TEST_F(Pecuarista, FunruralRateFollowsTheBoxAndTheIncidence) {
+    Janela j(1006);  // Funrural on the payroll incidence, 1.5 %
+    EXPECT_EQ(j.f("ALIQUOTA_FUNRURAL").AsFloat(), 1.5);
+    EXPECT_TRUE(j.w->DBEFunrural->isEnabled());
+    // The revenue incidence clears and locks the rate, with the box still ticked.
+    j.f("INCIDENCIA_FUNRURAL").AsString("R");
+    j.w->habilitaFunrural(true);
+    EXPECT_EQ(j.f("ALIQUOTA_FUNRURAL").AsFloat(), 0);
+    EXPECT_FALSE(j.w->DBEFunrural->isEnabled());
+    j.f("INCIDENCIA_FUNRURAL").AsString("F");
+    j.w->habilitaFunrural(true);
+    EXPECT_TRUE(j.w->DBEFunrural->isEnabled());
+    j.f("ALIQUOTA_FUNRURAL").AsFloat(2);
+    // Clearing the box zeroes the rate, sets the revenue incidence and locks both.
+    j.f("DESTACA_FUNRURAL").AsInteger(0);
+    j.w->habilitaFunrural(false);
+    EXPECT_EQ(j.f("ALIQUOTA_FUNRURAL").AsFloat(), 0);
+    EXPECT_EQ(j.f("INCIDENCIA_FUNRURAL").AsString(), "R");
+    EXPECT_FALSE(j.w->DBEFunrural->isEnabled());
+    EXPECT_FALSE(j.w->cxDBRGpFunrural->isEnabled());
+}
+
+TEST_F(Pecuarista, ProcessLinksAreCheckedAgainstTheStoredOnes) {
+    conn->exec("INSERT INTO MERIX_FIS.REINF_PROCESSO (ID_REINF_PROCESSO, NUMERO_PROCESSO, CODIGO_EMPRESA, INICIO_VALIDADE, "
+               "FIM_VALIDADE) VALUES (3, '5000001-00.2020.4.04.7100', 1, TO_DATE('01/01/2021', 'DD/MM/YYYY'), "
+               "TO_DATE('31/12/2026', 'DD/MM/YYYY'))");
+    Janela j(1006);
+    struct Caso {
+        double processo;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{1, "Operação Não Permitida. Esse mesmo processo já foi adicionado!"},
+                          Caso{3, "Operação Não Permitida. Já Existe Um Processo com a mesma Validade!"}, Caso{2, nullptr}}) {
+        SCOPED_TRACE(c.processo);
+        ui::Messages::clearLog();
+        EXPECT_EQ(ui::dispatch([&] { j.w->AdicionaProcesso(c.processo); }, j.w), c.mensagem == nullptr);
+        if (c.mensagem) {
+            EXPECT_EQ(ultimaMensagem(), c.mensagem);
+        }
+    }
+    // The refused ones left no row behind; the accepted one is stored.
+    EXPECT_EQ(j.w->Q_Processos.RecordCount(), 2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_PEC.PECUARISTA_PROCESSO_JUDICIAL"), "2");
+    ui::Messages::answer(ui::IDYES);
+    j.w->SpeedButton2Click();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_PEC.PECUARISTA_PROCESSO_JUDICIAL"), "1");
+}
+
+TEST_F(Pecuarista, EntitysChangedDocumentReachesTheRancherRowInTheSameSave) {
+    {
+        Detalhe x(1006, false);
+        x.d->qryEntidade.Edit();
+        x.f("CPF_CNPJ").AsString("529.982.247-25");
+        ASSERT_TRUE(x.d->GravaEntidade()) << ultimaMensagem();
+    }
+    EXPECT_EQ(valor("SELECT CPF_CNPJ FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1006"), "529.982.247-25");
+    // The rancher row refuses (its batch range): the entity keeps its document too.
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET LOTES_ABATE_MANUAL_RESERVADOS = 1");
+    {
+        Detalhe x(1006, false);
+        x.d->qryEntidade.Edit();
+        x.f("CPF_CNPJ").AsString("390.533.447-05");
+        ui::Messages::clearLog();
+        EXPECT_FALSE(ui::dispatch([&] { x.d->GravaEntidade(); }, x.d));
+        EXPECT_EQ(ultimaMensagem(), "Atenção! O campo Lote Inicial deve conter valor maior que Zero. ");
+    }
+    EXPECT_EQ(valor("SELECT CPF_CNPJ FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1006"), "529.982.247-25");
+    EXPECT_EQ(valor("SELECT CPF_CNPJ FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1006"), "529.982.247-25");
+}
+
+TEST_F(Pecuarista, DetailButtonOpensTheWindowAndSaves) {
+    Detalhe x(1006, false);
+    ASSERT_TRUE(x.d->rbPecuarista->isEnabled());
+    x.d->rbPecuarista->setChecked(true);
+    bool aberta = false;
+    modal::Watch w([&](QWidget* janela) {
+        auto* p = qobject_cast<TF_Entidade2_Pecuarista*>(janela);
+        if (!p) return;
+        aberta = true;
+        p->Q_Pecuarista.FieldByName("DESTACA_FUNRURAL").AsInteger(0);
+        p->B_Grava->Click();
+    });
+    ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); }, x.d);
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(F_Entidade2_Pecuarista, nullptr);
+    EXPECT_EQ(valor("SELECT DESTACA_FUNRURAL FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1006"), "0");
+}
+
+TEST_F(Pecuarista, RemovingTheKindDeletesTheRancherRowAndItsProcesses) {
+    Detalhe x(1006, false);
+    x.d->rbPecuarista->setChecked(true);
+    ASSERT_TRUE(x.d->bbDelTipoEntidade->isEnabled());
+    ui::Messages::answer(ui::IDYES);
+    EXPECT_TRUE(ui::dispatch([&] { x.d->bbDelTipoEntidadeClick(); }, x.d)) << ultimaMensagem();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1006"), "0");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_PEC.PECUARISTA_PROCESSO_JUDICIAL"), "0");
+}
+
+}  // namespace

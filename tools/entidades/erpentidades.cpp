@@ -1,0 +1,163 @@
+// erpentidades DATABASE --user NAME [--entity CODE] [--settings INI]
+// Opens the entity list as the user (password from ERP_PASSWORD) the way the library's export
+// does, goes to each entity of the walk, chooses its kind's radio button in the entity detail
+// window, presses "&Detalhe" and prints what the kind window shows: its visible tabs and the rows
+// of each of its lists. The kind window is left with "&Sair", so nothing is changed. One row of
+// the walk per kind window; --entity keeps the rows of that entity only.
+#include <QApplication>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "erpdb/Erpdb.h"
+#include "framework/U_DataModule_Library.h"
+#include "ledgerpatch/JanelasTipos.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "ledgerpatch/entities/U_Entidade2.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+// Runs `passo` with the modal window once one of class W is up.
+template <class W>
+void quandoAberta(const std::function<void(W*)>& passo, int resta = 3000) {
+    QTimer::singleShot(5, qApp, [passo, resta] {
+        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) return passo(w);
+        if (resta > 0) quandoAberta<W>(passo, resta - 1);
+    });
+}
+
+void imprimeAbas(const char* quem, QTabWidget* abas) {
+    std::cout << "erpentidades: " << quem << " tabs:";
+    for (int i = 0; i < abas->count(); ++i)
+        if (abas->isTabVisible(i)) std::cout << " [" << abas->tabText(i).toStdString() << "]";
+    std::cout << "\n";
+}
+
+void imprimeLista(const char* nome, db::Query& q, const std::vector<const char*>& campos) {
+    if (!q.Active()) return;
+    int n = 0;
+    for (q.First(); !q.Eof(); q.Next(), ++n) {
+        std::cout << "erpentidades:   " << nome << ":";
+        for (const char* c : campos) std::cout << " " << q.FieldByName(c).AsString();
+        std::cout << "\n";
+    }
+    if (n == 0) std::cout << "erpentidades:   " << nome << ": (none)\n";
+}
+
+// One kind window of the walk: the entity, the radio button that chooses the kind and what is
+// printed once its window is up (the step closes the window).
+struct Passo {
+    int64_t entidade;
+    const char* radio;
+    std::function<void()> mostra;
+};
+
+void imprimeCliente(TF_Entidade2_Cliente* c);
+
+void mostraCliente() {
+    quandoAberta<TF_Entidade2_Cliente>([](TF_Entidade2_Cliente* c) {
+        // What cannot be read is told, and the window is left all the same.
+        ui::dispatch([c] { imprimeCliente(c); });
+        ui::dispatch([c] { c->B_SairClick(); });
+    });
+}
+
+void imprimeCliente(TF_Entidade2_Cliente* c) {
+    {
+        db::Query& q = c->qryCliente;
+        std::cout << "erpentidades: client " << q.FieldByName("CODIGO_CLIENTE").AsString() << " "
+                  << q.FieldByName("RAZAO_SOCIAL").AsString() << ", situation "
+                  << q.FieldByName("DESCRICAO_SITUACAO").AsString() << "\n";
+        imprimeAbas("client", c->PageControl1);
+        imprimeLista("delivery place", c->qryLocalEntrega, {"SEQUENCIAL_LOCAL_ENTREGA", "ENDERECO", "CIDADE"});
+        imprimeLista("owner", c->Q_Entidade2_Proprietario, {"NOME", "PERCENTUAL"});
+        imprimeLista("charging kind", c->Q_Especie_Cobranca, {"ID_ESPECIE_COBRANCA", "DESCRICAO_ESPECIE_COBRANCA"});
+        imprimeLista("charging instruction", c->Q_Instrucao_Cliente, {"CODIGO_INSTRUCAO_COBRANCA", "DESCRICAO", "COMPLEMENTO"});
+        imprimeLista("dependant", c->Q_Dependentes, {"NOME"});
+        imprimeLista("supplier", c->Q_Entidade2_Fornecedor, {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL"});
+        imprimeLista("block", c->Q_Bloqueio, {"DATA", "TIPO", "MOTIVO"});
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string banco, usuario;
+    int64_t so = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--user" && i + 1 < argc) usuario = argv[++i];
+        else if (a == "--entity" && i + 1 < argc) so = std::atoll(argv[++i]);
+        else if (a == "--settings" && i + 1 < argc) settings::useFile(argv[++i]);
+        else if (banco.empty()) banco = a;
+    }
+    const char* senha = std::getenv("ERP_PASSWORD");
+    if (banco.empty() || usuario.empty() || !senha) {
+        std::cerr << "usage: erpentidades DATABASE --user NAME [--entity CODE] (password in ERP_PASSWORD)\n";
+        return 2;
+    }
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ui::Application::ensureQt();
+    ui::Messages::script();  // no box waits for a user
+    const std::vector<Passo> passos = {
+        {1005, "rbCliente", mostraCliente},
+    };
+    int rc = 0;
+    try {
+        auto conn = erpdb::open(banco, usuario, senha);
+        TDataModule_Library dm;
+        dm.Database1.attach(conn);
+        DataModule_Library = &dm;
+        entidade::RegistraJanelasTipos();  // as the export does
+        auto* lista = new TF_Entidade2();
+        F_Entidade2 = lista;
+        lista->Show();
+        for (const Passo& p : passos) {
+            if (so && p.entidade != so) continue;
+            db::Query& q = lista->qryEntidades;
+            if (!q.Active() || !q.Locate("CODIGO_ENTIDADE", db::Value(p.entidade))) {
+                std::cout << "erpentidades: entity " << p.entidade << " is not in the list\n";
+                rc = 1;
+                continue;
+            }
+            std::cout << "erpentidades: entity " << p.entidade << " " << q.FieldByName("NOME").AsString() << ", "
+                      << p.radio << "\n";
+            bool abriu = false;
+            quandoAberta<TF_Entidade2_Detalhe>([&](TF_Entidade2_Detalhe* d) {
+                auto* r = d->findChild<QRadioButton*>(QString::fromLatin1(p.radio));
+                if (r && r->isEnabled()) {
+                    r->setChecked(true);
+                    QApplication::processEvents();
+                    abriu = true;
+                    p.mostra();
+                    ui::dispatch([d] { d->bbEditTipoEntidadeClick(); });
+                } else {
+                    std::cout << "erpentidades: " << p.radio << " cannot be chosen by " << usuario << "\n";
+                }
+                ui::dispatch([d] { d->B_SairClick(); });
+                if (d->isVisible()) d->Close();
+            });
+            ui::dispatch([lista] { lista->B_AlteraClick(); });
+            if (!abriu) rc = 1;
+        }
+        for (const auto& s : ui::Messages::log()) std::cout << "erpentidades: message: " << s.text << "\n";
+        F_Entidade2 = nullptr;
+        lista->Free();
+        DataModule_Library = nullptr;
+    } catch (const std::exception& e) {
+        std::cerr << "erpentidades: " << e.what() << "\n";
+        return 1;
+    }
+    return rc;
+}
