@@ -139,6 +139,7 @@ void TF_Entidade2_Cliente::montaListas() {
     montaCobranca();
     montaLocaisEntrega();
     montaDependentes();
+    montaAgentes();
 }
 
 bool TF_Entidade2_Cliente::SalvaClienteAntes() {

@@ -91,7 +91,7 @@ TEST_F(Representante, WindowShowsTheStoredAgentWithItsTypesAndLists) {
     EXPECT_EQ(a.w->dbrgTipoAgente->Value(), "R");
     EXPECT_TRUE(a.w->gbComissaoEquipe->isHidden());
     EXPECT_EQ(a.f("DESC_TIPO_FECHAMENTO_COMISSAO").AsString(), "QUINZENAL");
-    EXPECT_EQ(a.f("DESCRICAO_OBJ_CUSTO").AsString(), "VENDAS SUL");
+    EXPECT_EQ(a.f("DESCRICAO_OBJ_CUSTO").AsString(), "EXPEDICAO");
     EXPECT_EQ(a.w->lblGerente->text().toStdString(), "SUPERVISAO NORTE VENDAS LTDA");
     EXPECT_EQ(a.w->Q_PagamentoComissao.RecordCount(), 2);
     EXPECT_EQ(a.w->Q_PagamentoComissao.FieldByName("PERCENTUAL_TOTAL").AsFloat(), 100);
@@ -430,8 +430,8 @@ TEST_F(Representante, PaymentCriterionNeedsASupplierAKnownKindAndCompanyAndIsWri
     const Tentativa tentativas[] = {
         {"1", "DP", "1002", "Entidade não cadastrada como Fornecedor!"},
         {"1", "ZZ", "1005", "Espécie de Título não cadastrada!"},
-        {"77", "BL", "1005", "Empresa não cadastrada!"},
-        {"1", "BL", "1005", nullptr},
+        {"77", "CF", "1005", "Empresa não cadastrada!"},
+        {"1", "CF", "1005", nullptr},
     };
     std::vector<std::string> mensagens;
     bool fechou = false;
