@@ -118,8 +118,8 @@ void TF_Entidade2_Cliente_Agente::b_agenteClick() {
     const db::Value v = entidade::PesquisaGlobal2(
         std::string("SELECT /*PRG#4358*/ R.CODIGO_REPRESENTANTE \"Código\", R.NOME_FANTASIA \"Fantasia\","
                     " R.CGC_CPF \"CPF/CNPJ\"") +
-            kAgentesDaRegiao + " AND RR.SEQUENCIAL_REGIAO_VENDA > 0 AND UPPER(R.NOME_FANTASIA) LIKE :WordSearch",
-        1, 2, 2, {{"REGIAO", regiao}});
+            kAgentesDaRegiao + " AND RR.SEQUENCIAL_REGIAO_VENDA > 0",
+        1, 2, 1, {{"REGIAO", regiao}});
     if (v.isNull()) return;
     EscreveEscolha("CODIGO_REPRESENTANTE", v, DBEdit1, [this] { AgenteExit(); });
     DBEdit2->setFocus(Qt::OtherFocusReason);
