@@ -378,10 +378,13 @@ void TF_PesquisaGlobalBusca::PreparaPainel(int defaultField, int defaultOperator
 }
 
 db::Value TF_PesquisaGlobalBusca::AbrePesquisa(const std::string& sql, int resultField, int defaultField,
-                                               int defaultOperator, pgStyle style, const std::string& orderField) {
+                                               int defaultOperator, pgStyle style, const std::string& orderField,
+                                               const Binds& binds) {
     db::Dataset& d = Dados();
     d.Close();
     ClausulaSQL::MontaLayout(Sql(), "SELECT * FROM (", sql, ")", geracao_ == 5 ? orderField : std::string());
+    if (auto* q = dynamic_cast<db::Query*>(&d))
+        for (const auto& [nome, valor] : binds) q->ParamByName(nome).AsVariant(valor);
     Reabre();
     PreparaPainel(defaultField, defaultOperator, style);
     db::Value r;

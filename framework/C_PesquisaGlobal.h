@@ -105,6 +105,9 @@ public:
     QRadioButton* RadioMinuscula;
     QRadioButton* RadioIdentico;
 
+    // Named parameters of a search's statement and their values.
+    using Binds = std::vector<std::pair<std::string, db::Value>>;
+
     // Kept for callers; Open does not use them.
     int ResultField = 1;
     bool WordSearch = false;
@@ -132,8 +135,9 @@ protected:
 
     // Opening: the layout, the first opening, the field and operator lists; then modal. Returns
     // field ResultField of the confirmed row, Null on cancel.
+    // `binds` give the statement's parameters (kept through every search the clerk runs).
     db::Value AbrePesquisa(const std::string& sql, int resultField, int defaultField, int defaultOperator,
-                           pgStyle style, const std::string& orderField);
+                           pgStyle style, const std::string& orderField, const Binds& binds = {});
     // Step 2/3 of opening: the search panel and the lists.
     void PreparaPainel(int defaultField, int defaultOperator, pgStyle style);
     // The word search; `pelaPessoa` when the user started it (then one row confirms at once).

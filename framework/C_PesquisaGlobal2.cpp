@@ -18,8 +18,8 @@ TF_PesquisaGlobal2::~TF_PesquisaGlobal2() {
 }
 
 db::Value TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                   pgStyle Style) {
-    return AbrePesquisa(SQL, ResultField, DefaultField, DefaultOperator, Style, {});
+                                   pgStyle Style, const Binds& Binds) {
+    return AbrePesquisa(SQL, ResultField, DefaultField, DefaultOperator, Style, {}, Binds);
 }
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;

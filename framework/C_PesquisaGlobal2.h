@@ -13,7 +13,9 @@ public:
     ui::TSpeedButton* B_Pesquisa;
 
     // Field ResultField (1-based, a ROWID column counts) of the confirmed row; Null on cancel.
-    db::Value Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+    // `Binds` give the statement's named parameters.
+    db::Value Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                   const Binds& Binds = {});
 
 protected:
     db::StringList& Sql() override { return Query.SQL; }

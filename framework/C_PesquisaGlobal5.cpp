@@ -21,8 +21,8 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
 }
 
 db::Value TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                   pgStyle Style, const std::string& OrderField) {
-    return AbrePesquisa(SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField);
+                                   pgStyle Style, const std::string& OrderField, const Binds& Binds) {
+    return AbrePesquisa(SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField, Binds);
 }
 
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;

@@ -16,7 +16,7 @@ public:
     // Field ResultField (1-based, a ROWID column counts) of the confirmed row; Null on cancel.
     // A non-blank OrderField sorts the first opening by that field.
     db::Value Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
-                   const std::string& OrderField = {});
+                   const std::string& OrderField = {}, const Binds& Binds = {});
 
 protected:
     TF_PesquisaGlobal5(QWidget* parent, const char* name);  // variants of the same form

@@ -1,5 +1,6 @@
 #include "ledgerpatch/JanelasTipos.h"
 
+#include "ledgerpatch/clients/U_Entidade2_Representante.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
@@ -21,6 +22,7 @@ void RegistraJanelasTipos() {
     D::RegistraJanelaTipo(D::Pecuarista, F_Entidade2_Pecuarista);
     D::RegistraJanelaTipo(D::Assessor, F_Entidade2_AssessorPecuario);
     D::RegistraJanelaTipo(D::Cooperado, F_Entidade2_Cooperado);
+    D::RegistraJanelaTipo(D::Representante, F_Entidade2_Representante);
     D::AtualizaDocumentoPecuarista = staff::AtualizaDocumentoPecuarista;
 }
 

@@ -150,6 +150,14 @@ public:
     // GravaCliente for a list action's save-first step: false on any refusal (told to the user).
     bool SalvaClienteAntes();
 
+    // --- the client's agents: links without an exclusion, edited in TF_Entidade2_Cliente_Agente
+    db::Query Q_ClienteRepresentante;
+    db::UpdateSQL Upd_ClienteRepresentante;
+    ui::TDataSource* DS_ClienteRepresentante = nullptr;
+    // While a new link is being entered: revives this client's removed link to the agent (committed
+    // at once), re-opens the list and answers true; false when there is none.
+    bool AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante);
+
     // Opens a list dataset for the row's client code.
     void ReabreLista(db::Query& q, const char* parametro = "CODIGO_CLIENTE");
 
@@ -164,6 +172,7 @@ private:
     void montaLocaisEntrega();
     void montaDependentes();
     void montaInformacoes();
+    void montaAgentes();
     double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();
     void NovoCliente();

@@ -141,6 +141,7 @@ void TF_Entidade2_Cliente::montaListas() {
     montaLocaisEntrega();
     montaDependentes();
     montaInformacoes();
+    montaAgentes();
 }
 
 bool TF_Entidade2_Cliente::SalvaClienteAntes() {

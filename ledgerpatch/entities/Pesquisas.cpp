@@ -33,15 +33,17 @@ db::Value PesquisaGlobal(const std::string& sql, int resultado, bool palavra,
     });
 }
 
-db::Value PesquisaGlobal2(const std::string& sql, int resultado, int campo, int operador) {
+db::Value PesquisaGlobal2(const std::string& sql, int resultado, int campo, int operador,
+                          const std::vector<std::pair<std::string, db::Value>>& binds) {
     return comJanela<TF_PesquisaGlobal2>(F_PesquisaGlobal2, [&](TF_PesquisaGlobal2& p) {
-        return p.Open(sql, resultado, campo, operador, pgWordSearch);
+        return p.Open(sql, resultado, campo, operador, pgWordSearch, binds);
     });
 }
 
-db::Value PesquisaGlobal5(const std::string& sql, int resultado, int campo, int operador, const std::string& ordem) {
+db::Value PesquisaGlobal5(const std::string& sql, int resultado, int campo, int operador, const std::string& ordem,
+                          const std::vector<std::pair<std::string, db::Value>>& binds) {
     return comJanela<TF_PesquisaGlobal5>(F_PesquisaGlobal5, [&](TF_PesquisaGlobal5& p) {
-        return p.Open(sql, resultado, campo, operador, pgWordSearch, ordem);
+        return p.Open(sql, resultado, campo, operador, pgWordSearch, ordem, binds);
     });
 }
 

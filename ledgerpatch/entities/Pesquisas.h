@@ -14,7 +14,9 @@ namespace entidade {
 db::Value PesquisaGlobal(const std::string& sql, int resultado, bool palavra,
                          const std::vector<std::pair<std::string, db::Value>>& binds = {});
 
-db::Value PesquisaGlobal2(const std::string& sql, int resultado, int campo, int operador);
-db::Value PesquisaGlobal5(const std::string& sql, int resultado, int campo, int operador, const std::string& ordem);
+db::Value PesquisaGlobal2(const std::string& sql, int resultado, int campo, int operador,
+                          const std::vector<std::pair<std::string, db::Value>>& binds = {});
+db::Value PesquisaGlobal5(const std::string& sql, int resultado, int campo, int operador, const std::string& ordem,
+                          const std::vector<std::pair<std::string, db::Value>>& binds = {});
 
 }  // namespace entidade

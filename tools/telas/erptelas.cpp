@@ -73,7 +73,9 @@ const Passo kPassos[] = {
     // ... and its employee kind the employee window.
     {"TF_Entidade2_Detalhe", "click", "rbFuncionario", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Funcionario"},
-    // The agent window adds its rows here.
+    // ... and its agent kind the agent window.
+    {"TF_Entidade2_Detalhe", "click", "rbRepresentante", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Agente"},
     // The host's stand-alone certificate: the consignee search, its item dialog and the product search.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_PesquisaCliente", "", "Clientes"},
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},

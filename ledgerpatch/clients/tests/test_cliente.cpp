@@ -341,7 +341,7 @@ TEST_F(Clientes, ClosingNeedsOwnerAndAgentWhenTheRegistrationTypeAsksForEither) 
         conn->exec("DELETE FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 601");
         if (c.agente)
             conn->exec("INSERT INTO MERIX_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
-                       "ID_CLIENTE_REPRESENTANTE) VALUES (601, 7, 1)");
+                       "ID_CLIENTE_REPRESENTANTE) VALUES (601, 7, 9001)");
         if (!c.proprietarios) conn->exec("DELETE FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = 601");
         Detalhe x(1005, false);
         ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {

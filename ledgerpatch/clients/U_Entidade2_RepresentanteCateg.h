@@ -1,0 +1,25 @@
+#pragma once
+// TF_Entidade2_RepresentanteCateg ("Categorias do Representante"): one order category of a sales
+// agent, with its default mark, edited over the agent window's Q_Categoria_Pedido and saved by
+// the detail base in a transaction of its own.
+#include "ledgerpatch/entities/Registro.h"
+
+class TF_Entidade2_RepresentanteCateg : public entidade::TDetalheRegistro5 {
+    Q_OBJECT
+public:
+    explicit TF_Entidade2_RepresentanteCateg(QWidget* owner = nullptr);
+
+    ui::TDBEdit* dbSequencialCateg;
+    ui::TSpeedButton* psqCategoria;
+    ui::TDBCheckBox* ckDefault;
+    // The agent whose categories the search leaves out.
+    std::function<db::Value()> Agente;
+
+    void dbSequencialCategExit();
+};
+
+// The checks before a category link is posted: an active category (a new one or a changed one),
+// not yet linked to the agent; then its "Padrão" text.
+void CategoriaAntesDeGravar(db::Dataset& ds, TF_Entidade2_RepresentanteCateg* dialogo);
+
+extern TF_Entidade2_RepresentanteCateg* F_Entidade2_RepresentanteCateg;

@@ -1,0 +1,286 @@
+// The agent window's binding lists on the "Preferências" tab: order categories, lines, price
+// tables, payment conditions, charge kinds and quotas. Each is described once (its list, its
+// search, its delete and its "Adicionar Todas" block) and served by the same three actions; every
+// action stores a pending agent first and binds the agent's code.
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "framework/C_Global_Form5.h"
+#include "framework/Transacao.h"
+#include "framework/U_MERIX.h"
+#include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/entities/Pesquisas.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+// "Adicionar Todas": every master row not yet linked to the agent, with a key of its own.
+std::string blocoTodas(const char* ligacao, const char* chave, const char* sequencia, const char* mestre,
+                       const char* coluna, const char* fixas = "", const char* valores = "", const char* condicao = "") {
+    return std::string("INSERT INTO ") + ligacao + " (" + chave + ", CODIGO_REPRESENTANTE, " + coluna + fixas +
+           ") SELECT " + sequencia + ".NEXTVAL, :CODIGO_REPRESENTANTE, M." + coluna + valores + " FROM " + mestre +
+           " M WHERE M." + coluna + " IS NOT NULL" + condicao + " AND NOT EXISTS (SELECT 1 FROM " + ligacao + " L WHERE L." +
+           coluna + " = M." + coluna + " AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)";
+}
+
+}  // namespace
+
+void TF_Entidade2_Representante::CriaVinculos() {
+    auto pagina = [this](const char* nome) { return findChild<ui::TTabSheet*>(QString::fromLatin1(nome)); };
+    Vinculos = {
+        {"tsCategoriaPedido", &Q_Categoria_Pedido,
+         "SELECT /* PRG #4379 */ CR.ID_CATEGORIA_PEDIDO_REPRESENT, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CATEGORIA_PEDIDO,"
+         " CP.DESCRICAO, CR.PADRAO, DECODE(CR.PADRAO, 1, 'Sim', '') DESCRICAO_DEFAULT"
+         "  FROM MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CR, MERIX_VEN.CATEGORIA_PEDIDO CP"
+         " WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = CR.SEQUENCIAL_CATEGORIA_PEDIDO"
+         "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE ORDER BY CP.DESCRICAO",
+         {{"SEQUENCIAL_CATEGORIA_PEDIDO", "Código", 0}, {"DESCRICAO", "Nome", 300}, {"DESCRICAO_DEFAULT", "Padrão", 0}},
+         "", 0, 0, "", "SEQUENCIAL_CATEGORIA_PEDIDO",
+         "DELETE FROM MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CHAVE"
+         " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+         "Confirma a inclusão de todas as categorias?",
+         blocoTodas("MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "ID_CATEGORIA_PEDIDO_REPRESENT",
+                    "MERIX_VEN.SQ_CATEGORIA_PEDIDO_REPRESENT", "MERIX_VEN.CATEGORIA_PEDIDO", "SEQUENCIAL_CATEGORIA_PEDIDO")},
+        {"tsLinhas", &Q_Linha,
+         "SELECT /* PRG #4379 */ LR.SEQUENCIAL_LINHA_REPRESENTANTE, LR.CODIGO_REPRESENTANTE, LR.SEQUENCIAL_LINHA, LR.DESCONTO,"
+         " LR.ACRESCIMO, DECODE(NVL(LR.PRINCIPAL,0), 1, 'Sim', 'Não') AGENTE_PRINCIPAL, NVL(LR.PRINCIPAL,0) PRINCIPAL,"
+         " L.CODIGO_LINHA, L.DESCRICAO DESCRICAO_LINHA"
+         "  FROM MERIX_VEN.LINHA_REPRESENTANTE LR, MERIX_VEN.LINHA L"
+         " WHERE L.SEQUENCIAL_LINHA = LR.SEQUENCIAL_LINHA AND LR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"
+         " ORDER BY L.DESCRICAO",
+         {{"AGENTE_PRINCIPAL", "Principal", 0}, {"CODIGO_LINHA", "Código", 0}, {"DESCRICAO_LINHA", "Descrição", 260},
+          {"ACRESCIMO", "Acréscimo", 0}, {"DESCONTO", "Desconto", 0}},
+         "", 0, 0, "", "SEQUENCIAL_LINHA",
+         "DELETE FROM MERIX_VEN.LINHA_REPRESENTANTE WHERE SEQUENCIAL_LINHA = :CHAVE AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+         "Confirma a inclusão de todas as linhas?",
+         blocoTodas("MERIX_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA_REPRESENTANTE", "MERIX_VEN.SQ_LINHA_REPRESENTANTE",
+                    "MERIX_VEN.LINHA", "SEQUENCIAL_LINHA", ", DESCONTO, ACRESCIMO", ", 0, 0")},
+        {"tsTabelasPreco", &Q_Tabela_Preco,
+         "SELECT /* PRG #4379 */ TP.NUMERO_TABELA, TP.DESCRICAO, TP.TIPO_PRECO, R.ID_TABELA_PRECO_REPRESENTANTE,"
+         " TP.SEQUENCIAL_TABELA_PRECO, R.CODIGO_REPRESENTANTE"
+         "  FROM MERIX_VEN.TABELA_PRECO TP, MERIX_VEN.TABELA_PRECO_REPRESENTANTE R"
+         " WHERE TP.SEQUENCIAL_TABELA_PRECO = R.SEQUENCIAL_TABELA_PRECO AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"
+         " ORDER BY TP.NUMERO_TABELA",
+         {{"NUMERO_TABELA", "Número", 0}, {"DESCRICAO", "Descrição", 300}, {"TIPO_PRECO", "Preço", 0}},
+         "SELECT T.DESCRICAO \"DESCRIÇÃO\", T.NUMERO_TABELA \"NÚMERO TABELA\", T.SEQUENCIAL_TABELA_PRECO \"SEQUENCIAL\""
+         "  FROM MERIX_VEN.TABELA_PRECO T WHERE NVL(T.CANCELADO, 0) <> 1 AND NOT EXISTS (SELECT 1 FROM"
+         " MERIX_VEN.TABELA_PRECO_REPRESENTANTE R WHERE R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
+         " AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
+         3, 1,
+         "INSERT INTO MERIX_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE,"
+         " SEQUENCIAL_TABELA_PRECO) VALUES (MERIX_VEN.SQ_TABELA_PRECO_REPRESENTANTE.NEXTVAL, :CODIGO_REPRESENTANTE, :VALOR)",
+         "SEQUENCIAL_TABELA_PRECO",
+         "DELETE FROM MERIX_VEN.TABELA_PRECO_REPRESENTANTE WHERE SEQUENCIAL_TABELA_PRECO = :CHAVE"
+         " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+         "Confirma a inclusão de todas as tabelas de preço?",
+         blocoTodas("MERIX_VEN.TABELA_PRECO_REPRESENTANTE", "ID_TABELA_PRECO_REPRESENTANTE",
+                    "MERIX_VEN.SQ_TABELA_PRECO_REPRESENTANTE", "MERIX_VEN.TABELA_PRECO", "SEQUENCIAL_TABELA_PRECO")},
+        {"tsCondicoesPagamento", &Q_Condicao_Pagamento,
+         "SELECT /* PRG #4379 */ COUNT(*) QTD_PARCELAS, CR.ID_CONDICAO_PAGAMENTO_REPRES, C.CODIGO_CONDICAO_PAGAMENTO,"
+         " C.DESCRICAO, CR.SEQUENCIAL_CONDICAO_PAGAMENTO, CR.CODIGO_REPRESENTANTE"
+         "  FROM MERIX_VEN.CONDICAO_PAGAMENTO_REPRES CR, MERIX_VEN.CONDICAO_PAGAMENTO C, MERIX_VEN.PARCELA_CONDICAO PC"
+         " WHERE C.SEQUENCIAL_CONDICAO_PAGAMENTO = CR.SEQUENCIAL_CONDICAO_PAGAMENTO"
+         "   AND PC.CODIGO_CONDICAO_PAGAMENTO(+) = C.CODIGO_CONDICAO_PAGAMENTO"
+         "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"
+         " GROUP BY CR.ID_CONDICAO_PAGAMENTO_REPRES, C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO,"
+         " CR.SEQUENCIAL_CONDICAO_PAGAMENTO, CR.CODIGO_REPRESENTANTE ORDER BY C.CODIGO_CONDICAO_PAGAMENTO",
+         {{"CODIGO_CONDICAO_PAGAMENTO", "Código", 0}, {"DESCRICAO", "Descrição", 300}, {"QTD_PARCELAS", "Qtde. Parcelas", 0}},
+         "SELECT C.CODIGO_CONDICAO_PAGAMENTO \"Código\", C.DESCRICAO \"Descrição\" FROM MERIX_VEN.CONDICAO_PAGAMENTO C"
+         " WHERE C.SEQUENCIAL_CONDICAO_PAGAMENTO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM MERIX_VEN.CONDICAO_PAGAMENTO_REPRES R"
+         " WHERE R.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
+         1, 2,
+         "INSERT INTO MERIX_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, SEQUENCIAL_CONDICAO_PAGAMENTO,"
+         " CODIGO_REPRESENTANTE) SELECT MERIX_VEN.SQ_CONDICAO_PAGAMENTO_REPRES.NEXTVAL, SEQUENCIAL_CONDICAO_PAGAMENTO,"
+         " :CODIGO_REPRESENTANTE FROM MERIX_VEN.CONDICAO_PAGAMENTO WHERE CODIGO_CONDICAO_PAGAMENTO = :VALOR",
+         "ID_CONDICAO_PAGAMENTO_REPRES",
+         "DELETE FROM MERIX_VEN.CONDICAO_PAGAMENTO_REPRES WHERE ID_CONDICAO_PAGAMENTO_REPRES = :CHAVE"
+         " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+         "Confirma a inclusão de todas as condições de pagamento?",
+         blocoTodas("MERIX_VEN.CONDICAO_PAGAMENTO_REPRES", "ID_CONDICAO_PAGAMENTO_REPRES",
+                    "MERIX_VEN.SQ_CONDICAO_PAGAMENTO_REPRES", "MERIX_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO")},
+        {"tsEspeciePagamento", &Q_Especie_Pagamento,
+         "SELECT /* PRG #4379 */ CR.ID_ESPECIE_COBRANCA_REPRES, CR.CODIGO_REPRESENTANTE, CR.ID_ESPECIE_COBRANCA,"
+         " CR.PEDIDO_MINIMO, C.DESCRICAO, DECODE(C.TIPO, 'CO', 'COBRANÇA', 'CA', 'CARTEIRA', 'CH', 'CHEQUE PRÉ', 'A VISTA') TIPO"
+         "  FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES CR, MERIX_FIN.ESPECIE_COBRANCA C"
+         " WHERE C.ID_ESPECIE_COBRANCA = CR.ID_ESPECIE_COBRANCA AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"
+         " ORDER BY CR.ID_ESPECIE_COBRANCA",
+         {{"ID_ESPECIE_COBRANCA", "Código", 0}, {"DESCRICAO", "Descrição", 260}, {"TIPO", "Tipo", 0},
+          {"PEDIDO_MINIMO", "Pedido Mínimo", 0}},
+         "", 0, 0, "", "ID_ESPECIE_COBRANCA",
+         "DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES WHERE ID_ESPECIE_COBRANCA = :CHAVE"
+         " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+         "Confirma a inclusão de todas as espécies de pagamento?",
+         blocoTodas("MERIX_FIN.ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA_REPRES", "MERIX_FIN.SQ_ESPECIE_COBRANCA_REPRES",
+                    "MERIX_FIN.ESPECIE_COBRANCA", "ID_ESPECIE_COBRANCA", ", PEDIDO_MINIMO", ", 1")},
+        {"tsCotas", &Q_Cota,
+         "SELECT /* PRG #4379 */ R.ID_COTA_VENDA_REPRESENTANTE, R.CODIGO_REPRESENTANTE, R.ID_COTA_VENDA, C.CODIGO_COTA,"
+         " C.ESPECIE, C.DESCRICAO, DECODE(C.ESPECIE, 'QT', 'Quantidade Vendida', 'Valor Vendido') DESCRICAO_ESPECIE,"
+         " DECODE(C.VOLUME_GERAL, 0, 'Não', 'Sim') DESCRICAO_VOLUME_GERAL"
+         "  FROM MERIX_VEN.COTA_VENDA C, MERIX_VEN.COTA_VENDA_REPRESENTANTE R"
+         " WHERE C.ID_COTA_VENDA = R.ID_COTA_VENDA AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE ORDER BY C.CODIGO_COTA",
+         {{"CODIGO_COTA", "Código", 0}, {"DESCRICAO", "Descrição", 260}, {"DESCRICAO_ESPECIE", "Espécie", 0},
+          {"DESCRICAO_VOLUME_GERAL", "Volume Geral de Vendas", 0}},
+         "SELECT C.CODIGO_COTA \"Código\", C.DESCRICAO \"Descrição\", C.ID_COTA_VENDA \"Sequencial\" FROM MERIX_VEN.COTA_VENDA C"
+         " WHERE NOT EXISTS (SELECT 1 FROM MERIX_VEN.COTA_VENDA_REPRESENTANTE R WHERE R.ID_COTA_VENDA = C.ID_COTA_VENDA"
+         " AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
+         3, 2,
+         "INSERT INTO MERIX_VEN.COTA_VENDA_REPRESENTANTE (ID_COTA_VENDA_REPRESENTANTE, ID_COTA_VENDA, CODIGO_REPRESENTANTE)"
+         " VALUES (MERIX_VEN.SQ_COTA_VENDA_REPRESENTANTE.NEXTVAL, :VALOR, :CODIGO_REPRESENTANTE)",
+         "ID_COTA_VENDA_REPRESENTANTE",
+         "DELETE FROM MERIX_VEN.COTA_VENDA_REPRESENTANTE WHERE ID_COTA_VENDA_REPRESENTANTE = :CHAVE"
+         " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+         "Confirma a inclusão de todas as cotas?",
+         blocoTodas("MERIX_VEN.COTA_VENDA_REPRESENTANTE", "ID_COTA_VENDA_REPRESENTANTE",
+                    "MERIX_VEN.SQ_COTA_VENDA_REPRESENTANTE", "MERIX_VEN.COTA_VENDA", "ID_COTA_VENDA")},
+        {"TabSheet3", &Q_AgenteVendedor,
+         "SELECT * FROM (SELECT /* PRG #4379 */ A.ID_AGENTE_VENDEDOR, A.CODIGO_REPRESENTANTE, A.CODIGO_VENDEDOR,"
+         " R.NOME_FANTASIA \"NOME VENDEDOR\", R.CODIGO_GERENTE FROM MERIX_FIN.AGENTE_VENDEDOR A, MERIX_FIN.REPRESENTANTE R"
+         " WHERE A.CODIGO_VENDEDOR = R.CODIGO_REPRESENTANTE AND A.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
+         {{"CODIGO_VENDEDOR", "Código", 0}, {"NOME VENDEDOR", "Vendedor", 300}},
+         "SELECT R.nome_fantasia \"Fantasia\", R.codigo_representante \"Código\", R.cgc_cpf \"CPF/CNPJ\""
+         "  FROM merix_fin.representante R WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIN.AGENTE_VENDEDOR A"
+         " WHERE A.CODIGO_VENDEDOR = R.CODIGO_REPRESENTANTE AND A.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
+         2, 1,
+         "INSERT INTO MERIX_FIN.AGENTE_VENDEDOR (ID_AGENTE_VENDEDOR, CODIGO_REPRESENTANTE, CODIGO_VENDEDOR)"
+         " VALUES (MERIX_FIN.SQ_AGENTE_VENDEDOR.NEXTVAL, :CODIGO_REPRESENTANTE, :VALOR)",
+         "ID_AGENTE_VENDEDOR",
+         "DELETE FROM MERIX_FIN.AGENTE_VENDEDOR WHERE ID_AGENTE_VENDEDOR = :CHAVE AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+         nullptr, "", nullptr, "Deseja excluir este registro?"},
+    };
+    for (Vinculo& v : Vinculos) {
+        ui::TTabSheet* p = pagina(v.pagina);
+        v.lista->Name = std::string("Q_") + (v.pagina + 2);
+        v.lista->SQL.Add(v.leitura);
+        auto* ds = new ui::TDataSource(this, v.lista);
+        auto* linha = new QHBoxLayout;
+        if (!p->layout()) new QVBoxLayout(p);
+        static_cast<QBoxLayout*>(p->layout())->addLayout(linha, 1);
+        auto* coluna = new QWidget(p);
+        new QVBoxLayout(coluna);
+        coluna->layout()->setContentsMargins(0, 0, 0, 0);
+        v.grade = Grade(coluna, (std::string("DBGrid_") + v.pagina).c_str(), ds, {});
+        for (const Coluna& c : v.colunas) v.grade->addColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
+        linha->addWidget(coluna, 1);
+        auto* botoes = new QVBoxLayout;
+        auto botao = [&](const char* prefixo, const char* texto, std::function<void()> clique) {
+            auto* b = ui::component<ui::TSpeedButton>(p, (std::string(prefixo) + v.pagina).c_str());
+            b->setCaption(QString::fromUtf8(texto));
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            b->setMinimumWidth(110);
+            b->OnClick = std::move(clique);
+            botoes->addWidget(b);
+        };
+        Vinculo* pv = &v;
+        if (!v.pesquisa.empty()) botao("btnAdiciona_", "Adiciona", [this, pv] { AdicionaVinculo(*pv); });
+        if (v.lista == &Q_Categoria_Pedido) {
+            botao("btnAdiciona_", "Adiciona", [this] { Categoria(false); });
+            botao("btnModifica_", "Modifica", [this] { Categoria(true); });
+            v.grade->OnDblClick = [this] { Categoria(true); };
+        }
+        botao("btnExclui_", "Exclui", [this, pv] { ExcluiVinculo(*pv); });
+        if (!v.todas.empty()) botao("btnTodas_", "Adicionar Todas", [this, pv] { AdicionaTodas(*pv); });
+        botoes->addStretch(1);
+        linha->addLayout(botoes);
+    }
+    CriaCategorias();
+}
+
+TF_Entidade2_Representante::Vinculo* TF_Entidade2_Representante::VinculoDe(const char* pagina) {
+    for (Vinculo& v : Vinculos)
+        if (std::string(v.pagina) == pagina) return &v;
+    return nullptr;
+}
+
+void TF_Entidade2_Representante::ReabreVinculo(Vinculo& v) {
+    v.lista->Close();
+    const db::Value codigo = CodigoRepresentante();
+    v.lista->ParamByName("CODIGO_REPRESENTANTE").AsVariant(codigo.isNull() ? db::Value(0.0) : codigo);
+    v.lista->Open();
+}
+
+void TF_Entidade2_Representante::AdicionaVinculo(Vinculo& v) {
+    if (!PreparaLista()) return;
+    const db::Value codigo = CodigoRepresentante();
+    const db::Value escolha =
+        entidade::PesquisaGlobal2(v.pesquisa, v.resultado, v.campoPadrao, 1, {{"CODIGO_REPRESENTANTE", codigo}});
+    if (escolha.isNull()) return;
+    fw::EmTransacao([&] {
+        db::Query q("Data_Base");
+        q.SQL.Add(v.insere);
+        q.ParamByName("CODIGO_REPRESENTANTE").AsVariant(codigo);
+        q.ParamByName("VALOR").AsVariant(escolha);
+        q.ExecSQL();
+    });
+    ReabreVinculo(v);
+}
+
+void TF_Entidade2_Representante::ExcluiVinculo(Vinculo& v) {
+    if (v.lista->Active() && v.lista->IsEmpty()) {
+        ui::Messages::MessageBox("Não existe nenhum registro para ser excluído!", ".:: Advertência ::.",
+                                 ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
+    if (!PreparaLista()) return;
+    if (ui::Messages::MessageBox(v.perguntaExclusao, "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    fw::EmTransacao([&] {
+        db::Query q("Data_Base");
+        q.SQL.Add(v.exclui);
+        q.ParamByName("CHAVE").AsVariant(v.lista->FieldByName(v.chave).AsVariant());
+        q.ParamByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
+        q.ExecSQL();
+    });
+    ReabreVinculo(v);
+}
+
+void TF_Entidade2_Representante::AdicionaTodas(Vinculo& v) {
+    if (!PreparaLista()) return;
+    if (ui::Messages::MessageBox(v.mensagemTodas, "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
+    // One statement over the master rows, committed with nothing but its own rows.
+    fw::EmTransacao([&] {
+        db::Query q("Data_Base");
+        q.SQL.Add(v.todas);
+        q.ParamByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
+        q.ExecSQL();
+    });
+    ReabreVinculo(v);
+}
+
+void TF_Entidade2_Representante::CriaCategorias() {
+    db::Query& q = Q_Categoria_Pedido;
+    q.CachedUpdates = true;
+    Upd_Categoria_Pedido.InsertSQL.setText(
+        "INSERT INTO MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (ID_CATEGORIA_PEDIDO_REPRESENT, CODIGO_REPRESENTANTE,"
+        " SEQUENCIAL_CATEGORIA_PEDIDO, PADRAO) VALUES (:ID_CATEGORIA_PEDIDO_REPRESENT, :CODIGO_REPRESENTANTE,"
+        " :SEQUENCIAL_CATEGORIA_PEDIDO, :PADRAO)");
+    // Older links have no key of their own: a link is the category and the agent.
+    Upd_Categoria_Pedido.ModifySQL.setText(
+        "UPDATE MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE SET SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO,"
+        " PADRAO = :PADRAO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :OLD_SEQUENCIAL_CATEGORIA_PEDIDO"
+        " AND CODIGO_REPRESENTANTE = :OLD_CODIGO_REPRESENTANTE");
+    Upd_Categoria_Pedido.DeleteSQL.setText(
+        "DELETE FROM MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :OLD_SEQUENCIAL_CATEGORIA_PEDIDO"
+        " AND CODIGO_REPRESENTANTE = :OLD_CODIGO_REPRESENTANTE");
+    q.UpdateObject = &Upd_Categoria_Pedido;
+    q.AfterInsert = [this](db::Dataset& ds) {
+        ds.FieldByName("ID_CATEGORIA_PEDIDO_REPRESENT")
+            .AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_CATEGORIA_PEDIDO_REPRESENT"));
+        ds.FieldByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
+        ds.FieldByName("PADRAO").AsInteger(0);
+    };
+    q.BeforePost = [](db::Dataset& ds) { CategoriaAntesDeGravar(ds, F_Entidade2_RepresentanteCateg); };
+}
+
+void TF_Entidade2_Representante::Categoria(bool altera) {
+    if (!PreparaLista()) return;
+    Vinculo* v = VinculoDe("tsCategoriaPedido");
+    fw::JanelaTemporaria<TF_Entidade2_RepresentanteCateg, fw::Liberacao::Free> janela(
+        F_Entidade2_RepresentanteCateg, new TF_Entidade2_RepresentanteCateg());
+    F_Entidade2_RepresentanteCateg->Agente = [this] { return CodigoRepresentante(); };
+    if (altera)
+        F_Entidade2_RepresentanteCateg->AlteraRegistro(Q_Categoria_Pedido);
+    else
+        F_Entidade2_RepresentanteCateg->NovoRegistro(Q_Categoria_Pedido);
+    ReabreVinculo(*v);
+}
