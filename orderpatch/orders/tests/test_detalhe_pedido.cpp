@@ -586,11 +586,11 @@ TEST_F(DetalhePedidoTest, CreditResyncConfirmations) {
 // A tab change: the observation memos close once the order is invoiced; the commission tab reads
 // the order's movements, credits in and the rest out in its footer.
 TEST_F(DetalhePedidoTest, TabChangeMemosAndCommissions) {
-    owner->exec("INSERT INTO MERIX_FIN.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, NOME) VALUES (1, 'VENDA')");
+    owner->exec("INSERT INTO MERIX_FIN.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, NOME) VALUES (901, 'VENDA')");
     owner->exec("INSERT INTO MERIX_FIN.CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, SEQUENCIAL_PEDIDO, ID_ESPECIE_COMISSAO,"
-                " OPERACAO, VALOR_BASE, ALIQUOTA_COMISSAO, VALOR_COMISSAO) VALUES (1, 51001, 1, 'C', 1000, 3, 30)");
+                " OPERACAO, VALOR_BASE, ALIQUOTA_COMISSAO, VALOR_COMISSAO) VALUES (1, 51001, 901, 'C', 1000, 3, 30)");
     owner->exec("INSERT INTO MERIX_FIN.CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, SEQUENCIAL_PEDIDO, ID_ESPECIE_COMISSAO,"
-                " OPERACAO, VALOR_BASE, ALIQUOTA_COMISSAO, VALOR_COMISSAO) VALUES (2, 51001, 1, 'D', 200, 3, 6)");
+                " OPERACAO, VALOR_BASE, ALIQUOTA_COMISSAO, VALOR_COMISSAO) VALUES (2, 51001, 901, 'D', 200, 3, 6)");
     abre(false, 51001);
     d->PageControl1->setActivePage(d->tabComissao);
     ASSERT_TRUE(d->Q_ItemComissao.Active());
