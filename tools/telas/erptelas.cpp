@@ -19,8 +19,10 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -199,9 +201,14 @@ private:
             const bool dado = QString::fromLatin1(c->metaObject()->className()).contains("TDB");  // shows a field
             if (auto* l = qobject_cast<QLabel*>(c); l && !dado && !l->wordWrap() && l->pixmap().isNull()) texto = l->text();
             if (auto* b = qobject_cast<QAbstractButton*>(c)) texto = b->text();
-            if (!texto.isEmpty() && c->sizeHint().width() > c->width() + 1)
+            // A push button's size hint has the style's minimum width (about 80 px) whatever its
+            // caption: a narrow "..." button beside an edit is cut only when its text does not fit.
+            int precisa = c->sizeHint().width();
+            if (auto* b = qobject_cast<QPushButton*>(c); b && b->icon().isNull())
+                precisa = std::min(precisa, b->fontMetrics().horizontalAdvance(QString(texto).remove('&')) + 10);
+            if (!texto.isEmpty() && precisa > c->width() + 1)
                 aviso(classe + ": the caption of " + c->objectName().toStdString() + " (\"" + texto.toStdString() +
-                      "\") is cut: " + std::to_string(c->width()) + " of " + std::to_string(c->sizeHint().width()) + " px");
+                      "\") is cut: " + std::to_string(c->width()) + " of " + std::to_string(precisa) + " px");
         }
     }
 
