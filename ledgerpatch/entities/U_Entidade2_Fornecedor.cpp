@@ -36,11 +36,16 @@ const std::vector<std::string>& ColunasFornecedor() {
 
 const char* const CR = "\r";
 
-// A refusal: the message, its tab shown and its control focused, then a silent end.
-[[noreturn]] void recusa(TF_Entidade2_Fornecedor& j, const std::string& texto, ui::TTabSheet* aba, QWidget* foco,
+// A refusal: the message, its tab shown (made when it was not yet) and the control named `nome`
+// focused, then a silent end.
+[[noreturn]] void recusa(TF_Entidade2_Fornecedor& j, const std::string& texto, ui::TTabSheet* aba, const char* nome,
                          unsigned icone = ui::MB_ICONERROR) {
-    if (aba) j.PageControl1->setActivePage(aba);
+    if (aba) {
+        j.PageControl1->setActivePage(aba);
+        j.Paginas->Garante(aba);
+    }
     ui::Messages::MessageBox(texto, ui::Application::instance().Title, ui::MB_OK | icone);
+    QWidget* foco = aba ? aba->findChild<QWidget*>(QString::fromLatin1(nome)) : nullptr;
     if (foco && foco->focusPolicy() == Qt::NoFocus) {  // a radio group: its chosen or first button
         const QList<QAbstractButton*> botoes = foco->findChildren<QAbstractButton*>();
         QWidget* alvo = botoes.isEmpty() ? foco : botoes.front();
@@ -84,13 +89,6 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* owner) : TF_DetailGrid
     qryFornecedor.ParamByName("ID_ENTIDADE").AsVariant(IdEntidade());
     qryFornecedor.Open();
     AbreListas();
-    AbreContasBancarias();
-    if (qryFornecedor.IsEmpty()) {
-        chkRetencaoIVA->setChecked(false);
-        chkLiminarIcmsPis->setChecked(false);
-    }
-    Q_Orgao_Sanitario.Open();
-    Qry_FormaRecepcao.Open();
     resize(790, 670);
     setFixedSize(790, 670);
 }
@@ -234,7 +232,7 @@ void TF_Entidade2_Fornecedor::CriaDatasets() {
     dsFornecedor->OnDataChange = [this](db::DataSource&, db::Field* campo) {
         HabilitaAgencia();
         if (!campo || campo->FieldName() == "TIPO_FORNECEDOR") HabilitaInspecaoSanitaria();
-        if (!campo || campo->FieldName() == "TIPO_CHAVE")
+        if (dbmChavePix && (!campo || campo->FieldName() == "TIPO_CHAVE"))
             dbmChavePix->MaxLength = TamanhoChavePix(qryFornecedor.Active() ? qryFornecedor.FieldByName("TIPO_CHAVE").AsString()
                                                                             : std::string());
         if (!campo) MostraBloqueio();
@@ -267,6 +265,8 @@ void TF_Entidade2_Fornecedor::CriaDatasets() {
         "SELECT 4, 'Importador' FROM DUAL");
     dsNaturezaEstabelecimento = new ui::TDataSource("dsNaturezaEstabelecimento", this, &Q_NaturezaEstabelecimento);
     LigaDatasetsListas();
+    DatasetsFornecimento();
+    DatasetsContabilidade();
 }
 
 void TF_Entidade2_Fornecedor::CriaControles() {
@@ -284,51 +284,101 @@ void TF_Entidade2_Fornecedor::CriaControles() {
     TabSheet1 = PageControl1->addSheet("TabSheet1", QStringLiteral("Contas Bancárias"));
     b_bloquear = fw::BotaoBarra(ToolBar1, "b_bloquear", QStringLiteral("&Bloquear Compra"), QStringLiteral("Bloquear Compra"));
     b_bloquear->OnClick = [this] { b_bloquearClick(); };
-    CriaInformacoes();
-    CriaRecebimento();
-    CriaDesempenho();
-    CriaFornecimento();
-    CriaContabilidade();
-    CriaListas();
+    // Each tab is made when it is first shown, with the lists only it shows.
+    Paginas = new fw::PaginasSobDemanda(PageControl1);
+    const std::pair<ui::TTabSheet*, std::function<void()>> abas[] = {
+        {tsInformacoes, [this] { CriaInformacoes(); }},
+        {tbsRecebimento, [this] { CriaRecebimento(); }},
+        {TabFiscal, [this] { CriaFiscal(); }},
+        {tsDesenpenho, [this] { CriaDesempenho(); }},
+        {tsFornecimento, [this] { CriaFornecimento(); }},
+        {tsContabilidade, [this] { CriaContabilidade(); }},
+        {tsHistBloqueio, [this] { CriaLista(tsHistBloqueio); }},
+        {tsOcorrencia, [this] { CriaLista(tsOcorrencia); }},
+        {tsArmazem, [this] { CriaLista(tsArmazem); }},
+        {TabSheet1, [this] { CriaLista(TabSheet1); }},
+    };
+    for (const auto& [aba, cria] : abas)
+        Paginas->Registra(aba, [this, aba = aba, cria = cria] {
+            cria();
+            AbreListasDaAba(aba);
+        });
+    Paginas->AoConstruir = [this](ui::TTabSheet* aba) { AjustaAba(aba); };
     PageControl1->OnChange = [this] {
         LimpaModelosRecepcao();
         ui::TTabSheet* aba = PageControl1->ActivePage();
         if (aba == tsContabilidade) {
+            Paginas->Garante(tsContabilidade);
             Pnl_ContaAnaliticaAutomatica->setVisible(ContaAnaliticaAutomaticaAtiva(U_MERIX::EmpresaAtual()));
             if (Pnl_ContaAnaliticaAutomatica->isVisible()) AtualizaPainelContaAnalitica();
         } else if (aba == TabSheet1) {
             AbreContasBancarias();
         } else if (aba == tsFornecimento) {
+            Paginas->Garante(tsFornecimento);
             try {
                 edtPesquisaGrupo->setFocus(Qt::OtherFocusReason);
             } catch (...) {
             }
         }
     };
-    FirstTabField = dbeNomeVendedor;
+}
+
+std::vector<db::Query*> TF_Entidade2_Fornecedor::ListasDaAba(const ui::TTabSheet* aba) {
+    if (aba == tsFornecimento) return {&qryGrupoFornecedor_};
+    if (aba == tsContabilidade) return {&qryContaCategoria, &Q_ParametroConta};
+    if (aba == tsHistBloqueio) return {&qryBloqueio};
+    if (aba == tsOcorrencia) return {&Q_Ocorrencia};
+    if (aba == tsArmazem) return {&qryArmazem};
+    return {};
+}
+
+void TF_Entidade2_Fornecedor::AbreListasDaAba(ui::TTabSheet* aba) {
+    for (db::Query* q : ListasDaAba(aba)) {
+        q->Close();
+        q->ParamByName("CODIGO_FORNECEDOR").AsVariant(codigoListas_);
+        q->Open();
+    }
+    if (aba == tsFornecimento) AbreFornecimento();
+    if (aba == TabSheet1) AbreContasBancarias();
+}
+
+void TF_Entidade2_Fornecedor::AjustaAba(ui::TTabSheet* aba) {
+    // Before the window shows, its show applies the state to every tab made by then.
+    if (!mostrada_) return;
+    db::Query& e = Entidade().qryEntidade;
+    const bool ativa = e.FieldByName("ATIVA").AsFloat() != 0;
+    U_MERIX::HabilitaControles(aba, ativa);
+    if (aba == tsInformacoes) {
+        MostraDadosPessoa();
+        HabilitaAgencia();
+    } else if (aba == tbsRecebimento) {
+        HabilitaInspecaoSanitaria();
+    } else if (aba == tsFornecimento) {
+        cbColunaGrupo->setItemIndex(0);
+        cbColunaMaterial->setItemIndex(0);
+        AtualizaBotoesFornecimento();
+    }
 }
 
 void TF_Entidade2_Fornecedor::FormShow() {
-    Q_NaturezaEstabelecimento.Close();
-    Q_NaturezaEstabelecimento.Open();
     std::string ramo = Rotinas::TiraEspacos(U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()));
     for (char& c : ramo) c = char(std::toupper(static_cast<unsigned char>(c)));
     tsArmazem->setTabVisible(ramo == "AGRI");
-    cbColunaGrupo->setItemIndex(0);
-    cbColunaMaterial->setItemIndex(0);
-    db::Query& e = Entidade().qryEntidade;
-    pnlPessoaFisica->setVisible(e.FieldByName("TIPO_ENTIDADE").AsString() == "F");
-    const bool folha = Config("UTILIZA_FOLHA_PAGAMENTO").asFloat() == 1;
-    gbSEFIP->setVisible(folha && !qryFornecedor.IsEmpty() && qryFornecedor.FieldByName("TIPO_PESSOA").AsString() == "F");
-    const bool ativa = e.FieldByName("ATIVA").AsFloat() != 0;
-    U_MERIX::HabilitaControles(ClientArea, ativa);
+    const bool ativa = Entidade().qryEntidade.FieldByName("ATIVA").AsFloat() != 0;
     U_MERIX::HabilitaControles(ToolBar1, ativa);
     B_Sair->setEnabled(true);
     if (ativa) B_Grava->setEnabled(EditandoFornecedor());
-    HabilitaInspecaoSanitaria();
-    HabilitaAgencia();
-    AtualizaBotoesFornecimento();
+    mostrada_ = true;
+    for (int i = 0; i < PageControl1->PageCount(); ++i)
+        if (Paginas->Construida(PageControl1->Pages(i))) AjustaAba(PageControl1->Pages(i));
     TF_DetailGrid2::FormShow();
+}
+
+void TF_Entidade2_Fornecedor::MostraDadosPessoa() {
+    if (!pnlPessoaFisica) return;
+    pnlPessoaFisica->setVisible(Entidade().qryEntidade.FieldByName("TIPO_ENTIDADE").AsString() == "F");
+    const bool folha = Config("UTILIZA_FOLHA_PAGAMENTO").asFloat() == 1;
+    gbSEFIP->setVisible(folha && !qryFornecedor.IsEmpty() && qryFornecedor.FieldByName("TIPO_PESSOA").AsString() == "F");
 }
 
 // --- the save
@@ -343,7 +393,7 @@ std::vector<TF_Entidade2_Fornecedor::RegraGravacao> TF_Entidade2_Fornecedor::Reg
                  recusa(*this,
                         std::string("Campo Modelo Arquivo é obrigatório preenchimento!") + CR +
                             "Foi selecionada a Forma Recepção Produtos/Materiais \"" + TextoFormaRecepcao("0") + "\"!",
-                        tbsRecebimento, dbeModeloArquivo);
+                        tbsRecebimento, "dbeModeloArquivo");
          }},
         {"modelo etiqueta",
          [=, this] {
@@ -351,7 +401,7 @@ std::vector<TF_Entidade2_Fornecedor::RegraGravacao> TF_Entidade2_Fornecedor::Reg
                  recusa(*this,
                         std::string("Campo Modelo Etiqueta obrigatório preenchimento!") + CR +
                             "Foi selecionada a Forma Recepção Produtos/Materiais \"" + TextoFormaRecepcao("1") + "\"!",
-                        tbsRecebimento, dbeModeloEtiqueta);
+                        tbsRecebimento, "dbeModeloEtiqueta");
          }},
         {"conta contábil",
          [=, this] {
@@ -366,9 +416,9 @@ std::vector<TF_Entidade2_Fornecedor::RegraGravacao> TF_Entidade2_Fornecedor::Reg
                  "AND MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) = 0 ORDER BY CODIGO_CONTA_CONTABIL");
              q.ParamByName("CONTA").AsString(f("CONTA").AsString());
              q.Open();
-             if (q.Eof()) recusa(*this, "Conta Contábil não cadastrada!", tsContabilidade, dbeContaContabil);
+             if (q.Eof()) recusa(*this, "Conta Contábil não cadastrada!", tsContabilidade, "dbeContaContabil");
              if (q.FieldByName("ATIVA").AsFloat() == 0)
-                 recusa(*this, "Conta Contábil informada está desativada!", tsContabilidade, dbeContaContabil);
+                 recusa(*this, "Conta Contábil informada está desativada!", tsContabilidade, "dbeContaContabil");
              f("CODIGO_CONTA_CONTABIL").AsVariant(q.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant());
          }},
         {"histórico",
@@ -383,14 +433,14 @@ std::vector<TF_Entidade2_Fornecedor::RegraGravacao> TF_Entidade2_Fornecedor::Reg
              const db::Value id = U_MERIX::BuscaCampo("MERIX_MAT.TIPO_FORNECEDOR", "ID_TIPO_FORNECEDOR",
                                                       "CODIGO_TIPO_FORNECEDOR", "", codigo);
              if (!vazio(f("CODIGO_TIPO_FORNECEDOR")) && id.isNull())
-                 recusa(*this, "Tipo Fornecedor Inválido !", tsInformacoes, dbeTipo);
+                 recusa(*this, "Tipo Fornecedor Inválido !", tsInformacoes, "dbeTipo");
              f("ID_TIPO_FORNECEDOR").AsVariant(id);
          }},
         {"órgão sanitário",
          [=, this] {
              if (aparado(f("TIPO_FORNECEDOR")) == "P" && !aparado(f("SIF")).empty() && aparado(f("ORGAO_SANITARIO")).empty())
                  recusa(*this, "Atenção! Órgão Sanitário deve ser informado! Por favor, verifique!!", tbsRecebimento,
-                        cbOrgaoSanitario);
+                        "cbOrgaoSanitario");
          }},
         {"órgão sem inspeção",
          [=] {
@@ -399,30 +449,30 @@ std::vector<TF_Entidade2_Fornecedor::RegraGravacao> TF_Entidade2_Fornecedor::Reg
         {"forma de pagamento",
          [=, this] {
              const std::string forma = f("FORMA_LANCAMENTO").AsString();
-             auto exige = [&](const char* campo, const char* texto, QWidget* foco) {
+             auto exige = [&](const char* campo, const char* texto, const char* foco) {
                  if (vazio(f(campo))) recusa(*this, texto, tsInformacoes, foco);
              };
              if (forma == "D") {
-                 exige("CODIGO_BANCO", "Atenção! É obrigatório informar o Banco! Por favor, verifique!!", dbeBanco);
-                 exige("CODIGO_AGENCIA", "Atenção! É obrigatório informar a Agência! Por favor, verifique!!", dbeAgencia);
+                 exige("CODIGO_BANCO", "Atenção! É obrigatório informar o Banco! Por favor, verifique!!", "dbeBanco");
+                 exige("CODIGO_AGENCIA", "Atenção! É obrigatório informar a Agência! Por favor, verifique!!", "dbeAgencia");
                  exige("CONTA_CORRENTE_FORNECEDOR", "Atenção! É obrigatório informar a Conta! Por favor, verifique!!",
-                       dbeConta);
+                       "dbeConta");
              } else if (forma == "P") {
                  exige("TIPO_CHAVE", "Atenção! É obrigatório informar o Tipo Chave Pix! Por favor, verifique!!",
-                       dbrgTipoChave);
-                 exige("CHAVE_PIX", "Atenção! É obrigatório informar a Chave Pix! Por favor, verifique!!", dbmChavePix);
+                       "dbrgTipoChave");
+                 exige("CHAVE_PIX", "Atenção! É obrigatório informar a Chave Pix! Por favor, verifique!!", "dbmChavePix");
                  const std::string tipo = f("TIPO_CHAVE").AsString();
                  const std::string chave = f("CHAVE_PIX").AsString();
                  const qsizetype tamanho = QString::fromStdString(Rotinas::TiraEspacos(chave)).size();
                  if (tipo == "02" && chave.find('@') == std::string::npos)
                      recusa(*this, "Padrão tipo chave E-mail está incorreto! Por favor, verifique!", tsInformacoes,
-                            dbmChavePix);
+                            "dbmChavePix");
                  if (tipo == "03" && tamanho != 11 && tamanho != 14)
                      recusa(*this, "Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!", tsInformacoes,
-                            dbmChavePix);
+                            "dbmChavePix");
                  if (tipo == "01" && tamanho < 14)
                      recusa(*this, "Padrão tipo chave Telefone está incorreto! Por favor, verifique!", tsInformacoes,
-                            dbmChavePix);
+                            "dbmChavePix");
              }
          }},
     };

@@ -9,7 +9,8 @@
 //   U_Entidade2_Fornecedor_Contabilidade.cpp   accounts: general, per company, per category, analytic
 //   U_Entidade2_Fornecedor_Listas.cpp          purchase blocks, occurrences, warehouses, bank accounts
 // The tabs with fields are laid out in U_Entidade2_Fornecedor_<tab>.ui; the grid tabs are built in
-// code (a grid with its buttons).
+// code (a grid with its buttons). Every tab's content, and the lists only it shows, is made the
+// first time the tab is shown (`Paginas`): until then its control pointers are null.
 //
 // The save writes the supplier row and the supplier kind's relation in one short transaction.
 #include <functional>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "framework/C_DetailGrid2.h"
+#include "framework/PaginasSobDemanda.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
 #include "platform/db/Query.h"
@@ -92,22 +94,23 @@ public:
     ui::TDataSource *dsOrgaoSanitario, *dsFormaRecepcao, *dsNaturezaEstabelecimento;
 
     // --- frame
-    ui::TPageControl* PageControl1;
-    ui::TTabSheet *tsInformacoes, *tbsRecebimento, *TabFiscal, *tsDesenpenho, *tsFornecimento, *tsContabilidade,
-        *tsHistBloqueio, *tsOcorrencia, *tsArmazem, *TabSheet1;
-    ui::TSpeedButton* b_bloquear;
+    ui::TPageControl* PageControl1{};
+    fw::PaginasSobDemanda* Paginas{};
+    ui::TTabSheet *tsInformacoes{}, *tbsRecebimento{}, *TabFiscal{}, *tsDesenpenho{}, *tsFornecimento{}, *tsContabilidade{},
+        *tsHistBloqueio{}, *tsOcorrencia{}, *tsArmazem{}, *TabSheet1{};
+    ui::TSpeedButton* b_bloquear{};
 
-    // --- "Informações"
-    ui::TDBEdit *dbeNomeVendedor, *dbeCGCMatriz, *dbeBanco, *dbeAgencia, *dbeDigitoAgencia, *dbeConta, *dbeDigitoConta,
-        *dbeLayoutOrdemCompra, *dbeTipo, *dbeOrgaoEmissorRG, *dbeInscricaoINSS, *dbeCBO;
-    ui::TSpeedButton *sbBanco, *sbLayoutOrdemCompra, *sbTipo;
-    ui::TDBText *dbtDescricaoBanco, *dbtLayoutOrdemCompra, *dbtTipo;
-    ui::TDBRadioGroup *dbrgTipoConta, *dbrgSituacao, *dbrgTipoFornecedor, *dbrgFormaLancamento, *dbrgFormaEnvioCotacao,
-        *dbrgTipoChave;
-    ui::TDBMemo* dbmChavePix;
-    ui::TDBCheckBox* chkPrazoFixo;
-    ui::TPanel* pnlPessoaFisica;
-    ui::TGroupBox* gbSEFIP;
+    // --- "Informações" (null until the tab is made, as every tab's controls)
+    ui::TDBEdit *dbeNomeVendedor{}, *dbeCGCMatriz{}, *dbeBanco{}, *dbeAgencia{}, *dbeDigitoAgencia{}, *dbeConta{}, *dbeDigitoConta{},
+        *dbeLayoutOrdemCompra{}, *dbeTipo{}, *dbeOrgaoEmissorRG{}, *dbeInscricaoINSS{}, *dbeCBO{};
+    ui::TSpeedButton *sbBanco{}, *sbLayoutOrdemCompra{}, *sbTipo{};
+    ui::TDBText *dbtDescricaoBanco{}, *dbtLayoutOrdemCompra{}, *dbtTipo{};
+    ui::TDBRadioGroup *dbrgTipoConta{}, *dbrgSituacao{}, *dbrgTipoFornecedor{}, *dbrgFormaLancamento{}, *dbrgFormaEnvioCotacao{},
+        *dbrgTipoChave{};
+    ui::TDBMemo* dbmChavePix{};
+    ui::TDBCheckBox* chkPrazoFixo{};
+    ui::TPanel* pnlPessoaFisica{};
+    ui::TGroupBox* gbSEFIP{};
     void sbBancoClick();
     void dbeBancoExit();
     void sbLayoutOrdemCompraClick();
@@ -115,6 +118,8 @@ public:
     void sbTipoClick();
     void dbeTipoExit();
     void HabilitaAgencia();
+    // The natural person's panel and the payroll box by the entity's and the row's person kind.
+    void MostraDadosPessoa();
     // The key memo's length by key type; a change of type clears the key.
     void dbrgTipoChaveClick();
     void dbmChavePixKeyPress(QChar& c);
@@ -123,12 +128,12 @@ public:
     static int TamanhoChavePix(const std::string& tipo);
 
     // --- "Recebimento" and "Fiscal"
-    ui::TDBLookupComboBox *cbOrgaoSanitario, *cbFormaRecepcao, *cbNaturezaEstabelecimento;
-    ui::TDBEdit *dbeSIF, *dbeModeloArquivo, *dbeModeloEtiqueta;
-    ui::TSpeedButton *sbModeloArquivo, *sbModeloEtiqueta;
-    ui::TDBText *dbtModeloArquivo, *dbtModeloEtiqueta;
-    ui::TDBRadioGroup* dbrgFormaCalculoDifal;
-    ui::TDBCheckBox *chkRetencaoIVA, *chkLiminarIcmsPis, *chkPrevidenciaReceitaBruta;
+    ui::TDBLookupComboBox *cbOrgaoSanitario{}, *cbFormaRecepcao{}, *cbNaturezaEstabelecimento{};
+    ui::TDBEdit *dbeSIF{}, *dbeModeloArquivo{}, *dbeModeloEtiqueta{};
+    ui::TSpeedButton *sbModeloArquivo{}, *sbModeloEtiqueta{};
+    ui::TDBText *dbtModeloArquivo{}, *dbtModeloEtiqueta{};
+    ui::TDBRadioGroup* dbrgFormaCalculoDifal{};
+    ui::TDBCheckBox *chkRetencaoIVA{}, *chkLiminarIcmsPis{}, *chkPrevidenciaReceitaBruta{};
     void HabilitaInspecaoSanitaria();
     void cbFormaRecepcaoClick();
     void LimpaModelosRecepcao();
@@ -140,14 +145,14 @@ public:
     static std::string TextoFormaRecepcao(const std::string& codigo);
 
     // --- "Índices de desempenho"
-    ui::TDBEdit *dbePrecoJusto, *dbeQualidade, *dbePontualidade, *dbeAtendimento, *dbeIndiceDesempenho;
+    ui::TDBEdit *dbePrecoJusto{}, *dbeQualidade{}, *dbePontualidade{}, *dbeAtendimento{}, *dbeIndiceDesempenho{};
 
     // --- "Fornecimento"
-    ui::TComboBox *cbColunaGrupo, *cbColunaMaterial;
-    ui::TEdit *edtPesquisaGrupo, *edtPesquisaMaterial;
-    ui::DBGrid *grdGrupo, *grdMaterial;
-    ui::TButton *btnAdicionaGrupo, *btnModificaGrupo, *btnExcluiGrupo, *btnAdicionaTodos;
-    ui::TButton *btnAdicionaMaterial, *btnModificaMaterial, *btnExcluiMaterial;
+    ui::TComboBox *cbColunaGrupo{}, *cbColunaMaterial{};
+    ui::TEdit *edtPesquisaGrupo{}, *edtPesquisaMaterial{};
+    ui::DBGrid *grdGrupo{}, *grdMaterial{};
+    ui::TButton *btnAdicionaGrupo{}, *btnModificaGrupo{}, *btnExcluiGrupo{}, *btnAdicionaTodos{};
+    ui::TButton *btnAdicionaMaterial{}, *btnModificaMaterial{}, *btnExcluiMaterial{};
     void AtualizaBotoesFornecimento();
     void AbreFornecimento();
     void AdicionaGrupoClick();
@@ -165,16 +170,16 @@ public:
     static void BloqueiaTecla(QChar& c);
 
     // --- "Contabilidade"
-    ui::TDBEdit *dbeContaContabil, *dbeHistorico;
-    ui::TSpeedButton *sbContaContabil, *sbHistorico, *sbContaSintetica;
-    ui::TDBText *dbtDescricaoConta, *dbtDescricaoHistorico;
-    ui::TGroupBox *gbPorEmpresa, *gbPorCategoria;
-    ui::DBGrid *grdParametroConta, *grdContaCategoria;
-    ui::TButton *btnAdicionaEmpresa, *btnExcluiEmpresa, *btnAdicionaCategoria, *btnModificaCategoria, *btnExcluiCategoria;
-    ui::TPanel* Pnl_ContaAnaliticaAutomatica;
-    ui::TEdit* Edt_ContaSintetica;
-    ui::TLabel* Lbl_ContaAnalitica;
-    ui::TButton* btnConfirma;
+    ui::TDBEdit *dbeContaContabil{}, *dbeHistorico{};
+    ui::TSpeedButton *sbContaContabil{}, *sbHistorico{}, *sbContaSintetica{};
+    ui::TDBText *dbtDescricaoConta{}, *dbtDescricaoHistorico{};
+    ui::TGroupBox *gbPorEmpresa{}, *gbPorCategoria{};
+    ui::DBGrid *grdParametroConta{}, *grdContaCategoria{};
+    ui::TButton *btnAdicionaEmpresa{}, *btnExcluiEmpresa{}, *btnAdicionaCategoria{}, *btnModificaCategoria{}, *btnExcluiCategoria{};
+    ui::TPanel* Pnl_ContaAnaliticaAutomatica{};
+    ui::TEdit* Edt_ContaSintetica{};
+    ui::TLabel* Lbl_ContaAnalitica{};
+    ui::TButton* btnConfirma{};
     // Warns when no account of the company (0: of any) is allowed for suppliers.
     void VerificaContasPermitidas(int empresa);
     void sbContaContabilClick();
@@ -201,10 +206,10 @@ public:
     void ConfirmaClick();
 
     // --- lists
-    ui::DBGrid *grdBloqueio, *grdOcorrencia, *grdArmazem, *grdContasBancarias;
-    ui::TButton *btnAdicionaOcorrencia, *btnModificaOcorrencia, *btnExcluiOcorrencia;
-    ui::TButton *btnAdicionaArmazem, *btnModificaArmazem, *btnExcluiArmazem;
-    ui::TButton *btnAdicionaConta, *btnModificaConta, *btnExcluiConta;
+    ui::DBGrid *grdBloqueio{}, *grdOcorrencia{}, *grdArmazem{}, *grdContasBancarias{};
+    ui::TButton *btnAdicionaOcorrencia{}, *btnModificaOcorrencia{}, *btnExcluiOcorrencia{};
+    ui::TButton *btnAdicionaArmazem{}, *btnModificaArmazem{}, *btnExcluiArmazem{};
+    ui::TButton *btnAdicionaConta{}, *btnModificaConta{}, *btnExcluiConta{};
     void MostraBloqueio();
     void b_bloquearClick();
     void AbreOcorrencia(int operacao);  // 0 new, 1 change, 2 delete
@@ -217,8 +222,12 @@ public:
     void B_NovoClick() override {}
     void B_GravaClick() override;
     void B_SairClick() override;
-    // The lists that hang on the supplier code, read again for the current row.
+    // The lists that hang on the supplier code, read again for the current row (those of the
+    // tabs already made; a tab made later opens its own).
     void AbreListas();
+    // Showing the window's state on a made tab: read-only for an inactive entity, then the tab's
+    // own enabling.
+    void AjustaAba(ui::TTabSheet* aba);
 
     // The first column of a statement's first row, its values bound; Null when there is none.
     static db::Value Valor(const std::string& sql, std::initializer_list<std::pair<const char*, db::Value>> binds);
@@ -233,19 +242,26 @@ public:
 
 private:
     void CriaDatasets();
+    void DatasetsFornecimento();
+    void DatasetsContabilidade();
     void CriaControles();
     void CriaInformacoes();
     void CriaRecebimento();
+    void CriaFiscal();
     void CriaDesempenho();
     void CriaFornecimento();
     void CriaContabilidade();
-    void CriaListas();
+    void CriaLista(ui::TTabSheet* aba);
     void LigaDatasetsListas();
     void FormCloseQuery(bool& podeFechar);
     void Relacao();
     db::Value Config(const char* coluna);
     // The supplier code the lists were opened with.
     db::Value codigoListas_;
+    // The lists each tab shows, opened with the supplier code when the tab is made.
+    std::vector<db::Query*> ListasDaAba(const ui::TTabSheet* aba);
+    void AbreListasDaAba(ui::TTabSheet* aba);
+    bool mostrada_ = false;
     bool permiteInsercaoEmpresa_ = false;
 };
 

@@ -53,6 +53,87 @@ std::string numeroConta(const std::string& texto) {
 
 }  // namespace
 
+void TF_Entidade2_Fornecedor::DatasetsContabilidade() {
+    // Accounts per company.
+    Q_ParametroConta.Name = "Q_ParametroConta";
+    Q_ParametroConta.SQL.Add(
+        "SELECT /*PRG # 4371*/ P.*, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, C.CONTA, C.DESCRICAO DESCRICAO_CONTA "
+        "FROM MERIX_FIS.PARAMETRO_FORNECEDOR P, MERIX_FIS.EMPRESA E, MERIX_FIS.CONTA_CONTABIL C "
+        "WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND C.CODIGO_CONTA_CONTABIL = P.CODIGO_CONTA_CONTABIL "
+        "AND P.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY P.CODIGO_EMPRESA");
+    Q_ParametroConta.CachedUpdates = true;
+    Upd_ParametroConta.InsertSQL.setText(
+        "INSERT INTO MERIX_FIS.PARAMETRO_FORNECEDOR (ID_PARAMETRO_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_EMPRESA, "
+        "CODIGO_CONTA_CONTABIL) VALUES (:ID_PARAMETRO_FORNECEDOR, :CODIGO_FORNECEDOR, :CODIGO_EMPRESA, :CODIGO_CONTA_CONTABIL)");
+    Upd_ParametroConta.ModifySQL.setText(
+        "UPDATE MERIX_FIS.PARAMETRO_FORNECEDOR SET CODIGO_EMPRESA = :CODIGO_EMPRESA, CODIGO_CONTA_CONTABIL = "
+        ":CODIGO_CONTA_CONTABIL WHERE ID_PARAMETRO_FORNECEDOR = :OLD_ID_PARAMETRO_FORNECEDOR");
+    Upd_ParametroConta.DeleteSQL.setText(
+        "DELETE FROM MERIX_FIS.PARAMETRO_FORNECEDOR WHERE ID_PARAMETRO_FORNECEDOR = :OLD_ID_PARAMETRO_FORNECEDOR");
+    Q_ParametroConta.UpdateObject = &Upd_ParametroConta;
+    dsParametroConta = new ui::TDataSource("dsParametroConta", this, &Q_ParametroConta);
+    Q_ParametroConta.BeforeInsert = [this](db::Dataset& ds) {
+        // Only the add button makes a row: the grid cannot add one by itself.
+        if (!permiteInsercaoEmpresa_) ui::Abort();
+        ds.Last();
+    };
+    Q_ParametroConta.AfterInsert = [this](db::Dataset& ds) {
+        ds.FieldByName("ID_PARAMETRO_FORNECEDOR").AsFloat(U_MERIX::ProximoSequencial("merix_fis.sq_parametro_fornecedor"));
+        ds.FieldByName("CODIGO_FORNECEDOR").AsVariant(qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsVariant());
+        permiteInsercaoEmpresa_ = false;
+    };
+    Q_ParametroConta.BeforePost = [this](db::Dataset& ds) {
+        db::Field& conta = ds.FieldByName("CONTA");
+        if (conta.IsNull() || conta.AsString().empty()) {
+            ds.FieldByName("CODIGO_CONTA_CONTABIL").Clear();
+            ds.FieldByName("DESCRICAO_CONTA").Clear();
+            return;
+        }
+        const db::Value descricao = Valor(std::string("SELECT C.DESCRICAO FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA AND ") +
+                                              kPermitida + " ORDER BY C.CODIGO_CONTA_CONTABIL",
+                                          {{"CONTA", conta.AsVariant()}});
+        if (descricao.isNull()) recusa("Conta não parametrizada, ou não existe no Korvanti", ui::MB_ICONWARNING, grdParametroConta);
+        ds.FieldByName("DESCRICAO_CONTA").AsVariant(descricao);
+        db::Query q("Data_Base");
+        q.SQL.Add(
+            "SELECT C.CODIGO_CONTA_CONTABIL, C.ATIVA, MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) FILHOS "
+            "FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA AND C.CODIGO_EMPRESA = :EMPRESA");
+        q.ParamByName("CONTA").AsVariant(conta.AsVariant());
+        q.ParamByName("EMPRESA").AsVariant(ds.FieldByName("CODIGO_EMPRESA").AsVariant());
+        q.Open();
+        // An account of another company would be written under this one: refused.
+        if (q.Eof()) recusa("Conta inexistente ou não cadastrada para esta empresa!", ui::MB_ICONERROR, grdParametroConta);
+        if (q.FieldByName("FILHOS").AsFloat() != 0) recusa("A conta não é do último nível !", ui::MB_ICONERROR, grdParametroConta);
+        if (q.FieldByName("ATIVA").AsFloat() == 0)
+            recusa("Conta Contábil informada está desativada!", ui::MB_ICONERROR, grdParametroConta);
+        ds.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant(q.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant());
+    };
+    Q_ParametroConta.AfterPost = [this](db::Dataset&) {
+        fw::EmTransacao([this] { Q_ParametroConta.ApplyUpdates(); });
+        Q_ParametroConta.CommitUpdates();
+    };
+
+    // Accounts per entry category.
+    qryContaCategoria.Name = "qryContaCategoria";
+    qryContaCategoria.SQL.Add(
+        "SELECT /*PRG # 4371*/ CG.*, CNE.DESCRICAO DESCRICAO_CATEGORIA_ENTRADA, C.CONTA NUMERO_CONTA, "
+        "C.DESCRICAO DESCRICAO_CONTA, SUBSTR(H.DESCRICAO, 1, 40) DESCRICAO_HISTORICO "
+        "FROM MERIX_MAT.CONTA_CATEGORIA CG, MERIX_MAT.CATEGORIA_NOTA_ENTRADA CNE, MERIX_FIS.CONTA_CONTABIL C, "
+        "MERIX_FIS.HISTORICO H WHERE CNE.SEQUENCIAL_CATEGORIA_ENTRADA = CG.SEQUENCIAL_CATEGORIA_ENTRADA "
+        "AND C.CODIGO_CONTA_CONTABIL(+) = CG.CODIGO_CONTA_CONTABIL AND H.ID_HISTORICO(+) = CG.ID_HISTORICO "
+        "AND CG.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY CG.CODIGO_EMPRESA, CG.SEQUENCIAL_CATEGORIA_ENTRADA");
+    dsContaCategoria = new ui::TDataSource("dsContaCategoria", this, &qryContaCategoria);
+    qryDelContaCategoria.SQL.Add(
+        "DELETE FROM MERIX_MAT.CONTA_CATEGORIA WHERE SEQUENCIAL_CONTA_CATEGORIA = :SEQUENCIAL_CONTA_CATEGORIA "
+        "AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
+    dsContaCategoria->OnDataChange = [this](db::DataSource&, db::Field*) {
+        if (!btnExcluiCategoria) return;
+        const bool linha = qryContaCategoria.Active() && !qryContaCategoria.IsEmpty();
+        btnExcluiCategoria->setEnabled(linha);
+        btnModificaCategoria->setEnabled(linha);
+    };
+}
+
 void TF_Entidade2_Fornecedor::CriaContabilidade() {
     Ui::TF_Entidade2_Fornecedor_Contabilidade tela;
     tela.setupUi(tsContabilidade);
@@ -109,71 +190,6 @@ void TF_Entidade2_Fornecedor::CriaContabilidade() {
     quandoHabilitado(btnExcluiCategoria, [this] { ExcluiCategoriaClick(); });
     Pnl_ContaAnaliticaAutomatica->setVisible(false);
 
-    // Accounts per company.
-    Q_ParametroConta.Name = "Q_ParametroConta";
-    Q_ParametroConta.SQL.Add(
-        "SELECT /*PRG # 4371*/ P.*, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, C.CONTA, C.DESCRICAO DESCRICAO_CONTA "
-        "FROM MERIX_FIS.PARAMETRO_FORNECEDOR P, MERIX_FIS.EMPRESA E, MERIX_FIS.CONTA_CONTABIL C "
-        "WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND C.CODIGO_CONTA_CONTABIL = P.CODIGO_CONTA_CONTABIL "
-        "AND P.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY P.CODIGO_EMPRESA");
-    Q_ParametroConta.CachedUpdates = true;
-    Upd_ParametroConta.InsertSQL.setText(
-        "INSERT INTO MERIX_FIS.PARAMETRO_FORNECEDOR (ID_PARAMETRO_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_EMPRESA, "
-        "CODIGO_CONTA_CONTABIL) VALUES (:ID_PARAMETRO_FORNECEDOR, :CODIGO_FORNECEDOR, :CODIGO_EMPRESA, :CODIGO_CONTA_CONTABIL)");
-    Upd_ParametroConta.ModifySQL.setText(
-        "UPDATE MERIX_FIS.PARAMETRO_FORNECEDOR SET CODIGO_EMPRESA = :CODIGO_EMPRESA, CODIGO_CONTA_CONTABIL = "
-        ":CODIGO_CONTA_CONTABIL WHERE ID_PARAMETRO_FORNECEDOR = :OLD_ID_PARAMETRO_FORNECEDOR");
-    Upd_ParametroConta.DeleteSQL.setText(
-        "DELETE FROM MERIX_FIS.PARAMETRO_FORNECEDOR WHERE ID_PARAMETRO_FORNECEDOR = :OLD_ID_PARAMETRO_FORNECEDOR");
-    Q_ParametroConta.UpdateObject = &Upd_ParametroConta;
-    dsParametroConta = new ui::TDataSource("dsParametroConta", this, &Q_ParametroConta);
-    Q_ParametroConta.BeforeInsert = [this](db::Dataset& ds) {
-        // Only the add button makes a row: the grid cannot add one by itself.
-        if (!permiteInsercaoEmpresa_) ui::Abort();
-        ds.Last();
-    };
-    Q_ParametroConta.AfterInsert = [this](db::Dataset& ds) {
-        ds.FieldByName("ID_PARAMETRO_FORNECEDOR").AsFloat(U_MERIX::ProximoSequencial("merix_fis.sq_parametro_fornecedor"));
-        ds.FieldByName("CODIGO_FORNECEDOR").AsVariant(qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsVariant());
-        permiteInsercaoEmpresa_ = false;
-    };
-    Q_ParametroConta.AfterOpen = [this](db::Dataset& ds) {
-        ds.FieldByName("CODIGO_EMPRESA").OnChange = [this](db::Field&) { ColunaEmpresaExit(); };
-        ds.FieldByName("CONTA").OnChange = [this](db::Field&) {
-            // Leaving the account posts the row once the change is through.
-            QTimer::singleShot(0, this, [this] { ui::dispatch([this] { ColunaContaExit(); }, this); });
-        };
-    };
-    Q_ParametroConta.BeforePost = [this](db::Dataset& ds) {
-        db::Field& conta = ds.FieldByName("CONTA");
-        if (conta.IsNull() || conta.AsString().empty()) {
-            ds.FieldByName("CODIGO_CONTA_CONTABIL").Clear();
-            ds.FieldByName("DESCRICAO_CONTA").Clear();
-            return;
-        }
-        const db::Value descricao = Valor(std::string("SELECT C.DESCRICAO FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA AND ") +
-                                              kPermitida + " ORDER BY C.CODIGO_CONTA_CONTABIL",
-                                          {{"CONTA", conta.AsVariant()}});
-        if (descricao.isNull()) recusa("Conta não parametrizada, ou não existe no Korvanti", ui::MB_ICONWARNING, grdParametroConta);
-        ds.FieldByName("DESCRICAO_CONTA").AsVariant(descricao);
-        db::Query q("Data_Base");
-        q.SQL.Add(
-            "SELECT C.CODIGO_CONTA_CONTABIL, C.ATIVA, MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) FILHOS "
-            "FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA AND C.CODIGO_EMPRESA = :EMPRESA");
-        q.ParamByName("CONTA").AsVariant(conta.AsVariant());
-        q.ParamByName("EMPRESA").AsVariant(ds.FieldByName("CODIGO_EMPRESA").AsVariant());
-        q.Open();
-        // An account of another company would be written under this one: refused.
-        if (q.Eof()) recusa("Conta inexistente ou não cadastrada para esta empresa!", ui::MB_ICONERROR, grdParametroConta);
-        if (q.FieldByName("FILHOS").AsFloat() != 0) recusa("A conta não é do último nível !", ui::MB_ICONERROR, grdParametroConta);
-        if (q.FieldByName("ATIVA").AsFloat() == 0)
-            recusa("Conta Contábil informada está desativada!", ui::MB_ICONERROR, grdParametroConta);
-        ds.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant(q.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant());
-    };
-    Q_ParametroConta.AfterPost = [this](db::Dataset&) {
-        fw::EmTransacao([this] { Q_ParametroConta.ApplyUpdates(); });
-        Q_ParametroConta.CommitUpdates();
-    };
     grdParametroConta->setDataSource(dsParametroConta);
     grdParametroConta->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 60);
     grdParametroConta->addColumn("RAZAO_SOCIAL_EMPRESA", QStringLiteral("Razão Social"), 250).ReadOnly = true;
@@ -188,23 +204,24 @@ void TF_Entidade2_Fornecedor::CriaContabilidade() {
         if (dentro(antes) && !dentro(depois) && entidade::Editando(Q_ParametroConta))
             ui::dispatch([this] { Q_ParametroConta.Post(); }, this);
     });
+    // Leaving a column checks what was typed in it; leaving the account posts the row.
+    // A refusal keeps the cursor in the column left.
+    grdParametroConta->OnColExit = [this](const ui::TColumn& c) {
+        try {
+            if (c.FieldName == "CODIGO_EMPRESA")
+                ColunaEmpresaExit();
+            else if (c.FieldName == "CONTA" || c.FieldName == "DESCRICAO_CONTA")
+                ColunaContaExit();
+        } catch (...) {
+            for (int i = 0; i < grdParametroConta->columnCount(); ++i)
+                if (grdParametroConta->column(i).FieldName == c.FieldName) grdParametroConta->setCurrentColumn(i);
+            throw;
+        }
+    };
     grdParametroConta->OnKeyUp = [this](int key) {
         if (key == Qt::Key_F3) ParametroContaF3();
     };
 
-    // Accounts per entry category.
-    qryContaCategoria.Name = "qryContaCategoria";
-    qryContaCategoria.SQL.Add(
-        "SELECT /*PRG # 4371*/ CG.*, CNE.DESCRICAO DESCRICAO_CATEGORIA_ENTRADA, C.CONTA NUMERO_CONTA, "
-        "C.DESCRICAO DESCRICAO_CONTA, SUBSTR(H.DESCRICAO, 1, 40) DESCRICAO_HISTORICO "
-        "FROM MERIX_MAT.CONTA_CATEGORIA CG, MERIX_MAT.CATEGORIA_NOTA_ENTRADA CNE, MERIX_FIS.CONTA_CONTABIL C, "
-        "MERIX_FIS.HISTORICO H WHERE CNE.SEQUENCIAL_CATEGORIA_ENTRADA = CG.SEQUENCIAL_CATEGORIA_ENTRADA "
-        "AND C.CODIGO_CONTA_CONTABIL(+) = CG.CODIGO_CONTA_CONTABIL AND H.ID_HISTORICO(+) = CG.ID_HISTORICO "
-        "AND CG.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY CG.CODIGO_EMPRESA, CG.SEQUENCIAL_CATEGORIA_ENTRADA");
-    dsContaCategoria = new ui::TDataSource("dsContaCategoria", this, &qryContaCategoria);
-    qryDelContaCategoria.SQL.Add(
-        "DELETE FROM MERIX_MAT.CONTA_CATEGORIA WHERE SEQUENCIAL_CONTA_CATEGORIA = :SEQUENCIAL_CONTA_CATEGORIA "
-        "AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
     grdContaCategoria->setDataSource(dsContaCategoria);
     for (auto [campo, titulo, largura] :
          {std::tuple{"CODIGO_EMPRESA", "Empresa", 55}, std::tuple{"SEQUENCIAL_CATEGORIA_ENTRADA", "Categoria Entrada", 70},
@@ -215,11 +232,6 @@ void TF_Entidade2_Fornecedor::CriaContabilidade() {
     grdContaCategoria->OnDblClick = [this] { btnModificaCategoria->Click(); };
     MenuGrade(grdContaCategoria, {{btnAdicionaCategoria, QKeySequence(Qt::Key_Insert)},
                                   {btnExcluiCategoria, QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
-    dsContaCategoria->OnDataChange = [this](db::DataSource&, db::Field*) {
-        const bool linha = qryContaCategoria.Active() && !qryContaCategoria.IsEmpty();
-        btnExcluiCategoria->setEnabled(linha);
-        btnModificaCategoria->setEnabled(linha);
-    };
 }
 
 void TF_Entidade2_Fornecedor::VerificaContasPermitidas(int empresa) {
@@ -298,6 +310,7 @@ void TF_Entidade2_Fornecedor::AdicionaEmpresaClick() {
         throw;
     }
     grdParametroConta->setFocus(Qt::OtherFocusReason);
+    grdParametroConta->setCurrentColumn(0);
 }
 
 void TF_Entidade2_Fornecedor::ExcluiEmpresaClick() {
@@ -374,19 +387,32 @@ void TF_Entidade2_Fornecedor::ParametroContaF3() {
             1, 2, 3);
         if (v.isNull()) return;
         p.FieldByName("CODIGO_EMPRESA").AsVariant(v);
+        p.FieldByName("RAZAO_SOCIAL_EMPRESA")
+            .AsVariant(U_MERIX::BuscaCampo("MERIX_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", v));
     } else if (coluna == 2) {
-        const int empresa = int(p.FieldByName("CODIGO_EMPRESA").AsFloat());
-        VerificaContasPermitidas(empresa);
-        // The company is a number the grid holds, written as one.
+        const db::Value empresa = p.FieldByName("CODIGO_EMPRESA").AsVariant();
+        VerificaContasPermitidas(int(p.FieldByName("CODIGO_EMPRESA").AsFloat()));
         const db::Value v = entidade::PesquisaGlobal2(
             "SELECT C.CONTA \"Código\", C.CLASSIFICACAO \"Classificação\", C.DESCRICAO \"Descrição\" "
-            "FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = " + std::to_string(empresa) +
-                " AND MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0 AND EXISTS (SELECT 1 FROM "
-                "MERIX_FIS.CONTA_CONTABIL_FORNECEDOR CF WHERE CF.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) "
-                "ORDER BY C.CLASSIFICACAO",
-            1, 2, 3);
+            "FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = :EMPRESA "
+            "AND MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0 AND EXISTS (SELECT 1 FROM "
+            "MERIX_FIS.CONTA_CONTABIL_FORNECEDOR CF WHERE CF.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) "
+            "ORDER BY C.CLASSIFICACAO",
+            1, 2, 3, {{"EMPRESA", empresa}});
         if (v.isNull()) return;
         p.FieldByName("CONTA").AsVariant(v);
+        // The chosen account of the row's company (the company bound, not written into the text).
+        db::Query q("Data_Base");
+        q.SQL.Add(
+            "SELECT C.DESCRICAO, C.CODIGO_CONTA_CONTABIL FROM MERIX_FIS.CONTA_CONTABIL C "
+            "WHERE C.CONTA = :CONTA AND C.CODIGO_EMPRESA = :EMPRESA");
+        q.ParamByName("CONTA").AsVariant(v);
+        q.ParamByName("EMPRESA").AsVariant(empresa);
+        q.Open();
+        p.FieldByName("DESCRICAO_CONTA").AsVariant(q.Eof() ? db::Value() : q.FieldByName("DESCRICAO").AsVariant());
+        p.FieldByName("CODIGO_CONTA_CONTABIL")
+            .AsVariant(q.Eof() ? db::Value() : q.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant());
+        p.Post();
     }
 }
 

@@ -45,7 +45,7 @@ void TF_Entidade2_Fornecedor::MenuGrade(ui::DBGrid* grade, const std::vector<std
     ui::setPopupMenu(grade, menu);
 }
 
-void TF_Entidade2_Fornecedor::CriaFornecimento() {
+void TF_Entidade2_Fornecedor::DatasetsFornecimento() {
     qryGrupoFornecedor_.Name = "qryGrupoFornecedor";
     qryGrupoFornecedor_.SQL.Add(
         "SELECT /*PRG # 4371*/ GF.*, FA.NOME DESCRICAO_FAMILIA, G.NOME DESCRICAO_GRUPO "
@@ -70,6 +70,13 @@ void TF_Entidade2_Fornecedor::CriaFornecimento() {
         "DELETE FROM /*PRG # 4371*/ MERIX_MAT.GRUPO_FORNECEDOR WHERE CODIGO_FORNECEDOR = :OLD_CODIGO_FORNECEDOR "
         "AND CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO");
 
+    dsGrupoFornecedor->OnDataChange = [this](db::DataSource&, db::Field* campo) {
+        if (!campo) AbreFornecimento();
+    };
+    dsFornecimento->OnDataChange = [this](db::DataSource&, db::Field*) { AtualizaBotoesFornecimento(); };
+}
+
+void TF_Entidade2_Fornecedor::CriaFornecimento() {
     auto* raiz = new QVBoxLayout(tsFornecimento);
     auto pesquisa = [this, raiz](const char* combo, const char* edit, const QStringList& itens) {
         auto* linha = new QHBoxLayout;
@@ -126,10 +133,6 @@ void TF_Entidade2_Fornecedor::CriaFornecimento() {
     grdGrupo->OnDblClick = [this] { btnModificaGrupo->Click(); };
     grdMaterial->OnDblClick = [this] { btnModificaMaterial->Click(); };
 
-    dsGrupoFornecedor->OnDataChange = [this](db::DataSource&, db::Field* campo) {
-        if (!campo) AbreFornecimento();
-    };
-    dsFornecimento->OnDataChange = [this](db::DataSource&, db::Field*) { AtualizaBotoesFornecimento(); };
     edtPesquisaGrupo->OnChange = [this] { PesquisaGrupoChange(); };
     edtPesquisaMaterial->OnChange = [this] { PesquisaMaterialChange(); };
     edtPesquisaGrupo->OnKeyPress = [this](QChar& c) {
@@ -167,6 +170,7 @@ void TF_Entidade2_Fornecedor::AbreFornecimento() {
 }
 
 void TF_Entidade2_Fornecedor::AtualizaBotoesFornecimento() {
+    if (!btnAdicionaGrupo) return;
     const bool grupo = qryGrupoFornecedor_.Active() && !qryGrupoFornecedor_.IsEmpty();
     const bool material = grupo && qryFornecimento.Active() && !qryFornecimento.IsEmpty();
     const bool ativa = !F_Entidade2_Detalhe || F_Entidade2_Detalhe->qryEntidade.IsEmpty() ||

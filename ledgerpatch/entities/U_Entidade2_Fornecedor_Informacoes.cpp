@@ -113,7 +113,9 @@ void TF_Entidade2_Fornecedor::CriaInformacoes() {
     dbmChavePix->OnKeyPress = [this](QChar& c) { dbmChavePixKeyPress(c); };
     dbmChavePix->OnExit = [this] { ValidaCampoChavePix(); };
     // The key's limit follows the stored key type as soon as a row shows.
-    dbmChavePix->MaxLength = TamanhoChavePix({});
+    dbmChavePix->MaxLength =
+        TamanhoChavePix(qryFornecedor.Active() ? qryFornecedor.FieldByName("TIPO_CHAVE").AsString() : std::string());
+    FirstTabField = dbeNomeVendedor;
 }
 
 void TF_Entidade2_Fornecedor::CriaDesempenho() {
@@ -143,6 +145,7 @@ void TF_Entidade2_Fornecedor::CriaDesempenho() {
 }
 
 void TF_Entidade2_Fornecedor::HabilitaAgencia() {
+    if (!dbeAgencia) return;
     const bool banco = qryFornecedor.Active() && !qryFornecedor.FieldByName("DESCRICAO_BANCO").AsString().empty();
     dbeAgencia->setEnabled(banco);
 }
@@ -244,11 +247,17 @@ void TF_Entidade2_Fornecedor::dbmChavePixKeyPress(QChar& c) {
 }
 
 void TF_Entidade2_Fornecedor::ValidaCampoChavePix() {
-    const QString texto = dbmChavePix->toPlainText();
+    // The memo's text while it is being typed; the row's key when its tab was never made.
+    const bool tela = dbmChavePix != nullptr;
+    const bool linha = qryFornecedor.Active() && !qryFornecedor.IsEmpty();
+    const QString texto = tela ? dbmChavePix->toPlainText()
+                               : QString::fromStdString(linha ? qryFornecedor.FieldByName("CHAVE_PIX").AsString() : "");
     if (texto.isEmpty()) return;
-    const std::string tipo = dbrgTipoChave->Value();
+    const std::string tipo = tela ? dbrgTipoChave->Value() : qryFornecedor.FieldByName("TIPO_CHAVE").AsString();
     auto recusa = [this](const char* m) {
         ui::Messages::MessageBox(m, ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
+        PageControl1->setActivePage(tsInformacoes);
+        Paginas->Garante(tsInformacoes);
         if (dbmChavePix->isEnabled() && dbmChavePix->isVisible()) dbmChavePix->setFocus(Qt::OtherFocusReason);
         ui::Abort();
     };

@@ -118,6 +118,11 @@ void TF_Entidade2_Fornecedor::LigaDatasetsListas() {
     }
     Q_ContaCorrenteEntidade.UpdateObject = &UPD_ContaCorrenteEntidade;
     dsContaCorrenteEntidade = new ui::TDataSource("dsContaCorrenteEntidade", this, &Q_ContaCorrenteEntidade);
+    // A bank account is written when it is posted or deleted, without waiting for the supplier.
+    Q_ContaCorrenteEntidade.AfterPost = [this](db::Dataset&) {
+        fw::EmTransacao([this] { Q_ContaCorrenteEntidade.ApplyUpdates(); });
+        Q_ContaCorrenteEntidade.CommitUpdates();
+    };
     Q_ContaCorrenteEntidade.AfterInsert = [this](db::Dataset& ds) {
         db::Query& e = Entidade().qryEntidade;
         ds.FieldByName("ID_CONTA_CORRENTE_ENTIDADE").AsFloat(U_MERIX::ProximoSequencial("MERIX_FIN.SQ_CONTA_CORRENTE_ENTIDADE"));
@@ -156,12 +161,7 @@ void TF_Entidade2_Fornecedor::LigaDatasetsListas() {
     };
 }
 
-void TF_Entidade2_Fornecedor::CriaListas() {
-    // A bank account is written when it is posted or deleted, without waiting for the supplier.
-    Q_ContaCorrenteEntidade.AfterPost = [this](db::Dataset&) {
-        fw::EmTransacao([this] { Q_ContaCorrenteEntidade.ApplyUpdates(); });
-        Q_ContaCorrenteEntidade.CommitUpdates();
-    };
+void TF_Entidade2_Fornecedor::CriaLista(ui::TTabSheet* tab) {
     auto aba = [](ui::TTabSheet* tab, ui::DBGrid* grade) {
         auto* raiz = new QVBoxLayout(tab);
         raiz->addWidget(grade, 1);
@@ -169,12 +169,15 @@ void TF_Entidade2_Fornecedor::CriaListas() {
         raiz->addLayout(botoes);
         return botoes;
     };
-    grdBloqueio = Grade(tsHistBloqueio, "grdBloqueio", dsBloqueio,
-                        {{"DATA", QStringLiteral("Data"), 120},
-                         {"MOTIVO", QStringLiteral("Motivo"), 380},
-                         {"TIPO", QStringLiteral("Tipo"), 100},
-                         {"USUARIO", QStringLiteral("Usuário"), 100}});
-    aba(tsHistBloqueio, grdBloqueio);
+    if (tab == tsHistBloqueio) {
+        grdBloqueio = Grade(tsHistBloqueio, "grdBloqueio", dsBloqueio,
+                            {{"DATA", QStringLiteral("Data"), 120},
+                             {"MOTIVO", QStringLiteral("Motivo"), 380},
+                             {"TIPO", QStringLiteral("Tipo"), 100},
+                             {"USUARIO", QStringLiteral("Usuário"), 100}});
+        aba(tsHistBloqueio, grdBloqueio);
+        return;
+    }
 
     struct Lista {
         ui::TTabSheet* tab;
@@ -183,52 +186,54 @@ void TF_Entidade2_Fornecedor::CriaListas() {
         const char* prefixo;
         std::function<void(int)> abre;
     };
-    grdOcorrencia = Grade(tsOcorrencia, "grdOcorrencia", dsOcorrencia,
-                          {{"ID_OCORRENCIA_FORNECEDOR", QStringLiteral("Número"), 70},
-                           {"USUARIO", QStringLiteral("Criação"), 110},
-                           {"DATA_CRIACAO", QStringLiteral("Data"), 90},
-                           {"USUARIO_LEITURA", QStringLiteral("Baixado"), 110},
-                           {"DATA_LEITURA", QStringLiteral("Data"), 90}});
-    grdArmazem = Grade(tsArmazem, "grdArmazem", dsArmazem,
-                       {{"NOME", QStringLiteral("Nome"), 150},
-                        {"ENDERECO", QStringLiteral("Endereço"), 150},
-                        {"BAIRRO", QStringLiteral("Bairro"), 90},
-                        {"CIDADE", QStringLiteral("Cidade"), 90},
-                        {"ESTADO", QStringLiteral("UF"), 30},
-                        {"CEP", QStringLiteral("CEP"), 70},
-                        {"UNIDADE_MEDIDA", QStringLiteral("Unidade Medida"), 60},
-                        {"CAPACIDADE_ARMAZENAMENTO", QStringLiteral("Capacidade"), 70},
-                        {"OBSERVACAO", QStringLiteral("Observação"), 150}});
-    grdContasBancarias = Grade(TabSheet1, "grdContasBancarias", dsContaCorrenteEntidade,
-                               {{"CODIGO_BANCO", QStringLiteral("Banco"), 45},
-                                {"NOME_BANCO", QStringLiteral("Descrição"), 130},
-                                {"AGENCIA", QStringLiteral("Agência"), 60},
-                                {"DIGITO_AGENCIA", QStringLiteral("DV"), 30},
-                                {"CONTA", QStringLiteral("Conta"), 90},
-                                {"DIGITO_CONTA", QStringLiteral("DV"), 30},
-                                {"DESCRICAO_TIPO_CONTA", QStringLiteral("Tipo"), 70},
-                                {"DESCRICAO_ATIVA", QStringLiteral("Ativa"), 45},
-                                {"NOME", QStringLiteral("Favorecido"), 200}});
-    grdContasBancarias->setMultiSelect(true);
-    const Lista listas[] = {
-        {tsOcorrencia, grdOcorrencia, &btnAdicionaOcorrencia, &btnModificaOcorrencia, &btnExcluiOcorrencia, "Ocorrencia",
-         [this](int o) { AbreOcorrencia(o); }},
-        {tsArmazem, grdArmazem, &btnAdicionaArmazem, &btnModificaArmazem, &btnExcluiArmazem, "Armazem",
-         [this](int o) { AbreArmazem(o); }},
-        {TabSheet1, grdContasBancarias, &btnAdicionaConta, &btnModificaConta, &btnExcluiConta, "Conta",
-         [this](int o) { AbreContaBancaria(o); }},
-    };
-    for (const Lista& l : listas) {
-        QHBoxLayout* botoes = aba(l.tab, l.grade);
-        const std::string p = l.prefixo;
-        *l.adiciona = Botao(l.tab, botoes, ("btnAdiciona" + p).c_str(), QStringLiteral("Adiciona"), [a = l.abre] { a(0); });
-        *l.modifica = Botao(l.tab, botoes, ("btnModifica" + p).c_str(), QStringLiteral("Modifica"), [a = l.abre] { a(1); });
-        *l.exclui = Botao(l.tab, botoes, ("btnExclui" + p).c_str(), QStringLiteral("Exclui"), [a = l.abre] { a(2); });
-        botoes->addStretch();
-        MenuGrade(l.grade, {{*l.adiciona, QKeySequence(Qt::Key_Insert)},
-                            {*l.modifica, QKeySequence(Qt::Key_Return)},
-                            {*l.exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+    Lista l;
+    if (tab == tsOcorrencia) {
+        grdOcorrencia = Grade(tsOcorrencia, "grdOcorrencia", dsOcorrencia,
+                              {{"ID_OCORRENCIA_FORNECEDOR", QStringLiteral("Número"), 70},
+                               {"USUARIO", QStringLiteral("Criação"), 110},
+                               {"DATA_CRIACAO", QStringLiteral("Data"), 90},
+                               {"USUARIO_LEITURA", QStringLiteral("Baixado"), 110},
+                               {"DATA_LEITURA", QStringLiteral("Data"), 90}});
+        l = {tsOcorrencia, grdOcorrencia, &btnAdicionaOcorrencia, &btnModificaOcorrencia, &btnExcluiOcorrencia,
+             "Ocorrencia", [this](int o) { AbreOcorrencia(o); }};
+    } else if (tab == tsArmazem) {
+        grdArmazem = Grade(tsArmazem, "grdArmazem", dsArmazem,
+                           {{"NOME", QStringLiteral("Nome"), 150},
+                            {"ENDERECO", QStringLiteral("Endereço"), 150},
+                            {"BAIRRO", QStringLiteral("Bairro"), 90},
+                            {"CIDADE", QStringLiteral("Cidade"), 90},
+                            {"ESTADO", QStringLiteral("UF"), 30},
+                            {"CEP", QStringLiteral("CEP"), 70},
+                            {"UNIDADE_MEDIDA", QStringLiteral("Unidade Medida"), 60},
+                            {"CAPACIDADE_ARMAZENAMENTO", QStringLiteral("Capacidade"), 70},
+                            {"OBSERVACAO", QStringLiteral("Observação"), 150}});
+        l = {tsArmazem, grdArmazem, &btnAdicionaArmazem, &btnModificaArmazem, &btnExcluiArmazem, "Armazem",
+             [this](int o) { AbreArmazem(o); }};
+    } else {
+        grdContasBancarias = Grade(TabSheet1, "grdContasBancarias", dsContaCorrenteEntidade,
+                                   {{"CODIGO_BANCO", QStringLiteral("Banco"), 45},
+                                    {"NOME_BANCO", QStringLiteral("Descrição"), 130},
+                                    {"AGENCIA", QStringLiteral("Agência"), 60},
+                                    {"DIGITO_AGENCIA", QStringLiteral("DV"), 30},
+                                    {"CONTA", QStringLiteral("Conta"), 90},
+                                    {"DIGITO_CONTA", QStringLiteral("DV"), 30},
+                                    {"DESCRICAO_TIPO_CONTA", QStringLiteral("Tipo"), 70},
+                                    {"DESCRICAO_ATIVA", QStringLiteral("Ativa"), 45},
+                                    {"NOME", QStringLiteral("Favorecido"), 200}});
+        grdContasBancarias->setMultiSelect(true);
+        l = {TabSheet1, grdContasBancarias, &btnAdicionaConta, &btnModificaConta, &btnExcluiConta, "Conta",
+             [this](int o) { AbreContaBancaria(o); }};
     }
+    QHBoxLayout* botoes = aba(l.tab, l.grade);
+    const std::string p = l.prefixo;
+    *l.adiciona = Botao(l.tab, botoes, ("btnAdiciona" + p).c_str(), QStringLiteral("Adiciona"), [a = l.abre] { a(0); });
+    *l.modifica = Botao(l.tab, botoes, ("btnModifica" + p).c_str(), QStringLiteral("Modifica"), [a = l.abre] { a(1); });
+    *l.exclui = Botao(l.tab, botoes, ("btnExclui" + p).c_str(), QStringLiteral("Exclui"), [a = l.abre] { a(2); });
+    botoes->addStretch();
+    MenuGrade(l.grade, {{*l.adiciona, QKeySequence(Qt::Key_Insert)},
+                        {*l.modifica, QKeySequence(Qt::Key_Return)},
+                        {*l.exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+    if (tab != TabSheet1) return;
     grdContasBancarias->OnDblClick = [this] { btnModificaConta->Click(); };
     // Inactive accounts in italics on the shadow colour, in the menu bar's text colour.
     grdContasBancarias->OnRowFont = [this](int row, QFont& fonte) {
@@ -250,12 +255,8 @@ void TF_Entidade2_Fornecedor::AbreListas() {
                                  ? qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsVariant()
                                  : db::Value();
     codigoListas_ = codigo;
-    for (db::Query* q : {&qryGrupoFornecedor_, &qryContaCategoria, &qryBloqueio, &Q_Ocorrencia, &qryArmazem, &Q_ParametroConta}) {
-        q->Close();
-        q->ParamByName("CODIGO_FORNECEDOR").AsVariant(codigo);
-        q->Open();
-    }
-    AbreFornecimento();
+    for (ui::TTabSheet* aba : {tsFornecimento, tsContabilidade, tsHistBloqueio, tsOcorrencia, tsArmazem})
+        if (Paginas->Construida(aba)) AbreListasDaAba(aba);
     MostraBloqueio();
 }
 

@@ -35,17 +35,9 @@ void TF_Entidade2_Fornecedor::CriaRecebimento() {
         sbModeloEtiqueta = tela.sbModeloEtiqueta;
         dbtModeloEtiqueta = tela.dbtModeloEtiqueta;
     }
-    {
-        Ui::TF_Entidade2_Fornecedor_Fiscal tela;
-        tela.setupUi(TabFiscal);
-        fw::RotulosSeguemCampos(TabFiscal);
-        dbrgFormaCalculoDifal = tela.dbrgFormaCalculoDifal;
-        chkRetencaoIVA = tela.chkRetencaoIVA;
-        chkLiminarIcmsPis = tela.chkLiminarIcmsPis;
-        chkPrevidenciaReceitaBruta = tela.chkPrevidenciaReceitaBruta;
-        cbNaturezaEstabelecimento = tela.cbNaturezaEstabelecimento;
-    }
     ui::TDataSource* ds = dsFornecedor;
+    Q_Orgao_Sanitario.Open();
+    Qry_FormaRecepcao.Open();
     cbOrgaoSanitario->setListSource(dsOrgaoSanitario);
     cbOrgaoSanitario->KeyField = cbOrgaoSanitario->ListField = "CODIGO";
     cbOrgaoSanitario->setDataSource(ds);
@@ -56,11 +48,6 @@ void TF_Entidade2_Fornecedor::CriaRecebimento() {
     cbFormaRecepcao->setDataSource(ds);
     cbFormaRecepcao->setDataField("FORMA_RECEPCAO_PROD_MAT");
     cbFormaRecepcao->OnClick = [this] { cbFormaRecepcaoClick(); };
-    cbNaturezaEstabelecimento->setListSource(dsNaturezaEstabelecimento);
-    cbNaturezaEstabelecimento->KeyField = "Código";
-    cbNaturezaEstabelecimento->ListField = "Descrição";
-    cbNaturezaEstabelecimento->setDataSource(ds);
-    cbNaturezaEstabelecimento->setDataField("NATUREZA_ESTABELECIMENTO");
     for (auto [e, campo] : {std::pair{dbeSIF, "SIF"}, std::pair{dbeModeloArquivo, "ID_LAYOUT_ARQUIVO_EXP_REC"},
                             std::pair{dbeModeloEtiqueta, "ID_LAYOUT_ETIQUETA_TERCEIROS"}}) {
         e->setDataSource(ds);
@@ -78,6 +65,27 @@ void TF_Entidade2_Fornecedor::CriaRecebimento() {
     dbeModeloArquivo->OnExit = [this] { dbeModeloArquivoExit(); };
     sbModeloEtiqueta->OnClick = [this] { sbModeloEtiquetaClick(); };
     dbeModeloEtiqueta->OnExit = [this] { dbeModeloEtiquetaExit(); };
+}
+
+void TF_Entidade2_Fornecedor::CriaFiscal() {
+    {
+        Ui::TF_Entidade2_Fornecedor_Fiscal tela;
+        tela.setupUi(TabFiscal);
+        fw::RotulosSeguemCampos(TabFiscal);
+        dbrgFormaCalculoDifal = tela.dbrgFormaCalculoDifal;
+        chkRetencaoIVA = tela.chkRetencaoIVA;
+        chkLiminarIcmsPis = tela.chkLiminarIcmsPis;
+        chkPrevidenciaReceitaBruta = tela.chkPrevidenciaReceitaBruta;
+        cbNaturezaEstabelecimento = tela.cbNaturezaEstabelecimento;
+    }
+    ui::TDataSource* ds = dsFornecedor;
+    Q_NaturezaEstabelecimento.Close();
+    Q_NaturezaEstabelecimento.Open();
+    cbNaturezaEstabelecimento->setListSource(dsNaturezaEstabelecimento);
+    cbNaturezaEstabelecimento->KeyField = "Código";
+    cbNaturezaEstabelecimento->ListField = "Descrição";
+    cbNaturezaEstabelecimento->setDataSource(ds);
+    cbNaturezaEstabelecimento->setDataField("NATUREZA_ESTABELECIMENTO");
 
     dbrgFormaCalculoDifal->setItems({QStringLiteral("Base Única (Por Fora)"), QStringLiteral("Base Dupla (Por Dentro)")});
     dbrgFormaCalculoDifal->setValues({"U", "D"});
@@ -92,10 +100,15 @@ void TF_Entidade2_Fornecedor::CriaRecebimento() {
         c->setDataSource(ds);
         c->setDataField(campo);
     }
+    if (qryFornecedor.IsEmpty()) {
+        chkRetencaoIVA->setChecked(false);
+        chkLiminarIcmsPis->setChecked(false);
+    }
 }
 
 void TF_Entidade2_Fornecedor::HabilitaInspecaoSanitaria() {
-    const bool materiaPrima = dbrgTipoFornecedor->ItemIndex() == 1;
+    if (!dbeSIF) return;
+    const bool materiaPrima = qryFornecedor.Active() && qryFornecedor.FieldByName("TIPO_FORNECEDOR").AsString() == "P";
     for (QWidget* w : {static_cast<QWidget*>(dbeSIF), static_cast<QWidget*>(cbOrgaoSanitario)}) {
         w->setEnabled(materiaPrima);
         QPalette p = w->palette();

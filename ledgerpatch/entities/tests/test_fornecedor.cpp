@@ -59,12 +59,14 @@ protected:
     }
 };
 
-// The supplier window of an entity, shown without a modal loop beside its entity window.
+// The supplier window of an entity, shown without a modal loop beside its entity window, every
+// tab made after the show (as a clerk's visits would).
 struct Janela {
-    explicit Janela(double entidade) : e(entidade, false) {
+    explicit Janela(double entidade, bool todasAsAbas = true) : e(entidade, false) {
         w = new TF_Entidade2_Fornecedor();
         w->Show();
         QApplication::processEvents();
+        if (todasAsAbas) fw::ConstroiPaginas(w);
     }
     ~Janela() {
         if (w->EditandoFornecedor()) w->qryFornecedor.Cancel();
@@ -614,17 +616,34 @@ TEST_F(Fornecedor, AccountsPerCompanyAreCheckedAndWrittenAtOnce) {
         return cur->value(0).asInt();
     };
     EXPECT_EQ(escritas(), 1);
-    // A company without a chart of accounts is refused when its column is left.
+    // Through the grid's columns: a company without a chart of accounts is refused when its column
+    // is left, the cursor staying there; an account of the company is posted when its column is left.
+    j.w->PageControl1->setActivePage(j.w->tsContabilidade);
+    QApplication::processEvents();
+    ui::DBGrid* g = j.w->grdParametroConta;
     ASSERT_TRUE(tenta([&] { j.w->AdicionaEmpresaClick(); }));
+    EXPECT_EQ(g->currentIndex().column(), 0);
     ui::Messages::clearLog();
-    EXPECT_FALSE(tenta([&] { j.w->Q_ParametroConta.FieldByName("CODIGO_EMPRESA").AsInteger(4); }));
+    j.w->Q_ParametroConta.FieldByName("CODIGO_EMPRESA").AsInteger(4);
+    EXPECT_TRUE(ui::Messages::log().empty()) << "checked when the column is left, not while typed";
+    g->setCurrentColumn(2);
     EXPECT_EQ(ultimaMensagem(), "Empresa inexistente ou não possui Plano de Contas cadastrado!");
-    j.w->Q_ParametroConta.Cancel();
+    EXPECT_EQ(g->currentIndex().column(), 0);
+    EXPECT_EQ(j.w->Q_ParametroConta.State(), db::dsInsert) << "kept as typed";
+    j.w->Q_ParametroConta.FieldByName("CODIGO_EMPRESA").AsInteger(30);
+    g->setCurrentColumn(2);
+    EXPECT_EQ(g->currentIndex().column(), 2);
+    EXPECT_EQ(j.w->Q_ParametroConta.FieldByName("RAZAO_SOCIAL_EMPRESA").IsNull(), false);
+    j.w->Q_ParametroConta.FieldByName("CONTA").AsString("2101");
+    EXPECT_EQ(j.w->Q_ParametroConta.State(), db::dsInsert);
+    g->setCurrentColumn(0);
+    EXPECT_EQ(j.w->Q_ParametroConta.State(), db::dsBrowse);
+    EXPECT_EQ(escritas(), 2);
     // Deleting is written at once too.
     ASSERT_TRUE(j.w->Q_ParametroConta.Locate("CODIGO_EMPRESA", db::Value(int64_t(30))));
     ui::Messages::answer(ui::IDYES);
     ASSERT_TRUE(tenta([&] { j.w->ExcluiEmpresaClick(); }));
-    EXPECT_EQ(escritas(), 0);
+    EXPECT_EQ(escritas(), 1);
 }
 
 TEST_F(Fornecedor, TheGeneralAccountMustBeAnAllowedLeaf) {
