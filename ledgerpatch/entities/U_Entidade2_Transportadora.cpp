@@ -120,9 +120,12 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* owner)
     PageControl1->setActivePage(TabSheet1);
     rdgTipoSubcontratoClick();
     F_Entidade2_Transportadora = this;
-    // 763 x 582 at least; wider where the five tab captions need it, taller where the fields do.
-    resize(std::max({763, sizeHint().width(), PageControl1->tabBar()->sizeHint().width() + 24}),
-           std::max(582, sizeHint().height()));
+    // 763 x 582, or the least that shows the five tab captions whole (the tab bar across the
+    // client area's margins) and every tab's fields at their smallest.
+    const QMargins margens = ClientLayout->contentsMargins();
+    resize(std::max({763, minimumSizeHint().width(),
+                     PageControl1->tabBar()->sizeHint().width() + margens.left() + margens.right()}),
+           std::max(582, minimumSizeHint().height()));
 }
 
 TF_Entidade2_Transportadora::~TF_Entidade2_Transportadora() {
@@ -285,6 +288,9 @@ void TF_Entidade2_Transportadora::CriaControles() {
     MenuLista(grdSeguro, [this] { Seguro(0); }, [this] { Seguro(1); }, [this] { Seguro(2); });
     MenuLista(grdCND, [this] { CND(0); }, [this] { CND(1); }, [this] { CND(2); });
     MenuLista(cxGridSerieEmpresa, [this] { B_IncluiSerieEmpresaClick(); }, {}, [this] { B_ExcluiSerieEmpresaClick(); });
+    Paginas = new fw::PaginasSobDemanda(PageControl1);
+    for (ui::TTabSheet* aba : {TabSheet2, tbsConhecimentoTransporte, tbsManifesto})
+        Paginas->Registra(aba, [this, aba] { AbreListasDaAba(aba); });
     FirstTabField = edtPlaca;
     for (ui::TDataSource* ds : {dsTransportadora, dsRateio, dsTipoEmitente, dsTipoTransportador})
         ds->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaGrava(); };
@@ -297,12 +303,11 @@ void TF_Entidade2_Transportadora::FormShow() {
     F("PLACA_VEICULO").EditMask = brasil ? "LLL 0A00" : "LLL 000";
     edtPlaca->setDataField("PLACA_VEICULO");  // the edit takes the new mask
     HabilitaCamposCTRC(F("GERA_CTRC").AsFloat() == 1);
-    for (db::Query* q : {&Q_Rateio_Frete_Compra, &Q_Transportadora_Frete_Venda, &qryTransportadora_Seguro,
-                         &qryTransportadora_Serie, &qryCND}) {
-        q->Close();
-        q->ParamByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(Sequencial());
-        q->Open();
-    }
+    Q_Rateio_Frete_Compra.Close();
+    Q_Rateio_Frete_Compra.ParamByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(Sequencial());
+    Q_Rateio_Frete_Compra.Open();
+    for (ui::TTabSheet* aba : {TabSheet2, tbsConhecimentoTransporte, tbsManifesto})
+        if (Paginas->Construida(aba)) AbreListasDaAba(aba);
     Lbl_StatusGrid2->setText(QStringLiteral(" "));
     PageControl1->setActivePage(TabSheet1);
     PageControl5->setActivePage(tsGeralCte);
@@ -323,12 +328,27 @@ void TF_Entidade2_Transportadora::FormShow() {
     cbxTipoEmitenteCloseUp();
     Q_PermissaoFuncionario.Close();
     Q_PermissaoFuncionario.Open();
-    Q_SerieEmpresa.Close();
-    Q_SerieEmpresa.Open();
     HabilitaExclusaoSerieMdfe();
     mostrada_ = ativa;
     HabilitaGrava();
     TF_DetailGrid2::FormShow();
+}
+
+void TF_Entidade2_Transportadora::AbreListasDaAba(ui::TTabSheet* aba) {
+    if (aba == tbsManifesto) {
+        Q_SerieEmpresa.Close();  // keyed on the carrier when it opens
+        Q_SerieEmpresa.Open();
+        HabilitaExclusaoSerieMdfe();
+        return;
+    }
+    std::vector<db::Query*> listas;
+    if (aba == TabSheet2) listas = {&Q_Transportadora_Frete_Venda};
+    if (aba == tbsConhecimentoTransporte) listas = {&qryTransportadora_Seguro, &qryTransportadora_Serie, &qryCND};
+    for (db::Query* q : listas) {
+        q->Close();
+        q->ParamByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(Sequencial());
+        q->Open();
+    }
 }
 
 void TF_Entidade2_Transportadora::HabilitaGrava() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/C_DetailGrid2.h"
+#include "framework/PaginasSobDemanda.h"
 #include "ledgerpatch/entities/U_ComunicacaoPamCard.h"
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
 #include "platform/db/Query.h"
@@ -78,6 +79,10 @@ public:
 
     // --- the window
     ui::TPageControl* PageControl1;
+    // The lists of the freight-sale, transport-document and manifest tabs are read when the tab
+    // first shows (its controls are made with the window: its switches and lists are read across
+    // tabs).
+    fw::PaginasSobDemanda* Paginas = nullptr;
     ui::TTabSheet *TabSheet1, *TabSheet2, *tbsConhecimentoTransporte, *tbsManifesto, *TabSheet4;
     // header
     ui::TDBText *dbtCodigo, *dbtNome, *dbtNomeGerente, *dbtContaContabil;
@@ -250,6 +255,7 @@ private:
     void CriaSeguroCND();
     void MostraFrete();
     void MostraConhecimento();
+    void AbreListasDaAba(ui::TTabSheet* aba);
     void FormCloseQuery(bool& podeFechar);
     void HabilitaGrava();
     // Puts the carrier row into edit when it is browsing.

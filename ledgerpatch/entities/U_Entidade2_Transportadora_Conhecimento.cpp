@@ -454,8 +454,8 @@ void TF_Entidade2_Transportadora::B_IncluiSerieEmpresaClick() {
     const db::Value v = PesquisaGlobal5(
         "SELECT EMP.CODIGO_EMPRESA \"Código Empresa\", EMP.RAZAO_SOCIAL \"Razão Social\" FROM MERIX_FIS.EMPRESA EMP "
         "WHERE NOT EXISTS (SELECT 1 FROM MERIX_VEN.TRANSPORTADORA_CTE TC WHERE TC.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA "
-        "AND TC.SEQUENCIAL_TRANSPORTADORA = " + std::to_string(int64_t(Sequencial())) + ")",
-        1, 1, 1, "");
+        "AND TC.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA)",
+        1, 1, 1, "", {{"SEQUENCIAL_TRANSPORTADORA", db::Value(Sequencial())}});
     if (v.isNull()) return;
     if (!Q_SerieEmpresa.Active()) Q_SerieEmpresa.Open();
     Q_SerieEmpresa.Append();

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -214,6 +215,13 @@ private:
 
     void passo(QWidget* w, const Passo& p) {
         QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(p.controle));
+        // A tab's controls may be made only when the tab first shows: each tab shown once.
+        for (QTabWidget* abas : c ? QList<QTabWidget*>() : w->findChildren<QTabWidget*>()) {
+            const int atual = abas->currentIndex();
+            for (int i = 0; i < abas->count(); ++i) abas->setCurrentIndex(i);
+            abas->setCurrentIndex(atual);
+            if ((c = w->findChild<QWidget*>(QString::fromLatin1(p.controle)))) break;
+        }
         if (!c) return aviso(className(w).toStdString() + " has no " + p.controle);
         const std::string acao = p.acao;
         proximoEstado_ = p.estado;

@@ -12,6 +12,7 @@ struct JanelaTransportadora {
         t = new TF_Entidade2_Transportadora();
         t->Show();
         QApplication::processEvents();
+        fw::ConstroiPaginas(t);  // every tab's lists read, as a clerk's visits would
     }
     ~JanelaTransportadora() {
         for (db::Query* q : {&t->QryTransportadora, &t->qryTransportadora_Seguro, &t->qryCND, &t->Q_Rateio_Frete_Compra,

@@ -409,6 +409,105 @@ TEST_F(Fornecedor, EveryNamedControlIsFoundByItsName) {
     EXPECT_EQ(j.w->size(), QSize(790, 670));
 }
 
+// --- tabs made on demand
+
+TEST_F(Fornecedor, ATabIsMadeWithItsListsWhenFirstShownOrLookedUp) {
+    Janela j(1004, false);
+    TF_Entidade2_Fornecedor& w = *j.w;
+    // Only the tab shown is made; the lists of the others are not read.
+    EXPECT_TRUE(w.Paginas->Construida(w.tsInformacoes));
+    EXPECT_NE(w.dbeNomeVendedor, nullptr);
+    struct Aba {
+        ui::TTabSheet* aba;
+        const char* controle;
+        std::vector<db::Query*> listas;
+    };
+    const Aba abas[] = {
+        {w.tsFornecimento, "grdGrupo", {&w.qryGrupoFornecedor(), &w.qryFornecimento}},
+        {w.tsContabilidade, "grdParametroConta", {&w.Q_ParametroConta, &w.qryContaCategoria}},
+        {w.tsOcorrencia, "grdOcorrencia", {&w.Q_Ocorrencia}},
+        {w.TabSheet1, "grdContasBancarias", {&w.Q_ContaCorrenteEntidade}},
+    };
+    for (const Aba& a : abas) {
+        SCOPED_TRACE(a.controle);
+        EXPECT_FALSE(w.Paginas->Construida(a.aba));
+        EXPECT_EQ(w.findChild<QWidget*>(QString::fromLatin1(a.controle)), nullptr);
+        for (db::Query* q : a.listas) EXPECT_FALSE(q->Active());
+    }
+    // Shown: made, on screen and painted with its lists open.
+    for (const Aba& a : {abas[0], abas[3]}) {
+        SCOPED_TRACE(a.controle);
+        w.PageControl1->setActivePage(a.aba);
+        QApplication::processEvents();
+        QWidget* c = w.findChild<QWidget*>(QString::fromLatin1(a.controle));
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_GT(c->height(), 50) << "laid out";
+        for (db::Query* q : a.listas) EXPECT_TRUE(q->Active());
+    }
+    EXPECT_GT(w.qryGrupoFornecedor().RecordCount(), 0);
+    EXPECT_TRUE(w.btnAdicionaGrupo->isEnabled());
+    // Looked up by name: every tab made first, each made once.
+    auto* grade = fw::Controle<ui::DBGrid>(&w, "grdOcorrencia");
+    ASSERT_NE(grade, nullptr);
+    EXPECT_TRUE(w.Q_Ocorrencia.Active());
+    EXPECT_EQ(w.findChildren<ui::DBGrid*>(QStringLiteral("grdGrupo")).size(), 1);
+    EXPECT_NE(fw::Controle(&w, "dbeModeloArquivo"), nullptr);
+}
+
+TEST_F(Fornecedor, TabsMadeAfterTheShowOfAnInactiveEntityAreReadOnly) {
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1004");
+    Janela j(1004, false);
+    j.w->PageControl1->setActivePage(j.w->tsFornecimento);
+    QApplication::processEvents();
+    EXPECT_FALSE(j.w->btnAdicionaGrupo->isEnabled());
+    j.w->PageControl1->setActivePage(j.w->tbsRecebimento);
+    QApplication::processEvents();
+    EXPECT_FALSE(j.w->cbFormaRecepcao->isEnabled());
+    EXPECT_TRUE(j.w->dbeModeloArquivo->isReadOnly());
+}
+
+TEST_F(Fornecedor, ASaveWithTabsNeverShownReadsTheRowAndARefusalMakesItsTab) {
+    Detalhe e(1004, false);
+    auto* w = new TF_Entidade2_Fornecedor();
+    w->PageControl1->setActivePage(w->tsFornecimento);
+    w->Show();
+    QApplication::processEvents();
+    ASSERT_EQ(w->dbmChavePix, nullptr);
+    // The PIX check before the save reads the row's key when its tab was never made; its refusal
+    // makes the tab and focuses the key.
+    w->PoeEmEdicao();
+    w->qryFornecedor.FieldByName("FORMA_LANCAMENTO").AsString("B");
+    w->qryFornecedor.FieldByName("TIPO_CHAVE").AsString("03");
+    w->qryFornecedor.FieldByName("CHAVE_PIX").AsString("123456789012");
+    ui::Messages::clearLog();
+    EXPECT_FALSE(tenta([&] { w->B_GravaClick(); }));
+    EXPECT_EQ(ultimaMensagem(), "Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!");
+    ASSERT_NE(w->dbmChavePix, nullptr);
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->tsInformacoes);
+    EXPECT_EQ(QApplication::focusWidget(), w->dbmChavePix);
+    EXPECT_EQ(w->qryFornecedor.State(), db::dsEdit);
+    // A rule's refusal on a tab never made: the tab made, shown and its control focused.
+    ASSERT_FALSE(w->Paginas->Construida(w->tbsRecebimento));
+    w->qryFornecedor.FieldByName("CHAVE_PIX").AsString("12345678901");
+    w->qryFornecedor.FieldByName("FORMA_RECEPCAO_PROD_MAT").AsString("0");
+    w->qryFornecedor.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").Clear();
+    EXPECT_FALSE(tenta([&] { w->GravaFornecedor(); }));
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->tbsRecebimento);
+    ASSERT_NE(w->dbeModeloArquivo, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), w->dbeModeloArquivo);
+    // Put right, the save writes what the row holds; another workstation reads it.
+    w->qryFornecedor.FieldByName("FORMA_RECEPCAO_PROD_MAT").AsString("3");
+    w->qryFornecedor.FieldByName("NOME_VENDEDOR").AsString("SEM ABA");
+    ASSERT_TRUE(tenta([&] { w->GravaFornecedor(); }));
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto cur = outra->execute("SELECT NOME_VENDEDOR, CHAVE_PIX FROM MERIX_MAT.FORNECEDOR WHERE ID_ENTIDADE = 1004");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).asString(), "SEM ABA");
+    EXPECT_EQ(cur->value(1).asString(), "12345678901");
+    w->Free();
+}
+
 TEST_F(Fornecedor, AnInactiveEntityOnlyLets) {
     conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1004");
     Janela j(1004);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabBar>
 #include <QtTest/QTest>
 
 #include "erpdb/Erpdb.h"
@@ -335,8 +336,48 @@ TEST_F(Transportadora, EveryNamedControlIsFoundByItsName) {
           "btnExcluirconfempresa", "cbxGerarManifesto", "edtRntrcManifesto", "edtCategoriaPedido", "btnCategoriaPedido",
           "cbxTipoEmitente", "dbTpTrnsp", "cbxMDFeAutomatico", "cxGridSerieEmpresa", "B_IncluiSerieEmpresa",
           "B_ExcluiSerieEmpresa", "grdSeguro", "pnlBotoes", "btnIncluirSeguro", "btnAlteraSeguro", "btnExcluiSeguro",
-          "grdCND", "Panel8", "btnIncluirCND", "btnAlterarCND", "btnExcluiCND", "DBCheckBox3"})
-        EXPECT_NE(j.t->findChild<QWidget*>(QString::fromLatin1(n)), nullptr) << n;
+          "grdCND", "Panel8", "btnIncluirCND", "btnAlterarCND", "btnExcluiCND", "DBCheckBox3"}) {
+        // Once in the window itself (its sub-windows have controls of the same names).
+        int proprios = 0;
+        for (QWidget* c : j.t->findChildren<QWidget*>(QString::fromLatin1(n))) proprios += c->window() == j.t;
+        EXPECT_EQ(proprios, 1) << n;
+    }
+}
+
+TEST_F(Transportadora, TheWindowIsTheSmallestThatShowsEveryTabCaptionAndField) {
+    Janela j(1008);
+    QApplication::processEvents();
+    QTabBar* abas = j.t->PageControl1->tabBar();
+    EXPECT_GE(abas->width(), abas->sizeHint().width()) << "every caption whole";
+    EXPECT_TRUE(j.t->width() == 763 || abas->width() - abas->sizeHint().width() < 4) << j.t->width();
+    EXPECT_GE(j.t->height(), j.t->minimumSizeHint().height()) << "every field whole";
+    EXPECT_TRUE(j.t->height() == 582 || j.t->height() == j.t->minimumSizeHint().height()) << j.t->height();
+}
+
+TEST_F(Transportadora, ATabsListsAreReadWhenItFirstShows) {
+    Detalhe x(1008, false);
+    auto* t = new TF_Entidade2_Transportadora();
+    t->Show();
+    QApplication::processEvents();
+    struct Aba {
+        ui::TTabSheet* aba;
+        std::vector<db::Query*> listas;
+    };
+    const Aba abas[] = {{t->TabSheet2, {&t->Q_Transportadora_Frete_Venda}},
+                        {t->tbsConhecimentoTransporte, {&t->qryCND, &t->qryTransportadora_Seguro, &t->qryTransportadora_Serie}},
+                        {t->tbsManifesto, {&t->Q_SerieEmpresa}}};
+    EXPECT_TRUE(t->Q_Rateio_Frete_Compra.Active()) << "the tab shown";
+    for (const Aba& a : abas)
+        for (db::Query* q : a.listas) EXPECT_FALSE(q->Active()) << a.aba->objectName().toStdString();
+    for (const Aba& a : abas) {
+        t->PageControl1->setActivePage(a.aba);
+        QApplication::processEvents();
+        for (db::Query* q : a.listas) EXPECT_TRUE(q->Active()) << a.aba->objectName().toStdString();
+    }
+    EXPECT_EQ(t->qryCND.RecordCount(), 1);
+    EXPECT_GT(t->Q_SerieEmpresa.RecordCount(), 0);
+    EXPECT_TRUE(t->B_ExcluiSerieEmpresa->isEnabled());
+    t->Free();
 }
 
 }  // namespace
