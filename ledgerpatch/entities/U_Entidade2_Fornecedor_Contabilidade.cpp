@@ -198,10 +198,11 @@ void TF_Entidade2_Fornecedor::CriaContabilidade() {
     grdParametroConta->ReadOnly = false;
     MenuGrade(grdParametroConta, {{btnAdicionaEmpresa, QKeySequence(Qt::Key_Insert)},
                                   {btnExcluiEmpresa, QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
-    // Leaving the grid posts the row being typed.
+    // Leaving the grid for another control of the window posts the row being typed; a search
+    // window opened from the grid (F3) is no leaving.
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
         auto dentro = [this](QWidget* w) { return w && (w == grdParametroConta || grdParametroConta->isAncestorOf(w)); };
-        if (dentro(antes) && !dentro(depois) && entidade::Editando(Q_ParametroConta))
+        if (dentro(antes) && depois && depois->window() == this && !dentro(depois) && entidade::Editando(Q_ParametroConta))
             ui::dispatch([this] { Q_ParametroConta.Post(); }, this);
     });
     // Leaving a column checks what was typed in it; leaving the account posts the row.

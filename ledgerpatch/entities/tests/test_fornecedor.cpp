@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "erpdb/Erpdb.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
@@ -743,6 +744,40 @@ TEST_F(Fornecedor, AccountsPerCompanyAreCheckedAndWrittenAtOnce) {
     ui::Messages::answer(ui::IDYES);
     ASSERT_TRUE(tenta([&] { j.w->ExcluiEmpresaClick(); }));
     EXPECT_EQ(escritas(), 1);
+}
+
+TEST_F(Fornecedor, F3OnTheAccountColumnOffersTheRowsCompanysLeavesAndPostsTheChoice) {
+    conn->exec("DELETE FROM MERIX_FIS.PARAMETRO_FORNECEDOR WHERE CODIGO_EMPRESA = 30");
+    const int folhas = std::stoi(valor(
+        "SELECT COUNT(*) FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = 30 AND "
+        "MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0 AND EXISTS (SELECT 1 FROM "
+        "MERIX_FIS.CONTA_CONTABIL_FORNECEDOR CF WHERE CF.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)"));
+    ASSERT_GT(folhas, 0);
+    Janela j(1004);
+    j.w->PageControl1->setActivePage(j.w->tsContabilidade);
+    QApplication::processEvents();
+    ASSERT_TRUE(tenta([&] { j.w->AdicionaEmpresaClick(); }));
+    j.w->Q_ParametroConta.FieldByName("CODIGO_EMPRESA").AsInteger(30);
+    j.w->grdParametroConta->setCurrentColumn(2);
+    int oferecidas = -1;
+    modal::Watch watch([&](QWidget* janela) {
+        auto* p = qobject_cast<TF_PesquisaGlobal2*>(janela);
+        ASSERT_NE(p, nullptr);
+        oferecidas = p->Query.RecordCount();
+        ASSERT_TRUE(p->Query.Locate("Código", db::Value(std::string("2101"))));
+        p->setModalResult(ui::mrOk);
+    });
+    ASSERT_TRUE(tenta([&] { j.w->ParametroContaF3(); })) << erro();
+    EXPECT_TRUE(watch.fired());
+    EXPECT_EQ(oferecidas, folhas) << "the row's company only";
+    EXPECT_EQ(j.w->Q_ParametroConta.State(), db::dsBrowse) << "posted";
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto cur = outra->execute(
+        "SELECT P.CODIGO_CONTA_CONTABIL, C.CONTA FROM MERIX_FIS.PARAMETRO_FORNECEDOR P, MERIX_FIS.CONTA_CONTABIL C "
+        "WHERE C.CODIGO_CONTA_CONTABIL = P.CODIGO_CONTA_CONTABIL AND P.CODIGO_FORNECEDOR = 1 AND P.CODIGO_EMPRESA = 30");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(1).asString(), "2101");
+    EXPECT_FALSE(cur->next());
 }
 
 TEST_F(Fornecedor, TheGeneralAccountMustBeAnAllowedLeaf) {
