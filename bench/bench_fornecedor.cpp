@@ -1,7 +1,8 @@
 // The supplier window of a supplier that supplies 2,000 groups and 20,000 materials, on the demo
 // database: made, shown and painted on its supply tab, against the statements it reads (the
-// supplier row, the first screen of groups, the first group's materials and the lists of the other
-// tabs) stepped bare on SQLite to the same rows. A B B A rounds; goal: at most 3.
+// supplier row, the first screen of groups, the first group's materials and the purchase-block
+// state; the other tabs and their lists are made only when shown) stepped bare on SQLite to the
+// same rows. A B B A rounds; goal: at most 3.
 //
 //     bench_fornecedor [--groups N] [--per-group N] [--rounds N]
 #include <sqlite3.h>
@@ -41,18 +42,8 @@ const char* const kBare[] = {
     "SELECT mf.*, m.nome FROM \"MERIX_MAT.MATERIAL\" m JOIN \"MERIX_MAT.MATERIAL_FORNECEDOR\" mf ON mf.codigo_material = "
     "m.codigo_material AND mf.codigo_fornecedor = 1 WHERE m.codigo_familia = 10 AND m.codigo_grupo = 1 "
     "ORDER BY mf.codigo_material",
-    "SELECT * FROM \"MERIX_MAT.HISTORICO_BLOQUEIO_FORNECEDOR\" WHERE codigo_fornecedor = 1 "
-    "ORDER BY sequencial_historico_bloqueio",
-    "SELECT * FROM \"MERIX_MAT.OCORRENCIA_FORNECEDOR\" WHERE codigo_fornecedor = 1 ORDER BY data_criacao DESC",
-    "SELECT a.*, f.razao_social FROM \"MERIX_MAT.ARMAZEM\" a JOIN \"MERIX_MAT.FORNECEDOR\" f ON f.codigo_fornecedor = "
-    "a.codigo_fornecedor WHERE a.codigo_fornecedor = 1 ORDER BY a.nome",
-    "SELECT p.*, e.razao_social, c.conta, c.descricao FROM \"MERIX_FIS.PARAMETRO_FORNECEDOR\" p JOIN "
-    "\"MERIX_FIS.EMPRESA\" e ON e.codigo_empresa = p.codigo_empresa JOIN \"MERIX_FIS.CONTA_CONTABIL\" c ON "
-    "c.codigo_conta_contabil = p.codigo_conta_contabil WHERE p.codigo_fornecedor = 1 ORDER BY p.codigo_empresa",
-    "SELECT cg.*, cne.descricao FROM \"MERIX_MAT.CONTA_CATEGORIA\" cg JOIN \"MERIX_MAT.CATEGORIA_NOTA_ENTRADA\" cne ON "
-    "cne.sequencial_categoria_entrada = cg.sequencial_categoria_entrada WHERE cg.codigo_fornecedor = 1",
-    "SELECT cce.*, b.nome FROM \"MERIX_FIN.CONTA_CORRENTE_ENTIDADE\" cce JOIN \"MERIX_FIN.BANCO\" b ON b.codigo_banco = "
-    "cce.codigo_banco WHERE cce.id_entidade = 1004 ORDER BY cce.ativa DESC, cce.id_conta_corrente_entidade DESC",
+    "SELECT tipo FROM \"MERIX_MAT.HISTORICO_BLOQUEIO_FORNECEDOR\" WHERE codigo_fornecedor = 1 "
+    "ORDER BY sequencial_historico_bloqueio DESC",
 };
 
 void stepBare(sqlite3* h, int limite) {
