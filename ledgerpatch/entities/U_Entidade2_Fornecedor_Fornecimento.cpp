@@ -127,6 +127,9 @@ void TF_Entidade2_Fornecedor::CriaFornecimento() {
                          {btnModificaGrupo, QKeySequence(Qt::Key_Return)},
                          {btnExcluiGrupo, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
                          {btnAdicionaTodos, QKeySequence()}});
+    if (ui::TPopupMenu* menu = ui::popupMenuOf(grdGrupo))  // the menu's own caption for the add-all button
+        if (ui::TMenuItem* todos = menu->find(QStringLiteral("mibtnAdicionaTodos")))
+            todos->setText(QStringLiteral("Adiciona Todos"));
     MenuGrade(grdMaterial, {{btnAdicionaMaterial, QKeySequence(Qt::Key_Insert)},
                             {btnModificaMaterial, QKeySequence(Qt::Key_Return)},
                             {btnExcluiMaterial, QKeySequence(Qt::CTRL | Qt::Key_Delete)}});

@@ -651,6 +651,14 @@ TEST_F(Fornecedor, ASupplierWithoutGroupsOnlyAddsGroups) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(j.w->btnAdicionaGrupo->isEnabled());
     EXPECT_TRUE(j.w->btnAdicionaTodos->isEnabled());
+    // The group grid's menu: the buttons' items under their own captions and keys.
+    ui::TPopupMenu* menu = ui::popupMenuOf(j.w->grdGrupo);
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::pair<std::string, std::string>> itens;
+    for (ui::TMenuItem* i : menu->Items())
+        itens.emplace_back(i->text().toStdString(), i->shortcut().toString().toStdString());
+    EXPECT_EQ(itens, (std::vector<std::pair<std::string, std::string>>{
+                         {"&Adiciona", "Ins"}, {"&Modifica", "Return"}, {"&Exclui", "Ctrl+Del"}, {"Adiciona Todos", ""}}));
     // The searches: code columns take digits only, the column lists take no typing.
     for (auto [coluna, tecla, fica] : {std::tuple{0, 'a', false}, std::tuple{0, '7', true}, std::tuple{3, 'a', true}}) {
         j.w->cbColunaGrupo->setItemIndex(coluna);
