@@ -357,6 +357,12 @@ void TF_Entidade2_Fornecedor::AjustaAba(ui::TTabSheet* aba) {
         cbColunaGrupo->setItemIndex(0);
         cbColunaMaterial->setItemIndex(0);
         AtualizaBotoesFornecimento();
+    } else if (aba == tsDesenpenho) {
+        // The total is shown, never typed, whatever the entity's state.
+        dbeIndiceDesempenho->setReadOnly(true);
+        dbeIndiceDesempenho->setEnabled(false);
+    } else if (aba == tsContabilidade) {
+        dsContaCategoria->OnDataChange(*dsContaCategoria, nullptr);  // its buttons by its rows
     }
 }
 

@@ -456,6 +456,16 @@ TEST_F(Fornecedor, ATabIsMadeWithItsListsWhenFirstShownOrLookedUp) {
     EXPECT_NE(fw::Controle(&w, "dbeModeloArquivo"), nullptr);
 }
 
+TEST_F(Fornecedor, TheShowLeavesThePerformanceTotalReadOnlyAndTheCategoryButtonsByTheirRows) {
+    conn->exec("DELETE FROM MERIX_MAT.CONTA_CATEGORIA WHERE CODIGO_FORNECEDOR = 1");
+    Janela j(1004);
+    EXPECT_TRUE(j.w->dbeIndiceDesempenho->isReadOnly());
+    EXPECT_FALSE(j.w->dbeIndiceDesempenho->isEnabled());
+    EXPECT_TRUE(j.w->btnAdicionaCategoria->isEnabled());
+    EXPECT_FALSE(j.w->btnExcluiCategoria->isEnabled()) << "no category row";
+    EXPECT_FALSE(j.w->btnModificaCategoria->isEnabled());
+}
+
 TEST_F(Fornecedor, TabsMadeAfterTheShowOfAnInactiveEntityAreReadOnly) {
     conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1004");
     Janela j(1004, false);
