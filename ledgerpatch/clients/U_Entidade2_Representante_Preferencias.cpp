@@ -83,11 +83,20 @@ void TF_Entidade2_Representante::CriaPreferencias() {
     for (ui::TDBEdit* e : {DBEdit19, DBEdit6, dbeSenhaPocket}) ui::setSearchButton(e, b_conta);
     ui::setSearchButton(dbObjCusto, b_objCusto);
 
-    CriaNumeracao(tela.hlLinha1);
+    // A third row: the cost object beside the order numbering, so the account and the surcharge
+    // keep the second row to themselves.
+    auto* hlLinha3 = new QHBoxLayout;
+    tela.hlLinha2->removeWidget(tela.gbObjetoCusto);
+    hlLinha3->addWidget(tela.gbObjetoCusto, 0, Qt::AlignTop);
+    hlLinha3->addStretch(1);
+    tela.vlTopo->addLayout(hlLinha3);
+    tela.vlTopo->setSpacing(2);
+    CriaNumeracao(hlLinha3);
 
     // The lists of the lower part.
     PageControl2 = ui::component<ui::TPageControl>(Preferencias, "PageControl2");
     Preferencias->layout()->addWidget(PageControl2);
+    PageControl2->setMinimumHeight(120);
     for (auto [nome, titulo] : {std::pair{"tsCategoriaPedido", "Categoria Pedido"}, std::pair{"tsLinhas", "Linhas"},
                                 std::pair{"tsTabelasPreco", "Tabelas de Preço"},
                                 std::pair{"tsCondicoesPagamento", "Condições de Pagamento"},
@@ -196,6 +205,7 @@ void TF_Entidade2_Representante::CriaNumeracao(QBoxLayout* onde) {
     auto* grupo = ui::component<ui::TGroupBox>(Preferencias, "gbNumeracaoPedidos");
     grupo->setTitle(QStringLiteral("Numeração dos Pedidos"));
     auto* linha = new QHBoxLayout(grupo);
+    linha->setContentsMargins(4, 2, 4, 2);
     DBCtrlGrid1 = ui::component<ui::TDBCtrlGrid>(grupo, "DBCtrlGrid1");
     DBCtrlGrid1->setRowCount(2);
     DBCtrlGrid1->setPanelSize(313, 40);

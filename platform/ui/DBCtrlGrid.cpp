@@ -110,7 +110,7 @@ QString TDBCtrlGrid::PanelText(int i, const std::string& campo) const {
     }
     if (i < 0 || i >= RowCount()) return {};
     for (const Copia& k : copias_[size_t(i)])
-        if (k.campo == campo) return k.rotulo->isVisible() ? k.rotulo->text() : QString();
+        if (k.campo == campo) return k.rotulo->isHidden() ? QString() : k.rotulo->text();
     return {};
 }
 

@@ -1027,3 +1027,56 @@ TEST_F(Representante, ChargeKindDialogRefusesUnknownAndRepeatedKindsAndAsksOnceO
 }
 
 }  // namespace
+
+namespace {
+
+// The order numbering: "Adiciona" only for an agent without a row until the entity's state
+// enables it; a posted row is written at once (the other workstation sees it) and disables
+// "Adiciona"; "Exclui" removes the row and enables it again.
+TEST_F(Representante, OrderNumberingRowsAreWrittenWhenPostedAndAddIsEnabledByTheEntitysState) {
+    {
+        Agente a(1009);  // agent 20 has one batch; its entity is active
+        EXPECT_EQ(a.w->DBCtrlGrid1->PanelText(0, "ULTIMO_PEDIDO").toStdString(), "2040");
+        EXPECT_TRUE(a.w->btnAdicionaNumeracao->isEnabled());
+    }
+    Agente a(1009);
+    db::Query& q = a.w->Q_Numeracao_Pedidos;
+    a.w->AdicionaNumeracao();
+    ASSERT_EQ(q.State(), db::dsInsert);
+    q.FieldByName("SEQUENCIAL_GRUPO").AsInteger(2);
+    q.FieldByName("VALOR_LIMITE").AsFloat(1000);
+    q.FieldByName("ULTIMO_PEDIDO").AsInteger(5000);
+    EXPECT_TRUE(ui::dispatch([&] { q.Post(); }));
+    EXPECT_FALSE(a.w->btnAdicionaNumeracao->isEnabled());
+    EXPECT_EQ(a.w->DBCtrlGrid1->RowCount(), 2);
+    // Both batches in the two panels: the new one in the controls, the first one beside it.
+    const int atual = a.w->DBCtrlGrid1->PanelIndex();
+    EXPECT_EQ(a.w->DBCtrlGrid1->PanelText(atual, "ULTIMO_PEDIDO").toStdString(), "5000");
+    EXPECT_EQ(a.w->DBCtrlGrid1->PanelText(1 - atual, "ULTIMO_PEDIDO").toStdString(), "2040");
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto c = outra->execute("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO_CONTROLE_NUMERO WHERE CODIGO_REPRESENTANTE = 20"
+                            " AND SEQUENCIAL_GRUPO = 2 AND ULTIMO_PEDIDO = 5000 AND ID_PEDIDO_CONTROLE_NUMERO >= 100");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).asInt(), 1);
+    // The other workstation moves the first batch on; changing it here is refused, kept in edit.
+    outra->exec("UPDATE MERIX_VEN.PEDIDO_CONTROLE_NUMERO SET ULTIMO_PEDIDO = 2041 WHERE ID_PEDIDO_CONTROLE_NUMERO = 1");
+    ASSERT_TRUE(q.Locate("ID_PEDIDO_CONTROLE_NUMERO", db::Value(1.0)));
+    q.Edit();
+    q.FieldByName("VALOR_LIMITE").AsFloat(60000);
+    std::string erro;
+    fechaErro(erro);
+    EXPECT_FALSE(ui::dispatch([&] { q.Post(); }));
+    EXPECT_FALSE(erro.empty());
+    EXPECT_EQ(q.State(), db::dsEdit);
+    EXPECT_EQ(valor("SELECT VALOR_LIMITE FROM MERIX_VEN.PEDIDO_CONTROLE_NUMERO WHERE ID_PEDIDO_CONTROLE_NUMERO = 1"), "50000");
+    q.Cancel();
+    q.CancelUpdates();
+    // Deleting the new batch.
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_GRUPO", db::Value(2.0)));
+    ui::Messages::answer(ui::IDYES);
+    EXPECT_TRUE(ui::dispatch([&] { a.w->ExcluiNumeracao(); }));
+    EXPECT_TRUE(a.w->btnAdicionaNumeracao->isEnabled());
+    EXPECT_EQ(conta("SELECT 1 FROM MERIX_VEN.PEDIDO_CONTROLE_NUMERO WHERE CODIGO_REPRESENTANTE = 20"), 1);
+}
+
+}  // namespace
