@@ -268,3 +268,9 @@ std::string BlocoTodas(const char* ligacao, const char* chave, const char* seque
 bool VinculoNovoOuMudado(const db::Dataset& ds, const char* campo);
 // `tabela` already links the row's `campo` to the row's agent (CODIGO_REPRESENTANTE).
 bool LigacaoExiste(const char* tabela, const char* campo, db::Dataset& ds);
+// The duplicate check of a link row before its post: a new row, or one whose `campo` changed,
+// that `tabela` already links to the agent is refused with `mensagem`, the focus on `foco`.
+void RecusaLigacaoRepetida(db::Dataset& ds, const char* tabela, const char* campo, const char* mensagem, QWidget* foco);
+// Deletes the current row of a cached list and writes the deletion at once, alone in its
+// transaction; a refusal leaves the list as it was.
+void ExcluiAgora(db::Query& lista);

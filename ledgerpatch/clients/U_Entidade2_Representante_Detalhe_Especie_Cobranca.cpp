@@ -60,10 +60,6 @@ void TF_Entidade2_Representante_Detalhe_Especie_Cobranca::DBEdit1Exit() {
 }
 
 void EspecieCobrancaAntesDeGravar(db::Dataset& ds, TF_Entidade2_Representante_Detalhe_Especie_Cobranca* dialogo) {
-    if (!VinculoNovoOuMudado(ds, "ID_ESPECIE_COBRANCA")) return;
-    if (!LigacaoExiste("MERIX_FIN.ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA", ds)) return;
-    ui::Messages::MessageBox("Espécie pagamento já cadastrada!", "Atenção", ui::MB_OK | ui::MB_ICONINFORMATION);
-    if (dialogo && dialogo->DBEdit1->isEnabled() && dialogo->DBEdit1->isVisible())
-        dialogo->DBEdit1->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
+    RecusaLigacaoRepetida(ds, "MERIX_FIN.ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA", "Espécie pagamento já cadastrada!",
+                          dialogo ? dialogo->DBEdit1 : nullptr);
 }

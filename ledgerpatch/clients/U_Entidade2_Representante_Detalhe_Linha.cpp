@@ -88,10 +88,6 @@ void LinhaAntesDeGravar(db::Dataset& ds, TF_Entidade2_Representante_Detalhe_Linh
     db::Field& principal = ds.FieldByName("PRINCIPAL");
     if (principal.IsNull() || principal.AsFloat() != 1) principal.Clear();
     ds.FieldByName("AGENTE_PRINCIPAL").AsString(principal.IsNull() ? "Não" : "Sim");
-    if (!VinculoNovoOuMudado(ds, "SEQUENCIAL_LINHA")) return;
-    if (!LigacaoExiste("MERIX_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA", ds)) return;
-    ui::Messages::MessageBox("Linha já cadastrada!", "Atenção", ui::MB_OK | ui::MB_ICONINFORMATION);
-    if (dialogo && dialogo->DBEdit1->isEnabled() && dialogo->DBEdit1->isVisible())
-        dialogo->DBEdit1->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
+    RecusaLigacaoRepetida(ds, "MERIX_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA", "Linha já cadastrada!",
+                          dialogo ? dialogo->DBEdit1 : nullptr);
 }

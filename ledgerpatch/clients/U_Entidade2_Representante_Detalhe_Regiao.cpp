@@ -75,10 +75,6 @@ void TF_Entidade2_Representante_Detalhe_Regiao::NovaLinha() {
 }
 
 void RegiaoAntesDeGravar(db::Dataset& ds, TF_Entidade2_Representante_Detalhe_Regiao* dialogo) {
-    if (!VinculoNovoOuMudado(ds, "SEQUENCIAL_REGIAO_VENDA")) return;
-    if (!LigacaoExiste("MERIX_FIN.REGIAO_REPRESENTANTE", "SEQUENCIAL_REGIAO_VENDA", ds)) return;
-    ui::Messages::MessageBox("Região de venda já cadastrada!", "Atenção", ui::MB_OK | ui::MB_ICONINFORMATION);
-    if (dialogo && dialogo->DBEdit2->isEnabled() && dialogo->DBEdit2->isVisible())
-        dialogo->DBEdit2->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
+    RecusaLigacaoRepetida(ds, "MERIX_FIN.REGIAO_REPRESENTANTE", "SEQUENCIAL_REGIAO_VENDA", "Região de venda já cadastrada!",
+                          dialogo ? dialogo->DBEdit2 : nullptr);
 }

@@ -266,16 +266,7 @@ void TF_Entidade2_Representante::ExcluiNumeracao() {
     if (Q_Numeracao_Pedidos.State() == db::dsInsert) {
         Q_Numeracao_Pedidos.Cancel();
     } else {
-        try {
-            fw::EmTransacao([&] {
-                Q_Numeracao_Pedidos.Delete();
-                Q_Numeracao_Pedidos.ApplyUpdates();
-            });
-        } catch (...) {
-            Q_Numeracao_Pedidos.CancelUpdates();
-            throw;
-        }
-        Q_Numeracao_Pedidos.CommitUpdates();
+        ExcluiAgora(Q_Numeracao_Pedidos);
     }
     btnAdicionaNumeracao->setEnabled(true);
 }

@@ -97,16 +97,7 @@ void TF_Entidade2_Representante::ExcluiRegiao() {
     if (!PreparaLista()) return;
     if (ui::Messages::MessageBox("Deseja excluir registro?", "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
-    try {
-        fw::EmTransacao([&] {
-            Q_Regiao_Venda.Delete();
-            Q_Regiao_Venda.ApplyUpdates();
-        });
-    } catch (...) {
-        Q_Regiao_Venda.CancelUpdates();
-        throw;
-    }
-    Q_Regiao_Venda.CommitUpdates();
+    ExcluiAgora(Q_Regiao_Venda);
     Excluiu_Regiao_Representante = true;
 }
 

@@ -30,6 +30,26 @@ bool VinculoNovoOuMudado(const db::Dataset& ds, const char* campo) {
     return f.OldValue().asString() != f.AsString();
 }
 
+void RecusaLigacaoRepetida(db::Dataset& ds, const char* tabela, const char* campo, const char* mensagem, QWidget* foco) {
+    if (!VinculoNovoOuMudado(ds, campo) || !LigacaoExiste(tabela, campo, ds)) return;
+    ui::Messages::MessageBox(mensagem, "Atenção", ui::MB_OK | ui::MB_ICONINFORMATION);
+    if (foco && foco->isEnabled() && foco->isVisible()) foco->setFocus(Qt::OtherFocusReason);
+    ui::Abort();
+}
+
+void ExcluiAgora(db::Query& lista) {
+    try {
+        fw::EmTransacao([&] {
+            lista.Delete();
+            lista.ApplyUpdates();
+        });
+    } catch (...) {
+        lista.CancelUpdates();
+        throw;
+    }
+    lista.CommitUpdates();
+}
+
 bool LigacaoExiste(const char* tabela, const char* campo, db::Dataset& ds) {
     db::Query q("Data_Base");
     q.SQL.Add(std::string("SELECT 1 FROM ") + tabela + " WHERE " + campo + " = :VALOR AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
