@@ -250,6 +250,7 @@ void TF_Entidade2_Representante::ReabreVinculo(Vinculo& v) {
 
 void TF_Entidade2_Representante::AdicionaVinculo(Vinculo& v) {
     if (!PreparaLista()) return;
+    if (v.lista == &Q_Tabela_Preco && v.grade->isVisible()) v.grade->setFocus(Qt::OtherFocusReason);
     const db::Value codigo = CodigoRepresentante();
     const db::Value escolha =
         entidade::PesquisaGlobal2(v.pesquisa, v.resultado, v.campoPadrao, 1, {{"CODIGO_REPRESENTANTE", codigo}});
