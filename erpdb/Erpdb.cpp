@@ -42,6 +42,7 @@ std::shared_ptr<db::Connection> buildDatabase(const std::string& path, bool demo
         conn->exec(std::string("CREATE ROLE ") + kUserRole + " IDENTIFIED BY " + rolePassword);
         runFiles(*conn, schemaFiles());
         createAuditTriggers(*conn);
+        createViewTriggers(*conn);
         if (demo) runFiles(*conn, demoFiles());
         createSessionTables(*conn);
     } catch (...) {

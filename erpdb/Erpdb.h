@@ -48,5 +48,7 @@ void createSessionTables(db::Connection& conn);
 // triggers that log them into MERIX.PARAMETRO_LOG while ATIVA_LOG_AUDITORIA is 1.
 const std::vector<std::pair<std::string, std::string>>& tabelasAuditadas();
 void createAuditTriggers(db::Connection& conn);
+// The INSTEAD OF triggers through which the writable views write their tables.
+void createViewTriggers(db::Connection& conn);
 
 }  // namespace erpdb

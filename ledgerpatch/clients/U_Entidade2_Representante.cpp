@@ -79,6 +79,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
     CriaPreferencias();
     CriaListas();
     CriaVinculos();
+    CriaRegioes();
     PageControl1->OnChange = [this] { PageControl1Change(); };
 
     // The toolbar's "Novo" has no use here: the window holds one agent.
@@ -202,14 +203,14 @@ void TF_Entidade2_Representante::CriaDatasets() {
     Q_Valida_Agente.SQL.Add(
         "SELECT /* PRG #4379 */ REGIAO_VENDA_AGENTE, AGRUPAMENTO_AGENTE FROM MERIX_VEN.PARAMETROS"
         " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-    // The sectors of the agent's regions; the region links hold the agent's entity code.
+    // The sectors of the agent's regions.
     Q_Setor.Name = "Q_Setor";
     Q_Setor.SQL.Add(
         "SELECT /* PRG #4379 */ DISTINCT S.NOME NOME_SETOR, S.SEQUENCIAL_SETOR_VENDA"
         "  FROM MERIX_FIN.REGIAO_REPRESENTANTE RR, MERIX_FIN.REGIAO_VENDA RV, MERIX_FIN.SETOR_VENDA S"
-        " WHERE RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
-        "   AND S.SEQUENCIAL_SETOR_VENDA = RV.SEQUENCIAL_SETOR_VENDA"
-        "   AND RR.CODIGO_ENTIDADE = :CODIGO_REPRESENTANTE");
+        " WHERE RR.SEQUENCIAL_REGIAO_REPRESENTANT > 0 AND RR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"
+        "   AND RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
+        "   AND S.SEQUENCIAL_SETOR_VENDA = RV.SEQUENCIAL_SETOR_VENDA ORDER BY S.SEQUENCIAL_SETOR_VENDA");
     Q_Agrupamento_Agente.Name = "Q_Agrupamento_Agente";
     Q_Agrupamento_Agente.SQL.Add(
         "SELECT /* PRG #4379 */ CODIGO_REPRESENTANTE, TIPO_AGRUPAMENTO FROM MERIX_VEN.AGRUPAMENTO_AGENTE"
@@ -219,7 +220,7 @@ void TF_Entidade2_Representante::CriaDatasets() {
 void TF_Entidade2_Representante::ReabreListas() {
     const db::Value codigo = CodigoRepresentante();
     const db::Value chave = codigo.isNull() ? db::Value(0.0) : codigo;
-    for (db::Query* q : {&Q_Bloqueio, &Q_Suplente, &Q_PagamentoComissao}) {
+    for (db::Query* q : {&Q_Bloqueio, &Q_Suplente, &Q_PagamentoComissao, &Q_Numeracao_Pedidos}) {
         q->Close();
         q->ParamByName("CODIGO_REPRESENTANTE").AsVariant(chave);
         q->Open();
@@ -231,6 +232,9 @@ void TF_Entidade2_Representante::FormShow() {
     const bool outr = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "OUTR";
     for (Vinculo& v : Vinculos)
         if (v.lista != &Q_Cota || outr) ReabreVinculo(v);
+    AbreRegioes();
+    // A first numbering row only; the entity's state below enables "Adiciona" again for an active one.
+    btnAdicionaNumeracao->setEnabled(Q_Numeracao_Pedidos.IsEmpty());
     MostraClientes(rbAtivo->isChecked());
     AbreTipoComissao();
     TabSheet3->setTabVisible(U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "AGRI");
@@ -489,9 +493,8 @@ bool TF_Entidade2_Representante::VerificaFechamento() {
             !Q_Valida_Agente.IsEmpty() && Q_Valida_Agente.FieldByName("AGRUPAMENTO_AGENTE").AsFloat() == 1;
         Q_Valida_Agente.Close();
         if (regiao) {
-            Q_Setor.Close();
-            Q_Setor.ParamByName("CODIGO_REPRESENTANTE").AsVariant(Entidade("CODIGO_ENTIDADE"));
-            Q_Setor.Open();
+            // The region links hold the agent's code, which need not be the entity's.
+            AbreRegioes();
             if (Q_Setor.IsEmpty() && !Excluiu_Regiao_Representante) {
                 ui::Messages::MessageBox("É necessário o Agente possuir um Setor/Região de Venda!!!", "", ui::MB_OK);
                 return false;

@@ -7,6 +7,8 @@
 //                                            payment criteria (tab "Comissões")
 //   U_Entidade2_Representante_Preferencias.cpp  preferences, account, cost object, grouping
 //   U_Entidade2_Representante_Listas.cpp     block history, clients, manager, substitutes
+//   U_Entidade2_Representante_Vinculos.cpp   binding lists of the preferences tab
+//   U_Entidade2_Representante_Regioes.cpp    the agent's sectors and sales regions
 // Layouts: U_Entidade2_Representante_Comissoes.ui, U_Entidade2_Representante_Preferencias.ui.
 //
 // Writes are short: the agent row and its relationship row are one transaction made at the save;
@@ -20,8 +22,10 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/DBGrid.h"
 
+class QBoxLayout;
 class QRadioButton;
 class TF_Entidade2_Detalhe;
 
@@ -148,6 +152,15 @@ public:
     void rgTipoAgenteClick();
     void CarregaAgrupamento();
     void AjustaAcrescimoPedido();
+    // --- order numbering: its batches in a control grid, each row written when posted
+    db::Query Q_Numeracao_Pedidos;
+    db::UpdateSQL UPD_Numeracao_Pedidos;
+    ui::TDBCtrlGrid* DBCtrlGrid1 = nullptr;
+    ui::TDBEdit* dbeLote = nullptr;
+    ui::TSpeedButton* btnAdicionaNumeracao = nullptr;
+    ui::TSpeedButton* btnExcluiNumeracao = nullptr;
+    void AdicionaNumeracao();
+    void ExcluiNumeracao();
     // --- clients: the active or the excluded links; ticks kept in the list only
     void MostraClientes(bool ativos);
     // 1 ticks every client, 0 unticks them, 2 inverts each tick.
@@ -178,6 +191,9 @@ public:
         std::string todas;  // "Adicionar Todas"; empty: none
         ui::DBGrid* grade = nullptr;
         const char* perguntaExclusao = "Deseja excluir registro?";
+        // A list edited in a dialog: "Adiciona", "Modifica" and the double click open it (true: the
+        // current row).
+        std::function<void(bool altera)> dialogo = nullptr;
     };
     std::vector<Vinculo> Vinculos;
     db::Query Q_Categoria_Pedido, Q_Linha, Q_Tabela_Preco, Q_Condicao_Pagamento, Q_Especie_Pagamento, Q_Cota,
@@ -186,9 +202,20 @@ public:
     void AdicionaVinculo(Vinculo& v);
     void ExcluiVinculo(Vinculo& v);
     void AdicionaTodas(Vinculo& v);
-    // The category dialog for a new link or the current one.
+    // The category, line and charge-kind dialogs for a new link or the current one.
     void Categoria(bool altera);
-    db::UpdateSQL Upd_Categoria_Pedido;
+    void Linha(bool altera);
+    void EspeciePagamento(bool altera);
+    db::UpdateSQL Upd_Categoria_Pedido, UPD_Linha, UPD_Especie_Pagamento;
+    // --- sectors and regions: every move in Q_Setor reopens Q_Regiao_Venda for its sector
+    db::Query Q_Regiao_Venda;
+    db::UpdateSQL UPD_Regiao_Venda;
+    ui::DBGrid* DBGridSetor = nullptr;
+    ui::DBGrid* DBGridRegiao = nullptr;
+    void AbreRegioes();
+    void AdicionaRegiao();
+    void ExcluiRegiao();
+    void AdicionaTodasRegioes();
     // --- people
     void dbdtCODIGO_GERENTEExit();
     // The substitute dialog: 'A' a new one, 'M' the current one, 'E' deletes it.
@@ -202,6 +229,11 @@ private:
     void CriaListas();
     void CriaVinculos();
     void CriaCategorias();
+    void CriaLinhasEspecies();
+    template <class D>
+    void DialogoVinculo(D*& global, db::Query& lista, const char* pagina, bool altera);
+    void CriaRegioes();
+    void CriaNumeracao(QBoxLayout* onde);
     void ReabreVinculo(Vinculo& v);
     void ReabreListas();
     void AplicaEstadoEntidade();
@@ -227,3 +259,18 @@ private:
 };
 
 extern TF_Entidade2_Representante* F_Entidade2_Representante;
+
+// "Adicionar Todas": every row of `mestre` not yet linked to the agent (in `teste`, else in
+// `ligacao`) linked with a key of its own from `sequencia`; `fixas`/`valores` the fixed columns.
+std::string BlocoTodas(const char* ligacao, const char* chave, const char* sequencia, const char* mestre, const char* coluna,
+                       const char* fixas = "", const char* valores = "", const char* teste = nullptr);
+// A link row of an agent's list that is new, or whose `campo` was changed.
+bool VinculoNovoOuMudado(const db::Dataset& ds, const char* campo);
+// `tabela` already links the row's `campo` to the row's agent (CODIGO_REPRESENTANTE).
+bool LigacaoExiste(const char* tabela, const char* campo, db::Dataset& ds);
+// The duplicate check of a link row before its post: a new row, or one whose `campo` changed,
+// that `tabela` already links to the agent is refused with `mensagem`, the focus on `foco`.
+void RecusaLigacaoRepetida(db::Dataset& ds, const char* tabela, const char* campo, const char* mensagem, QWidget* foco);
+// Deletes the current row of a cached list and writes the deletion at once, alone in its
+// transaction; a refusal leaves the list as it was.
+void ExcluiAgora(db::Query& lista);

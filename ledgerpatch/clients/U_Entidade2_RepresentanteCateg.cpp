@@ -1,6 +1,7 @@
 #include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
 
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -57,14 +58,7 @@ void CategoriaAntesDeGravar(db::Dataset& ds, TF_Entidade2_RepresentanteCateg* di
             ui::Abort();
         }
         // A category the agent already has would be a second link to the same category.
-        db::Query q("Data_Base");
-        q.SQL.Add(
-            "SELECT 1 FROM MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA"
-            " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
-        q.ParamByName("CATEGORIA").AsVariant(codigo.AsVariant());
-        q.ParamByName("CODIGO_REPRESENTANTE").AsVariant(ds.FieldByName("CODIGO_REPRESENTANTE").AsVariant());
-        q.Open();
-        if (!q.IsEmpty()) {
+        if (LigacaoExiste("MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "SEQUENCIAL_CATEGORIA_PEDIDO", ds)) {
             ui::Messages::MessageBox("Categoria já cadastrada para o agente!", "Atenção", ui::MB_OK | ui::MB_ICONINFORMATION);
             focaCodigo();
             ui::Abort();

@@ -12,10 +12,10 @@ TF_Entidade2_Representante_Adiciona_Cliente* F_Entidade2_Representante_Adiciona_
 
 namespace {
 
-// The agent's regions; the region links hold the agent's entity code.
+// The agent's regions.
 const char* const kRegioes =
     " FROM MERIX_FIN.REGIAO_REPRESENTANTE RR, MERIX_FIN.REGIAO_VENDA RV"
-    " WHERE RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA AND RR.CODIGO_ENTIDADE = :ENTIDADE";
+    " WHERE RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA AND RR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE";
 // A client whose latest block entry is a block.
 const char* const kBloqueado =
     "EXISTS (SELECT 1 FROM MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H.TIPO = 'B'"
@@ -53,12 +53,12 @@ const Forma& forma(int i) {
          1},
         {"Representante Inválido!", "Agente não Informado!",
          std::string("SELECT DISTINCT R.RAZAO_SOCIAL FROM MERIX_FIN.REPRESENTANTE R, MERIX_VEN.ENTIDADE E,"
-                     " MERIX_FIN.REGIAO_REPRESENTANTE RO WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND RO.CODIGO_ENTIDADE = E.CODIGO_ENTIDADE"
+                     " MERIX_FIN.REGIAO_REPRESENTANTE RO WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND RO.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE"
                      " AND RO.SEQUENCIAL_REGIAO_VENDA IN (SELECT RV.SEQUENCIAL_REGIAO_VENDA") + kRegioes + ")"
              " AND R.CODIGO_REPRESENTANTE <> :CODIGO_REPRESENTANTE AND R.CODIGO_REPRESENTANTE = :VALOR",
          std::string("SELECT DISTINCT R.CODIGO_REPRESENTANTE \"Código\", R.RAZAO_SOCIAL \"Razão Social\""
                      " FROM MERIX_FIN.REPRESENTANTE R, MERIX_VEN.ENTIDADE E, MERIX_FIN.REGIAO_REPRESENTANTE RO"
-                     " WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND RO.CODIGO_ENTIDADE = E.CODIGO_ENTIDADE"
+                     " WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND RO.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE"
                      " AND RO.SEQUENCIAL_REGIAO_VENDA IN (SELECT RV.SEQUENCIAL_REGIAO_VENDA") + kRegioes + ")"
              " AND R.CODIGO_REPRESENTANTE <> :CODIGO_REPRESENTANTE",
          5},
@@ -214,7 +214,6 @@ void TF_Entidade2_Representante_Adiciona_Cliente::B_OKClick() {
         db::Query q("Data_Base");
         q.SQL.Add(sql);
         q.ParamByName("CODIGO_REPRESENTANTE").AsVariant(agente_);
-        q.ParamByName("ENTIDADE").AsVariant(entidade_);
         q.ParamByName("REGIAO_VENDA").AsFloat(rbRegiao->isChecked() ? NumEdit1->Value() : 0);
         q.ParamByName("SETOR_VENDA").AsFloat(rbSetor->isChecked() ? NumEdit2->Value() : 0);
         if (rbCliente->isChecked()) q.ParamByName("CODIGO_CLIENTE").AsFloat(NumEdit4->Value());

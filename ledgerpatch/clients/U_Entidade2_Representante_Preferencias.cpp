@@ -1,5 +1,7 @@
 // The agent window's "Preferências" tab: sales modes, discounts, collection, pocket password, order
 // surcharge, account, cost object, campaign, and the agent's grouping (wholesale or retail).
+#include <QApplication>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "framework/Telas.h"
@@ -81,9 +83,20 @@ void TF_Entidade2_Representante::CriaPreferencias() {
     for (ui::TDBEdit* e : {DBEdit19, DBEdit6, dbeSenhaPocket}) ui::setSearchButton(e, b_conta);
     ui::setSearchButton(dbObjCusto, b_objCusto);
 
+    // A third row: the cost object beside the order numbering, so the account and the surcharge
+    // keep the second row to themselves.
+    auto* hlLinha3 = new QHBoxLayout;
+    tela.hlLinha2->removeWidget(tela.gbObjetoCusto);
+    hlLinha3->addWidget(tela.gbObjetoCusto, 0, Qt::AlignTop);
+    hlLinha3->addStretch(1);
+    tela.vlTopo->addLayout(hlLinha3);
+    tela.vlTopo->setSpacing(2);
+    CriaNumeracao(hlLinha3);
+
     // The lists of the lower part.
     PageControl2 = ui::component<ui::TPageControl>(Preferencias, "PageControl2");
     Preferencias->layout()->addWidget(PageControl2);
+    PageControl2->setMinimumHeight(120);
     for (auto [nome, titulo] : {std::pair{"tsCategoriaPedido", "Categoria Pedido"}, std::pair{"tsLinhas", "Linhas"},
                                 std::pair{"tsTabelasPreco", "Tabelas de Preço"},
                                 std::pair{"tsCondicoesPagamento", "Condições de Pagamento"},
@@ -150,4 +163,110 @@ void TF_Entidade2_Representante::rgTipoAgenteClick() {
     q.ParamByName("CODIGO").AsVariant(CodigoRepresentante());
     q.ExecSQL();
     });
+}
+
+void TF_Entidade2_Representante::CriaNumeracao(QBoxLayout* onde) {
+    db::Query& q = Q_Numeracao_Pedidos;
+    q.Name = "Q_Numeracao_Pedidos";
+    q.SQL.Add(
+        "SELECT /* PRG #4379 */ ID_PEDIDO_CONTROLE_NUMERO, CODIGO_REPRESENTANTE, SEQUENCIAL_GRUPO, VALOR_LIMITE, ULTIMO_PEDIDO"
+        "  FROM MERIX_VEN.PEDIDO_CONTROLE_NUMERO WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"
+        " ORDER BY ID_PEDIDO_CONTROLE_NUMERO");
+    q.CachedUpdates = true;
+    UPD_Numeracao_Pedidos.InsertSQL.setText(
+        "INSERT INTO MERIX_VEN.PEDIDO_CONTROLE_NUMERO (ID_PEDIDO_CONTROLE_NUMERO, CODIGO_REPRESENTANTE, SEQUENCIAL_GRUPO,"
+        " VALOR_LIMITE, ULTIMO_PEDIDO) VALUES (:ID_PEDIDO_CONTROLE_NUMERO, :CODIGO_REPRESENTANTE, :SEQUENCIAL_GRUPO,"
+        " :VALOR_LIMITE, :ULTIMO_PEDIDO)");
+    UPD_Numeracao_Pedidos.ModifySQL.setText(
+        "UPDATE MERIX_VEN.PEDIDO_CONTROLE_NUMERO SET SEQUENCIAL_GRUPO = :SEQUENCIAL_GRUPO, VALOR_LIMITE = :VALOR_LIMITE,"
+        " ULTIMO_PEDIDO = :ULTIMO_PEDIDO WHERE ID_PEDIDO_CONTROLE_NUMERO = :OLD_ID_PEDIDO_CONTROLE_NUMERO");
+    UPD_Numeracao_Pedidos.DeleteSQL.setText(
+        "DELETE FROM MERIX_VEN.PEDIDO_CONTROLE_NUMERO WHERE ID_PEDIDO_CONTROLE_NUMERO = :OLD_ID_PEDIDO_CONTROLE_NUMERO");
+    q.UpdateObject = &UPD_Numeracao_Pedidos;
+    q.AfterOpen = [](db::Dataset& ds) { ds.FieldByName("VALOR_LIMITE").DisplayFormat = ",0.00;-,0.00"; };
+    q.AfterInsert = [this](db::Dataset& ds) {
+        ds.FieldByName("ID_PEDIDO_CONTROLE_NUMERO").AsFloat(U_MERIX::ProximoSequencial("Merix_Ven.Sq_Pedido_Controle_numero"));
+        ds.FieldByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
+    };
+    // A posted row is written at once, in a transaction of its own; a refused one goes back to
+    // editing with what was typed.
+    q.AfterPost = [this](db::Dataset&) {
+        try {
+            fw::EmTransacao([&] { Q_Numeracao_Pedidos.ApplyUpdates(); });
+        } catch (...) {
+            if (Q_Numeracao_Pedidos.UpdatesPending()) Q_Numeracao_Pedidos.Edit();
+            throw;
+        }
+        Q_Numeracao_Pedidos.CommitUpdates();
+        btnAdicionaNumeracao->setEnabled(false);
+    };
+    auto* ds = new ui::TDataSource("dsNumeracaoPedidos", this, &q);
+
+    auto* grupo = ui::component<ui::TGroupBox>(Preferencias, "gbNumeracaoPedidos");
+    grupo->setTitle(QStringLiteral("Numeração dos Pedidos"));
+    auto* linha = new QHBoxLayout(grupo);
+    linha->setContentsMargins(4, 2, 4, 2);
+    DBCtrlGrid1 = ui::component<ui::TDBCtrlGrid>(grupo, "DBCtrlGrid1");
+    DBCtrlGrid1->setRowCount(2);
+    DBCtrlGrid1->setPanelSize(313, 40);
+    struct Campo {
+        const char* nome;
+        const char* campo;
+        const char* rotulo;
+        int x, largura;
+    };
+    for (const Campo& c : {Campo{"dbeLote", "SEQUENCIAL_GRUPO", "Lote", 4, 70}, Campo{"dbeLimite", "VALOR_LIMITE", "Limite", 80, 110},
+                           Campo{"dbeUltimoPedido", "ULTIMO_PEDIDO", "Último Pedido", 196, 110}}) {
+        auto* r = new QLabel(QString::fromUtf8(c.rotulo), DBCtrlGrid1->Panel());
+        r->setGeometry(c.x, 0, c.largura, 15);
+        auto* e = ui::component<ui::TDBEdit>(DBCtrlGrid1->Panel(), c.nome);
+        e->setGeometry(c.x, 15, c.largura, 23);
+        e->setDataSource(ds);
+        e->setDataField(c.campo);
+        // Leaving the grid writes the row being typed.
+        e->OnExit = [this] {
+            QWidget* foco = QApplication::focusWidget();
+            if (foco && DBCtrlGrid1->isAncestorOf(foco)) return;
+            if (Q_Numeracao_Pedidos.State() == db::dsEdit || Q_Numeracao_Pedidos.State() == db::dsInsert)
+                Q_Numeracao_Pedidos.Post();
+        };
+        if (std::string(c.nome) == "dbeLote") dbeLote = e;
+    }
+    DBCtrlGrid1->setDataSource(ds);
+    DBCtrlGrid1->Refresh();
+    linha->addWidget(DBCtrlGrid1);
+    auto* botoes = new QVBoxLayout;
+    auto botao = [&](const char* nome, const char* texto, std::function<void()> clique) {
+        auto* b = ui::component<ui::TSpeedButton>(grupo, nome);
+        b->setCaption(QString::fromUtf8(texto));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(80);
+        b->OnClick = std::move(clique);
+        botoes->addWidget(b);
+        return b;
+    };
+    btnAdicionaNumeracao = botao("btnAdicionaNumeracao", "Adiciona", [this] { AdicionaNumeracao(); });
+    btnExcluiNumeracao = botao("btnExcluiNumeracao", "Exclui", [this] { ExcluiNumeracao(); });
+    botoes->addStretch(1);
+    linha->addLayout(botoes);
+    onde->insertWidget(onde->count() - 1, grupo);
+}
+
+void TF_Entidade2_Representante::AdicionaNumeracao() {
+    if (!btnAdicionaNumeracao->isEnabled() || !PreparaLista()) return;
+    Q_Numeracao_Pedidos.Insert();
+    if (dbeLote->isVisible()) dbeLote->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Entidade2_Representante::ExcluiNumeracao() {
+    if (!btnExcluiNumeracao->isEnabled() || !PreparaLista()) return;
+    if (Q_Numeracao_Pedidos.IsEmpty() && Q_Numeracao_Pedidos.State() != db::dsInsert) return;
+    if (ui::Messages::MessageBox("Deseja excluir registro?", "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    if (Q_Numeracao_Pedidos.State() == db::dsInsert) {
+        Q_Numeracao_Pedidos.Cancel();
+    } else {
+        ExcluiAgora(Q_Numeracao_Pedidos);
+    }
+    btnAdicionaNumeracao->setEnabled(true);
 }

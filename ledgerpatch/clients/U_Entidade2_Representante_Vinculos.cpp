@@ -6,25 +6,58 @@
 #include <QVBoxLayout>
 
 #include "framework/C_Global_Form5.h"
+#include "framework/ListaAba.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Linha.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "platform/ui/Messages.h"
 
-namespace {
-
-// "Adicionar Todas": every master row not yet linked to the agent, with a key of its own.
-std::string blocoTodas(const char* ligacao, const char* chave, const char* sequencia, const char* mestre,
-                       const char* coluna, const char* fixas = "", const char* valores = "", const char* condicao = "") {
+std::string BlocoTodas(const char* ligacao, const char* chave, const char* sequencia, const char* mestre,
+                       const char* coluna, const char* fixas, const char* valores, const char* teste) {
     return std::string("INSERT INTO ") + ligacao + " (" + chave + ", CODIGO_REPRESENTANTE, " + coluna + fixas +
            ") SELECT " + sequencia + ".NEXTVAL, :CODIGO_REPRESENTANTE, M." + coluna + valores + " FROM " + mestre +
-           " M WHERE M." + coluna + " IS NOT NULL" + condicao + " AND NOT EXISTS (SELECT 1 FROM " + ligacao + " L WHERE L." +
-           coluna + " = M." + coluna + " AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)";
+           " M WHERE M." + coluna + " IS NOT NULL AND NOT EXISTS (SELECT 1 FROM " + (teste ? teste : ligacao) +
+           " L WHERE L." + coluna + " = M." + coluna + " AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)";
 }
 
-}  // namespace
+bool VinculoNovoOuMudado(const db::Dataset& ds, const char* campo) {
+    if (ds.State() == db::dsInsert) return true;
+    const db::Field& f = const_cast<db::Dataset&>(ds).FieldByName(campo);
+    return f.OldValue().asString() != f.AsString();
+}
+
+void RecusaLigacaoRepetida(db::Dataset& ds, const char* tabela, const char* campo, const char* mensagem, QWidget* foco) {
+    if (!VinculoNovoOuMudado(ds, campo) || !LigacaoExiste(tabela, campo, ds)) return;
+    ui::Messages::MessageBox(mensagem, "Atenção", ui::MB_OK | ui::MB_ICONINFORMATION);
+    if (foco && foco->isEnabled() && foco->isVisible()) foco->setFocus(Qt::OtherFocusReason);
+    ui::Abort();
+}
+
+void ExcluiAgora(db::Query& lista) {
+    try {
+        fw::EmTransacao([&] {
+            lista.Delete();
+            lista.ApplyUpdates();
+        });
+    } catch (...) {
+        lista.CancelUpdates();
+        throw;
+    }
+    lista.CommitUpdates();
+}
+
+bool LigacaoExiste(const char* tabela, const char* campo, db::Dataset& ds) {
+    db::Query q("Data_Base");
+    q.SQL.Add(std::string("SELECT 1 FROM ") + tabela + " WHERE " + campo + " = :VALOR AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+    q.ParamByName("VALOR").AsVariant(ds.FieldByName(campo).AsVariant());
+    q.ParamByName("CODIGO_REPRESENTANTE").AsVariant(ds.FieldByName("CODIGO_REPRESENTANTE").AsVariant());
+    q.Open();
+    return !q.IsEmpty();
+}
 
 void TF_Entidade2_Representante::CriaVinculos() {
     auto pagina = [this](const char* nome) { return findChild<ui::TTabSheet*>(QString::fromLatin1(nome)); };
@@ -40,21 +73,23 @@ void TF_Entidade2_Representante::CriaVinculos() {
          "DELETE FROM MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CHAVE"
          " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
          "Confirma a inclusão de todas as categorias?",
-         blocoTodas("MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "ID_CATEGORIA_PEDIDO_REPRESENT",
+         BlocoTodas("MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "ID_CATEGORIA_PEDIDO_REPRESENT",
                     "MERIX_VEN.SQ_CATEGORIA_PEDIDO_REPRESENT", "MERIX_VEN.CATEGORIA_PEDIDO", "SEQUENCIAL_CATEGORIA_PEDIDO")},
         {"tsLinhas", &Q_Linha,
-         "SELECT /* PRG #4379 */ LR.SEQUENCIAL_LINHA_REPRESENTANTE, LR.CODIGO_REPRESENTANTE, LR.SEQUENCIAL_LINHA, LR.DESCONTO,"
-         " LR.ACRESCIMO, DECODE(NVL(LR.PRINCIPAL,0), 1, 'Sim', 'Não') AGENTE_PRINCIPAL, NVL(LR.PRINCIPAL,0) PRINCIPAL,"
-         " L.CODIGO_LINHA, L.DESCRICAO DESCRICAO_LINHA"
-         "  FROM MERIX_VEN.LINHA_REPRESENTANTE LR, MERIX_VEN.LINHA L"
+         "SELECT /* PRG #4379 */ NVL(MAX(VL.VALOR),0) VALOR, LR.SEQUENCIAL_LINHA_REPRESENTANTE, LR.CODIGO_REPRESENTANTE,"
+         " LR.SEQUENCIAL_LINHA, LR.DESCONTO, LR.ACRESCIMO, DECODE(NVL(LR.PRINCIPAL,0), 1, 'Sim', 'Não') AGENTE_PRINCIPAL,"
+         " NVL(LR.PRINCIPAL,0) PRINCIPAL, L.CODIGO_LINHA, L.SIGLA, L.DESCRICAO DESCRICAO_LINHA"
+         "  FROM MERIX_VEN.LINHA_REPRESENTANTE LR, MERIX_VEN.LINHA L, MERIX_VEN.VERBA_LINHA VL"
          " WHERE L.SEQUENCIAL_LINHA = LR.SEQUENCIAL_LINHA AND LR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"
-         " ORDER BY L.DESCRICAO",
+         "   AND VL.CODIGO_REPRESENTANTE(+) = LR.CODIGO_REPRESENTANTE AND VL.SEQUENCIAL_LINHA(+) = LR.SEQUENCIAL_LINHA"
+         " GROUP BY LR.SEQUENCIAL_LINHA_REPRESENTANTE, LR.CODIGO_REPRESENTANTE, LR.SEQUENCIAL_LINHA, LR.DESCONTO, LR.ACRESCIMO,"
+         " LR.PRINCIPAL, L.CODIGO_LINHA, L.SIGLA, L.DESCRICAO ORDER BY L.DESCRICAO",
          {{"AGENTE_PRINCIPAL", "Principal", 0}, {"CODIGO_LINHA", "Código", 0}, {"DESCRICAO_LINHA", "Descrição", 260},
-          {"ACRESCIMO", "Acréscimo", 0}, {"DESCONTO", "Desconto", 0}},
+          {"ACRESCIMO", "Acréscimo", 0}, {"DESCONTO", "Desconto", 0}, {"VALOR", "Verba Atual", 0}},
          "", 0, 0, "", "SEQUENCIAL_LINHA",
          "DELETE FROM MERIX_VEN.LINHA_REPRESENTANTE WHERE SEQUENCIAL_LINHA = :CHAVE AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
          "Confirma a inclusão de todas as linhas?",
-         blocoTodas("MERIX_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA_REPRESENTANTE", "MERIX_VEN.SQ_LINHA_REPRESENTANTE",
+         BlocoTodas("MERIX_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA_REPRESENTANTE", "MERIX_VEN.SQ_LINHA_REPRESENTANTE",
                     "MERIX_VEN.LINHA", "SEQUENCIAL_LINHA", ", DESCONTO, ACRESCIMO", ", 0, 0")},
         {"tsTabelasPreco", &Q_Tabela_Preco,
          "SELECT /* PRG #4379 */ TP.NUMERO_TABELA, TP.DESCRICAO, TP.TIPO_PRECO, R.ID_TABELA_PRECO_REPRESENTANTE,"
@@ -74,7 +109,7 @@ void TF_Entidade2_Representante::CriaVinculos() {
          "DELETE FROM MERIX_VEN.TABELA_PRECO_REPRESENTANTE WHERE SEQUENCIAL_TABELA_PRECO = :CHAVE"
          " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
          "Confirma a inclusão de todas as tabelas de preço?",
-         blocoTodas("MERIX_VEN.TABELA_PRECO_REPRESENTANTE", "ID_TABELA_PRECO_REPRESENTANTE",
+         BlocoTodas("MERIX_VEN.TABELA_PRECO_REPRESENTANTE", "ID_TABELA_PRECO_REPRESENTANTE",
                     "MERIX_VEN.SQ_TABELA_PRECO_REPRESENTANTE", "MERIX_VEN.TABELA_PRECO", "SEQUENCIAL_TABELA_PRECO")},
         {"tsCondicoesPagamento", &Q_Condicao_Pagamento,
          "SELECT /* PRG #4379 */ COUNT(*) QTD_PARCELAS, CR.ID_CONDICAO_PAGAMENTO_REPRES, C.CODIGO_CONDICAO_PAGAMENTO,"
@@ -97,7 +132,7 @@ void TF_Entidade2_Representante::CriaVinculos() {
          "DELETE FROM MERIX_VEN.CONDICAO_PAGAMENTO_REPRES WHERE ID_CONDICAO_PAGAMENTO_REPRES = :CHAVE"
          " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
          "Confirma a inclusão de todas as condições de pagamento?",
-         blocoTodas("MERIX_VEN.CONDICAO_PAGAMENTO_REPRES", "ID_CONDICAO_PAGAMENTO_REPRES",
+         BlocoTodas("MERIX_VEN.CONDICAO_PAGAMENTO_REPRES", "ID_CONDICAO_PAGAMENTO_REPRES",
                     "MERIX_VEN.SQ_CONDICAO_PAGAMENTO_REPRES", "MERIX_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO")},
         {"tsEspeciePagamento", &Q_Especie_Pagamento,
          "SELECT /* PRG #4379 */ CR.ID_ESPECIE_COBRANCA_REPRES, CR.CODIGO_REPRESENTANTE, CR.ID_ESPECIE_COBRANCA,"
@@ -111,7 +146,7 @@ void TF_Entidade2_Representante::CriaVinculos() {
          "DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES WHERE ID_ESPECIE_COBRANCA = :CHAVE"
          " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
          "Confirma a inclusão de todas as espécies de pagamento?",
-         blocoTodas("MERIX_FIN.ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA_REPRES", "MERIX_FIN.SQ_ESPECIE_COBRANCA_REPRES",
+         BlocoTodas("MERIX_FIN.ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA_REPRES", "MERIX_FIN.SQ_ESPECIE_COBRANCA_REPRES",
                     "MERIX_FIN.ESPECIE_COBRANCA", "ID_ESPECIE_COBRANCA", ", PEDIDO_MINIMO", ", 1")},
         {"tsCotas", &Q_Cota,
          "SELECT /* PRG #4379 */ R.ID_COTA_VENDA_REPRESENTANTE, R.CODIGO_REPRESENTANTE, R.ID_COTA_VENDA, C.CODIGO_COTA,"
@@ -131,7 +166,7 @@ void TF_Entidade2_Representante::CriaVinculos() {
          "DELETE FROM MERIX_VEN.COTA_VENDA_REPRESENTANTE WHERE ID_COTA_VENDA_REPRESENTANTE = :CHAVE"
          " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
          "Confirma a inclusão de todas as cotas?",
-         blocoTodas("MERIX_VEN.COTA_VENDA_REPRESENTANTE", "ID_COTA_VENDA_REPRESENTANTE",
+         BlocoTodas("MERIX_VEN.COTA_VENDA_REPRESENTANTE", "ID_COTA_VENDA_REPRESENTANTE",
                     "MERIX_VEN.SQ_COTA_VENDA_REPRESENTANTE", "MERIX_VEN.COTA_VENDA", "ID_COTA_VENDA")},
         {"TabSheet3", &Q_AgenteVendedor,
          "SELECT * FROM (SELECT /* PRG #4379 */ A.ID_AGENTE_VENDEDOR, A.CODIGO_REPRESENTANTE, A.CODIGO_VENDEDOR,"
@@ -148,6 +183,9 @@ void TF_Entidade2_Representante::CriaVinculos() {
          "DELETE FROM MERIX_FIN.AGENTE_VENDEDOR WHERE ID_AGENTE_VENDEDOR = :CHAVE AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
          nullptr, "", nullptr, "Deseja excluir este registro?"},
     };
+    VinculoDe("tsCategoriaPedido")->dialogo = [this](bool altera) { Categoria(altera); };
+    VinculoDe("tsLinhas")->dialogo = [this](bool altera) { Linha(altera); };
+    VinculoDe("tsEspeciePagamento")->dialogo = [this](bool altera) { EspeciePagamento(altera); };
     for (Vinculo& v : Vinculos) {
         ui::TTabSheet* p = pagina(v.pagina);
         v.lista->Name = std::string("Q_") + (v.pagina + 2);
@@ -170,20 +208,31 @@ void TF_Entidade2_Representante::CriaVinculos() {
             b->setMinimumWidth(110);
             b->OnClick = std::move(clique);
             botoes->addWidget(b);
+            return b;
         };
         Vinculo* pv = &v;
-        if (!v.pesquisa.empty()) botao("btnAdiciona_", "Adiciona", [this, pv] { AdicionaVinculo(*pv); });
-        if (v.lista == &Q_Categoria_Pedido) {
-            botao("btnAdiciona_", "Adiciona", [this] { Categoria(false); });
-            botao("btnModifica_", "Modifica", [this] { Categoria(true); });
-            v.grade->OnDblClick = [this] { Categoria(true); };
+        fw::ListaAba rota{.grade = v.grade, .ordena = true};
+        ui::TSpeedButton* adiciona = nullptr;
+        if (v.dialogo) {
+            adiciona = botao("btnAdiciona_", "Adiciona", [pv] { pv->dialogo(false); });
+            rota.duploClique = botao("btnModifica_", "Modifica", [pv] { pv->dialogo(true); });
+        } else if (!v.pesquisa.empty()) {
+            adiciona = botao("btnAdiciona_", "Adiciona", [this, pv] { AdicionaVinculo(*pv); });
         }
-        botao("btnExclui_", "Exclui", [this, pv] { ExcluiVinculo(*pv); });
+        ui::TSpeedButton* exclui = botao("btnExclui_", "Exclui", [this, pv] { ExcluiVinculo(*pv); });
         if (!v.todas.empty()) botao("btnTodas_", "Adicionar Todas", [this, pv] { AdicionaTodas(*pv); });
         botoes->addStretch(1);
         linha->addLayout(botoes);
+        // The quota list answers its keys through a popup of its own as well.
+        if (v.lista == &Q_Cota) {
+            rota.menu = ui::component<ui::TPopupMenu>(this, "PopupCotas");
+            rota.itens = {{"Adiciona2", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), adiciona},
+                          {"Exclui2", QStringLiteral("Exclui"), fw::AtalhoExclui(), exclui}};
+        }
+        fw::LigaListaAba(rota);
     }
     CriaCategorias();
+    CriaLinhasEspecies();
 }
 
 TF_Entidade2_Representante::Vinculo* TF_Entidade2_Representante::VinculoDe(const char* pagina) {
@@ -201,6 +250,7 @@ void TF_Entidade2_Representante::ReabreVinculo(Vinculo& v) {
 
 void TF_Entidade2_Representante::AdicionaVinculo(Vinculo& v) {
     if (!PreparaLista()) return;
+    if (v.lista == &Q_Tabela_Preco && v.grade->isVisible()) v.grade->setFocus(Qt::OtherFocusReason);
     const db::Value codigo = CodigoRepresentante();
     const db::Value escolha =
         entidade::PesquisaGlobal2(v.pesquisa, v.resultado, v.campoPadrao, 1, {{"CODIGO_REPRESENTANTE", codigo}});
@@ -283,4 +333,74 @@ void TF_Entidade2_Representante::Categoria(bool altera) {
     else
         F_Entidade2_RepresentanteCateg->NovoRegistro(Q_Categoria_Pedido);
     ReabreVinculo(*v);
+}
+
+void TF_Entidade2_Representante::CriaLinhasEspecies() {
+    Q_Linha.CachedUpdates = true;
+    UPD_Linha.InsertSQL.setText(
+        "INSERT INTO MERIX_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA,"
+        " DESCONTO, ACRESCIMO, PRINCIPAL) VALUES (:SEQUENCIAL_LINHA_REPRESENTANTE, :CODIGO_REPRESENTANTE, :SEQUENCIAL_LINHA,"
+        " :DESCONTO, :ACRESCIMO, :PRINCIPAL)");
+    UPD_Linha.ModifySQL.setText(
+        "UPDATE MERIX_VEN.LINHA_REPRESENTANTE SET CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA = :SEQUENCIAL_LINHA,"
+        " DESCONTO = :DESCONTO, ACRESCIMO = :ACRESCIMO, PRINCIPAL = :PRINCIPAL"
+        " WHERE SEQUENCIAL_LINHA_REPRESENTANTE = :OLD_SEQUENCIAL_LINHA_REPRESENTANTE");
+    UPD_Linha.DeleteSQL.setText(
+        "DELETE FROM MERIX_VEN.LINHA_REPRESENTANTE WHERE SEQUENCIAL_LINHA_REPRESENTANTE = :OLD_SEQUENCIAL_LINHA_REPRESENTANTE");
+    Q_Linha.UpdateObject = &UPD_Linha;
+    Q_Linha.AfterInsert = [this](db::Dataset& ds) {
+        ds.FieldByName("SEQUENCIAL_LINHA_REPRESENTANTE").AsFloat(U_MERIX::ProximoSequencial("merix_ven.sq_linha_representante"));
+        ds.FieldByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
+        for (const char* c : {"PRINCIPAL", "DESCONTO", "ACRESCIMO"}) ds.FieldByName(c).AsInteger(0);
+    };
+    Q_Linha.BeforePost = [](db::Dataset& ds) { LinhaAntesDeGravar(ds, F_Entidade2_Representante_Detalhe_Linha); };
+
+    Q_Especie_Pagamento.CachedUpdates = true;
+    UPD_Especie_Pagamento.InsertSQL.setText(
+        "INSERT INTO MERIX_FIN.ESPECIE_COBRANCA_REPRES (ID_ESPECIE_COBRANCA_REPRES, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA,"
+        " PEDIDO_MINIMO) VALUES (:ID_ESPECIE_COBRANCA_REPRES, :CODIGO_REPRESENTANTE, :ID_ESPECIE_COBRANCA, :PEDIDO_MINIMO)");
+    UPD_Especie_Pagamento.ModifySQL.setText(
+        "UPDATE MERIX_FIN.ESPECIE_COBRANCA_REPRES SET CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE,"
+        " ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA, PEDIDO_MINIMO = :PEDIDO_MINIMO"
+        " WHERE ID_ESPECIE_COBRANCA_REPRES = :OLD_ID_ESPECIE_COBRANCA_REPRES");
+    UPD_Especie_Pagamento.DeleteSQL.setText(
+        "DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES WHERE ID_ESPECIE_COBRANCA_REPRES = :OLD_ID_ESPECIE_COBRANCA_REPRES");
+    Q_Especie_Pagamento.UpdateObject = &UPD_Especie_Pagamento;
+    Q_Especie_Pagamento.AfterInsert = [this](db::Dataset& ds) {
+        ds.FieldByName("ID_ESPECIE_COBRANCA_REPRES").AsFloat(U_MERIX::ProximoSequencial("Merix_fin.SQ_Especie_Cobranca_Repres"));
+        ds.FieldByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
+    };
+    Q_Especie_Pagamento.BeforePost = [](db::Dataset& ds) {
+        EspecieCobrancaAntesDeGravar(ds, F_Entidade2_Representante_Detalhe_Especie_Cobranca);
+    };
+
+    auto formato = [](db::Query& q, std::vector<const char*> campos) {
+        q.AfterOpen = [campos](db::Dataset& ds) {
+            for (const char* c : campos) ds.FieldByName(c).DisplayFormat = ",0.00;-,0.00";
+        };
+    };
+    formato(Q_Linha, {"VALOR", "DESCONTO", "ACRESCIMO"});
+    formato(Q_Especie_Pagamento, {"PEDIDO_MINIMO"});
+}
+
+// The line and charge-kind dialogs write the row at once; the list is read again after them.
+template <class D>
+void TF_Entidade2_Representante::DialogoVinculo(D*& global, db::Query& lista, const char* pagina, bool altera) {
+    if (!PreparaLista()) return;
+    if (altera && lista.IsEmpty()) return;
+    fw::JanelaTemporaria<D, fw::Liberacao::Free> janela(global, new D(this));
+    global->Agente = [this] { return CodigoRepresentante(); };
+    if (altera)
+        global->AlteraRegistro(lista);
+    else
+        global->NovoRegistro(lista);
+    ReabreVinculo(*VinculoDe(pagina));
+}
+
+void TF_Entidade2_Representante::Linha(bool altera) {
+    DialogoVinculo(F_Entidade2_Representante_Detalhe_Linha, Q_Linha, "tsLinhas", altera);
+}
+
+void TF_Entidade2_Representante::EspeciePagamento(bool altera) {
+    DialogoVinculo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, Q_Especie_Pagamento, "tsEspeciePagamento", altera);
 }

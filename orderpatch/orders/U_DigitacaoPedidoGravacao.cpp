@@ -319,8 +319,9 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                  !Q_EspecieCobranca.Locate("ID_ESPECIE_COBRANCA", v("ID_ESPECIE_COBRANCA")))
                  erro("Espécie de Cobrança não permitida para esta Região de Venda! ");
              const bool agenteServe =
-                 existe("SELECT 1 FROM MERIX_FIN.REGIAO_REPRESENTANTE WHERE SEQUENCIAL_REGIAO_VENDA = :R"
-                        " AND CODIGO_ENTIDADE = :AGENTE",
+                 existe("SELECT 1 FROM MERIX_FIN.REGIAO_REPRESENTANTE RR, MERIX_FIN.REPRESENTANTE A"
+                        " WHERE RR.SEQUENCIAL_REGIAO_VENDA = :R AND RR.CODIGO_REPRESENTANTE = A.CODIGO_REPRESENTANTE"
+                        " AND A.ID_ENTIDADE = :AGENTE",
                         {{"R", regiao}, {"AGENTE", v("CODIGO_ENTIDADE_REPRESENTANTE")}});
              const bool regiaoDoUsuario =
                  existe("SELECT 1 FROM MERIX_FIN.REGIAO_USUARIO WHERE SEQUENCIAL_REGIAO_VENDA = :R"

@@ -528,10 +528,11 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
                 int rc = SQLITE_OK;
                 try {
                     I.bindAll(st, tr, params, true);
+                    const int64_t antes = sqlite3_total_changes64(I.db);
                     ++I.stepping;
                     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
                     --I.stepping;
-                    changes = sqlite3_changes64(I.db);
+                    changes = engine::linhasAfetadas(I.db, antes);
                 } catch (...) {
                     I.release(e, st, e.catalogVersion);
                     throw;
@@ -564,6 +565,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
                         sqlite3_finalize(st);
                         throw;
                     }
+                    const int64_t antes = sqlite3_total_changes64(I.db);
                     ++I.stepping;
                     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
                     --I.stepping;
@@ -572,7 +574,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
                         sqlite3_finalize(st);
                         throw err;
                     }
-                    changes += sqlite3_changes64(I.db);
+                    changes += engine::linhasAfetadas(I.db, antes);
                     sqlite3_finalize(st);
                 }
             } catch (...) {

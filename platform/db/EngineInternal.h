@@ -80,6 +80,13 @@ std::shared_ptr<const Columns> describeColumns(sqlite3_stmt* st, const Translati
 // SQLite message -> OraError (Oracle code and text).
 OraError mapError(sqlite3* db, int rc, const Catalog* catalog);
 [[noreturn]] void raise(sqlite3* db, int rc, const Catalog* catalog);
+// The rows a DML statement just stepped changed. SQLite counts none for a view written by its
+// INSTEAD OF triggers: then the rows those triggers changed (since `totalAntes`) are the count,
+// as Oracle reports the view's rows.
+inline int64_t linhasAfetadas(sqlite3* db, int64_t totalAntes) {
+    const int64_t diretas = sqlite3_changes64(db);
+    return diretas != 0 ? diretas : sqlite3_total_changes64(db) - totalAntes;
+}
 
 // Value <-> SQLite.
 void bindValue(sqlite3_stmt* st, int idx, const Value& v, FieldType declared);

@@ -79,6 +79,10 @@ const Passo kPassos[] = {
     // ... and its agent kind the agent window.
     {"TF_Entidade2_Detalhe", "click", "rbRepresentante", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Agente"},
+    // The agent window's region, line and charge-kind dialogs.
+    {"TF_Entidade2_Representante", "click", "btnAdiciona_tsRegioesVenda", "", "Regiao"},
+    {"TF_Entidade2_Representante", "click", "btnAdiciona_tsLinhas", "", "Linha"},
+    {"TF_Entidade2_Representante", "click", "btnAdiciona_tsEspeciePagamento", "", "Especie"},
     // The host's stand-alone certificate: the consignee search, its item dialog and the product search.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_PesquisaCliente", "", "Clientes"},
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},

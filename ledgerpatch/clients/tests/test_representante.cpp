@@ -16,6 +16,9 @@
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
 #include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante_Adiciona_Cliente.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Linha.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Regiao.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Suplente.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "platform/ui/Dispatch.h"
@@ -371,7 +374,15 @@ TEST_F(Representante, ClosingNeedsEveryCompanyAtAHundredPercent) {
 TEST_F(Representante, ClosingAChangedAgentNeedsARegionAndAGroupingWhenTheCompanyAsks) {
     conn->exec("UPDATE MERIX_VEN.PARAMETROS SET REGIAO_VENDA_AGENTE = 1 WHERE CODIGO_EMPRESA = 1");
     {
-        // Agent 20 has no region; an unchanged agent closes all the same.
+        // Agent 7 (entity 1107) has its regions under its own code, not the entity's: it closes.
+        Agente a(1107);
+        a.edita();
+        a.f("PERCENTUAL_LIMITE_PEDIDO").AsFloat(18);
+        EXPECT_TRUE(a.w->VerificaFechamento());
+    }
+    conn->exec("DELETE FROM MERIX_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20");
+    {
+        // Agent 20, now without a region; an unchanged agent closes all the same.
         Agente a(1009);
         EXPECT_TRUE(a.w->VerificaFechamento());
         a.edita();
@@ -800,6 +811,272 @@ TEST_F(Representante, AddClientsLinksOnlyFreeClientsOfTheAgentsRegionsByEachWay)
         EXPECT_EQ(novos, c.novos);
         conn->exec("DELETE FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE ID_CLIENTE_REPRESENTANTE >= 1000");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a dialog's save showed: the last box's text, empty when none.
+std::string gravaDialogo(fw::TDetalheBase& d) {
+    ui::Messages::clearLog();
+    d.B_Grava->Click();
+    QApplication::processEvents();
+    return ui::Messages::log().empty() ? std::string() : ui::Messages::log().back().text;
+}
+
+// Regions go through the region view: a region the agent has is refused, a new one is written at
+// once with a key of its own; deleting it and "Adicionar Todas" (twice) reach the table too.
+TEST_F(Representante, RegionsAreWrittenThroughTheViewOncePerAgentAndRegion) {
+    Agente a(1009);
+    ASSERT_EQ(a.w->Q_Setor.RecordCount(), 1);  // agent 20 serves region 3, sector 2
+    EXPECT_EQ(a.w->Q_Regiao_Venda.FieldByName("NOME_REGIAO").AsString(), "SERRA GAUCHA");
+    std::vector<std::string> mensagens;
+    std::string setor;
+    modal::Watch w([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_Representante_Detalhe_Regiao*>(janela);
+        ASSERT_NE(d, nullptr);
+        db::Query& q = *d->Dados();
+        q.FieldByName("SEQUENCIAL_SETOR_VENDA").AsInteger(2);
+        d->Setor->Saida();
+        q.FieldByName("SEQUENCIAL_REGIAO_VENDA").AsInteger(3);
+        mensagens.push_back(gravaDialogo(*d));
+        q.FieldByName("SEQUENCIAL_SETOR_VENDA").AsInteger(1);
+        d->Setor->Saida();
+        setor = q.FieldByName("NOME_SETOR").AsString();
+        q.FieldByName("SEQUENCIAL_REGIAO_VENDA").AsInteger(1);
+        mensagens.push_back(gravaDialogo(*d));
+    });
+    a.w->AdicionaRegiao();
+    EXPECT_EQ(mensagens, (std::vector<std::string>{"Região de venda já cadastrada!", ""}));
+    EXPECT_EQ(setor, "SUDESTE");
+    EXPECT_EQ(a.w->Q_Setor.RecordCount(), 2);
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto conta2 = [&](const std::string& sql) {
+        auto c = outra->execute("SELECT COUNT(*) FROM (" + sql + ")");
+        EXPECT_TRUE(c->next());
+        return c->value(0).asInt();
+    };
+    EXPECT_EQ(conta2("SELECT 1 FROM MERIX_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20 AND SEQUENCIAL_REGIAO_VENDA = 1"
+                     " AND SEQUENCIAL_REGIAO_REPRESENTANT >= 1000"),
+              1);
+
+    // Deleting the region of sector 1: written at once; its sector stays listed until a refresh.
+    ASSERT_TRUE(a.w->Q_Setor.Locate("SEQUENCIAL_SETOR_VENDA", db::Value(1.0)));
+    ASSERT_EQ(a.w->Q_Regiao_Venda.FieldByName("SEQUENCIAL_REGIAO_VENDA").AsInteger(), 1);
+    ui::Messages::answer(ui::IDYES);
+    EXPECT_TRUE(ui::dispatch([&] { a.w->ExcluiRegiao(); }));
+    EXPECT_TRUE(a.w->Excluiu_Regiao_Representante);
+    EXPECT_EQ(conta2("SELECT 1 FROM MERIX_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"), 1);
+    EXPECT_EQ(a.w->Q_Setor.RecordCount(), 2);
+
+    const int regioes = conta("SELECT 1 FROM MERIX_FIN.REGIAO_VENDA");
+    for (int vez = 0; vez < 2; ++vez) {
+        ui::Messages::answer(ui::IDYES);
+        a.w->AdicionaTodasRegioes();
+        EXPECT_EQ(conta2("SELECT 1 FROM MERIX_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"), regioes);
+    }
+    EXPECT_EQ(a.w->Q_Setor.RecordCount(), 2);
+    EXPECT_EQ(a.w->Q_Setor.RecNo(), 1);
+}
+
+// A region link another workstation removed meanwhile is not deleted twice: the deletion is
+// refused with the changed-record message and the list keeps the row.
+TEST_F(Representante, ARegionRemovedByAnotherWorkstationIsReportedOnDelete) {
+    Agente a(1009);
+    ASSERT_EQ(a.w->Q_Regiao_Venda.RecordCount(), 1);
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    outra->exec("DELETE FROM MERIX_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20");
+    ui::Messages::answer(ui::IDYES);
+    std::string erro;
+    fechaErro(erro);
+    EXPECT_FALSE(ui::dispatch([&] { a.w->ExcluiRegiao(); }));
+    EXPECT_NE(erro.find("alterado por outro usuário"), std::string::npos) << erro;
+    EXPECT_FALSE(a.w->Excluiu_Regiao_Representante);
+    EXPECT_EQ(a.w->Q_Regiao_Venda.RecordCount(), 1);
+}
+
+// Lines through their dialog: a line the agent has is refused on a new link and on a changed one,
+// a kept line passes with its new discount; an unticked "Principal" is stored as Null.
+TEST_F(Representante, LineDialogRefusesALineTheAgentHasAndKeepsAnUntickedMainMarkNull) {
+    Agente a(1009);
+    db::Query& linhas = *a.w->VinculoDe("tsLinhas")->lista;
+    ASSERT_EQ(linhas.RecordCount(), 1);
+    EXPECT_EQ(linhas.FieldByName("VALOR").AsFloat(), 1500);  // "Verba Atual"
+    EXPECT_EQ(linhas.FieldByName("AGENTE_PRINCIPAL").AsString(), "Sim");
+    struct Caso {
+        const char* codigo;
+        bool pelaSaida;  // the code edit's exit runs first
+        const char* mensagem;
+    };
+    const Caso novos[] = {
+        {"101", true, "Linha não cadastrada ou já vinculada ao agente!"},
+        {"999", true, "Linha não cadastrada ou já vinculada ao agente!"},
+        {"101", false, "Linha já cadastrada!"},
+        {"102", true, ""},
+    };
+    std::vector<std::string> mensagens;
+    modal::Watch w([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_Representante_Detalhe_Linha*>(janela);
+        ASSERT_NE(d, nullptr);
+        db::Query& q = *d->Dados();
+        for (const Caso& c : novos) {
+            q.FieldByName("CODIGO_LINHA").AsString(c.codigo);
+            q.FieldByName("SEQUENCIAL_LINHA").AsString(c.codigo);
+            ui::Messages::clearLog();
+            if (c.pelaSaida && !ui::dispatch([&] { d->DBEdit1Exit(); })) {
+                mensagens.push_back(ultimaMensagem());
+                continue;
+            }
+            q.FieldByName("PRINCIPAL").AsInteger(0);
+            mensagens.push_back(gravaDialogo(*d));
+        }
+    });
+    a.w->Linha(false);
+    std::vector<std::string> esperadas;
+    for (const Caso& c : novos) esperadas.push_back(c.mensagem);
+    EXPECT_EQ(mensagens, esperadas);
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto le = [&](const char* linha) {
+        auto c = outra->execute(std::string("SELECT NVL(TO_CHAR(PRINCIPAL), 'nulo'), DESCONTO FROM MERIX_VEN.LINHA_REPRESENTANTE"
+                                            " WHERE CODIGO_REPRESENTANTE = 20 AND SEQUENCIAL_LINHA = ") + linha);
+        EXPECT_TRUE(c->next());
+        return c->value(0).asString() + "/" + c->value(1).asString();
+    };
+    EXPECT_EQ(le("102"), "nulo/0");
+    ASSERT_TRUE(linhas.Locate("SEQUENCIAL_LINHA", db::Value(102.0)));
+    EXPECT_EQ(linhas.FieldByName("AGENTE_PRINCIPAL").AsString(), "Não");
+
+    // Changing the kept line's discount passes its own exit and save; moving it onto 102 is refused.
+    ASSERT_TRUE(linhas.Locate("SEQUENCIAL_LINHA", db::Value(101.0)));
+    mensagens.clear();
+    modal::Watch m([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_Representante_Detalhe_Linha*>(janela);
+        ASSERT_NE(d, nullptr);
+        db::Query& q = *d->Dados();
+        q.FieldByName("DESCONTO").AsFloat(4);
+        ui::Messages::clearLog();
+        EXPECT_TRUE(ui::dispatch([&] { d->DBEdit1Exit(); }));
+        mensagens.push_back(gravaDialogo(*d));
+    });
+    a.w->Linha(true);
+    EXPECT_EQ(mensagens, std::vector<std::string>{""});
+    EXPECT_EQ(le("101"), "1/4");
+    ASSERT_TRUE(linhas.Locate("SEQUENCIAL_LINHA", db::Value(101.0)));
+    modal::Watch n([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_Representante_Detalhe_Linha*>(janela);
+        ASSERT_NE(d, nullptr);
+        d->Dados()->FieldByName("SEQUENCIAL_LINHA").AsInteger(102);
+        EXPECT_EQ(gravaDialogo(*d), "Linha já cadastrada!");
+        ui::Messages::answer(ui::IDNO);
+        d->B_Sair->Click();
+    });
+    a.w->Linha(true);
+    EXPECT_EQ(le("101"), "1/4");
+}
+
+// Charge kinds through their dialog: an unknown kind is refused by the exit, one the agent has by
+// the save; an empty minimum order is stored empty. Leaving with "No" writes nothing and asks once.
+TEST_F(Representante, ChargeKindDialogRefusesUnknownAndRepeatedKindsAndAsksOnceOnLeaving) {
+    Agente a(1107);  // agent 7 has kinds 1, 2, 3 and 8
+    const int antes = conta("SELECT 1 FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES WHERE CODIGO_REPRESENTANTE = 7");
+    std::vector<std::string> mensagens;
+    modal::Watch w([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_Representante_Detalhe_Especie_Cobranca*>(janela);
+        ASSERT_NE(d, nullptr);
+        db::Query& q = *d->Dados();
+        q.FieldByName("ID_ESPECIE_COBRANCA").AsInteger(999);
+        ui::Messages::clearLog();
+        EXPECT_FALSE(ui::dispatch([&] { d->DBEdit1Exit(); }));
+        mensagens.push_back(ultimaMensagem());
+        q.FieldByName("ID_ESPECIE_COBRANCA").AsInteger(1);
+        mensagens.push_back(gravaDialogo(*d));
+        q.FieldByName("ID_ESPECIE_COBRANCA").AsInteger(38001);
+        EXPECT_TRUE(ui::dispatch([&] { d->DBEdit1Exit(); }));
+        EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "BOLETO BANCARIO");
+        q.FieldByName("PEDIDO_MINIMO").Clear();
+        mensagens.push_back(gravaDialogo(*d));
+    });
+    a.w->EspeciePagamento(false);
+    EXPECT_EQ(mensagens, (std::vector<std::string>{"Espécie Cobrança não Cadastrada !", "Espécie pagamento já cadastrada!", ""}));
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto c = outra->execute("SELECT NVL(TO_CHAR(PEDIDO_MINIMO), 'nulo') FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES"
+                            " WHERE CODIGO_REPRESENTANTE = 7 AND ID_ESPECIE_COBRANCA = 38001");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).asString(), "nulo");
+
+    // A changed minimum order left with "No": one question, nothing written.
+    ASSERT_TRUE(a.w->Q_Especie_Pagamento.Locate("ID_ESPECIE_COBRANCA", db::Value(1.0)));
+    int perguntas = 0;
+    modal::Watch m([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_Entidade2_Representante_Detalhe_Especie_Cobranca*>(janela);
+        ASSERT_NE(d, nullptr);
+        d->Dados()->FieldByName("PEDIDO_MINIMO").AsFloat(1);
+        ui::Messages::clearLog();
+        ui::Messages::answer(ui::IDNO);
+        d->B_Sair->Click();
+        QApplication::processEvents();
+        perguntas = int(ui::Messages::log().size());
+    });
+    a.w->EspeciePagamento(true);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(valor("SELECT PEDIDO_MINIMO FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES WHERE CODIGO_REPRESENTANTE = 7"
+                    " AND ID_ESPECIE_COBRANCA = 1"),
+              "500");
+    EXPECT_EQ(conta("SELECT 1 FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES WHERE CODIGO_REPRESENTANTE = 7"), antes + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The order numbering: "Adiciona" only for an agent without a row until the entity's state
+// enables it; a posted row is written at once (the other workstation sees it) and disables
+// "Adiciona"; "Exclui" removes the row and enables it again.
+TEST_F(Representante, OrderNumberingRowsAreWrittenWhenPostedAndAddIsEnabledByTheEntitysState) {
+    {
+        Agente a(1009);  // agent 20 has one batch; its entity is active
+        EXPECT_EQ(a.w->DBCtrlGrid1->PanelText(0, "ULTIMO_PEDIDO").toStdString(), "2040");
+        EXPECT_TRUE(a.w->btnAdicionaNumeracao->isEnabled());
+    }
+    Agente a(1009);
+    db::Query& q = a.w->Q_Numeracao_Pedidos;
+    a.w->AdicionaNumeracao();
+    ASSERT_EQ(q.State(), db::dsInsert);
+    q.FieldByName("SEQUENCIAL_GRUPO").AsInteger(2);
+    q.FieldByName("VALOR_LIMITE").AsFloat(1000);
+    q.FieldByName("ULTIMO_PEDIDO").AsInteger(5000);
+    EXPECT_TRUE(ui::dispatch([&] { q.Post(); }));
+    EXPECT_FALSE(a.w->btnAdicionaNumeracao->isEnabled());
+    EXPECT_EQ(a.w->DBCtrlGrid1->RowCount(), 2);
+    // Both batches in the two panels: the new one in the controls, the first one beside it.
+    const int atual = a.w->DBCtrlGrid1->PanelIndex();
+    EXPECT_EQ(a.w->DBCtrlGrid1->PanelText(atual, "ULTIMO_PEDIDO").toStdString(), "5000");
+    EXPECT_EQ(a.w->DBCtrlGrid1->PanelText(1 - atual, "ULTIMO_PEDIDO").toStdString(), "2040");
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto c = outra->execute("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO_CONTROLE_NUMERO WHERE CODIGO_REPRESENTANTE = 20"
+                            " AND SEQUENCIAL_GRUPO = 2 AND ULTIMO_PEDIDO = 5000 AND ID_PEDIDO_CONTROLE_NUMERO >= 100");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).asInt(), 1);
+    // The other workstation moves the first batch on; changing it here is refused, kept in edit.
+    outra->exec("UPDATE MERIX_VEN.PEDIDO_CONTROLE_NUMERO SET ULTIMO_PEDIDO = 2041 WHERE ID_PEDIDO_CONTROLE_NUMERO = 1");
+    ASSERT_TRUE(q.Locate("ID_PEDIDO_CONTROLE_NUMERO", db::Value(1.0)));
+    q.Edit();
+    q.FieldByName("VALOR_LIMITE").AsFloat(60000);
+    std::string erro;
+    fechaErro(erro);
+    EXPECT_FALSE(ui::dispatch([&] { q.Post(); }));
+    EXPECT_FALSE(erro.empty());
+    EXPECT_EQ(q.State(), db::dsEdit);
+    EXPECT_EQ(valor("SELECT VALOR_LIMITE FROM MERIX_VEN.PEDIDO_CONTROLE_NUMERO WHERE ID_PEDIDO_CONTROLE_NUMERO = 1"), "50000");
+    q.Cancel();
+    q.CancelUpdates();
+    // Deleting the new batch.
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_GRUPO", db::Value(2.0)));
+    ui::Messages::answer(ui::IDYES);
+    EXPECT_TRUE(ui::dispatch([&] { a.w->ExcluiNumeracao(); }));
+    EXPECT_TRUE(a.w->btnAdicionaNumeracao->isEnabled());
+    EXPECT_EQ(conta("SELECT 1 FROM MERIX_VEN.PEDIDO_CONTROLE_NUMERO WHERE CODIGO_REPRESENTANTE = 20"), 1);
 }
 
 }  // namespace
