@@ -158,6 +158,26 @@ public:
     // at once), re-opens the list and answers true; false when there is none.
     bool AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante);
 
+    // --- "Informações Comerciais": the commercial classification of the client row
+    ui::TDBEdit *edtTipoCliente = nullptr, *edtTamanho = nullptr, *edtTipoAtendimento = nullptr,
+                *edtMetragem = nullptr, *edtFuncionarios = nullptr, *edtPublico = nullptr, *edtNivel = nullptr;
+    ui::TSpeedButton *btnTipoCliente = nullptr, *btnTamanho = nullptr, *btnTipoAtendimento = nullptr,
+                     *btnMetragem = nullptr, *btnFuncionarios = nullptr, *btnPublico = nullptr, *btnNivel = nullptr;
+    ui::TDBRadioGroup* rdgBandejados = nullptr;
+    ui::TDBText *txtCanalVendas = nullptr, *txtCanal = nullptr;
+    db::Query Q_BuscaCanalVendas, Q_ValidaTipoAtendimento;
+    std::unique_ptr<fw::CampoCodigo> TipoCliente, Tamanho, TipoAtendimento, Metragem, Funcionarios, Publico, Nivel;
+    // The simple look-ups, in the order of SaidaComercial's table.
+    enum class Comercial { Tamanho, Metragem, Funcionarios, Publico, Nivel };
+    void SaidaComercial(Comercial qual);
+    void edtTipoClienteExit();
+    void edtTipoAtendimentoExit();
+    // The channel of the row's client type for its service type (else the type's own channel).
+    void BuscaCanalVendas();
+    // The service type's items allow the row's combination and a channel was found; else false
+    // with the message to show.
+    bool ConfereInfoComerciais(std::string& mensagem);
+
     // Opens a list dataset for the row's client code.
     void ReabreLista(db::Query& q, const char* parametro = "CODIGO_CLIENTE");
 
@@ -173,6 +193,8 @@ private:
     void montaDependentes();
     void montaInformacoes();
     void montaAgentes();
+    void montaInfoComerciais();
+    bool semCodigo(const char* coluna);  // null or 0
     double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();
     void NovoCliente();
