@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Agente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Dependente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Informacao.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
@@ -140,6 +141,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     ligaDadosPessoais();
     montaListas();
     montaInfoComerciais();
+    montaPaginasAgentes();
+    montaOcorrencias();
 
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
                      [this] { ui::dispatch([this] { PageControl1Change(); }, this); });
@@ -158,11 +161,11 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     dsCliente->OnDataChange = nullptr;
     for (ui::TDataSource* ds : {dsCliente, dsMatriz, dsLocalEntrega, DS_Instrucao_Cliente, DS_Especie_Cobranca,
                                 DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
-                                DS_Entidade2_Informacao, DS_ClienteRepresentante})
-        ds->setDataSet(nullptr);
+                                DS_Entidade2_Informacao, DS_ClienteRepresentante, dsFilial, DS_Bloqueio, DS_Ocorrencia})
+        if (ds) ds->setDataSet(nullptr);
     for (db::Query* q : {&qryCliente, &qryMatriz, &qryFilial, &qryLocalEntrega, &Q_Instrucao_Cliente,
                          &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor,
-                         &Q_Entidade2_Informacao, &Q_ClienteRepresentante})
+                         &Q_Entidade2_Informacao, &Q_ClienteRepresentante, &Q_Bloqueio, &Q_Ocorrencia})
         q->Close();
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
 }
@@ -331,16 +334,17 @@ void TF_Entidade2_Cliente::montaDatasets() {
         "WHERE C.ID_CIDADE = CEP.CODIGO_CIDADE AND CEP.CEP = :CEP");
     qryMatriz.Name = "qryMatriz";
     qryMatriz.SQL.Add(
-        "SELECT C.CODIGO_CLIENTE, C.CGC_MATRIZ, E.NOME FROM MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E "
-        "WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND C.CGC = :matriz");
+        "SELECT /*PRG#4358*/ M.CGC_MATRIZ, E.NOME FROM MERIX_FIN.CLIENTE M, MERIX_VEN.ENTIDADE E "
+        "WHERE E.ID_ENTIDADE = M.ID_ENTIDADE AND M.CGC_MATRIZ = :matriz AND M.CGC = M.CGC_MATRIZ");
     qryMatriz.AfterOpen = [this](db::Dataset&) {
         if (db::Field* f = qryMatriz.FindField("CGC_MATRIZ")) f->EditMask = MASK_CNPJ;
     };
     dsMatriz->setDataSet(&qryMatriz);
     qryFilial.Name = "qryFilial";
     qryFilial.SQL.Add(
-        "SELECT C.CODIGO_CLIENTE, C.CGC, E.NOME FROM MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E "
-        "WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND C.CGC_MATRIZ = :CGC_MATRIZ ORDER BY C.CODIGO_CLIENTE");
+        "SELECT /*PRG#4358*/ E.CPF_CNPJ, E.NOME, E.FANTASIA FROM MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E "
+        "WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND C.CGC_MATRIZ = :CGC_MATRIZ AND C.CGC <> C.CGC_MATRIZ "
+        "ORDER BY C.CODIGO_CLIENTE");
     qryFilial.setDataSource(dsMatriz);
 
     qryRelacEntidade.Name = "qryRelacEntidade";
@@ -411,6 +415,7 @@ void TF_Entidade2_Cliente::qryClienteAfterOpen() {
         mudaMascara = true;
     }
     Label5->setText(QString::fromStdString(titulo));
+    if (dbgRede && !dbgRede->Columns().empty()) dbgRede->Columns()[0].Title = QString::fromStdString(titulo);
     if (mudaMascara) qryCliente.FieldByName("CGC").EditMask = mascara;
     qryCliente.FieldByName("CGC_MATRIZ").EditMask = MASK_CNPJ;
     qryCliente.FieldByName("UF_COBRANCA").EditMask = ">ll";
@@ -440,7 +445,7 @@ void TF_Entidade2_Cliente::FormShow() {
     PageControl1->setTabVisible(PageControl1->indexOf(TsInformacoes),
                                 U_MERIX::BuscaConfig("CLIENTE_FORNECEDOR").asString() == "1");
     if (dependentes) ReabreLista(Q_Dependentes, "codigo_cliente");
-    for (db::Query* q : {&Q_Bloqueio, &Q_Instrucao_Cliente, &Q_Especie_Cobranca, &Q_Entidade2_Proprietario,
+    for (db::Query* q : {&Q_Bloqueio, &Q_Instrucao_Cliente, &Q_Especie_Cobranca, &Q_Ocorrencia, &Q_Entidade2_Proprietario,
                          &Q_Entidade2_Fornecedor, &Q_ClienteRepresentante})
         ReabreLista(*q);
     AbreInformacoes();
@@ -538,6 +543,7 @@ void TF_Entidade2_Cliente::PageControl1Change() {
     QWidget* aba = PageControl1->currentWidget();
     if (aba == tsEnderecoCobranca && qryCliente.State() == db::dsInsert) dbeCEPExit();
     if (aba == tsPreferencias) PgCtrl_Preferencias->setCurrentWidget(TsEspecieCobranca);
+    if (aba == TbsCliente_Repres) ReabreLista(Q_ClienteRepresentante);
 }
 
 void TF_Entidade2_Cliente::FormCloseQuery(bool& podeFechar) {
@@ -623,6 +629,10 @@ void TF_Entidade2_Cliente::FormDestroy() {
     if (F_Entidade2_Cliente_Proprietario) {
         F_Entidade2_Cliente_Proprietario->Free();
         F_Entidade2_Cliente_Proprietario = nullptr;
+    }
+    if (F_Entidade2_Cliente_Agente) {
+        F_Entidade2_Cliente_Agente->Free();
+        F_Entidade2_Cliente_Agente = nullptr;
     }
 }
 

@@ -178,6 +178,27 @@ public:
     // with the message to show.
     bool ConfereInfoComerciais(std::string& mensagem);
 
+    // --- "Agentes de Vendas", "Rede" and "Bloqueios"
+    ui::DBGrid *DBGrid1 = nullptr, *dbgRede = nullptr, *DBGrid2 = nullptr;
+    ui::TSpeedButton *SpeedButton1 = nullptr, *SpeedButton3 = nullptr, *SpeedButton8 = nullptr, *SpeedButton17 = nullptr;
+    ui::TPopupMenu* PopupMenu3 = nullptr;
+    ui::TDataSource *dsFilial = nullptr, *DS_Bloqueio = nullptr;
+    void SpeedButton1Click();   // "Adiciona"
+    void SpeedButton8Click();   // "Modifica"
+    void SpeedButton3Click();   // "Exclui": the link stamped with the server's date and user
+    void SpeedButton17Click();  // "Detalhes": the agent's own registration, read-only
+
+    // --- "Ocorrências" and the attachments
+    db::Query Q_Ocorrencia;
+    db::UpdateSQL Upd_Ocorrencia;
+    ui::TDataSource* DS_Ocorrencia = nullptr;
+    ui::DBGrid* DBGrid8 = nullptr;
+    ui::TSpeedButton *SpeedButton14 = nullptr, *SpeedButton15 = nullptr, *SpeedButton16 = nullptr,
+                     *btnArquivo = nullptr;
+    ui::TPopupMenu* PopupMenu7 = nullptr;
+    ui::TSpeedButton* SpeedButton20 = nullptr;  // "&Anexar Arquivo" beside the owners
+    void SpeedButton20Click();
+
     // Opens a list dataset for the row's client code.
     void ReabreLista(db::Query& q, const char* parametro = "CODIGO_CLIENTE");
 
@@ -194,6 +215,8 @@ private:
     void montaInformacoes();
     void montaAgentes();
     void montaInfoComerciais();
+    void montaPaginasAgentes();
+    void montaOcorrencias();
     bool semCodigo(const char* coluna);  // null or 0
     double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();

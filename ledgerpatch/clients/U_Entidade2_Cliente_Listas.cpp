@@ -73,7 +73,9 @@ void TF_Entidade2_Cliente::montaListas() {
         "MERIX_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR AND CF.CODIGO_CLIENTE = :CODIGO_CLIENTE");
     Q_Bloqueio.Name = "Q_Bloqueio";
     Q_Bloqueio.SQL.Add(
-        "SELECT * FROM MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY DATA DESC");
+        "SELECT /*PRG#4358*/ ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, DECODE(TIPO, 'B', 'Bloqueado', 'Desbloqueado') "
+        "DESCRICAO_TIPO, USUARIO FROM MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE "
+        "ORDER BY DATA");
 
     dsLocalEntrega->setDataSet(&qryLocalEntrega);
     DS_Entidade2_Proprietario->setDataSet(&Q_Entidade2_Proprietario);
