@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,6 +199,14 @@ public:
     ui::TPopupMenu* PopupMenu7 = nullptr;
     ui::TSpeedButton* SpeedButton20 = nullptr;  // "&Anexar Arquivo" beside the owners
     void SpeedButton20Click();
+
+    // A read-only list grid over `ds` with its columns (field, title, width).
+    struct ColunaGrade {
+        const char* campo;
+        const char* titulo;
+        int largura;
+    };
+    static void GradeSomenteLeitura(ui::DBGrid* g, ui::TDataSource* ds, std::initializer_list<ColunaGrade> colunas);
 
     // Opens a list dataset for the row's client code.
     void ReabreLista(db::Query& q, const char* parametro = "CODIGO_CLIENTE");

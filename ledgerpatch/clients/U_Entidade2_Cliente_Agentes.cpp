@@ -134,21 +134,12 @@ void TF_Entidade2_Cliente::montaPaginasAgentes() {
         tela.setupUi(TsHitorico_Bloqueio);
         DBGrid2 = tela.DBGrid2;
     }
-    struct Coluna {
-        const char* campo;
-        const char* titulo;
-        int largura;
-    };
-    auto grade = [](ui::DBGrid* g, ui::TDataSource* ds, std::initializer_list<Coluna> colunas) {
-        g->ReadOnly = true;
-        for (const Coluna& c : colunas) g->addColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
-        g->setDataSource(ds);
-    };
+    auto grade = &TF_Entidade2_Cliente::GradeSomenteLeitura;
     grade(DBGrid1, DS_ClienteRepresentante,
-          {{"CODIGO_REPRESENTANTE", "Código", 60}, {"FANTASIA", "Fantasia", 200}, {"ROTA_VISITA", "Rota", 70},
+          {{"CODIGO_REPRESENTANTE", "Código", 55}, {"FANTASIA", "Fantasia", 160}, {"ROTA_VISITA", "Rota", 60},
            {"SEQUENCIA_VISITA", "Seq. Visita", 70}, {"DESCRICAO_PERIODICIDADE", "Periodicidade", 90},
            {"DESC_DIA_VISITA", "Dia Semana", 80}, {"DESC_DIA_VISITA2", "Dia Semana 2", 85},
-           {"DIA_MES_VISITA", "Dia do Mês", 70}});
+           {"DIA_MES_VISITA", "Dia do Mês", 65}});
     dsFilial = new ui::TDataSource("dsFilial", this);
     dsFilial->setDataSet(&qryFilial);
     grade(dbgRede, dsFilial, {{"CPF_CNPJ", "CNPJ", 130}, {"NOME", "Razão Social", 300}, {"FANTASIA", "Nome de Fantasia", 220}});

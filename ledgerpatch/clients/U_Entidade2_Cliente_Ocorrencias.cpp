@@ -24,13 +24,9 @@ void TF_Entidade2_Cliente::montaOcorrencias() {
                                            [this] { return qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat(); });
     DS_Ocorrencia = new ui::TDataSource("DS_Ocorrencia", this);
     DS_Ocorrencia->setDataSet(&Q_Ocorrencia);
-    DBGrid8->ReadOnly = true;
-    DBGrid8->addColumn("DATA", QStringLiteral("Data"), 120);
-    DBGrid8->addColumn("USUARIO", QStringLiteral("Usuário"), 80);
-    DBGrid8->addColumn("HISTORICO_REDUZIDO", QStringLiteral("Histórico"), 330);
-    DBGrid8->addColumn("DESC_TIPO_CONSULTA", QStringLiteral("Consulta"), 80);
-    DBGrid8->addColumn("NOME_ARQUIVO", QStringLiteral("Anexo"), 140);
-    DBGrid8->setDataSource(DS_Ocorrencia);
+    GradeSomenteLeitura(DBGrid8, DS_Ocorrencia,
+                        {{"DATA", "Data", 120}, {"USUARIO", "Usuário", 80}, {"HISTORICO_REDUZIDO", "Histórico", 300},
+                         {"DESC_TIPO_CONSULTA", "Consulta", 80}, {"NOME_ARQUIVO", "Anexo", 140}});
 
     using Acao = ocorrencia_cliente::Acao;
     // One handler for the three buttons, acting while any of them is enabled. The client is

@@ -9,12 +9,10 @@
 
 #include "erpdb/Erpdb.h"
 #include "framework/U_Erro.h"
-#include "framework/tests/ModalHelpers.h"
-#include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Anexo.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
-#include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "platform/ui/Application.h"
 
 namespace {
@@ -59,36 +57,8 @@ private:
 // Demo: client 601 (entity 1005) is served by agent 91 (link 7801: route R01, Monday) and had
 // agent 20 (link 22, removed); the network's head office 503 (entity 1503) names itself as head
 // office, its branches are 504, 5501 and 5502.
-class ClienteAgentesRede : public EntidadesBase {
+class ClienteAgentesRede : public ClienteBase {
 protected:
-    void SetUp() override {
-        EntidadesBase::SetUp();
-        D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
-    }
-    void TearDown() override {
-        D::RegistraJanelaTipo(D::Cliente, {});
-        EntidadesBase::TearDown();
-    }
-    // The client window of `entidade` with `age` run in it; left without saving afterwards.
-    void comCliente(double entidade, const std::function<void(C&, D&)>& age) {
-        Detalhe x(entidade, false);
-        x.d->rbCliente->setChecked(true);
-        QApplication::processEvents();
-        bool veio = false;
-        modal::Watch w([&](QWidget* janela) {
-            auto* c = qobject_cast<C*>(janela);
-            if (!c) return;
-            veio = true;
-            age(*c, *x.d);
-            if (c->Editando()) {
-                c->qryCliente.Cancel();
-                c->qryCliente.CancelUpdates();
-            }
-            if (c->isVisible()) c->setModalResult(ui::mrCancel);
-        });
-        ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); });
-        EXPECT_TRUE(veio);
-    }
     static bool houve(const std::string& texto) {
         for (const auto& m : ui::Messages::log())
             if (m.text == texto) return true;

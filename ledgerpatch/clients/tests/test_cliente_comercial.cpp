@@ -5,49 +5,21 @@
 #include <functional>
 
 #include "erpdb/Erpdb.h"
-#include "framework/tests/ModalHelpers.h"
-#include "ledgerpatch/clients/U_Entidade2_Cliente.h"
-#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "platform/ui/Application.h"
 
 namespace {
 
-using D = TF_Entidade2_Detalhe;
 using C = TF_Entidade2_Cliente;
 
 // Demo: client type 1 has channel 1 of its own and channel 2 for service type 1; type 2 has
 // none of its own and channel 3 for service type 2. Service type 1's first item is floor area 3,
 // staff 2, level 1, trayed; service type 2's only item is 1, 1, 2, not trayed; service type 3
 // has no items. Client 601 is type 1, service type 2 with that item, channel 1.
-class ClienteComercial : public EntidadesBase {
+class ClienteComercial : public ClienteBase {
 protected:
-    void SetUp() override {
-        EntidadesBase::SetUp();
-        D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
-    }
-    void TearDown() override {
-        D::RegistraJanelaTipo(D::Cliente, {});
-        EntidadesBase::TearDown();
-    }
-    // The client window of entity 1005 with `age` run in it; left without saving afterwards.
     void comCliente(const std::function<void(C&)>& age) {
-        Detalhe x(1005, false);
-        x.d->rbCliente->setChecked(true);
-        QApplication::processEvents();
-        bool veio = false;
-        modal::Watch w([&](QWidget* janela) {
-            auto* c = qobject_cast<C*>(janela);
-            if (!c) return;
-            veio = true;
-            age(*c);
-            if (c->Editando()) {
-                c->qryCliente.Cancel();
-                c->qryCliente.CancelUpdates();
-            }
-            if (c->isVisible()) c->setModalResult(ui::mrCancel);
-        });
-        ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); });
-        EXPECT_TRUE(veio);
+        ClienteBase::comCliente(1005, [&](C& c, D&) { age(c); });
     }
     static db::Field& f(C& c, const char* nome) { return c.qryCliente.FieldByName(nome); }
     // Sets a code column and leaves its edit; false when the exit refused.
