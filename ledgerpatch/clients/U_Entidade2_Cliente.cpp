@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Agente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Dependente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Informacao.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
@@ -139,6 +140,9 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     montaDatasets();
     ligaDadosPessoais();
     montaListas();
+    montaInfoComerciais();
+    montaPaginasAgentes();
+    montaOcorrencias();
 
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
                      [this] { ui::dispatch([this] { PageControl1Change(); }, this); });
@@ -157,11 +161,11 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     dsCliente->OnDataChange = nullptr;
     for (ui::TDataSource* ds : {dsCliente, dsMatriz, dsLocalEntrega, DS_Instrucao_Cliente, DS_Especie_Cobranca,
                                 DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
-                                DS_Entidade2_Informacao, DS_ClienteRepresentante})
-        ds->setDataSet(nullptr);
+                                DS_Entidade2_Informacao, DS_ClienteRepresentante, dsFilial, DS_Bloqueio, DS_Ocorrencia})
+        if (ds) ds->setDataSet(nullptr);
     for (db::Query* q : {&qryCliente, &qryMatriz, &qryFilial, &qryLocalEntrega, &Q_Instrucao_Cliente,
                          &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor,
-                         &Q_Entidade2_Informacao, &Q_ClienteRepresentante})
+                         &Q_Entidade2_Informacao, &Q_ClienteRepresentante, &Q_Bloqueio, &Q_Ocorrencia})
         q->Close();
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
 }
@@ -188,7 +192,11 @@ void TF_Entidade2_Cliente::montaDatasets() {
         "     ELSE NVL(LS.VALOR_SOLICITADO, 0) END LIMITE_CREDITO_AJUSTADO, "
         "LA.DESCRICAO DESCRICAO_LAYOUT, RV.NOME DESCRICAO_REGIAO, SE.CODIGO_SETOR_ENTREGA, "
         "SE.DESCRICAO DESCRICAO_SETOR_ENTREGA, "
-        "SC.CODIGO_SITUACAO, SC.DESCRICAO DESCRICAO_SITUACAO, CR.DESCRICAO DESCRICAO_CIDADE_REGIAO "
+        "SC.CODIGO_SITUACAO, SC.DESCRICAO DESCRICAO_SITUACAO, CR.DESCRICAO DESCRICAO_CIDADE_REGIAO, "
+        "TCL.DESCRICAO DESCRICAO_TIPO_CLIENTE, TCL.DETALHES DETALHE_TIPO_CLIENTE, CTA.DESCRICAO DESCRICAO_CLIENTE_TAMANHO, "
+        "TAT.DESCRICAO DESCRICAO_TIPO_ATENDIMENTO, CME.DESCRICAO DESCRICAO_CLIENTE_METRAGEM, "
+        "CFU.DESCRICAO DESCRICAO_CLIENTE_FUNCIONARIO, PVE.DESCRICAO DESCRICAO_PUBLICO_VENDAS, CNI.DESCRICAO NIVEL, "
+        "CVE.DESCRICAO DESCRICAO_CANAL_VENDAS "
         "FROM MERIX_FIN.V_CLIENTE V "
         "JOIN MERIX_FIN.CLIENTE CL ON CL.ID_ENTIDADE = V.ID_ENTIDADE "
         "LEFT JOIN MERIX_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = V.CODIGO_CONTA_CONTABIL "
@@ -204,6 +212,14 @@ void TF_Entidade2_Cliente::montaDatasets() {
         "LEFT JOIN MERIX_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = V.ID_SETOR_ENTREGA "
         "LEFT JOIN MERIX_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = V.SEQUENCIAL_SITUACAO_CLIENTE "
         "LEFT JOIN MERIX_FIN.CIDADE_REGIAO CR ON CR.ID_CIDADE_REGIAO = V.ID_CIDADE_REGIAO "
+        "LEFT JOIN MERIX_FIN.TIPO_CLIENTE TCL ON TCL.CODIGO_TIPO_CLIENTE = V.CODIGO_TIPO_CLIENTE "
+        "LEFT JOIN MERIX_FIN.CLIENTE_TAMANHO CTA ON CTA.ID_CLIENTE_TAMANHO = V.ID_CLIENTE_TAMANHO "
+        "LEFT JOIN MERIX_VEN.TIPO_ATENDIMENTO TAT ON TAT.ID_TIPO_ATENDIMENTO = V.ID_TIPO_ATENDIMENTO "
+        "LEFT JOIN MERIX_FIN.CLIENTE_METRAGEM CME ON CME.ID_CLIENTE_METRAGEM = V.ID_CLIENTE_METRAGEM "
+        "LEFT JOIN MERIX_FIN.CLIENTE_FUNCIONARIOS CFU ON CFU.ID_CLIENTE_FUNCIONARIOS = V.ID_CLIENTE_FUNCIONARIOS "
+        "LEFT JOIN MERIX_VEN.PUBLICO_VENDAS PVE ON PVE.ID_PUBLICO_VENDAS = V.ID_PUBLICO_VENDAS "
+        "LEFT JOIN MERIX_FIN.CLIENTE_NIVEIS CNI ON CNI.ID_CLIENTE_NIVEIS = V.ID_CLIENTE_NIVEIS "
+        "LEFT JOIN MERIX_VEN.CANAL_VENDAS CVE ON CVE.ID_CANAL_VENDAS = V.ID_CANAL_VENDAS "
         "WHERE V.ID_ENTIDADE = :ID_ENTIDADE ORDER BY V.RAZAO_SOCIAL");
     qryCliente.CachedUpdates = true;
     qryCliente.RequestLive = true;
@@ -216,7 +232,7 @@ void TF_Entidade2_Cliente::montaDatasets() {
         "INSCRICAO_ESTADUAL", "E_MAIL", "FONE", "FAX", "CEP_COBRANCA", "CIDADE", "CIDADE_COBRANCA", "CAIXA_POSTAL",
         "ENDERECO_COBRANCA", "NUMERO_COBRANCA", "BAIRRO_COBRANCA", "UF_COBRANCA", "CEP", "E_MAIL_COBRANCA",
         "FONE_COBRANCA", "FAX_COBRANCA", "CAIXA_POSTAL_COBRANCA", "TIPO_PESSOA", "UF", "SUFRAMA", "CGC_MATRIZ",
-        "SEQUENCIAL_TIPO_CLIENTE", "CONTATO", "CARGO_CONTATO", "TIPO_TROCA", "SEQUENCIAL_TABELA_PRECO", "OBSERVACAO",
+        "SEQUENCIAL_TIPO_CLIENTE", "CODIGO_TIPO_CLIENTE", "CONTATO", "CARGO_CONTATO", "TIPO_TROCA", "SEQUENCIAL_TABELA_PRECO", "OBSERVACAO",
         "PONTO_REFERENCIA", "CODIGO_CIDADE", "CODIGO_CIDADE_COBRANCA", "QUEBRA_NOTA_ITENS", "QUEBRA_NOTA_LINHA",
         "ESPECIE_PAGAMENTO", "ID_ENTIDADE", "ID_SETOR_ENTREGA", "QUANTIDADE_DIAS_BLOQUEIO", "BLOQUEIO_AUTOMATICO",
         "TOTAL_ITENS_QUEBRA", "INCLUIR_TAXA_ADICIONAL", "PERCENTUAL_MORA_DIARIA", "ID_TIPO_TABELA", "ORIGEM",
@@ -318,16 +334,17 @@ void TF_Entidade2_Cliente::montaDatasets() {
         "WHERE C.ID_CIDADE = CEP.CODIGO_CIDADE AND CEP.CEP = :CEP");
     qryMatriz.Name = "qryMatriz";
     qryMatriz.SQL.Add(
-        "SELECT C.CODIGO_CLIENTE, C.CGC_MATRIZ, E.NOME FROM MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E "
-        "WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND C.CGC = :matriz");
+        "SELECT /*PRG#4358*/ M.CGC_MATRIZ, E.NOME FROM MERIX_FIN.CLIENTE M, MERIX_VEN.ENTIDADE E "
+        "WHERE E.ID_ENTIDADE = M.ID_ENTIDADE AND M.CGC_MATRIZ = :matriz AND M.CGC = M.CGC_MATRIZ");
     qryMatriz.AfterOpen = [this](db::Dataset&) {
         if (db::Field* f = qryMatriz.FindField("CGC_MATRIZ")) f->EditMask = MASK_CNPJ;
     };
     dsMatriz->setDataSet(&qryMatriz);
     qryFilial.Name = "qryFilial";
     qryFilial.SQL.Add(
-        "SELECT C.CODIGO_CLIENTE, C.CGC, E.NOME FROM MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E "
-        "WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND C.CGC_MATRIZ = :CGC_MATRIZ ORDER BY C.CODIGO_CLIENTE");
+        "SELECT /*PRG#4358*/ E.CPF_CNPJ, E.NOME, E.FANTASIA FROM MERIX_FIN.CLIENTE C, MERIX_VEN.ENTIDADE E "
+        "WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND C.CGC_MATRIZ = :CGC_MATRIZ AND C.CGC <> C.CGC_MATRIZ "
+        "ORDER BY C.CODIGO_CLIENTE");
     qryFilial.setDataSource(dsMatriz);
 
     qryRelacEntidade.Name = "qryRelacEntidade";
@@ -398,6 +415,7 @@ void TF_Entidade2_Cliente::qryClienteAfterOpen() {
         mudaMascara = true;
     }
     Label5->setText(QString::fromStdString(titulo));
+    if (dbgRede && !dbgRede->Columns().empty()) dbgRede->Columns()[0].Title = QString::fromStdString(titulo);
     if (mudaMascara) qryCliente.FieldByName("CGC").EditMask = mascara;
     qryCliente.FieldByName("CGC_MATRIZ").EditMask = MASK_CNPJ;
     qryCliente.FieldByName("UF_COBRANCA").EditMask = ">ll";
@@ -427,7 +445,7 @@ void TF_Entidade2_Cliente::FormShow() {
     PageControl1->setTabVisible(PageControl1->indexOf(TsInformacoes),
                                 U_MERIX::BuscaConfig("CLIENTE_FORNECEDOR").asString() == "1");
     if (dependentes) ReabreLista(Q_Dependentes, "codigo_cliente");
-    for (db::Query* q : {&Q_Bloqueio, &Q_Instrucao_Cliente, &Q_Especie_Cobranca, &Q_Entidade2_Proprietario,
+    for (db::Query* q : {&Q_Bloqueio, &Q_Instrucao_Cliente, &Q_Especie_Cobranca, &Q_Ocorrencia, &Q_Entidade2_Proprietario,
                          &Q_Entidade2_Fornecedor, &Q_ClienteRepresentante})
         ReabreLista(*q);
     AbreInformacoes();
@@ -525,6 +543,7 @@ void TF_Entidade2_Cliente::PageControl1Change() {
     QWidget* aba = PageControl1->currentWidget();
     if (aba == tsEnderecoCobranca && qryCliente.State() == db::dsInsert) dbeCEPExit();
     if (aba == tsPreferencias) PgCtrl_Preferencias->setCurrentWidget(TsEspecieCobranca);
+    if (aba == TbsCliente_Repres) ReabreLista(Q_ClienteRepresentante);
 }
 
 void TF_Entidade2_Cliente::FormCloseQuery(bool& podeFechar) {
@@ -610,6 +629,10 @@ void TF_Entidade2_Cliente::FormDestroy() {
     if (F_Entidade2_Cliente_Proprietario) {
         F_Entidade2_Cliente_Proprietario->Free();
         F_Entidade2_Cliente_Proprietario = nullptr;
+    }
+    if (F_Entidade2_Cliente_Agente) {
+        F_Entidade2_Cliente_Agente->Free();
+        F_Entidade2_Cliente_Agente = nullptr;
     }
 }
 

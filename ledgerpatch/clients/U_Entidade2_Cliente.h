@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +159,55 @@ public:
     // at once), re-opens the list and answers true; false when there is none.
     bool AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante);
 
+    // --- "Informações Comerciais": the commercial classification of the client row
+    ui::TDBEdit *edtTipoCliente = nullptr, *edtTamanho = nullptr, *edtTipoAtendimento = nullptr,
+                *edtMetragem = nullptr, *edtFuncionarios = nullptr, *edtPublico = nullptr, *edtNivel = nullptr;
+    ui::TSpeedButton *btnTipoCliente = nullptr, *btnTamanho = nullptr, *btnTipoAtendimento = nullptr,
+                     *btnMetragem = nullptr, *btnFuncionarios = nullptr, *btnPublico = nullptr, *btnNivel = nullptr;
+    ui::TDBRadioGroup* rdgBandejados = nullptr;
+    ui::TDBText *txtCanalVendas = nullptr, *txtCanal = nullptr;
+    db::Query Q_BuscaCanalVendas, Q_ValidaTipoAtendimento;
+    std::unique_ptr<fw::CampoCodigo> TipoCliente, Tamanho, TipoAtendimento, Metragem, Funcionarios, Publico, Nivel;
+    // The simple look-ups, in the order of SaidaComercial's table.
+    enum class Comercial { Tamanho, Metragem, Funcionarios, Publico, Nivel };
+    void SaidaComercial(Comercial qual);
+    void edtTipoClienteExit();
+    void edtTipoAtendimentoExit();
+    // The channel of the row's client type for its service type (else the type's own channel).
+    void BuscaCanalVendas();
+    // The service type's items allow the row's combination and a channel was found; else false
+    // with the message to show.
+    bool ConfereInfoComerciais(std::string& mensagem);
+
+    // --- "Agentes de Vendas", "Rede" and "Bloqueios"
+    ui::DBGrid *DBGrid1 = nullptr, *dbgRede = nullptr, *DBGrid2 = nullptr;
+    ui::TSpeedButton *SpeedButton1 = nullptr, *SpeedButton3 = nullptr, *SpeedButton8 = nullptr, *SpeedButton17 = nullptr;
+    ui::TPopupMenu* PopupMenu3 = nullptr;
+    ui::TDataSource *dsFilial = nullptr, *DS_Bloqueio = nullptr;
+    void SpeedButton1Click();   // "Adiciona"
+    void SpeedButton8Click();   // "Modifica"
+    void SpeedButton3Click();   // "Exclui": the link stamped with the server's date and user
+    void SpeedButton17Click();  // "Detalhes": the agent's own registration, read-only
+
+    // --- "Ocorrências" and the attachments
+    db::Query Q_Ocorrencia;
+    db::UpdateSQL Upd_Ocorrencia;
+    ui::TDataSource* DS_Ocorrencia = nullptr;
+    ui::DBGrid* DBGrid8 = nullptr;
+    ui::TSpeedButton *SpeedButton14 = nullptr, *SpeedButton15 = nullptr, *SpeedButton16 = nullptr,
+                     *btnArquivo = nullptr;
+    ui::TPopupMenu* PopupMenu7 = nullptr;
+    ui::TSpeedButton* SpeedButton20 = nullptr;  // "&Anexar Arquivo" beside the owners
+    void SpeedButton20Click();
+
+    // A read-only list grid over `ds` with its columns (field, title, width).
+    struct ColunaGrade {
+        const char* campo;
+        const char* titulo;
+        int largura;
+    };
+    static void GradeSomenteLeitura(ui::DBGrid* g, ui::TDataSource* ds, std::initializer_list<ColunaGrade> colunas);
+
     // Opens a list dataset for the row's client code.
     void ReabreLista(db::Query& q, const char* parametro = "CODIGO_CLIENTE");
 
@@ -173,6 +223,10 @@ private:
     void montaDependentes();
     void montaInformacoes();
     void montaAgentes();
+    void montaInfoComerciais();
+    void montaPaginasAgentes();
+    void montaOcorrencias();
+    bool semCodigo(const char* coluna);  // null or 0
     double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();
     void NovoCliente();

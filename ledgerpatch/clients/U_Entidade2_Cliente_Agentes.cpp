@@ -1,8 +1,23 @@
-// The client window's agents: the links without an exclusion, their dataset and the revival of a
-// removed link.
+// The client window's agents, network and block pages: the agent links without an exclusion
+// (edited in the link window, removed by stamping them, revived instead of duplicated), the head
+// office and branches found through the head-office CNPJ, and the block history.
+#include <QHeaderView>
+
+#include "framework/C_Global_Form5.h"
+#include "framework/ListaAba.h"
+#include "framework/Telas.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Agente.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Messages.h"
+
+#include "ui_U_Entidade2_Cliente_Agentes.h"
+#include "ui_U_Entidade2_Cliente_Bloqueios.h"
+#include "ui_U_Entidade2_Cliente_Rede.h"
 
 void TF_Entidade2_Cliente::montaAgentes() {
     db::Query& q = Q_ClienteRepresentante;
@@ -17,7 +32,8 @@ void TF_Entidade2_Cliente::montaAgentes() {
         " 7, 'Sábado') DESC_DIA_VISITA,"
         " DECODE(CR.DIA_VISITA2, 1, 'Domingo', 2, 'Segunda', 3, 'Terça', 4, 'Quarta', 5, 'Quinta', 6, 'Sexta',"
         " 7, 'Sábado') DESC_DIA_VISITA2,"
-        " CR.ROTA_VISITA, CR.SEQUENCIA_VISITA, CR.MEDIA_COMPRA, CR.LIMITE_PEDIDO, CR.DATA_EXCLUSAO, CR.USUARIO_EXCLUSAO"
+        " CR.ROTA_VISITA, CR.SEQUENCIA_VISITA, CR.MEDIA_COMPRA, CR.LIMITE_PEDIDO, R.ID_ENTIDADE, CR.DATA_EXCLUSAO,"
+        " CR.USUARIO_EXCLUSAO"
         " FROM MERIX_FIN.CLIENTE_REPRESENTANTE CR LEFT JOIN MERIX_FIN.REPRESENTANTE R"
         " ON R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE"
         " WHERE CR.CODIGO_CLIENTE = :CODIGO_CLIENTE AND CR.DATA_EXCLUSAO IS NULL ORDER BY CR.ID_CLIENTE_REPRESENTANTE");
@@ -34,12 +50,16 @@ void TF_Entidade2_Cliente::montaAgentes() {
         "UPDATE MERIX_FIN.CLIENTE_REPRESENTANTE SET PERIODICIDADE_VISITA = :PERIODICIDADE_VISITA,"
         " DIA_VISITA = :DIA_VISITA, DIA_VISITA2 = :DIA_VISITA2, DIA_MES_VISITA = :DIA_MES_VISITA,"
         " ROTA_VISITA = :ROTA_VISITA, SEQUENCIA_VISITA = :SEQUENCIA_VISITA, MEDIA_COMPRA = :MEDIA_COMPRA,"
-        " LIMITE_PEDIDO = :LIMITE_PEDIDO, ATUALIZADO = '1'"
-        " WHERE ID_CLIENTE_REPRESENTANTE = :OLD_ID_CLIENTE_REPRESENTANTE");
+        " LIMITE_PEDIDO = :LIMITE_PEDIDO, DATA_EXCLUSAO = :DATA_EXCLUSAO, USUARIO_EXCLUSAO = :USUARIO_EXCLUSAO,"
+        " ATUALIZADO = '1' WHERE ID_CLIENTE_REPRESENTANTE = :OLD_ID_CLIENTE_REPRESENTANTE");
     Upd_ClienteRepresentante.DeleteSQL.setText(
         "DELETE FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE ID_CLIENTE_REPRESENTANTE = :OLD_ID_CLIENTE_REPRESENTANTE");
     DS_ClienteRepresentante = new ui::TDataSource("DS_ClienteRepresentante", this);
     DS_ClienteRepresentante->setDataSet(&q);
+    q.AfterOpen = [this](db::Dataset&) {
+        for (const char* c : {"LIMITE_PEDIDO", "MEDIA_COMPRA"})
+            Q_ClienteRepresentante.FieldByName(c).DisplayFormat = "###,###,##0.00";
+    };
     q.OnNewRecord = [this](db::Dataset&) {
         db::Query& n = Q_ClienteRepresentante;
         n.FieldByName("ID_CLIENTE_REPRESENTANTE").AsFloat(U_MERIX::ProximoSequencial("MERIX_FIN.SQ_CLIENTE_REPRESENTANTE"));
@@ -86,4 +106,128 @@ bool TF_Entidade2_Cliente::AtualizaDataExclusaoAgente(double p_codigo_cliente, d
     });
     ReabreLista(Q_ClienteRepresentante);
     return true;
+}
+
+void TF_Entidade2_Cliente::montaPaginasAgentes() {
+    {
+        Ui::TF_Entidade2_Cliente_Agentes tela;
+        tela.setupUi(TbsCliente_Repres);
+        DBGrid1 = tela.DBGrid1;
+        SpeedButton1 = tela.SpeedButton1;
+        SpeedButton3 = tela.SpeedButton3;
+        SpeedButton8 = tela.SpeedButton8;
+        SpeedButton17 = tela.SpeedButton17;
+    }
+    {
+        Ui::TF_Entidade2_Cliente_Rede tela;
+        tela.setupUi(tsRede);
+        fw::RotulosSeguemCampos(tsRede);
+        dbgRede = tela.dbgRede;
+        tela.dbtNomeMatriz->setDataSource(dsMatriz);
+        tela.dbtNomeMatriz->setDataField("NOME");
+        tela.dbeCNPJMatrizRede->setDataSource(dsMatriz);
+        tela.dbeCNPJMatrizRede->setDataField("CGC_MATRIZ");
+        tela.dbeCNPJMatrizRede->ReadOnly = true;
+    }
+    {
+        Ui::TF_Entidade2_Cliente_Bloqueios tela;
+        tela.setupUi(TsHitorico_Bloqueio);
+        DBGrid2 = tela.DBGrid2;
+    }
+    auto grade = &TF_Entidade2_Cliente::GradeSomenteLeitura;
+    grade(DBGrid1, DS_ClienteRepresentante,
+          {{"CODIGO_REPRESENTANTE", "Código", 55}, {"FANTASIA", "Fantasia", 160}, {"ROTA_VISITA", "Rota", 60},
+           {"SEQUENCIA_VISITA", "Seq. Visita", 70}, {"DESCRICAO_PERIODICIDADE", "Periodicidade", 90},
+           {"DESC_DIA_VISITA", "Dia Semana", 80}, {"DESC_DIA_VISITA2", "Dia Semana 2", 85},
+           {"DIA_MES_VISITA", "Dia do Mês", 65}});
+    dsFilial = new ui::TDataSource("dsFilial", this);
+    dsFilial->setDataSet(&qryFilial);
+    grade(dbgRede, dsFilial, {{"CPF_CNPJ", "CNPJ", 130}, {"NOME", "Razão Social", 300}, {"FANTASIA", "Nome de Fantasia", 220}});
+    dbgRede->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DS_Bloqueio = new ui::TDataSource("DS_Bloqueio", this);
+    DS_Bloqueio->setDataSet(&Q_Bloqueio);
+    grade(DBGrid2, DS_Bloqueio,
+          {{"DATA", "Data", 120}, {"MOTIVO", "Motivo", 320}, {"DESCRICAO_TIPO", "Tipo", 100}, {"USUARIO", "Usuário", 90}});
+
+    F_Entidade2_Cliente_Agente = new TF_Entidade2_Cliente_Agente(this);
+    SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+    SpeedButton8->OnClick = [this] { SpeedButton8Click(); };
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    SpeedButton17->OnClick = [this] { SpeedButton17Click(); };
+    PopupMenu3 = ui::component<ui::TPopupMenu>(this, "PopupMenu3");
+    fw::LigaListaAba({.grade = DBGrid1,
+                      .menu = PopupMenu3,
+                      .itens = {{"Adiciona1", "Adiciona", fw::AtalhoAdiciona(), SpeedButton1},
+                                {"Modifica1", "Modifica", fw::AtalhoModifica(), SpeedButton8},
+                                {"Exclui1", "Exclui", fw::AtalhoExclui(), SpeedButton3}},
+                      .duploClique = SpeedButton8});
+}
+
+void TF_Entidade2_Cliente::SpeedButton1Click() {
+    if (!Entidade().Verifica_Permissao_Manutencao_Agente()) ui::Abort();
+    if (fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true))
+        F_Entidade2_Cliente_Agente->NovoRegistro(Q_ClienteRepresentante);
+    ReabreLista(Q_ClienteRepresentante);
+}
+
+void TF_Entidade2_Cliente::SpeedButton8Click() {
+    if (!Entidade().Verifica_Permissao_Manutencao_Agente()) ui::Abort();
+    if (Q_ClienteRepresentante.IsEmpty()) return;
+    F_Entidade2_Cliente_Agente->AlteraRegistro(Q_ClienteRepresentante);
+}
+
+void TF_Entidade2_Cliente::SpeedButton3Click() {
+    if (!Entidade().Verifica_Permissao_Manutencao_Agente()) ui::Abort();
+    db::Query& q = Q_ClienteRepresentante;
+    if (q.IsEmpty()) return;
+    if (ui::Messages::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+        return;
+    db::Query servidor("Data_Base");
+    servidor.SQL.Add("Select SYSDATE, USER From Dual");
+    servidor.Open();
+    // A link is never deleted: it keeps who removed it and when.
+    fw::EmTransacao(q.database(), [&] {
+        q.Edit();
+        q.FieldByName("DATA_EXCLUSAO").AsVariant(servidor.Fields(0).AsVariant());
+        q.FieldByName("USUARIO_EXCLUSAO").AsVariant(servidor.Fields(1).AsVariant());
+        q.Post();
+        q.ApplyUpdates();
+    });
+    q.CommitUpdates();
+    ReabreLista(q);
+}
+
+void TF_Entidade2_Cliente::SpeedButton17Click() {
+    if (Q_ClienteRepresentante.IsEmpty()) return;
+    TF_Entidade2_Detalhe& d = Entidade();
+    const double agente = Q_ClienteRepresentante.FieldByName("ID_ENTIDADE").AsFloat();
+    const double cliente = qryCliente.FieldByName("ID_ENTIDADE").AsFloat();
+    // Whatever happens in the agent's window, the entity window ends on this client's entity.
+    struct VoltaAoCliente {
+        TF_Entidade2_Detalhe& d;
+        double id;
+        ~VoltaAoCliente() {
+            try {
+                d.PreparaDetalhe(id, false);
+            } catch (...) {
+                ui::reportCurrentException();
+            }
+        }
+    } volta{d, cliente};
+    d.PreparaDetalhe(agente, false);
+    fw::JanelaTemporaria<TF_Entidade2_Representante, fw::Liberacao::Free> janela(
+        F_Entidade2_Representante, new TF_Entidade2_Representante(this, &d));
+    TF_Entidade2_Representante* r = F_Entidade2_Representante;
+    // Read-only: every control off but "Sair", also after the window's own show step.
+    auto somenteLeitura = [r] {
+        U_MERIX::HabilitaControles(r, false);
+        r->B_Sair->setEnabled(true);
+    };
+    auto mostra = r->OnShow;
+    r->OnShow = [mostra, somenteLeitura] {
+        if (mostra) mostra();
+        somenteLeitura();
+    };
+    somenteLeitura();
+    r->ShowModal();
 }

@@ -205,10 +205,12 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
         {"tipo de cliente",
          [&] {
              if (f("CODIGO_TIPO_CLIENTE").IsNull() || f("CODIGO_TIPO_CLIENTE").AsFloat() == 0) return;
-             if (auto v = valorDe("select /*PRG#4358*/ sequencial_tipo_cliente from merix_fin.tipo_cliente \n"
-                                  " where codigo_tipo_cliente = :codigo_tipo_cliente",
-                                  "codigo_tipo_cliente", f("CODIGO_TIPO_CLIENTE").AsVariant()))
-                 f("SEQUENCIAL_TIPO_CLIENTE").AsVariant(*v);
+             auto v = valorDe("select /*PRG#4358*/ sequencial_tipo_cliente from merix_fin.tipo_cliente \n"
+                              " where codigo_tipo_cliente = :codigo_tipo_cliente",
+                              "codigo_tipo_cliente", f("CODIGO_TIPO_CLIENTE").AsVariant());
+             // A type the commercial page could not find is not stored.
+             if (!v) recusa("Tipo Cliente não Cadastrado!", ui::MB_ICONWARNING, TabInfoComerciais, edtTipoCliente);
+             f("SEQUENCIAL_TIPO_CLIENTE").AsVariant(*v);
          }},
         {"itens por nota",
          [&] {
@@ -329,7 +331,8 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
         {"tipo de atendimento",
          [&] {
              if (parametroVenda("obrig_inf_adic_pre_cadastro") != 1) return;
-             // The commercial classification is checked by the commercial page's service-type list.
+             std::string mensagem;
+             if (!ConfereInfoComerciais(mensagem)) recusa(mensagem, ui::MB_ICONWARNING, TabInfoComerciais);
          }},
         {"frete cobrado",
          [&] {

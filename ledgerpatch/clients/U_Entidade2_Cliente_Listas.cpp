@@ -73,7 +73,9 @@ void TF_Entidade2_Cliente::montaListas() {
         "MERIX_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR AND CF.CODIGO_CLIENTE = :CODIGO_CLIENTE");
     Q_Bloqueio.Name = "Q_Bloqueio";
     Q_Bloqueio.SQL.Add(
-        "SELECT * FROM MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY DATA DESC");
+        "SELECT /*PRG#4358*/ ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, DECODE(TIPO, 'B', 'Bloqueado', 'Desbloqueado') "
+        "DESCRICAO_TIPO, USUARIO FROM MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE "
+        "ORDER BY DATA");
 
     dsLocalEntrega->setDataSet(&qryLocalEntrega);
     DS_Entidade2_Proprietario->setDataSet(&Q_Entidade2_Proprietario);
@@ -82,16 +84,7 @@ void TF_Entidade2_Cliente::montaListas() {
     DS_Dependentes->setDataSet(&Q_Dependentes);
     DS_Entidade2_Fornecedor->setDataSet(&Q_Entidade2_Fornecedor);
 
-    struct Coluna {
-        const char* campo;
-        const char* titulo;
-        int largura;
-    };
-    auto grade = [](ui::DBGrid* g, ui::TDataSource* ds, std::initializer_list<Coluna> colunas) {
-        g->ReadOnly = true;
-        for (const Coluna& c : colunas) g->addColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
-        g->setDataSource(ds);
-    };
+    auto grade = &TF_Entidade2_Cliente::GradeSomenteLeitura;
     grade(DBGrid10, DS_Entidade2_Proprietario,
           {{"NOME", "Nome", 300}, {"CPF", "CPF/CNPJ", 130}, {"PERCENTUAL", "Percentual", 80}});
     grade(DBGrid3, dsLocalEntrega,
@@ -142,6 +135,12 @@ void TF_Entidade2_Cliente::montaListas() {
     montaDependentes();
     montaInformacoes();
     montaAgentes();
+}
+
+void TF_Entidade2_Cliente::GradeSomenteLeitura(ui::DBGrid* g, ui::TDataSource* ds, std::initializer_list<ColunaGrade> colunas) {
+    g->ReadOnly = true;
+    for (const ColunaGrade& c : colunas) g->addColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
+    g->setDataSource(ds);
 }
 
 bool TF_Entidade2_Cliente::SalvaClienteAntes() {

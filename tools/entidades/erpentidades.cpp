@@ -90,6 +90,13 @@ void imprimeCliente(TF_Entidade2_Cliente* c) {
         imprimeLista("supplier", c->Q_Entidade2_Fornecedor, {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL"});
         imprimeLista("supplier information", c->Q_Entidade2_Informacao, {"DESCRICAO", "VALOR", "DESCRICAO_VALOR"});
         imprimeLista("block", c->Q_Bloqueio, {"DATA", "TIPO", "MOTIVO"});
+        std::cout << "erpentidades: commercial: type " << q.FieldByName("DESCRICAO_TIPO_CLIENTE").AsString()
+                  << ", service " << q.FieldByName("DESCRICAO_TIPO_ATENDIMENTO").AsString() << ", channel "
+                  << q.FieldByName("DESCRICAO_CANAL_VENDAS").AsString() << "\n";
+        imprimeLista("agent", c->Q_ClienteRepresentante, {"CODIGO_REPRESENTANTE", "FANTASIA", "DESCRICAO_PERIODICIDADE"});
+        imprimeLista("head office", c->qryMatriz, {"CGC_MATRIZ", "NOME"});
+        imprimeLista("branch", c->qryFilial, {"CPF_CNPJ", "FANTASIA"});
+        imprimeLista("occurrence", c->Q_Ocorrencia, {"DATA", "DESC_TIPO_CONSULTA", "NOME_ARQUIVO"});
     }
 }
 

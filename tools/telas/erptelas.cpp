@@ -47,7 +47,8 @@ constexpr int kScreenWidth = 1366, kScreenHeight = 768;
 // before the next step runs.
 struct Passo {
     const char* janela;  // class of the window the step runs in
-    const char* acao;    // "click" a button, "text" into an edit, "index" of a combo, "enter" in a control
+    const char* acao;    // "click" a button, "text" into an edit, "index" of a combo, "enter" in a control,
+                         // "page": a tab page to the front, photographed as the window's state
     const char* controle;
     const char* valor;   // text or index
     const char* estado;  // state of the window the step opens
@@ -61,6 +62,12 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Detalhe", "click", "rbCliente", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", ""},
     {"TF_Entidade2_Cliente", "click", "SpeedButton2", "", "Novo"},
+    {"TF_Entidade2_Cliente", "page", "TabInfoComerciais", "", "InfoComerciais"},
+    {"TF_Entidade2_Cliente", "page", "TbsCliente_Repres", "", "Agentes"},
+    {"TF_Entidade2_Cliente", "click", "SpeedButton17", "", "Detalhes"},
+    {"TF_Entidade2_Cliente", "page", "tsRede", "", "Rede"},
+    {"TF_Entidade2_Cliente", "page", "TsHitorico_Bloqueio", "", "Bloqueios"},
+    {"TF_Entidade2_Cliente", "page", "TabSheet1", "", "Ocorrencias"},
     // Sales orders: an order found by its number opens at Enter; its detail opens the item window.
     {"TF_DigitacaoPedido", "index", "ComboCampo", "0", ""},
     {"TF_DigitacaoPedido", "index", "ComboOperador", "3", ""},
@@ -164,6 +171,17 @@ private:
             return;
         }
         const QString classe = className(w);
+        fotografa(w, estado);
+        for (const Passo& p : kPassos) {
+            if (!w || !w->isVisible()) break;
+            if (classe != p.janela) continue;
+            passo(w, p);
+        }
+        fecha(w);
+    }
+
+    void fotografa(QWidget* w, const std::string& estado) {
+        const QString classe = className(w);
         QString nome = classe + (estado.empty() ? QString() : "-" + QString::fromStdString(estado));
         for (int n = 2; salvas_.count(nome); ++n) nome = classe + "-" + QString::number(n);
         salvas_.insert(nome);
@@ -182,12 +200,6 @@ private:
         } else {
             aviso("could not write " + arquivo.toStdString());
         }
-        for (const Passo& p : kPassos) {
-            if (!w || !w->isVisible()) break;
-            if (classe != p.janela) continue;
-            passo(w, p);
-        }
-        fecha(w);
     }
 
     // What a clerk would miss in the window as shown.
@@ -241,6 +253,15 @@ private:
                 box->setCurrentIndex(std::atoi(p.valor));
                 emit box->activated(box->currentIndex());
             }
+        } else if (acao == "page") {
+            // A tab page brought to the front and photographed with the window.
+            for (QWidget* t = c->parentWidget(); t; t = t->parentWidget())
+                if (auto* abas = qobject_cast<QTabWidget*>(t)) {
+                    abas->setCurrentWidget(c);
+                    break;
+                }
+            QApplication::processEvents();
+            fotografa(w, p.estado);
         } else if (acao == "enter") {
             c->setFocus(Qt::OtherFocusReason);
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");

@@ -12,6 +12,11 @@ namespace {
 // Order 51002 of the network's head office 503: stores 504, 5501 and the blocked 5502.
 class RedeLojas : public OrdersTest {
 protected:
+    void SetUp() override {
+        OrdersTest::SetUp();
+        // The head office names itself as head office in the demo; these cases offer its stores only.
+        owner->exec("UPDATE MERIX_FIN.CLIENTE SET CGC_MATRIZ = NULL WHERE CODIGO_CLIENTE = 503");
+    }
     int Linha(TF_DigitacaoPedidoDetalhesRedeLojas& f, double loja) {
         for (int r = 0; r < f.cxGridRedesLojasDBTV->rowCountShown(); ++r)
             if (f.cxGridRedesLojasDBTV->rowValue(r, "CODIGO_CLIENTE").asFloat() == loja) return r;
