@@ -139,6 +139,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     montaDatasets();
     ligaDadosPessoais();
     montaListas();
+    montaCredito();
 
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
                      [this] { ui::dispatch([this] { PageControl1Change(); }, this); });
@@ -157,11 +158,11 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     dsCliente->OnDataChange = nullptr;
     for (ui::TDataSource* ds : {dsCliente, dsMatriz, dsLocalEntrega, DS_Instrucao_Cliente, DS_Especie_Cobranca,
                                 DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
-                                DS_Entidade2_Informacao, DS_ClienteRepresentante})
+                                DS_Entidade2_Informacao, DS_ClienteRepresentante, DS_Limite, DS_Documentacao})
         ds->setDataSet(nullptr);
     for (db::Query* q : {&qryCliente, &qryMatriz, &qryFilial, &qryLocalEntrega, &Q_Instrucao_Cliente,
                          &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor,
-                         &Q_Entidade2_Informacao, &Q_ClienteRepresentante})
+                         &Q_Entidade2_Informacao, &Q_ClienteRepresentante, &Q_Limite, &Q_Documentacao})
         q->Close();
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
 }
@@ -534,7 +535,8 @@ void TF_Entidade2_Cliente::FormCloseQuery(bool& podeFechar) {
         bool mudou = false;
         for (int i = 0; i < qryCliente.FieldCount() && !mudou; ++i) {
             db::Field& f = qryCliente.Fields(i);
-            mudou = f.Kind() == db::FieldKind::Data && f.AsVariant() != f.OldValue();
+            // The credit state text is the show's, never written.
+            mudou = f.Kind() == db::FieldKind::Data && f.FieldName() != "INFO_SITUACAO" && f.AsVariant() != f.OldValue();
         }
         if (!mudou) {
             qryCliente.Cancel();
@@ -617,8 +619,6 @@ void TF_Entidade2_Cliente::B_SairClick() { setModalResult(ui::mrCancel); }
 
 // The pages of credit, preferences, commercial data, rural properties and the point of sale fill
 // these steps; until then they show their pages as laid out.
-void TF_Entidade2_Cliente::MostraCredito() {}
-void TF_Entidade2_Cliente::MostraListasCredito() {}
 void TF_Entidade2_Cliente::MostraPropriedades() {
     const bool agri = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "AGRI";
     PageControl1->setTabVisible(PageControl1->indexOf(TabPropriedade), agri);
@@ -632,6 +632,5 @@ void TF_Entidade2_Cliente::MostraCabecalhoECF() {
 }
 void TF_Entidade2_Cliente::MostraRota() { Rota->Saida(); }
 void TF_Entidade2_Cliente::MostraECF() {}
-void TF_Entidade2_Cliente::MostraLimiteCredito() {}
 void TF_Entidade2_Cliente::MostraDiasFixos() {}
 void TF_Entidade2_Cliente::AtualizaListasPreferencias() {}

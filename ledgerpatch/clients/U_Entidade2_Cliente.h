@@ -161,10 +161,42 @@ public:
     // Opens a list dataset for the row's client code.
     void ReabreLista(db::Query& q, const char* parametro = "CODIGO_CLIENTE");
 
+    // --- credit (U_Entidade2_Cliente_Credito.cpp): the limit panel of "Dados pessoais", the
+    // requests and documents of "Crédito"
+    QFrame* panLimiteCredito = nullptr;
+    ui::TDBEdit* DBE_LimiteCliente = nullptr;
+    ui::TDBText *DBT_Situacao = nullptr, *DBTextLimiteVigencia = nullptr;
+    ui::TSpeedButton* B_SolicitarCredito = nullptr;
+    ui::DBGrid *DBGrid4 = nullptr, *DBGrid5 = nullptr;
+    ui::TSpeedButton *b_adiciona_solicitacao = nullptr, *b_exclui_solicitacao = nullptr,
+                     *b_modifica_solicitacao = nullptr, *b_Exclui_Documento = nullptr, *b_Adiciona_Documento = nullptr,
+                     *b_Registrar = nullptr;
+    db::Query Q_ValidaPanel, Q_Limite, Q_Documentacao;
+    db::UpdateSQL Upd_Limite, Upd_Documentacao;
+    ui::TDataSource *DS_Limite = nullptr, *DS_Documentacao = nullptr;
+    std::string GuardaValorCredito;  // the limit's text as shown
+    bool SolicitouAlteracaoCredito = false;
+    // The pending request for the limit typed for the client; runs in the caller's transaction.
+    void InsereLimiteCredito(db::Dataset& AQuery);
+    // Whether the limit differs in value from the one shown (null counts as 0).
+    bool LimiteCreditoAlterado();
+    void B_SolicitarCreditoClick();
+    // "Forma de Análise Crédito" on the preferences page
+    ui::TDBEdit* DBEditFormaAnaliseCredito = nullptr;
+    ui::TSpeedButton* b_formaAnaliseCredito = nullptr;
+    ui::TDBText* DBText9 = nullptr;
+    void Q_LimiteBeforePost();
+    void b_RegistrarClick();
+
     TF_Entidade2_Detalhe& Entidade() const;
     bool Editando() const;
 
 private:
+    void montaCredito();
+    void posicionaPainelCredito();
+    void habilitaBotoesSolicitacao();
+    void habilitaBotoesDocumento();
+    db::Value valorCreditoMostrado_;
     void montaDatasets();
     void montaListas();
     void montaProprietarios();
