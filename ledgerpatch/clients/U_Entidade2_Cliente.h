@@ -188,11 +188,44 @@ public:
     void Q_LimiteBeforePost();
     void b_RegistrarClick();
 
+    // --- preferences (U_Entidade2_Cliente_Preferencias.cpp): billing, layouts, switches, due days
+    // and freight
+    ui::TDBEdit *DBETIPOTAB = nullptr, *dbeTipoFaturamento = nullptr, *edtArquivoExportarFaturamento = nullptr,
+                *DBE_LayoutEtiqueta = nullptr, *DBEdit_LayoutExpedicao = nullptr, *edtDiasPermitidos = nullptr;
+    ui::TSpeedButton *b_tipo_tabela = nullptr, *b_cad_tipo_tabela = nullptr, *b_TipoFaturamento = nullptr,
+                     *btnArquivoExportarFaturamento = nullptr, *Btn_LayoutEtiqueta = nullptr,
+                     *btn_LayoutExpedicao = nullptr;
+    ui::TDBText *DBText8 = nullptr, *DBText10 = nullptr, *txtArquivoExportarFaturamento = nullptr, *DBText3 = nullptr,
+                *DBTxt_Layout = nullptr;
+    ui::TDBComboBox* cxDBCB_HorarioRecebimento = nullptr;
+    ui::TDBCheckBox *DBCHK_enviaemail = nullptr, *DBCkB_Calcula_Icmsst_Antecipado = nullptr, *chkDiasFixos = nullptr,
+                    *chkCobrarFreteVenda = nullptr;
+    ui::TDBRadioGroup *RdG_MotivoAntecipacaoICMSST = nullptr, *DBRadioGroup1 = nullptr, *rdgTipoMes = nullptr;
+    QGroupBox* grbDiasFixos = nullptr;
+    ui::TDBCheckGroup* rdgDiasSemana = nullptr;
+    ui::TDBLookupComboBox* cmdCombobox = nullptr;
+    db::Query Q_ModalidadeFrete;
+    ui::TDataSource* DS_ModalidadeFrete = nullptr;
+    std::unique_ptr<fw::CampoCodigo> TipoTabela, TipoFaturamento, ArquivoFaturamento, LayoutEtiqueta,
+        FormaAnaliseCredito, LayoutArquivo;
+    void DBE_LayoutEtiquetaExit();
+    void DBEdit_LayoutExpedicaoExit();
+    void HabilitaLayoutArquivo();        // the e-mail switch
+    void DBCkB_Calcula_Icmsst_AntecipadoClick();
+    void chkDiasFixosClick();
+    void rdgTipoMesClick();
+    void b_cad_tipo_tabelaClick();
+    // What the day edit takes of a typed character: digits, ',', backspace and Enter.
+    static void FiltraTeclaDias(QChar& ch);
+    // A list of month days (1 to 31) joined by commas.
+    static bool DiasDoMesValidos(const std::string& dias);
+
     TF_Entidade2_Detalhe& Entidade() const;
     bool Editando() const;
 
 private:
     void montaCredito();
+    void montaPreferencias();
     void posicionaPainelCredito();
     void habilitaBotoesSolicitacao();
     void habilitaBotoesDocumento();

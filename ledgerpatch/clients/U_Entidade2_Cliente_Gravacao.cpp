@@ -378,6 +378,10 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
              if (f("TIPO_DIAS_PERMITIDOS").AsString() == "M") {
                  if (branco("DIAS_VENCIMENTO_PERMITIDOS"))
                      recusa("É Necessário informar os dias de vencimento!", ui::MB_ICONINFORMATION, tsPreferencias);
+                 // The edit filters typed keys only: a pasted list is checked here.
+                 if (!DiasDoMesValidos(f("DIAS_VENCIMENTO_PERMITIDOS").AsString()))
+                     recusa("Dias de vencimento inválidos! Informe valores entre 1 e 31, separados por vírgula.",
+                            ui::MB_ICONINFORMATION, tsPreferencias, edtDiasPermitidos);
                  f("DIAS_SEMANA_PERMITIDOS").Clear();
              } else {
                  if (branco("DIAS_SEMANA_PERMITIDOS"))

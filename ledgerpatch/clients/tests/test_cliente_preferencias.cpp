@@ -1,0 +1,215 @@
+// The client's preferences page: the label and shipping-file layouts with their checks, the
+// ICMS-ST motive, the fixed due days with their key filter and save check, the freight modality,
+// and the page's columns stored by the client's save as a second workstation reads them.
+#include <QApplication>
+
+#include <functional>
+
+#include "erpdb/Erpdb.h"
+#include "framework/tests/ModalHelpers.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "platform/ui/Application.h"
+
+namespace {
+
+using D = TF_Entidade2_Detalhe;
+
+class ClientePreferencias : public EntidadesBase {
+protected:
+    void SetUp() override {
+        EntidadesBase::SetUp();
+        D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
+    }
+    void TearDown() override {
+        D::RegistraJanelaTipo(D::Cliente, {});
+        EntidadesBase::TearDown();
+    }
+    // The client window of entity 1005 (client 601) with `age` run in it; closed afterwards.
+    void comCliente(const std::function<void(TF_Entidade2_Cliente&)>& age) {
+        Detalhe x(1005, false);
+        x.d->rbCliente->setChecked(true);
+        QApplication::processEvents();
+        bool veio = false;
+        modal::Watch w([&](QWidget* janela) {
+            auto* c = qobject_cast<TF_Entidade2_Cliente*>(janela);
+            if (!c) return;
+            veio = true;
+            age(*c);
+            if (c->isVisible()) {
+                if (c->Editando()) c->qryCliente.Cancel();
+                c->qryCliente.CancelUpdates();
+                c->setModalResult(ui::mrCancel);
+            }
+        });
+        ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); });
+        EXPECT_TRUE(veio);
+    }
+    std::string naOutra(const std::string& sql) {
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        auto cur = outra->execute(sql);
+        return cur->next() && !cur->value(0).isNull() ? cur->value(0).asString() : std::string("<null>");
+    }
+    static db::Field& f(TF_Entidade2_Cliente& c, const char* nome) { return c.qryCliente.FieldByName(nome); }
+};
+
+}  // namespace
+
+TEST_F(ClientePreferencias, LabelLayoutMustExistAndBeActive) {
+    struct Caso {
+        const char* digitado;
+        const char* descricao;  // left in the row
+        const char* mensagem;   // nullptr: accepted without a message
+    };
+    const Caso casos[] = {
+        {"1", "Pedidos para rede varejista", nullptr},
+        {"2", "", "O Layout (2) encontra-se inativo! Por favor, verifique! "},
+        {"77", "", "Layout (77) inexistente! Por favor, verifique!"},
+        {"x5", "", "Layout (x5) inexistente! Por favor, verifique!"},
+        {"", "", nullptr},
+    };
+    comCliente([&](TF_Entidade2_Cliente& c) {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.digitado);
+            f(c, "LAYOUT_ETQ_CLIENTE_DESCRICAO").AsString("antes");
+            c.DBE_LayoutEtiqueta->setText(caso.digitado);
+            ui::Messages::clearLog();
+            const bool aceito = ui::dispatch([&] { c.LayoutEtiqueta->Saida(); });
+            EXPECT_EQ(aceito, caso.mensagem == nullptr);
+            EXPECT_EQ(ui::Messages::log().empty() ? std::string() : ultimaMensagem(),
+                      caso.mensagem ? caso.mensagem : "");
+            EXPECT_EQ(f(c, "LAYOUT_ETQ_CLIENTE_DESCRICAO").AsString(), caso.descricao);
+        }
+    });
+}
+
+TEST_F(ClientePreferencias, ShippingFileLayoutMustBeAnActiveShippingOne) {
+    struct Caso {
+        const char* digitado;
+        const char* codigo;  // left in the row
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"2", "2", nullptr},
+        {"1", "", "O Layout Arquivo escolhido não é do Tipo \"Expedição\"!  Por favor, verifique o Cadastro de Layout "
+                  "Arquivo Expedição/Recepção!"},
+        {"3", "", "O Layout Arquivo escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout Arquivo "
+                  "Expedição/Recepção!"},
+        {"77", "", "O Layout Arquivo escolhido não existe ou ainda não foi cadastrado!"},
+    };
+    comCliente([&](TF_Entidade2_Cliente& c) {
+        // Only a ticked e-mail switch opens the field.
+        EXPECT_FALSE(c.DBEdit_LayoutExpedicao->isEnabled());
+        c.DBCHK_enviaemail->click();
+        EXPECT_TRUE(c.DBEdit_LayoutExpedicao->isEnabled());
+        EXPECT_TRUE(c.btn_LayoutExpedicao->isEnabled());
+        EXPECT_EQ(f(c, "ENVIAR_ARQUIVO_EXPEDICAO_EMAIL").AsString(), "1");
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.digitado);
+            f(c, "ID_LAYOUT_ARQUIVO_EXP_REC").AsString(caso.digitado);
+            ui::Messages::clearLog();
+            const bool aceito = ui::dispatch([&] { c.LayoutArquivo->Saida(); });
+            EXPECT_EQ(aceito, caso.mensagem == nullptr);
+            if (caso.mensagem) {
+                EXPECT_EQ(ultimaMensagem(), caso.mensagem);
+            }
+            EXPECT_EQ(f(c, "ID_LAYOUT_ARQUIVO_EXP_REC").AsString(), caso.codigo);
+            EXPECT_EQ(f(c, "DESCRICAO_LAYOUT").AsString(), caso.mensagem ? "" : "EXPEDICAO PADRAO");
+        }
+    });
+}
+
+TEST_F(ClientePreferencias, ClearingTheIcmsStSwitchPutsTheMotiveBackToTheFirst) {
+    conn->exec("UPDATE MERIX_FIN.CLIENTE SET CALCULA_ICMSST_ANTECIPADO = 1, MOTIVO_ICMSST_ANTECIPADO = 1 "
+               "WHERE CODIGO_CLIENTE = 601");
+    comCliente([&](TF_Entidade2_Cliente& c) {
+        c.PageControl1->setCurrentWidget(c.tsPreferencias);
+        QApplication::processEvents();
+        EXPECT_TRUE(c.RdG_MotivoAntecipacaoICMSST->isEnabled());
+        EXPECT_EQ(c.RdG_MotivoAntecipacaoICMSST->ItemIndex(), 1);
+        c.DBCkB_Calcula_Icmsst_Antecipado->click();
+        EXPECT_FALSE(c.RdG_MotivoAntecipacaoICMSST->isEnabled());
+        EXPECT_EQ(f(c, "MOTIVO_ICMSST_ANTECIPADO").AsString(), "0");  // "Possui Liminar", not empty
+        EXPECT_EQ(f(c, "CALCULA_ICMSST_ANTECIPADO").AsString(), "0");
+    });
+}
+
+TEST(ClienteDiasFixos, TheDayEditTakesDigitsCommaBackspaceAndEnterOnly) {
+    const std::pair<QChar, bool> teclas[] = {{'7', true},  {',', true},  {'\b', true}, {'\r', true},
+                                             {';', false}, {'a', false}, {' ', false}, {QChar(0x0663), false}};
+    for (auto [tecla, aceita] : teclas) {
+        QChar ch = tecla;
+        TF_Entidade2_Cliente::FiltraTeclaDias(ch);
+        EXPECT_EQ(!ch.isNull(), aceita) << int(tecla.unicode());
+    }
+    const std::pair<const char*, bool> listas[] = {{"5", true},      {"1,15,31", true}, {"5, 20", true}, {"0", false},
+                                                  {"5,32", false},  {"5,,10", false},  {"5;10", false}, {"", false}};
+    for (auto [lista, valida] : listas) EXPECT_EQ(TF_Entidade2_Cliente::DiasDoMesValidos(lista), valida) << lista;
+}
+
+TEST_F(ClientePreferencias, FixedDueDaysFollowTheirKindAndAPastedListIsCheckedOnSave) {
+    comCliente([&](TF_Entidade2_Cliente& c) {
+        EXPECT_FALSE(c.grbDiasFixos->isEnabled());
+        c.chkDiasFixos->click();
+        EXPECT_TRUE(c.grbDiasFixos->isEnabled());
+        c.rdgTipoMes->setItemIndex(1);  // "Dias Semana Permitidos"
+        EXPECT_FALSE(c.edtDiasPermitidos->isEnabled());
+        EXPECT_TRUE(c.rdgDiasSemana->isEnabled());
+        c.rdgTipoMes->setItemIndex(0);
+        EXPECT_TRUE(c.edtDiasPermitidos->isEnabled());
+        EXPECT_FALSE(c.rdgDiasSemana->isEnabled());
+
+        // Pasted text passes the key filter; the save refuses it and writes nothing.
+        f(c, "CODIGO_SITUACAO").AsInteger(1);
+        f(c, "CEP_COBRANCA").AsString("90010-150");
+        f(c, "DIAS_VENCIMENTO_PERMITIDOS").AsString("5,40");
+        ui::Messages::clearLog();
+        bool gravou = false;
+        ui::dispatch([&] { gravou = c.GravaCliente(); });
+        EXPECT_FALSE(gravou);
+        EXPECT_TRUE(c.Editando());
+        EXPECT_EQ(ultimaMensagem(), "Dias de vencimento inválidos! Informe valores entre 1 e 31, separados por vírgula.");
+        EXPECT_EQ(naOutra("SELECT NVL(UTILIZA_DIAS_FIXOS_VENCIMENTO, 0) FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"),
+                  "0");
+
+        // Weekdays ticked are stored as their numbers; the month days of the other kind go.
+        c.rdgTipoMes->setItemIndex(1);
+        for (int dia : {1, 3, 5}) c.rdgDiasSemana->box(dia)->click();
+        EXPECT_EQ(f(c, "DIAS_SEMANA_PERMITIDOS").AsString(), "2,4,6");
+        gravou = false;
+        ui::dispatch([&] { gravou = c.GravaCliente(); });
+        EXPECT_TRUE(gravou);
+    });
+    EXPECT_EQ(naOutra("SELECT UTILIZA_DIAS_FIXOS_VENCIMENTO || '|' || TIPO_DIAS_PERMITIDOS || '|' || "
+                      "DIAS_SEMANA_PERMITIDOS || '|' || NVL(DIAS_VENCIMENTO_PERMITIDOS, '-') FROM MERIX_FIN.CLIENTE "
+                      "WHERE CODIGO_CLIENTE = 601"),
+              "1|S|2,4,6|-");
+}
+
+TEST_F(ClientePreferencias, PreferencesAreStoredByTheClientsSaveAndKeepAnotherClerksChange) {
+    comCliente([&](TF_Entidade2_Cliente& c) {
+        // The freight modalities in their order, shown as code and description.
+        ASSERT_GE(c.cmdCombobox->count(), 6);
+        EXPECT_EQ(c.cmdCombobox->itemText(0).toStdString(), "0 - Por conta do emitente");
+        f(c, "CODIGO_SITUACAO").AsInteger(1);
+        f(c, "CEP_COBRANCA").AsString("90010-150");
+        f(c, "CODIGO_MODALIDADE_FRETE").AsInteger(3);
+        c.chkCobrarFreteVenda->click();
+        for (const char* nome : {"DBCheckBox5", "ckbExpedirProdutosVencidos"})
+            c.findChild<ui::TDBCheckBox*>(nome)->click();
+        c.DBRadioGroup1->setItemIndex(1);  // "Gerar na moeda nacional"
+        f(c, "ID_TIPO_FATURAMENTO").AsInteger(3);
+        c.TipoFaturamento->Saida();
+        EXPECT_FALSE(c.DBText10->text().isEmpty());
+        // The other workstation changes a column this page does not show.
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        outra->exec("UPDATE MERIX_FIN.CLIENTE SET LIMITE_CREDITO = 999 WHERE CODIGO_CLIENTE = 601");
+        bool gravou = false;
+        ui::dispatch([&] { gravou = c.GravaCliente(); });
+        EXPECT_TRUE(gravou);
+    });
+    EXPECT_EQ(naOutra("SELECT COBRAR_FRETE_VENDA || '|' || CODIGO_MODALIDADE_FRETE || '|' || PERMITIR_DESCONTO_ESPECIAL "
+                      "|| '|' || PERMITE_EXPEDIR_PROD_VENCIDO || '|' || UTILIZA_PARAMETRO_EXPORTACAO || '|' || "
+                      "ID_TIPO_FATURAMENTO || '|' || LIMITE_CREDITO FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"),
+              "1|3|1|1|0|3|999");
+}
