@@ -142,6 +142,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     montaListas();
     montaCredito();
     montaPreferencias();
+    montaListasPreferencias();
 
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
                      [this] { ui::dispatch([this] { PageControl1Change(); }, this); });
@@ -160,11 +161,13 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     dsCliente->OnDataChange = nullptr;
     for (ui::TDataSource* ds : {dsCliente, dsMatriz, dsLocalEntrega, DS_Instrucao_Cliente, DS_Especie_Cobranca,
                                 DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
-                                DS_Entidade2_Informacao, DS_ClienteRepresentante, DS_Limite, DS_Documentacao})
+                                DS_Entidade2_Informacao, DS_ClienteRepresentante, DS_Limite, DS_Documentacao,
+                                DS_ModalidadeFrete, DS_Modelo_Etiqueta, DS_TabelaPreco})
         ds->setDataSet(nullptr);
     for (db::Query* q : {&qryCliente, &qryMatriz, &qryFilial, &qryLocalEntrega, &Q_Instrucao_Cliente,
                          &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor,
-                         &Q_Entidade2_Informacao, &Q_ClienteRepresentante, &Q_Limite, &Q_Documentacao})
+                         &Q_Entidade2_Informacao, &Q_ClienteRepresentante, &Q_Limite, &Q_Documentacao,
+                         &Q_ModalidadeFrete, &Q_Modelo_Etiqueta, &Q_TabelaPreco})
         q->Close();
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
 }
@@ -644,4 +647,3 @@ void TF_Entidade2_Cliente::MostraCabecalhoECF() {
 }
 void TF_Entidade2_Cliente::MostraRota() { Rota->Saida(); }
 void TF_Entidade2_Cliente::MostraECF() {}
-void TF_Entidade2_Cliente::AtualizaListasPreferencias() {}

@@ -220,12 +220,26 @@ public:
     // A list of month days (1 to 31) joined by commas.
     static bool DiasDoMesValidos(const std::string& dias);
 
+    // --- preference lists (U_Entidade2_Cliente_ListasPreferencias.cpp): label models and price
+    // tables, each change written at once
+    ui::DBGrid *DBGrid_Etiqueta = nullptr, *cxGridTabelaPreco = nullptr;
+    ui::TSpeedButton *B_AdicionaEtiqueta = nullptr, *B_ExcluiEtiqueta = nullptr, *btnAdicionaTabelaPreco = nullptr,
+                     *btnExcluiTabelaPreco = nullptr;
+    db::Query Q_Modelo_Etiqueta, Q_TabelaPreco;
+    db::UpdateSQL Upd_Modelo_Etiqueta, updTabelaPreco;
+    ui::TDataSource *DS_Modelo_Etiqueta = nullptr, *DS_TabelaPreco = nullptr;
+    void B_AdicionaEtiquetaClick();
+    void btnAdicionaTabelaPrecoClick();
+    void btnExcluiTabelaPrecoClick();
+    void Q_TabelaPrecoBeforePost();
+
     TF_Entidade2_Detalhe& Entidade() const;
     bool Editando() const;
 
 private:
     void montaCredito();
     void montaPreferencias();
+    void montaListasPreferencias();
     void posicionaPainelCredito();
     void habilitaBotoesSolicitacao();
     void habilitaBotoesDocumento();

@@ -3,9 +3,13 @@
 // and the page's columns stored by the client's save as a second workstation reads them.
 #include <QApplication>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "erpdb/Erpdb.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
@@ -51,6 +55,25 @@ protected:
         return cur->next() && !cur->value(0).isNull() ? cur->value(0).asString() : std::string("<null>");
     }
     static db::Field& f(TF_Entidade2_Cliente& c, const char* nome) { return c.qryCliente.FieldByName(nome); }
+    // Runs `abre`, which brings up the search window P; the codes it offers (its first column) are
+    // returned, and the row whose code is `escolha` is chosen (none: cancelled).
+    template <class P>
+    static std::vector<std::string> escolhe(const std::function<void()>& abre, const std::string& escolha) {
+        std::vector<std::string> oferecidos;
+        modal::Watch w([&](QWidget* janela) {
+            auto* p = qobject_cast<P*>(janela);
+            ASSERT_NE(p, nullptr);
+            for (p->Query.First(); !p->Query.Eof(); p->Query.Next()) oferecidos.push_back(p->Query.Fields(0).AsString());
+            if (!escolha.empty() && p->Query.Locate(p->Query.Fields(0).FieldName(), db::Value(escolha))) {
+                p->B_OK->Click();
+            } else {
+                p->B_Cancela->Click();
+            }
+        });
+        ui::dispatch(abre);
+        EXPECT_TRUE(w.fired());
+        return oferecidos;
+    }
 };
 
 }  // namespace
@@ -212,4 +235,72 @@ TEST_F(ClientePreferencias, PreferencesAreStoredByTheClientsSaveAndKeepAnotherCl
                       "|| '|' || PERMITE_EXPEDIR_PROD_VENCIDO || '|' || UTILIZA_PARAMETRO_EXPORTACAO || '|' || "
                       "ID_TIPO_FATURAMENTO || '|' || LIMITE_CREDITO FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"),
               "1|3|1|1|0|3|999");
+}
+
+TEST_F(ClientePreferencias, TheFirstPriceTableIsTheDefaultAndASecondDefaultIsRefused) {
+    conn->exec("DELETE FROM MERIX_FIN.CLIENTE_TABELA_PRECO WHERE CODIGO_CLIENTE = 601");
+    conn->exec("UPDATE MERIX_VEN.TABELA_PRECO SET CANCELADO = 1 WHERE NUMERO_TABELA = '200'");
+    const std::string padroes = "SELECT T.NUMERO_TABELA || '=' || C.PADRAO FROM MERIX_FIN.CLIENTE_TABELA_PRECO C, "
+                                "MERIX_VEN.TABELA_PRECO T WHERE T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO "
+                                "AND C.CODIGO_CLIENTE = 601 AND T.NUMERO_TABELA = ";
+    comCliente([&](TF_Entidade2_Cliente& c) {
+        ui::Messages::clearLog();
+        c.btnExcluiTabelaPreco->Click();
+        EXPECT_EQ(ultimaMensagem(), "Não existe nenhum registro para ser excluído!");
+
+        auto oferecidas = escolhe<TF_PesquisaGlobal5>([&] { c.btnAdicionaTabelaPreco->Click(); }, "100");
+        EXPECT_EQ(std::count(oferecidas.begin(), oferecidas.end(), "200"), 0);  // cancelled
+        EXPECT_EQ(naOutra(padroes + "'100'"), "100=1");
+        oferecidas = escolhe<TF_PesquisaGlobal5>([&] { c.btnAdicionaTabelaPreco->Click(); }, "300");
+        EXPECT_EQ(std::count(oferecidas.begin(), oferecidas.end(), "100"), 0);  // linked already
+        EXPECT_EQ(naOutra(padroes + "'300'"), "300=0");
+        ASSERT_EQ(c.Q_TabelaPreco.RecordCount(), 2);
+
+        // Marking the second as default is refused and not kept.
+        ASSERT_TRUE(c.Q_TabelaPreco.Locate("NUMERO_TABELA", db::Value("300")));
+        ui::Messages::clearLog();
+        const ui::TColumn& padrao = c.cxGridTabelaPreco->Columns().back();
+        EXPECT_FALSE(ui::dispatch([&] { c.cxGridTabelaPreco->OnCheckClick(1, padrao, true); }));
+        EXPECT_EQ(ultimaMensagem(), "Atenção! Marque somente uma tabela de preço como padrão!");
+        EXPECT_EQ(naOutra(padroes + "'300'"), "300=0");
+        EXPECT_EQ(c.Q_TabelaPreco.FieldByName("PADRAO").AsString(), "0");
+
+        // The default moves when the first is cleared; another workstation reads each step.
+        ASSERT_TRUE(c.Q_TabelaPreco.Locate("NUMERO_TABELA", db::Value("100")));
+        ASSERT_TRUE(ui::dispatch([&] { c.cxGridTabelaPreco->OnCheckClick(0, padrao, false); }));
+        ASSERT_TRUE(c.Q_TabelaPreco.Locate("NUMERO_TABELA", db::Value("300")));
+        ASSERT_TRUE(ui::dispatch([&] { c.cxGridTabelaPreco->OnCheckClick(1, padrao, true); }));
+        EXPECT_EQ(naOutra(padroes + "'100'"), "100=0");
+        EXPECT_EQ(naOutra(padroes + "'300'"), "300=1");
+
+        // A cancelled search adds nothing; "Exclui" deletes after the question.
+        escolhe<TF_PesquisaGlobal5>([&] { c.btnAdicionaTabelaPreco->Click(); }, "");
+        ASSERT_TRUE(c.Q_TabelaPreco.Locate("NUMERO_TABELA", db::Value("100")));
+        ui::Messages::answer(ui::IDYES);
+        c.btnExcluiTabelaPreco->Click();
+        EXPECT_EQ(naOutra("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_TABELA_PRECO WHERE CODIGO_CLIENTE = 601"), "1");
+        EXPECT_EQ(c.Q_TabelaPreco.RecordCount(), 1);
+    });
+}
+
+TEST_F(ClientePreferencias, LabelModelsOfferActiveLabelLayoutsTheClientHasNot) {
+    conn->exec("INSERT INTO MERIX_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO, DESTINO) VALUES (7990, "
+               "'Layout de pedido', 1, 'PD')");
+    comCliente([&](TF_Entidade2_Cliente& c) {
+        ASSERT_EQ(c.Q_Modelo_Etiqueta.RecordCount(), 1);  // 7901
+        const auto oferecidos = escolhe<TF_PesquisaGlobal>([&] { c.B_AdicionaEtiqueta->Click(); }, "7902");
+        EXPECT_EQ(oferecidos, std::vector<std::string>{"7902"});
+        EXPECT_EQ(naOutra("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_ETIQUETA WHERE CODIGO_CLIENTE = 601 AND "
+                          "ID_LAYOUT_EXP = 7902"),
+                  "1");
+        EXPECT_EQ(c.Q_Modelo_Etiqueta.RecordCount(), 2);
+        // A deactivated layout leaves the list but stays with the client.
+        conn->exec("UPDATE MERIX_VEN.LAYOUT_EXP SET ATIVO = 0 WHERE ID_LAYOUT_EXP = 7901");
+        c.ReabreLista(c.Q_Modelo_Etiqueta);
+        EXPECT_EQ(c.Q_Modelo_Etiqueta.RecordCount(), 1);
+        EXPECT_EQ(naOutra("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_ETIQUETA WHERE CODIGO_CLIENTE = 601"), "2");
+        ui::Messages::answer(ui::IDYES);
+        c.B_ExcluiEtiqueta->Click();
+        EXPECT_EQ(naOutra("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_ETIQUETA WHERE ID_LAYOUT_EXP = 7902"), "0");
+    });
 }
