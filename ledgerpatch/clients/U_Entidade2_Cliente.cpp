@@ -162,12 +162,14 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     for (ui::TDataSource* ds : {dsCliente, dsMatriz, dsLocalEntrega, DS_Instrucao_Cliente, DS_Especie_Cobranca,
                                 DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
                                 DS_Entidade2_Informacao, DS_ClienteRepresentante, DS_Limite, DS_Documentacao,
-                                DS_ModalidadeFrete, DS_Modelo_Etiqueta, DS_TabelaPreco})
+                                DS_ModalidadeFrete, DS_Modelo_Etiqueta, DS_TabelaPreco,
+                                DS_Categoria_Pedido_Cliente})
         ds->setDataSet(nullptr);
     for (db::Query* q : {&qryCliente, &qryMatriz, &qryFilial, &qryLocalEntrega, &Q_Instrucao_Cliente,
                          &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor,
                          &Q_Entidade2_Informacao, &Q_ClienteRepresentante, &Q_Limite, &Q_Documentacao,
-                         &Q_ModalidadeFrete, &Q_Modelo_Etiqueta, &Q_TabelaPreco})
+                         &Q_ModalidadeFrete, &Q_Modelo_Etiqueta, &Q_TabelaPreco,
+                         &Q_Categoria_Pedido_Cliente})
         q->Close();
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
 }

@@ -232,6 +232,13 @@ public:
     void btnAdicionaTabelaPrecoClick();
     void btnExcluiTabelaPrecoClick();
     void Q_TabelaPrecoBeforePost();
+    // order categories, edited in TF_Entidade2_ClienteCateg
+    ui::DBGrid* DBGrid14 = nullptr;
+    ui::TSpeedButton *B_AdicionaCategoria = nullptr, *B_ExcluiCategoria = nullptr, *B_ModificaCategoria = nullptr;
+    db::Query Q_Categoria_Pedido_Cliente;
+    db::UpdateSQL Upd_Categoria_Pedido_Cliente;
+    ui::TDataSource* DS_Categoria_Pedido_Cliente = nullptr;
+    void Q_Categoria_Pedido_ClienteBeforePost();
 
     TF_Entidade2_Detalhe& Entidade() const;
     bool Editando() const;

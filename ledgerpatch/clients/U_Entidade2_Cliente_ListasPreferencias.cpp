@@ -1,5 +1,6 @@
 // The client's preference lists on sub-pages of "Preferências": the label models printed for the
-// client and the price tables allowed for it, one of them the default. Unlike the client row,
+// client, the order categories it may use and the price tables allowed for it, one category and
+// one table its default. Unlike the client row,
 // each added, changed or deleted row is written at once, in a short transaction of its own.
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -8,6 +9,7 @@
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "ledgerpatch/clients/U_Entidade2_ClienteCateg.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
@@ -98,6 +100,76 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
         gravaJa(Q_Modelo_Etiqueta);
     };
 
+    // "Categoria Pedido"
+    DBGrid14 = montaLista(TabSheet3, "DBGrid14", {&B_AdicionaCategoria, &B_ExcluiCategoria, &B_ModificaCategoria},
+                          {{"B_AdicionaCategoria", "Adiciona"}, {"B_ExcluiCategoria", "Exclui"},
+                           {"B_ModificaCategoria", "Modifica"}});
+    Q_Categoria_Pedido_Cliente.Name = "Q_Categoria_Pedido_Cliente";
+    Q_Categoria_Pedido_Cliente.SQL.Add(
+        "SELECT CL.\"ID_CATEGORIA_PEDIDO_CLIENTE\", CL.\"CODIGO_CLIENTE\", CL.\"SEQUENCIAL_CATEGORIA_PEDIDO\", "
+        "CL.\"DEFAULT\", DECODE(CL.\"DEFAULT\", 1, 'Sim', NULL) \"DESCRICAO_DEFAULT\", CP.\"DESCRICAO\" FROM "
+        "MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE CL JOIN MERIX_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = "
+        "CL.SEQUENCIAL_CATEGORIA_PEDIDO WHERE CL.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+    Q_Categoria_Pedido_Cliente.CachedUpdates = true;
+    Q_Categoria_Pedido_Cliente.RequestLive = true;
+    Q_Categoria_Pedido_Cliente.UpdateObject = &Upd_Categoria_Pedido_Cliente;
+    Upd_Categoria_Pedido_Cliente.InsertSQL.setText(
+        "INSERT INTO MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE (ID_CATEGORIA_PEDIDO_CLIENTE, CODIGO_CLIENTE, "
+        "SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\") VALUES (:ID_CATEGORIA_PEDIDO_CLIENTE, :CODIGO_CLIENTE, "
+        ":SEQUENCIAL_CATEGORIA_PEDIDO, :\"DEFAULT\")");
+    Upd_Categoria_Pedido_Cliente.ModifySQL.setText(
+        "UPDATE MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE SET ID_CATEGORIA_PEDIDO_CLIENTE = :ID_CATEGORIA_PEDIDO_CLIENTE, "
+        "CODIGO_CLIENTE = :CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\" = "
+        ":\"DEFAULT\" WHERE ID_CATEGORIA_PEDIDO_CLIENTE = :OLD_ID_CATEGORIA_PEDIDO_CLIENTE");
+    Upd_Categoria_Pedido_Cliente.DeleteSQL.setText(
+        "DELETE FROM MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE WHERE ID_CATEGORIA_PEDIDO_CLIENTE = "
+        ":OLD_ID_CATEGORIA_PEDIDO_CLIENTE");
+    Q_Categoria_Pedido_Cliente.OnNewRecord = [this](db::Dataset&) {
+        db::Query& q = Q_Categoria_Pedido_Cliente;
+        q.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+        q.FieldByName("ID_CATEGORIA_PEDIDO_CLIENTE")
+            .AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_CATEGORIA_PEDIDO_CLIENTE"));
+        q.FieldByName("DEFAULT").AsInteger(0);
+    };
+    Q_Categoria_Pedido_Cliente.BeforePost = [this](db::Dataset&) { Q_Categoria_Pedido_ClienteBeforePost(); };
+    DS_Categoria_Pedido_Cliente = new ui::TDataSource("DS_Categoria_Pedido_Cliente", this);
+    DS_Categoria_Pedido_Cliente->setDataSet(&Q_Categoria_Pedido_Cliente);
+    DBGrid14->ReadOnly = true;
+    DBGrid14->addColumn("SEQUENCIAL_CATEGORIA_PEDIDO", QStringLiteral("Código"), 60);
+    DBGrid14->addColumn("DESCRICAO", QStringLiteral("Descrição"), 300);
+    DBGrid14->addColumn("DESCRICAO_DEFAULT", QStringLiteral("Padrão"), 60);
+    DBGrid14->setDataSource(DS_Categoria_Pedido_Cliente);
+    fw::LigaListaAba({.grade = DBGrid14, .duploClique = B_ModificaCategoria, .ordena = true});
+    // The dialog lives for one action; its failures reach the error window, the list stays as it is.
+    auto comDialogo = [this](const std::function<void(TF_Entidade2_ClienteCateg&)>& age) {
+        TF_Entidade2_ClienteCateg dialogo(nullptr);
+        F_Entidade2_ClienteCateg = &dialogo;
+        struct Limpa {
+            ~Limpa() { F_Entidade2_ClienteCateg = nullptr; }
+        } limpa;
+        dialogo.Cliente = [this] { return qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant(); };
+        age(dialogo);
+    };
+    B_AdicionaCategoria->OnClick = [this, comDialogo] {
+        if (!B_AdicionaCategoria->isEnabled()) return;
+        if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;
+        comDialogo([this](TF_Entidade2_ClienteCateg& d) { d.NovoRegistro(Q_Categoria_Pedido_Cliente); });
+    };
+    B_ModificaCategoria->OnClick = [this, comDialogo] {
+        if (!B_ModificaCategoria->isEnabled() || Q_Categoria_Pedido_Cliente.IsEmpty()) return;
+        if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;
+        comDialogo([this](TF_Entidade2_ClienteCateg& d) { d.AlteraRegistro(Q_Categoria_Pedido_Cliente); });
+    };
+    B_ExcluiCategoria->OnClick = [this, comDialogo] {
+        if (!B_ExcluiCategoria->isEnabled()) return;
+        if (Q_Categoria_Pedido_Cliente.IsEmpty()) {
+            ui::Messages::MessageBox("Não existe nenhum registro para ser excluído!", ".:: Advertência ::.",
+                                     ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        comDialogo([this](TF_Entidade2_ClienteCateg& d) { d.ExcluiRegistro(Q_Categoria_Pedido_Cliente, true, 0); });
+    };
+
     // "Tabela Preço"
     cxGridTabelaPreco = montaLista(TabSheet4, "cxGridTabelaPreco", {&btnAdicionaTabelaPreco, &btnExcluiTabelaPreco},
                                    {{"btnAdicionaTabelaPreco", "Adiciona"}, {"btnExcluiTabelaPreco", "Exclui"}});
@@ -151,6 +223,7 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
 
 void TF_Entidade2_Cliente::AtualizaListasPreferencias() {
     ReabreLista(Q_Modelo_Etiqueta);
+    ReabreLista(Q_Categoria_Pedido_Cliente);
     ReabreLista(Q_TabelaPreco);
 }
 
@@ -173,6 +246,23 @@ void TF_Entidade2_Cliente::B_AdicionaEtiquetaClick() {
     Q_Modelo_Etiqueta.FieldByName("ID_LAYOUT_EXP").AsVariant(escolha);
     Q_Modelo_Etiqueta.Post();
     gravaJa(Q_Modelo_Etiqueta);
+}
+
+void TF_Entidade2_Cliente::Q_Categoria_Pedido_ClienteBeforePost() {
+    db::Query& q = Q_Categoria_Pedido_Cliente;
+    db::Field& codigo = q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO");
+    // Only a new row or a changed category must be active: a default mark alone is not checked.
+    if (q.State() == db::dsInsert || codigo.OldValue().asString() != codigo.AsString()) {
+        if (!U_MERIX::CategoriaPedidoAtiva(codigo.AsFloat())) {
+            if (auto* d = F_Entidade2_ClienteCateg;
+                d && d->dbSequencialCateg->isEnabled() && d->dbSequencialCateg->isVisible())
+                d->dbSequencialCateg->setFocus(Qt::OtherFocusReason);
+            ui::Abort();
+        }
+    }
+    q.FieldByName("DESCRICAO").AsVariant(
+        U_MERIX::BuscaCampo("MERIX_ven.Categoria_Pedido", "descricao", "sequencial_categoria_pedido", "", codigo.AsVariant()));
+    q.FieldByName("DESCRICAO_DEFAULT").AsString(q.FieldByName("DEFAULT").AsFloat() == 1 ? "Sim" : "");
 }
 
 void TF_Entidade2_Cliente::Q_TabelaPrecoBeforePost() {

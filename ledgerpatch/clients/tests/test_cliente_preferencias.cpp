@@ -12,6 +12,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "ledgerpatch/clients/U_Entidade2_ClienteCateg.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "platform/ui/Application.h"
 
@@ -302,5 +303,79 @@ TEST_F(ClientePreferencias, LabelModelsOfferActiveLabelLayoutsTheClientHasNot) {
         ui::Messages::answer(ui::IDYES);
         c.B_ExcluiEtiqueta->Click();
         EXPECT_EQ(naOutra("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_ETIQUETA WHERE ID_LAYOUT_EXP = 7902"), "0");
+    });
+}
+
+TEST_F(ClientePreferencias, CategoriesOfferActiveOnesNotLinkedAndADefaultMarkAloneIsNotCheckedAgain) {
+    using C = TF_Entidade2_ClienteCateg;
+    auto naCategoria = [](const std::function<void()>& abre, const std::function<void(C&)>& age) {
+        modal::Watch w([&](QWidget* j) {
+            auto* d = qobject_cast<C*>(j);
+            ASSERT_NE(d, nullptr);
+            age(*d);
+            if (d->isVisible()) d->Close();
+        });
+        ui::dispatch(abre);
+        EXPECT_TRUE(w.fired());
+    };
+    comCliente([&](TF_Entidade2_Cliente& c) {
+        ASSERT_EQ(c.Q_Categoria_Pedido_Cliente.RecordCount(), 1);  // category 1, the default
+        EXPECT_EQ(c.Q_Categoria_Pedido_Cliente.FieldByName("DESCRICAO_DEFAULT").AsString(), "Sim");
+        naCategoria([&] { c.B_AdicionaCategoria->Click(); },
+                    [&](C& d) {
+                        // The search leaves out category 1 (linked) and 3 (inactive).
+                        std::vector<std::string> oferecidas;
+                        modal::Watch p([&](QWidget* janela) {
+                            auto* s = qobject_cast<TF_PesquisaGlobal5*>(janela);
+                            ASSERT_NE(s, nullptr);
+                            for (s->Query.First(); !s->Query.Eof(); s->Query.Next())
+                                oferecidas.push_back(s->Query.Fields(0).AsString());
+                            ASSERT_TRUE(s->Query.Locate("Código", db::Value(2)));
+                            s->B_OK->Click();
+                        });
+                        d.psqCategoria->Click();
+                        EXPECT_EQ(std::count(oferecidas.begin(), oferecidas.end(), "1"), 0);
+                        EXPECT_EQ(std::count(oferecidas.begin(), oferecidas.end(), "3"), 0);
+                        EXPECT_EQ(std::count(oferecidas.begin(), oferecidas.end(), "2"), 1);
+                        EXPECT_EQ(d.Dados()->FieldByName("DESCRICAO").AsString(), "Bonificação");
+                        d.B_Grava->Click();
+                    });
+        EXPECT_EQ(naOutra("SELECT \"DEFAULT\" FROM MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE WHERE CODIGO_CLIENTE = 601 "
+                          "AND SEQUENCIAL_CATEGORIA_PEDIDO = 2"),
+                  "0");
+        // An inactive category typed in is refused with the category's own message.
+        naCategoria([&] { c.B_AdicionaCategoria->Click(); },
+                    [&](C& d) {
+                        d.Dados()->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(3);
+                        ui::Messages::clearLog();
+                        d.B_Grava->Click();
+                        EXPECT_FALSE(ui::Messages::log().empty());
+                        EXPECT_TRUE(d.isVisible());
+                        ui::Messages::answer(ui::IDNO);
+                    });
+        EXPECT_EQ(naOutra("SELECT COUNT(*) FROM MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE WHERE CODIGO_CLIENTE = 601"), "2");
+        // Category 2 deactivated since: marking it the default alone is accepted.
+        conn->exec("UPDATE MERIX_VEN.CATEGORIA_PEDIDO SET ATIVA = 0 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+        ASSERT_TRUE(c.Q_Categoria_Pedido_Cliente.Locate("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(2)));
+        naCategoria([&] { c.B_ModificaCategoria->Click(); },
+                    [&](C& d) {
+                        d.ckDefault->click();
+                        d.B_Grava->Click();
+                        EXPECT_FALSE(d.isVisible());
+                    });
+        EXPECT_EQ(naOutra("SELECT \"DEFAULT\" FROM MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE WHERE CODIGO_CLIENTE = 601 "
+                          "AND SEQUENCIAL_CATEGORIA_PEDIDO = 2"),
+                  "1");
+        // The order entry reads the mark as its default.
+        EXPECT_EQ(naOutra("SELECT NVL(CC.\"DEFAULT\", 0) PADRAO FROM MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE CC WHERE "
+                          "CC.CODIGO_CLIENTE = 601 AND CC.SEQUENCIAL_CATEGORIA_PEDIDO = 2"),
+                  "1");
+    });
+    // "Exclui" on a client without categories says so.
+    conn->exec("DELETE FROM MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE WHERE CODIGO_CLIENTE = 601");
+    comCliente([&](TF_Entidade2_Cliente& c) {
+        ui::Messages::clearLog();
+        c.B_ExcluiCategoria->Click();
+        EXPECT_EQ(ultimaMensagem(), "Não existe nenhum registro para ser excluído!");
     });
 }
