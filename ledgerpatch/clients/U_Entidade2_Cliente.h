@@ -158,6 +158,14 @@ public:
     // at once), re-opens the list and answers true; false when there is none.
     bool AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante);
 
+    // A list tab's read-only grid over `ds` with its columns (field, title, width).
+    struct ColunaLista {
+        const char* campo;
+        const char* titulo;
+        int largura;
+    };
+    static void GradeLista(ui::DBGrid* g, ui::TDataSource* ds, std::initializer_list<ColunaLista> colunas);
+
     // Opens a list dataset for the row's client code.
     void ReabreLista(db::Query& q, const char* parametro = "CODIGO_CLIENTE");
 

@@ -2,6 +2,7 @@
 
 #include "framework/CampoCodigo.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 
 TF_Entidade2_ClienteCateg* F_Entidade2_ClienteCateg = nullptr;
@@ -34,12 +35,5 @@ TF_Entidade2_ClienteCateg::TF_Entidade2_ClienteCateg(QWidget* owner)
 
 void TF_Entidade2_ClienteCateg::dbSequencialCategExit() {
     db::Query* q = Dados();
-    if (!q || !Editando()) return;
-    db::Field& codigo = q->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO");
-    q->FieldByName("DESCRICAO").AsString(
-        codigo.AsString().empty()
-            ? std::string()
-            : U_MERIX::BuscaCampo("MERIX_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", "ativa = 1",
-                                  codigo.AsVariant())
-                  .asString());
+    if (q && Editando()) DescricaoCategoriaPedido(*q);
 }

@@ -136,22 +136,12 @@ void TF_Entidade2_Cliente::montaCredito() {
     DS_Documentacao = new ui::TDataSource("DS_Documentacao", this);
     DS_Documentacao->setDataSet(&Q_Documentacao);
 
-    struct Coluna {
-        const char* campo;
-        const char* titulo;
-        int largura;
-    };
-    auto grade = [](ui::DBGrid* g, ui::TDataSource* ds, std::initializer_list<Coluna> colunas) {
-        g->ReadOnly = true;
-        for (const Coluna& c : colunas) g->addColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
-        g->setDataSource(ds);
-    };
-    grade(DBGrid4, DS_Limite,
+    GradeLista(DBGrid4, DS_Limite,
           {{"DATA", "Data Solicitação", 110}, {"USUARIO", "Usuário", 80}, {"DESCRICAO", "St Solicitada", 110},
            {"VALOR_SOLICITADO", "Vlr Solicitado", 95}, {"VALOR_APROVADO", "Vlr Aprovado", 95},
            {"DATA_SITUACAO", "Data Situação", 90}, {"DESC_SITUACAO", "Situação", 85}, {"MOTIVO", "Motivo", 160},
            {"OBSERVACAO", "Observação", 160}});
-    grade(DBGrid5, DS_Documentacao,
+    GradeLista(DBGrid5, DS_Documentacao,
           {{"ID_TIPO_CADASTRO_DOCUMENTO", "Código", 60}, {"DESCRICAO", "Documento", 300},
            {"DATA_VENCIMENTO", "Vencimento", 90}, {"DATA_ENTREGA", "Data Entrega", 120}, {"USUARIO", "Usuário", 90}});
     fw::LigaListaAba({.grade = DBGrid4, .duploClique = b_modifica_solicitacao});

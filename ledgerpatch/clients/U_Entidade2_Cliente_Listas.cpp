@@ -82,16 +82,7 @@ void TF_Entidade2_Cliente::montaListas() {
     DS_Dependentes->setDataSet(&Q_Dependentes);
     DS_Entidade2_Fornecedor->setDataSet(&Q_Entidade2_Fornecedor);
 
-    struct Coluna {
-        const char* campo;
-        const char* titulo;
-        int largura;
-    };
-    auto grade = [](ui::DBGrid* g, ui::TDataSource* ds, std::initializer_list<Coluna> colunas) {
-        g->ReadOnly = true;
-        for (const Coluna& c : colunas) g->addColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
-        g->setDataSource(ds);
-    };
+    auto grade = &GradeLista;
     grade(DBGrid10, DS_Entidade2_Proprietario,
           {{"NOME", "Nome", 300}, {"CPF", "CPF/CNPJ", 130}, {"PERCENTUAL", "Percentual", 80}});
     grade(DBGrid3, dsLocalEntrega,
@@ -142,6 +133,12 @@ void TF_Entidade2_Cliente::montaListas() {
     montaDependentes();
     montaInformacoes();
     montaAgentes();
+}
+
+void TF_Entidade2_Cliente::GradeLista(ui::DBGrid* g, ui::TDataSource* ds, std::initializer_list<ColunaLista> colunas) {
+    g->ReadOnly = true;
+    for (const ColunaLista& c : colunas) g->addColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
+    g->setDataSource(ds);
 }
 
 bool TF_Entidade2_Cliente::SalvaClienteAntes() {

@@ -13,65 +13,19 @@
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Documento_Credito.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Solicitacao_Credito.h"
 #include "ledgerpatch/clients/U_Simulador_Credito.h"
+#include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "ledgerpatch/clients/credit/U_Solicita_Alteracao_Limite_Credito.h"
 #include "ledgerpatch/clients/credit/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
-#include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "platform/ui/Application.h"
 
 namespace {
 
-using D = TF_Entidade2_Detalhe;
-
-class ClienteCredito : public EntidadesBase {
+class ClienteCredito : public ClienteBase {
 protected:
     void SetUp() override {
-        EntidadesBase::SetUp();
-        D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
+        ClienteBase::SetUp();
         conn->exec("UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 1");
         conn->exec("UPDATE MERIX_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = 1 WHERE CODIGO_EMPRESA = 1");
-    }
-    void TearDown() override {
-        D::RegistraJanelaTipo(D::Cliente, {});
-        EntidadesBase::TearDown();
-    }
-    // The client window of `entidade` with `age` run in it; it is closed afterwards.
-    bool comCliente(double entidade, const std::function<void(TF_Entidade2_Cliente&)>& age) {
-        Detalhe x(entidade, false);
-        x.d->rbCliente->setChecked(true);
-        QApplication::processEvents();
-        bool veio = false;
-        modal::Watch w([&](QWidget* janela) {
-            auto* c = qobject_cast<TF_Entidade2_Cliente*>(janela);
-            if (!c) return;
-            veio = true;
-            age(*c);
-            if (c->isVisible()) {
-                if (c->Editando()) c->qryCliente.Cancel();
-                c->qryCliente.CancelUpdates();
-                c->setModalResult(ui::mrCancel);
-            }
-        });
-        ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); });
-        return veio;
-    }
-    // `age` with the modal window that `abre` brings up, closed afterwards when still up.
-    template <class J>
-    static void naJanela(const std::function<void()>& abre, const std::function<void(J&)>& age) {
-        bool veio = false;
-        modal::Watch w([&](QWidget* janela) {
-            auto* j = qobject_cast<J*>(janela);
-            if (!j) return;
-            veio = true;
-            age(*j);
-            if (j->isVisible()) j->Close();
-        });
-        ui::dispatch(abre);
-        EXPECT_TRUE(veio);
-    }
-    std::string naOutra(const std::string& sql) {
-        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
-        auto cur = outra->execute(sql);
-        return cur->next() && !cur->value(0).isNull() ? cur->value(0).asString() : std::string("<null>");
     }
     static bool houve(const std::string& texto) {
         for (const auto& m : ui::Messages::log())
@@ -91,7 +45,6 @@ protected:
         ui::dispatch(age);
         return erro;
     }
-    static db::Field& f(TF_Entidade2_Cliente& c, const char* nome) { return c.qryCliente.FieldByName(nome); }
 };
 
 }  // namespace

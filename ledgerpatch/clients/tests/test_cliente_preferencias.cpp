@@ -13,49 +13,17 @@
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_ClienteCateg.h"
-#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "platform/ui/Application.h"
 
 namespace {
 
-using D = TF_Entidade2_Detalhe;
-
-class ClientePreferencias : public EntidadesBase {
+class ClientePreferencias : public ClienteBase {
 protected:
-    void SetUp() override {
-        EntidadesBase::SetUp();
-        D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
-    }
-    void TearDown() override {
-        D::RegistraJanelaTipo(D::Cliente, {});
-        EntidadesBase::TearDown();
-    }
-    // The client window of entity 1005 (client 601) with `age` run in it; closed afterwards.
+    // The client window of entity 1005 (client 601).
     void comCliente(const std::function<void(TF_Entidade2_Cliente&)>& age) {
-        Detalhe x(1005, false);
-        x.d->rbCliente->setChecked(true);
-        QApplication::processEvents();
-        bool veio = false;
-        modal::Watch w([&](QWidget* janela) {
-            auto* c = qobject_cast<TF_Entidade2_Cliente*>(janela);
-            if (!c) return;
-            veio = true;
-            age(*c);
-            if (c->isVisible()) {
-                if (c->Editando()) c->qryCliente.Cancel();
-                c->qryCliente.CancelUpdates();
-                c->setModalResult(ui::mrCancel);
-            }
-        });
-        ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); });
-        EXPECT_TRUE(veio);
+        EXPECT_TRUE(ClienteBase::comCliente(1005, age));
     }
-    std::string naOutra(const std::string& sql) {
-        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
-        auto cur = outra->execute(sql);
-        return cur->next() && !cur->value(0).isNull() ? cur->value(0).asString() : std::string("<null>");
-    }
-    static db::Field& f(TF_Entidade2_Cliente& c, const char* nome) { return c.qryCliente.FieldByName(nome); }
     // Runs `abre`, which brings up the search window P; the codes it offers (its first column) are
     // returned, and the row whose code is `escolha` is chosen (none: cancelled).
     template <class P>
@@ -308,20 +276,10 @@ TEST_F(ClientePreferencias, LabelModelsOfferActiveLabelLayoutsTheClientHasNot) {
 
 TEST_F(ClientePreferencias, CategoriesOfferActiveOnesNotLinkedAndADefaultMarkAloneIsNotCheckedAgain) {
     using C = TF_Entidade2_ClienteCateg;
-    auto naCategoria = [](const std::function<void()>& abre, const std::function<void(C&)>& age) {
-        modal::Watch w([&](QWidget* j) {
-            auto* d = qobject_cast<C*>(j);
-            ASSERT_NE(d, nullptr);
-            age(*d);
-            if (d->isVisible()) d->Close();
-        });
-        ui::dispatch(abre);
-        EXPECT_TRUE(w.fired());
-    };
     comCliente([&](TF_Entidade2_Cliente& c) {
         ASSERT_EQ(c.Q_Categoria_Pedido_Cliente.RecordCount(), 1);  // category 1, the default
         EXPECT_EQ(c.Q_Categoria_Pedido_Cliente.FieldByName("DESCRICAO_DEFAULT").AsString(), "Sim");
-        naCategoria([&] { c.B_AdicionaCategoria->Click(); },
+        naJanela<C>([&] { c.B_AdicionaCategoria->Click(); },
                     [&](C& d) {
                         // The search leaves out category 1 (linked) and 3 (inactive).
                         std::vector<std::string> oferecidas;
@@ -344,7 +302,7 @@ TEST_F(ClientePreferencias, CategoriesOfferActiveOnesNotLinkedAndADefaultMarkAlo
                           "AND SEQUENCIAL_CATEGORIA_PEDIDO = 2"),
                   "0");
         // An inactive category typed in is refused with the category's own message.
-        naCategoria([&] { c.B_AdicionaCategoria->Click(); },
+        naJanela<C>([&] { c.B_AdicionaCategoria->Click(); },
                     [&](C& d) {
                         d.Dados()->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(3);
                         ui::Messages::clearLog();
@@ -357,7 +315,7 @@ TEST_F(ClientePreferencias, CategoriesOfferActiveOnesNotLinkedAndADefaultMarkAlo
         // Category 2 deactivated since: marking it the default alone is accepted.
         conn->exec("UPDATE MERIX_VEN.CATEGORIA_PEDIDO SET ATIVA = 0 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
         ASSERT_TRUE(c.Q_Categoria_Pedido_Cliente.Locate("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(2)));
-        naCategoria([&] { c.B_ModificaCategoria->Click(); },
+        naJanela<C>([&] { c.B_ModificaCategoria->Click(); },
                     [&](C& d) {
                         d.ckDefault->click();
                         d.B_Grava->Click();
