@@ -90,6 +90,13 @@ void imprimeCliente(TF_Entidade2_Cliente* c) {
         imprimeLista("supplier", c->Q_Entidade2_Fornecedor, {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL"});
         imprimeLista("supplier information", c->Q_Entidade2_Informacao, {"DESCRICAO", "VALOR", "DESCRICAO_VALOR"});
         imprimeLista("block", c->Q_Bloqueio, {"DATA", "TIPO", "MOTIVO"});
+        std::cout << "erpentidades:   credit limit: " << q.FieldByName("LIMITE_CREDITO_AJUSTADO").AsString() << " "
+                  << q.FieldByName("INFO_SITUACAO").AsString() << "\n";
+        imprimeLista("credit request", c->Q_Limite, {"VALOR_SOLICITADO", "DESC_SITUACAO", "MOTIVO"});
+        imprimeLista("credit document", c->Q_Documentacao, {"DESCRICAO", "DATA_VENCIMENTO", "DATA_ENTREGA"});
+        imprimeLista("label model", c->Q_Modelo_Etiqueta, {"ID_LAYOUT_EXP", "DESCRICAO"});
+        imprimeLista("order category", c->Q_Categoria_Pedido_Cliente, {"DESCRICAO", "DESCRICAO_DEFAULT"});
+        imprimeLista("price table", c->Q_TabelaPreco, {"NUMERO_TABELA", "DESCRICAO", "PADRAO"});
     }
 }
 

@@ -60,6 +60,9 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Detalhe", "click", "rbCliente", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", ""},
     {"TF_Entidade2_Cliente", "click", "SpeedButton2", "", "Novo"},
+    // The client's credit request and the price-table types of its preferences.
+    {"TF_Entidade2_Cliente", "click", "B_SolicitarCredito", "", "Cliente"},
+    {"TF_Entidade2_Cliente", "click", "b_cad_tipo_tabela", "", "Cliente"},
     // Sales orders: an order found by its number opens at Enter; its detail opens the item window.
     {"TF_DigitacaoPedido", "index", "ComboCampo", "0", ""},
     {"TF_DigitacaoPedido", "index", "ComboOperador", "3", ""},
