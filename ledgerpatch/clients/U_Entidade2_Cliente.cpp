@@ -163,13 +163,13 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
                                 DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
                                 DS_Entidade2_Informacao, DS_ClienteRepresentante, DS_Limite, DS_Documentacao,
                                 DS_ModalidadeFrete, DS_Modelo_Etiqueta, DS_TabelaPreco,
-                                DS_Categoria_Pedido_Cliente})
+                                DS_Categoria_Pedido_Cliente, DS_CNAECliente})
         ds->setDataSet(nullptr);
     for (db::Query* q : {&qryCliente, &qryMatriz, &qryFilial, &qryLocalEntrega, &Q_Instrucao_Cliente,
                          &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor,
                          &Q_Entidade2_Informacao, &Q_ClienteRepresentante, &Q_Limite, &Q_Documentacao,
                          &Q_ModalidadeFrete, &Q_Modelo_Etiqueta, &Q_TabelaPreco,
-                         &Q_Categoria_Pedido_Cliente})
+                         &Q_Categoria_Pedido_Cliente, &Q_CNAECliente})
         q->Close();
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
 }

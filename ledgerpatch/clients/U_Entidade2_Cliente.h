@@ -247,6 +247,16 @@ public:
     db::UpdateSQL Upd_Categoria_Pedido_Cliente;
     ui::TDataSource* DS_Categoria_Pedido_Cliente = nullptr;
     void Q_Categoria_Pedido_ClienteBeforePost();
+    // CNAE codes, which may decide the final-consumer flag
+    ui::DBGrid* CXG_CNAE = nullptr;
+    ui::TSpeedButton *B_AddCNAE = nullptr, *B_ExcluiCNAE = nullptr;
+    db::Query Q_CNAECliente;
+    db::UpdateSQL UPD_CNAECliente;
+    ui::TDataSource* DS_CNAECliente = nullptr;
+    void B_AddCNAEClick();
+    void B_ExcluiCNAEClick();
+    // The stored client's CONSUMIDOR_FINAL from its CNAE codes, where the configuration asks for it.
+    void AtualizaConsumidorFinal();
 
     TF_Entidade2_Detalhe& Entidade() const;
     bool Editando() const;
@@ -255,6 +265,7 @@ private:
     void montaCredito();
     void montaPreferencias();
     void montaListasPreferencias();
+    void depoisDoCNAE();
     void posicionaPainelCredito();
     void habilitaBotoesSolicitacao();
     void habilitaBotoesDocumento();

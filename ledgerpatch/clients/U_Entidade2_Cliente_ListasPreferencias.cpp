@@ -1,6 +1,6 @@
 // The client's preference lists on sub-pages of "Preferências": the label models printed for the
 // client, the order categories it may use and the price tables allowed for it, one category and
-// one table its default. Unlike the client row,
+// one table its default, and its CNAE codes, which may decide its final-consumer flag. Unlike the client row,
 // each added, changed or deleted row is written at once, in a short transaction of its own.
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -11,6 +11,7 @@
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_ClienteCateg.h"
 #include "ledgerpatch/entities/Pesquisas.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 
@@ -170,6 +171,37 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
         comDialogo([this](TF_Entidade2_ClienteCateg& d) { d.ExcluiRegistro(Q_Categoria_Pedido_Cliente, true, 0); });
     };
 
+    // "CNAE"
+    CXG_CNAE = montaLista(TabSheet6, "CXG_CNAE", {&B_AddCNAE, &B_ExcluiCNAE},
+                          {{"B_AddCNAE", "Adiciona"}, {"B_ExcluiCNAE", "Exclui"}});
+    Q_CNAECliente.Name = "Q_CNAECliente";
+    Q_CNAECliente.SQL.Add(
+        "SELECT CC.*, C.CODIGO_CNAE, C.DESCRICAO, C.REVENDA FROM MERIX_VEN.CNAE_CLIENTE CC JOIN MERIX_VEN.CNAE C ON "
+        "C.ID_CNAE = CC.ID_CNAE JOIN MERIX_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = CC.CODIGO_CLIENTE "
+        "WHERE CC.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY C.CODIGO_CNAE");
+    Q_CNAECliente.CachedUpdates = true;
+    Q_CNAECliente.RequestLive = true;
+    Q_CNAECliente.UpdateObject = &UPD_CNAECliente;
+    UPD_CNAECliente.InsertSQL.setText(
+        "INSERT INTO MERIX_VEN.CNAE_CLIENTE (ID_CNAE_CLIENTE, CODIGO_CLIENTE, ID_CNAE) VALUES (:ID_CNAE_CLIENTE, "
+        ":CODIGO_CLIENTE, :ID_CNAE)");
+    UPD_CNAECliente.DeleteSQL.setText("DELETE FROM MERIX_VEN.CNAE_CLIENTE WHERE ID_CNAE_CLIENTE = :OLD_ID_CNAE_CLIENTE");
+    Q_CNAECliente.OnNewRecord = [this](db::Dataset&) {
+        Q_CNAECliente.FieldByName("ID_CNAE_CLIENTE").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_CNAE_CLIENTE"));
+        Q_CNAECliente.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+    };
+    DS_CNAECliente = new ui::TDataSource("DS_CNAECliente", this);
+    DS_CNAECliente->setDataSet(&Q_CNAECliente);
+    CXG_CNAE->addColumn("CODIGO_CNAE", QStringLiteral("Código"), 90);
+    CXG_CNAE->addColumn("DESCRICAO", QStringLiteral("Descrição"), 420);
+    CXG_CNAE->addColumn("REVENDA", QStringLiteral("Revenda"), 60).CheckBox = true;
+    CXG_CNAE->columnsChanged();
+    CXG_CNAE->ReadOnly = true;
+    CXG_CNAE->setDataSource(DS_CNAECliente);
+    fw::LigaListaAba({.grade = CXG_CNAE});
+    B_AddCNAE->OnClick = [this] { B_AddCNAEClick(); };
+    B_ExcluiCNAE->OnClick = [this] { B_ExcluiCNAEClick(); };
+
     // "Tabela Preço"
     cxGridTabelaPreco = montaLista(TabSheet4, "cxGridTabelaPreco", {&btnAdicionaTabelaPreco, &btnExcluiTabelaPreco},
                                    {{"btnAdicionaTabelaPreco", "Adiciona"}, {"btnExcluiTabelaPreco", "Exclui"}});
@@ -225,6 +257,81 @@ void TF_Entidade2_Cliente::AtualizaListasPreferencias() {
     ReabreLista(Q_Modelo_Etiqueta);
     ReabreLista(Q_Categoria_Pedido_Cliente);
     ReabreLista(Q_TabelaPreco);
+    ReabreLista(Q_CNAECliente);
+}
+
+void TF_Entidade2_Cliente::B_AddCNAEClick() {
+    if (!B_AddCNAE->isEnabled()) return;
+    // The client row is read again afterwards: a change typed in it is stored first, and a client
+    // that cannot be stored gets no code.
+    if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
+    const db::Value codigo = entidade::PesquisaGlobal5(
+        "SELECT C.CODIGO_CNAE \"Código\", SUBSTR(C.DESCRICAO, 1, 250) \"Descrição\", DECODE(C.REVENDA, 1, 'Sim', "
+        "'Não') \"Revenda\" FROM MERIX_VEN.CNAE C WHERE NOT EXISTS (SELECT 1 FROM MERIX_VEN.CNAE_CLIENTE CC WHERE "
+        "CC.ID_CNAE = C.ID_CNAE AND CC.CODIGO_CLIENTE = :CODIGO_CLIENTE) ORDER BY C.ID_CNAE",
+        1, 2, 1, "", {{"CODIGO_CLIENTE", qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant()}});
+    if (codigo.isNull()) return;
+    const db::Value id = U_MERIX::BuscaCampo("MERIX_VEN.CNAE", "ID_CNAE", "CODIGO_CNAE", "", codigo);
+    if (id.isNull()) {
+        ui::Messages::MessageBox("Código CNAE não encontrado! Por favor, verifique.", ui::Application::instance().Title,
+                                 ui::MB_OK | ui::MB_ICONERROR);
+        ui::Abort();
+    }
+    Q_CNAECliente.Append();
+    Q_CNAECliente.FieldByName("ID_CNAE").AsVariant(id);
+    Q_CNAECliente.Post();
+    gravaJa(Q_CNAECliente);
+    depoisDoCNAE();
+}
+
+void TF_Entidade2_Cliente::B_ExcluiCNAEClick() {
+    if (!B_ExcluiCNAE->isEnabled() || Q_CNAECliente.IsEmpty()) return;
+    if (ui::Messages::MessageBox("Deseja excluir o registro?", ui::Application::instance().Title,
+                                 ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
+    Q_CNAECliente.Delete();
+    gravaJa(Q_CNAECliente);
+    depoisDoCNAE();
+}
+
+void TF_Entidade2_Cliente::depoisDoCNAE() {
+    ReabreLista(Q_CNAECliente);
+    AtualizaConsumidorFinal();
+    // The row shows the flag as stored (nothing typed is lost: it was stored before the change).
+    qryCliente.Close();
+    qryCliente.ParamByName("ID_ENTIDADE").AsVariant(Entidade().qryEntidade.FieldByName("ID_ENTIDADE").AsVariant());
+    qryCliente.Open();
+    qryCliente.Edit();
+}
+
+void TF_Entidade2_Cliente::AtualizaConsumidorFinal() {
+    db::Query cfg("Data_Base");
+    cfg.SQL.Add("SELECT C.ATUALIZA_CONSUMIDOR_FINAL FROM MERIX.CONFIG_MERIX C");
+    cfg.Open();
+    if (cfg.Eof() || cfg.Fields(0).AsFloat() != 1) return;
+    const db::Value cliente = qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant();
+    auto existe = [&](const char* sql) {
+        db::Query q("Data_Base");
+        q.SQL.Add(sql);
+        q.ParamByName("CODIGO_CLIENTE").AsVariant(cliente);
+        q.Open();
+        return !q.Eof();
+    };
+    const bool temCodigo = existe(
+        "SELECT 1 EXISTE_REGISTRO FROM MERIX_VEN.CNAE_CLIENTE CN, MERIX_VEN.CNAE C WHERE CN.ID_CNAE = C.ID_CNAE AND "
+        "CN.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+    const bool revende = temCodigo && existe(
+        "SELECT 1 EXISTE_REVENDA FROM MERIX_VEN.CNAE_CLIENTE CN, MERIX_VEN.CNAE C WHERE CN.ID_CNAE = C.ID_CNAE AND "
+        "C.REVENDA = 1 AND CN.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+    // Written in a short transaction of its own: it settles no other work pending on the connection.
+    fw::EmTransacao([&] {
+        db::Query u("Data_Base");
+        u.SQL.Add("UPDATE MERIX_FIN.CLIENTE SET CONSUMIDOR_FINAL = :CONSUMIDOR_FINAL WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE");
+        u.ParamByName("CONSUMIDOR_FINAL").AsInteger(temCodigo && !revende ? 1 : 0);
+        u.ParamByName("CODIGO_CLIENTE").AsVariant(cliente);
+        u.ExecSQL();
+    });
 }
 
 void TF_Entidade2_Cliente::B_AdicionaEtiquetaClick() {

@@ -337,3 +337,43 @@ TEST_F(ClientePreferencias, CategoriesOfferActiveOnesNotLinkedAndADefaultMarkAlo
         EXPECT_EQ(ultimaMensagem(), "Não existe nenhum registro para ser excluído!");
     });
 }
+
+TEST_F(ClientePreferencias, CnaeCodesDecideTheFinalConsumerFlagAndKeepTheTypedClientChange) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET ATUALIZA_CONSUMIDOR_FINAL = 1");
+    conn->exec("DELETE FROM MERIX_VEN.CNAE_CLIENTE WHERE CODIGO_CLIENTE = 601");
+    conn->exec("UPDATE MERIX_FIN.CLIENTE SET CONSUMIDOR_FINAL = 0 WHERE CODIGO_CLIENTE = 601");
+    const std::string consumidor = "SELECT CONSUMIDOR_FINAL FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601";
+    comCliente([&](TF_Entidade2_Cliente& c) {
+        // A change typed before the code is added is stored, not dropped by the reading again.
+        f(c, "CODIGO_SITUACAO").AsInteger(1);
+        f(c, "CEP_COBRANCA").AsString("90010-150");
+        f(c, "CONTATO").AsString("CONTATO ANTES DO CNAE");
+        const auto oferecidos = escolhe<TF_PesquisaGlobal5>([&] { c.B_AddCNAE->Click(); }, "5611-2/01");
+        EXPECT_EQ(oferecidos.size(), 3u);
+        EXPECT_EQ(naOutra(consumidor), "1");  // no resale: a final consumer
+        EXPECT_EQ(naOutra("SELECT CONTATO FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), "CONTATO ANTES DO CNAE");
+        EXPECT_EQ(c.qryCliente.State(), db::dsEdit);
+        EXPECT_EQ(f(c, "CONSUMIDOR_FINAL").AsString(), "1");
+        EXPECT_EQ(f(c, "CONTATO").AsString(), "CONTATO ANTES DO CNAE");
+
+        // A linked code is not offered again; a resale code makes it no final consumer.
+        const auto depois = escolhe<TF_PesquisaGlobal5>([&] { c.B_AddCNAE->Click(); }, "4634-6/01");
+        EXPECT_EQ(std::count(depois.begin(), depois.end(), "5611-2/01"), 0);
+        EXPECT_EQ(naOutra(consumidor), "0");
+
+        // Removing every code leaves it no final consumer.
+        for (int i = 0; i < 2; ++i) {
+            ui::Messages::answer(ui::IDYES);
+            c.B_ExcluiCNAE->Click();
+        }
+        EXPECT_EQ(naOutra("SELECT COUNT(*) FROM MERIX_VEN.CNAE_CLIENTE WHERE CODIGO_CLIENTE = 601"), "0");
+        EXPECT_EQ(naOutra(consumidor), "0");
+    });
+    // Without the setting the flag is the clerk's.
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET ATUALIZA_CONSUMIDOR_FINAL = 0");
+    conn->exec("UPDATE MERIX_FIN.CLIENTE SET CONSUMIDOR_FINAL = 1 WHERE CODIGO_CLIENTE = 601");
+    comCliente([&](TF_Entidade2_Cliente& c) {
+        escolhe<TF_PesquisaGlobal5>([&] { c.B_AddCNAE->Click(); }, "4634-6/01");
+        EXPECT_EQ(naOutra(consumidor), "1");
+    });
+}
