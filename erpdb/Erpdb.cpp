@@ -157,6 +157,7 @@ void registerPackages() {
         packages::registerDevolucao(reg);
         packages::registerPkgFuncionario(reg);
         packages::registerPkgParametroFornecedor(reg);
+        packages::registerPkgCpr(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

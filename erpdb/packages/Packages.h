@@ -37,6 +37,7 @@ void registerPkgItemPedido(db::Registry& reg);     // order items: price row, co
 void registerDevolucao(db::Registry& reg);         // entry-invoice functions, MERIX_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM
 void registerPkgFuncionario(db::Registry& reg);     // MERIX.VALIDA_PIS, MERIX_RH.PKG_FUNCIONARIO, RUC digit
 void registerPkgParametroFornecedor(db::Registry& reg);  // MERIX_FIS.PKG_PARAMETRO_FORNECEDOR
+void registerPkgCpr(db::Registry& reg);            // MERIX_AGR.PKG_CPR (guarantee products of the credit)
 
 // Session variables the packages keep (db::Session::vars).
 inline const std::string kVarEmpresa = "PKG_MERIX.EMPRESA";

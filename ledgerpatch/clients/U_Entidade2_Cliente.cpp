@@ -4,6 +4,7 @@
 #include <set>
 
 #include <QAction>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 #include "framework/U_MERIX.h"
@@ -143,6 +144,9 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     montaInfoComerciais();
     montaPaginasAgentes();
     montaOcorrencias();
+    montaCredito();
+    montaPreferencias();
+    montaListasPreferencias();
 
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
                      [this] { ui::dispatch([this] { PageControl1Change(); }, this); });
@@ -161,11 +165,15 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     dsCliente->OnDataChange = nullptr;
     for (ui::TDataSource* ds : {dsCliente, dsMatriz, dsLocalEntrega, DS_Instrucao_Cliente, DS_Especie_Cobranca,
                                 DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
-                                DS_Entidade2_Informacao, DS_ClienteRepresentante, dsFilial, DS_Bloqueio, DS_Ocorrencia})
+                                DS_Entidade2_Informacao, DS_ClienteRepresentante, dsFilial, DS_Bloqueio, DS_Ocorrencia,
+                                DS_Limite, DS_Documentacao, DS_ModalidadeFrete, DS_Modelo_Etiqueta, DS_TabelaPreco,
+                                DS_Categoria_Pedido_Cliente, DS_CNAECliente})
         if (ds) ds->setDataSet(nullptr);
     for (db::Query* q : {&qryCliente, &qryMatriz, &qryFilial, &qryLocalEntrega, &Q_Instrucao_Cliente,
                          &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor,
-                         &Q_Entidade2_Informacao, &Q_ClienteRepresentante, &Q_Bloqueio, &Q_Ocorrencia})
+                         &Q_Entidade2_Informacao, &Q_ClienteRepresentante, &Q_Bloqueio, &Q_Ocorrencia,
+                         &Q_Limite, &Q_Documentacao, &Q_ModalidadeFrete, &Q_Modelo_Etiqueta, &Q_TabelaPreco,
+                         &Q_Categoria_Pedido_Cliente, &Q_CNAECliente})
         q->Close();
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
 }
@@ -182,7 +190,7 @@ void TF_Entidade2_Cliente::montaDatasets() {
     // leaves its columns null) and the credit request the row points at.
     qryCliente.SQL.Add(
         "SELECT /*PRG#4358*/ V.*, CC.CONTA, CC.DESCRICAO DESCRICAO_CONTA, TC.CODIGO CODIGO_TIPO_CADASTRO, "
-        "TC.DESCRICAO DESCRICAO_TIPO_CADASTRO, TF.DESCRICAO DESCRICAO_TIPO_FATURAMENTO, "
+        "TC.DESCRICAO DESCRICAO_TIPO_CADASTRO, TF.DESCRICAO DESCRICAO_TIPO_FATURAMENTO, TT.DESCRICAO DESCRICAO_TIPO_TABELA, "
         "TP.DESCRICAO DESCRICAO_TABELA_PRECO, TP.NUMERO_TABELA, AF.DESCRICAO DESCRICAO_ARQUIVO_FATURAMENTO, "
         "LE.DESCRICAO LAYOUT_ETQ_CLIENTE_DESCRICAO, TA.DESCRICAO DESC_FORMA_ANALISE_CREDITO, "
         "LS.VALOR_SOLICITADO, LS.SITUACAO, "
@@ -202,6 +210,7 @@ void TF_Entidade2_Cliente::montaDatasets() {
         "LEFT JOIN MERIX_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = V.CODIGO_CONTA_CONTABIL "
         "LEFT JOIN MERIX_FIN.TIPO_CADASTRO TC ON TC.ID_TIPO_CADASTRO = V.ID_TIPO_CADASTRO "
         "LEFT JOIN MERIX_VEN.TIPO_FATURAMENTO TF ON TF.ID_TIPO_FATURAMENTO = V.ID_TIPO_FATURAMENTO "
+        "LEFT JOIN MERIX_VEN.TIPO_TABELA TT ON TT.ID_TIPO_TABELA = V.ID_TIPO_TABELA "
         "LEFT JOIN MERIX_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = V.SEQUENCIAL_TABELA_PRECO "
         "LEFT JOIN MERIX_VEN.ARQUIVO_FATURAMENTO AF ON AF.ID_ARQUIVO_FATURAMENTO = V.ID_ARQUIVO_FATURAMENTO "
         "LEFT JOIN MERIX_VEN.LAYOUT_EXP LE ON LE.ID_LAYOUT_EXP = CL.LAYOUT_ETQ_CLIENTE_EXPEDICAO "
@@ -535,14 +544,23 @@ void TF_Entidade2_Cliente::FormShow() {
 void TF_Entidade2_Cliente::P_HorarioRecebimento() {
     Q_HorarioRecebimento.Close();
     Q_HorarioRecebimento.Open();
-    // The receiving-hour combo of the preferences page lists these values (its page is filled
-    // with the preferences).
+    // The receiving-hour combo of the preferences page lists the hours other clients have.
+    QStringList horarios;
+    for (Q_HorarioRecebimento.First(); !Q_HorarioRecebimento.Eof(); Q_HorarioRecebimento.Next())
+        horarios << QString::fromStdString(Q_HorarioRecebimento.Fields(0).AsString());
+    // Filling the list changes no client.
+    const QSignalBlocker quieto(cxDBCB_HorarioRecebimento);
+    cxDBCB_HorarioRecebimento->setItems(horarios);
+    cxDBCB_HorarioRecebimento->setEditText(QString::fromStdString(qryCliente.FieldByName("HORARIO_RECEBIMENTO").AsString()));
 }
 
 void TF_Entidade2_Cliente::PageControl1Change() {
     QWidget* aba = PageControl1->currentWidget();
     if (aba == tsEnderecoCobranca && qryCliente.State() == db::dsInsert) dbeCEPExit();
-    if (aba == tsPreferencias) PgCtrl_Preferencias->setCurrentWidget(TsEspecieCobranca);
+    if (aba == tsPreferencias) {
+        PgCtrl_Preferencias->setCurrentWidget(TsEspecieCobranca);
+        RdG_MotivoAntecipacaoICMSST->setEnabled(qryCliente.FieldByName("CALCULA_ICMSST_ANTECIPADO").AsString() == "1");
+    }
     if (aba == TbsCliente_Repres) ReabreLista(Q_ClienteRepresentante);
 }
 
@@ -553,7 +571,8 @@ void TF_Entidade2_Cliente::FormCloseQuery(bool& podeFechar) {
         bool mudou = false;
         for (int i = 0; i < qryCliente.FieldCount() && !mudou; ++i) {
             db::Field& f = qryCliente.Fields(i);
-            mudou = f.Kind() == db::FieldKind::Data && f.AsVariant() != f.OldValue();
+            // The credit state text is the show's, never written.
+            mudou = f.Kind() == db::FieldKind::Data && f.FieldName() != "INFO_SITUACAO" && f.AsVariant() != f.OldValue();
         }
         if (!mudou) {
             qryCliente.Cancel();
@@ -640,8 +659,6 @@ void TF_Entidade2_Cliente::B_SairClick() { setModalResult(ui::mrCancel); }
 
 // The pages of credit, preferences, commercial data, rural properties and the point of sale fill
 // these steps; until then they show their pages as laid out.
-void TF_Entidade2_Cliente::MostraCredito() {}
-void TF_Entidade2_Cliente::MostraListasCredito() {}
 void TF_Entidade2_Cliente::MostraPropriedades() {
     const bool agri = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "AGRI";
     PageControl1->setTabVisible(PageControl1->indexOf(TabPropriedade), agri);
@@ -655,6 +672,3 @@ void TF_Entidade2_Cliente::MostraCabecalhoECF() {
 }
 void TF_Entidade2_Cliente::MostraRota() { Rota->Saida(); }
 void TF_Entidade2_Cliente::MostraECF() {}
-void TF_Entidade2_Cliente::MostraLimiteCredito() {}
-void TF_Entidade2_Cliente::MostraDiasFixos() {}
-void TF_Entidade2_Cliente::AtualizaListasPreferencias() {}

@@ -211,10 +211,107 @@ public:
     // Opens a list dataset for the row's client code.
     void ReabreLista(db::Query& q, const char* parametro = "CODIGO_CLIENTE");
 
+    // --- credit (U_Entidade2_Cliente_Credito.cpp): the limit panel of "Dados pessoais", the
+    // requests and documents of "Crédito"
+    QFrame* panLimiteCredito = nullptr;
+    ui::TDBEdit* DBE_LimiteCliente = nullptr;
+    ui::TDBText *DBT_Situacao = nullptr, *DBTextLimiteVigencia = nullptr;
+    ui::TSpeedButton* B_SolicitarCredito = nullptr;
+    ui::DBGrid *DBGrid4 = nullptr, *DBGrid5 = nullptr;
+    ui::TSpeedButton *b_adiciona_solicitacao = nullptr, *b_exclui_solicitacao = nullptr,
+                     *b_modifica_solicitacao = nullptr, *b_Exclui_Documento = nullptr, *b_Adiciona_Documento = nullptr,
+                     *b_Registrar = nullptr;
+    db::Query Q_ValidaPanel, Q_Limite, Q_Documentacao;
+    db::UpdateSQL Upd_Limite, Upd_Documentacao;
+    ui::TDataSource *DS_Limite = nullptr, *DS_Documentacao = nullptr;
+    std::string GuardaValorCredito;  // the limit's text as shown
+    bool SolicitouAlteracaoCredito = false;
+    // The pending request for the limit typed for the client; runs in the caller's transaction.
+    void InsereLimiteCredito(db::Dataset& AQuery);
+    // Whether the limit differs in value from the one shown (null counts as 0).
+    bool LimiteCreditoAlterado();
+    void B_SolicitarCreditoClick();
+    // "Forma de Análise Crédito" on the preferences page
+    ui::TDBEdit* DBEditFormaAnaliseCredito = nullptr;
+    ui::TSpeedButton* b_formaAnaliseCredito = nullptr;
+    ui::TDBText* DBText9 = nullptr;
+    void Q_LimiteBeforePost();
+    void b_RegistrarClick();
+
+    // --- preferences (U_Entidade2_Cliente_Preferencias.cpp): billing, layouts, switches, due days
+    // and freight
+    ui::TDBEdit *DBETIPOTAB = nullptr, *dbeTipoFaturamento = nullptr, *edtArquivoExportarFaturamento = nullptr,
+                *DBE_LayoutEtiqueta = nullptr, *DBEdit_LayoutExpedicao = nullptr, *edtDiasPermitidos = nullptr;
+    ui::TSpeedButton *b_tipo_tabela = nullptr, *b_cad_tipo_tabela = nullptr, *b_TipoFaturamento = nullptr,
+                     *btnArquivoExportarFaturamento = nullptr, *Btn_LayoutEtiqueta = nullptr,
+                     *btn_LayoutExpedicao = nullptr;
+    ui::TDBText *DBText8 = nullptr, *DBText10 = nullptr, *txtArquivoExportarFaturamento = nullptr, *DBText3 = nullptr,
+                *DBTxt_Layout = nullptr;
+    ui::TDBComboBox* cxDBCB_HorarioRecebimento = nullptr;
+    ui::TDBCheckBox *DBCHK_enviaemail = nullptr, *DBCkB_Calcula_Icmsst_Antecipado = nullptr, *chkDiasFixos = nullptr,
+                    *chkCobrarFreteVenda = nullptr;
+    ui::TDBRadioGroup *RdG_MotivoAntecipacaoICMSST = nullptr, *DBRadioGroup1 = nullptr, *rdgTipoMes = nullptr;
+    QGroupBox* grbDiasFixos = nullptr;
+    ui::TDBCheckGroup* rdgDiasSemana = nullptr;
+    ui::TDBLookupComboBox* cmdCombobox = nullptr;
+    db::Query Q_ModalidadeFrete;
+    ui::TDataSource* DS_ModalidadeFrete = nullptr;
+    std::unique_ptr<fw::CampoCodigo> TipoTabela, TipoFaturamento, ArquivoFaturamento, LayoutEtiqueta,
+        FormaAnaliseCredito, LayoutArquivo;
+    void DBE_LayoutEtiquetaExit();
+    void DBEdit_LayoutExpedicaoExit();
+    void HabilitaLayoutArquivo();        // the e-mail switch
+    void DBCkB_Calcula_Icmsst_AntecipadoClick();
+    void chkDiasFixosClick();
+    void rdgTipoMesClick();
+    void b_cad_tipo_tabelaClick();
+    // What the day edit takes of a typed character: digits, ',', backspace and Enter.
+    static void FiltraTeclaDias(QChar& ch);
+    // A list of month days (1 to 31) joined by commas.
+    static bool DiasDoMesValidos(const std::string& dias);
+
+    // --- preference lists (U_Entidade2_Cliente_ListasPreferencias.cpp): label models and price
+    // tables, each change written at once
+    ui::DBGrid *DBGrid_Etiqueta = nullptr, *cxGridTabelaPreco = nullptr;
+    ui::TSpeedButton *B_AdicionaEtiqueta = nullptr, *B_ExcluiEtiqueta = nullptr, *btnAdicionaTabelaPreco = nullptr,
+                     *btnExcluiTabelaPreco = nullptr;
+    db::Query Q_Modelo_Etiqueta, Q_TabelaPreco;
+    db::UpdateSQL Upd_Modelo_Etiqueta, updTabelaPreco;
+    ui::TDataSource *DS_Modelo_Etiqueta = nullptr, *DS_TabelaPreco = nullptr;
+    void B_AdicionaEtiquetaClick();
+    void btnAdicionaTabelaPrecoClick();
+    void btnExcluiTabelaPrecoClick();
+    void Q_TabelaPrecoBeforePost();
+    // order categories, edited in TF_Entidade2_ClienteCateg
+    ui::DBGrid* DBGrid14 = nullptr;
+    ui::TSpeedButton *B_AdicionaCategoria = nullptr, *B_ExcluiCategoria = nullptr, *B_ModificaCategoria = nullptr;
+    db::Query Q_Categoria_Pedido_Cliente;
+    db::UpdateSQL Upd_Categoria_Pedido_Cliente;
+    ui::TDataSource* DS_Categoria_Pedido_Cliente = nullptr;
+    void Q_Categoria_Pedido_ClienteBeforePost();
+    // CNAE codes, which may decide the final-consumer flag
+    ui::DBGrid* CXG_CNAE = nullptr;
+    ui::TSpeedButton *B_AddCNAE = nullptr, *B_ExcluiCNAE = nullptr;
+    db::Query Q_CNAECliente;
+    db::UpdateSQL UPD_CNAECliente;
+    ui::TDataSource* DS_CNAECliente = nullptr;
+    void B_AddCNAEClick();
+    void B_ExcluiCNAEClick();
+    // The stored client's CONSUMIDOR_FINAL from its CNAE codes, where the configuration asks for it.
+    void AtualizaConsumidorFinal();
+
     TF_Entidade2_Detalhe& Entidade() const;
     bool Editando() const;
 
 private:
+    void montaCredito();
+    void montaPreferencias();
+    void montaListasPreferencias();
+    void depoisDoCNAE();
+    void posicionaPainelCredito();
+    void habilitaBotoesSolicitacao();
+    void habilitaBotoesDocumento();
+    db::Value valorCreditoMostrado_;
     void montaDatasets();
     void montaListas();
     void montaProprietarios();

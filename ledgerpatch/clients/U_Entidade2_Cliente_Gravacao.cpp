@@ -70,6 +70,7 @@ void TF_Entidade2_Cliente::NovoCliente() {
 }
 
 void TF_Entidade2_Cliente::B_GravaClick() {
+    SolicitouAlteracaoCredito = LimiteCreditoAlterado();
     db::Query& cfg = Entidade().Q_ConfigMerix;
     const bool servico = cfg.Active() && cfg.FieldByName("UTILIZA_WEBSERVICE_CEP").AsFloat() == 1;
     if (servico) {
@@ -141,7 +142,14 @@ bool TF_Entidade2_Cliente::GravaCliente() {
     try {
         // Posting runs the checks; the row and the relationship row are written in one short
         // transaction, which also settles one the entity window left open.
-        fw::EmTransacao(qryCliente.database(), [this] { qryCliente.ApplyUpdates(); }, fw::TransacaoAberta::Encerrada);
+        // A changed limit's request goes with the client: a refused request stores no client.
+        fw::EmTransacao(
+            qryCliente.database(),
+            [this] {
+                qryCliente.ApplyUpdates();
+                if (SolicitouAlteracaoCredito) InsereLimiteCredito(qryCliente);
+            },
+            fw::TransacaoAberta::Encerrada);
     } catch (...) {
         if (qryCliente.Active() && qryCliente.State() == db::dsBrowse && !qryCliente.IsEmpty()) qryCliente.Edit();
         if (abaRecusa_) PageControl1->setCurrentWidget(abaRecusa_);
@@ -150,6 +158,12 @@ bool TF_Entidade2_Cliente::GravaCliente() {
         throw;
     }
     qryCliente.CommitUpdates();
+    if (SolicitouAlteracaoCredito) {
+        // Requested once: saving again asks for nothing more.
+        SolicitouAlteracaoCredito = false;
+        valorCreditoMostrado_ = qryCliente.FieldByName("LIMITE_CREDITO_AJUSTADO").AsVariant();
+        GuardaValorCredito = DBE_LimiteCliente->text().toStdString();
+    }
     if (inserindoNovo && e.TipoPessoa == "J")
         d.ConsultarDadosSefaz(e.CGC, e.UF, U_MERIX::EmpresaAtual(), qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat(),
                               TF_Entidade2_Detalhe::Consulta);
@@ -367,6 +381,10 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
              if (f("TIPO_DIAS_PERMITIDOS").AsString() == "M") {
                  if (branco("DIAS_VENCIMENTO_PERMITIDOS"))
                      recusa("É Necessário informar os dias de vencimento!", ui::MB_ICONINFORMATION, tsPreferencias);
+                 // The edit filters typed keys only: a pasted list is checked here.
+                 if (!DiasDoMesValidos(f("DIAS_VENCIMENTO_PERMITIDOS").AsString()))
+                     recusa("Dias de vencimento inválidos! Informe valores entre 1 e 31, separados por vírgula.",
+                            ui::MB_ICONINFORMATION, tsPreferencias, edtDiasPermitidos);
                  f("DIAS_SEMANA_PERMITIDOS").Clear();
              } else {
                  if (branco("DIAS_SEMANA_PERMITIDOS"))

@@ -34,9 +34,12 @@ TF_Entidade2_RepresentanteCateg::TF_Entidade2_RepresentanteCateg(QWidget* owner)
 
 void TF_Entidade2_RepresentanteCateg::dbSequencialCategExit() {
     db::Query* q = Dados();
-    if (!q || !Editando()) return;
-    db::Field& codigo = q->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO");
-    q->FieldByName("DESCRICAO").AsString(
+    if (q && Editando()) DescricaoCategoriaPedido(*q);
+}
+
+void DescricaoCategoriaPedido(db::Dataset& ds) {
+    db::Field& codigo = ds.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO");
+    ds.FieldByName("DESCRICAO").AsString(
         codigo.AsString().empty()
             ? std::string()
             : U_MERIX::BuscaCampo("MERIX_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", "ativa = 1",

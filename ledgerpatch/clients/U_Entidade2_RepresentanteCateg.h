@@ -22,4 +22,8 @@ public:
 // not yet linked to the agent; then its "Padrão" text.
 void CategoriaAntesDeGravar(db::Dataset& ds, TF_Entidade2_RepresentanteCateg* dialogo);
 
+// The exit of a category code in either category dialog: the active category's description
+// into the row being edited, empty for an empty, inactive or missing code.
+void DescricaoCategoriaPedido(db::Dataset& ds);
+
 extern TF_Entidade2_RepresentanteCateg* F_Entidade2_RepresentanteCateg;

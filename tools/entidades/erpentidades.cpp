@@ -97,6 +97,13 @@ void imprimeCliente(TF_Entidade2_Cliente* c) {
         imprimeLista("head office", c->qryMatriz, {"CGC_MATRIZ", "NOME"});
         imprimeLista("branch", c->qryFilial, {"CPF_CNPJ", "FANTASIA"});
         imprimeLista("occurrence", c->Q_Ocorrencia, {"DATA", "DESC_TIPO_CONSULTA", "NOME_ARQUIVO"});
+        std::cout << "erpentidades:   credit limit: " << q.FieldByName("LIMITE_CREDITO_AJUSTADO").AsString() << " "
+                  << q.FieldByName("INFO_SITUACAO").AsString() << "\n";
+        imprimeLista("credit request", c->Q_Limite, {"VALOR_SOLICITADO", "DESC_SITUACAO", "MOTIVO"});
+        imprimeLista("credit document", c->Q_Documentacao, {"DESCRICAO", "DATA_VENCIMENTO", "DATA_ENTREGA"});
+        imprimeLista("label model", c->Q_Modelo_Etiqueta, {"ID_LAYOUT_EXP", "DESCRICAO"});
+        imprimeLista("order category", c->Q_Categoria_Pedido_Cliente, {"DESCRICAO", "DESCRICAO_DEFAULT"});
+        imprimeLista("price table", c->Q_TabelaPreco, {"NUMERO_TABELA", "DESCRICAO", "PADRAO"});
     }
 }
 

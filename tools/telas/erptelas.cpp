@@ -68,6 +68,9 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Cliente", "page", "tsRede", "", "Rede"},
     {"TF_Entidade2_Cliente", "page", "TsHitorico_Bloqueio", "", "Bloqueios"},
     {"TF_Entidade2_Cliente", "page", "TabSheet1", "", "Ocorrencias"},
+    // The client's credit request and the price-table types of its preferences.
+    {"TF_Entidade2_Cliente", "click", "B_SolicitarCredito", "", "Cliente"},
+    {"TF_Entidade2_Cliente", "click", "b_cad_tipo_tabela", "", "Cliente"},
     // Sales orders: an order found by its number opens at Enter; its detail opens the item window.
     {"TF_DigitacaoPedido", "index", "ComboCampo", "0", ""},
     {"TF_DigitacaoPedido", "index", "ComboOperador", "3", ""},

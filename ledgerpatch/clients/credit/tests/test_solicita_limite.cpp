@@ -51,6 +51,7 @@ TEST_F(SolicitaLimiteTest, RequestFromAnOrderIsPendingAndBothWindowsGo) {
 }
 
 TEST_F(SolicitaLimiteTest, LeavingWithoutSavingStoresNothing) {
+    const int64_t antes = pedidos("1 = 1");
     bool mostrou = false;
     modal::Watch w([&](QWidget*) {
         auto* d = F_Solicita_Alteracao_Limite_Credito_Detalhe;
@@ -62,7 +63,7 @@ TEST_F(SolicitaLimiteTest, LeavingWithoutSavingStoresNothing) {
     });
     SolicitaLimiteCredito(504, "PD");
     EXPECT_TRUE(mostrou);  // nothing stored only counts when the window was there to leave
-    EXPECT_EQ(pedidos("1 = 1"), 0);
+    EXPECT_EQ(pedidos("1 = 1"), antes);
     EXPECT_EQ(F_Solicita_Alteracao_Limite_Credito_Detalhe, nullptr);
 }
 
