@@ -156,6 +156,7 @@ void registerPackages() {
         packages::registerDevolucao(reg);
         packages::registerPkgFuncionario(reg);
         packages::registerPkgParametroFornecedor(reg);
+        packages::registerPkgParametroCliente(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }
