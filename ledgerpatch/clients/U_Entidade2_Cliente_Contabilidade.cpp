@@ -155,6 +155,7 @@ void TF_Entidade2_Cliente::montaPaginasContas() {
     Lbl_ContaAnalitica = tela.Lbl_ContaAnalitica;
     SpB_ConfirmaContaAnalitica = tela.SpB_ConfirmaContaAnalitica;
     Edt_ContaSintetica->setCharCase(ui::TEditCharCase::ecUpperCase);
+    DBEdit2->setCharCase(ui::TEditCharCase::ecUpperCase);
 
     DBEdit2->setDataSource(dsCliente);
     DBEdit2->setDataField("CONTA");
@@ -301,6 +302,7 @@ void TF_Entidade2_Cliente::montaPaginasContas() {
 void TF_Entidade2_Cliente::abrePaginasContas() {
     for (db::Query* q : {&Q_ParametroConta, &Q_CategoriaSaida, &qryCND, &Q_Secao}) ReabreLista(*q);
     ReabreLista(qryContatoCliente, "CLIENTE");
+    for (const char* taxa : {"ALIQUOTA_PIS", "ALIQUOTA_COFINS"}) qryCliente.FieldByName(taxa).DisplayFormat = "###,##0.00";
     SpeedButton22->setEnabled(!Q_ParametroConta.IsEmpty());
     Sb_ExcluiContaCategoria->setEnabled(!Q_CategoriaSaida.IsEmpty());
 }

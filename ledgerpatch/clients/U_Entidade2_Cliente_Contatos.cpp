@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-#include "framework/C_PesquisaGlobal.h"
 #include "framework/ListaAba.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
@@ -128,7 +127,11 @@ void TF_Entidade2_Cliente::montaContatos() {
         }
         gravaPendentes(qryContatoCliente);
     };
-    DBGrid16->OnDblClick = [this] { SpeedButton28->Click(); };
+    fw::LigaListaAba({.grade = DBGrid16, .menu = ui::component<ui::TPopupMenu>(this, "PopupMenuContatos"),
+                      .itens = {{"Adiciona1", "Adiciona", fw::AtalhoAdiciona(), SpeedButton27},
+                                {"Modifica1", "Modifica", fw::AtalhoModificaAlt(), SpeedButton28},
+                                {"Exclui1", "Exclui", fw::AtalhoExclui(), SpeedButton29}},
+                      .duploClique = SpeedButton28});
 
     Ui::TF_Entidade2_Cliente_Secoes secoes;
     secoes.setupUi(TabSecoes);
@@ -184,7 +187,10 @@ void TF_Entidade2_Cliente::montaContatos() {
     DBGrid17->OnKeyUp = [this](int key) {
         if (key == Qt::Key_F3) DBGrid17F3();
     };
-    DBGrid17->OnTitleClick = [this](const ui::TColumn& c) { OrdenaPorColuna(*DBGrid17, c); };
+    fw::LigaListaAba({.grade = DBGrid17, .menu = ui::component<ui::TPopupMenu>(this, "PopupMenuSecoes"),
+                      .itens = {{"Adiciona1", "Adiciona", fw::AtalhoAdiciona(), b_add_secao},
+                                {"Exclui1", "Exclui", fw::AtalhoExclui(), b_del_secao}},
+                      .ordena = true});
     b_add_secao->OnClick = [this] {
         if (!b_add_secao->isEnabled()) return;
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;

@@ -90,6 +90,11 @@ void imprimeCliente(TF_Entidade2_Cliente* c) {
         imprimeLista("supplier", c->Q_Entidade2_Fornecedor, {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL"});
         imprimeLista("supplier information", c->Q_Entidade2_Informacao, {"DESCRICAO", "VALOR", "DESCRICAO_VALOR"});
         imprimeLista("block", c->Q_Bloqueio, {"DATA", "TIPO", "MOTIVO"});
+        imprimeLista("account per company", c->Q_ParametroConta, {"CODIGO_EMPRESA", "CONTA", "DESCRICAO_CONTA"});
+        imprimeLista("account per category", c->Q_CategoriaSaida, {"DESC_CATEGORIA", "NUMERO_CONTA", "DESC_HISTORICO"});
+        imprimeLista("certificate", c->qryCND, {"NUMERO", "PROTOCOLO", "DATA_VALIDADE"});
+        imprimeLista("contact", c->qryContatoCliente, {"NOME", "TELEFONE", "E_MAIL"});
+        imprimeLista("section", c->Q_Secao, {"DESCRICAO_SECAO", "NUMERO_TABELA", "DESCRICAO_TABELA"});
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -46,7 +47,8 @@ constexpr int kScreenWidth = 1366, kScreenHeight = 768;
 // before the next step runs.
 struct Passo {
     const char* janela;  // class of the window the step runs in
-    const char* acao;    // "click" a button, "text" into an edit, "index" of a combo, "enter" in a control
+    const char* acao;    // "click" a button, "text" into an edit, "index" of a combo, "enter" in a control,
+                         // "tab": the page named by `valor` of a tab control, photographed as `estado`
     const char* controle;
     const char* valor;   // text or index
     const char* estado;  // state of the window the step opens
@@ -60,6 +62,14 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Detalhe", "click", "rbCliente", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", ""},
     {"TF_Entidade2_Cliente", "click", "SpeedButton2", "", "Novo"},
+    {"TF_Entidade2_Cliente", "tab", "PageControl1", "TbsContabilidade", "Contabilidade"},
+    {"TF_Entidade2_Cliente", "tab", "PageControl1", "tabCND", "CND"},
+    {"TF_Entidade2_Cliente", "click", "btnIncluirCND", "", "Novo"},
+    {"TF_Entidade2_Cliente", "tab", "PageControl1", "tabSuframa", "Suframa"},
+    {"TF_Entidade2_Cliente", "tab", "PageControl1", "TabContatoCliente", "Contatos"},
+    {"TF_Entidade2_Cliente", "tab", "PageControl1", "TabSecoes", "Secoes"},
+    {"TF_Entidade2_Cliente", "tab", "PageControl1", "tabECF", "ECF"},
+    {"TF_Entidade2_Cliente", "tab", "PageControl1", "tabObservacoes", "Observacoes"},
     // Sales orders: an order found by its number opens at Enter; its detail opens the item window.
     {"TF_DigitacaoPedido", "index", "ComboCampo", "0", ""},
     {"TF_DigitacaoPedido", "index", "ComboOperador", "3", ""},
@@ -159,6 +169,17 @@ private:
             return;
         }
         const QString classe = className(w);
+        fotografa(w, estado);
+        for (const Passo& p : kPassos) {
+            if (!w || !w->isVisible()) break;
+            if (classe != p.janela) continue;
+            passo(w, p);
+        }
+        fecha(w);
+    }
+
+    void fotografa(QWidget* w, const std::string& estado) {
+        const QString classe = className(w);
         QString nome = classe + (estado.empty() ? QString() : "-" + QString::fromStdString(estado));
         for (int n = 2; salvas_.count(nome); ++n) nome = classe + "-" + QString::number(n);
         salvas_.insert(nome);
@@ -177,12 +198,6 @@ private:
         } else {
             aviso("could not write " + arquivo.toStdString());
         }
-        for (const Passo& p : kPassos) {
-            if (!w || !w->isVisible()) break;
-            if (classe != p.janela) continue;
-            passo(w, p);
-        }
-        fecha(w);
     }
 
     // What a clerk would miss in the window as shown.
@@ -228,6 +243,14 @@ private:
             if (auto* box = qobject_cast<QComboBox*>(c)) {
                 box->setCurrentIndex(std::atoi(p.valor));
                 emit box->activated(box->currentIndex());
+            }
+        } else if (acao == "tab") {
+            if (auto* abas = qobject_cast<QTabWidget*>(c)) {
+                QWidget* pagina = abas->findChild<QWidget*>(QString::fromLatin1(p.valor));
+                if (!pagina || abas->indexOf(pagina) < 0) return aviso(className(w).toStdString() + " has no page " + p.valor);
+                abas->setCurrentWidget(pagina);
+                QApplication::processEvents();
+                fotografa(w, p.estado);
             }
         } else if (acao == "enter") {
             c->setFocus(Qt::OtherFocusReason);
