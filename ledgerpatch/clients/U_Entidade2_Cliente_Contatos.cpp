@@ -1,6 +1,7 @@
-// The client window's contacts and commercial sections, both edited in their grids. A contact row
-// is written when the arrow keys leave it or a row is deleted; a section row as soon as it is
-// posted. A blank row is never added twice, and an incomplete row is not posted.
+// The client window's contacts and commercial sections, both edited in their grids. A row is
+// written as soon as it is posted (by the arrow keys, a click on another row or the last column)
+// or deleted: a contact left pending would be lost when the window closes without a save. A blank
+// row is never added twice, and an incomplete row is not posted.
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -91,6 +92,7 @@ void TF_Entidade2_Cliente::montaContatos() {
         if (Vazio(ds.FieldByName("NOME")) || ds.FieldByName("DATA_ANIVERSARIO").IsNull() || Vazio(ds.FieldByName("TELEFONE")))
             ui::Abort();
     };
+    qryContatoCliente.AfterPost = [](db::Dataset& ds) { gravaPendentes(static_cast<db::Query&>(ds)); };
     DBGrid16->setDataSource(dsContatoCliente);
     DBGrid16->addColumn("NOME", QStringLiteral("Contato"), 220);
     DBGrid16->addColumn("DATA_ANIVERSARIO", QStringLiteral("Data Aniversário"), 110);
@@ -98,9 +100,7 @@ void TF_Entidade2_Cliente::montaContatos() {
     DBGrid16->addColumn("E_MAIL", QStringLiteral("E-Mail"), 240);
     DBGrid16->ReadOnly = false;
     new SetasDaGrade(DBGrid16, [this] {
-        if (!entidade::Editando(qryContatoCliente)) return;
-        qryContatoCliente.Post();
-        gravaPendentes(qryContatoCliente);
+        if (entidade::Editando(qryContatoCliente)) qryContatoCliente.Post();
     });
     SpeedButton27->OnClick = [this] {
         if (!SpeedButton27->isEnabled()) return;

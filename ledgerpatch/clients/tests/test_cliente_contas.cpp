@@ -125,6 +125,12 @@ TEST_F(PaginasCliente, OnlyAddMakesAnAccountRowAndAnOwnAccountRefusesIt) {
         QApplication::processEvents();
         EXPECT_EQ(c.Q_ParametroConta.State(), db::dsBrowse);
         EXPECT_EQ(c.Q_ParametroConta.RecordCount(), antes);
+        // ... and so does a post of a row without company (a click elsewhere), without a word.
+        ui::dispatch([&] { c.SpeedButton21->Click(); });
+        ui::dispatch([&] { c.Q_ParametroConta.Post(); });
+        EXPECT_EQ(c.Q_ParametroConta.State(), db::dsBrowse);
+        EXPECT_EQ(c.Q_ParametroConta.RecordCount(), antes);
+        EXPECT_EQ(mensagens(), "");
         // With an account of its own the client takes none per company.
         c.qryCliente.FieldByName("CONTA").AsString("1101");
         ui::Messages::clearLog();
@@ -354,7 +360,7 @@ TEST_F(PaginasCliente, SuframaSwitchesEmptyAndLockTheRatesOnlyWhenBothAreOff) {
     });
 }
 
-TEST_F(PaginasCliente, ContactIsWrittenByTheArrowKeyOnceNamePhoneAndBirthdayAreThere) {
+TEST_F(PaginasCliente, ContactIsWrittenWhenPostedOnceNamePhoneAndBirthdayAreThere) {
     abre([&](TF_Entidade2_Cliente& c) {
         c.PageControl1->setCurrentWidget(c.TabContatoCliente);
         QApplication::processEvents();
@@ -374,9 +380,15 @@ TEST_F(PaginasCliente, ContactIsWrittenByTheArrowKeyOnceNamePhoneAndBirthdayAreT
         QTest::keyClick(c.DBGrid16, Qt::Key_Up);
         EXPECT_EQ(q.State(), db::dsBrowse);
         EXPECT_EQ(q.RecordCount(), 2);
+        EXPECT_EQ(outra("SELECT TELEFONE FROM MERIX_FIN.CLIENTE_CONTATO WHERE NOME = 'ROBERTO ENTREGAS'"), "(51) 9999-0000");
+        // A change posted by moving to another row is written too, not left for a later key.
+        ui::dispatch([&] { c.SpeedButton28->Click(); });
+        ASSERT_EQ(q.State(), db::dsEdit);
+        q.FieldByName("E_MAIL").AsString("roberto@demo.com.br");
+        q.Post();
     });
-    EXPECT_EQ(outra("SELECT TELEFONE FROM MERIX_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = 601 AND NOME = 'ROBERTO ENTREGAS'"),
-              "(51) 9999-0000");
+    EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = 601 AND E_MAIL = 'roberto@demo.com.br'"),
+              "1");
 }
 
 TEST_F(PaginasCliente, SectionNeedsAPriceTableOfTheCompanyAndIsPostedPastTheLastColumn) {
