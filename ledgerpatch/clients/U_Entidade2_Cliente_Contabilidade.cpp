@@ -422,14 +422,14 @@ void TF_Entidade2_Cliente::DBGrid15F3() {
     } else if (coluna == 2) {
         const db::Value empresa = p.FieldByName("CODIGO_EMPRESA").AsVariant();
         avisoContasCliente(empresa.isNull() ? db::Value(int64_t(0)) : empresa);
-        // The company is the number the row holds, written as one.
+        // The row's company is bound, never written into the statement.
         const std::string codigo = std::to_string(int64_t(p.FieldByName("CODIGO_EMPRESA").AsFloat()));
         const db::Value v = entidade::PesquisaGlobal5(
             "SELECT /*PRG#4358*/ c.Conta \"Código\", c.Classificacao \"Classificação\", c.Descricao \"Descrição\"   "
             "FROM MERIX_FIS.CONTA_CONTABIL c WHERE merix_fis.pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0"
             "   AND EXISTS (select 1 from merix_fis.conta_contabil_cliente cc where cc.codigo_conta_contabil = "
-            "c.codigo_conta_contabil)    AND c.Codigo_empresa = " + codigo + " ORDER BY c.Classificacao ",
-            1, 2, 1, "");
+            "c.codigo_conta_contabil)    AND c.Codigo_empresa = :EMPRESA ORDER BY c.Classificacao ",
+            1, 2, 1, "", {{"EMPRESA", db::Value(int64_t(p.FieldByName("CODIGO_EMPRESA").AsFloat()))}});
         if (v.isNull()) return;
         const std::string daEmpresa = "CODIGO_EMPRESA = " + codigo;
         p.FieldByName("CONTA").AsVariant(v);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "framework/tests/ModalHelpers.h"
@@ -468,4 +469,32 @@ TEST_F(PaginasCliente, SwitchingTheExportOffIsRefusedWhenThePointOfSaleTookTheCl
     });
     EXPECT_EQ(outra("SELECT EXPORTAR_MODULO_PDV FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), "1");
     EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_PDV.TABELA_EXPORTAR_PONTO_VENDA WHERE DATA_CANCELAMENTO IS NOT NULL"), "0");
+}
+
+TEST_F(PaginasCliente, AccountSearchOfAPerCompanyRowOffersThatCompanysClientAccountsAndPostsTheChoice) {
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    struct Limpa {
+        ~Limpa() { F_PesquisaGlobal5 = nullptr; }
+    } limpa;
+    int linhas = -1;
+    abre([&](TF_Entidade2_Cliente& c) {
+        ui::dispatch([&] { c.SpeedButton21->Click(); });
+        c.Q_ParametroConta.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+        ui::dispatch([&] { c.DBGrid15ColExit(c.DBGrid15->column(0)); });
+        c.DBGrid15->setCurrentColumn(2);
+        modal::Watch w([&](QWidget* p) {
+            auto* janela = qobject_cast<TF_PesquisaGlobal5*>(p);
+            if (!janela) return;
+            linhas = janela->Query.RecordCount();
+            janela->B_OK->Click();
+        });
+        ui::dispatch([&] { c.DBGrid15F3(); });
+        EXPECT_TRUE(w.fired());
+        EXPECT_EQ(c.Q_ParametroConta.State(), db::dsBrowse);
+        EXPECT_EQ(c.DBGrid15->currentIndex().column(), 0);
+    });
+    // Company 1's active and inactive client leaf accounts; company 2's is not offered.
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 601 AND CODIGO_EMPRESA = 1"), "1");
 }
