@@ -29,10 +29,9 @@ const char* const kContaDeCliente =
     "cl.codigo_conta_contabil from merix_fis.conta_contabil_cliente cl where cl.codigo_conta_contabil = "
     "conta_contabil.codigo_conta_contabil) ";
 
+// A refusal: the box, the focus on the control and the end of the handler.
 [[noreturn]] void recusa(const std::string& texto, unsigned icone, QWidget* foco = nullptr) {
-    ui::Messages::MessageBox(texto, ui::Application::instance().Title, ui::MB_OK | icone);
-    if (foco && foco->isEnabled() && foco->isVisible()) foco->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
+    entidade::Recusa(texto, icone, foco, {});
 }
 
 // Shown before a client-account search when the user sees no client account at all (of the

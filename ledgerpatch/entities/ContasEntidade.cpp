@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
@@ -21,10 +22,9 @@ const char* const kGrupoEmpresa =
 
 namespace {
 
+// A refusal: the box, the focus on the control and the end of the handler.
 [[noreturn]] void recusa(const std::string& texto, unsigned icone, QWidget* foco) {
-    ui::Messages::MessageBox(texto, ui::Application::instance().Title, ui::MB_OK | icone);
-    if (foco && foco->isEnabled() && foco->isVisible()) foco->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
+    entidade::Recusa(texto, icone, foco, {});
 }
 
 db::Value valor(const std::string& sql, const db::Value& empresa) {
