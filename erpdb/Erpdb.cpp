@@ -158,6 +158,7 @@ void registerPackages() {
         packages::registerPkgFuncionario(reg);
         packages::registerPkgParametroFornecedor(reg);
         packages::registerPkgCpr(reg);
+        packages::registerPkgParametroCliente(reg);
         db::Connection::onOpen([](db::Connection& c) { createSessionTables(c); });
     });
 }

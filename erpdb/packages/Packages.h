@@ -38,6 +38,19 @@ void registerDevolucao(db::Registry& reg);         // entry-invoice functions, M
 void registerPkgFuncionario(db::Registry& reg);     // MERIX.VALIDA_PIS, MERIX_RH.PKG_FUNCIONARIO, RUC digit
 void registerPkgParametroFornecedor(db::Registry& reg);  // MERIX_FIS.PKG_PARAMETRO_FORNECEDOR
 void registerPkgCpr(db::Registry& reg);            // MERIX_AGR.PKG_CPR (guarantee products of the credit)
+void registerPkgParametroCliente(db::Registry& reg);     // merix_fis.pkg_parametro_cliente
+
+// The analytic-account package of a kind of entity (supplier, client): its three routine names,
+// the name of its code parameter, the kind's table and code column, the list of the kind's
+// accounts and the kind's name in the "not found" error.
+struct ContaAnaliticaEntidade {
+    std::string pacote, existe, vinculada, insere, parametro;
+    const char* tabela;
+    const char* codigo;
+    const char* contas;
+    const char* nome;
+};
+void registerContaAnaliticaEntidade(db::Registry& reg, const ContaAnaliticaEntidade& e);
 
 // Session variables the packages keep (db::Session::vars).
 inline const std::string kVarEmpresa = "PKG_MERIX.EMPRESA";

@@ -147,6 +147,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     montaCredito();
     montaPreferencias();
     montaListasPreferencias();
+    montaPaginasContas();
 
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
                      [this] { ui::dispatch([this] { PageControl1Change(); }, this); });
@@ -163,6 +164,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
 TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     // The sources outlive the datasets (members go first): no data-change step runs on the way out.
     dsCliente->OnDataChange = nullptr;
+    liberaPaginasContas();
     for (ui::TDataSource* ds : {dsCliente, dsMatriz, dsLocalEntrega, DS_Instrucao_Cliente, DS_Especie_Cobranca,
                                 DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
                                 DS_Entidade2_Informacao, DS_ClienteRepresentante, dsFilial, DS_Bloqueio, DS_Ocorrencia,
@@ -289,6 +291,7 @@ void TF_Entidade2_Cliente::montaDatasets() {
     // (ApplyUpdates's own, or the one the entity window holds).
     qryCliente.OnUpdateRecord = [this](db::Dataset&, db::UpdateKind kind, db::UpdateAction& action) {
         upd_Cliente.Apply(qryCliente, kind);
+        if (kind == db::UpdateKind::ukModify) CancelaExportacoesPDV();
         const double id = std::trunc(qryCliente.FieldByName("ID_ENTIDADE").AsFloat());
         const double tipo = Entidade().IdTipo(TF_Entidade2_Detalhe::Cliente);
         qryRelacEntidade.Close();
@@ -458,6 +461,7 @@ void TF_Entidade2_Cliente::FormShow() {
                          &Q_Entidade2_Fornecedor, &Q_ClienteRepresentante})
         ReabreLista(*q);
     AbreInformacoes();
+    abrePaginasContas();
     AtualizaListasPreferencias();
     MostraListasCredito();
     dbeSuframa->setReadOnly(false);
@@ -562,6 +566,7 @@ void TF_Entidade2_Cliente::PageControl1Change() {
         RdG_MotivoAntecipacaoICMSST->setEnabled(qryCliente.FieldByName("CALCULA_ICMSST_ANTECIPADO").AsString() == "1");
     }
     if (aba == TbsCliente_Repres) ReabreLista(Q_ClienteRepresentante);
+    if (aba == TbsContabilidade) MostraContaAnalitica();
 }
 
 void TF_Entidade2_Cliente::FormCloseQuery(bool& podeFechar) {
@@ -671,4 +676,6 @@ void TF_Entidade2_Cliente::MostraCabecalhoECF() {
     PageControl1->setTabVisible(PageControl1->indexOf(tabECF), !q.Eof());
 }
 void TF_Entidade2_Cliente::MostraRota() { Rota->Saida(); }
-void TF_Entidade2_Cliente::MostraECF() {}
+void TF_Entidade2_Cliente::MostraECF() {
+    habilitaDesabilitaECF(qryCliente.FieldByName("EXPORTAR_MODULO_PDV").AsFloat() == 1);
+}

@@ -207,6 +207,70 @@ public:
         int largura;
     };
     static void GradeSomenteLeitura(ui::DBGrid* g, ui::TDataSource* ds, std::initializer_list<ColunaGrade> colunas);
+    // --- "Contabilidade" (U_Entidade2_Cliente_Contabilidade.cpp): the client's own account, one
+    //     per company, one per order category and the automatic analytic account
+    ui::TDBEdit* DBEdit2 = nullptr;
+    ui::TSpeedButton* b_conta_contabil = nullptr;
+    ui::TDBText* DBText5 = nullptr;
+    ui::DBGrid *DBGrid15 = nullptr, *DBGrid18 = nullptr;
+    ui::TSpeedButton *SpeedButton21 = nullptr, *SpeedButton22 = nullptr, *SpeedButton23 = nullptr,
+                     *Sb_ExcluiContaCategoria = nullptr, *SpeedButton19 = nullptr;
+    ui::TPanel* Pnl_ContaAnaliticaAutomatica = nullptr;
+    ui::TEdit* Edt_ContaSintetica = nullptr;
+    ui::TSpeedButton *SpB_ContaSintetica = nullptr, *SpB_ConfirmaContaAnalitica = nullptr;
+    QLabel* Lbl_ContaAnalitica = nullptr;
+    db::Query Q_ParametroConta, Q_CategoriaSaida;
+    db::UpdateSQL Upd_ParametroConta, Upd_CategoriaSaida;
+    ui::TDataSource *DS_ParametroConta = nullptr, *DS_CategoriaSaida = nullptr;
+    void b_conta_contabilClick();
+    void DBEdit2Exit();
+    void SpeedButton21Click();
+    void SpeedButton22Click();
+    void DBGrid15ColExit(const ui::TColumn& coluna);
+    void DBGrid15F3();
+    void SpeedButton23Click();
+    void SpeedButton19Click();
+    void Sb_ExcluiContaCategoriaClick();
+    void MostraContaAnalitica();  // the automatic analytic account panel, on opening the page
+    void SpB_ContaSinteticaClick();
+    void Edt_ContaSinteticaExit();
+    void SpB_ConfirmaContaAnaliticaClick();
+
+    // --- "CND" and "Suframa" (U_Entidade2_Cliente_Certidoes.cpp)
+    db::Query qryCND;
+    db::UpdateSQL updCND;
+    ui::TDataSource* dsCND = nullptr;
+    ui::DBGrid* grdCND = nullptr;
+    ui::TSpeedButton *btnIncluirCND = nullptr, *btnAlterarCND = nullptr, *btnExcluiCND = nullptr;
+    ui::TPopupMenu* popCND = nullptr;
+    ui::TDBNumEdit *DBNumEdit1 = nullptr, *DBNumEdit2 = nullptr;
+    ui::TDBCheckBox *DBCheckBox7 = nullptr, *DBCheckBox8 = nullptr;
+    void CND(int operacao);  // 0 "Inclui CND", 1 "Altera CND", 2 "Exclui CND"
+    void SuframaClick();
+
+    // --- "Contatos" and "Seções" (U_Entidade2_Cliente_Contatos.cpp): lists edited in their grids
+    db::Query qryContatoCliente, Q_Secao;
+    db::UpdateSQL updtContatoCliente, Upd_Secao;
+    ui::TDataSource *dsContatoCliente = nullptr, *DS_Secao = nullptr;
+    ui::DBGrid *DBGrid16 = nullptr, *DBGrid17 = nullptr;
+    ui::TSpeedButton *SpeedButton27 = nullptr, *SpeedButton28 = nullptr, *SpeedButton29 = nullptr,
+                     *b_add_secao = nullptr, *b_del_secao = nullptr;
+    void DBGrid17ColExit(const ui::TColumn& coluna);
+    void DBGrid17F3();
+
+    // --- "ECF" and "Observações" (U_Entidade2_Cliente_ECF.cpp)
+    ui::TDBNumEdit* edtDescontoVendaECF = nullptr;
+    ui::TDBCheckBox* cbExportarParaModuloPDV = nullptr;
+    ui::TDBMemo* dbmObservacao = nullptr;
+    void habilitaDesabilitaECF(bool habilitar);
+    // Whether the export switch may change now: false (with the warning) once the client was
+    // taken in by the point of sale. Only asks.
+    bool permiteDesabilitarECF();
+    // The point of sale took the client in (a record integrated and not cancelled): warns, with
+    // the focus on the switch.
+    bool IntegradoNoPDV();
+    // Inside the save that turns the export off: cancels the client's pending export records.
+    void CancelaExportacoesPDV();
 
     // Opens a list dataset for the row's client code.
     void ReabreLista(db::Query& q, const char* parametro = "CODIGO_CLIENTE");
@@ -324,6 +388,15 @@ private:
     void montaPaginasAgentes();
     void montaOcorrencias();
     bool semCodigo(const char* coluna);  // null or 0
+    // The accounting, certificate, contact, section and point-of-sale pages: built with the
+    // window, opened by its show, let go by its destructor.
+    void montaPaginasContas();
+    void abrePaginasContas();
+    void liberaPaginasContas();
+    void montaCertidoes();
+    void montaContatos();
+    void montaECF();
+    bool permiteInsercaoConta_ = false;
     double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();
     void NovoCliente();

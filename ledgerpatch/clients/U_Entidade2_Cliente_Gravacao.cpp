@@ -57,6 +57,7 @@ void TF_Entidade2_Cliente::NovoCliente() {
     for (const char* c : {"COMPRA_SEG_HORARIO", "COMPRA_TER_HORARIO", "COMPRA_QUA_HORARIO", "COMPRA_QUI_HORARIO",
                           "COMPRA_SEX_HORARIO", "COMPRA_SAB_HORARIO"})
         f(c).AsFloat(kOitoHoras);
+    habilitaDesabilitaECF(false);
     f("QUEBRA_NOTA_ITENS").AsInteger(U_MERIX::BuscaConfig("CALCULO_FATURAMENTO").asString() == "METODO_C" ? 1 : 0);
     if (f("PERCENTUAL_MORA_DIARIA").AsFloat() == 0) {
         db::Query q("Data_Base");
@@ -340,7 +341,11 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
          }},
         {"exportação ao ponto de venda",
          [&] {
-             // Switching the point-of-sale export off is decided by the point-of-sale page.
+             // Switching the export off once the point of sale took the client in is refused
+             // (the warning is the point-of-sale page's).
+             if (qryCliente.State() == db::dsEdit && f("EXPORTAR_MODULO_PDV").OldValue().asFloat() == 1 &&
+                 f("EXPORTAR_MODULO_PDV").AsFloat() == 0 && IntegradoNoPDV())
+                 ui::Abort();
          }},
         {"tipo de atendimento",
          [&] {

@@ -111,16 +111,9 @@ void TF_Entidade2_Transportadora::CriaSeguroCND() {
     qryCND.AfterInsert = [this](db::Dataset& ds) {
         ds.FieldByName("ID_TRANSPORTADORA_CND").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_TRANSPORTADORA_CND"));
         ds.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(Sequencial());
-        ds.FieldByName("DATA_VALIDADE").AsDateTime(db::DateTime{hoje() + 30});
+        ds.FieldByName("DATA_VALIDADE").AsDateTime(ValidadeNovaCND());
     };
-    qryCND.BeforePost = [this](db::Dataset& ds) {
-        auto f = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
-        if (Vazio(f("NUMERO"))) recusa("ATENÇÃO! É necessário informar o Número da CND, por favor verifique.", F_CND->edtNome);
-        if (Vazio(f("PROTOCOLO")))
-            recusa("ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique.", F_CND->edtProtocolo);
-        if (f("DATA_VALIDADE").IsNull())
-            recusa("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.", F_CND->edtDataValidade);
-    };
+    qryCND.BeforePost = [this](db::Dataset& ds) { ValidaCND(ds, *F_CND); };
     qryCND.AfterPost = [this](db::Dataset&) { AplicaLista(qryCND); };
     qryCND.AfterDelete = [this](db::Dataset&) { AplicaLista(qryCND, true); };
     grdCND->setDataSource(dsCND);

@@ -220,6 +220,7 @@ void TDBCheckBox::setDataField(const std::string& name) {
 
 void TDBCheckBox::nextCheckState() {
     if (!mayWrite(link_, ReadOnly)) return;
+    if (OnCanChange && !OnCanChange()) return;
     TCheckBox::nextCheckState();
 }
 

@@ -192,6 +192,8 @@ public:
     std::string ValueChecked = "True";
     std::string ValueUnchecked = "False";
     bool ReadOnly = false;
+    // Asked before a click changes the box: false keeps it (and the field) as they are.
+    std::function<bool()> OnCanChange;
 
 protected:
     void nextCheckState() override;

@@ -104,6 +104,11 @@ void imprimeCliente(TF_Entidade2_Cliente* c) {
         imprimeLista("label model", c->Q_Modelo_Etiqueta, {"ID_LAYOUT_EXP", "DESCRICAO"});
         imprimeLista("order category", c->Q_Categoria_Pedido_Cliente, {"DESCRICAO", "DESCRICAO_DEFAULT"});
         imprimeLista("price table", c->Q_TabelaPreco, {"NUMERO_TABELA", "DESCRICAO", "PADRAO"});
+        imprimeLista("account per company", c->Q_ParametroConta, {"CODIGO_EMPRESA", "CONTA", "DESCRICAO_CONTA"});
+        imprimeLista("account per category", c->Q_CategoriaSaida, {"DESC_CATEGORIA", "NUMERO_CONTA", "DESC_HISTORICO"});
+        imprimeLista("certificate", c->qryCND, {"NUMERO", "PROTOCOLO", "DATA_VALIDADE"});
+        imprimeLista("contact", c->qryContatoCliente, {"NOME", "TELEFONE", "E_MAIL"});
+        imprimeLista("section", c->Q_Secao, {"DESCRICAO_SECAO", "NUMERO_TABELA", "DESCRICAO_TABELA"});
     }
 }
 

@@ -71,6 +71,14 @@ const Passo kPassos[] = {
     // The client's credit request and the price-table types of its preferences.
     {"TF_Entidade2_Cliente", "click", "B_SolicitarCredito", "", "Cliente"},
     {"TF_Entidade2_Cliente", "click", "b_cad_tipo_tabela", "", "Cliente"},
+    {"TF_Entidade2_Cliente", "page", "TbsContabilidade", "", "Contabilidade"},
+    {"TF_Entidade2_Cliente", "page", "tabCND", "", "CND"},
+    {"TF_Entidade2_Cliente", "click", "btnIncluirCND", "", "Novo"},
+    {"TF_Entidade2_Cliente", "page", "tabSuframa", "", "Suframa"},
+    {"TF_Entidade2_Cliente", "page", "TabContatoCliente", "", "Contatos"},
+    {"TF_Entidade2_Cliente", "page", "TabSecoes", "", "Secoes"},
+    {"TF_Entidade2_Cliente", "page", "tabECF", "", "ECF"},
+    {"TF_Entidade2_Cliente", "page", "tabObservacoes", "", "Observacoes"},
     // Sales orders: an order found by its number opens at Enter; its detail opens the item window.
     {"TF_DigitacaoPedido", "index", "ComboCampo", "0", ""},
     {"TF_DigitacaoPedido", "index", "ComboOperador", "3", ""},

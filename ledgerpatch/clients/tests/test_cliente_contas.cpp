@@ -1,0 +1,500 @@
+// The client window's accounting, certificate, Suframa, contact, section and point-of-sale pages on
+// the demo client 601 (entity 1005): each refusal with its message and nothing written, each
+// save read back by a second workstation.
+#include <QApplication>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/Transacao.h"
+#include "framework/U_MERIX.h"
+#include "framework/tests/ModalHelpers.h"
+#include "ledgerpatch/clients/ContaCategoriaCliente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_CND.h"
+#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+using D = TF_Entidade2_Detalhe;
+
+class PaginasCliente : public EntidadesBase {
+protected:
+    void SetUp() override {
+        EntidadesBase::SetUp();
+        D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
+        // A situation and a known charging postal code, which every save of the client asks for.
+        conn->exec("UPDATE MERIX_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 2, CEP_COBRANCA = '90010-150' "
+                   "WHERE CODIGO_CLIENTE = 601");
+    }
+    void TearDown() override {
+        cliente::RegistraContaCategoria({});
+        D::RegistraJanelaTipo(D::Cliente, {});
+        EntidadesBase::TearDown();
+    }
+    // Opens client 601 through "&Detalhe"; `age` works in the window, which is closed afterwards
+    // without saving.
+    void abre(const std::function<void(TF_Entidade2_Cliente&)>& age) {
+        Detalhe x(1005, false);
+        x.d->rbCliente->setChecked(true);
+        QApplication::processEvents();
+        bool veio = false;
+        modal::Watch w([&](QWidget* janela) {
+            auto* c = qobject_cast<TF_Entidade2_Cliente*>(janela);
+            if (!c) return;
+            veio = true;
+            ui::Messages::clearLog();
+            age(*c);
+            if (c->qryCliente.State() == db::dsEdit) c->qryCliente.Cancel();
+            if (c->isVisible()) c->setModalResult(ui::mrCancel);
+        });
+        ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); });
+        ASSERT_TRUE(veio);
+    }
+    // What a second workstation reads.
+    std::string outra(const std::string& sql) {
+        auto c = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        auto cur = c->execute(sql);
+        if (!cur->next()) return "<none>";
+        const db::Value v = cur->value(0);
+        return v.isNull() ? "<null>" : v.asString();
+    }
+    static std::string mensagens() {
+        std::string s;
+        for (const auto& m : ui::Messages::log()) s += m.text + "|";
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(PaginasCliente, AccountPerCompanyIsCheckedColumnByColumnAndWrittenOnceComplete) {
+    struct Caso {
+        const char* nome;
+        int empresa;
+        const char* conta;
+        const char* mensagem;  // empty: accepted
+    };
+    const Caso casos[] = {
+        {"company without a chart of accounts", 4, "1101", "Empresa inexistente ou não possui Plano de Contas cadastrado!"},
+        {"account of another company", 1, "1201", "Conta inexistente ou não cadastrada para esta empresa!"},
+        {"account that is no client account", 1, "4101", "Conta inexistente ou não cadastrada para esta empresa!"},
+        {"synthetic account", 1, "11", "A conta não é do último nível !"},
+        {"inactive account", 1, "1102", "Conta Contábil informada está desativada!"},
+        {"client account of the company", 1, "1101", ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        abre([&](TF_Entidade2_Cliente& c) {
+            ui::dispatch([&] { c.SpeedButton21->Click(); });
+            ASSERT_EQ(c.Q_ParametroConta.State(), db::dsInsert);
+            c.Q_ParametroConta.FieldByName("CODIGO_EMPRESA").AsInteger(k.empresa);
+            ui::dispatch([&] { c.DBGrid15ColExit(c.DBGrid15->column(0)); });
+            if (ui::Messages::log().empty()) {
+                c.Q_ParametroConta.FieldByName("CONTA").AsString(k.conta);
+                ui::dispatch([&] { c.DBGrid15ColExit(c.DBGrid15->column(2)); });
+            }
+            EXPECT_EQ(mensagens(), *k.mensagem ? std::string(k.mensagem) + "|" : "");
+            if (*k.mensagem) {
+                EXPECT_EQ(c.Q_ParametroConta.State(), db::dsInsert);  // what was typed stays
+                c.Q_ParametroConta.Cancel();
+            } else {
+                EXPECT_EQ(c.Q_ParametroConta.State(), db::dsBrowse);
+                EXPECT_EQ(c.Q_ParametroConta.FieldByName("DESCRICAO_CONTA").AsString(), "CLIENTES NACIONAIS");
+            }
+        });
+        EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 601 AND CODIGO_EMPRESA = 1 "
+                        "AND CODIGO_CONTA_CONTABIL = 803"),
+                  *k.mensagem ? "0" : "1");
+    }
+}
+
+TEST_F(PaginasCliente, OnlyAddMakesAnAccountRowAndAnOwnAccountRefusesIt) {
+    abre([&](TF_Entidade2_Cliente& c) {
+        const int antes = c.Q_ParametroConta.RecordCount();
+        // A key in the grid appends nothing.
+        ui::dispatch([&] { c.Q_ParametroConta.Append(); });
+        EXPECT_EQ(c.Q_ParametroConta.State(), db::dsBrowse);
+        EXPECT_EQ(c.Q_ParametroConta.RecordCount(), antes);
+        // Leaving a new row's company empty lets the row go.
+        ui::dispatch([&] { c.SpeedButton21->Click(); });
+        ASSERT_EQ(c.Q_ParametroConta.State(), db::dsInsert);
+        ui::dispatch([&] { c.DBGrid15ColExit(c.DBGrid15->column(0)); });
+        QApplication::processEvents();
+        EXPECT_EQ(c.Q_ParametroConta.State(), db::dsBrowse);
+        EXPECT_EQ(c.Q_ParametroConta.RecordCount(), antes);
+        // ... and so does a post of a row without company (a click elsewhere), without a word.
+        ui::dispatch([&] { c.SpeedButton21->Click(); });
+        ui::dispatch([&] { c.Q_ParametroConta.Post(); });
+        EXPECT_EQ(c.Q_ParametroConta.State(), db::dsBrowse);
+        EXPECT_EQ(c.Q_ParametroConta.RecordCount(), antes);
+        EXPECT_EQ(mensagens(), "");
+        // With an account of its own the client takes none per company.
+        c.qryCliente.FieldByName("CONTA").AsString("1101");
+        ui::Messages::clearLog();
+        ui::dispatch([&] { c.SpeedButton21->Click(); });
+        EXPECT_EQ(mensagens(),
+                  "Para adicionar as contas por Empresa o campo \"Conta Contábil\" não pode conter informação.|");
+        EXPECT_EQ(c.Q_ParametroConta.State(), db::dsBrowse);
+    });
+    EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 601"), "1");
+}
+
+TEST_F(PaginasCliente, OwnAccountTakesOnlyActiveClientLeafAccounts) {
+    struct Caso {
+        const char* conta;
+        const char* descricao;  // null: refused
+    } casos[] = {{"1101", "CLIENTES NACIONAIS"}, {"1102", nullptr}, {"11", nullptr}, {"4101", nullptr}, {"", ""}};
+    abre([&](TF_Entidade2_Cliente& c) {
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.conta);
+            ui::Messages::clearLog();
+            c.qryCliente.FieldByName("DESCRICAO_CONTA").AsString("ANTERIOR");
+            c.qryCliente.FieldByName("CONTA").AsString(k.conta);
+            ui::dispatch([&] { c.DBEdit2Exit(); });
+            if (k.descricao) {
+                EXPECT_EQ(mensagens(), "");
+                EXPECT_EQ(c.qryCliente.FieldByName("DESCRICAO_CONTA").AsString(), k.descricao);
+            } else {
+                EXPECT_EQ(mensagens(), "Conta não parametrizada, ou não existe no Korvanti|");
+            }
+        }
+    });
+}
+
+TEST_F(PaginasCliente, CategoryAccountChecksRunInOrderAndARepeatedCategoryIsNamed) {
+    struct Caso {
+        const char* nome;
+        db::Value categoria, empresa, historico;
+        const char* conta;
+        const char* mensagem;
+    };
+    const db::Value nulo;
+    const Caso casos[] = {
+        {"no category", nulo, nulo, nulo, "1101", "É necessário informar a categoria do pedido!"},
+        {"unknown category", db::Value(int64_t(999)), nulo, nulo, "1101", "Categoria do pedido não cadastrada!"},
+        {"no account", db::Value(int64_t(2)), nulo, nulo, "", "A conta contábil deve ser informada!"},
+        {"unknown account", db::Value(int64_t(2)), nulo, nulo, "9999",
+         "Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!"},
+        {"inactive account", db::Value(int64_t(2)), nulo, nulo, "1102", "Conta Contábil informada está desativada!!"},
+        {"synthetic account", db::Value(int64_t(2)), nulo, nulo, "11", "Conta Contábil informada não é de último nível!!"},
+        {"unknown history", db::Value(int64_t(2)), nulo, db::Value(int64_t(999)), "1101", "Histórico não cadastrado!!"},
+        {"company without a registry row", db::Value(int64_t(2)), db::Value(int64_t(3)), nulo, "2301",
+         "A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para usá-la!!"},
+    };
+    conn->exec("INSERT INTO MERIX_FIS.CONTA_CONTABIL_CLIENTE (CODIGO_CONTA_CONTABIL) VALUES (5)");
+    abre([&](TF_Entidade2_Cliente& c) {
+        db::Query& q = c.Q_CategoriaSaida;
+        auto linha = [&](const db::Value& categoria, const db::Value& empresa, const db::Value& historico, const char* conta) {
+            q.Append();
+            q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsVariant(categoria);
+            q.FieldByName("CODIGO_EMPRESA").AsVariant(empresa);
+            q.FieldByName("CODIGO_HISTORICO").AsVariant(historico);
+            q.FieldByName("NUMERO_CONTA").AsString(conta);
+            ui::Messages::clearLog();
+            ui::dispatch([&] { q.Post(); });
+        };
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.nome);
+            linha(k.categoria, k.empresa, k.historico, k.conta);
+            EXPECT_EQ(mensagens(), std::string(k.mensagem) + "|");
+            EXPECT_EQ(q.State(), db::dsInsert);
+            q.Cancel();
+        }
+        // Without a company the account may be a branch's; the keys are looked up.
+        linha(db::Value(int64_t(2)), nulo, db::Value(int64_t(101)), "1201");
+        EXPECT_EQ(mensagens(), "");
+        ASSERT_EQ(q.State(), db::dsBrowse);
+        EXPECT_EQ(q.FieldByName("CODIGO_CONTA_CONTABIL").AsInteger(), 805);
+        EXPECT_EQ(q.FieldByName("ID_HISTORICO").AsInteger(), 1);
+        fw::EmTransacao([&] { q.ApplyUpdates(); });
+        q.CommitUpdates();
+        EXPECT_EQ(outra("SELECT CODIGO_CONTA_CONTABIL FROM MERIX_VEN.CONTA_CATEGORIA WHERE CODIGO_CLIENTE = 601 AND "
+                        "SEQUENCIAL_CATEGORIA_PEDIDO = 2"),
+                  "805");
+        // The demo row already holds category 1 in company 1.
+        linha(db::Value(int64_t(1)), db::Value(int64_t(1)), nulo, "1101");
+        ASSERT_EQ(q.State(), db::dsBrowse);
+        ui::dispatch([&] { fw::EmTransacao([&] { q.ApplyUpdates(); }); });
+        EXPECT_EQ(mensagens(), "Esta Categoria de Entrada já está cadastrada.|");
+        q.CancelUpdates();
+    });
+    EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_VEN.CONTA_CATEGORIA WHERE CODIGO_CLIENTE = 601"), "2");
+}
+
+TEST_F(PaginasCliente, CategoryButtonsGoThroughTheRegisteredWindow) {
+    std::vector<cliente::OperacaoContaCategoria> chamadas;
+    cliente::RegistraContaCategoria([&](TF_Entidade2_Cliente&, cliente::OperacaoContaCategoria o) { chamadas.push_back(o); });
+    abre([&](TF_Entidade2_Cliente& c) {
+        ASSERT_TRUE(c.Sb_ExcluiContaCategoria->isEnabled());  // the demo row
+        for (ui::TSpeedButton* b : {c.SpeedButton23, c.SpeedButton19, c.Sb_ExcluiContaCategoria})
+            ui::dispatch([&] { b->Click(); });
+    });
+    using O = cliente::OperacaoContaCategoria;
+    EXPECT_EQ(chamadas, (std::vector<O>{O::Novo, O::Altera, O::Exclui}));
+}
+
+TEST_F(PaginasCliente, AnalyticAccountIsCreatedUnderASyntheticAccountOfTheParametersType) {
+    abre([&](TF_Entidade2_Cliente& c) {
+        c.PageControl1->setCurrentWidget(c.TbsContabilidade);
+        QApplication::processEvents();
+        ASSERT_TRUE(c.Pnl_ContaAnaliticaAutomatica->isVisible());
+        EXPECT_TRUE(c.Edt_ContaSintetica->isEnabled());
+        struct Caso {
+            const char* conta;
+            const char* mensagem;
+        } casos[] = {
+            {"77", "Atenção! Conta não cadastrada."},
+            {"1102", "Atenção! Conta cadastrada e não ativa."},
+            {"1101", "Atenção! A conta não é Sintética."},
+            {"4", "Atenção! O Tipo da Conta Sintética Informada \"Receitas\" não é o mesmo tipo de conta parametrizado "
+                  "em Parâmetros Contábil, Aba Contas Contábeis/Conta Analítica Automática/Cliente \"Ativo\"."},
+        };
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.conta);
+            ui::Messages::clearLog();
+            c.Lbl_ContaAnalitica->setText("x");
+            c.Edt_ContaSintetica->setText(k.conta);
+            ui::dispatch([&] { c.Edt_ContaSinteticaExit(); });
+            EXPECT_EQ(mensagens(), std::string(k.mensagem) + "|");
+            EXPECT_TRUE(c.Lbl_ContaAnalitica->text().isEmpty());
+        }
+        c.Edt_ContaSintetica->setText("11");
+        ui::dispatch([&] { c.Edt_ContaSinteticaExit(); });
+        EXPECT_EQ(c.Lbl_ContaAnalitica->text(), "CLIENTES");
+        ui::Messages::clearLog();
+        ui::Messages::answer(ui::mrYes);
+        ui::dispatch([&] { c.SpB_ConfirmaContaAnaliticaClick(); });
+        EXPECT_EQ(mensagens(), "Deseja incluir Conta Contábil Automaticamente?|Processo realizado com sucesso.|");
+        EXPECT_EQ(c.qryCliente.FieldByName("CONTA").AsString(), "11000601");
+        EXPECT_FALSE(c.Edt_ContaSintetica->isEnabled());
+        EXPECT_EQ(c.qryCliente.State(), db::dsEdit);
+    });
+    EXPECT_EQ(outra("SELECT CC.CONTA FROM MERIX_FIN.CLIENTE C, MERIX_FIS.CONTA_CONTABIL CC, "
+                    "MERIX_FIS.CONTA_CONTABIL_CLIENTE L WHERE CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL "
+                    "AND L.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL AND C.CODIGO_CLIENTE = 601"),
+              "11000601");
+}
+
+TEST_F(PaginasCliente, CertificateRefusalsAndDefaultsInTheCertificateWindow) {
+    abre([&](TF_Entidade2_Cliente& c) {
+        ASSERT_EQ(c.qryCND.RecordCount(), 2);
+        EXPECT_EQ(c.qryCND.FieldByName("NUMERO").AsString(), "CND-2026-0412");  // newest first
+        struct Passo {
+            const char* campo;
+            const char* valor;
+            const char* mensagem;
+        } passos[] = {
+            {"NUMERO", "", "ATENÇÃO! É necessário informar o Número da CND, por favor verifique."},
+            {"NUMERO", "CND-77", "ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique."},
+            {"PROTOCOLO", "P-1", "ATENÇÃO! É necessário informar a Data de Validade, por favor verifique."},
+        };
+        double validade = 0;
+        modal::Watch w([&](QWidget* janela) {
+            if (janela != F_Entidade2_Cliente_CND) return;
+            validade = c.qryCND.FieldByName("DATA_VALIDADE").AsFloat();
+            c.qryCND.FieldByName("DATA_VALIDADE").Clear();
+            for (const Passo& p : passos) {
+                c.qryCND.FieldByName(p.campo).AsString(p.valor);
+                ui::Messages::clearLog();
+                ui::dispatch([&] { F_Entidade2_Cliente_CND->B_GravaClick(); });
+                EXPECT_EQ(mensagens(), std::string(p.mensagem) + "|") << p.campo;
+            }
+            c.qryCND.FieldByName("DATA_VALIDADE").AsFloat(validade);
+            ui::dispatch([&] { F_Entidade2_Cliente_CND->B_GravaClick(); });
+        });
+        ui::dispatch([&] { c.btnIncluirCND->Click(); });
+        EXPECT_DOUBLE_EQ(validade, std::floor(U_MERIX::DataHoraServidor()) + 30);
+    });
+    EXPECT_EQ(outra("SELECT PROTOCOLO FROM MERIX_FIN.CLIENTE_CND WHERE CODIGO_CLIENTE = 601 AND NUMERO = 'CND-77'"), "P-1");
+}
+
+TEST_F(PaginasCliente, CertificateChangedOrRemovedByAnotherClerkIsReportedNotOverwritten) {
+    for (const char* outraMudanca : {"UPDATE MERIX_FIN.CLIENTE_CND SET PROTOCOLO = 'OUTRO' WHERE ID_CLIENTE_CND = 1",
+                                     "DELETE FROM MERIX_FIN.CLIENTE_CND WHERE ID_CLIENTE_CND = 1"}) {
+        SCOPED_TRACE(outraMudanca);
+        abre([&](TF_Entidade2_Cliente& c) {
+            ASSERT_EQ(c.qryCND.FieldByName("ID_CLIENTE_CND").AsInteger(), 1);
+            erpdb::open(path(), "BRUNO", "bruno2024demo")->exec(outraMudanca);
+            c.qryCND.Edit();
+            c.qryCND.FieldByName("NUMERO").AsString("MEU");
+            c.qryCND.Post();
+            EXPECT_THROW(fw::EmTransacao([&] { c.qryCND.ApplyUpdates(); }), std::exception);
+            c.qryCND.CancelUpdates();
+        });
+        EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_CND WHERE NUMERO = 'MEU'"), "0");
+        conn->exec("DELETE FROM MERIX_FIN.CLIENTE_CND WHERE ID_CLIENTE_CND = 1");
+        conn->exec("INSERT INTO MERIX_FIN.CLIENTE_CND VALUES (1, 601, 'CND-2026-0412', 'PROT-88120', DATE '2026-12-31')");
+    }
+}
+
+TEST_F(PaginasCliente, DeletingACertificateStoresAChangedClientFirst) {
+    abre([&](TF_Entidade2_Cliente& c) {
+        c.qryCliente.FieldByName("OBSERVACAO").AsString("GUARDADA ANTES");
+        ui::Messages::answer(ui::mrYes);
+        ui::dispatch([&] { c.btnExcluiCND->Click(); });
+        EXPECT_EQ(c.qryCND.RecordCount(), 1);
+    });
+    EXPECT_EQ(outra("SELECT OBSERVACAO FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), "GUARDADA ANTES");
+    EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_CND WHERE CODIGO_CLIENTE = 601"), "1");
+}
+
+TEST_F(PaginasCliente, SuframaSwitchesEmptyAndLockTheRatesOnlyWhenBothAreOff) {
+    abre([&](TF_Entidade2_Cliente& c) {
+        c.PageControl1->setCurrentWidget(c.tabSuframa);
+        QApplication::processEvents();
+        ASSERT_TRUE(c.DBCheckBox7->isChecked());
+        ASSERT_FALSE(c.DBCheckBox8->isChecked());
+        EXPECT_TRUE(c.DBNumEdit1->isEnabled());  // the show leaves them enabled
+        c.DBCheckBox7->click();
+        EXPECT_TRUE(c.qryCliente.FieldByName("ALIQUOTA_PIS").IsNull());
+        EXPECT_TRUE(c.qryCliente.FieldByName("ALIQUOTA_COFINS").IsNull());
+        EXPECT_FALSE(c.DBNumEdit1->isEnabled());
+        EXPECT_FALSE(c.DBNumEdit2->isEnabled());
+        c.DBCheckBox8->click();
+        EXPECT_TRUE(c.DBNumEdit1->isEnabled());
+        EXPECT_TRUE(c.DBNumEdit2->isEnabled());
+        EXPECT_TRUE(c.qryCliente.FieldByName("ALIQUOTA_PIS").IsNull());
+    });
+}
+
+TEST_F(PaginasCliente, ContactIsWrittenWhenPostedOnceNamePhoneAndBirthdayAreThere) {
+    abre([&](TF_Entidade2_Cliente& c) {
+        c.PageControl1->setCurrentWidget(c.TabContatoCliente);
+        QApplication::processEvents();
+        db::Query& q = c.qryContatoCliente;
+        ASSERT_EQ(q.RecordCount(), 1);
+        ui::dispatch([&] { c.SpeedButton27->Click(); });
+        ASSERT_EQ(q.State(), db::dsInsert);
+        // A second blank row is not begun.
+        ui::dispatch([&] { c.SpeedButton27->Click(); });
+        q.FieldByName("NOME").AsString("ROBERTO ENTREGAS");
+        q.FieldByName("DATA_ANIVERSARIO").AsDateTime(db::DateTime{db::encodeDate(1975, 8, 20)});
+        QTest::keyClick(c.DBGrid16, Qt::Key_Down);
+        EXPECT_EQ(mensagens(), "");  // no phone: refused without a word
+        EXPECT_EQ(q.State(), db::dsInsert);
+        EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = 601"), "1");
+        q.FieldByName("TELEFONE").AsString("(51) 9999-0000");
+        QTest::keyClick(c.DBGrid16, Qt::Key_Up);
+        EXPECT_EQ(q.State(), db::dsBrowse);
+        EXPECT_EQ(q.RecordCount(), 2);
+        EXPECT_EQ(outra("SELECT TELEFONE FROM MERIX_FIN.CLIENTE_CONTATO WHERE NOME = 'ROBERTO ENTREGAS'"), "(51) 9999-0000");
+        // A change posted by moving to another row is written too, not left for a later key.
+        ui::dispatch([&] { c.SpeedButton28->Click(); });
+        ASSERT_EQ(q.State(), db::dsEdit);
+        q.FieldByName("E_MAIL").AsString("roberto@demo.com.br");
+        q.Post();
+    });
+    EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = 601 AND E_MAIL = 'roberto@demo.com.br'"),
+              "1");
+}
+
+TEST_F(PaginasCliente, SectionNeedsAPriceTableOfTheCompanyAndIsPostedPastTheLastColumn) {
+    abre([&](TF_Entidade2_Cliente& c) {
+        c.PageControl1->setCurrentWidget(c.TabSecoes);
+        QApplication::processEvents();
+        db::Query& q = c.Q_Secao;
+        ASSERT_EQ(q.RecordCount(), 1);
+        ui::dispatch([&] { c.b_add_secao->Click(); });
+        ASSERT_EQ(q.State(), db::dsInsert);
+        q.FieldByName("ID_SECAO_COMERCIAL").AsInteger(2);
+        q.FieldByName("NUMERO_TABELA").AsString("100");  // a table of no company
+        ui::dispatch([&] { c.DBGrid17ColExit(c.DBGrid17->column(3)); });
+        EXPECT_EQ(mensagens(), "Tabela de Preço não cadastrada para esta empresa!|");
+        EXPECT_EQ(q.State(), db::dsInsert);
+        q.FieldByName("NUMERO_TABELA").AsString("800");
+        ui::dispatch([&] { c.DBGrid17ColExit(c.DBGrid17->column(2)); });
+        EXPECT_EQ(q.FieldByName("DESCRICAO_TABELA").AsString(), "TABELA SECOES");
+        ui::dispatch([&] { c.DBGrid17ColExit(c.DBGrid17->column(3)); });
+        EXPECT_EQ(q.State(), db::dsBrowse);
+    });
+    EXPECT_EQ(outra("SELECT SEQUENCIAL_TABELA_PRECO FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 601 "
+                    "AND ID_SECAO_COMERCIAL = 2"),
+              "801");
+}
+
+TEST_F(PaginasCliente, PointOfSaleSwitchOnlyAsksAndTheSaveThatTurnsItOffCancelsThePendingExports) {
+    const std::string canceladas =
+        "SELECT COUNT(*) FROM MERIX_PDV.TABELA_EXPORTAR_PONTO_VENDA WHERE DATA_CANCELAMENTO IS NOT NULL";
+    // Integrated: the switch stays, at each attempt.
+    abre([&](TF_Entidade2_Cliente& c) {
+        ASSERT_TRUE(c.cbExportarParaModuloPDV->isChecked());
+        EXPECT_FALSE(c.edtDescontoVendaECF->isReadOnly());
+        for (int i = 0; i < 2; ++i) c.cbExportarParaModuloPDV->click();
+        EXPECT_EQ(mensagens(), "Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!|"
+                               "Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!|");
+        EXPECT_TRUE(c.cbExportarParaModuloPDV->isChecked());
+        EXPECT_EQ(c.qryCliente.FieldByName("EXPORTAR_MODULO_PDV").AsInteger(), 1);
+    });
+    EXPECT_EQ(valor(canceladas), "0");
+
+    conn->exec("UPDATE MERIX_PDV.TABELA_EXPORTAR_PONTO_VENDA SET SITUACAO_INTEGRACAO = 'P'");
+    // Switched off: asking writes nothing; a refused save neither; the save stamps both records.
+    abre([&](TF_Entidade2_Cliente& c) {
+        c.cbExportarParaModuloPDV->click();
+        EXPECT_EQ(mensagens(), "");
+        EXPECT_EQ(c.qryCliente.FieldByName("EXPORTAR_MODULO_PDV").AsInteger(), 0);
+        EXPECT_DOUBLE_EQ(c.qryCliente.FieldByName("DESCONTO_VENDA_ECF").AsFloat(), 0);
+        EXPECT_TRUE(c.edtDescontoVendaECF->isReadOnly());
+        EXPECT_EQ(outra(canceladas), "0");
+        c.qryCliente.FieldByName("COBRAR_FRETE_VENDA").AsInteger(1);
+        c.qryCliente.FieldByName("CODIGO_MODALIDADE_FRETE").AsInteger(1);
+        bool gravou = false;
+        ui::dispatch([&] { gravou = c.GravaCliente(); });
+        EXPECT_FALSE(gravou);
+        EXPECT_EQ(outra(canceladas), "0");
+        c.qryCliente.FieldByName("COBRAR_FRETE_VENDA").AsInteger(0);
+        ui::dispatch([&] { gravou = c.GravaCliente(); });
+        EXPECT_TRUE(gravou);
+    });
+    EXPECT_EQ(outra(canceladas + " AND USUARIO_CANCELAMENTO = 'ANA'"), "2");
+    EXPECT_EQ(outra("SELECT EXPORTAR_MODULO_PDV FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), "0");
+}
+
+TEST_F(PaginasCliente, SwitchingTheExportOffIsRefusedWhenThePointOfSaleTookTheClientInMeanwhile) {
+    conn->exec("UPDATE MERIX_PDV.TABELA_EXPORTAR_PONTO_VENDA SET SITUACAO_INTEGRACAO = 'P'");
+    abre([&](TF_Entidade2_Cliente& c) {
+        c.cbExportarParaModuloPDV->click();
+        ASSERT_EQ(c.qryCliente.FieldByName("EXPORTAR_MODULO_PDV").AsInteger(), 0);
+        erpdb::open(path(), "BRUNO", "bruno2024demo")
+            ->exec("UPDATE MERIX_PDV.TABELA_EXPORTAR_PONTO_VENDA SET SITUACAO_INTEGRACAO = 'I' WHERE "
+                   "ID_TABELA_EXPORTAR_PONTO_VENDA = 1");
+        bool gravou = false;
+        ui::dispatch([&] { gravou = c.GravaCliente(); });
+        EXPECT_FALSE(gravou);
+        EXPECT_EQ(mensagens(), "Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!|");
+    });
+    EXPECT_EQ(outra("SELECT EXPORTAR_MODULO_PDV FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), "1");
+    EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_PDV.TABELA_EXPORTAR_PONTO_VENDA WHERE DATA_CANCELAMENTO IS NOT NULL"), "0");
+}
+
+TEST_F(PaginasCliente, AccountSearchOfAPerCompanyRowOffersThatCompanysClientAccountsAndPostsTheChoice) {
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    struct Limpa {
+        ~Limpa() { F_PesquisaGlobal5 = nullptr; }
+    } limpa;
+    int linhas = -1;
+    abre([&](TF_Entidade2_Cliente& c) {
+        ui::dispatch([&] { c.SpeedButton21->Click(); });
+        c.Q_ParametroConta.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+        ui::dispatch([&] { c.DBGrid15ColExit(c.DBGrid15->column(0)); });
+        c.DBGrid15->setCurrentColumn(2);
+        modal::Watch w([&](QWidget* p) {
+            auto* janela = qobject_cast<TF_PesquisaGlobal5*>(p);
+            if (!janela) return;
+            linhas = janela->Query.RecordCount();
+            janela->B_OK->Click();
+        });
+        ui::dispatch([&] { c.DBGrid15F3(); });
+        EXPECT_TRUE(w.fired());
+        EXPECT_EQ(c.Q_ParametroConta.State(), db::dsBrowse);
+        EXPECT_EQ(c.DBGrid15->currentIndex().column(), 0);
+    });
+    // Company 1's active and inactive client leaf accounts; company 2's is not offered.
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 601 AND CODIGO_EMPRESA = 1"), "1");
+}
