@@ -2,6 +2,7 @@
 #include "ledgerpatch/staff/Comum.h"
 
 #include <QAction>
+#include <QString>
 #include <QToolBar>
 
 #include "framework/C_DetailGrid2.h"
@@ -69,4 +70,24 @@ void staff::MensagemRestricao(const db::OraError& e, const char* restricao, cons
     ui::Messages::MessageBox(msg.find(restricao) != std::string::npos ? std::string(texto) : msg, "Mensagem",
                              ui::MB_OK | ui::MB_ICONWARNING);
     acao = db::uaAbort;
+}
+
+void staff::ExcluiLinha(db::Query& lista, const char* nome, const char* sql, const char* chave) {
+    if (!lista.Active() || lista.IsEmpty()) return;
+    const QString texto = QString::fromStdString(lista.FieldByName(nome).AsString()).trimmed();
+    if (ui::Messages::MessageBox("Deseja excluir esta linha (" + texto.toStdString() + ")?", "Mensagem",
+                                 ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    struct Reabre {
+        db::Query& q;
+        ~Reabre() {
+            q.Close();
+            q.Open();
+        }
+    } reabre{lista};
+    db::Query exc("Data_Base");
+    exc.SQL.Add(sql);
+    exc.ParamByName("CODIGO_FUNCIONARIO").AsVariant(lista.FieldByName("CODIGO_FUNCIONARIO").AsVariant());
+    exc.ParamByName(chave).AsVariant(lista.FieldByName(chave).AsVariant());
+    exc.ExecSQL();
 }

@@ -15,6 +15,7 @@ enum class UpdateAction;
 namespace fw {
 class TDetalheBase;
 }
+class QWidget;
 
 namespace staff {
 
@@ -26,6 +27,23 @@ void GravaRelacaoTipo(const db::Value& entidade, double tipo);
 void PerguntaAoFechar(bool& podeFechar, fw::TDetalheBase& janela, const std::function<void()>& grava);
 // The kind windows offer no "&Novo": its button and menu item go.
 void EscondeNovo(fw::TDetalheBase& janela);
+
+// A list's one-row window shown modally over its opener (`global` pointing to it meanwhile) and
+// released after; `prepara` readies it before the show.
+template <class J, class Prepara>
+void AbreJanela(QWidget* dono, J*& global, Prepara prepara) {
+    global = new J(dono);
+    J* j = global;
+    struct Libera {
+        J* j;
+        ~Libera() { j->Free(); }
+    } libera{j};
+    prepara(*j);
+    j->ShowModal();
+}
+// "Deseja excluir esta linha (<`nome` of the row>)?" and, on Yes, `sql` run with the row's
+// CODIGO_FUNCIONARIO and `chave`; the list is re-read either way. An empty list asks nothing.
+void ExcluiLinha(db::Query& lista, const char* nome, const char* sql, const char* chave);
 
 // The cached rows of one of the employee's list windows written: a pending edit posted, the rows
 // applied and committed; a failed apply leaves the row in edit and its error goes on.

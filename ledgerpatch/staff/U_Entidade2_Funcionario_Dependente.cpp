@@ -6,6 +6,7 @@
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
+#include "ledgerpatch/staff/U_Entidade2_Terceiro.h"
 #include "platform/ui/Dispatch.h"
 #include "ui_U_Entidade2_Funcionario_Dependente.h"
 
@@ -223,6 +224,8 @@ bool TF_Entidade2_Funcionario_Dependente::GravaDependente() {
     const double chave = qryFuncDependente.FieldByName("ID_DEPENDENTE").AsFloat();
     if (Entidade == "Funcionario") {
         if (F_Entidade2_Funcionario) F_Entidade2_Funcionario->AtualizaGridDependente(chave);
+    } else if (F_Entidade2_Terceiro) {
+        F_Entidade2_Terceiro->AtualizaGridDependente(chave);
     }
     return true;
 }
