@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "framework/C_DetailGrid2.h"
+#include "framework/GravacaoPropria.h"
 #include "framework/U_MERIX.h"
 #include "platform/db/OraError.h"
 #include "platform/db/Query.h"
@@ -29,16 +30,7 @@ void staff::GravaRelacaoTipo(const db::Value& entidade, double tipo) {
 }
 
 void staff::PerguntaAoFechar(bool& podeFechar, fw::TDetalheBase& janela, const std::function<void()>& grava) {
-    switch (ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION)) {
-        case ui::IDYES:
-            podeFechar = ui::dispatch(grava, &janela);
-            break;
-        case ui::IDNO:
-            podeFechar = true;
-            break;
-        default:
-            podeFechar = false;
-    }
+    fw::PerguntaGravarAoFechar(podeFechar, janela, grava);
 }
 
 void staff::EscondeNovo(fw::TDetalheBase& janela) {
@@ -46,23 +38,6 @@ void staff::EscondeNovo(fw::TDetalheBase& janela) {
         if (janela.ToolBar1->widgetForAction(a) == janela.B_Novo) a->setVisible(false);
     janela.B_Novo->setFixedWidth(0);
     janela.Novo1->setVisible(false);
-}
-
-void staff::GravaLinhaNova(db::Query& q, const char* sequencia, const char* campo) {
-    if (q.State() == db::dsBrowse) q.Edit();
-    q.FieldByName(campo).AsFloat(U_MERIX::ProximoSequencial(sequencia));
-    AplicaLinha(q);
-}
-
-
-void staff::AplicaLinha(db::Query& q) {
-    try {
-        q.ApplyUpdates();
-    } catch (...) {
-        if (q.State() == db::dsBrowse) q.Edit();
-        throw;
-    }
-    q.CommitUpdates();
 }
 
 void staff::MensagemRestricao(const db::OraError& e, const char* restricao, const char* texto, db::UpdateAction& acao) {

@@ -2,6 +2,7 @@
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Dependente.h"
 
 #include "framework/Telas.h"
+#include "framework/GravacaoPropria.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/staff/Comum.h"
@@ -220,7 +221,7 @@ void TF_Entidade2_Funcionario_Dependente::FormShow() {
 }
 
 bool TF_Entidade2_Funcionario_Dependente::GravaDependente() {
-    staff::AplicaLinha(qryFuncDependente);
+    fw::AplicaCache(qryFuncDependente);
     const double chave = qryFuncDependente.FieldByName("ID_DEPENDENTE").AsFloat();
     if (Entidade == "Funcionario") {
         if (F_Entidade2_Funcionario) F_Entidade2_Funcionario->AtualizaGridDependente(chave);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ArquivoGuardado.h"
+#include "framework/GravacaoPropria.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/staff/Comum.h"
@@ -290,7 +291,7 @@ void TF_Entidade2_Terceiro::sbAdicionaArquivoClick() {
         Q_Arquivo.FieldByName("DATA_CRIACAO").AsDateTime(db::DateTime{U_MERIX::DataHoraServidor()});
         U_MERIX::CarregaImagemCampo(Q_Arquivo, "ARQUIVO", *arquivo);
         Q_Arquivo.Post();
-        staff::AplicaLinha(Q_Arquivo);
+        fw::AplicaCache(Q_Arquivo);
     } catch (...) {
         if (editando(Q_Arquivo)) Q_Arquivo.Cancel();
         Q_Arquivo.CancelUpdates();
@@ -305,7 +306,7 @@ void TF_Entidade2_Terceiro::sbExcluiArquivoClick() {
         return;
     if (ui::Messages::MessageDlg("Deseja excluir o arquivo?", ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) != ui::mrYes) return;
     Q_Arquivo.Delete();
-    staff::AplicaLinha(Q_Arquivo);
+    fw::AplicaCache(Q_Arquivo);
     AbreArquivos();
 }
 
@@ -347,7 +348,7 @@ void TF_Entidade2_Terceiro::ExcluiReferencia() {
     if (editando(qryReferencias)) qryReferencias.Cancel();
     if (qryReferencias.IsEmpty()) return;
     qryReferencias.Delete();
-    staff::AplicaLinha(qryReferencias);
+    fw::AplicaCache(qryReferencias);
 }
 
 void TF_Entidade2_Terceiro::AvisaReferencias() {

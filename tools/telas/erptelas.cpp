@@ -78,6 +78,9 @@ const Passo kPassos[] = {
     // ... and its agent kind the agent window.
     {"TF_Entidade2_Detalhe", "click", "rbRepresentante", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Agente"},
+    // ... and its outsourced-worker kind the outsourced-worker window.
+    {"TF_Entidade2_Detalhe", "click", "rbTerceiro", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Terceiro"},
     // The host's stand-alone certificate: the consignee search, its item dialog and the product search.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_PesquisaCliente", "", "Clientes"},
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},
