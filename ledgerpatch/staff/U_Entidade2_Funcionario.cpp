@@ -387,6 +387,7 @@ void TF_Entidade2_Funcionario::CriaControles() {
     MostraRetornar(false);
     B_Retornar->OnClick = [this] { B_RetornarClick(); };
     CriaDemissao();
+    CriaArquivos();
     CriaObjetosCusto();
     CriaListas();
     CriaDireitos();
@@ -493,6 +494,8 @@ void TF_Entidade2_Funcionario::HabilitaPorEntidade(bool desabilitaGrava) {
         B_Sair->setEnabled(true);
     }
     dbeCodigo->setEnabled(false);
+    // The pictures follow the record's lock too.
+    for (QWidget* w : {static_cast<QWidget*>(Foto), static_cast<QWidget*>(DBImage1)}) w->setEnabled(ativa && !Demitido() && !retornando_);
     // The code searches wait for the look-up field's window.
     for (ui::TSpeedButton* b : {btnEmpresa, btnObjCusto, btnConta, btnFuncao, btnSeguradora}) b->setEnabled(false);
 }
@@ -523,6 +526,8 @@ void TF_Entidade2_Funcionario::PageControl1Change() {
     if (p == tbsPermissoes) {
         PageControl2->setActivePageIndex(0);
         MostraGruposCondicionais(false);
+    } else if (p == tsDocumentos) {
+        CarregaFoto();
     } else if (p == tbsFolhaPagamento) {
         PageControl3->setActivePage(tsIdentificacao);
         if (qryFuncionario.Active() && !qryFuncionario.IsEmpty() && !Demitido() &&

@@ -124,6 +124,23 @@ public:
     void SpeedButton23Click();
     void SpeedButton22Click();
 
+    // --- photo, signature and digital files (U_Entidade2_Funcionario_Arquivos.cpp)
+    ui::TDBImage* Foto;      // not bound: shows the stored photo
+    ui::TDBImage* DBImage1;  // the signature
+    db::Query Q_Arquivo;
+    db::UpdateSQL Upd_Arquivo;
+    ui::TDataSource* dsArquivo;
+    ui::DBGrid* DBGrid2;
+    ui::TSpeedButton *B_AdicionaArquivo, *B_ExcluiArquivo;
+    void CriaArquivos();
+    void CarregaFoto();
+    void FotoDblClick();
+    void DBImage1DblClick();
+    void TabSheetArquivosDigitaisShow();
+    void B_AdicionaArquivoClick();
+    void B_ExcluiArquivoClick();
+    void DBGrid2CellClick();
+
     // --- rights page (U_Entidade2_Funcionario_Direitos.cpp)
     std::map<std::string, ui::TDBCheckBox*> MarcasDireitos;  // by column; VERIFICA_ESTOQUE has a second box
     ui::TDBCheckBox* VerificaEstoque2 = nullptr;

@@ -2,7 +2,6 @@
 // locked, page changes and closing.
 #include "ledgerpatch/staff/U_Entidade2_Terceiro.h"
 
-#include <QEvent>
 #include <QVBoxLayout>
 
 #include "framework/Rotinas.h"
@@ -10,6 +9,7 @@
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/staff/ArquivosFuncionario.h"
 #include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/Direitos.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Referencias.h"
@@ -55,20 +55,6 @@ bool SoNaInclusaoTerceiro(const std::string& c) {
         if (c == s) return true;
     return false;
 }
-
-// Runs `acao` on a double click of `w`.
-class DuploClique : public QObject {
-public:
-    DuploClique(QWidget* w, std::function<void()> acao) : QObject(w), acao_(std::move(acao)) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::MouseButtonDblClick) return false;
-        ui::dispatch(acao_, qobject_cast<QWidget*>(parent()));
-        return true;
-    }
-
-private:
-    std::function<void()> acao_;
-};
 
 }  // namespace
 }  // namespace staff
@@ -270,21 +256,7 @@ void TF_Entidade2_Terceiro::CriaDatasets() {
     dsHistorico = new ui::TDataSource("dsHistorico", this, &Q_Historico);
 
     Q_Arquivo.Name = "Q_Arquivo";
-    Q_Arquivo.CachedUpdates = true;
-    Q_Arquivo.SQL.Add(
-        "SELECT /*PRG #4376*/ A.ID_FUNCIONARIO_ARQUIVO, A.ID_FUNCIONARIO, A.DESCRICAO, A.ARQUIVO, A.DATA_CRIACAO, "
-        "CASE WHEN DBMS_LOB.GETLENGTH(A.ARQUIVO) < 1048576 "
-        "THEN TRIM(TO_CHAR(DBMS_LOB.GETLENGTH(A.ARQUIVO) / 1024, '999,999.00')) || ' KB' "
-        "ELSE TRIM(TO_CHAR(DBMS_LOB.GETLENGTH(A.ARQUIVO) / 1048576, '999,999.00')) || ' MB' END TAMANHO "
-        "FROM MERIX_RH.FUNCIONARIO_ARQUIVO A WHERE A.ID_FUNCIONARIO = :ID_FUNCIONARIO "
-        "AND (A.DESCRICAO LIKE '%.jpeg' OR A.DESCRICAO LIKE '%.jpg' OR A.DESCRICAO LIKE '%.bmp') "
-        "ORDER BY A.ID_FUNCIONARIO_ARQUIVO");
-    Upd_Arquivo.InsertSQL.setText(
-        "INSERT /*PRG #4376*/ INTO MERIX_RH.FUNCIONARIO_ARQUIVO (ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO, ARQUIVO, "
-        "DATA_CRIACAO) VALUES (:ID_FUNCIONARIO_ARQUIVO, :ID_FUNCIONARIO, :DESCRICAO, :ARQUIVO, :DATA_CRIACAO)");
-    Upd_Arquivo.DeleteSQL.setText(
-        "DELETE /*PRG #4376*/ FROM MERIX_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO_ARQUIVO = :OLD_ID_FUNCIONARIO_ARQUIVO");
-    Q_Arquivo.UpdateObject = &Upd_Arquivo;
+    staff::PreparaArquivos(Q_Arquivo, Upd_Arquivo, true);
     dsArquivo = new ui::TDataSource("dsArquivo", this, &Q_Arquivo);
 }
 
@@ -323,8 +295,8 @@ void TF_Entidade2_Terceiro::CriaControles() {
     imgFoto->setToolTip(QStringLiteral("Duplo click para selecionar a foto"));
     imgAssinatura->setDataSource(dsFuncionario);
     imgAssinatura->setDataField("ASSINATURA");
-    new staff::DuploClique(imgFoto, [this] { imgFotoDblClick(); });
-    new staff::DuploClique(imgAssinatura, [this] { imgAssinaturaDblClick(); });
+    staff::AoDuploClique(imgFoto, [this] { imgFotoDblClick(); });
+    staff::AoDuploClique(imgAssinatura, [this] { imgAssinaturaDblClick(); });
 
     Ui::TF_Entidade2_Terceiro_Documentos d;
     d.setupUi(TabSheet3);

@@ -1,17 +1,13 @@
 // The outsourced-worker window's lists and pictures: photo and signature, dependants, the
 // pictures page, references with their detail window, block history and the allowed companies
 // reached from the history's menu.
-#include <QBuffer>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImage>
-#include <QPixmap>
 #include <QVBoxLayout>
 
-#include "framework/ArquivoGuardado.h"
 #include "framework/GravacaoPropria.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/staff/ArquivosFuncionario.h"
 #include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Dependente.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Empresa.h"
@@ -149,9 +145,7 @@ void TF_Entidade2_Terceiro::AbreReferencias() {
 }
 
 void TF_Entidade2_Terceiro::AbreArquivos() {
-    Q_Arquivo.Close();
-    Q_Arquivo.ParamByName("ID_FUNCIONARIO").AsVariant(dadosEntidade().FieldByName("CODIGO_ENTIDADE").AsVariant());
-    Q_Arquivo.Open();
+    staff::AbreArquivos(Q_Arquivo, dadosEntidade().FieldByName("CODIGO_ENTIDADE").AsVariant());
 }
 
 bool TF_Entidade2_Terceiro::GravaAntesDaAcao() {
@@ -178,69 +172,19 @@ void TF_Entidade2_Terceiro::AtualizaGridDependente(double id) {
 
 void TF_Entidade2_Terceiro::CarregaFoto() {
     if (qryFuncionario.IsEmpty() || qryFuncionario.State() == db::dsInsert) return;
-    db::Query q("Data_Base");
-    q.SQL.Add("SELECT FOTO, NOME_ARQUIVO_FOTO FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO");
-    q.ParamByName("CODIGO_FUNCIONARIO").AsVariant(qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsVariant());
-    q.Open();
-    if (q.Eof() || q.Fields(0).IsNull()) return;
-    const db::Blob b = q.Fields(0).AsVariant().asBlob();
-    // Decoded by what the bytes are, whatever the stored name says.
-    QImage img;
-    if (!img.loadFromData(b.data(), int(b.size()))) return;
-    imgFoto->setPixmap(QPixmap::fromImage(img).scaled(imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    staff::MostraFoto(imgFoto, qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsVariant());
 }
 
 void TF_Entidade2_Terceiro::imgFotoDblClick() {
     if (editando(qryFuncionario) && !GravaAntesDaAcao()) return;
-    const auto arquivo =
-        ui::Messages::OpenFileName("Abrir", "Bitmaps (*.bmp)|*.bmp|Jpg (*.jpg)|*.jpg|(*.*)|*.*", "*.bmp");
-    if (!arquivo) return;
-    const std::string nome = QFileInfo(QString::fromStdString(*arquivo)).fileName().toStdString();
-    if (QString::fromStdString(nome).size() > 30) {
-        ui::Messages::MessageBox("O nome do arquivo não pode ter mais que trinta caracteres!",
-                                 ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
-        return;
-    }
-    const db::Blob bytes = fw::LeArquivo(*arquivo);
-    QImage img;
-    if (!img.loadFromData(bytes.data(), int(bytes.size()))) {
-        ui::Messages::MessageBox("O arquivo " + nome + " não é uma imagem.", ui::Application::instance().Title,
-                                 ui::MB_OK | ui::MB_ICONERROR);
-        return;
-    }
-    db::Query u("Data_Base");
-    u.SQL.Add("UPDATE MERIX_RH.FUNCIONARIO SET FOTO = :FOTO, NOME_ARQUIVO_FOTO = :NOME WHERE CODIGO_FUNCIONARIO = :CODIGO");
-    u.ParamByName("FOTO").AsVariant(db::Value(bytes));
-    u.ParamByName("NOME").AsString(nome);
-    u.ParamByName("CODIGO").AsVariant(qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsVariant());
-    u.ExecSQL();
-    CarregaFoto();
+    if (staff::EscolheFoto(qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsVariant())) CarregaFoto();
 }
 
 void TF_Entidade2_Terceiro::imgAssinaturaDblClick() {
     if (!GravaAntesDaAcao()) return;
-    const auto arquivo = ui::Messages::OpenFileName("Abrir", "Bitmaps (*.bmp)|*.bmp", "*.bmp");
-    if (!arquivo) return;
-    const QString sufixo = QFileInfo(QString::fromStdString(*arquivo)).suffix();
-    if (sufixo != "bmp" && sufixo != "BMP") {
-        ui::Messages::MessageBox(" Arquivo Bitmap(bmp) inválido! ", ui::Application::instance().Title,
-                                 ui::MB_OK | ui::MB_ICONERROR);
-        return;
-    }
-    const db::Blob bytes = fw::LeArquivo(*arquivo);
-    if (!editando(qryFuncionario)) qryFuncionario.Edit();
-    if (!imgAssinatura->LoadPicture(bytes)) {
-        ui::Messages::MessageBox(" Arquivo Bitmap(bmp) inválido! ", ui::Application::instance().Title,
-                                 ui::MB_OK | ui::MB_ICONERROR);
-        return;
-    }
-    db::Query u("Data_Base");
-    u.SQL.Add("UPDATE MERIX_RH.FUNCIONARIO ");
-    u.SQL.Add("SET ASSINATURA = :ASSINATURA");
-    u.SQL.Add("WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO");
-    u.ParamByName("ASSINATURA").AsVariant(db::Value(bytes));
-    u.ParamByName("CODIGO_FUNCIONARIO").AsVariant(qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsVariant());
-    u.ExecSQL();
+    staff::EscolheAssinatura(imgAssinatura, qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsVariant(), [this] {
+        if (!editando(qryFuncionario)) qryFuncionario.Edit();
+    });
 }
 
 // --- dependants
@@ -283,31 +227,15 @@ void TF_Entidade2_Terceiro::sbAdicionaArquivoClick() {
         "(*.bmp)|*.bmp");
     if (!arquivo) return;
     try {
-        if (!Q_Arquivo.Active()) AbreArquivos();
-        Q_Arquivo.Append();
-        Q_Arquivo.FieldByName("ID_FUNCIONARIO_ARQUIVO").AsFloat(U_MERIX::ProximoSequencial("MERIX_RH.SQ_FUNCIONARIO_ARQUIVO"));
-        Q_Arquivo.FieldByName("DESCRICAO").AsString(QFileInfo(QString::fromStdString(*arquivo)).fileName().toStdString());
-        Q_Arquivo.FieldByName("ID_FUNCIONARIO").AsVariant(dadosEntidade().FieldByName("CODIGO_ENTIDADE").AsVariant());
-        Q_Arquivo.FieldByName("DATA_CRIACAO").AsDateTime(db::DateTime{U_MERIX::DataHoraServidor()});
-        U_MERIX::CarregaImagemCampo(Q_Arquivo, "ARQUIVO", *arquivo);
-        Q_Arquivo.Post();
-        fw::AplicaCache(Q_Arquivo);
+        staff::IncluiArquivo(Q_Arquivo, dadosEntidade().FieldByName("CODIGO_ENTIDADE").AsVariant(), *arquivo, true);
     } catch (...) {
-        if (editando(Q_Arquivo)) Q_Arquivo.Cancel();
-        Q_Arquivo.CancelUpdates();
         ui::Messages::MessageBox("Erro ao Carregar Arquivo!", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
     }
     AbreArquivos();
 }
 
 void TF_Entidade2_Terceiro::sbExcluiArquivoClick() {
-    if (!sbExcluiArquivo->isEnabled() || !Q_Arquivo.Active() || Q_Arquivo.IsEmpty() ||
-        Q_Arquivo.FieldByName("ID_FUNCIONARIO_ARQUIVO").IsNull())
-        return;
-    if (ui::Messages::MessageDlg("Deseja excluir o arquivo?", ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) != ui::mrYes) return;
-    Q_Arquivo.Delete();
-    fw::AplicaCache(Q_Arquivo);
-    AbreArquivos();
+    if (sbExcluiArquivo->isEnabled() && staff::ExcluiArquivo(Q_Arquivo)) AbreArquivos();
 }
 
 void TF_Entidade2_Terceiro::grdArquivoDblClick() {
@@ -316,9 +244,7 @@ void TF_Entidade2_Terceiro::grdArquivoDblClick() {
                                  ui::MB_OK | ui::MB_ICONERROR);
         return;
     }
-    // Written to the user's own folder under the file-name part of its name only.
-    fw::AbreArquivoGuardado(Q_Arquivo.FieldByName("DESCRICAO").AsString(),
-                            Q_Arquivo.FieldByName("ARQUIVO").AsVariant().asBlob());
+    staff::AbreArquivoDaLista(Q_Arquivo);
 }
 
 // --- references
