@@ -297,8 +297,7 @@ void TF_Entidade2_Funcionario::CriaControles() {
     dbeFPAS = ident.dbeFPAS;
     dbeOcorrenciaSefip = ident.dbeOcorrenciaSefip;
     dbeGrauInstrucao = ident.dbeGrauInstrucao;
-    dbdAdmissao = ident.dbdAdmissao;
-    dbdUltimoExame = ident.dbdUltimoExame;
+    CriaFolha();
     dbchkDeficienteFisico = ident.dbchkDeficienteFisico;
     dbeTipoDeficiencia = ident.dbeTipoDeficiencia;
     Ui::TF_Entidade2_Funcionario_Manutencao manut;
@@ -351,36 +350,15 @@ void TF_Entidade2_Funcionario::CriaControles() {
     dbrgSituacao->setDataSource(dsFuncionario);
     dbrgSituacao->setDataField("SITUACAO");
 
-    dbeEmpresa->OnExit = [this] { dbeEmpresaExit(); };
-    dbeObjCusto->OnExit = [this] { dbeObjCustoExit(); };
     dbeUserName->OnExit = [this] { dbeUserNameExit(); };
     dbePisPasep->OnExit = [this] { dbePisPasepExit(); };
-    dbeFuncao->OnExit = [this] {
-        dbeCodigoExit(dbeFuncao, "MERIX_RH.FUNCAO", "CODIGO_FUNCAO", "DESCRICAO", "DESCRICAO_FUNCAO");
-    };
-    dbeSeguradora->OnExit = [this] {
-        dbeCodigoExit(dbeSeguradora, "MERIX_FIS.SEGURADORA", "ID_SEGURADORA", "NOME", "NOME_SEGURADORA");
-    };
-    dbeGrauInstrucao->OnExit = [this] {
-        dbeCodigoExit(dbeGrauInstrucao, "MERIX_RH.GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO", "DESCRICAO",
-                      "DESCRICAO_GRAU_INSTRUCAO");
-    };
-    dbeOcorrenciaSefip->OnExit = [this] {
-        dbeCodigoExit(dbeOcorrenciaSefip, "MERIX_RH.OCORRENCIA_SEFIP", "CODIGO_OCORRENCIA_SEFIP", "DESCRICAO",
-                      "DESCRICAO_OCORRENCIA_SEFIP");
-    };
     dbdAdmissao->OnEnter = [this] {
         oldDataAdmissao = qryFuncionario.Active() && !qryFuncionario.FieldByName("DATA_ADMISSAO").IsNull()
                               ? qryFuncionario.FieldByName("DATA_ADMISSAO").AsFloat()
                               : 0;
     };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
-    for (auto [edit, botao] : {std::pair{dbeEmpresa, btnEmpresa}, std::pair{dbeObjCusto, btnObjCusto},
-                               std::pair{dbeConta, btnConta}, std::pair{dbeFuncao, btnFuncao},
-                               std::pair{dbeSeguradora, btnSeguradora}})
-        ui::setSearchButton(edit, botao);
-    // The code searches are the client core's look-up field's; until it lands they stay without a window.
-    for (ui::TSpeedButton* b : {btnEmpresa, btnObjCusto, btnConta, btnFuncao, btnSeguradora}) b->setEnabled(false);
+    CriaCodigos();
 
     B_Retornar = fw::BotaoBarra(ToolBar1, "B_Retornar", QStringLiteral("&Retornar ao funcionário principal"),
                                 QStringLiteral("Retornar ao funcionário principal"));
@@ -493,11 +471,12 @@ void TF_Entidade2_Funcionario::HabilitaPorEntidade(bool desabilitaGrava) {
         B_Retornar->setEnabled(true);
         B_Sair->setEnabled(true);
     }
-    dbeCodigo->setEnabled(false);
     // The pictures follow the record's lock too.
     for (QWidget* w : {static_cast<QWidget*>(Foto), static_cast<QWidget*>(DBImage1)}) w->setEnabled(ativa && !Demitido() && !retornando_);
-    // The code searches wait for the look-up field's window.
-    for (ui::TSpeedButton* b : {btnEmpresa, btnObjCusto, btnConta, btnFuncao, btnSeguradora}) b->setEnabled(false);
+    dbeCodigo->setEnabled(false);
+    // A stored employment keeps its company.
+    btnEmpresa->setEnabled(dbeEmpresa->isEnabled());
+    PageControl3Change();
 }
 
 void TF_Entidade2_Funcionario::FormShow() {
@@ -516,6 +495,7 @@ void TF_Entidade2_Funcionario::FormShow() {
     if (!novo && !Demitido() && EntidadeAtiva()) qryFuncionario.Edit();
     HabilitaPorEntidade(true);
     dbeEmpresa->setEnabled(novo && EntidadeAtiva() && !Demitido());
+    btnEmpresa->setEnabled(dbeEmpresa->isEnabled());
     QWidget* foco = novo ? static_cast<QWidget*>(dbeEmpresa) : static_cast<QWidget*>(dbeObjCusto);
     if (foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
     AtualizaLegendaRomaneioIntegrado();

@@ -78,9 +78,7 @@ void TF_Entidade2_Funcionario::CriaArquivos() {
     QObject::connect(DBGrid2, &QAbstractItemView::clicked, this, [this](const QModelIndex&) {
         ui::dispatch([this] { DBGrid2CellClick(); }, this);
     });
-    PageControl3->OnChange = [this] {
-        if (PageControl3->ActivePage() == tsArquivosDigitais) TabSheetArquivosDigitaisShow();
-    };
+    PageControl3->OnChange = [this] { PageControl3Change(); };
 }
 
 void TF_Entidade2_Funcionario::CarregaFoto() {
