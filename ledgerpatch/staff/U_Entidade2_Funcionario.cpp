@@ -12,6 +12,7 @@
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/Direitos.h"
+#include "ledgerpatch/staff/RegistroFuncionario.h"
 #include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Application.h"
@@ -512,15 +513,11 @@ void TF_Entidade2_Funcionario::PageControl1Change() {
         PageControl3->setActivePage(tsIdentificacao);
         if (qryFuncionario.Active() && !qryFuncionario.IsEmpty() && !Demitido() &&
             qryFuncionario.FieldByName("CODIGO_FPAS").IsNull()) {
-            db::Query q("Data_Base");
-            q.SQL.Add("SELECT /*PRG #4375*/ F.CODIGO_FPAS, F.DESCRICAO FROM MERIX_RH.FPAS F, MERIX_RH.PARAMETRO_FOLHA P "
-                      "WHERE P.ID_FPAS = F.ID_FPAS AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-            q.ParamByName("CODIGO_EMPRESA").AsVariant(qryFuncionario.FieldByName("CODIGO_EMPRESA").AsVariant());
-            q.Open();
-            if (!q.Eof()) {
+            const auto [codigo, descricao] = staff::FpasDaEmpresa(qryFuncionario.FieldByName("CODIGO_EMPRESA").AsVariant());
+            if (!codigo.isNull()) {
                 if (qryFuncionario.State() == db::dsBrowse) qryFuncionario.Edit();
-                qryFuncionario.FieldByName("CODIGO_FPAS").AsVariant(q.Fields(0).AsVariant());
-                qryFuncionario.FieldByName("DESCRICAO_FPAS").AsVariant(q.Fields(1).AsVariant());
+                qryFuncionario.FieldByName("CODIGO_FPAS").AsVariant(codigo);
+                qryFuncionario.FieldByName("DESCRICAO_FPAS").AsVariant(descricao);
             }
         }
     }

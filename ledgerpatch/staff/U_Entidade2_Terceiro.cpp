@@ -12,6 +12,7 @@
 #include "ledgerpatch/staff/ArquivosFuncionario.h"
 #include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/Direitos.h"
+#include "ledgerpatch/staff/RegistroFuncionario.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Referencias.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
@@ -578,15 +579,11 @@ void TF_Entidade2_Terceiro::PageControl3Change() {
     CarregaFoto();
     if (qryFuncionario.IsEmpty() && qryFuncionario.State() != db::dsInsert) return;
     if (!qryFuncionario.FieldByName("CODIGO_FPAS").IsNull() || Demitido() || !EntidadeAtiva()) return;
-    db::Query q("Data_Base");
-    q.SQL.Add("SELECT /*PRG #4376*/ F.CODIGO_FPAS, F.DESCRICAO FROM MERIX_RH.FPAS F, MERIX_RH.PARAMETRO_FOLHA P "
-              "WHERE P.ID_FPAS = F.ID_FPAS AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-    q.ParamByName("CODIGO_EMPRESA").AsVariant(qryFuncionario.FieldByName("CODIGO_EMPRESA").AsVariant());
-    q.Open();
-    if (q.Eof()) return;
+    const auto [codigo, descricao] = staff::FpasDaEmpresa(qryFuncionario.FieldByName("CODIGO_EMPRESA").AsVariant());
+    if (codigo.isNull()) return;
     if (!editando(qryFuncionario)) qryFuncionario.Edit();
-    qryFuncionario.FieldByName("CODIGO_FPAS").AsVariant(q.Fields(0).AsVariant());
-    qryFuncionario.FieldByName("DESCRICAO_FPAS").AsVariant(q.Fields(1).AsVariant());
+    qryFuncionario.FieldByName("CODIGO_FPAS").AsVariant(codigo);
+    qryFuncionario.FieldByName("DESCRICAO_FPAS").AsVariant(descricao);
 }
 
 void TF_Entidade2_Terceiro::B_GravaClick() {

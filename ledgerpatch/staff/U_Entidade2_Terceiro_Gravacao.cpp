@@ -10,33 +10,17 @@
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/Direitos.h"
+#include "ledgerpatch/staff/RegistroFuncionario.h"
 #include "ledgerpatch/staff/U_Entidade2_Terceiro.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 
 namespace {
 
-bool editando(const db::Dataset& ds) { return ds.State() == db::dsEdit || ds.State() == db::dsInsert; }
-
-bool vazio(const db::Field& f) { return f.IsNull() || Rotinas::TiraEspacos(f.AsString()).empty(); }
-
-db::Value valor(const std::string& sql, std::initializer_list<std::pair<const char*, db::Value>> params) {
-    db::Query q("Data_Base");
-    q.SQL.Add(sql);
-    for (const auto& [nome, v] : params) q.ParamByName(nome).AsVariant(v);
-    q.Open();
-    return q.Eof() ? db::Value() : q.Fields(0).AsVariant();
-}
-
-[[noreturn]] void recusa(const std::string& texto, unsigned icone, ui::TPageControl* paginas, ui::TTabSheet* pagina,
-                         QWidget* foco) {
-    ui::Messages::MessageBox(texto, ui::Application::instance().Title, ui::MB_OK | icone);
-    if (paginas && pagina) paginas->setActivePage(pagina);
-    if (foco && foco->isEnabled() && foco->isVisible()) foco->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
-}
-
-std::string texto(const db::Value& v) { return v.isNull() ? std::string() : v.asString(); }
+using staff::Editando;
+using staff::Recusa;
+using staff::Valor;
+using staff::Vazio;
 
 db::Dataset& dadosEntidade() { return F_Entidade2_Detalhe->qryEntidade; }
 
@@ -70,30 +54,22 @@ void TF_Entidade2_Terceiro::NovoTerceiro(db::Dataset& ds) {
     ds.FieldByName("NASCIMENTO_ENTIDADE").AsVariant(dadosEntidade().FieldByName("DATA_NASCIMENTO").AsVariant());
     ds.FieldByName("RG_INSCRICAO").AsVariant(dadosEntidade().FieldByName("RG_INSCRICAO").AsVariant());
     // A person's first staff record reuses the entity's id as its code.
-    if (valor("SELECT 1 FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID", {{"ID", dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant()}})
-            .isNull())
-        ds.FieldByName("CODIGO_FUNCIONARIO").AsVariant(dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant());
-    else
-        ds.FieldByName("CODIGO_FUNCIONARIO").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_ENTIDADE"));
+    ds.FieldByName("CODIGO_FUNCIONARIO").AsVariant(staff::CodigoNovoFuncionario(dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant()));
 }
 
 // --- fields as they are left
 
 void TF_Entidade2_Terceiro::dbeEmpresaExit() {
     db::Query& q = qryFuncionario;
-    if (!editando(q)) return;
+    if (!Editando(q)) return;
     if (!q.FieldByName("CODIGO_EMPRESA").IsNull())
         q.FieldByName("RAZAO_SOCIAL_EMPRESA")
-            .AsString(texto(U_MERIX::BuscaCampo("MERIX_FIS.Empresa", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
+            .AsString(staff::Texto(U_MERIX::BuscaCampo("MERIX_FIS.Empresa", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
                                                 q.FieldByName("CODIGO_EMPRESA").AsVariant())));
     if (U_MERIX::BuscaConfig("utiliza_folha_pagamento").asFloat() != 1) return;
-    db::Query p("Data_Base");
-    p.SQL.Add("SELECT /*PRG #4376*/ F.codigo_fpas, F.descricao FROM MERIX_RH.FPAS F, MERIX_RH.PARAMETRO_FOLHA P "
-              "WHERE P.id_fpas = F.id_fpas AND P.codigo_empresa = :codigo_empresa");
-    p.ParamByName("codigo_empresa").AsVariant(q.FieldByName("CODIGO_EMPRESA").AsVariant());
-    p.Open();
-    q.FieldByName("CODIGO_FPAS").AsVariant(p.Eof() ? db::Value() : p.Fields(0).AsVariant());
-    q.FieldByName("DESCRICAO_FPAS").AsVariant(p.Eof() ? db::Value() : p.Fields(1).AsVariant());
+    const auto [codigo, descricao] = staff::FpasDaEmpresa(q.FieldByName("CODIGO_EMPRESA").AsVariant());
+    q.FieldByName("CODIGO_FPAS").AsVariant(codigo);
+    q.FieldByName("DESCRICAO_FPAS").AsVariant(descricao);
 }
 
 void TF_Entidade2_Terceiro::sbPesquisaEmpresaClick() {
@@ -101,7 +77,7 @@ void TF_Entidade2_Terceiro::sbPesquisaEmpresaClick() {
     if (podeFocar) dbeEmpresa->setFocus(Qt::OtherFocusReason);
     const db::Value v = codigos_.front()->config().pesquisa();
     if (v.isNull()) return;
-    if (!editando(qryFuncionario)) qryFuncionario.Edit();
+    if (!Editando(qryFuncionario)) qryFuncionario.Edit();
     if (dbeEmpresa->isEnabled()) qryFuncionario.FieldByName("CODIGO_EMPRESA").AsVariant(v);
     dbeEmpresaExit();
 }
@@ -109,7 +85,7 @@ void TF_Entidade2_Terceiro::sbPesquisaEmpresaClick() {
 void TF_Entidade2_Terceiro::dbePisPasepExit() {
     const std::string pis = Rotinas::TiraEspacos(dbePisPasep->Text());
     if (pis.empty()) return;
-    if (valor("SELECT MERIX.VALIDA_PIS(:PIS) \"RESULT\" FROM DUAL", {{"PIS", db::Value(pis)}}).asFloat() == 0) {
+    if (!staff::PisValido(pis)) {
         ui::Messages::MessageBox("Número do PIS/PASEP Inválido!", ui::Application::instance().Title,
                                  ui::MB_OK | ui::MB_ICONERROR);
         if (dbePisPasep->isEnabled()) dbePisPasep->setFocus(Qt::OtherFocusReason);
@@ -133,7 +109,7 @@ double TF_Entidade2_Terceiro::ProximaReferenciaLivre() {
 
 void TF_Entidade2_Terceiro::SpeedButton2Click() {
     const double livre = ProximaReferenciaLivre();
-    if (!editando(qryFuncionario)) qryFuncionario.Edit();
+    if (!Editando(qryFuncionario)) qryFuncionario.Edit();
     qryFuncionario.FieldByName("REFERENCIA_NUMERICA").AsFloat(livre);
     if (dbeReferencia->isEnabled() && dbeReferencia->isVisible()) dbeReferencia->setFocus(Qt::OtherFocusReason);
 }
@@ -155,13 +131,13 @@ std::vector<TF_Entidade2_Terceiro::RegraGravacao> TF_Entidade2_Terceiro::RegrasG
     auto f = [q](const char* c) -> db::Field& { return q->FieldByName(c); };
     auto v = [q](const char* c) { return q->FieldByName(c).AsVariant(); };
     auto info = [this](const std::string& t, ui::TTabSheet* p, QWidget* foco) {
-        recusa(t, ui::MB_ICONINFORMATION, PageControl3, p, foco);
+        Recusa(t, ui::MB_ICONINFORMATION, PageControl3, p, foco);
     };
     return {
         {"empresa já cadastrada",
          [=, this] {
              if (q->State() != db::dsInsert) return;
-             if (valor("select 1 from merix_rh.funcionario t  WHERE id_entidade = :id_entidade "
+             if (Valor("select 1 from merix_rh.funcionario t  WHERE id_entidade = :id_entidade "
                        "   AND codigo_empresa = :codigo_empresa    AND tipo     <> 'TR'     AND situacao <> 'D'   ",
                        {{"id_entidade", v("ID_ENTIDADE")}, {"codigo_empresa", v("CODIGO_EMPRESA")}})
                      .isNull())
@@ -173,16 +149,10 @@ std::vector<TF_Entidade2_Terceiro::RegraGravacao> TF_Entidade2_Terceiro::RegrasG
          }},
         {"referência numérica",
          [=, this] {
-             db::Query o("Data_Base");
-             o.SQL.Add("select t.codigo_funcionario, t.nome from merix_rh.funcionario t WHERE t.referencia_numerica = "
-                       ":referencia_numerica and t.id_entidade <> :id_entidade");
-             o.ParamByName("referencia_numerica").AsFloat(f("REFERENCIA_NUMERICA").IsNull() ? 0 : f("REFERENCIA_NUMERICA").AsFloat());
-             o.ParamByName("id_entidade").AsVariant(v("ID_ENTIDADE"));
-             o.Open();
-             if (o.Eof()) return;
+             const auto [codigo, nome] = staff::ReferenciaDeOutro(*q);
+             if (codigo.isNull()) return;
              info("A Referência Numérica " + f("REFERENCIA_NUMERICA").AsString() +
-                      " ,  já está cadastrada para o funcionário: " + o.Fields(0).AsString() + " - " +
-                      o.Fields(1).AsString() + "!",
+                      " ,  já está cadastrada para o funcionário: " + codigo.asString() + " - " + staff::Texto(nome) + "!",
                   TabSheet4, dbeEmpresa);
          }},
         // Only for a configured driver function: with none configured no record is a driver.
@@ -191,30 +161,22 @@ std::vector<TF_Entidade2_Terceiro::RegraGravacao> TF_Entidade2_Terceiro::RegrasG
              const db::Value motorista = U_MERIX::BuscaConfig("CODIGO_FUNCAO_MOTORISTA");
              if (motorista.isNull() || f("CODIGO_FUNCAO").IsNull() || f("CODIGO_FUNCAO").AsFloat() != motorista.asFloat())
                  return;
-             const db::Value obriga = valor("select t.obrigatorio_motorista_cte from merix_ven.parametros t where "
+             const db::Value obriga = Valor("select t.obrigatorio_motorista_cte from merix_ven.parametros t where "
                                             "t.codigo_empresa = :codigo_empresa",
                                             {{"codigo_empresa", db::Value(double(U_MERIX::EmpresaAtual()))}});
              if (obriga.isNull() || obriga.asFloat() != 1) return;
              for (auto [c, nome] : {std::pair{"ENDERECO", "Endereço"}, std::pair{"CNH", "CNH"}})
-                 if (vazio(f(c)))
-                     recusa(std::string("É obrigatório informar ") + nome +
+                 if (Vazio(f(c)))
+                     Recusa(std::string("É obrigatório informar ") + nome +
                                 " quando parâmetro Comercial obriga validar os dados do motorista!",
                             ui::MB_ICONINFORMATION, nullptr, nullptr, nullptr);
          }},
         {"ocorrência SEFIP",
          [=] {
-             if (vazio(f("CODIGO_OCORRENCIA_SEFIP"))) {
-                 f("ID_OCORRENCIA_SEFIP").Clear();
-                 return;
-             }
-             const db::Value id = valor(
-                 "SELECT ID_OCORRENCIA_SEFIP FROM MERIX_RH.OCORRENCIA_SEFIP WHERE CODIGO_OCORRENCIA_SEFIP = :C",
-                 {{"C", db::Value(f("CODIGO_OCORRENCIA_SEFIP").AsString())}});
              // An unknown code is refused rather than written as an empty occurrence.
-             if (id.isNull())
-                 recusa("Ocorrência SEFIP " + f("CODIGO_OCORRENCIA_SEFIP").AsString() + " não cadastrada!",
+             if (!staff::ResolveOcorrenciaSefip(*q))
+                 Recusa("Ocorrência SEFIP " + f("CODIGO_OCORRENCIA_SEFIP").AsString() + " não cadastrada!",
                         ui::MB_ICONWARNING, nullptr, nullptr, nullptr);
-             f("ID_OCORRENCIA_SEFIP").AsFloat(id.asFloat());
          }},
         {"direitos dependentes",
          [=] {
@@ -226,39 +188,20 @@ std::vector<TF_Entidade2_Terceiro::RegraGravacao> TF_Entidade2_Terceiro::RegrasG
                  if (f(mestre).AsFloat() == 0)
                      for (const char* d : dependentes) f(d).AsFloat(0);
          }},
-        {"códigos em ids",
-         [=] {
-             const char* const pares[][4] = {
-                 {"ID_FPAS", "merix_rh.fpas", "ID_FPAS", "CODIGO_FPAS"},
-                 {"ID_ESTADO_CIVIL", "MERIX_rh.estado_civil", "ID_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL"},
-                 {"ID_NACIONALIDADE", "merix_rh.nacionalidade", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE"},
-                 {"ID_NACIONALIDADE_PAI", "merix_rh.nacionalidade", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE_PAI"},
-                 {"ID_NACIONALIDADE_MAE", "merix_rh.nacionalidade", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE_MAE"},
-                 {"ID_COR_RACA", "merix_rh.cor_raca", "ID_COR_RACA", "CODIGO_COR_RACA"},
-                 {"ID_VINCULO_EMPREGATICIO", "merix_rh.vinculo_empregaticio", "ID_VINCULO_EMPREGATICIO",
-                  "CODIGO_VINCULO_EMPREGATICIO"},
-                 {"ID_GRAU_INSTRUCAO", "merix_rh.grau_instrucao", "ID_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO"}};
-             for (const auto& p : pares) {
-                 std::string chave = p[3];
-                 for (const char* s : {"_PAI", "_MAE"})
-                     if (chave.size() > 4 && chave.compare(chave.size() - 4, 4, s) == 0) chave.resize(chave.size() - 4);
-                 const double codigo = f(p[3]).IsNull() ? 0 : f(p[3]).AsFloat();
-                 f(p[0]).AsVariant(U_MERIX::BuscaCampo(p[1], p[2], chave, "", db::Value(codigo)));
-             }
-         }},
+        {"códigos em ids", [=] { staff::CodigosEmIds(*q); }},
         {"tipo de deficiência",
          [=, this] {
              if (f("DEFICIENTE_FISICO").AsFloat() == 0)
                  f("TIPO_DEFICIENCIA").Clear();
-             else if (vazio(f("TIPO_DEFICIENCIA")))
+             else if (Vazio(f("TIPO_DEFICIENCIA")))
                  info("Informar o Tipo da Deficiência !", TabSheet4, dblcTipoDeficiencia);
          }},
         {"PIS",
          [=, this] {
              const std::string pis = Rotinas::TiraEspacos(dbePisPasep->Text());
              if (pis.empty()) return;
-             if (valor("SELECT MERIX.VALIDA_PIS(:PIS) \"RESULT\" FROM DUAL", {{"PIS", db::Value(pis)}}).asFloat() == 0)
-                 recusa("Número do PIS/PASEP Inválido!", ui::MB_ICONERROR, PageControl3, TabSheet3, dbePisPasep);
+             if (!staff::PisValido(pis))
+                 Recusa("Número do PIS/PASEP Inválido!", ui::MB_ICONERROR, PageControl3, TabSheet3, dbePisPasep);
          }},
         {"cancelar ordem de compra de gado",
          [=] {
@@ -266,16 +209,16 @@ std::vector<TF_Entidade2_Terceiro::RegraGravacao> TF_Entidade2_Terceiro::RegrasG
          }},
         {"nome da mãe do proprietário",
          [=, this] {
-             if (vazio(f("NOME_MAE")) && Proprietario())
-                 recusa("É Necessário Informar o Nome da Mãe!", ui::MB_ICONERROR, PageControl3, TabSheet4, dbeNomeMae);
+             if (Vazio(f("NOME_MAE")) && Proprietario())
+                 Recusa("É Necessário Informar o Nome da Mãe!", ui::MB_ICONERROR, PageControl3, TabSheet4, dbeNomeMae);
          }},
         {"seguradora",
          [=, this] {
              if (f("ID_SEGURADORA").IsNull()) return;
-             if (valor("SELECT 1 FROM MERIX_FIS.SEGURADORA WHERE ID_SEGURADORA = :ID_SEGURADORA",
+             if (Valor("SELECT 1 FROM MERIX_FIS.SEGURADORA WHERE ID_SEGURADORA = :ID_SEGURADORA",
                        {{"ID_SEGURADORA", v("ID_SEGURADORA")}})
                      .isNull())
-                 recusa("ATENÇÃO! Seguradora não localizada. Por favor verifique.", ui::MB_ICONERROR, PageControl3, TabSheet3,
+                 Recusa("ATENÇÃO! Seguradora não localizada. Por favor verifique.", ui::MB_ICONERROR, PageControl3, TabSheet3,
                         findChild<QWidget*>(QStringLiteral("dbeSeguradora")));
          }},
     };
@@ -289,17 +232,8 @@ void TF_Entidade2_Terceiro::AntesDeGravar() {
 
 void TF_Entidade2_Terceiro::EscreveNaTransacao() {
     db::Query& q = qryFuncionario;
-    // Two workstations saving a person's first record wait for each other here; the second then
-    // finds the code taken and draws one from the sequence.
-    db::Query trava("Data_Base");
-    trava.SQL.Add("SELECT ID_ENTIDADE FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = :K FOR UPDATE");
-    trava.ParamByName("K").AsVariant(q.FieldByName("ID_ENTIDADE").AsVariant());
-    trava.Open();
-    if (q.State() == db::dsInsert &&
-        !valor("SELECT 1 FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :C", {{"C", q.FieldByName("CODIGO_FUNCIONARIO").AsVariant()}})
-             .isNull())
-        q.FieldByName("CODIGO_FUNCIONARIO").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_ENTIDADE"));
-    if (editando(q)) q.Post();
+    staff::ReservaCodigoFuncionario(q);
+    if (Editando(q)) q.Post();
     q.ApplyUpdates();
     staff::GravaRelacaoTipo(q.FieldByName("ID_ENTIDADE").AsVariant(), F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Terceiro));
 }
@@ -308,7 +242,7 @@ bool TF_Entidade2_Terceiro::GravaTerceiro() {
     db::Query& q = qryFuncionario;
     TEntidade e;
     F_Entidade2_Detalhe->PegaDadosEntidade(e);
-    if (editando(q)) {
+    if (Editando(q)) {
         q.FieldByName("ID_ENTIDADE").AsFloat(double(e.ID));
         q.FieldByName("NOME").AsString(e.Nome);
     }
