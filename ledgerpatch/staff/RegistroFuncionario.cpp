@@ -63,7 +63,7 @@ void CodigosEmIds(db::Dataset& q) {
     }
 }
 
-std::pair<db::Value, db::Value> ReferenciaDeOutro(db::Dataset& q) {
+std::string ReferenciaDeOutro(db::Dataset& q) {
     db::Query o("Data_Base");
     o.SQL.Add("select t.codigo_funcionario, t.nome from merix_rh.funcionario t WHERE t.referencia_numerica = "
               ":referencia_numerica and t.id_entidade <> :id_entidade");
@@ -72,7 +72,14 @@ std::pair<db::Value, db::Value> ReferenciaDeOutro(db::Dataset& q) {
     o.ParamByName("id_entidade").AsVariant(q.FieldByName("ID_ENTIDADE").AsVariant());
     o.Open();
     if (o.Eof()) return {};
-    return {o.Fields(0).AsVariant(), o.Fields(1).AsVariant()};
+    return "A Referência Numérica " + q.FieldByName("REFERENCIA_NUMERICA").AsString() +
+           " ,  já está cadastrada para o funcionário: " + o.Fields(0).AsString() + " - " + o.Fields(1).AsString() + "!";
+}
+
+std::string JaCadastradoNaEmpresa(db::Dataset& q) {
+    return "O Funcionário: " + q.FieldByName("CODIGO_FUNCIONARIO").AsString() + " - " + q.FieldByName("NOME").AsString() +
+           " já cadastrado para empresa " + q.FieldByName("CODIGO_EMPRESA").AsString() + " - " +
+           q.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString() + "!";
 }
 
 bool ResolveOcorrenciaSefip(db::Dataset& q) {

@@ -32,9 +32,11 @@ std::pair<db::Value, db::Value> FpasDaEmpresa(const db::Value& empresa);
 // The ids of the record's codes (FPAS, marital status, nationalities, race, bond, instruction),
 // an empty code looked up as 0.
 void CodigosEmIds(db::Dataset& q);
-// Code and name of another person's record holding the record's numeric reference (empty taken
-// as 0); Null code when none does.
-std::pair<db::Value, db::Value> ReferenciaDeOutro(db::Dataset& q);
+// The refusal's text when another person's record holds the record's numeric reference (empty
+// taken as 0); empty when none does.
+std::string ReferenciaDeOutro(db::Dataset& q);
+// "O Funcionário: ... já cadastrado para empresa ...!" for the record.
+std::string JaCadastradoNaEmpresa(db::Dataset& q);
 // ID_OCORRENCIA_SEFIP from the record's code (cleared without one); false for an unknown code.
 bool ResolveOcorrenciaSefip(db::Dataset& q);
 bool PisValido(const std::string& pis);

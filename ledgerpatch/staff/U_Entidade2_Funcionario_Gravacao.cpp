@@ -158,18 +158,12 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
                        {{"ID", v("ID_ENTIDADE")}, {"E", v("CODIGO_EMPRESA")}, {"T", v("TIPO")}})
                      .isNull())
                  return;
-             info("O Funcionário: " + f("CODIGO_FUNCIONARIO").AsString() + " - " + f("NOME").AsString() +
-                      " já cadastrado para empresa " + f("CODIGO_EMPRESA").AsString() + " - " +
-                      f("RAZAO_SOCIAL_EMPRESA").AsString() + "!",
-                  tsGeral, dbeEmpresa);
+             info(staff::JaCadastradoNaEmpresa(*q), tsGeral, dbeEmpresa);
          }},
         {"referência numérica",
          [=, this] {
-             const auto [codigo, nome] = staff::ReferenciaDeOutro(*q);
-             if (codigo.isNull()) return;
-             info("A Referência Numérica " + f("REFERENCIA_NUMERICA").AsString() +
-                      " ,  já está cadastrada para o funcionário: " + codigo.asString() + " - " + staff::Texto(nome) + "!",
-                  tsGeral, dbeEmpresa);
+             const std::string texto = staff::ReferenciaDeOutro(*q);
+             if (!texto.empty()) info(texto, tsGeral, dbeEmpresa);
          }},
         {"dados do motorista",
          [=, this] {

@@ -142,18 +142,12 @@ std::vector<TF_Entidade2_Terceiro::RegraGravacao> TF_Entidade2_Terceiro::RegrasG
                        {{"id_entidade", v("ID_ENTIDADE")}, {"codigo_empresa", v("CODIGO_EMPRESA")}})
                      .isNull())
                  return;
-             info("O Funcionário: " + f("CODIGO_FUNCIONARIO").AsString() + " - " + f("NOME").AsString() +
-                      " já cadastrado para empresa " + f("CODIGO_EMPRESA").AsString() + " - " +
-                      f("RAZAO_SOCIAL_EMPRESA").AsString() + "!",
-                  TabSheet4, dbeEmpresa);
+             info(staff::JaCadastradoNaEmpresa(*q), TabSheet4, dbeEmpresa);
          }},
         {"referência numérica",
          [=, this] {
-             const auto [codigo, nome] = staff::ReferenciaDeOutro(*q);
-             if (codigo.isNull()) return;
-             info("A Referência Numérica " + f("REFERENCIA_NUMERICA").AsString() +
-                      " ,  já está cadastrada para o funcionário: " + codigo.asString() + " - " + staff::Texto(nome) + "!",
-                  TabSheet4, dbeEmpresa);
+             const std::string texto = staff::ReferenciaDeOutro(*q);
+             if (!texto.empty()) info(texto, TabSheet4, dbeEmpresa);
          }},
         // Only for a configured driver function: with none configured no record is a driver.
         {"dados do motorista",

@@ -10,6 +10,7 @@
 
 #include "framework/U_MERIX_Exportacao.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/staff/tests/FuncionarioFixture.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "platform/db/Params.h"
 #include "platform/ui/Dispatch.h"
@@ -18,30 +19,7 @@ namespace {
 
 class FuncionarioArquivos : public EntidadesBase {};
 
-struct Janela {
-    explicit Janela(double entidade) : detalhe(entidade, false) {
-        F_Entidade2_Funcionario = new TF_Entidade2_Funcionario();
-        w = F_Entidade2_Funcionario;
-        w->Show();
-        QApplication::processEvents();
-    }
-    ~Janela() {
-        for (db::Query* q : {&w->qryFuncionario, &w->Q_Arquivo}) {
-            if (q->Active() && (q->State() == db::dsEdit || q->State() == db::dsInsert)) q->Cancel();
-            if (q->Active()) q->CancelUpdates();
-        }
-        w->Free();
-    }
-    Janela(const Janela&) = delete;
-    Janela& operator=(const Janela&) = delete;
-    void arquivos() {
-        w->PageControl1->setActivePage(w->tbsFolhaPagamento);
-        w->PageControl3->setActivePage(w->tsArquivosDigitais);
-        QApplication::processEvents();
-    }
-    Detalhe detalhe;
-    TF_Entidade2_Funcionario* w;
-};
+using Janela = JanelaFuncionario;
 
 std::string arquivo(const QTemporaryDir& pasta, const QString& nome, const QByteArray& bytes) {
     const QString caminho = QDir(pasta.path()).filePath(nome);
@@ -55,7 +33,7 @@ TEST_F(FuncionarioArquivos, AFileOfOneEmploymentIsListedForEveryEmploymentOfTheP
     QTemporaryDir pasta;
     {
         Janela j(1007);
-        j.arquivos();
+        j.pagina(j.w->tsArquivosDigitais);
         ASSERT_TRUE(j.w->Q_Arquivo.IsEmpty());
         ui::Messages::file(arquivo(pasta, "contrato.pdf", QByteArray(2048, 'p')));
         j.w->B_AdicionaArquivo->Click();
@@ -74,7 +52,7 @@ TEST_F(FuncionarioArquivos, AFileOfOneEmploymentIsListedForEveryEmploymentOfTheP
     Janela j(1007);
     j.w->qryFuncionario.Cancel();
     j.w->AbreQuery(1007, 0, 6);
-    j.arquivos();
+    j.pagina(j.w->tsArquivosDigitais);
     EXPECT_EQ(j.w->Q_Arquivo.RecordCount(), 1);
     // Opened under its own name in the user's folder.
     std::vector<std::string> abertos;
@@ -101,7 +79,7 @@ TEST_F(FuncionarioArquivos, SizesAreShownInKilobytesBelowOneMegabyte) {
                    &p);
     }
     Janela j(1007);
-    j.arquivos();
+    j.pagina(j.w->tsArquivosDigitais);
     ASSERT_EQ(j.w->Q_Arquivo.RecordCount(), 3);
     for (auto [tamanho, texto] : casos) {
         EXPECT_EQ(j.w->Q_Arquivo.FieldByName("TAMANHO").AsString(), texto) << tamanho;
@@ -111,7 +89,7 @@ TEST_F(FuncionarioArquivos, SizesAreShownInKilobytesBelowOneMegabyte) {
 
 TEST_F(FuncionarioArquivos, AFileNeedsTheRecordsCompanyFirst) {
     Janela j(1006);  // no employment yet
-    j.arquivos();
+    j.pagina(j.w->tsArquivosDigitais);
     ui::Messages::clearLog();
     j.w->B_AdicionaArquivo->Click();
     EXPECT_EQ(ultimaMensagem(), "A Empresa deve ser selecionada");

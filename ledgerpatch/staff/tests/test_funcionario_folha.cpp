@@ -9,6 +9,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/staff/tests/FuncionarioFixture.h"
 #include "ledgerpatch/staff/Experiencia.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "platform/ui/Dispatch.h"
@@ -52,30 +53,7 @@ protected:
     }
 };
 
-struct Janela {
-    explicit Janela(double entidade) : detalhe(entidade, false) {
-        F_Entidade2_Funcionario = new TF_Entidade2_Funcionario();
-        w = F_Entidade2_Funcionario;
-        w->Show();
-        QApplication::processEvents();
-    }
-    ~Janela() {
-        db::Query& q = w->qryFuncionario;
-        if (q.Active() && (q.State() == db::dsEdit || q.State() == db::dsInsert)) q.Cancel();
-        if (q.Active()) q.CancelUpdates();
-        w->Free();
-    }
-    Janela(const Janela&) = delete;
-    Janela& operator=(const Janela&) = delete;
-    db::Field& f(const char* c) { return w->qryFuncionario.FieldByName(c); }
-    void pagina(ui::TTabSheet* p) {
-        w->PageControl1->setActivePage(w->tbsFolhaPagamento);
-        w->PageControl3->setActivePage(p);
-        QApplication::processEvents();
-    }
-    Detalhe detalhe;
-    TF_Entidade2_Funcionario* w;
-};
+using Janela = JanelaFuncionario;
 
 TEST_F(FuncionarioFolha, TheAdmissionPageWritesTheProbationDatesAndASavedRecordKeepsThem) {
     conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET DATA_ADMISSAO = TO_DATE('01/03/2026', 'DD/MM/YYYY'), "
