@@ -335,7 +335,7 @@ void TF_Entidade2_Funcionario::CriaControles() {
         {"dbtDescricaoConta", "DESCRICAO_CONTA"},          {"dbtDescricaoFuncao", "DESCRICAO_FUNCAO"},
         {"dbtNomeSeguradora", "NOME_SEGURADORA"},          {"dbtDescricaoFPAS", "DESCRICAO_FPAS"},
         {"dbtDescricaoOcorrenciaSefip", "DESCRICAO_OCORRENCIA_SEFIP"},
-        {"dbtDescricaoGrauInstrucao", "DESCRICAO_GRAU_INSTRUCAO"}};
+        {"dbtDescricaoGrauInstrucao", "DESCRICAO_GRAU_INSTRUCAO"}, {"dbtRG", "RG_INSCRICAO"}};
     for (auto [nome, campo] : textos)
         if (auto* t = findChild<ui::TDBText*>(QString::fromLatin1(nome))) {
             t->setDataSource(dsFuncionario);

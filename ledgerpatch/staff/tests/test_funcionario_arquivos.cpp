@@ -109,6 +109,9 @@ TEST_F(FuncionarioArquivos, ThePhotoIsDecodedByItsBytesWhateverItsName) {
     j.w->PageControl1->setActivePage(j.w->tsDocumentos);
     QApplication::processEvents();
     EXPECT_FALSE(j.w->Foto->pixmap().isNull());
+    // The documents page shows the entity's identity number beside the photo.
+    EXPECT_EQ(j.w->findChild<ui::TDBText*>("dbtRG")->text().toStdString(),
+              valor("SELECT RG_INSCRICAO FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1007"));
 }
 
 TEST_F(FuncionarioArquivos, AnInactiveEntityLocksThePictures) {
