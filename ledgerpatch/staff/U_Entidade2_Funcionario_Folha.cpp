@@ -96,6 +96,47 @@ void TF_Entidade2_Funcionario::CriaFolha() {
         c->setDataSource(dsFuncionario);
         c->setDataField(campo);
     }
+    // The identification page's other fields.
+    const std::pair<const char*, const char*> edits[] = {
+        {"dbeTipoFolha", "ID_TIPO_FOLHA"},         {"dbeSindicato", "ID_SINDICATO"},
+        {"dbeTipoFuncionario", "ID_TIPO_FUNCIONARIO"}, {"dbeCargo", "ID_CARGO"},
+        {"dbeFuncaoFolha", "CODIGO_FUNCAO"},       {"dbeHorarioTrabalho", "ID_HORARIO_TRABALHO"},
+        {"dbeTipoPagamento", "ID_TIPO_PAGAMENTO"}, {"dbeBanco", "CODIGO_BANCO"},
+        {"dbeAgencia", "CODIGO_AGENCIA"},          {"dbeDigitoAgencia", "DIGITO_AGENCIA"},
+        {"dbeContaBancaria", "CONTA_BANCARIA"},    {"dbeDigitoConta", "DIGITO_CONTA_BANCARIA"},
+        {"dbeVinculo", "CODIGO_VINCULO_EMPREGATICIO"}, {"dbeJornada", "ID_JORNADA_TRABALHO"},
+        {"dbeCategoria", "ID_CATEGORIA_TRABALHADOR"}, {"dbePlanoSaude", "ID_PLANO_SAUDE"}};
+    for (auto [nome, campo] : edits) {
+        auto* e = findChild<ui::TDBEdit*>(QString::fromLatin1(nome));
+        e->setDataSource(dsFuncionario);
+        e->setDataField(campo);
+    }
+    const std::pair<const char*, const char*> textos[] = {
+        {"dbtDescricaoTipoFolha", "DESCRICAO_TIPO_FOLHA"}, {"dbtNomeSindicato", "NOME_SINDICATO"},
+        {"dbtDescricaoTipoFuncionario", "DESCRICAO_TIPO_FUNCIONARIO"}, {"dbtDescricaoCargo", "DESCRICAO_CARGO"},
+        {"dbtNumeroCBO", "NUMERO_CBO"},                   {"dbtDescricaoFuncaoFolha", "DESCRICAO_FUNCAO"},
+        {"dbtDescricaoHorarioTrabalho", "DESCRICAO_HORARIO_TRABALHO"},
+        {"dbtDescricaoTipoPagamento", "DESCRICAO_TIPO_PAGAMENTO"}, {"dbtNomeBanco", "NOME_BANCO"},
+        {"dbtDescricaoVinculo", "DESCRICAO_VINCULO_EMPREGATICIO"}, {"dbtDescricaoJornada", "DESCRICAO_JORNADA_TRABALHO"},
+        {"dbtDescricaoCategoria", "DESCRICAO_CATEGORIA"}, {"dbtDescricaoPlanoSaude", "DESCRICAO_PLANO_SAUDE"},
+        {"dbtSalario", "SALARIO"}};
+    for (auto [nome, campo] : textos) {
+        auto* t = findChild<ui::TDBText*>(QString::fromLatin1(nome));
+        t->setDataSource(dsFuncionario);
+        t->setDataField(campo);
+    }
+    auto* estagiario = findChild<ui::TDBCheckBox*>(QStringLiteral("dbchkEstagiario"));
+    estagiario->ValueChecked = "1";
+    estagiario->ValueUnchecked = "0";
+    estagiario->setDataSource(dsFuncionario);
+    estagiario->setDataField("ESTAGIARIO");
+    auto* tipoConta = findChild<ui::TDBRadioGroup*>(QStringLiteral("dbrgTipoConta"));
+    tipoConta->setItems({QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança"), QStringLiteral("Conta Salário")});
+    tipoConta->setValues({"C", "P", "S"});
+    tipoConta->setColumns(3);
+    tipoConta->setDataSource(dsFuncionario);
+    tipoConta->setDataField("TIPO_CONTA");
+    fw::RotulosSeguemCampos(tsIdentificacao);
     dbchkInsalubridade->OnClick = [this] { MostraInsalubridade(); };
     dbdAdmissao->OnExit = [this] {
         const double admissao = qryFuncionario.FieldByName("DATA_ADMISSAO").IsNull() ? 0 : qryFuncionario.FieldByName("DATA_ADMISSAO").AsFloat();
@@ -114,7 +155,8 @@ void TF_Entidade2_Funcionario::CriaFolha() {
 
 void TF_Entidade2_Funcionario::CalculaPeriodoExperiencia() {
     db::Query& q = qryFuncionario;
-    if (q.FieldByName("DATA_ADMISSAO").IsNull()) return;
+    // Without the first period's days there is no period to compute (it would end before it starts).
+    if (q.FieldByName("DATA_ADMISSAO").IsNull() || q.FieldByName("DIAS_PRIMEIRO_PERIODO").IsNull()) return;
     if (!editando(q)) q.Edit();
     db::Field& prorrogacao = q.FieldByName("DIAS_PRORROGACAO");
     const staff::PeriodoExperiencia p = staff::CalculaExperiencia(
@@ -236,6 +278,67 @@ void TF_Entidade2_Funcionario::CriaCodigos() {
          .pesquisa = pesquisa("SELECT /*PRG #4375*/ codigo_ocorrencia_sefip \"Código\", descricao \"Descrição\" FROM "
                               "MERIX_rh.ocorrencia_sefip WHERE descricao LIKE :wordsearch",
                               1)});
+    // The identification page's look-ups: column, edit, button, description, table, its column, key, search.
+    struct Membro {
+        const char* edit;
+        const char* botao;
+        const char* descricao;
+        const char* tabela;
+        const char* coluna;
+        const char* chave;
+        const char* pesquisa;
+        int resultado;
+    };
+    const Membro membros[] = {
+        {"dbeTipoFolha", "btnTipoFolha", "DESCRICAO_TIPO_FOLHA", "MERIX_RH.TIPO_FOLHA", "DESCRICAO", "ID_TIPO_FOLHA",
+         "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", ID_TIPO_FOLHA \"Código\" FROM MERIX_rh.tipo_folha WHERE DESCRICAO LIKE :wordsearch", 2},
+        {"dbeSindicato", "btnSindicato", "NOME_SINDICATO", "MERIX_RH.SINDICATO", "NOME", "ID_SINDICATO",
+         "SELECT /*PRG #4375*/ nome \"Nome\", id_sindicato \"Código\" FROM MERIX_rh.sindicato WHERE nome LIKE :wordsearch", 2},
+        {"dbeTipoFuncionario", "btnTipoFuncionario", "DESCRICAO_TIPO_FUNCIONARIO", "MERIX_RH.TIPO_FUNCIONARIO", "DESCRICAO",
+         "ID_TIPO_FUNCIONARIO",
+         "SELECT /*PRG #4375*/ descricao \"Descrição\", id_tipo_funcionario \"Código\" FROM MERIX_rh.tipo_funcionario "
+         "WHERE descricao LIKE :wordsearch", 2},
+        {"dbeFuncaoFolha", "btnFuncaoFolha", "DESCRICAO_FUNCAO", "MERIX_RH.FUNCAO", "DESCRICAO", "CODIGO_FUNCAO",
+         "SELECT /*PRG #4375*/ descricao \"Descrição\", codigo_funcao \"Código\" FROM MERIX_rh.funcao WHERE descricao LIKE :wordsearch", 2},
+        {"dbeHorarioTrabalho", "btnHorarioTrabalho", "DESCRICAO_HORARIO_TRABALHO", "MERIX_RH.HORARIO_TRABALHO", "DESCRICAO",
+         "ID_HORARIO_TRABALHO",
+         "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", id_HORARIO_TRABALHO \"Código\" FROM MERIX_rh.HORARIO_TRABALHO "
+         "WHERE DESCRICAO LIKE :wordsearch", 2},
+        {"dbeTipoPagamento", "btnTipoPagamento", "DESCRICAO_TIPO_PAGAMENTO", "MERIX_RH.TIPO_PAGAMENTO", "DESCRICAO",
+         "ID_TIPO_PAGAMENTO",
+         "SELECT /*PRG #4375*/ descricao \"Descrição\", id_tipo_pagamento \"Código\" FROM MERIX_rh.tipo_pagamento "
+         "WHERE descricao LIKE :wordsearch", 2},
+        {"dbeBanco", "btnBanco", "NOME_BANCO", "MERIX_FIN.BANCO", "NOME", "CODIGO_BANCO",
+         "SELECT /*PRG #4375*/ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM MERIX_FIN.BANCO WHERE NOME LIKE :wordsearch", 2},
+        {"dbeVinculo", "btnVinculo", "DESCRICAO_VINCULO_EMPREGATICIO", "MERIX_RH.VINCULO_EMPREGATICIO", "DESCRICAO",
+         "CODIGO_VINCULO_EMPREGATICIO",
+         "SELECT /*PRG #4375*/ descricao \"Nome\", codigo_vinculo_empregaticio \"Código\" FROM MERIX_rh.VINCULO_EMPREGATICIO "
+         "WHERE descricao LIKE :wordsearch", 2},
+        {"dbeJornada", "btnJornada", "DESCRICAO_JORNADA_TRABALHO", "MERIX_RH.JORNADA_TRABALHO", "DESCRICAO", "ID_JORNADA_TRABALHO",
+         "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", id_jornada_trabalho \"Código\" FROM MERIX_rh.JORNADA_TRABALHO "
+         "WHERE DESCRICAO LIKE :wordsearch", 2},
+        {"dbeCategoria", "btnCategoria", "DESCRICAO_CATEGORIA", "MERIX_RH.CATEGORIA_TRABALHADOR", "DESCRICAO",
+         "ID_CATEGORIA_TRABALHADOR",
+         "SELECT /*PRG #4375*/ descricao \"Descrição\", codigo_categoria_trabalhador \"Código\", id_categoria_trabalhador "
+         "\"Chave\" FROM MERIX_rh.categoria_trabalhador WHERE descricao LIKE :wordsearch", 3},
+        {"dbePlanoSaude", "btnPlanoSaude", "DESCRICAO_PLANO_SAUDE", "MERIX_RH.PLANO_SAUDE", "DESCRICAO", "ID_PLANO_SAUDE",
+         "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", id_PLANO_SAUDE \"Código\" FROM MERIX_rh.PLANO_SAUDE "
+         "WHERE DESCRICAO LIKE :wordsearch", 2},
+    };
+    for (const Membro& m : membros)
+        add({.edit = findChild<ui::TDBEdit*>(QString::fromLatin1(m.edit)), .botao = botao(m.botao), .descricao = m.descricao,
+             .tabela = m.tabela, .coluna = m.coluna, .chave = m.chave, .pesquisa = pesquisa(m.pesquisa, m.resultado)});
+    // The cargo brings its CBO number with its description.
+    add({.edit = findChild<ui::TDBEdit*>(QStringLiteral("dbeCargo")), .botao = botao("btnCargo"),
+         .saida = [this] {
+             const db::Field& f = qryFuncionario.FieldByName("ID_CARGO");
+             if (f.IsNull()) return;
+             qryFuncionario.FieldByName("DESCRICAO_CARGO").AsVariant(U_MERIX::BuscaCampo("MERIX_RH.CARGO", "DESCRICAO", "ID_CARGO", "", f.AsVariant()));
+             qryFuncionario.FieldByName("NUMERO_CBO").AsVariant(U_MERIX::BuscaCampo("MERIX_RH.CARGO", "NUMERO_CBO", "ID_CARGO", "", f.AsVariant()));
+         },
+         .pesquisa = pesquisa("SELECT /*PRG #4375*/ descricao \"Descrição\", id_cargo \"Código\" FROM MERIX_rh.cargo "
+                              "WHERE descricao LIKE :wordsearch",
+                              2)});
     // The CAGED is chosen by its code and stored by its id.
     add({.edit = dbeCagedAdmissao, .botao = findChild<ui::TSpeedButton*>(QStringLiteral("btnCagedAdmissao")),
          .saida = [this] {

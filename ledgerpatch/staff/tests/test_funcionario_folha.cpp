@@ -72,12 +72,14 @@ TEST_F(FuncionarioFolha, TheAdmissionPageWritesTheProbationDatesAndASavedRecordK
     EXPECT_EQ(valor("SELECT TO_CHAR(DATA_FINAL_EXPERIENCIA, 'DD/MM/YYYY') || ' ' || DIAS_PRORROGACAO || ' ' || "
                     "TO_CHAR(DATA_FINAL_PRORROGACAO, 'DD/MM/YYYY') FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200"),
               "29/04/2026 30 29/05/2026");
-    // Without an admission date nothing is computed.
-    Janela k(1007);
-    k.f("DATA_ADMISSAO").Clear();
-    k.f("DATA_FINAL_EXPERIENCIA").Clear();
-    k.w->CalculaPeriodoExperiencia();
-    EXPECT_TRUE(k.f("DATA_FINAL_EXPERIENCIA").IsNull());
+    // Without an admission date, or without the first period's days, nothing is computed.
+    for (const char* falta : {"DATA_ADMISSAO", "DIAS_PRIMEIRO_PERIODO"}) {
+        Janela k(1007);
+        k.f(falta).Clear();
+        k.f("DATA_FINAL_EXPERIENCIA").Clear();
+        k.w->CalculaPeriodoExperiencia();
+        EXPECT_TRUE(k.f("DATA_FINAL_EXPERIENCIA").IsNull()) << falta;
+    }
 }
 
 TEST_F(FuncionarioFolha, TheCagedIsChosenByItsCodeAndKeptByItsId) {
@@ -132,6 +134,33 @@ TEST_F(FuncionarioFolha, TheCostObjectSearchOffersOnlyActiveObjectsNotYetLinked)
     ASSERT_TRUE(w.fired());
     EXPECT_EQ(oferecidos, (std::vector<std::string>{"1", "12"}));
     EXPECT_EQ(j.f("CODIGO_OBJETO_CUSTO").AsInteger(), 10);  // a cancelled search changes nothing
+}
+
+TEST_F(FuncionarioFolha, IdentificationCodesFillTheirDescriptionsWhenLeft) {
+    conn->exec("INSERT INTO MERIX_RH.CARGO (ID_CARGO, DESCRICAO, NUMERO_CBO) VALUES (3, 'OPERADOR DE CAMARA FRIA', '784205')");
+    conn->exec("INSERT INTO MERIX_RH.SINDICATO (ID_SINDICATO, NOME) VALUES (4, 'SINDICATO DA ALIMENTACAO')");
+    Janela j(1007);
+    j.pagina(j.w->tsIdentificacao);
+    struct Caso {
+        const char* edit;
+        const char* coluna;
+        int codigo;
+        std::vector<std::pair<const char*, const char*>> esperado;
+    };
+    const Caso casos[] = {
+        {"dbeCargo", "ID_CARGO", 3, {{"DESCRICAO_CARGO", "OPERADOR DE CAMARA FRIA"}, {"NUMERO_CBO", "784205"}}},
+        {"dbeSindicato", "ID_SINDICATO", 4, {{"NOME_SINDICATO", "SINDICATO DA ALIMENTACAO"}}},
+        {"dbeSindicato", "ID_SINDICATO", 99, {{"NOME_SINDICATO", ""}}},  // no such row: blank
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.edit) + " " + std::to_string(c.codigo));
+        j.f(c.coluna).AsInteger(c.codigo);
+        j.w->findChild<ui::TDBEdit*>(c.edit)->OnExit();
+        for (auto [coluna, texto] : c.esperado) EXPECT_EQ(j.f(coluna).AsString(), texto) << coluna;
+    }
+    j.f("ID_SINDICATO").AsInteger(4);
+    ASSERT_TRUE(j.grava()) << ultimaMensagem();
+    EXPECT_EQ(valor("SELECT ID_CARGO || '/' || ID_SINDICATO FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200"), "3/4");
 }
 
 }  // namespace
