@@ -12,25 +12,40 @@ TGravacaoPropria::TGravacaoPropria(QWidget* owner, const char* name, const QStri
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     OnCloseQuery = [this](bool& podeFechar) {
         if (!EmEdicao()) return;
-        int r = ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
-        if (r == ui::IDYES) {
-            try {
-                podeFechar = Salva();
-            } catch (const db::EAbort&) {
-                podeFechar = false;
-            } catch (const ui::EAbort&) {
-                podeFechar = false;
-            }
-        } else if (r == ui::IDNO) {
+        PerguntaGravarAoFechar(podeFechar, *this, [this] { Salva(); }, [this] {
             MainTable->Cancel();
             MainTable->CancelUpdates();
-        } else {
-            podeFechar = false;
-        }
+        });
     };
 }
 
+void PerguntaGravarAoFechar(bool& podeFechar, TDetalheBase& janela, const std::function<void()>& grava,
+                            const std::function<void()>& descarta) {
+    switch (ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION)) {
+        case ui::IDYES:
+            podeFechar = ui::dispatch(grava, &janela);
+            break;
+        case ui::IDNO:
+            if (descarta) descarta();
+            podeFechar = true;
+            break;
+        default:
+            podeFechar = false;
+    }
+}
+
+void AplicaCache(db::Query& q) {
+    try {
+        q.ApplyUpdates();
+    } catch (...) {
+        if (q.Active() && q.State() == db::dsBrowse && !q.IsEmpty()) q.Edit();
+        throw;
+    }
+    q.CommitUpdates();
+}
+
 void TGravacaoPropria::LigaFonte(ui::TDataSource* ds) {
+    ds->OnStateChange = [this](db::DataSource&) { B_Grava->setEnabled(EmEdicao()); };
     ds->OnDataChange = [this](db::DataSource&, db::Field* campo) {
         B_Grava->setEnabled(EmEdicao());
         if (rotulando_) return;
@@ -65,14 +80,8 @@ void TGravacaoPropria::B_GravaClick() {
 void TGravacaoPropria::B_SairClick() { setModalResult(ui::mrCancel); }
 
 bool TGravacaoPropria::Salva() {
-    db::Query& q = *MainTable;
-    try {
-        q.ApplyUpdates();
-    } catch (...) {
-        if (q.Active() && q.State() == db::dsBrowse && !q.IsEmpty()) q.Edit();
-        throw;
-    }
-    q.CommitUpdates();
+    AntesDeAplicar();
+    AplicaCache(*MainTable);
     DepoisDeSalvar();
     return true;
 }

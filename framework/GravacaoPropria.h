@@ -10,10 +10,23 @@
 //   - a refused apply puts the row back in edit and the error goes on;
 //   - B_Grava is enabled exactly while the row is in edit or insert, and AtualizaRotulos runs on
 //     every data change of the source given to LigaFonte.
+// The closing question and the apply are also free functions, for windows that save otherwise
+// (in a transaction of their own, say) but ask and apply the same way.
+#include <functional>
+
 #include "framework/C_DetailGrid2.h"
 #include "platform/ui/DBControls.h"
 
 namespace fw {
+
+// "Deseja gravar os dados?" (Yes, No, Cancel) as a window closes with pending work: Yes runs
+// `grava` (through ui::dispatch: a failure was told and keeps the window open), No runs
+// `descarta` when given and closes, Cancel keeps the window open.
+void PerguntaGravarAoFechar(bool& podeFechar, TDetalheBase& janela, const std::function<void()>& grava,
+                            const std::function<void()>& descarta = {});
+// Applies `q`'s cached updates and clears the cache; a refused apply puts the row back in edit
+// and the error goes on.
+void AplicaCache(db::Query& q);
 
 class TGravacaoPropria : public TF_DetailGrid2 {
     Q_OBJECT
@@ -38,6 +51,8 @@ protected:
     void LigaFonte(ui::TDataSource* ds);
     // A new row after the save-first step of "Novo".
     virtual void NovaLinha();
+    // Just before the apply (a key drawn for the row, say).
+    virtual void AntesDeAplicar() {}
     // After a save (the opener re-reads its grid, say).
     virtual void DepoisDeSalvar() {}
     // The description labels, run on every data change; `campo` is the field that changed, null

@@ -9,6 +9,7 @@
 #include "ledgerpatch/staff/U_Entidade2_Cooperado.h"
 #include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "ledgerpatch/staff/U_Entidade2_Pecuarista.h"
+#include "ledgerpatch/staff/U_Entidade2_Terceiro.h"
 
 namespace entidade {
 
@@ -23,6 +24,7 @@ void RegistraJanelasTipos() {
     D::RegistraJanelaTipo(D::Assessor, F_Entidade2_AssessorPecuario);
     D::RegistraJanelaTipo(D::Cooperado, F_Entidade2_Cooperado);
     D::RegistraJanelaTipo(D::Representante, F_Entidade2_Representante);
+    D::RegistraJanelaTipo(D::Terceiro, F_Entidade2_Terceiro);
     D::AtualizaDocumentoPecuarista = staff::AtualizaDocumentoPecuarista;
 }
 

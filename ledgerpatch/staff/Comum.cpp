@@ -2,9 +2,11 @@
 #include "ledgerpatch/staff/Comum.h"
 
 #include <QAction>
+#include <QString>
 #include <QToolBar>
 
 #include "framework/C_DetailGrid2.h"
+#include "framework/GravacaoPropria.h"
 #include "framework/U_MERIX.h"
 #include "platform/db/OraError.h"
 #include "platform/db/Query.h"
@@ -28,16 +30,7 @@ void staff::GravaRelacaoTipo(const db::Value& entidade, double tipo) {
 }
 
 void staff::PerguntaAoFechar(bool& podeFechar, fw::TDetalheBase& janela, const std::function<void()>& grava) {
-    switch (ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION)) {
-        case ui::IDYES:
-            podeFechar = ui::dispatch(grava, &janela);
-            break;
-        case ui::IDNO:
-            podeFechar = true;
-            break;
-        default:
-            podeFechar = false;
-    }
+    fw::PerguntaGravarAoFechar(podeFechar, janela, grava);
 }
 
 void staff::EscondeNovo(fw::TDetalheBase& janela) {
@@ -47,26 +40,29 @@ void staff::EscondeNovo(fw::TDetalheBase& janela) {
     janela.Novo1->setVisible(false);
 }
 
-void staff::GravaLinhaNova(db::Query& q, const char* sequencia, const char* campo) {
-    if (q.State() == db::dsBrowse) q.Edit();
-    q.FieldByName(campo).AsFloat(U_MERIX::ProximoSequencial(sequencia));
-    AplicaLinha(q);
-}
-
-
-void staff::AplicaLinha(db::Query& q) {
-    try {
-        q.ApplyUpdates();
-    } catch (...) {
-        if (q.State() == db::dsBrowse) q.Edit();
-        throw;
-    }
-    q.CommitUpdates();
-}
-
 void staff::MensagemRestricao(const db::OraError& e, const char* restricao, const char* texto, db::UpdateAction& acao) {
     const std::string msg = e.what();
     ui::Messages::MessageBox(msg.find(restricao) != std::string::npos ? std::string(texto) : msg, "Mensagem",
                              ui::MB_OK | ui::MB_ICONWARNING);
     acao = db::uaAbort;
+}
+
+void staff::ExcluiLinha(db::Query& lista, const char* nome, const char* sql, const char* chave) {
+    if (!lista.Active() || lista.IsEmpty()) return;
+    const QString texto = QString::fromStdString(lista.FieldByName(nome).AsString()).trimmed();
+    if (ui::Messages::MessageBox("Deseja excluir esta linha (" + texto.toStdString() + ")?", "Mensagem",
+                                 ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    struct Reabre {
+        db::Query& q;
+        ~Reabre() {
+            q.Close();
+            q.Open();
+        }
+    } reabre{lista};
+    db::Query exc("Data_Base");
+    exc.SQL.Add(sql);
+    exc.ParamByName("CODIGO_FUNCIONARIO").AsVariant(lista.FieldByName("CODIGO_FUNCIONARIO").AsVariant());
+    exc.ParamByName(chave).AsVariant(lista.FieldByName(chave).AsVariant());
+    exc.ExecSQL();
 }

@@ -15,25 +15,36 @@ enum class UpdateAction;
 namespace fw {
 class TDetalheBase;
 }
+class QWidget;
 
 namespace staff {
 
 // Inserts the entity's relationship row of kind `tipo` when it has none (within the caller's
 // transaction).
 void GravaRelacaoTipo(const db::Value& entidade, double tipo);
-// "Deseja gravar os dados?" as the kind windows ask it when closing: Yes runs `grava` (the window
-// closes only when it succeeds), No closes, Cancel keeps the window open.
+// "Deseja gravar os dados?" as the kind windows ask it when closing (fw::PerguntaGravarAoFechar):
+// Yes runs `grava` (the window closes only when it succeeds), No closes, Cancel keeps it open.
 void PerguntaAoFechar(bool& podeFechar, fw::TDetalheBase& janela, const std::function<void()>& grava);
 // The kind windows offer no "&Novo": its button and menu item go.
 void EscondeNovo(fw::TDetalheBase& janela);
 
-// The cached rows of one of the employee's list windows written: a pending edit posted, the rows
-// applied and committed; a failed apply leaves the row in edit and its error goes on.
-void AplicaLinha(db::Query& q);
-// The save of a row that one of the employee's list windows inserted: a fresh number from
-// `sequencia` into `campo` (every save draws one), the cached row applied and committed; a failed
-// apply leaves the row in edit and its error goes on. The caller's transaction, if any, stays open.
-void GravaLinhaNova(db::Query& q, const char* sequencia, const char* campo);
+// A list's one-row window shown modally over its opener (`global` pointing to it meanwhile) and
+// released after; `prepara` readies it before the show.
+template <class J, class Prepara>
+void AbreJanela(QWidget* dono, J*& global, Prepara prepara) {
+    global = new J(dono);
+    J* j = global;
+    struct Libera {
+        J* j;
+        ~Libera() { j->Free(); }
+    } libera{j};
+    prepara(*j);
+    j->ShowModal();
+}
+// "Deseja excluir esta linha (<`nome` of the row>)?" and, on Yes, `sql` run with the row's
+// CODIGO_FUNCIONARIO and `chave`; the list is re-read either way. An empty list asks nothing.
+void ExcluiLinha(db::Query& lista, const char* nome, const char* sql, const char* chave);
+
 // A refused apply of those windows: `texto` when the database names `restricao`, else its own
 // message; then the apply ends without a further message.
 void MensagemRestricao(const db::OraError& e, const char* restricao, const char* texto, db::UpdateAction& acao);

@@ -1,14 +1,14 @@
-// The employee's one-row list windows: save, closing question, label and "&Grava".
+// The employee's one-row list windows: the code row, its label and the number drawn at each save.
 #include "ledgerpatch/staff/LinhaFuncionario.h"
 
+#include "framework/U_MERIX.h"
 #include "ledgerpatch/staff/Comum.h"
 #include "platform/db/OraError.h"
-#include "platform/ui/Dispatch.h"
 
 namespace staff {
 
 TJanelaLinhaFuncionario::TJanelaLinhaFuncionario(QWidget* owner, const Definicao& d)
-    : TF_DetailGrid2(owner, d.nomeJanela), def_(d) {}
+    : TGravacaoPropria(owner, d.nomeJanela, QString()), def_(d) {}
 
 QGridLayout* TJanelaLinhaFuncionario::CriaCampo(const char* legenda, const char* edit, const char* campo,
                                                 const char* botao, const char* rotulo) {
@@ -33,71 +33,48 @@ QGridLayout* TJanelaLinhaFuncionario::CriaCampo(const char* legenda, const char*
 
 void TJanelaLinhaFuncionario::Monta() {
     query_->CachedUpdates = true;
+    MainTable = query_;
     query_->OnUpdateError = [this](db::Dataset&, const db::OraError& e, db::UpdateKind, db::UpdateAction& a) {
         MensagemRestricao(e, def_.restricao, def_.repetido, a);
     };
-    fonte_->OnDataChange = [this](db::DataSource&, db::Field*) {
-        B_Grava->setEnabled(Editando());
-        AtualizaRotulo();
-    };
-    fonte_->OnStateChange = [this](db::DataSource& ds) { fonte_->OnDataChange(ds, nullptr); };
+    LigaFonte(fonte_);
     codigo_->OnExit = [this] { AtualizaRotulo(); };
     ui::setSearchButton(codigo_, pesquisa_);
     QFont f = rotulo_->font();
     f.setBold(true);
     rotulo_->setFont(f);
     rotulo_->setStyleSheet(QStringLiteral("color: navy"));
-    OnCloseQuery = [this](bool& podeFechar) { FormCloseQuery(podeFechar); };
     OnClose = [this](ui::CloseAction&) {
-        if (query_->Active() && Editando()) query_->Cancel();
+        if (query_->Active() && EmEdicao()) query_->Cancel();
         if (query_->Active()) query_->CancelUpdates();
         query_->Close();
     };
     FirstTabField = codigo_;
 }
 
-bool TJanelaLinhaFuncionario::Editando() const {
-    return query_->State() == db::dsEdit || query_->State() == db::dsInsert;
-}
-
 void TJanelaLinhaFuncionario::FormShow() { TF_DetailGrid2::FormShow(); }
 
 void TJanelaLinhaFuncionario::AtualizaRotulo() {
     rotulo_->setText({});
-    if (!query_->Active() || (query_->IsEmpty() && !Editando())) return;
+    if (!query_->Active() || (query_->IsEmpty() && !EmEdicao())) return;
     const std::string c = query_->FieldByName(codigo_->DataField()).AsString();
     if (!c.empty()) rotulo_->setText(QString::fromStdString(Descricao(c)));
 }
 
 void TJanelaLinhaFuncionario::PoeCodigo(const db::Value& v) {
     if (v.isNull()) return;
-    if (!Editando()) query_->Edit();
+    if (!EmEdicao()) query_->Edit();
     query_->FieldByName(codigo_->DataField()).AsFloat(v.asFloat());
     AtualizaRotulo();
 }
 
-bool TJanelaLinhaFuncionario::GravaLinha() {
-    GravaLinhaNova(*query_, def_.sequencia, def_.campoChave);
-    const double chave = query_->FieldByName(def_.campoChave).AsFloat();
-    if (AoGravar) AoGravar(chave);
-    return true;
+void TJanelaLinhaFuncionario::AntesDeAplicar() {
+    if (query_->State() == db::dsBrowse) query_->Edit();
+    query_->FieldByName(def_.campoChave).AsFloat(U_MERIX::ProximoSequencial(def_.sequencia));
 }
 
-void TJanelaLinhaFuncionario::B_GravaClick() {
-    if (ui::dispatch([this] { GravaLinha(); }, this)) setModalResult(ui::mrOk);
-}
-
-void TJanelaLinhaFuncionario::B_NovoClick() {
-    if (Editando() && !ui::dispatch([this] { GravaLinha(); }, this)) return;
-    NovaLinha();
-}
-
-void TJanelaLinhaFuncionario::B_SairClick() { setModalResult(ui::mrCancel); }
-
-void TJanelaLinhaFuncionario::FormCloseQuery(bool& podeFechar) {
-    podeFechar = true;
-    if (!query_->Active() || !Editando()) return;
-    PerguntaAoFechar(podeFechar, *this, [this] { GravaLinha(); });
+void TJanelaLinhaFuncionario::DepoisDeSalvar() {
+    if (AoGravar) AoGravar(query_->FieldByName(def_.campoChave).AsFloat());
 }
 
 }  // namespace staff

@@ -1,22 +1,22 @@
 #pragma once
 // The small windows that add one row to a list of the employee window (allowed companies,
 // subordinates): a cached query with one new row, a code edit with its search button and a label
-// naming what the code stands for. The row is saved by "&Grava" or "&Novo" (which then starts
-// another), or by the closing question; each save draws a fresh number, applies the row and asks
-// the opener to re-read its list on it. The windows never start or end a transaction.
+// naming what the code stands for. The save, "&Novo" and the closing question are those of
+// fw::TGravacaoPropria; each save draws a fresh number, applies the row and asks the opener to
+// re-read its list on it. The windows never start or end a transaction.
 #include <functional>
 #include <string>
 
 #include <QGridLayout>
 
-#include "framework/C_DetailGrid2.h"
+#include "framework/GravacaoPropria.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
 
 namespace staff {
 
-class TJanelaLinhaFuncionario : public TF_DetailGrid2 {
+class TJanelaLinhaFuncionario : public fw::TGravacaoPropria {
     Q_OBJECT
 public:
     struct Definicao {
@@ -32,9 +32,6 @@ public:
     // The opener's list, re-read and placed on the saved row's key.
     std::function<void(double chave)> AoGravar;
 
-    void B_NovoClick() override;
-    void B_GravaClick() override;
-    void B_SairClick() override;
     void FormShow() override;
 
 protected:
@@ -48,20 +45,20 @@ protected:
     // the window's grid, which is returned for further rows.
     QGridLayout* CriaCampo(const char* legenda, const char* edit, const char* campo, const char* botao,
                            const char* rotulo);
-    // Wires the save, the closing question, the label and the "&Grava" state.
+    // Wires the save, the label and the "&Grava" state.
     void Monta();
-    bool GravaLinha();
+    void AntesDeAplicar() override;
+    void DepoisDeSalvar() override;
+    void AtualizaRotulos(db::Field*) override { AtualizaRotulo(); }
     // The label from the typed code (empty when it names nothing).
     virtual std::string Descricao(const std::string& codigo) = 0;
-    virtual void NovaLinha() = 0;
+    void NovaLinha() override = 0;
     // A search result put into the code column, the label following.
     void PoeCodigo(const db::Value& v);
     void AtualizaRotulo();
-    bool Editando() const;
 
 private:
     Definicao def_;
-    void FormCloseQuery(bool& podeFechar);
 };
 
 }  // namespace staff

@@ -12,6 +12,7 @@
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/Direitos.h"
+#include "ledgerpatch/staff/RegistroFuncionario.h"
 #include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Application.h"
@@ -297,8 +298,7 @@ void TF_Entidade2_Funcionario::CriaControles() {
     dbeFPAS = ident.dbeFPAS;
     dbeOcorrenciaSefip = ident.dbeOcorrenciaSefip;
     dbeGrauInstrucao = ident.dbeGrauInstrucao;
-    dbdAdmissao = ident.dbdAdmissao;
-    dbdUltimoExame = ident.dbdUltimoExame;
+    CriaFolha();
     dbchkDeficienteFisico = ident.dbchkDeficienteFisico;
     dbeTipoDeficiencia = ident.dbeTipoDeficiencia;
     Ui::TF_Entidade2_Funcionario_Manutencao manut;
@@ -335,7 +335,7 @@ void TF_Entidade2_Funcionario::CriaControles() {
         {"dbtDescricaoConta", "DESCRICAO_CONTA"},          {"dbtDescricaoFuncao", "DESCRICAO_FUNCAO"},
         {"dbtNomeSeguradora", "NOME_SEGURADORA"},          {"dbtDescricaoFPAS", "DESCRICAO_FPAS"},
         {"dbtDescricaoOcorrenciaSefip", "DESCRICAO_OCORRENCIA_SEFIP"},
-        {"dbtDescricaoGrauInstrucao", "DESCRICAO_GRAU_INSTRUCAO"}};
+        {"dbtDescricaoGrauInstrucao", "DESCRICAO_GRAU_INSTRUCAO"}, {"dbtRG", "RG_INSCRICAO"}};
     for (auto [nome, campo] : textos)
         if (auto* t = findChild<ui::TDBText*>(QString::fromLatin1(nome))) {
             t->setDataSource(dsFuncionario);
@@ -351,42 +351,22 @@ void TF_Entidade2_Funcionario::CriaControles() {
     dbrgSituacao->setDataSource(dsFuncionario);
     dbrgSituacao->setDataField("SITUACAO");
 
-    dbeEmpresa->OnExit = [this] { dbeEmpresaExit(); };
-    dbeObjCusto->OnExit = [this] { dbeObjCustoExit(); };
     dbeUserName->OnExit = [this] { dbeUserNameExit(); };
     dbePisPasep->OnExit = [this] { dbePisPasepExit(); };
-    dbeFuncao->OnExit = [this] {
-        dbeCodigoExit(dbeFuncao, "MERIX_RH.FUNCAO", "CODIGO_FUNCAO", "DESCRICAO", "DESCRICAO_FUNCAO");
-    };
-    dbeSeguradora->OnExit = [this] {
-        dbeCodigoExit(dbeSeguradora, "MERIX_FIS.SEGURADORA", "ID_SEGURADORA", "NOME", "NOME_SEGURADORA");
-    };
-    dbeGrauInstrucao->OnExit = [this] {
-        dbeCodigoExit(dbeGrauInstrucao, "MERIX_RH.GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO", "DESCRICAO",
-                      "DESCRICAO_GRAU_INSTRUCAO");
-    };
-    dbeOcorrenciaSefip->OnExit = [this] {
-        dbeCodigoExit(dbeOcorrenciaSefip, "MERIX_RH.OCORRENCIA_SEFIP", "CODIGO_OCORRENCIA_SEFIP", "DESCRICAO",
-                      "DESCRICAO_OCORRENCIA_SEFIP");
-    };
     dbdAdmissao->OnEnter = [this] {
         oldDataAdmissao = qryFuncionario.Active() && !qryFuncionario.FieldByName("DATA_ADMISSAO").IsNull()
                               ? qryFuncionario.FieldByName("DATA_ADMISSAO").AsFloat()
                               : 0;
     };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
-    for (auto [edit, botao] : {std::pair{dbeEmpresa, btnEmpresa}, std::pair{dbeObjCusto, btnObjCusto},
-                               std::pair{dbeConta, btnConta}, std::pair{dbeFuncao, btnFuncao},
-                               std::pair{dbeSeguradora, btnSeguradora}})
-        ui::setSearchButton(edit, botao);
-    // The code searches are the client core's look-up field's; until it lands they stay without a window.
-    for (ui::TSpeedButton* b : {btnEmpresa, btnObjCusto, btnConta, btnFuncao, btnSeguradora}) b->setEnabled(false);
+    CriaCodigos();
 
     B_Retornar = fw::BotaoBarra(ToolBar1, "B_Retornar", QStringLiteral("&Retornar ao funcionário principal"),
                                 QStringLiteral("Retornar ao funcionário principal"));
     MostraRetornar(false);
     B_Retornar->OnClick = [this] { B_RetornarClick(); };
     CriaDemissao();
+    CriaArquivos();
     CriaObjetosCusto();
     CriaListas();
     CriaDireitos();
@@ -492,9 +472,12 @@ void TF_Entidade2_Funcionario::HabilitaPorEntidade(bool desabilitaGrava) {
         B_Retornar->setEnabled(true);
         B_Sair->setEnabled(true);
     }
+    // The pictures follow the record's lock too.
+    for (QWidget* w : {static_cast<QWidget*>(Foto), static_cast<QWidget*>(DBImage1)}) w->setEnabled(ativa && !Demitido() && !retornando_);
     dbeCodigo->setEnabled(false);
-    // The code searches wait for the look-up field's window.
-    for (ui::TSpeedButton* b : {btnEmpresa, btnObjCusto, btnConta, btnFuncao, btnSeguradora}) b->setEnabled(false);
+    // A stored employment keeps its company.
+    btnEmpresa->setEnabled(dbeEmpresa->isEnabled());
+    PageControl3Change();
 }
 
 void TF_Entidade2_Funcionario::FormShow() {
@@ -513,6 +496,7 @@ void TF_Entidade2_Funcionario::FormShow() {
     if (!novo && !Demitido() && EntidadeAtiva()) qryFuncionario.Edit();
     HabilitaPorEntidade(true);
     dbeEmpresa->setEnabled(novo && EntidadeAtiva() && !Demitido());
+    btnEmpresa->setEnabled(dbeEmpresa->isEnabled());
     QWidget* foco = novo ? static_cast<QWidget*>(dbeEmpresa) : static_cast<QWidget*>(dbeObjCusto);
     if (foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
     AtualizaLegendaRomaneioIntegrado();
@@ -523,19 +507,17 @@ void TF_Entidade2_Funcionario::PageControl1Change() {
     if (p == tbsPermissoes) {
         PageControl2->setActivePageIndex(0);
         MostraGruposCondicionais(false);
+    } else if (p == tsDocumentos) {
+        CarregaFoto();
     } else if (p == tbsFolhaPagamento) {
         PageControl3->setActivePage(tsIdentificacao);
         if (qryFuncionario.Active() && !qryFuncionario.IsEmpty() && !Demitido() &&
             qryFuncionario.FieldByName("CODIGO_FPAS").IsNull()) {
-            db::Query q("Data_Base");
-            q.SQL.Add("SELECT /*PRG #4375*/ F.CODIGO_FPAS, F.DESCRICAO FROM MERIX_RH.FPAS F, MERIX_RH.PARAMETRO_FOLHA P "
-                      "WHERE P.ID_FPAS = F.ID_FPAS AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-            q.ParamByName("CODIGO_EMPRESA").AsVariant(qryFuncionario.FieldByName("CODIGO_EMPRESA").AsVariant());
-            q.Open();
-            if (!q.Eof()) {
+            const auto [codigo, descricao] = staff::FpasDaEmpresa(qryFuncionario.FieldByName("CODIGO_EMPRESA").AsVariant());
+            if (!codigo.isNull()) {
                 if (qryFuncionario.State() == db::dsBrowse) qryFuncionario.Edit();
-                qryFuncionario.FieldByName("CODIGO_FPAS").AsVariant(q.Fields(0).AsVariant());
-                qryFuncionario.FieldByName("DESCRICAO_FPAS").AsVariant(q.Fields(1).AsVariant());
+                qryFuncionario.FieldByName("CODIGO_FPAS").AsVariant(codigo);
+                qryFuncionario.FieldByName("DESCRICAO_FPAS").AsVariant(descricao);
             }
         }
     }

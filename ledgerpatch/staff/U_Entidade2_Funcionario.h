@@ -10,12 +10,14 @@
 // The save is one short transaction: the record, its registration number drawn under the
 // company's lock, and the entity's employee-kind row, committed together.
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/C_DetailGrid2.h"
+#include "framework/CampoCodigo.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
@@ -124,6 +126,35 @@ public:
     void SpeedButton23Click();
     void SpeedButton22Click();
 
+    // --- payroll sub-pages "Admissão" and "Cálculo", code fields (U_Entidade2_Funcionario_Folha.cpp)
+    ui::TDBComboBox* dbcbDiasPrimeiroPeriodo;
+    ui::TDBEdit *dbeDiasProrrogacao, *dbeSalarioContratual, *dbeCagedAdmissao, *dbePercentualInsalubridade;
+    ui::TDBCheckBox* dbchkInsalubridade;
+    QLabel* lblPercentual;
+    void CriaFolha();
+    void CriaCodigos();
+    // The probation dates from the admission date and the periods' days (the record put into edit).
+    void CalculaPeriodoExperiencia();
+    void MostraInsalubridade();
+    void PageControl3Change();
+
+    // --- photo, signature and digital files (U_Entidade2_Funcionario_Arquivos.cpp)
+    ui::TDBImage* Foto;      // not bound: shows the stored photo
+    ui::TDBImage* DBImage1;  // the signature
+    db::Query Q_Arquivo;
+    db::UpdateSQL Upd_Arquivo;
+    ui::TDataSource* dsArquivo;
+    ui::DBGrid* DBGrid2;
+    ui::TSpeedButton *B_AdicionaArquivo, *B_ExcluiArquivo;
+    void CriaArquivos();
+    void CarregaFoto();
+    void FotoDblClick();
+    void DBImage1DblClick();
+    void TabSheetArquivosDigitaisShow();
+    void B_AdicionaArquivoClick();
+    void B_ExcluiArquivoClick();
+    void DBGrid2CellClick();
+
     // --- rights page (U_Entidade2_Funcionario_Direitos.cpp)
     std::map<std::string, ui::TDBCheckBox*> MarcasDireitos;  // by column; VERIFICA_ESTOQUE has a second box
     ui::TDBCheckBox* VerificaEstoque2 = nullptr;
@@ -162,6 +193,7 @@ private:
     bool EntidadeAtiva() const;
     bool Demitido() const;
     std::string Config(const char* coluna) const;
+    std::vector<std::unique_ptr<fw::CampoCodigo>> codigos_;
     double idEntidade_ = 0;
     double oldDataAdmissao = 0;
     double semRegistro_ = 0;

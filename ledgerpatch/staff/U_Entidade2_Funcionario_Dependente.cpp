@@ -2,10 +2,12 @@
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Dependente.h"
 
 #include "framework/Telas.h"
+#include "framework/GravacaoPropria.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
+#include "ledgerpatch/staff/U_Entidade2_Terceiro.h"
 #include "platform/ui/Dispatch.h"
 #include "ui_U_Entidade2_Funcionario_Dependente.h"
 
@@ -219,10 +221,12 @@ void TF_Entidade2_Funcionario_Dependente::FormShow() {
 }
 
 bool TF_Entidade2_Funcionario_Dependente::GravaDependente() {
-    staff::AplicaLinha(qryFuncDependente);
+    fw::AplicaCache(qryFuncDependente);
     const double chave = qryFuncDependente.FieldByName("ID_DEPENDENTE").AsFloat();
     if (Entidade == "Funcionario") {
         if (F_Entidade2_Funcionario) F_Entidade2_Funcionario->AtualizaGridDependente(chave);
+    } else if (F_Entidade2_Terceiro) {
+        F_Entidade2_Terceiro->AtualizaGridDependente(chave);
     }
     return true;
 }

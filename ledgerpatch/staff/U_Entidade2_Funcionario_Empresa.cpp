@@ -4,6 +4,7 @@
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
+#include "ledgerpatch/staff/U_Entidade2_Terceiro.h"
 
 TF_Entidade2_Funcionario_Empresa* F_Entidade2_Funcionario_Empresa = nullptr;
 
@@ -41,6 +42,7 @@ TF_Entidade2_Funcionario_Empresa::TF_Entidade2_Funcionario_Empresa(QWidget* owne
     Monta();
     AoGravar = [this](double chave) {
         if (Entidade == "Funcionario" && F_Entidade2_Funcionario) F_Entidade2_Funcionario->AtualizaGridEmpresa(chave);
+        if (Entidade != "Funcionario" && F_Entidade2_Terceiro) F_Entidade2_Terceiro->AtualizaGridEmpresa(chave);
     };
     OnDestroy = [this] {
         if (F_Entidade2_Funcionario_Empresa == this) F_Entidade2_Funcionario_Empresa = nullptr;

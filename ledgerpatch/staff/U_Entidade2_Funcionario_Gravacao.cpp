@@ -10,34 +10,17 @@
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/Direitos.h"
+#include "ledgerpatch/staff/RegistroFuncionario.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 
 namespace {
 
-bool editando(const db::Dataset& ds) { return ds.State() == db::dsEdit || ds.State() == db::dsInsert; }
-
-bool vazio(const db::Field& f) { return f.IsNull() || Rotinas::TiraEspacos(f.AsString()).empty(); }
-
-// First column of the first row of `sql` with `params` bound by name; Null without a row.
-db::Value valor(const std::string& sql, std::initializer_list<std::pair<const char*, db::Value>> params) {
-    db::Query q("Data_Base");
-    q.SQL.Add(sql);
-    for (const auto& [nome, v] : params) q.ParamByName(nome).AsVariant(v);
-    q.Open();
-    return q.Eof() ? db::Value() : q.Fields(0).AsVariant();
-}
-
-[[noreturn]] void recusa(const std::string& texto, unsigned icone, ui::TPageControl* paginas, ui::TTabSheet* pagina,
-                         QWidget* foco) {
-    ui::Messages::MessageBox(texto, ui::Application::instance().Title, ui::MB_OK | icone);
-    if (paginas && pagina) paginas->setActivePage(pagina);
-    if (foco && foco->isEnabled() && foco->isVisible()) foco->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
-}
-
-std::string texto(const db::Value& v) { return v.isNull() ? std::string() : v.asString(); }
+using staff::Editando;
+using staff::Recusa;
+using staff::Valor;
+using staff::Vazio;
 
 }  // namespace
 
@@ -73,18 +56,12 @@ void TF_Entidade2_Funcionario::NovoFuncionario(db::Dataset& ds) {
     ds.FieldByName("NASCIMENTO_ENTIDADE").AsVariant(e.FieldByName("DATA_NASCIMENTO").AsVariant());
     ds.FieldByName("RG_INSCRICAO").AsVariant(e.FieldByName("NUMERO_RG").AsVariant());
     // The employee code first: mode 'E' gives the record its own code as registration number.
-    const bool temRegistro = !valor("SELECT 1 FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID",
-                                    {{"ID", e.FieldByName("ID_ENTIDADE").AsVariant()}})
-                                   .isNull();
-    if (temRegistro)
-        ds.FieldByName("CODIGO_FUNCIONARIO").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_ENTIDADE"));
-    else
-        ds.FieldByName("CODIGO_FUNCIONARIO").AsVariant(e.FieldByName("ID_ENTIDADE").AsVariant());
+    ds.FieldByName("CODIGO_FUNCIONARIO").AsVariant(staff::CodigoNovoFuncionario(e.FieldByName("ID_ENTIDADE").AsVariant()));
     const std::string modo = Config("CODIGO_RE_FUNCIONARIO");
     if (modo == "E")
         ds.FieldByName("CODIGO_RE").AsVariant(ds.FieldByName("CODIGO_FUNCIONARIO").AsVariant());
     else if (modo == "R")
-        ds.FieldByName("CODIGO_RE").AsVariant(valor("SELECT NVL(MAX(CODIGO_RE) + 1, 1) FROM MERIX_RH.FUNCIONARIO", {}));
+        ds.FieldByName("CODIGO_RE").AsVariant(Valor("SELECT NVL(MAX(CODIGO_RE) + 1, 1) FROM MERIX_RH.FUNCIONARIO", {}));
     else
         ds.FieldByName("CODIGO_RE").AsFloat(U_MERIX::ProximoSequencial("MERIX_RH.SQ_CODIGO_RE"));
 }
@@ -93,24 +70,20 @@ void TF_Entidade2_Funcionario::NovoFuncionario(db::Dataset& ds) {
 
 void TF_Entidade2_Funcionario::dbeEmpresaExit() {
     db::Query& q = qryFuncionario;
-    if (!editando(q)) return;
+    if (!Editando(q)) return;
     if (!q.FieldByName("CODIGO_EMPRESA").IsNull())
         q.FieldByName("RAZAO_SOCIAL_EMPRESA")
-            .AsString(texto(U_MERIX::BuscaCampo("MERIX_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
+            .AsString(staff::Texto(U_MERIX::BuscaCampo("MERIX_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
                                                 q.FieldByName("CODIGO_EMPRESA").AsVariant())));
     if (U_MERIX::BuscaConfig("UTILIZA_FOLHA_PAGAMENTO").asFloat() == 1) {
-        db::Query p("Data_Base");
-        p.SQL.Add("SELECT /*PRG #4375*/ F.CODIGO_FPAS, F.DESCRICAO FROM MERIX_RH.FPAS F, MERIX_RH.PARAMETRO_FOLHA P "
-                  "WHERE P.ID_FPAS = F.ID_FPAS AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-        p.ParamByName("CODIGO_EMPRESA").AsVariant(q.FieldByName("CODIGO_EMPRESA").AsVariant());
-        p.Open();
-        q.FieldByName("CODIGO_FPAS").AsVariant(p.Eof() ? db::Value() : p.Fields(0).AsVariant());
-        q.FieldByName("DESCRICAO_FPAS").AsVariant(p.Eof() ? db::Value() : p.Fields(1).AsVariant());
+        const auto [codigo, descricao] = staff::FpasDaEmpresa(q.FieldByName("CODIGO_EMPRESA").AsVariant());
+        q.FieldByName("CODIGO_FPAS").AsVariant(codigo);
+        q.FieldByName("DESCRICAO_FPAS").AsVariant(descricao);
     }
     const bool outraEmpresa = q.State() == db::dsInsert ||
-                              texto(q.FieldByName("CODIGO_EMPRESA").OldValue()) != q.FieldByName("CODIGO_EMPRESA").AsString();
+                              staff::Texto(q.FieldByName("CODIGO_EMPRESA").OldValue()) != q.FieldByName("CODIGO_EMPRESA").AsString();
     if (outraEmpresa && Config("CODIGO_RE_FUNCIONARIO") == "R")
-        q.FieldByName("CODIGO_RE").AsVariant(valor(
+        q.FieldByName("CODIGO_RE").AsVariant(Valor(
             "SELECT NVL(MAX(CODIGO_RE) + 1, 1) FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_EMPRESA = :E",
             {{"E", q.FieldByName("CODIGO_EMPRESA").AsVariant()}}));
 }
@@ -118,7 +91,7 @@ void TF_Entidade2_Funcionario::dbeEmpresaExit() {
 void TF_Entidade2_Funcionario::dbeCodigoExit(ui::TDBEdit* edit, const char* tabela, const char* chave,
                                              const char* descricao, const char* campo) {
     db::Query& q = qryFuncionario;
-    if (!editando(q)) return;
+    if (!Editando(q)) return;
     const std::string codigo = Rotinas::TiraEspacos(edit->Text());
     q.FieldByName(campo).AsVariant(
         codigo.empty() ? db::Value() : U_MERIX::BuscaCampo(tabela, descricao, chave, "", db::Value(codigo)));
@@ -126,35 +99,35 @@ void TF_Entidade2_Funcionario::dbeCodigoExit(ui::TDBEdit* edit, const char* tabe
 
 void TF_Entidade2_Funcionario::dbeObjCustoExit() {
     db::Query& q = qryFuncionario;
-    if (!editando(q)) return;
+    if (!Editando(q)) return;
     dbeCodigoExit(dbeObjCusto, "MERIX_GER.OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO", "DESCRICAO", "DESCRICAO_OBJETO_CUSTO");
-    if (vazio(q.FieldByName("CODIGO_OBJETO_CUSTO"))) return;
+    if (Vazio(q.FieldByName("CODIGO_OBJETO_CUSTO"))) return;
     const db::Value ativo = U_MERIX::BuscaCampo("MERIX_GER.OBJETO_CUSTO", "ATIVO", "CODIGO_OBJETO_CUSTO", "",
                                                 q.FieldByName("CODIGO_OBJETO_CUSTO").AsVariant());
-    if (ativo.isNull() || ativo.asFloat() == 0) recusa("Objeto de Custo não esta Ativo!!", ui::MB_ICONWARNING, nullptr, nullptr, dbeObjCusto);
+    if (ativo.isNull() || ativo.asFloat() == 0) Recusa("Objeto de Custo não esta Ativo!!", ui::MB_ICONWARNING, nullptr, nullptr, dbeObjCusto);
 }
 
 void TF_Entidade2_Funcionario::dbeUserNameExit() {
     db::Query& q = qryFuncionario;
-    if (!editando(q)) return;
+    if (!Editando(q)) return;
     const std::string nome = QString::fromStdString(Rotinas::TiraEspacos(q.FieldByName("USERNAME").AsString())).toUpper().toStdString();
     if (nome.empty()) return;
     if (q.FieldByName("USERNAME").AsString() != nome) q.FieldByName("USERNAME").AsString(nome);
     // The name is bound, never part of the statement.
-    const db::Value existe = valor(
+    const db::Value existe = Valor(
         "SELECT /*PRG #4375*/ U.NAME FROM SYS.USER$ U WHERE U.NAME = :USERNAME AND EXISTS ("
         "SELECT 1 FROM SYS.SYSAUTH$ A, SYS.USER$ R WHERE A.GRANTEE# = U.USER# AND A.PRIVILEGE# = R.USER# "
         "AND R.NAME = 'MERIX_USER')",
         {{"USERNAME", db::Value(nome)}});
     if (existe.isNull())
-        recusa("Este usuário não está criado no banco de dados, verifique!", ui::MB_ICONWARNING, nullptr, nullptr,
+        Recusa("Este usuário não está criado no banco de dados, verifique!", ui::MB_ICONWARNING, nullptr, nullptr,
                dbeUserName);
 }
 
 void TF_Entidade2_Funcionario::dbePisPasepExit() {
     const std::string pis = Rotinas::TiraEspacos(dbePisPasep->Text());
     if (pis.empty()) return;
-    if (valor("SELECT MERIX.VALIDA_PIS(:PIS) RESULT FROM DUAL", {{"PIS", db::Value(pis)}}).asFloat() == 0) {
+    if (!staff::PisValido(pis)) {
         ui::Messages::MessageBox("Número do PIS/PASEP Inválido!", ui::Application::instance().Title,
                                  ui::MB_OK | ui::MB_ICONERROR);
         if (dbePisPasep->isEnabled()) dbePisPasep->setFocus(Qt::OtherFocusReason);
@@ -162,9 +135,9 @@ void TF_Entidade2_Funcionario::dbePisPasepExit() {
 }
 
 void TF_Entidade2_Funcionario::SpeedButton2Click() {
-    if (!editando(qryFuncionario)) return;
+    if (!Editando(qryFuncionario)) return;
     qryFuncionario.FieldByName("REFERENCIA_NUMERICA")
-        .AsVariant(valor("SELECT NVL(MAX(REFERENCIA_NUMERICA), 0) + 1 FROM MERIX_RH.FUNCIONARIO", {}));
+        .AsVariant(Valor("SELECT NVL(MAX(REFERENCIA_NUMERICA), 0) + 1 FROM MERIX_RH.FUNCIONARIO", {}));
     if (dbeReferencia->isEnabled() && dbeReferencia->isVisible()) dbeReferencia->setFocus(Qt::OtherFocusReason);
 }
 
@@ -175,48 +148,36 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
     auto f = [q](const char* c) -> db::Field& { return q->FieldByName(c); };
     auto v = [q](const char* c) { return q->FieldByName(c).AsVariant(); };
     auto info = [this](const std::string& t, ui::TTabSheet* p, QWidget* foco) {
-        recusa(t, ui::MB_ICONINFORMATION, PageControl1, p, foco);
+        Recusa(t, ui::MB_ICONINFORMATION, PageControl1, p, foco);
     };
     return {
         {"empresa já cadastrada",
          [=, this] {
              if (q->State() != db::dsInsert) return;
-             if (valor("SELECT 1 FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID AND CODIGO_EMPRESA = :E AND TIPO = :T",
+             if (Valor("SELECT 1 FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID AND CODIGO_EMPRESA = :E AND TIPO = :T",
                        {{"ID", v("ID_ENTIDADE")}, {"E", v("CODIGO_EMPRESA")}, {"T", v("TIPO")}})
                      .isNull())
                  return;
-             info("O Funcionário: " + f("CODIGO_FUNCIONARIO").AsString() + " - " + f("NOME").AsString() +
-                      " já cadastrado para empresa " + f("CODIGO_EMPRESA").AsString() + " - " +
-                      f("RAZAO_SOCIAL_EMPRESA").AsString() + "!",
-                  tsGeral, dbeEmpresa);
+             info(staff::JaCadastradoNaEmpresa(*q), tsGeral, dbeEmpresa);
          }},
         {"referência numérica",
          [=, this] {
-             db::Query o("Data_Base");
-             o.SQL.Add("SELECT CODIGO_FUNCIONARIO, NOME FROM MERIX_RH.FUNCIONARIO WHERE REFERENCIA_NUMERICA = :R "
-                       "AND ID_ENTIDADE <> :ID");
-             o.ParamByName("R").AsFloat(f("REFERENCIA_NUMERICA").IsNull() ? 0 : f("REFERENCIA_NUMERICA").AsFloat());
-             o.ParamByName("ID").AsVariant(v("ID_ENTIDADE"));
-             o.Open();
-             if (o.Eof()) return;
-             info("A Referência Numérica " + f("REFERENCIA_NUMERICA").AsString() +
-                      " ,  já está cadastrada para o funcionário: " + o.Fields(0).AsString() + " - " +
-                      o.Fields(1).AsString() + "!",
-                  tsGeral, dbeEmpresa);
+             const std::string texto = staff::ReferenciaDeOutro(*q);
+             if (!texto.empty()) info(texto, tsGeral, dbeEmpresa);
          }},
         {"dados do motorista",
          [=, this] {
              const db::Value motorista = U_MERIX::BuscaConfig("CODIGO_FUNCAO_MOTORISTA");
              if (motorista.isNull() || f("CODIGO_FUNCAO").IsNull() || f("CODIGO_FUNCAO").AsFloat() != motorista.asFloat())
                  return;
-             const db::Value obriga = valor("SELECT OBRIGATORIO_MOTORISTA_CTE FROM MERIX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+             const db::Value obriga = Valor("SELECT OBRIGATORIO_MOTORISTA_CTE FROM MERIX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
                                             {{"E", db::Value(double(U_MERIX::EmpresaAtual()))}});
              if (obriga.isNull() || obriga.asFloat() != 1 || !PageControl1->isTabVisible(PageControl1->indexOf(tbsFolhaPagamento)))
                  return;
              const std::pair<const char*, const char*> exigidos[] = {
                  {"ENDERECO", "Endereço"}, {"CNH", "CNH"}, {"NUMERO_PIS", "O número do PIS"}};
              for (auto [c, nome] : exigidos)
-                 if (vazio(f(c)))
+                 if (Vazio(f(c)))
                      info(std::string("É obrigatório informar ") + nome +
                               " quando parâmetro Comercial obriga validar os dados do motorista!",
                           nullptr, nullptr);
@@ -232,7 +193,7 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
              o.ParamByName("C").AsVariant(v("CODIGO_FUNCIONARIO"));
              o.Open();
              if (o.Eof()) return;
-             const db::Value proximo = valor(
+             const db::Value proximo = Valor(
                  "SELECT NVL(MAX(CODIGO_RE) + 1, 1) FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_EMPRESA = :E",
                  {{"E", v("CODIGO_EMPRESA")}});
              const std::string pergunta =
@@ -251,15 +212,8 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
          }},
         {"ocorrência SEFIP",
          [=, this] {
-             if (vazio(f("CODIGO_OCORRENCIA_SEFIP"))) {
-                 f("ID_OCORRENCIA_SEFIP").Clear();
-                 return;
-             }
-             const db::Value id = valor(
-                 "SELECT ID_OCORRENCIA_SEFIP FROM MERIX_RH.OCORRENCIA_SEFIP WHERE CODIGO_OCORRENCIA_SEFIP = :C",
-                 {{"C", db::Value(f("CODIGO_OCORRENCIA_SEFIP").AsFloat())}});
              // An unknown code is refused here rather than failing later as a number that does not read.
-             if (id.isNull()) {
+             if (!staff::ResolveOcorrenciaSefip(*q)) {
                  ui::Messages::MessageBox("Ocorrência SEFIP " + f("CODIGO_OCORRENCIA_SEFIP").AsString() +
                                               " não cadastrada!",
                                           ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
@@ -269,7 +223,6 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
                      dbeOcorrenciaSefip->setFocus(Qt::OtherFocusReason);
                  ui::Abort();
              }
-             f("ID_OCORRENCIA_SEFIP").AsVariant(id);
          }},
         {"direitos dependentes",
          [=, this] {
@@ -280,30 +233,7 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
              if (f("APROVACAO_PAGAMENTO").AsFloat() == 0) f("APROVACAO_MODO").AsString("N");
              if (!CheckBox1->isChecked()) f("APROVACAO_ORCAMENTO").AsString("N");
          }},
-        {"códigos em ids",
-         [=, this] {
-             const char* const pares[][3] = {
-                 {"ID_FPAS", "MERIX_RH.FPAS", "CODIGO_FPAS"},
-                 {"ID_ESTADO_CIVIL", "MERIX_RH.ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL"},
-                 {"ID_NACIONALIDADE", "MERIX_RH.NACIONALIDADE", "CODIGO_NACIONALIDADE"},
-                 {"ID_NACIONALIDADE_PAI", "MERIX_RH.NACIONALIDADE", "CODIGO_NACIONALIDADE_PAI"},
-                 {"ID_NACIONALIDADE_MAE", "MERIX_RH.NACIONALIDADE", "CODIGO_NACIONALIDADE_MAE"},
-                 {"ID_COR_RACA", "MERIX_RH.COR_RACA", "CODIGO_COR_RACA"},
-                 {"ID_VINCULO_EMPREGATICIO", "MERIX_RH.VINCULO_EMPREGATICIO", "CODIGO_VINCULO_EMPREGATICIO"},
-                 {"ID_GRAU_INSTRUCAO", "MERIX_RH.GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO"}};
-             for (const auto& p : pares) {
-                 // The code columns of the joined tables are named after the parent code, without _PAI/_MAE.
-                 std::string chave = p[2];
-                 for (const char* s : {"_PAI", "_MAE"})
-                     if (chave.size() > 4 && chave.compare(chave.size() - 4, 4, s) == 0) chave.resize(chave.size() - 4);
-                 const double codigo = f(p[2]).IsNull() ? 0 : f(p[2]).AsFloat();
-                 f(p[0]).AsVariant(U_MERIX::BuscaCampo(p[1], p[0] == std::string("ID_NACIONALIDADE_PAI") ||
-                                                                       p[0] == std::string("ID_NACIONALIDADE_MAE")
-                                                                   ? "ID_NACIONALIDADE"
-                                                                   : p[0],
-                                                       chave, "", db::Value(codigo)));
-             }
-         }},
+        {"códigos em ids", [=] { staff::CodigosEmIds(*q); }},
         {"conta contábil",
          [=, this] {
              db::Query c("Data_Base");
@@ -319,9 +249,9 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
                  return;
              }
              if (c.Fields(1).AsFloat() == 0)
-                 recusa("A conta contábil não está ativa !", ui::MB_ICONERROR, PageControl1, tsGeral, dbeConta);
+                 Recusa("A conta contábil não está ativa !", ui::MB_ICONERROR, PageControl1, tsGeral, dbeConta);
              if (c.Fields(2).AsFloat() > 0)
-                 recusa("A conta contábil não é do último nível !", ui::MB_ICONERROR, PageControl1, tsGeral, dbeConta);
+                 Recusa("A conta contábil não é do último nível !", ui::MB_ICONERROR, PageControl1, tsGeral, dbeConta);
              f("CONTA_CONTABIL").AsVariant(c.Fields(0).AsVariant());
          }},
         {"último exame",
@@ -334,7 +264,7 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
          [=, this] {
              if (f("DEFICIENTE_FISICO").AsFloat() == 0)
                  f("TIPO_DEFICIENCIA").Clear();
-             else if (vazio(f("TIPO_DEFICIENCIA"))) {
+             else if (Vazio(f("TIPO_DEFICIENCIA"))) {
                  PageControl1->setActivePage(tbsFolhaPagamento);
                  PageControl3->setActivePage(tsIdentificacao);
                  info("Informar o Tipo da Deficiência !", tbsFolhaPagamento, dbeTipoDeficiencia);
@@ -351,8 +281,8 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
         {"seguradora",
          [=, this] {
              if (f("ID_SEGURADORA").IsNull()) return;
-             if (valor("SELECT 1 FROM MERIX_FIS.SEGURADORA WHERE ID_SEGURADORA = :S", {{"S", v("ID_SEGURADORA")}}).isNull())
-                 recusa("ATENÇÃO! Seguradora não localizada. Por favor verifique.", ui::MB_ICONERROR, PageControl1,
+             if (Valor("SELECT 1 FROM MERIX_FIS.SEGURADORA WHERE ID_SEGURADORA = :S", {{"S", v("ID_SEGURADORA")}}).isNull())
+                 Recusa("ATENÇÃO! Seguradora não localizada. Por favor verifique.", ui::MB_ICONERROR, PageControl1,
                         tsDocumentos, dbeSeguradora);
          }},
         {"desligado sem usuário",
@@ -396,26 +326,17 @@ void TF_Entidade2_Funcionario::ChecaDireitosAlterados() {
 
 void TF_Entidade2_Funcionario::EscreveNaTransacao() {
     db::Query& q = qryFuncionario;
-    auto trava = [](const char* sql, const db::Value& chave) {
-        db::Query l("Data_Base");
-        l.SQL.Add(sql);
-        l.ParamByName("K").AsVariant(chave);
-        l.Open();
-    };
     // Two workstations drawing a registration number or a first employee code wait for each other
     // here, so the second reads what the first wrote.
-    trava("SELECT ID_ENTIDADE FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = :K FOR UPDATE", q.FieldByName("ID_ENTIDADE").AsVariant());
-    if (!q.FieldByName("CODIGO_EMPRESA").IsNull())
-        trava("SELECT CODIGO_EMPRESA FROM MERIX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :K FOR UPDATE",
-              q.FieldByName("CODIGO_EMPRESA").AsVariant());
-    if (q.State() == db::dsInsert &&
-        !valor("SELECT 1 FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :C", {{"C", q.FieldByName("CODIGO_FUNCIONARIO").AsVariant()}})
-             .isNull()) {
-        // Another workstation saved this entity's first employment meanwhile: the code comes from the sequence.
-        q.FieldByName("CODIGO_FUNCIONARIO").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_ENTIDADE"));
-        if (Config("CODIGO_RE_FUNCIONARIO") == "E") q.FieldByName("CODIGO_RE").AsVariant(q.FieldByName("CODIGO_FUNCIONARIO").AsVariant());
+    if (staff::ReservaCodigoFuncionario(q) && Config("CODIGO_RE_FUNCIONARIO") == "E")
+        q.FieldByName("CODIGO_RE").AsVariant(q.FieldByName("CODIGO_FUNCIONARIO").AsVariant());
+    if (!q.FieldByName("CODIGO_EMPRESA").IsNull()) {
+        db::Query l("Data_Base");
+        l.SQL.Add("SELECT CODIGO_EMPRESA FROM MERIX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :K FOR UPDATE");
+        l.ParamByName("K").AsVariant(q.FieldByName("CODIGO_EMPRESA").AsVariant());
+        l.Open();
     }
-    if (editando(q)) q.Post();
+    if (Editando(q)) q.Post();
     q.ApplyUpdates();
     staff::GravaRelacaoTipo(q.FieldByName("ID_ENTIDADE").AsVariant(), F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Funcionario));
 }
@@ -424,7 +345,7 @@ bool TF_Entidade2_Funcionario::GravaFuncionario() {
     db::Query& q = qryFuncionario;
     TEntidade e;
     F_Entidade2_Detalhe->PegaDadosEntidade(e);
-    if (!editando(q)) q.Edit();
+    if (!Editando(q)) q.Edit();
     q.FieldByName("ID_ENTIDADE").AsFloat(double(e.ID));
     q.FieldByName("NOME").AsString(e.Nome);
     ChecaDireitosAlterados();

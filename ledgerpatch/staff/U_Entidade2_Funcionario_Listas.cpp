@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/staff/Comum.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Dependente.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Empresa.h"
@@ -25,19 +26,6 @@ struct Lista {
     ui::TSpeedButton** exclui;
     const char* nomeExclui;
 };
-
-// The list window shown modally over the employee window and released after.
-template <class J, class Prepara>
-void AbreJanela(QWidget* dono, J*& global, Prepara prepara) {
-    global = new J(dono);
-    J* j = global;
-    struct Libera {
-        J* j;
-        ~Libera() { j->Free(); }
-    } libera{j};
-    prepara(*j);
-    j->ShowModal();
-}
 
 }  // namespace
 
@@ -190,7 +178,7 @@ void TF_Entidade2_Funcionario::sbAddEmpresaClick() {
     }
     if (!GravaAntesDaLista()) return;
     const int codigo = qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsInteger();
-    AbreJanela(this, F_Entidade2_Funcionario_Empresa, [codigo](TF_Entidade2_Funcionario_Empresa& j) {
+    staff::AbreJanela(this, F_Entidade2_Funcionario_Empresa, [codigo](TF_Entidade2_Funcionario_Empresa& j) {
         j.PreparaDetalhe(codigo, -1, true);
         j.Entidade = "Funcionario";
     });
@@ -200,39 +188,14 @@ void TF_Entidade2_Funcionario::sbAddSubordinadoClick() {
     if (!sbAddSubordinado->isEnabled()) return;
     if (!GravaAntesDaLista()) return;
     const int codigo = qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsInteger();
-    AbreJanela(this, F_Entidade2_Funcionario_Subordinado,
+    staff::AbreJanela(this, F_Entidade2_Funcionario_Subordinado,
                [codigo](TF_Entidade2_Funcionario_Subordinado& j) { j.PreparaDetalhe(codigo, true); });
 }
-
-namespace {
-
-// "Deseja excluir esta linha (...)?" and, on Yes, the row's delete; the list is re-read either way.
-void ExcluiLinha(db::Query& lista, const char* nome, const char* sql, const char* chave) {
-    if (!lista.Active() || lista.IsEmpty()) return;
-    const QString texto = QString::fromStdString(lista.FieldByName(nome).AsString()).trimmed();
-    if (ui::Messages::MessageBox("Deseja excluir esta linha (" + texto.toStdString() + ")?", "Mensagem",
-                                 ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-        return;
-    struct Reabre {
-        db::Query& q;
-        ~Reabre() {
-            q.Close();
-            q.Open();
-        }
-    } reabre{lista};
-    db::Query exc("Data_Base");
-    exc.SQL.Add(sql);
-    exc.ParamByName("CODIGO_FUNCIONARIO").AsVariant(lista.FieldByName("CODIGO_FUNCIONARIO").AsVariant());
-    exc.ParamByName(chave).AsVariant(lista.FieldByName(chave).AsVariant());
-    exc.ExecSQL();
-}
-
-}  // namespace
 
 void TF_Entidade2_Funcionario::SpeedButton21Click() {
     if (!SpeedButton21->isEnabled() || !GravaAntesDaLista()) return;
     const int codigo = qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsInteger();
-    AbreJanela(this, F_Entidade2_Funcionario_Dependente, [codigo](TF_Entidade2_Funcionario_Dependente& j) {
+    staff::AbreJanela(this, F_Entidade2_Funcionario_Dependente, [codigo](TF_Entidade2_Funcionario_Dependente& j) {
         j.PreparaDetalhe(codigo, -1, true);
         j.Entidade = "Funcionario";
     });
@@ -242,7 +205,7 @@ void TF_Entidade2_Funcionario::SpeedButton23Click() {
     if (!SpeedButton23->isEnabled() || !GravaAntesDaLista()) return;
     const int codigo = qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsInteger();
     const int dependente = qryFuncDependente.IsEmpty() ? 0 : qryFuncDependente.FieldByName("ID_DEPENDENTE").AsInteger();
-    AbreJanela(this, F_Entidade2_Funcionario_Dependente, [codigo, dependente](TF_Entidade2_Funcionario_Dependente& j) {
+    staff::AbreJanela(this, F_Entidade2_Funcionario_Dependente, [codigo, dependente](TF_Entidade2_Funcionario_Dependente& j) {
         j.PreparaDetalheAltera(codigo, dependente, -1, true);
         j.Entidade = "Funcionario";
     });
@@ -250,7 +213,7 @@ void TF_Entidade2_Funcionario::SpeedButton23Click() {
 
 void TF_Entidade2_Funcionario::SpeedButton22Click() {
     if (!SpeedButton22->isEnabled()) return;
-    ExcluiLinha(qryFuncDependente, "NOME",
+    staff::ExcluiLinha(qryFuncDependente, "NOME",
                 "DELETE /*PRG #4375*/ FROM MERIX_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO "
                 "AND ID_DEPENDENTE = :ID_DEPENDENTE",
                 "ID_DEPENDENTE");
@@ -258,7 +221,7 @@ void TF_Entidade2_Funcionario::SpeedButton22Click() {
 
 void TF_Entidade2_Funcionario::sbExcEmpresaClick() {
     if (!sbExcEmpresa->isEnabled()) return;
-    ExcluiLinha(qryFuncEmpresa, "RAZAO_SOCIAL",
+    staff::ExcluiLinha(qryFuncEmpresa, "RAZAO_SOCIAL",
                 "DELETE /*PRG #4375*/ FROM MERIX_RH.FUNCIONARIO_EMPRESA WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO "
                 "AND CODIGO_EMPRESA = :CODIGO_EMPRESA",
                 "CODIGO_EMPRESA");
@@ -266,7 +229,7 @@ void TF_Entidade2_Funcionario::sbExcEmpresaClick() {
 
 void TF_Entidade2_Funcionario::sbExcSubordinadoClick() {
     if (!sbExcSubordinado->isEnabled()) return;
-    ExcluiLinha(qryFuncSubordinado, "NOME",
+    staff::ExcluiLinha(qryFuncSubordinado, "NOME",
                 "DELETE /*PRG #4375*/ FROM MERIX_RH.FUNCIONARIO_SUBORDINADO WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO "
                 "AND CODIGO_SUBORDINADO = :CODIGO_SUBORDINADO",
                 "CODIGO_SUBORDINADO");

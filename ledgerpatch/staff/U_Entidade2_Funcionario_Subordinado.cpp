@@ -75,7 +75,7 @@ void TF_Entidade2_Funcionario_Subordinado::PreparaDetalhe(int CFunc, bool Insere
 
 void TF_Entidade2_Funcionario_Subordinado::FormShow() {
     TJanelaLinhaFuncionario::FormShow();
-    if (Editando()) qrySubordinado.FieldByName("APROVACAO_TITULO").AsInteger(0);
+    if (EmEdicao()) qrySubordinado.FieldByName("APROVACAO_TITULO").AsInteger(0);
 }
 
 void TF_Entidade2_Funcionario_Subordinado::NovaLinha() {

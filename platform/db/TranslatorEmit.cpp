@@ -405,6 +405,11 @@ std::string Emitter::func(Node* n, Scope* s) {
             throw OraError(ora::Unsupported, u + " is not supported by the stand-in database");
         }
     }
+    // The one routine of DBMS_LOB the stored statements use: a BLOB's bytes, a CLOB's characters.
+    if (fname.empty() && p.size() == 2 && !n->quoted[0] && !n->quoted[1] && p[0] == "DBMS_LOB" && p[1] == "GETLENGTH") {
+        if (n->kids.size() != 1) throw OraError(909, "invalid number of arguments");
+        return "length(" + expr(n->kids[0], s) + ")";
+    }
     if (fname.empty() && !(p.size() == 1 && p[0] == "TO_CLOB")) {
         std::string full;
         if (const Routine* r = routineFor(p, p.size(), full)) {

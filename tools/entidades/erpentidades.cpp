@@ -23,6 +23,10 @@
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
 #include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
+#include "ledgerpatch/staff/U_Entidade2_AssessorPecuario.h"
+#include "ledgerpatch/staff/U_Entidade2_Cooperado.h"
+#include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
+#include "ledgerpatch/staff/U_Entidade2_Terceiro.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
@@ -112,12 +116,14 @@ void imprimeCliente(TF_Entidade2_Cliente* c) {
     }
 }
 
-// A kind window whose row is told by a few of its columns: its tabs and the row, then "&Sair".
+// A kind window whose row is told by a few of its columns: its tabs (`abas`, none when null) and
+// the row, then "&Sair".
 template <class W>
-void mostraJanela(const char* quem, db::Query W::*dados, std::vector<const char*> campos) {
+void mostraJanela(const char* quem, db::Query W::*dados, std::vector<const char*> campos,
+                  ui::TPageControl* W::*abas = &W::PageControl1) {
     quandoAberta<W>([=](W* w) {
         ui::dispatch([=] {
-            imprimeAbas(quem, w->PageControl1);
+            if (abas) imprimeAbas(quem, w->*abas);
             imprimeLista(quem, w->*dados, campos);
         });
         ui::dispatch([w] { w->B_SairClick(); });
@@ -155,6 +161,27 @@ int main(int argc, char** argv) {
          [] {
              mostraJanela<TF_Entidade2_Transportadora>("carrier", &TF_Entidade2_Transportadora::QryTransportadora,
                                                        {"SEQUENCIAL_TRANSPORTADORA", "CAPACIDADE_M3"});
+         }},
+        {1007, "rbFuncionario",
+         [] {
+             mostraJanela<TF_Entidade2_Funcionario>("employee", &TF_Entidade2_Funcionario::qryFuncionario,
+                                                    {"CODIGO_FUNCIONARIO", "CODIGO_EMPRESA", "SITUACAO", "CODIGO_RE"});
+         }},
+        {1013, "rbTerceiro",
+         [] {
+             mostraJanela<TF_Entidade2_Terceiro>("outsourced worker", &TF_Entidade2_Terceiro::qryFuncionario,
+                                                 {"CODIGO_FUNCIONARIO", "CODIGO_EMPRESA", "DESCRICAO_FUNCAO", "DESCRICAO_BLOQUEIO"},
+                                                 &TF_Entidade2_Terceiro::PageControl3);
+         }},
+        {1011, "rbAssessorPecuario",
+         [] {
+             mostraJanela<TF_Entidade2_AssessorPecuario>("livestock assessor", &TF_Entidade2_AssessorPecuario::Q_AssessorPecuario,
+                                                         {"ID_ASSESSOR_PECUARIO", "ID_TIPO_COMISSAO"}, nullptr);
+         }},
+        {1012, "rbCooperado",
+         [] {
+             mostraJanela<TF_Entidade2_Cooperado>("cooperative member", &TF_Entidade2_Cooperado::QryCooperado,
+                                                  {"CODIGO_COOPERADO", "FORMA_PAGAMENTO", "NOME_BANCO"}, nullptr);
          }},
     };
     int rc = 0;

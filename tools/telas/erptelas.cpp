@@ -101,6 +101,9 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsRegioesVenda", "", "Regiao"},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsLinhas", "", "Linha"},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsEspeciePagamento", "", "Especie"},
+    // ... and its outsourced-worker kind the outsourced-worker window.
+    {"TF_Entidade2_Detalhe", "click", "rbTerceiro", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Terceiro"},
     // The host's stand-alone certificate: the consignee search, its item dialog and the product search.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_PesquisaCliente", "", "Clientes"},
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},

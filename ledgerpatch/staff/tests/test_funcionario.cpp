@@ -8,6 +8,7 @@
 
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/staff/tests/FuncionarioFixture.h"
 #include "ledgerpatch/staff/Direitos.h"
 #include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
@@ -30,30 +31,7 @@ protected:
     }
 };
 
-// The employee window over the detail window's entity, shown without a modal loop.
-struct Janela {
-    explicit Janela(double entidade) : detalhe(entidade, false) {
-        F_Entidade2_Funcionario = new TF_Entidade2_Funcionario();
-        w = F_Entidade2_Funcionario;
-        w->Show();
-        QApplication::processEvents();
-    }
-    ~Janela() {
-        db::Query& q = w->qryFuncionario;
-        if (q.Active() && (q.State() == db::dsEdit || q.State() == db::dsInsert)) q.Cancel();
-        if (q.Active()) q.CancelUpdates();
-        w->Free();
-    }
-    Janela(const Janela&) = delete;
-    Janela& operator=(const Janela&) = delete;
-    db::Field& f(const char* c) { return w->qryFuncionario.FieldByName(c); }
-    // Saves as "&Grava" does; false when a check or the database refused.
-    bool grava() {
-        return ui::dispatch([this] { w->GravaFuncionario(); }, w);
-    }
-    Detalhe detalhe;
-    TF_Entidade2_Funcionario* w;
-};
+using Janela = JanelaFuncionario;
 
 TEST_F(Funcionario, OpensOnTheCurrentEmploymentInEditWithItsDataAndControls) {
     Janela j(1007);

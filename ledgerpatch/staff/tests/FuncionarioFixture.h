@@ -1,0 +1,38 @@
+#pragma once
+// The employee window over the detail window's entity, shown without a modal loop.
+#include <QApplication>
+
+#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
+#include "platform/ui/Dispatch.h"
+
+struct JanelaFuncionario {
+    explicit JanelaFuncionario(double entidade) : detalhe(entidade, false) {
+        F_Entidade2_Funcionario = new TF_Entidade2_Funcionario();
+        w = F_Entidade2_Funcionario;
+        w->Show();
+        QApplication::processEvents();
+    }
+    ~JanelaFuncionario() {
+        for (db::Query* q : {&w->qryFuncionario, &w->Q_Arquivo}) {
+            if (q->Active() && (q->State() == db::dsEdit || q->State() == db::dsInsert)) q->Cancel();
+            if (q->Active()) q->CancelUpdates();
+        }
+        w->Free();
+    }
+    JanelaFuncionario(const JanelaFuncionario&) = delete;
+    JanelaFuncionario& operator=(const JanelaFuncionario&) = delete;
+    db::Field& f(const char* c) { return w->qryFuncionario.FieldByName(c); }
+    // Saves as "&Grava" does; false when a check or the database refused.
+    bool grava() {
+        return ui::dispatch([this] { w->GravaFuncionario(); }, w);
+    }
+    // A payroll sub-page shown.
+    void pagina(ui::TTabSheet* p) {
+        w->PageControl1->setActivePage(w->tbsFolhaPagamento);
+        w->PageControl3->setActivePage(p);
+        QApplication::processEvents();
+    }
+    Detalhe detalhe;
+    TF_Entidade2_Funcionario* w;
+};
