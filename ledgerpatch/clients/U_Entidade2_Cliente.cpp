@@ -139,6 +139,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     montaDatasets();
     ligaDadosPessoais();
     montaListas();
+    montaPropriedades();
 
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
                      [this] { ui::dispatch([this] { PageControl1Change(); }, this); });
@@ -157,7 +158,7 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     dsCliente->OnDataChange = nullptr;
     for (ui::TDataSource* ds : {dsCliente, dsMatriz, dsLocalEntrega, DS_Instrucao_Cliente, DS_Especie_Cobranca,
                                 DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
-                                DS_Entidade2_Informacao, DS_ClienteRepresentante})
+                                DS_Entidade2_Informacao, DS_ClienteRepresentante, DS_Propriedade})
         ds->setDataSet(nullptr);
     for (db::Query* q : {&qryCliente, &qryMatriz, &qryFilial, &qryLocalEntrega, &Q_Instrucao_Cliente,
                          &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor,
@@ -599,6 +600,7 @@ bool TF_Entidade2_Cliente::FormClose() {
 
 void TF_Entidade2_Cliente::FormDestroy() {
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
+    liberaPropriedades();
     if (F_Entidade2_Cliente_Dependente) {
         F_Entidade2_Cliente_Dependente->Free();
         F_Entidade2_Cliente_Dependente = nullptr;
@@ -619,10 +621,6 @@ void TF_Entidade2_Cliente::B_SairClick() { setModalResult(ui::mrCancel); }
 // these steps; until then they show their pages as laid out.
 void TF_Entidade2_Cliente::MostraCredito() {}
 void TF_Entidade2_Cliente::MostraListasCredito() {}
-void TF_Entidade2_Cliente::MostraPropriedades() {
-    const bool agri = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "AGRI";
-    PageControl1->setTabVisible(PageControl1->indexOf(TabPropriedade), agri);
-}
 void TF_Entidade2_Cliente::MostraCabecalhoECF() {
     db::Query q("Data_Base");
     q.SQL.Add("SELECT /*PRG#4358*/ 1               ");

@@ -158,6 +158,17 @@ public:
     // at once), re-opens the list and answers true; false when there is none.
     bool AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante);
 
+    // --- rural properties (agribusiness companies): edited in TF_PropriedadeRuralDetalhe
+    db::Query Q_Propriedade;
+    db::UpdateSQL UPD_Propriedade;
+    ui::TDataSource* DS_Propriedade = nullptr;
+    ui::DBGrid* DBGrid13 = nullptr;
+    ui::TSpeedButton *b_add_propriedade = nullptr, *b_mod_propriedade = nullptr, *b_exclui_propriedade = nullptr;
+    ui::TPopupMenu* PopupPropriedade = nullptr;
+    void b_add_propriedadeClick();
+    void b_mod_propriedadeClick();
+    void b_exclui_propriedadeClick();
+
     // Opens a list dataset for the row's client code.
     void ReabreLista(db::Query& q, const char* parametro = "CODIGO_CLIENTE");
 
@@ -173,6 +184,8 @@ private:
     void montaDependentes();
     void montaInformacoes();
     void montaAgentes();
+    void montaPropriedades();
+    void liberaPropriedades();
     double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();
     void NovoCliente();
