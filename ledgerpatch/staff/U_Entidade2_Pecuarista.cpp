@@ -442,13 +442,7 @@ void TF_Entidade2_Pecuarista::SpeedButton2Click() {
     if (ui::Messages::MessageBox("Deseja excluir registro?", "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
     Q_Processos.Delete();
-    try {
-        fw::EmTransacao(DataModule_Library->Database1, [this] { Q_Processos.ApplyUpdates(); });
-    } catch (...) {
-        Q_Processos.CancelUpdates();
-        throw;
-    }
-    Q_Processos.CommitUpdates();
+    AplicaAgora(Q_Processos);
 }
 
 void staff::AtualizaDocumentoPecuarista(const std::string& anterior) {

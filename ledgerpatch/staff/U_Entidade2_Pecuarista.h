@@ -86,6 +86,8 @@ private:
     void VisualizarCartaoAssinatura();
     void CriaDocumentos();
     void AbreDocumentos();
+    // A list's pending change stored at once (its own transaction); a refused one is dropped.
+    void AplicaAgora(db::Query& lista);
     // The rancher row stored before a row that points to it (post, apply, edit again).
     void GravaAntes();
     void CriaDatasets();

@@ -85,15 +85,7 @@ void TF_Entidade2_Pecuarista::CriaDocumentos() {
         for (const RegraGravacao& r : RegrasDocumento()) r.second();
     };
     // A posted document is stored at once.
-    Q_Documentos.AfterPost = [this](db::Dataset&) {
-        try {
-            fw::EmTransacao(DataModule_Library->Database1, [this] { Q_Documentos.ApplyUpdates(); });
-        } catch (...) {
-            Q_Documentos.CancelUpdates();
-            throw;
-        }
-        Q_Documentos.CommitUpdates();
-    };
+    Q_Documentos.AfterPost = [this](db::Dataset&) { AplicaAgora(Q_Documentos); };
 
     // "Cartão Assinatura"
     auto* lc = new QHBoxLayout(tsCartaoAssinatura);
@@ -155,6 +147,16 @@ void TF_Entidade2_Pecuarista::AbreDocumentos() {
     Q_Documentos.Close();
     Q_Documentos.ParamByName("ID_PECUARISTA").AsVariant(id);
     Q_Documentos.Open();
+}
+
+void TF_Entidade2_Pecuarista::AplicaAgora(db::Query& lista) {
+    try {
+        fw::EmTransacao(DataModule_Library->Database1, [&lista] { lista.ApplyUpdates(); });
+    } catch (...) {
+        lista.CancelUpdates();
+        throw;
+    }
+    lista.CommitUpdates();
 }
 
 void TF_Entidade2_Pecuarista::GravaAntes() {
@@ -274,13 +276,7 @@ void TF_Entidade2_Pecuarista::btnExcluirDocumentoClick() {
         Q_Documentos.Post();
     } else {
         Q_Documentos.Delete();
-        try {
-            fw::EmTransacao(DataModule_Library->Database1, [this] { Q_Documentos.ApplyUpdates(); });
-        } catch (...) {
-            Q_Documentos.CancelUpdates();
-            throw;
-        }
-        Q_Documentos.CommitUpdates();
+        AplicaAgora(Q_Documentos);
     }
     Q_Documentos.Close();
     Q_Documentos.Open();

@@ -55,6 +55,16 @@ protected:
         TF_Entidade2_Cliente* c;
     };
     static TF_PropriedadeRuralDetalhe& p() { return *F_PropriedadeRuralDetalhe; }
+    // The property window shown without a modal loop on the client's property `id`, in edit.
+    static TF_PropriedadeRuralDetalhe& mostra(Cliente& k, double id) {
+        k.vaiPara(id);
+        k.c->Q_Propriedade.Edit();
+        TF_PropriedadeRuralDetalhe& w = p();
+        w.MainTable = &k.c->Q_Propriedade;
+        w.Show();
+        QApplication::processEvents();
+        return w;
+    }
     static db::Field& campo(const char* nome) { return p().Propriedade().FieldByName(nome); }
 };
 
@@ -203,12 +213,7 @@ TEST_F(Propriedades, ThePostalCodeExitFillsCityAndStateAndTheAddressOnlyWhenEmpt
 
 TEST_F(Propriedades, TheLesseesDueDateAddsCalendarMonthsToTheServersDate) {
     Cliente k;
-    k.vaiPara(100001);
-    k.c->Q_Propriedade.Edit();
-    TF_PropriedadeRuralDetalhe& w = p();
-    w.MainTable = &k.c->Q_Propriedade;
-    w.Show();
-    QApplication::processEvents();
+    TF_PropriedadeRuralDetalhe& w = mostra(k, 100001);
     struct Caso {
         const char* validade;
         const char* meses;
@@ -237,12 +242,7 @@ TEST_F(Propriedades, TheLesseesDueDateAddsCalendarMonthsToTheServersDate) {
 
 TEST_F(Propriedades, AChangedPropertyIsStoredBeforeARegistrationButNotBeforeACrop) {
     Cliente k;
-    k.vaiPara(100001);
-    k.c->Q_Propriedade.Edit();
-    TF_PropriedadeRuralDetalhe& w = p();
-    w.MainTable = &k.c->Q_Propriedade;
-    w.Show();
-    QApplication::processEvents();
+    TF_PropriedadeRuralDetalhe& w = mostra(k, 100001);
     const std::string nome = "SELECT NOME FROM MERIX_AGR.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = 100001";
     campo("Nome").AsString("ALTERADA");
     quandoAbrir<TF_PropriedadeRuralCulturaDetalhe>([](TF_PropriedadeRuralCulturaDetalhe& c) { c.B_Sair->Click(); });
