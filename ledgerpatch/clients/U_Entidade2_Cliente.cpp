@@ -148,6 +148,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     montaPreferencias();
     montaListasPreferencias();
     montaPaginasContas();
+    montaPropriedades();
 
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
                      [this] { ui::dispatch([this] { PageControl1Change(); }, this); });
@@ -169,7 +170,7 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
                                 DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
                                 DS_Entidade2_Informacao, DS_ClienteRepresentante, dsFilial, DS_Bloqueio, DS_Ocorrencia,
                                 DS_Limite, DS_Documentacao, DS_ModalidadeFrete, DS_Modelo_Etiqueta, DS_TabelaPreco,
-                                DS_Categoria_Pedido_Cliente, DS_CNAECliente})
+                                DS_Categoria_Pedido_Cliente, DS_CNAECliente, DS_Propriedade})
         if (ds) ds->setDataSet(nullptr);
     for (db::Query* q : {&qryCliente, &qryMatriz, &qryFilial, &qryLocalEntrega, &Q_Instrucao_Cliente,
                          &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor,
@@ -642,6 +643,7 @@ bool TF_Entidade2_Cliente::FormClose() {
 
 void TF_Entidade2_Cliente::FormDestroy() {
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
+    liberaPropriedades();
     if (F_Entidade2_Cliente_Dependente) {
         F_Entidade2_Cliente_Dependente->Free();
         F_Entidade2_Cliente_Dependente = nullptr;
@@ -664,10 +666,6 @@ void TF_Entidade2_Cliente::B_SairClick() { setModalResult(ui::mrCancel); }
 
 // The pages of credit, preferences, commercial data, rural properties and the point of sale fill
 // these steps; until then they show their pages as laid out.
-void TF_Entidade2_Cliente::MostraPropriedades() {
-    const bool agri = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "AGRI";
-    PageControl1->setTabVisible(PageControl1->indexOf(TabPropriedade), agri);
-}
 void TF_Entidade2_Cliente::MostraCabecalhoECF() {
     db::Query q("Data_Base");
     q.SQL.Add("SELECT /*PRG#4358*/ 1               ");

@@ -271,6 +271,16 @@ public:
     bool IntegradoNoPDV();
     // Inside the save that turns the export off: cancels the client's pending export records.
     void CancelaExportacoesPDV();
+    // --- rural properties (agribusiness companies): edited in TF_PropriedadeRuralDetalhe
+    db::Query Q_Propriedade;
+    db::UpdateSQL UPD_Propriedade;
+    ui::TDataSource* DS_Propriedade = nullptr;
+    ui::DBGrid* DBGrid13 = nullptr;
+    ui::TSpeedButton *b_add_propriedade = nullptr, *b_mod_propriedade = nullptr, *b_exclui_propriedade = nullptr;
+    ui::TPopupMenu* PopupPropriedade = nullptr;
+    void b_add_propriedadeClick();
+    void b_mod_propriedadeClick();
+    void b_exclui_propriedadeClick();
 
     // Opens a list dataset for the row's client code.
     void ReabreLista(db::Query& q, const char* parametro = "CODIGO_CLIENTE");
@@ -397,6 +407,8 @@ private:
     void montaContatos();
     void montaECF();
     bool permiteInsercaoConta_ = false;
+    void montaPropriedades();
+    void liberaPropriedades();
     double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();
     void NovoCliente();

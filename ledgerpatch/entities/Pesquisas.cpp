@@ -47,4 +47,10 @@ db::Value PesquisaGlobal5(const std::string& sql, int resultado, int campo, int 
     });
 }
 
+db::Value PesquisaGlobal5Unica(const std::string& sql, int resultado, const std::string& ordem) {
+    return comJanela<TF_PesquisaGlobal5>(F_PesquisaGlobal5, [&](TF_PesquisaGlobal5& p) {
+        return p.Open(sql, resultado, 1, 1, pgSingle, ordem);
+    });
+}
+
 }  // namespace entidade

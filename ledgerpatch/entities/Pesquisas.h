@@ -18,5 +18,7 @@ db::Value PesquisaGlobal2(const std::string& sql, int resultado, int campo, int 
                           const std::vector<std::pair<std::string, db::Value>>& binds = {});
 db::Value PesquisaGlobal5(const std::string& sql, int resultado, int campo, int operador, const std::string& ordem,
                           const std::vector<std::pair<std::string, db::Value>>& binds = {});
+// The fifth generation's single-list search (no word typed), ordered by `ordem`.
+db::Value PesquisaGlobal5Unica(const std::string& sql, int resultado, const std::string& ordem);
 
 }  // namespace entidade

@@ -41,12 +41,16 @@ const char* remocao(TF_Entidade2_Detalhe::Tipo t) {
 }
 
 // The rows of a kind that go before its main statement: the assessor's and the member's row, the
-// cattle rancher's processes and rancher row.
+// cattle rancher's processes, signature cards, documents and rancher row.
 std::vector<const char*> remocaoAntes(TF_Entidade2_Detalhe::Tipo t) {
     if (t == TF_Entidade2_Detalhe::Assessor) return {"DELETE FROM MERIX_PEC.ASSESSOR_PECUARIO WHERE ID_ENTIDADE = :ID_ENTIDADE"};
     if (t == TF_Entidade2_Detalhe::Cooperado) return {"DELETE FROM MERIX_COOP.COOPERADO WHERE ID_ENTIDADE = :ID_ENTIDADE"};
     if (t != TF_Entidade2_Detalhe::Pecuarista) return {};
     return {"DELETE FROM MERIX_PEC.PECUARISTA_PROCESSO_JUDICIAL WHERE ID_PECUARISTA IN "
+            "(SELECT ID_PECUARISTA FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE)",
+            "DELETE FROM MERIX_PEC.PECUARISTA_ASSINATURA WHERE ID_PECUARISTA IN "
+            "(SELECT ID_PECUARISTA FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE)",
+            "DELETE FROM MERIX_PEC.PECUARISTA_DOCUMENTOS WHERE ID_PECUARISTA IN "
             "(SELECT ID_PECUARISTA FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE)",
             "DELETE FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE"};
 }

@@ -15,6 +15,7 @@
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/staff/Comum.h"
+#include "ledgerpatch/staff/U_EntidadePecuaristaDocumentos.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 #include "ui_U_Entidade2_Pecuarista_Dados.h"
@@ -50,10 +51,13 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(QWidget* owner) : TF_DetailGrid
     setCaption(QStringLiteral("Entidade Pecuarista"));
     CriaDatasets();
     CriaControles();
+    CriaDocumentos();
     staff::EscondeNovo(*this);
     OnCloseQuery = [this](bool& podeFechar) { FormCloseQuery(podeFechar); };
     OnDestroy = [this] {
         if (F_Entidade2_Pecuarista == this) F_Entidade2_Pecuarista = nullptr;
+        if (F_EntidadePecuaristaDocumentos) F_EntidadePecuaristaDocumentos->Free();
+        F_EntidadePecuaristaDocumentos = nullptr;
     };
     MainTable = &Q_Pecuarista;
     Q_Pecuarista.ParamByName("ID_ENTIDADE").AsVariant(dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant());
@@ -67,6 +71,7 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(QWidget* owner) : TF_DetailGrid
 
 TF_Entidade2_Pecuarista::~TF_Entidade2_Pecuarista() {
     if (F_Entidade2_Pecuarista == this) F_Entidade2_Pecuarista = nullptr;
+    if (F_EntidadePecuaristaDocumentos && F_EntidadePecuaristaDocumentos->parent() == this) F_EntidadePecuaristaDocumentos = nullptr;
 }
 
 bool TF_Entidade2_Pecuarista::Editando() const {
@@ -262,6 +267,7 @@ void TF_Entidade2_Pecuarista::FormShow() {
     Q_Processos.Close();
     Q_Processos.ParamByName("ID_PECUARISTA").AsVariant(Q_Pecuarista.FieldByName("ID_PECUARISTA").AsVariant());
     Q_Processos.Open();
+    AbreDocumentos();
 }
 
 void TF_Entidade2_Pecuarista::habilitaFunrural(bool Status) {
@@ -436,13 +442,7 @@ void TF_Entidade2_Pecuarista::SpeedButton2Click() {
     if (ui::Messages::MessageBox("Deseja excluir registro?", "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
     Q_Processos.Delete();
-    try {
-        fw::EmTransacao(DataModule_Library->Database1, [this] { Q_Processos.ApplyUpdates(); });
-    } catch (...) {
-        Q_Processos.CancelUpdates();
-        throw;
-    }
-    Q_Processos.CommitUpdates();
+    AplicaAgora(Q_Processos);
 }
 
 void staff::AtualizaDocumentoPecuarista(const std::string& anterior) {

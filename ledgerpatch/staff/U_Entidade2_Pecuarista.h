@@ -50,6 +50,28 @@ public:
     ui::DBGrid* grdProcessos;
     ui::TSpeedButton *SpeedButton1, *SpeedButton2;
 
+    // --- signature cards and documents (U_Entidade2_Pecuarista_Documentos.cpp)
+    db::Query Q_CartaoAssinatura;
+    db::UpdateSQL UpdateSQLCartaoAssinatura;
+    ui::TDataSource* DS_CartaoAssinatura;
+    db::Query Q_Documentos;
+    db::UpdateSQL updDocumentos;
+    ui::TDataSource* dtsDocumentos;
+    ui::DBGrid *DBGrid1, *grdDocumentos;
+    ui::TSpeedButton *btnIncluirCartaoAssinatura, *btnExcluiCartaoAssinatura, *btnArquivo, *btnInserirDocumento,
+        *btnAlterarDocumentos, *btnExcluirDocumento;
+    void btnIncluirCartaoAssinaturaClick();
+    void btnExcluiCartaoAssinaturaClick();
+    void btnArquivoClick();
+    void btnInserirDocumentoClick();
+    void btnAlterarDocumentosClick();
+    void btnExcluirDocumentoClick();
+    // The compliance service's return file of the current document, downloaded and opened.
+    void grdDocumentosDBTableView1Column5PropertiesChange();
+    std::vector<RegraGravacao> RegrasDocumento();
+    // How long the return file's server may stay silent (milliseconds).
+    static int TempoLimiteRetorno;
+
     void FormShow() override;
     void B_NovoClick() override {}
     void B_GravaClick() override;
@@ -60,6 +82,14 @@ public:
     void AdicionaProcesso(double idProcesso);
 
 private:
+    void IncluirCartaoAssinatura();
+    void VisualizarCartaoAssinatura();
+    void CriaDocumentos();
+    void AbreDocumentos();
+    // A list's pending change stored at once (its own transaction); a refused one is dropped.
+    void AplicaAgora(db::Query& lista);
+    // The rancher row stored before a row that points to it (post, apply, edit again).
+    void GravaAntes();
     void CriaDatasets();
     void CriaControles();
     void ArmazenaPecuarista();

@@ -27,6 +27,7 @@
 #include "ledgerpatch/staff/U_Entidade2_Cooperado.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "ledgerpatch/staff/U_Entidade2_Terceiro.h"
+#include "ledgerpatch/staff/U_PropriedadeRuralDetalhe.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
@@ -116,6 +117,49 @@ void imprimeCliente(TF_Entidade2_Cliente* c) {
     }
 }
 
+// The client's first rural property opened from the client window, in the farming company 2: its
+// lists, then a changed phone saved and read back.
+void mostraPropriedade() {
+    db::Query empresa("Data_Base");
+    empresa.SQL.Add("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(2); END;");
+    empresa.ExecSQL();
+    quandoAberta<TF_Entidade2_Cliente>([](TF_Entidade2_Cliente* c) {
+        if (!c->Q_Propriedade.Active() || c->Q_Propriedade.IsEmpty()) {
+            std::cout << "erpentidades: no rural property listed\n";
+            ui::dispatch([c] { c->B_SairClick(); });
+            return;
+        }
+        ui::dispatch([c] {
+            imprimeLista("rural property", c->Q_Propriedade, {"Propriedade Rural", "Nome", "Cidade", "UF"});
+            c->Q_Propriedade.First();
+        });
+        quandoAberta<TF_PropriedadeRuralDetalhe>([](TF_PropriedadeRuralDetalhe* p) {
+            ui::dispatch([p] {
+                imprimeAbas("rural property", p->PageControl1);
+                imprimeLista("crop", p->Q_CulturaSafra, {"Descrição Cultura", "Descrição Variedade", "Área Plantio"});
+                imprimeLista("plot", p->Q_Talhao, {"Nome", "Área", "Unidade Área"});
+                imprimeLista("partner", p->Q_Socios, {"Nome", "Percentual do Capital"});
+                imprimeLista("lessee contract", p->Q_Arrendatario, {"NOME_PROPRIETARIO_ARRENDATARIO", "DATA_VENCIMENTO"});
+                imprimeLista("land registration", p->Q_Matricula, {"NUMERO_MATRICULA", "AREA_TOTAL"});
+                p->Propriedade().FieldByName("Fone").AsString("(51) 3714-9999");
+            });
+            ui::dispatch([p] { p->B_GravaClick(); });
+            if (p->isVisible()) ui::dispatch([p] { p->B_SairClick(); });
+        });
+        ui::dispatch([c] { c->b_mod_propriedadeClick(); });
+        ui::dispatch([c] {
+            db::Query q("Data_Base");
+            q.SQL.Add("SELECT NOME, FONE FROM MERIX_AGR.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :ID");
+            q.ParamByName("ID").AsVariant(c->Q_Propriedade.FieldByName("ID_PROPRIEDADE_RURAL").AsVariant());
+            q.Open();
+            if (!q.Eof())
+                std::cout << "erpentidades: rural property saved: " << q.Fields(0).AsString() << ", phone "
+                          << q.Fields(1).AsString() << "\n";
+        });
+        ui::dispatch([c] { c->B_SairClick(); });
+    });
+}
+
 // A kind window whose row is told by a few of its columns: its tabs (`abas`, none when null) and
 // the row, then "&Sair".
 template <class W>
@@ -152,6 +196,7 @@ int main(int argc, char** argv) {
     ui::Messages::script();  // no box waits for a user
     const std::vector<Passo> passos = {
         {1005, "rbCliente", mostraCliente},
+        {1005, "rbCliente", mostraPropriedade},
         {1004, "rbFornecedor",
          [] {
              mostraJanela<TF_Entidade2_Fornecedor>("supplier", &TF_Entidade2_Fornecedor::qryFornecedor,

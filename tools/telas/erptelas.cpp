@@ -61,6 +61,9 @@ const Passo kPassos[] = {
     // The entity's client window, through the kind radio and "&Detalhe".
     {"TF_Entidade2_Detalhe", "click", "rbCliente", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", ""},
+    // ... its rural property window for a new property, and that window's plot window.
+    {"TF_Entidade2_Cliente", "click", "b_add_propriedade", "", "Novo"},
+    {"TF_PropriedadeRuralDetalhe", "click", "BtAdicionaTalhao", "", "Novo"},
     {"TF_Entidade2_Cliente", "click", "SpeedButton2", "", "Novo"},
     {"TF_Entidade2_Cliente", "page", "TabInfoComerciais", "", "InfoComerciais"},
     {"TF_Entidade2_Cliente", "page", "TbsCliente_Repres", "", "Agentes"},

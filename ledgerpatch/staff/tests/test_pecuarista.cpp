@@ -211,7 +211,7 @@ TEST_F(Pecuarista, DetailButtonOpensTheWindowAndSaves) {
     EXPECT_EQ(valor("SELECT DESTACA_FUNRURAL FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1006"), "0");
 }
 
-TEST_F(Pecuarista, RemovingTheKindDeletesTheRancherRowAndItsProcesses) {
+TEST_F(Pecuarista, RemovingTheKindDeletesTheRancherRowAndItsProcessesAndPapers) {
     Detalhe x(1006, false);
     x.d->rbPecuarista->setChecked(true);
     ASSERT_TRUE(x.d->bbDelTipoEntidade->isEnabled());
@@ -219,6 +219,8 @@ TEST_F(Pecuarista, RemovingTheKindDeletesTheRancherRowAndItsProcesses) {
     EXPECT_TRUE(ui::dispatch([&] { x.d->bbDelTipoEntidadeClick(); }, x.d)) << ultimaMensagem();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1006"), "0");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_PEC.PECUARISTA_PROCESSO_JUDICIAL"), "0");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_PEC.PECUARISTA_ASSINATURA"), "0");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_PEC.PECUARISTA_DOCUMENTOS"), "0");
 }
 
 }  // namespace
