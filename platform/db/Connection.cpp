@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -199,7 +200,14 @@ Connection::Impl::~Impl() {
     sqlite3_finalize(seqNext);
     sqlite3_finalize(seqFix);
     sqlite3_finalize(schemaStmt);
-    for (auto& r : readers) sqlite3_close_v2(r->db);
+    for (auto& r : readers) {
+        sqlite3_finalize(r->begin);
+        sqlite3_finalize(r->end);
+        sqlite3_close_v2(r->db);  // a kept read transaction ends with the handle
+    }
+    auto& holders = holdingSessions();
+    for (size_t i = holders.size(); i-- > 0;)
+        if (holders[i] == this) holders.erase(holders.begin() + long(i));
 }
 
 std::shared_ptr<Connection> Connection::create(const std::string& path) {
@@ -489,7 +497,12 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
         I.touch(*cached);
     }
     Entry& e = *cached;
-    if (e.kind != StatementKind::Select) I.writerTouched = true;
+    if (e.kind != StatementKind::Select) {
+        I.writerTouched = true;
+        // A write moves the file past every kept snapshot; letting them go now lets this
+        // session's commit checkpoint the WAL.
+        I.letGoHeldSnapshots();
+    }
 
     switch (e.kind) {
         case StatementKind::Block:
@@ -702,6 +715,79 @@ void Connection::Impl::evictUnused() {
     }
 }
 
+namespace {
+
+// The WAL index header at the start of the file's shared memory, as SQLite's readers and writers
+// see it (nullptr: the handle has no WAL index mapped). Reading it costs no system call.
+const unsigned char* walIndexHeader(engine::Reader& r) {
+    if (!r.file) sqlite3_file_control(r.db, nullptr, SQLITE_FCNTL_FILE_POINTER, &r.file);
+    const sqlite3_file* f = r.file;
+    if (!f || !f->pMethods || f->pMethods->iVersion < 2 || !f->pMethods->xShmMap) return nullptr;
+    volatile void* region = nullptr;
+    if (f->pMethods->xShmMap(r.file, 0, 32 * 1024, 0, &region) != SQLITE_OK || !region) return nullptr;
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return static_cast<const unsigned char*>(const_cast<void*>(region));
+}
+
+int stepControl(sqlite3* db, sqlite3_stmt*& st, const char* sql) {
+    if (!st && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) return SQLITE_ERROR;
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc;
+}
+
+void endHold(engine::Reader& r) {
+    if (!r.held) return;
+    r.held = false;
+    if (stepControl(r.db, r.end, "COMMIT") != SQLITE_DONE && !sqlite3_get_autocommit(r.db))
+        sqlite3_exec(r.db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// Begins the read transaction the reader keeps between its cursors, the file's header noted
+// first: a commit that lands between the two makes the noted header older than the snapshot,
+// so the next check lets the snapshot go (never the other way round).
+bool beginHold(engine::Reader& r) {
+    const unsigned char* hdr = walIndexHeader(r);
+    if (!hdr) return false;
+    std::memcpy(r.walHeader, hdr, sizeof r.walHeader);
+    if (stepControl(r.db, r.begin, "BEGIN") != SQLITE_DONE) return false;
+    r.held = true;
+    return true;
+}
+
+bool nothingCommittedSince(engine::Reader& r) {
+    const unsigned char* hdr = walIndexHeader(r);
+    return hdr && std::memcmp(hdr, r.walHeader, sizeof r.walHeader) == 0;
+}
+
+}  // namespace
+
+// Sessions of this thread whose readers keep read transactions (connections belong to one
+// thread; the idle hook of the thread's event loop lets them go).
+std::vector<Connection::Impl*>& Connection::Impl::holdingSessions() {
+    thread_local std::vector<Connection::Impl*> sessions;
+    return sessions;
+}
+
+void Connection::Impl::letGoHeldSnapshots() {
+    if (!holding) return;
+    bool still = false;
+    for (auto& r : readers) {
+        if (r->cursors == 0) endHold(*r);
+        else if (r->held) still = true;  // let go once its cursors are done and the session idles again
+    }
+    if (still) return;
+    holding = false;
+    auto& holders = holdingSessions();
+    for (size_t i = holders.size(); i-- > 0;)
+        if (holders[i] == this) holders.erase(holders.begin() + long(i));
+}
+
+void Connection::letGoHeldSnapshots() {
+    const std::vector<Impl*> sessions = Impl::holdingSessions();  // each leaves the list as it lets go
+    for (Impl* s : sessions) s->letGoHeldSnapshots();
+}
+
 engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
     // Own uncommitted writes are seen only on this handle; so are the session's own tables.
     // (In automatic commit mode nothing is pending: the cheap test first.)
@@ -710,8 +796,18 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
         return nullptr;
     for (auto& r : readers)
         if (r->cursors == 0) {
-            if (r->registryGeneration != Registry::instance().generation())
+            // A kept snapshot serves while no commit came after it (Oracle's statement-level
+            // read consistency asks for the data committed when the statement starts).
+            if (r->held && !nothingCommittedSince(*r)) endHold(*r);
+            if (r->registryGeneration != Registry::instance().generation()) {
+                endHold(*r);
                 engine::registerTableFunctions(*self, r->db, r->registryGeneration);
+            }
+            if (!r->held && r->used && beginHold(*r) && !holding) {
+                holding = true;
+                holdingSessions().push_back(this);
+            }
+            r->used = true;
             r->checked = false;
             return r.get();
         }

@@ -117,6 +117,12 @@ public:
     using StatementTrace = std::function<void(const std::string& sql, const std::vector<Value>& binds)>;
     void traceStatements(StatementTrace hook);
 
+    // Between statements a session's snapshot readers keep their read transaction while nothing
+    // is committed to the file, so a burst of reads takes SQLite's read lock once; a kept
+    // snapshot holds the WAL's checkpoint back, so the thread's event loop lets them go when it
+    // goes idle (ui::Form watches for that), and so does the session's next write.
+    static void letGoHeldSnapshots();
+
     // Called for every new connection (erpdb registers its package state initialisation here).
     static void onOpen(std::function<void(Connection&)> hook);
 

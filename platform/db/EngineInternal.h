@@ -120,6 +120,18 @@ struct Reader {
     uint64_t registryGeneration = ~uint64_t(0);
     unsigned seenVersion = 0;  // its data version when the catalog last looked
     bool checked = true;       // false once handed out, until the catalog looks again
+
+    // Between its cursors the reader keeps its read transaction while nothing was committed to
+    // the file (see Connection::Impl::readerFor): a burst of reads then takes SQLite's WAL read
+    // lock once instead of once per statement. `walHeader`: the file's WAL index header as it
+    // stood just before that transaction began; while the file's header still equals it, no
+    // commit came after and the held snapshot is the newest data.
+    bool used = false;  // has run a statement (its WAL index is mapped)
+    bool held = false;  // an explicit read transaction is open
+    sqlite3_file* file = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* end = nullptr;
+    unsigned char walHeader[48] = {};
 };
 
 }  // namespace engine
@@ -149,6 +161,9 @@ struct Connection::Impl {
     bool readersAllowed = false;  // WAL file: readers never block the writer
     std::vector<std::unique_ptr<engine::Reader>> readers;
     engine::Reader* readerFor(const engine::Entry& e);  // nullptr: the cursor runs on db
+    bool holding = false;  // some idle reader keeps its read transaction
+    void letGoHeldSnapshots();  // ends every idle reader's kept read transaction
+    static std::vector<Impl*>& holdingSessions();  // this thread's sessions with kept snapshots
 
     // Transactions. Our own transaction is the savepoint ora_txn; block levels are ora_b<N>.
     bool txnOpen = false;   // ora_txn is open

@@ -40,26 +40,29 @@ protected:
             m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
             m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
             return QHeaderView::sectionSizeFromContents(logicalIndex);
-        if (sortShown_ != isSortIndicatorShown()) {
-            sizes_.clear();
-            sortShown_ = isSortIndicatorShown();
-        }
-        const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-        auto it = sizes_.find(text);
-        if (it != sizes_.end()) return it->second;
+        // A caption's measure depends on its text, the header's font, style, orientation and
+        // sort indicator only; it is kept for every header of the process, so the grids of a
+        // window opened again measure none of their captions again.
+        // (A header under a style sheet has rules of its own: its measures are its own.)
+        QString key = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() + QChar(0) + font().key() +
+                      QChar(0) + QString::number(quintptr(style()), 16) +
+                      QLatin1Char(orientation() == Qt::Horizontal ? 'h' : 'v') +
+                      QLatin1Char(isSortIndicatorShown() ? 's' : '-');
+        if (style() != QApplication::style()) key += QString::number(quintptr(this), 16);
+        auto& sizes = measured();
+        auto it = sizes.find(key);
+        if (it != sizes.end()) return it->second;
         const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-        if (sizes_.size() >= 4096) sizes_.clear();  // texts made from data: keep it bounded
-        sizes_.emplace(text, size);
+        if (sizes.size() >= 4096) sizes.clear();  // texts made from data: keep it bounded
+        sizes.emplace(key, size);
         return size;
-    }
-    void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) sizes_.clear();
-        QHeaderView::changeEvent(e);
     }
 
 private:
-    mutable std::unordered_map<QString, QSize> sizes_;
-    mutable bool sortShown_ = false;
+    static std::unordered_map<QString, QSize>& measured() {
+        static std::unordered_map<QString, QSize> sizes;
+        return sizes;
+    }
 };
 
 std::function<QString(const QString&)>& captionTexts() {
@@ -610,9 +613,28 @@ TColumn& DBGrid::addColumn(const std::string& field, const QString& title, int w
     c.FieldName = field;
     c.Title = title;
     c.Width = width;
+    // A window adds its columns one by one while its grid has no rows: each is appended to the
+    // model as one more header section, not by a reset that lays every section out again per
+    // column (the captions' measures are kept by the header, so the fit costs little).
+    const bool append = columns_.empty() ? autoColumns_.empty() : true;
+    if (append && !Grouped() && expanded_.empty() && model_->rowCount() == 0 && !model_->newItemWanted() &&
+        horizontalHeader()->count() == columnCount()) {
+        model_->appendColumn([&] { columns_.push_back(c); });
+        for (int i = 0; i < columnCount(); ++i) applyColumnHidden(i);
+        fitColumns();
+        refreshFooters();
+        return columns_.back();
+    }
     columns_.push_back(c);
     columnsChanged();
     return columns_.back();
+}
+
+void DBGrid::applyColumnHidden(int i) {
+    const TColumn& c = column(i);
+    db::Field* f = columnField(i);
+    const bool bandHidden = c.Band >= 0 && c.Band < int(bands_.size()) && !bands_[size_t(c.Band)].Visible;
+    setColumnHidden(i, !c.Visible || bandHidden || (f && !f->Visible));
 }
 
 void DBGrid::columnsChanged() { rebuildColumns(); }
@@ -683,12 +705,7 @@ void DBGrid::rebuildColumns() {
         closedRows_ = false;
         model_->resync(!(sameColumns && rows == 0));
     }
-    for (int i = 0; i < columnCount(); ++i) {
-        const TColumn& c = column(i);
-        db::Field* f = columnField(i);
-        const bool bandHidden = c.Band >= 0 && c.Band < int(bands_.size()) && !bands_[size_t(c.Band)].Visible;
-        setColumnHidden(i, !c.Visible || bandHidden || (f && !f->Visible));
-    }
+    for (int i = 0; i < columnCount(); ++i) applyColumnHidden(i);
     fitColumns();
     refreshFooters();
 }

@@ -102,6 +102,15 @@ public:
         captions_.clear();
     }
     void endReset() { endResetModel(); }
+    // A column added after the last one (`append` adds it to the grid's list): the header gains
+    // one section, where a reset lays every section out again.
+    void appendColumn(const std::function<void()>& append) {
+        const int at = columnCount();
+        beginInsertColumns(QModelIndex(), at, at);
+        append();
+        captions_.clear();
+        endInsertColumns();
+    }
 
 private:
     bool newItemShown() const;
@@ -251,6 +260,7 @@ private:
     friend class DBGridModel;
     void onData(const db::DataEvent& e);
     void rebuildColumns();
+    void applyColumnHidden(int i);  // from the column's, its band's and its field's visibility
     // Widths of the columns: a designed width, else caption and the shown rows' texts (within a
     // maximum); never narrower than the caption.
     void fitColumns();

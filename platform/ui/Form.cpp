@@ -1,17 +1,36 @@
 #include "platform/ui/Form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTextEdit>
 
+#include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 
 namespace ui {
 
+namespace {
+
+// The sessions' snapshot readers keep their read transactions between statements while nothing
+// is committed (db::Connection::letGoHeldSnapshots); a window's burst of reads ends when the
+// event loop goes idle, and so do the kept snapshots, which would hold the WAL's checkpoint back.
+void letGoSnapshotsWhenIdle() {
+    static QPointer<QAbstractEventDispatcher> watched;
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    if (!d || d == watched) return;
+    watched = d;
+    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [] { db::Connection::letGoHeldSnapshots(); });
+}
+
+}  // namespace
+
 TForm::TForm(QWidget* parent, const char* name) : QDialog(parent) {
+    letGoSnapshotsWhenIdle();
     if (name) setObjectName(QString::fromLatin1(name));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     if (auto* app = QCoreApplication::instance()) app->installEventFilter(this);

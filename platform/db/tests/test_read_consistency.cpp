@@ -1,6 +1,8 @@
 // Oracle's read consistency: a cursor sees the data as of its open, whatever this session or
 // another one writes, commits or rolls back while it is open; a cursor opened later sees what was
 // committed by then, plus this session's own uncommitted writes.
+#include <sqlite3.h>
+
 #include <functional>
 
 #include "TestDb.h"
@@ -231,6 +233,82 @@ TEST_F(ReadConsistency, ManyOpenCursorsKeepTheirData) {
         EXPECT_EQ(rest, std::to_string(20 + i) + ";" + std::to_string(30 + i) + ";") << "cursor " << i;
     }
     EXPECT_EQ(now(*other_), "22,32,42");
+}
+
+// Between statements the session's readers keep their snapshot while nothing is committed; a
+// commit of any session, made while this one sat between statements, is seen by its next read,
+// however many reads came before on the same readers.
+TEST_F(ReadConsistency, ReadsBetweenCommitsSeeEveryCommit) {
+    auto third = openAnother();
+    int expected = 10;
+    struct Writer {
+        const char* what;
+        std::function<void()> write;
+    };
+    const Writer writers[] = {
+        {"another session", [&] { other_->exec("UPDATE MERIX.T SET V = V + 1 WHERE ID = 1"); }},
+        {"another session's transaction",
+         [&] {
+             third->startTransaction();
+             third->exec("UPDATE MERIX.T SET V = V + 1 WHERE ID = 1");
+             third->commit();
+         }},
+        {"this session", [&] { db().exec("UPDATE MERIX.T SET V = V + 1 WHERE ID = 1"); }},
+        {"a plain SQLite handle", [&] {
+             sqlite3_exec(other_->handle(), "UPDATE \"MERIX.T\" SET V = V + 1 WHERE ID = 1", nullptr, nullptr, nullptr);
+         }},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& w : writers) {
+            SCOPED_TRACE(w.what);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(scalar("SELECT V FROM MERIX.T WHERE ID = 1").asInt(), expected);
+            w.write();
+            ++expected;
+            EXPECT_EQ(scalar("SELECT V FROM MERIX.T WHERE ID = 1").asInt(), expected);
+            EXPECT_EQ(now(db()), std::to_string(expected) + ",20,30");
+        }
+}
+
+// A kept snapshot holds SQLite's checkpoint back (the WAL could not start over and would grow
+// with every other session's writes); the session lets it go at its next write, and
+// Connection::letGoHeldSnapshots (the event loop's idle hook) lets every idle one go.
+TEST_F(ReadConsistency, KeptSnapshotsAreLetGo) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_exec(raw, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);  // finds the WAL
+    auto checkpointCompletes = [&] {
+        int log = -1, done = -1;
+        const int rc = sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &done);
+        return rc == SQLITE_OK && log == 0;
+    };
+    auto readsAndSitsIdle = [&] {
+        for (int i = 0; i < 3; ++i) now(db());
+        other_->exec("UPDATE MERIX.T SET V = V + 1 WHERE ID = 3");  // something for the WAL to hold
+        now(db());
+        now(db());
+    };
+    readsAndSitsIdle();
+    Connection::letGoHeldSnapshots();
+    EXPECT_TRUE(checkpointCompletes()) << "after the idle hook";
+
+    readsAndSitsIdle();
+    db().exec("UPDATE MERIX.T SET V = V + 1 WHERE ID = 2");
+    EXPECT_TRUE(checkpointCompletes()) << "after the session's own write";
+
+    // A cursor still open keeps its snapshot through the hook, and reads on.
+    readsAndSitsIdle();
+    auto open = db().execute(kSelect);
+    ASSERT_TRUE(open->next());
+    Connection::letGoHeldSnapshots();
+    other_->exec("UPDATE MERIX.T SET V = 0");
+    std::string rest;
+    while (open->next()) rest += "," + open->value(0).asString();
+    EXPECT_EQ(rest, ",21,33");
+    open.reset();
+    EXPECT_EQ(now(db()), "0,0,0");
+    Connection::letGoHeldSnapshots();
+    EXPECT_TRUE(checkpointCompletes()) << "after the cursor closed";
+    sqlite3_close(raw);
 }
 
 }  // namespace

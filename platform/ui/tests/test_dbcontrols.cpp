@@ -3,7 +3,9 @@
 // values, read-only datasets.
 #include <QBuffer>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <QImage>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -398,4 +400,32 @@ TEST_F(UiDbTest, EditsKeepToTheirColumn) {
     QTest::keyClicks(nome, "12345678");
     EXPECT_EQ(nome->text(), "12345-678");
     q->Cancel();
+}
+
+// A window's reads keep the session's snapshot between statements while nothing is committed;
+// once the event loop goes idle the kept snapshots are let go, so another workstation's
+// checkpoint can empty the WAL (a kept one would hold it back while the clerk sits idle).
+TEST_F(UiDbTest, KeptSnapshotsAreLetGoWhenTheEventLoopIdles) {
+    TForm form(nullptr, "TF_Idle");
+    auto other = db::Connection::openAsOwner(path);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_exec(raw, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);  // finds the WAL
+    auto q = itemQuery(false);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        other->exec("UPDATE MERIX.ITEM SET VALOR = VALOR + 1 WHERE CODIGO = 1");
+        for (int i = 0; i < 3; ++i) {
+            q->Open();
+            EXPECT_EQ(q->FieldByName("VALOR").AsFloat(), 1235.5 + round);  // another's commit is seen
+            q->Close();
+        }
+        QEventLoop idle;
+        QTimer::singleShot(20, &idle, &QEventLoop::quit);
+        idle.exec();
+        int log = -1, done = -1;
+        EXPECT_EQ(sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &done), SQLITE_OK);
+        EXPECT_EQ(log, 0);
+    }
+    sqlite3_close(raw);
 }
