@@ -322,7 +322,7 @@ TEST_F(ClienteCredito, SimulatorTurnsTheValueIntoTheGuaranteeAndGivesANewRequest
         double quantidade, hectares, quilos;
         const char* unidade;
     };
-    const Caso casos[] = {{10, 25000, 200, 4, 12000, "SC"}, {30, 32000, 10, 0, 5400, "CB"}, {99, 25000, 0, 0, 0, ""}};
+    const Caso casos[] = {{10, 25000, 200, 4, 12000, "SC"}, {40, 32000, 10, 0, 5400, "CB"}, {99, 25000, 0, 0, 0, ""}};
     conn->exec("UPDATE MERIX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI' WHERE CODIGO_EMPRESA = 1");
     ASSERT_TRUE(comCliente(1005, [&](TF_Entidade2_Cliente& c) {
         // A stored request: the simulator shows its value and gives nothing back.
