@@ -150,6 +150,15 @@ TEST_F(Propriedades, ANewPropertyIsStoredBeforeItsFirstCropAndTheCropKeepsItsCul
         quandoAbrir<TF_PropriedadeRuralCulturaDetalhe>([&](TF_PropriedadeRuralCulturaDetalhe& c) {
             EXPECT_EQ(c.RgPlantio->ItemIndex(), 0) << "a new crop starts on the harvest";
             db::Query& q = w.Q_CulturaSafra;
+            // An unknown code, then an empty one, leave no description and no message.
+            ui::Messages::clearLog();
+            for (const db::Value& codigo : {db::Value(99LL), db::Value()}) {
+                q.FieldByName("Descrição Cultura").AsString("X");
+                q.FieldByName("Cultura").AsVariant(codigo);
+                c.Cultura->Saida();
+                EXPECT_TRUE(q.FieldByName("Descrição Cultura").IsNull());
+            }
+            EXPECT_EQ(ultimaMensagem(), "");
             q.FieldByName("Cultura").AsInteger(20);
             c.Cultura->Saida();
             EXPECT_EQ(q.FieldByName("Descrição Cultura").AsString(), "MILHO");
