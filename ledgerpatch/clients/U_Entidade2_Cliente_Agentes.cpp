@@ -75,7 +75,8 @@ void TF_Entidade2_Cliente::montaAgentes() {
         for (auto [nome, numero] : {std::pair{"DESC_DIA_VISITA", "DIA_VISITA"}, {"DESC_DIA_VISITA2", "DIA_VISITA2"}}) {
             db::Query& n = Q_ClienteRepresentante;
             const std::string dia = n.FieldByName(nome).AsString();
-            n.FieldByName(numero).Clear();
+            // Any other text leaves the number as it is (a day the periodicity drops is cleared
+            // with its name by the link window).
             for (int i = 0; i < 7; ++i)
                 if (dia == nomes[i]) n.FieldByName(numero).AsInteger(i + 1);
         }

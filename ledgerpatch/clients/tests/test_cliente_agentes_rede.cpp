@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "erpdb/Erpdb.h"
+#include "framework/Transacao.h"
 #include "framework/U_Erro.h"
 #include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Anexo.h"
@@ -263,4 +264,26 @@ TEST_F(ClienteAgentesRede, AttachFileOpensTheClientsAttachmentsAndReleasesThem) 
         EXPECT_EQ(codigo, 601);
         EXPECT_EQ(F_Entidade2_Cliente_Anexo, nullptr);
     });
+}
+
+TEST_F(ClienteAgentesRede, DayNamesBecomeDayNumbersAndAnUnknownNameLeavesTheNumber) {
+    conn->exec("UPDATE MERIX_FIN.CLIENTE_REPRESENTANTE SET DIA_VISITA2 = 6 WHERE ID_CLIENTE_REPRESENTANTE = 7801");
+    comCliente(1005, [&](C& c, D&) {
+        db::Query& q = c.Q_ClienteRepresentante;
+        ASSERT_TRUE(q.Locate("ID_CLIENTE_REPRESENTANTE", db::Value(7801)));
+        q.Edit();
+        q.FieldByName("DESC_DIA_VISITA").AsString("Sábado");
+        q.FieldByName("DESC_DIA_VISITA2").AsString("Feriado");
+        q.Post();
+        EXPECT_EQ(q.FieldByName("DIA_VISITA").AsInteger(), 7);
+        EXPECT_EQ(q.FieldByName("DIA_VISITA2").AsInteger(), 6);
+        fw::EmTransacao(q.database(), [&] { q.ApplyUpdates(); });
+        q.CommitUpdates();
+    });
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto r = outra->execute("SELECT DIA_VISITA, DIA_VISITA2 FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE "
+                            "ID_CLIENTE_REPRESENTANTE = 7801");
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).asInt(), 7);
+    EXPECT_EQ(r->value(1).asInt(), 6);
 }
