@@ -18,6 +18,7 @@
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
 #include "platform/db/Database.h"
+#include "platform/db/Params.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 
@@ -105,6 +106,13 @@ int main(int argc, char** argv) {
                     "codigo_material FROM \"MERIX_MAT.MATERIAL\" WHERE codigo_material >= 1000000") &&
             exec(h, "ANALYZE");
         if (!ok) return 1;
+    }
+    // As the host does at login: the session's company set once, so that the window's company
+    // lookups read it and do not fall back to the user's staff row.
+    {
+        db::ParamList p;
+        p.add("empresa", 1);
+        conn->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(:empresa); END;", &p);
     }
     db::Database database("Data_Base");
     database.attach(conn);

@@ -485,28 +485,9 @@ std::vector<TF_Entidade2_Fornecedor::RegraGravacao> TF_Entidade2_Fornecedor::Reg
 }
 
 void TF_Entidade2_Fornecedor::Relacao() {
-    const double tipo = Entidade().IdTipo(TF_Entidade2_Detalhe::Fornecedor);
-    const db::Value id = qryFornecedor.FieldByName("ID_ENTIDADE").AsVariant();
-    qryRelacEntidade.Close();
-    qryRelacEntidade.ParamByName("ID_ENTIDADE").AsVariant(id);
-    qryRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(tipo);
-    qryRelacEntidade.Open();
-    const bool existe = !qryRelacEntidade.Eof();
-    qryRelacEntidade.Close();
-    if (existe) return;
-    qryProxIdRelacEntidade.Close();
-    qryProxIdRelacEntidade.Open();
-    const db::Value proximo = qryProxIdRelacEntidade.FieldByName("ID").AsVariant();
-    qryProxIdRelacEntidade.Close();
-    qryInsRelacEntidade.ParamByName("ID_RELACIONAMENTO_ENTIDADE").AsVariant(proximo);
-    qryInsRelacEntidade.ParamByName("ID_ENTIDADE").AsVariant(id);
-    qryInsRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(tipo);
-    try {
-        qryInsRelacEntidade.ExecSQL();
-    } catch (const db::OraError& e) {
-        // Another workstation gave the entity the kind meanwhile: the relation is there.
-        if (std::string(e.what()).find("UK_RELACIONAMENTO_ENTIDADE") == std::string::npos) throw;
-    }
+    entidade::GaranteRelacao(qryRelacEntidade, qryProxIdRelacEntidade, qryInsRelacEntidade,
+                             qryFornecedor.FieldByName("ID_ENTIDADE").AsVariant(),
+                             Entidade().IdTipo(TF_Entidade2_Detalhe::Fornecedor));
 }
 
 bool TF_Entidade2_Fornecedor::GravaFornecedor() {

@@ -1,6 +1,7 @@
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/OraError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -15,6 +16,29 @@ db::Value NomeGrupo(const db::Value& familia, const db::Value& grupo) {
     q.ParamByName("GRUPO").AsVariant(grupo);
     q.Open();
     return q.Eof() ? db::Value() : q.Fields(0).AsVariant();
+}
+
+void GaranteRelacao(db::Query& existe, db::Query& proximo, db::Query& insere, const db::Value& idEntidade,
+                    double idTipo) {
+    existe.Close();
+    existe.ParamByName("ID_ENTIDADE").AsVariant(idEntidade);
+    existe.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
+    existe.Open();
+    const bool ha = !existe.Eof();
+    existe.Close();
+    if (ha) return;
+    proximo.Close();
+    proximo.Open();
+    const db::Value chave = proximo.Fields(0).AsVariant();
+    proximo.Close();
+    insere.ParamByName("ID_RELACIONAMENTO_ENTIDADE").AsVariant(chave);
+    insere.ParamByName("ID_ENTIDADE").AsVariant(idEntidade);
+    insere.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
+    try {
+        insere.ExecSQL();
+    } catch (const db::OraError& e) {
+        if (std::string(e.what()).find("UK_RELACIONAMENTO_ENTIDADE") == std::string::npos) throw;
+    }
 }
 
 TSubJanelaFornecedor::TSubJanelaFornecedor(QWidget* owner, const char* name, const QString& caption,

@@ -12,6 +12,13 @@ namespace entidade {
 // The name of material group `grupo` of family `familia`; Null when there is none.
 db::Value NomeGrupo(const db::Value& familia, const db::Value& grupo);
 
+// Makes sure entity `idEntidade` carries kind `idTipo` in MERIX_VEN.RELACIONAMENTO_ENTIDADE: `existe`
+// reads the relation (:ID_ENTIDADE, :ID_TIPO_ENTIDADE), `proximo` gives the next key as its first
+// column, `insere` writes (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE). A relation
+// that another workstation added meanwhile (refused by the unique key) counts as present.
+void GaranteRelacao(db::Query& existe, db::Query& proximo, db::Query& insere, const db::Value& idEntidade,
+                    double idTipo);
+
 // The supplier window as its sub-windows see it.
 class IJanelaFornecedor {
 public:

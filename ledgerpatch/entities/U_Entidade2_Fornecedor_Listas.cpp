@@ -281,6 +281,8 @@ void TF_Entidade2_Fornecedor::b_bloquearClick() {
     if (qryFornecedor.IsEmpty()) return;
     std::string motivo;
     if (!ui::Messages::InputQuery("Motivo", "Motivo: ", motivo)) return;
+    // A history row hangs on the supplier code, which a supplier not yet stored gets at its save.
+    if (qryFornecedor.State() == db::dsInsert && !GravaFornecedor()) return;
     Q_Verifica.Close();
     Q_Verifica.ParamByName("CODIGO_FORNECEDOR").AsVariant(qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsVariant());
     Q_Verifica.Open();

@@ -404,26 +404,7 @@ bool TF_Entidade2_Transportadora::GravaTransportadora() {
         // The carrier row and the carrier kind go together.
         fw::EmTransacao(DataModule_Library->Database1, [&] {
             QryTransportadora.ApplyUpdates();
-            qryRelacEntidade.Close();
-            qryRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(idEntidade);
-            qryRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(tipo);
-            qryRelacEntidade.Open();
-            const bool existe = !qryRelacEntidade.Eof();
-            qryRelacEntidade.Close();
-            if (existe) return;
-            qryProxIdRelacEntidade.Close();
-            qryProxIdRelacEntidade.Open();
-            const double id = qryProxIdRelacEntidade.FieldByName("ID").AsFloat();
-            qryProxIdRelacEntidade.Close();
-            qryInsRelacEntidade.ParamByName("ID_RELACIONAMENTO_ENTIDADE").AsFloat(id);
-            qryInsRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(idEntidade);
-            qryInsRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(tipo);
-            try {
-                qryInsRelacEntidade.ExecSQL();
-            } catch (const db::OraError& erro) {
-                // Another workstation gave the entity the kind meanwhile: it has it.
-                if (std::string(erro.what()).find("UK_RELACIONAMENTO_ENTIDADE") == std::string::npos) throw;
-            }
+            GaranteRelacao(qryRelacEntidade, qryProxIdRelacEntidade, qryInsRelacEntidade, db::Value(idEntidade), tipo);
         });
     } catch (...) {
         if (QryTransportadora.Active() && !QryTransportadora.IsEmpty() && !Editando(QryTransportadora))

@@ -242,6 +242,13 @@ void TF_Entidade2_Transportadora::CriaFrete() {
     PageControl1->OnChange = [this] {
         if (PageControl1->ActivePage() == TabSheet2) {
             PageControl2->setActivePage(tsFrete);
+            // The cursor to the grid's first column without a column exit: nothing was typed, so
+            // no row goes into edit.
+            auto saida = std::move(DBGrid2->OnColExit);
+            DBGrid2->OnColExit = nullptr;
+            DBGrid2->setCurrentColumn(0);
+            DBGrid2->OnColExit = std::move(saida);
+            if (DBGrid2->isEnabled()) DBGrid2->setFocus(Qt::OtherFocusReason);
         } else if (PageControl1->ActivePage() == tbsConhecimentoTransporte) {
             if (mostrada_) chkGerarConhecimentoTransporteClick();
         } else if (PageControl1->ActivePage() == tbsManifesto) {

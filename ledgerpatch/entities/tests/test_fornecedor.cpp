@@ -957,3 +957,31 @@ TEST_F(Fornecedor, BankAccountsRefuseATwinPayeeAndAThirdPartyWithoutSupplier) {
 }
 
 }  // namespace
+
+TEST_F(Fornecedor, BlockingASupplierNotYetStoredStoresItFirst) {
+    Janela j(1001);
+    j.edita();
+    ASSERT_EQ(j.w->qryFornecedor.State(), db::dsInsert);
+    ui::Messages::input(std::string("SEM CADASTRO"));
+    EXPECT_TRUE(tenta([&] { j.w->b_bloquearClick(); })) << erro();
+    EXPECT_EQ(j.w->b_bloquear->text(), "Des&bloquear Compra");
+    // Another workstation sees the supplier stored and the block on its code.
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto cur = outra->execute(
+        "SELECT H.TIPO || H.MOTIVO FROM MERIX_MAT.HISTORICO_BLOQUEIO_FORNECEDOR H, MERIX_MAT.FORNECEDOR F "
+        "WHERE H.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR AND F.ID_ENTIDADE = 1001");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).asString(), "BSEM CADASTRO");
+    EXPECT_FALSE(cur->next());
+}
+
+TEST_F(Fornecedor, ASupplierNotYetStoredThatIsRefusedIsNotBlocked) {
+    Janela j(1001);
+    j.edita();
+    j.f("FORMA_LANCAMENTO").AsString("D");  // deposit without a bank: the save refuses
+    ui::Messages::input(std::string("SEM BANCO"));
+    EXPECT_FALSE(tenta([&] { j.w->b_bloquearClick(); }));
+    EXPECT_EQ(ultimaMensagem(), "Atenção! É obrigatório informar o Banco! Por favor, verifique!!");
+    EXPECT_EQ(j.w->qryFornecedor.State(), db::dsInsert) << "what was typed stays";
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_MAT.HISTORICO_BLOQUEIO_FORNECEDOR WHERE MOTIVO = 'SEM BANCO'"), "0");
+}

@@ -288,6 +288,27 @@ TEST_F(TransportadoraListas, ApportionmentGridMovesOnFromTheSpeciesAndPostsAfter
               "2/1");
 }
 
+// Coming to "Frete Venda" shows its inner "Frete" tab with the sale-freight grid at its first
+// column, from wherever the clerk left both; the visit puts no row into edit.
+TEST_F(TransportadoraListas, TheSaleFreightTabOpensOnItsGridsFirstColumn) {
+    Janela j(1008);
+    ui::DBGrid* g = j.t->DBGrid2;
+    db::Query& v = j.t->Q_Transportadora_Frete_Venda;
+    j.t->PageControl1->setActivePage(j.t->TabSheet2);
+    QApplication::processEvents();
+    ASSERT_FALSE(v.IsEmpty());
+    g->setCurrentIndex(g->model()->index(0, 2));
+    v.Cancel();  // leaving the first cell edited the row; back to the stored one
+    j.t->PageControl2->setActivePage(j.t->tsSubcontratacao);
+    j.t->PageControl1->setActivePage(j.t->TabSheet1);
+    j.t->PageControl1->setActivePage(j.t->TabSheet2);
+    QApplication::processEvents();
+    EXPECT_EQ(j.t->PageControl2->ActivePage(), j.t->tsFrete);
+    EXPECT_EQ(g->currentIndex().column(), 0);
+    EXPECT_EQ(v.State(), db::dsBrowse);
+    EXPECT_EQ(j.t->Lbl_StatusGrid2->text().toStdString(), "F3 - Pesquisa Empresa ");
+}
+
 // The sale-freight grid: leaving a cell puts its row into edit, and the "..." button of the
 // company cell searches the companies and names the chosen one, the search's first row.
 TEST_F(TransportadoraListas, SaleFreightGridEditsOnLeavingACellAndSearchesFromItsButton) {
