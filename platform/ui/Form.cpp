@@ -24,7 +24,12 @@ void letGoSnapshotsWhenIdle() {
     QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
     if (!d || d == watched) return;
     watched = d;
-    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [] { db::Connection::letGoHeldSnapshots(); });
+    // This code is linked into every library the host loads and unloads: the connection is tied
+    // to an object of this module, so unloading the module (which destroys its statics) takes the
+    // connection with it and the dispatcher never calls into unloaded code.
+    static QObject modulo;
+    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, &modulo,
+                     [] { db::Connection::letGoHeldSnapshots(); });
 }
 
 }  // namespace
