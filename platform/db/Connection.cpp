@@ -205,9 +205,11 @@ Connection::Impl::~Impl() {
         sqlite3_finalize(r->end);
         sqlite3_close_v2(r->db);  // a kept read transaction ends with the handle
     }
-    auto& holders = holdingSessions();
-    for (size_t i = holders.size(); i-- > 0;)
-        if (holders[i] == this) holders.erase(holders.begin() + long(i));
+    if (holding) {
+        auto& holders = holdingSessions();
+        for (size_t i = holders.size(); i-- > 0;)
+            if (holders[i] == this) holders.erase(holders.begin() + long(i));
+    }
 }
 
 std::shared_ptr<Connection> Connection::create(const std::string& path) {
@@ -763,8 +765,9 @@ bool nothingCommittedSince(engine::Reader& r) {
 // Sessions of this thread whose readers keep read transactions (connections belong to one
 // thread; the idle hook of the thread's event loop lets them go).
 std::vector<Connection::Impl*>& Connection::Impl::holdingSessions() {
-    thread_local std::vector<Connection::Impl*> sessions;
-    return sessions;
+    // Never destroyed: a connection kept in a static may close after the thread's objects went.
+    thread_local auto* sessions = new std::vector<Connection::Impl*>();
+    return *sessions;
 }
 
 void Connection::Impl::letGoHeldSnapshots() {
