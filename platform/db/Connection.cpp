@@ -739,6 +739,7 @@ int stepControl(sqlite3* db, sqlite3_stmt*& st, const char* sql) {
 void endHold(engine::Reader& r) {
     if (!r.held) return;
     r.held = false;
+    r.heldHeader = nullptr;
     if (stepControl(r.db, r.end, "COMMIT") != SQLITE_DONE && !sqlite3_get_autocommit(r.db))
         sqlite3_exec(r.db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -752,12 +753,14 @@ bool beginHold(engine::Reader& r) {
     std::memcpy(r.walHeader, hdr, sizeof r.walHeader);
     if (stepControl(r.db, r.begin, "BEGIN") != SQLITE_DONE) return false;
     r.held = true;
+    r.heldHeader = hdr;  // mapped while the handle is in WAL mode, which a held transaction keeps
     return true;
 }
 
-bool nothingCommittedSince(engine::Reader& r) {
-    const unsigned char* hdr = walIndexHeader(r);
-    return hdr && std::memcmp(hdr, r.walHeader, sizeof r.walHeader) == 0;
+bool nothingCommittedSince(const engine::Reader& r) {
+    if (!r.heldHeader) return false;
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return std::memcmp(r.heldHeader, r.walHeader, sizeof r.walHeader) == 0;
 }
 
 }  // namespace
