@@ -802,9 +802,11 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
         if (r->cursors == 0) {
             // A kept snapshot serves while no commit came after it (Oracle's statement-level
             // read consistency asks for the data committed when the statement starts).
-            if (r->held && !nothingCommittedSince(*r)) endHold(*r);
+            bool kept = r->held && nothingCommittedSince(*r);
+            if (r->held && !kept) endHold(*r);
             if (r->registryGeneration != Registry::instance().generation()) {
                 endHold(*r);
+                kept = false;
                 engine::registerTableFunctions(*self, r->db, r->registryGeneration);
             }
             if (!r->held && r->used && beginHold(*r) && !holding) {
@@ -812,7 +814,8 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
                 holdingSessions().push_back(this);
             }
             r->used = true;
-            r->checked = false;
+            // A kept snapshot has the data version the catalog already looked at (or will).
+            if (!kept) r->checked = false;
             return r.get();
         }
     if (readers.size() >= MaxReaders) return nullptr;
