@@ -205,9 +205,11 @@ Connection::Impl::~Impl() {
         sqlite3_finalize(r->end);
         sqlite3_close_v2(r->db);  // a kept read transaction ends with the handle
     }
-    auto& holders = holdingSessions();
-    for (size_t i = holders.size(); i-- > 0;)
-        if (holders[i] == this) holders.erase(holders.begin() + long(i));
+    if (holding) {
+        auto& holders = holdingSessions();
+        for (size_t i = holders.size(); i-- > 0;)
+            if (holders[i] == this) holders.erase(holders.begin() + long(i));
+    }
 }
 
 std::shared_ptr<Connection> Connection::create(const std::string& path) {
@@ -739,6 +741,7 @@ int stepControl(sqlite3* db, sqlite3_stmt*& st, const char* sql) {
 void endHold(engine::Reader& r) {
     if (!r.held) return;
     r.held = false;
+    r.heldHeader = nullptr;
     if (stepControl(r.db, r.end, "COMMIT") != SQLITE_DONE && !sqlite3_get_autocommit(r.db))
         sqlite3_exec(r.db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -752,12 +755,14 @@ bool beginHold(engine::Reader& r) {
     std::memcpy(r.walHeader, hdr, sizeof r.walHeader);
     if (stepControl(r.db, r.begin, "BEGIN") != SQLITE_DONE) return false;
     r.held = true;
+    r.heldHeader = hdr;  // mapped while the handle is in WAL mode, which a held transaction keeps
     return true;
 }
 
-bool nothingCommittedSince(engine::Reader& r) {
-    const unsigned char* hdr = walIndexHeader(r);
-    return hdr && std::memcmp(hdr, r.walHeader, sizeof r.walHeader) == 0;
+bool nothingCommittedSince(const engine::Reader& r) {
+    if (!r.heldHeader) return false;
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return std::memcmp(r.heldHeader, r.walHeader, sizeof r.walHeader) == 0;
 }
 
 }  // namespace
@@ -765,8 +770,9 @@ bool nothingCommittedSince(engine::Reader& r) {
 // Sessions of this thread whose readers keep read transactions (connections belong to one
 // thread; the idle hook of the thread's event loop lets them go).
 std::vector<Connection::Impl*>& Connection::Impl::holdingSessions() {
-    thread_local std::vector<Connection::Impl*> sessions;
-    return sessions;
+    // Never destroyed: a connection kept in a static may close after the thread's objects went.
+    thread_local auto* sessions = new std::vector<Connection::Impl*>();
+    return *sessions;
 }
 
 void Connection::Impl::letGoHeldSnapshots() {
@@ -798,9 +804,11 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
         if (r->cursors == 0) {
             // A kept snapshot serves while no commit came after it (Oracle's statement-level
             // read consistency asks for the data committed when the statement starts).
-            if (r->held && !nothingCommittedSince(*r)) endHold(*r);
+            bool kept = r->held && nothingCommittedSince(*r);
+            if (r->held && !kept) endHold(*r);
             if (r->registryGeneration != Registry::instance().generation()) {
                 endHold(*r);
+                kept = false;
                 engine::registerTableFunctions(*self, r->db, r->registryGeneration);
             }
             if (!r->held && r->used && beginHold(*r) && !holding) {
@@ -808,7 +816,8 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
                 holdingSessions().push_back(this);
             }
             r->used = true;
-            r->checked = false;
+            // A kept snapshot has the data version the catalog already looked at (or will).
+            if (!kept) r->checked = false;
             return r.get();
         }
     if (readers.size() >= MaxReaders) return nullptr;

@@ -132,6 +132,7 @@ struct Reader {
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* end = nullptr;
     unsigned char walHeader[48] = {};
+    const unsigned char* heldHeader = nullptr;  // the file's header, while a transaction is kept
 };
 
 }  // namespace engine

@@ -40,22 +40,39 @@ protected:
             m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
             m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
             return QHeaderView::sectionSizeFromContents(logicalIndex);
-        // A caption's measure depends on its text, the header's font, style, orientation and
-        // sort indicator only; it is kept for every header of the process, so the grids of a
-        // window opened again measure none of their captions again.
-        // (A header under a style sheet has rules of its own: its measures are its own.)
-        QString key = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() + QChar(0) + font().key() +
-                      QChar(0) + QString::number(quintptr(style()), 16) +
-                      QLatin1Char(orientation() == Qt::Horizontal ? 'h' : 'v') +
-                      QLatin1Char(isSortIndicatorShown() ? 's' : '-');
-        if (style() != QApplication::style()) key += QString::number(quintptr(this), 16);
-        auto& sizes = measured();
-        auto it = sizes.find(key);
-        if (it != sizes.end()) return it->second;
-        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-        if (sizes.size() >= 4096) sizes.clear();  // texts made from data: keep it bounded
-        sizes.emplace(key, size);
+        if (sortShown_ != isSortIndicatorShown()) {
+            sizes_.clear();
+            sortShown_ = isSortIndicatorShown();
+        }
+        const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        auto it = sizes_.find(text);
+        if (it != sizes_.end()) return it->second;
+        // A caption's measure depends on its text, the header's font, style, orientation and sort
+        // indicator only; the first measure of each is kept for every header of the process, so
+        // the grids of a window made again lay none of their captions out again. (A header under
+        // a style sheet has rules of its own: its measures are its own.)
+        if (fontKey_.isEmpty())
+            fontKey_ = font().key() + QChar(0) + QString::number(quintptr(style()), 16) +
+                       QLatin1Char(orientation() == Qt::Horizontal ? 'h' : 'v') +
+                       (style() != QApplication::style() ? QString::number(quintptr(this), 16) : QString());
+        const QString key = text + QChar(0) + fontKey_ + QLatin1Char(sortShown_ ? 's' : '-');
+        auto& shared = measured();
+        auto known = shared.find(key);
+        const QSize size = known != shared.end() ? known->second : QHeaderView::sectionSizeFromContents(logicalIndex);
+        if (known == shared.end()) {
+            if (shared.size() >= 4096) shared.clear();  // texts made from data: keep it bounded
+            shared.emplace(key, size);
+        }
+        if (sizes_.size() >= 4096) sizes_.clear();
+        sizes_.emplace(text, size);
         return size;
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+            sizes_.clear();
+            fontKey_.clear();
+        }
+        QHeaderView::changeEvent(e);
     }
 
 private:
@@ -63,6 +80,9 @@ private:
         static std::unordered_map<QString, QSize> sizes;
         return sizes;
     }
+    mutable std::unordered_map<QString, QSize> sizes_;  // this header's, by text
+    mutable QString fontKey_;
+    mutable bool sortShown_ = false;
 };
 
 std::function<QString(const QString&)>& captionTexts() {

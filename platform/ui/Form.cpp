@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -14,28 +13,14 @@
 
 namespace ui {
 
-namespace {
-
-// The sessions' snapshot readers keep their read transactions between statements while nothing
-// is committed (db::Connection::letGoHeldSnapshots); a window's burst of reads ends when the
-// event loop goes idle, and so do the kept snapshots, which would hold the WAL's checkpoint back.
-void letGoSnapshotsWhenIdle() {
-    static QPointer<QAbstractEventDispatcher> watched;
-    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
-    if (!d || d == watched) return;
-    watched = d;
-    // This code is linked into every library the host loads and unloads: the connection is tied
-    // to an object of this module, so unloading the module (which destroys its statics) takes the
-    // connection with it and the dispatcher never calls into unloaded code.
-    static QObject modulo;
-    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, &modulo,
-                     [] { db::Connection::letGoHeldSnapshots(); });
-}
-
-}  // namespace
-
 TForm::TForm(QWidget* parent, const char* name) : QDialog(parent) {
-    letGoSnapshotsWhenIdle();
+    // The sessions' snapshot readers keep their read transactions between statements while
+    // nothing is committed (db::Connection::letGoHeldSnapshots); a window's burst of reads ends
+    // when the event loop goes idle, and so do the kept snapshots, which would hold the WAL's
+    // checkpoint back. The window is the connection's context: this code belongs to a library
+    // the host unloads, and the connection must go with the library's windows.
+    if (auto* d = QAbstractEventDispatcher::instance())
+        connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [] { db::Connection::letGoHeldSnapshots(); });
     if (name) setObjectName(QString::fromLatin1(name));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     if (auto* app = QCoreApplication::instance()) app->installEventFilter(this);
