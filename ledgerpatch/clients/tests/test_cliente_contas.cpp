@@ -19,6 +19,13 @@
 
 namespace {
 
+// The search window the searches use while a test runs.
+struct PesquisaDoTeste {
+    TF_PesquisaGlobal5 janela;
+    PesquisaDoTeste() { F_PesquisaGlobal5 = &janela; }
+    ~PesquisaDoTeste() { F_PesquisaGlobal5 = nullptr; }
+};
+
 class PaginasCliente : public ClienteBase {
 protected:
     void TearDown() override {
@@ -444,11 +451,7 @@ TEST_F(PaginasCliente, SwitchingTheExportOffIsRefusedWhenThePointOfSaleTookTheCl
 }
 
 TEST_F(PaginasCliente, AccountSearchOfAPerCompanyRowOffersThatCompanysClientAccountsAndPostsTheChoice) {
-    TF_PesquisaGlobal5 pesquisa;
-    F_PesquisaGlobal5 = &pesquisa;
-    struct Limpa {
-        ~Limpa() { F_PesquisaGlobal5 = nullptr; }
-    } limpa;
+    PesquisaDoTeste pesquisa;
     int linhas = -1;
     abre([&](TF_Entidade2_Cliente& c) {
         ui::dispatch([&] { c.SpeedButton21->Click(); });
@@ -511,11 +514,7 @@ TEST_F(PaginasCliente, ExcluiOfTheGridListsAsksAndRemovesTheRowAtOnce) {
 }
 
 TEST_F(PaginasCliente, SectionAndPriceTableAreChosenByF3AndTheRowIsWrittenPastTheLastColumn) {
-    TF_PesquisaGlobal5 pesquisa;
-    F_PesquisaGlobal5 = &pesquisa;
-    struct Limpa {
-        ~Limpa() { F_PesquisaGlobal5 = nullptr; }
-    } limpa;
+    PesquisaDoTeste pesquisa;
     abre([&](TF_Entidade2_Cliente& c) {
         // F3 on `coluna`, choosing the row whose second column is `alvo`.
         auto escolhe = [&](int coluna, const std::string& alvo) {
