@@ -14,54 +14,33 @@
 #include "ledgerpatch/clients/ContaCategoriaCliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_CND.h"
-#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "platform/db/Database.h"
 
 namespace {
 
-using D = TF_Entidade2_Detalhe;
+// The search window the searches use while a test runs.
+struct PesquisaDoTeste {
+    TF_PesquisaGlobal5 janela;
+    PesquisaDoTeste() { F_PesquisaGlobal5 = &janela; }
+    ~PesquisaDoTeste() { F_PesquisaGlobal5 = nullptr; }
+};
 
-class PaginasCliente : public EntidadesBase {
+class PaginasCliente : public ClienteBase {
 protected:
-    void SetUp() override {
-        EntidadesBase::SetUp();
-        D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
-        // A situation and a known charging postal code, which every save of the client asks for.
-        conn->exec("UPDATE MERIX_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 2, CEP_COBRANCA = '90010-150' "
-                   "WHERE CODIGO_CLIENTE = 601");
-    }
     void TearDown() override {
         cliente::RegistraContaCategoria({});
-        D::RegistraJanelaTipo(D::Cliente, {});
-        EntidadesBase::TearDown();
+        ClienteBase::TearDown();
     }
     // Opens client 601 through "&Detalhe"; `age` works in the window, which is closed afterwards
     // without saving.
     void abre(const std::function<void(TF_Entidade2_Cliente&)>& age) {
-        Detalhe x(1005, false);
-        x.d->rbCliente->setChecked(true);
-        QApplication::processEvents();
-        bool veio = false;
-        modal::Watch w([&](QWidget* janela) {
-            auto* c = qobject_cast<TF_Entidade2_Cliente*>(janela);
-            if (!c) return;
-            veio = true;
+        ASSERT_TRUE(comCliente(1005, [&](TF_Entidade2_Cliente& c) {
             ui::Messages::clearLog();
-            age(*c);
-            if (c->qryCliente.State() == db::dsEdit) c->qryCliente.Cancel();
-            if (c->isVisible()) c->setModalResult(ui::mrCancel);
-        });
-        ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); });
-        ASSERT_TRUE(veio);
+            age(c);
+        }));
     }
-    // What a second workstation reads.
-    std::string outra(const std::string& sql) {
-        auto c = erpdb::open(path(), "BRUNO", "bruno2024demo");
-        auto cur = c->execute(sql);
-        if (!cur->next()) return "<none>";
-        const db::Value v = cur->value(0);
-        return v.isNull() ? "<null>" : v.asString();
-    }
+    std::string outra(const std::string& sql) { return naOutra(sql); }
     static std::string mensagens() {
         std::string s;
         for (const auto& m : ui::Messages::log()) s += m.text + "|";
@@ -472,11 +451,7 @@ TEST_F(PaginasCliente, SwitchingTheExportOffIsRefusedWhenThePointOfSaleTookTheCl
 }
 
 TEST_F(PaginasCliente, AccountSearchOfAPerCompanyRowOffersThatCompanysClientAccountsAndPostsTheChoice) {
-    TF_PesquisaGlobal5 pesquisa;
-    F_PesquisaGlobal5 = &pesquisa;
-    struct Limpa {
-        ~Limpa() { F_PesquisaGlobal5 = nullptr; }
-    } limpa;
+    PesquisaDoTeste pesquisa;
     int linhas = -1;
     abre([&](TF_Entidade2_Cliente& c) {
         ui::dispatch([&] { c.SpeedButton21->Click(); });
@@ -497,4 +472,80 @@ TEST_F(PaginasCliente, AccountSearchOfAPerCompanyRowOffersThatCompanysClientAcco
     // Company 1's active and inactive client leaf accounts; company 2's is not offered.
     EXPECT_EQ(linhas, 2);
     EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 601 AND CODIGO_EMPRESA = 1"), "1");
+}
+
+TEST_F(PaginasCliente, ExcluiOfTheGridListsAsksAndRemovesTheRowAtOnce) {
+    struct Lista {
+        const char* nome;
+        std::function<ui::TSpeedButton*(TF_Entidade2_Cliente&)> exclui;
+        std::function<db::Query&(TF_Entidade2_Cliente&)> lista;
+        const char* pergunta;
+        const char* conta;  // the client's rows at another workstation
+    };
+    const Lista listas[] = {
+        {"per company", [](TF_Entidade2_Cliente& c) { return c.SpeedButton22; },
+         [](TF_Entidade2_Cliente& c) -> db::Query& { return c.Q_ParametroConta; }, "Deseja excluir o registro?",
+         "SELECT COUNT(*) FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 601"},
+        {"contacts", [](TF_Entidade2_Cliente& c) { return c.SpeedButton29; },
+         [](TF_Entidade2_Cliente& c) -> db::Query& { return c.qryContatoCliente; }, "Deseja excluir o registro ?",
+         "SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = 601"},
+        {"sections", [](TF_Entidade2_Cliente& c) { return c.b_del_secao; },
+         [](TF_Entidade2_Cliente& c) -> db::Query& { return c.Q_Secao; }, "Deseja excluir o registro ?",
+         "SELECT COUNT(*) FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 601"},
+    };
+    for (const Lista& l : listas) {
+        SCOPED_TRACE(l.nome);
+        for (int resposta : {ui::mrNo, ui::mrYes}) {
+            abre([&](TF_Entidade2_Cliente& c) {
+                ASSERT_EQ(l.lista(c).RecordCount(), 1);
+                ui::Messages::answer(resposta);
+                ui::dispatch([&] { l.exclui(c)->Click(); });
+                EXPECT_EQ(mensagens(), std::string(l.pergunta) + "|");
+                EXPECT_EQ(l.lista(c).RecordCount(), resposta == ui::mrYes ? 0 : 1);
+                EXPECT_FALSE(l.lista(c).UpdatesPending());
+                // The per-company "Excluir" works exactly while its list has rows.
+                if (l.exclui(c) == c.SpeedButton22) {
+                    EXPECT_EQ(c.SpeedButton22->isEnabled(), resposta == ui::mrNo);
+                }
+            });
+            EXPECT_EQ(outra(l.conta), resposta == ui::mrYes ? "0" : "1");
+        }
+    }
+}
+
+TEST_F(PaginasCliente, SectionAndPriceTableAreChosenByF3AndTheRowIsWrittenPastTheLastColumn) {
+    PesquisaDoTeste pesquisa;
+    abre([&](TF_Entidade2_Cliente& c) {
+        // F3 on `coluna`, choosing the row whose second column is `alvo`.
+        auto escolhe = [&](int coluna, const std::string& alvo) {
+            c.DBGrid17->setCurrentColumn(coluna);
+            modal::Watch w([&](QWidget* p) {
+                auto* janela = qobject_cast<TF_PesquisaGlobal5*>(p);
+                if (!janela) return;
+                janela->Query.First();
+                while (!janela->Query.Eof() && janela->Query.Fields(1).AsString() != alvo) janela->Query.Next();
+                janela->B_OK->Click();
+            });
+            ui::dispatch([&] { c.DBGrid17F3(); });
+            EXPECT_TRUE(w.fired());
+        };
+        c.PageControl1->setCurrentWidget(c.TabSecoes);
+        QApplication::processEvents();
+        db::Query& q = c.Q_Secao;
+        ui::dispatch([&] { c.b_add_secao->Click(); });
+        ASSERT_EQ(q.State(), db::dsInsert);
+        escolhe(0, "2");
+        EXPECT_EQ(q.FieldByName("ID_SECAO_COMERCIAL").AsInteger(), 2);
+        EXPECT_EQ(q.FieldByName("DESCRICAO_SECAO").AsString(), "FRIOS");
+        escolhe(2, "800");
+        EXPECT_EQ(q.FieldByName("NUMERO_TABELA").AsString(), "800");
+        EXPECT_EQ(q.FieldByName("DESCRICAO_TABELA").AsString(), "TABELA SECOES");
+        EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 601"), "1");
+        ui::dispatch([&] { c.DBGrid17ColExit(c.DBGrid17->column(3)); });
+        EXPECT_EQ(q.State(), db::dsBrowse);
+        EXPECT_EQ(mensagens(), "");
+    });
+    EXPECT_EQ(outra("SELECT SEQUENCIAL_TABELA_PRECO FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 601 "
+                    "AND ID_SECAO_COMERCIAL = 2"),
+              "801");
 }
