@@ -7,10 +7,10 @@
 
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/staff/tests/JanelaInativa.h"
 #include "ledgerpatch/staff/U_Entidade2_Cooperado.h"
 #include "platform/db/OraError.h"
 #include "platform/ui/Dispatch.h"
-#include "platform/ui/tests/UiTest.h"
 
 namespace {
 
@@ -148,28 +148,7 @@ TEST_F(Cooperado, DetailButtonOpensTheWindowAndSaves) {
 TEST_F(Cooperado, AnInactiveEntityOpensReadOnlyAndNoSearchChangesIt) {
     conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1012");
     Janela j(1012);
-    EXPECT_TRUE(j.w->DBEdit2->isReadOnly());
-    EXPECT_FALSE(j.w->B_Grava->isEnabled());
-    EXPECT_TRUE(j.w->B_Sair->isEnabled());
-    // A locked window offers no search: F3 opens nothing and leaves the row as it was.
-    bool abriu = false;
-    modal::Watch w([&](QWidget* janela) {
-        abriu = true;
-        janela->close();
-    });
-    for (QWidget* e : {static_cast<QWidget*>(j.w->DBEdit2), static_cast<QWidget*>(j.w->DBEdit19)}) {
-        e->setFocus(Qt::OtherFocusReason);
-        uitest::key(e, Qt::Key_F3);
-    }
-    QApplication::processEvents();
-    EXPECT_FALSE(abriu);
-    EXPECT_EQ(j.w->QryCooperado.State(), db::dsBrowse);
-    EXPECT_FALSE(j.w->B_Grava->isEnabled());
-    ui::Messages::clearLog();
-    bool podeFechar = false;
-    j.w->OnCloseQuery(podeFechar);
-    EXPECT_TRUE(podeFechar);
-    EXPECT_TRUE(ui::Messages::log().empty()) << ultimaMensagem();
+    confereJanelaInativa(j.w, j.w->DBEdit1, {j.w->DBEdit2, j.w->DBEdit19}, j.w->QryCooperado);
 }
 
 }  // namespace
