@@ -170,6 +170,7 @@ void TF_Entidade2_Pecuarista::CriaControles() {
     pnlLoteAbate = tela.pnlLoteAbate;
     DBText1->setDataSource(DS_Pecuarista);
     DBText1->setDataField("ID_PECUARISTA");
+    DBText1->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
     const std::pair<ui::TDBEdit*, const char*> campos[] = {{DBEdit1, "CPF_CNPJ"}, {DBdtCNPJ, "CNPJ"},
                                                            {DBEFunrural, "ALIQUOTA_FUNRURAL"},
                                                            {dbeNr_lote_inicial, "NR_LOTE_INICIAL"},
