@@ -107,6 +107,17 @@ const Passo kPassos[] = {
     // ... and its outsourced-worker kind the outsourced-worker window.
     {"TF_Entidade2_Detalhe", "click", "rbTerceiro", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Terceiro"},
+    // ... its rancher kind the rancher window, with its cards and documents tabs and a new document,
+    {"TF_Entidade2_Detalhe", "click", "rbPecuarista", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Pecuarista"},
+    {"TF_Entidade2_Pecuarista", "page", "tsCartaoAssinatura", "", "Cartoes"},
+    {"TF_Entidade2_Pecuarista", "page", "tsDocumentos", "", "Documentos"},
+    {"TF_Entidade2_Pecuarista", "click", "btnInserirDocumento", "", "Novo"},
+    // ... and its member and assessor kinds their windows.
+    {"TF_Entidade2_Detalhe", "click", "rbCooperado", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Cooperado"},
+    {"TF_Entidade2_Detalhe", "click", "rbAssessorPecuario", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Assessor"},
     // The host's stand-alone certificate: the consignee search, its item dialog and the product search.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_PesquisaCliente", "", "Clientes"},
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},
