@@ -140,17 +140,7 @@ void TF_Entidade2_Terceiro::AbreReferencias() {
 }
 
 void TF_Entidade2_Terceiro::CriaFotos() {
-    auto* raiz = new QVBoxLayout(TabSheet10);
-    auto* linha = new QHBoxLayout();
-    for (auto [b, nome, texto] : {std::tuple{&sbAdicionaArquivo, "sbAdicionaArquivo", "Adiciona Arquivo"},
-                                  std::tuple{&sbExcluiArquivo, "sbExcluiArquivo", "Exclui Arquivo"}}) {
-        *b = ui::component<ui::TSpeedButton>(TabSheet10, nome);
-        (*b)->setText(QString::fromUtf8(texto));
-        (*b)->setToolTip(QString::fromUtf8(texto));
-        linha->addWidget(*b);
-    }
-    linha->addStretch(1);
-    raiz->addLayout(linha);
+    QVBoxLayout* raiz = staff::BotoesArquivos(TabSheet10, sbAdicionaArquivo, "sbAdicionaArquivo", sbExcluiArquivo, "sbExcluiArquivo");
     grdArquivo = ui::component<ui::TDBCtrlGrid>(TabSheet10, "grdArquivo");
     grdArquivo->setRowCount(2);
     grdArquivo->setColCount(2);

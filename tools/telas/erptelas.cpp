@@ -107,6 +107,7 @@ const Passo kPassos[] = {
     // ... and its outsourced-worker kind the outsourced-worker window.
     {"TF_Entidade2_Detalhe", "click", "rbTerceiro", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Terceiro"},
+    {"TF_Entidade2_Terceiro", "page", "TabSheet10", "", "Fotos"},
     // The host's stand-alone certificate: the consignee search, its item dialog and the product search.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_PesquisaCliente", "", "Clientes"},
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},
