@@ -107,6 +107,7 @@ const Passo kPassos[] = {
     // ... and its outsourced-worker kind the outsourced-worker window.
     {"TF_Entidade2_Detalhe", "click", "rbTerceiro", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Terceiro"},
+    {"TF_Entidade2_Terceiro", "page", "TabSheet10", "", "Fotos"},
     // ... its rancher kind the rancher window, with its cards and documents tabs and a new document,
     {"TF_Entidade2_Detalhe", "click", "rbPecuarista", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Pecuarista"},
