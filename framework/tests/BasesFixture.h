@@ -21,9 +21,15 @@
 #include "platform/ui/DBGrid.h"
 
 // Runs `act` with the modal window on top once one is up (and `aceita` takes it); gives up after
-// a few seconds without one.
+// a few seconds without one. A watcher ends with the test that armed it (BasesTest::TearDown): left
+// waiting, it would act on the next test's window with the finished test's variables.
+inline int& geracaoQuandoModal() {
+    static int geracao = 0;
+    return geracao;
+}
 inline void quandoModal(std::function<void(QWidget*)> act, std::function<bool(QWidget*)> aceita = {}, int resta = 5000) {
-    QTimer::singleShot(1, qApp, [act, aceita, resta] {
+    QTimer::singleShot(1, qApp, [act, aceita, resta, geracao = geracaoQuandoModal()] {
+        if (geracao != geracaoQuandoModal()) return;
         QWidget* w = QApplication::activeModalWidget();
         if (w && (!aceita || aceita(w))) return act(w);
         if (resta > 0) quandoModal(act, aceita, resta - 1);
@@ -182,6 +188,7 @@ protected:
         ui::Application::instance().setExceptionHandler(&TF_Erro::TranslateGlobal);
     }
     void TearDown() override {
+        ++geracaoQuandoModal();
         ui::Application::instance().setExceptionHandler({});
         delete F_Erro;
         F_Erro = nullptr;

@@ -12,6 +12,7 @@
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Registro.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 
@@ -289,21 +290,7 @@ void TF_Entidade2_Representante::EscreveRepresentante(db::UpdateKind kind) {
     usqlRepresentante.Apply(qryRepresentante, kind);
     if (kind == db::ukDelete || !detalhe_) return;
     const double tipo = detalhe_->IdTipo(TF_Entidade2_Detalhe::Representante);
-    const db::Value id = qryRepresentante.FieldByName("ID_ENTIDADE").AsVariant();
-    qryRelacEntidade.Close();
-    qryRelacEntidade.ParamByName("ID_ENTIDADE").AsVariant(id);
-    qryRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(tipo);
-    qryRelacEntidade.Open();
-    const bool existe = !qryRelacEntidade.IsEmpty();
-    qryRelacEntidade.Close();
-    if (existe) return;
-    db::Query ins("Data_Base");
-    ins.SQL.Add(
-        "INSERT INTO /* PRG #4379 */ MERIX_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE,"
-        " ID_TIPO_ENTIDADE) VALUES (MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE.NEXTVAL, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)");
-    ins.ParamByName("ID_ENTIDADE").AsVariant(id);
-    ins.ParamByName("ID_TIPO_ENTIDADE").AsFloat(tipo);
-    ins.ExecSQL();
+    entidade::GaranteRelacao(qryRelacEntidade, qryRepresentante.FieldByName("ID_ENTIDADE").AsVariant(), tipo);
 }
 
 bool TF_Entidade2_Representante::GravaRepresentante() {

@@ -2,6 +2,7 @@
 
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -22,9 +23,7 @@ const char* const kContasDaEmpresa =
 QString texto(const db::Value& v) { return QString::fromStdString(v.isNull() ? std::string() : v.asString()); }
 
 [[noreturn]] void recusa(const std::string& mensagem, QWidget* foco) {
-    ui::Messages::MessageBox(mensagem, ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
-    foco->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
+    entidade::Recusa(mensagem, ui::MB_ICONERROR, foco, {});
 }
 
 // The company may be used by the user and has a chart of accounts.

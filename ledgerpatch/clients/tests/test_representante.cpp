@@ -325,6 +325,24 @@ TEST_F(Representante, AFailingRelationshipRowLeavesNoAgentAndTheRecordInEditing)
     EXPECT_EQ(a.f("SENHA_POCKET").AsString(), "7788");
 }
 
+// Another workstation gave the entity the agent kind while this one typed the new agent: the save
+// writes the agent and keeps that single relationship row, seen from the other workstation too.
+TEST_F(Representante, TheAgentKindGivenMeanwhileByAnotherWorkstationIsKeptOnce) {
+    Agente a(1010);
+    a.w->qryRepresentante.Insert();
+    a.f("SENHA_POCKET").AsString("4455");
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    outra->exec("INSERT INTO MERIX_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)"
+                " VALUES (MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE.NEXTVAL, 1010, 2)");
+    EXPECT_TRUE(a.grava());
+    auto c = outra->execute("SELECT (SELECT COUNT(*) FROM MERIX_FIN.REPRESENTANTE WHERE ID_ENTIDADE = 1010), "
+                            "(SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 1010 "
+                            "AND ID_TIPO_ENTIDADE = 2) FROM DUAL");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).asInt(), 1);
+    EXPECT_EQ(c->value(1).asInt(), 1);
+}
+
 TEST_F(Representante, AListActionOnANewAgentStoresItFirst) {
     Agente a(1010);
     // The new agent's defaults only show: no record is made by opening.
