@@ -42,7 +42,7 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
         {"dbeFonePrincipal", "FONE"},         {"dbeFaxPrincipal", "FAX"},
         {"dbeEmailPrincipal", "E_MAIL"},      {"dbeCaixaPostalPrincipal", "CAIXA_POSTAL"},
         {"dbePontoReferencia", "PONTO_REFERENCIA"}, {"dbeLatitude", "LATITUDE"},
-        {"dbeLongitude", "LONGITUDE"},        {"DBEdit1", "PONTO_REFERENCIA"},
+        {"dbeLongitude", "LONGITUDE"},        {"DBEdit1", "PONTO_REFERENCIA_COBRANCA"},
         {"dbeTelefone", "FONE_COBRANCA"},     {"dbeFAX", "FAX_COBRANCA"},
         {"dbeEmail", "E_MAIL_COBRANCA"},      {"dbeCaixaPostal", "CAIXA_POSTAL_COBRANCA"},
         {"dbeLatitudeCobranca", "LATITUDE_COBRANCA"}, {"dbeLongitudeCobranca", "LONGITUDE_COBRANCA"},
