@@ -53,6 +53,13 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
             e->setDataSource(dsCliente);
             e->setDataField(campo);
         }
+    // The main address is the entity's, copied on every save: it is shown, never typed here.
+    for (const char* nome : {"dbeCEPPrincipal", "dbeEnderecoPrincipal", "dbeNumeroPrincipal", "dbeBairroPrincipal",
+                             "dbeCidadePrincipal", "dbeUFPrincipal"})
+        if (auto* e = tsEnderecoCobranca->findChild<ui::TDBEdit*>(QString::fromLatin1(nome))) {
+            e->setEnabled(false);
+            e->ReadOnly = true;
+        }
     dbeCEP->OnExit = [this] { dbeCEPExit(); };
     sbPesquisaCEP->OnClick = [this] { sbPesquisaCEPClick(); };
     btnPesquisaCEPCobranca->OnClick = [this] { btnPesquisaCEPCobrancaClick(); };

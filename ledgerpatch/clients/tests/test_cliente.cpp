@@ -227,6 +227,14 @@ TEST_F(Clientes, EachAddressKeepsItsOwnReferencePoint) {
     ASSERT_TRUE(abreCliente(y, [&](TF_Entidade2_Cliente& c) {
         EXPECT_EQ(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("DBEdit1")->text(), "FUNDOS DO DEPOSITO");
         EXPECT_EQ(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("dbePontoReferencia")->text(), "EM FRENTE A PRACA");
+        // The main address is the entity's: shown, not typed, also once the window's edits are writable.
+        for (const char* nome : {"dbeCEPPrincipal", "dbeEnderecoPrincipal", "dbeNumeroPrincipal", "dbeBairroPrincipal",
+                                 "dbeCidadePrincipal", "dbeUFPrincipal"}) {
+            auto* e = c.tsEnderecoCobranca->findChild<ui::TDBEdit*>(nome);
+            ASSERT_NE(e, nullptr) << nome;
+            EXPECT_FALSE(e->isEnabled()) << nome;
+        }
+        EXPECT_TRUE(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("dbePontoReferencia")->isEnabled());
     }));
 }
 
