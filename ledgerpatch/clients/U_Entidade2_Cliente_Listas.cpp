@@ -99,7 +99,7 @@ void TF_Entidade2_Cliente::montaListas() {
     grade(DBGrid9, DS_Dependentes,
           {{"NOME", "Nome", 240}, {"DATA_NASCIMENTO", "Data Nascimento", 100}, {"SEXO_DEPENDENTE", "Sexo", 80},
            {"PARENTESCO", "Grau Parentesco", 110}, {"CPF", "CPF", 110}, {"RG", "RG", 100}});
-    grade(DBGrid11, DS_Entidade2_Fornecedor, {{"CODIGO_FORNECEDOR", "Código", 60}, {"RAZAO_SOCIAL", "Razão Social", 260}});
+    grade(DBGrid11, DS_Entidade2_Fornecedor, {{"CODIGO_FORNECEDOR", "Fornec.", 60}, {"RAZAO_SOCIAL", "Razão Social", 260}});
 
     using fw::AtalhoAdiciona, fw::AtalhoExclui, fw::AtalhoModifica;
     auto menu = [this](const char* nome) { return ui::component<ui::TPopupMenu>(this, nome); };

@@ -65,6 +65,8 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Cliente", "click", "b_add_propriedade", "", "Novo"},
     {"TF_PropriedadeRuralDetalhe", "click", "BtAdicionaTalhao", "", "Novo"},
     {"TF_Entidade2_Cliente", "click", "SpeedButton2", "", "Novo"},
+    {"TF_Entidade2_Cliente", "page", "tsEnderecoCobranca", "", "Enderecos"},
+    {"TF_Entidade2_Cliente", "page", "TsInformacoes", "", "Informacoes"},
     {"TF_Entidade2_Cliente", "page", "TabInfoComerciais", "", "InfoComerciais"},
     {"TF_Entidade2_Cliente", "page", "TbsCliente_Repres", "", "Agentes"},
     {"TF_Entidade2_Cliente", "click", "SpeedButton17", "", "Detalhes"},

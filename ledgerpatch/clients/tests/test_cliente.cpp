@@ -200,6 +200,106 @@ TEST_F(Clientes, AnotherWorkstationSavesWhileOneHoldsAChangedClient) {
     EXPECT_EQ(valor("SELECT LIMITE_CREDITO FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), "777");
 }
 
+TEST_F(Clientes, EachAddressKeepsItsOwnReferencePoint) {
+    Detalhe x(1005, false);
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {
+        f(c, "CODIGO_SITUACAO").AsInteger(1);
+        f(c, "CEP_COBRANCA").AsString("90010-150");
+        f(c, "PONTO_REFERENCIA").AsString("EM FRENTE A PRACA");
+        // The address page's edit: dialogs owned by the window have edits of that name too.
+        auto* cobranca = c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("DBEdit1");
+        ASSERT_NE(cobranca, nullptr);
+        cobranca->setText("FUNDOS DO DEPOSITO");
+        cobranca->UpdateRecord();
+        bool gravou = false;
+        ui::dispatch([&] { gravou = c.GravaCliente(); });
+        EXPECT_TRUE(gravou);
+        c.setModalResult(ui::mrCancel);
+    }));
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto cur = outra->execute(
+        "SELECT PONTO_REFERENCIA, PONTO_REFERENCIA_COBRANCA FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).asString(), "EM FRENTE A PRACA");
+    EXPECT_EQ(cur->value(1).asString(), "FUNDOS DO DEPOSITO");
+    // Opened again, the charging edit shows the charging reference.
+    Detalhe y(1005, false);
+    ASSERT_TRUE(abreCliente(y, [&](TF_Entidade2_Cliente& c) {
+        EXPECT_EQ(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("DBEdit1")->text(), "FUNDOS DO DEPOSITO");
+        EXPECT_EQ(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("dbePontoReferencia")->text(), "EM FRENTE A PRACA");
+        // The main address is the entity's: shown, not typed, also once the window's edits are writable.
+        for (const char* nome : {"dbeCEPPrincipal", "dbeEnderecoPrincipal", "dbeNumeroPrincipal", "dbeBairroPrincipal",
+                                 "dbeCidadePrincipal", "dbeUFPrincipal"}) {
+            auto* e = c.tsEnderecoCobranca->findChild<ui::TDBEdit*>(nome);
+            ASSERT_NE(e, nullptr) << nome;
+            EXPECT_FALSE(e->isEnabled()) << nome;
+        }
+        EXPECT_TRUE(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("dbePontoReferencia")->isEnabled());
+    }));
+}
+
+TEST_F(Clientes, EachListsPopupAndDoubleClickReachItsOwnButtons) {
+    struct Lista {
+        const char* grade;
+        const char* menu;
+        bool comE;  // captions written with their accelerator
+        const char* botoes[3];  // Adiciona, Modifica, Exclui
+        bool ordena;
+    };
+    const Lista listas[] = {
+        {"DBGrid10", "PopupMenu13", false, {"B_ADICIONA2", "B_MODIFICA2", "B_EXCLUI2"}, true},
+        {"DBGrid3", "PopupMenu6", false, {"SpeedButton2", "SpeedButton4", "SpeedButton5"}, false},
+        {"DBGrid7", "PopupMenu5", false, {"SpeedButton11", "SpeedButton12", "SpeedButton13"}, true},
+        {"DBGrid6", "PopupMenu4", true, {"SpeedButton7", "SpeedButton9", "SpeedButton10"}, true},
+        {"DBGrid9", "PopupMenu9", false, {"b_adiciona_dependente", "b_modifica_dependente", "b_exclui_dependente"}, false},
+        {"DBGrid12", "PopupMenu10", false,
+         {"B_Adiciona_Info_Especificas", "B_modifica_Info_Especificas", "B_Exclui_Info_Especificas"}, true},
+    };
+    const QKeySequence atalhos[] = {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_Return),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Delete)};
+    Detalhe x(1005, false);
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {
+        for (const Lista& l : listas) {
+            SCOPED_TRACE(l.grade);
+            auto* grade = c.findChild<ui::DBGrid*>(l.grade);
+            ASSERT_NE(grade, nullptr);
+            ui::TPopupMenu* menu = ui::popupMenuOf(grade);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->objectName(), l.menu);
+            const auto itens = menu->Items();
+            ASSERT_EQ(itens.size(), 3u);
+            int cliques[3] = {0, 0, 0};
+            ui::TSpeedButton* botoes[3];
+            for (int i = 0; i < 3; ++i) {
+                botoes[i] = c.findChild<ui::TSpeedButton*>(l.botoes[i]);
+                ASSERT_NE(botoes[i], nullptr);
+                botoes[i]->setEnabled(true);
+                botoes[i]->OnClick = [&cliques, i] { ++cliques[i]; };
+            }
+            const char* titulos[] = {"Adiciona", "Modifica", "Exclui"};
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(itens[i]->Caption(), (l.comE ? QStringLiteral("&") : QString()) + titulos[i]);
+                EXPECT_EQ(itens[i]->shortcut(), atalhos[i]);
+                itens[i]->Click();
+                EXPECT_EQ(cliques[i], 1) << titulos[i];
+            }
+            ASSERT_TRUE(bool(grade->OnDblClick));
+            grade->OnDblClick();
+            EXPECT_EQ(cliques[1], 2);
+            // A disabled button is not reached another way.
+            botoes[2]->setEnabled(false);
+            itens[2]->Click();
+            EXPECT_EQ(cliques[2], 1);
+            EXPECT_EQ(bool(grade->OnTitleClick), l.ordena);
+        }
+        auto* fornecedores = c.findChild<ui::DBGrid*>("DBGrid11");
+        ASSERT_NE(fornecedores, nullptr);
+        EXPECT_EQ(ui::popupMenuOf(fornecedores), nullptr);
+        EXPECT_FALSE(bool(fornecedores->OnDblClick));
+        EXPECT_TRUE(bool(fornecedores->OnTitleClick));
+    }));
+}
+
 TEST_F(Clientes, ARefusedWriteLeavesNeitherClientNorRelationshipRow) {
     struct Caso {
         const char* nome;
