@@ -488,9 +488,9 @@ void TF_Entidade2_Cliente::montaLinhas() {
     DS_Cliente_Linha->setDataSet(&Q_Cliente_Linha);
     DBGrid_Linha->ReadOnly = true;
     DBGrid_Linha->addColumn("CODIGO_LINHA", QStringLiteral("Linha"), 60);
-    DBGrid_Linha->addColumn("DESCRICAO", QStringLiteral("Descrição"), 240);
+    DBGrid_Linha->addColumn("DESCRICAO", QStringLiteral("Descrição"), 200);
     DBGrid_Linha->addColumn("LIMITE_DATA_PRODUCAO", QStringLiteral("Dias Máximo Produção Aceito"), 170);
-    DBGrid_Linha->addColumn("SIF_BLOQUEADO", QStringLiteral("SIFs não permitidos"), 260);
+    DBGrid_Linha->addColumn("SIF_BLOQUEADO", QStringLiteral("SIFs não permitidos"), 230);
     DBGrid_Linha->setDataSource(DS_Cliente_Linha);
     fw::LigaListaAba({.grade = DBGrid_Linha, .duploClique = b_modifica_linha, .ordena = true});
     B_Adiciona_linha->OnClick = [this] { B_Adiciona_linhaClick(); };
