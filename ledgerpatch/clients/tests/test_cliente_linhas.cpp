@@ -159,3 +159,25 @@ TEST_F(ClienteLinhas, AnUnknownLineIsRefusedAndADeletedLineTakesItsSifs) {
         EXPECT_EQ(naOutra("SELECT COUNT(*) FROM MERIX_VEN.RESTRICAO_SIF_CLIENTE WHERE ID_LINHA_CLIENTE = 1"), "0");
     });
 }
+
+TEST_F(ClienteLinhas, ALineAnotherClerkChangedMeanwhileIsNotOverwritten) {
+    comCliente([&](TF_Entidade2_Cliente& c) {
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        outra->exec("UPDATE MERIX_VEN.LINHA_CLIENTE SET LIMITE_DATA_PRODUCAO = 99 WHERE ID_LINHA_CLIENTE = 1");
+        naJanela<L>([&] { c.b_modifica_linha->Click(); },
+                    [&](L& d) {
+                        d.Dados()->FieldByName("LIMITE_DATA_PRODUCAO").AsInteger(45);
+                        try {
+                            d.Grava();
+                            ADD_FAILURE() << "the other clerk's change was overwritten";
+                        } catch (const std::exception& e) {
+                            EXPECT_NE(std::string(e.what()).find("alterado por outro usuário"), std::string::npos)
+                                << e.what();
+                        }
+                        ui::Messages::answer(ui::IDNO);  // the close question: not saved
+                    });
+        EXPECT_EQ(naOutra("SELECT LIMITE_DATA_PRODUCAO FROM MERIX_VEN.LINHA_CLIENTE WHERE ID_LINHA_CLIENTE = 1"), "99");
+        // The list is read again: it shows the other clerk's value.
+        EXPECT_EQ(c.Q_Cliente_Linha.FieldByName("LIMITE_DATA_PRODUCAO").AsString(), "99");
+    });
+}
