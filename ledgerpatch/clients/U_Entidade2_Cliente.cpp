@@ -147,6 +147,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     montaCredito();
     montaPreferencias();
     montaListasPreferencias();
+    montaLinhas();
     montaPaginasContas();
     montaPropriedades();
 
@@ -170,13 +171,14 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
                                 DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
                                 DS_Entidade2_Informacao, DS_ClienteRepresentante, dsFilial, DS_Bloqueio, DS_Ocorrencia,
                                 DS_Limite, DS_Documentacao, DS_ModalidadeFrete, DS_Modelo_Etiqueta, DS_TabelaPreco,
-                                DS_Categoria_Pedido_Cliente, DS_CNAECliente, DS_Propriedade})
+                                DS_Categoria_Pedido_Cliente, DS_CNAECliente, DS_Propriedade, DS_Cliente_Linha,
+                                DS_RestricaoSIFCliente})
         if (ds) ds->setDataSet(nullptr);
     for (db::Query* q : {&qryCliente, &qryMatriz, &qryFilial, &qryLocalEntrega, &Q_Instrucao_Cliente,
                          &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor,
                          &Q_Entidade2_Informacao, &Q_ClienteRepresentante, &Q_Bloqueio, &Q_Ocorrencia,
                          &Q_Limite, &Q_Documentacao, &Q_ModalidadeFrete, &Q_Modelo_Etiqueta, &Q_TabelaPreco,
-                         &Q_Categoria_Pedido_Cliente, &Q_CNAECliente})
+                         &Q_Categoria_Pedido_Cliente, &Q_CNAECliente, &Q_Cliente_Linha, &Q_RestricaoSIFCliente})
         q->Close();
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
 }

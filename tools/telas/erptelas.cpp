@@ -76,7 +76,10 @@ const Passo kPassos[] = {
     // The client's credit request and the price-table types of its preferences.
     {"TF_Entidade2_Cliente", "click", "B_SolicitarCredito", "", "Cliente"},
     {"TF_Entidade2_Cliente", "click", "b_cad_tipo_tabela", "", "Cliente"},
+    {"TF_Entidade2_Cliente", "page", "Linhas", "", "Linhas"},
+    {"TF_Entidade2_Cliente", "click", "B_Adiciona_linha", "", "Novo"},
     {"TF_Entidade2_Cliente", "page", "TbsContabilidade", "", "Contabilidade"},
+    {"TF_Entidade2_Cliente", "click", "SpeedButton23", "", "Novo"},
     {"TF_Entidade2_Cliente", "page", "tabCND", "", "CND"},
     {"TF_Entidade2_Cliente", "click", "btnIncluirCND", "", "Novo"},
     {"TF_Entidade2_Cliente", "page", "tabSuframa", "", "Suframa"},
@@ -285,12 +288,20 @@ private:
                 emit box->activated(box->currentIndex());
             }
         } else if (acao == "page") {
-            // A tab page brought to the front and photographed with the window.
+            // A tab page brought to the front, with the pages that hold it (outermost first: a
+            // window may front an inner page of its own when its page changes), and photographed.
+            std::vector<std::pair<QTabWidget*, QWidget*>> frentes;
             for (QWidget* t = c->parentWidget(); t; t = t->parentWidget())
-                if (auto* abas = qobject_cast<QTabWidget*>(t)) {
-                    abas->setCurrentWidget(c);
-                    break;
-                }
+                if (auto* abas = qobject_cast<QTabWidget*>(t))
+                    for (QWidget* pagina = c; pagina && pagina != abas; pagina = pagina->parentWidget())
+                        if (abas->indexOf(pagina) >= 0) {
+                            frentes.insert(frentes.begin(), {abas, pagina});
+                            break;
+                        }
+            for (auto [abas, pagina] : frentes) {
+                abas->setCurrentWidget(pagina);
+                QApplication::processEvents();
+            }
             QApplication::processEvents();
             fotografa(w, p.estado);
         } else if (acao == "enter") {

@@ -14,6 +14,7 @@
 #include "ledgerpatch/clients/ContaCategoriaCliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_CND.h"
+#include "ledgerpatch/clients/U_Entidade2ClienteContaCategoria.h"
 #include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "platform/db/Database.h"
 
@@ -548,4 +549,117 @@ TEST_F(PaginasCliente, SectionAndPriceTableAreChosenByF3AndTheRowIsWrittenPastTh
     EXPECT_EQ(outra("SELECT SEQUENCIAL_TABELA_PRECO FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 601 "
                     "AND ID_SECAO_COMERCIAL = 2"),
               "801");
+TEST_F(PaginasCliente, CategoryAccountWindowOffersTheCompanysAndItsBranchesAccountsAndStoresTheRow) {
+    using J = TF_Entidade2ClienteContaCategoria;
+    // The codes the account search offers (none chosen).
+    auto oferecidas = [](J& d) {
+        std::vector<std::string> contas;
+        modal::Watch w([&](QWidget* janela) {
+            auto* s = qobject_cast<TF_PesquisaGlobal5*>(janela);
+            ASSERT_NE(s, nullptr);
+            for (s->Query.First(); !s->Query.Eof(); s->Query.Next()) contas.push_back(s->Query.Fields(0).AsString());
+            s->B_Cancela->Click();
+        });
+        d.SpeedButton2Click();
+        EXPECT_TRUE(w.fired());
+        return contas;
+    };
+    // Opens the window through `botao`; `age` works in it, which is closed afterwards.
+    auto naJanela = [](ui::TSpeedButton* botao, const std::function<void(J&)>& age) {
+        bool veio = false;
+        modal::Watch w([&](QWidget* janela) {
+            auto* j = qobject_cast<J*>(janela);
+            if (!j) return;
+            veio = true;
+            age(*j);
+            if (j->isVisible()) j->Close();
+        });
+        ui::dispatch([&] { botao->Click(); });
+        EXPECT_TRUE(veio);
+    };
+    const db::Value nulo;
+    abre([&](TF_Entidade2_Cliente& c) {
+        naJanela(c.SpeedButton23, [&](J& d) {
+            db::Query& q = *d.Dados();
+            ASSERT_EQ(q.State(), db::dsInsert);
+            // Company 2 is a branch of company 1: 1's search holds 2's account, not the other way.
+            q.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+            d.DBEdit4->setText("1");
+            EXPECT_EQ(oferecidas(d), (std::vector<std::string>{"1101", "1201"}));
+            q.FieldByName("CODIGO_EMPRESA").AsInteger(2);
+            d.DBEdit4->setText("2");
+            EXPECT_EQ(oferecidas(d), (std::vector<std::string>{"1201"}));
+            // A company without client accounts is told so; the search still opens.
+            q.FieldByName("CODIGO_EMPRESA").AsInteger(3);
+            d.DBEdit4->setText("3");
+            ui::Messages::clearLog();
+            EXPECT_TRUE(oferecidas(d).empty());
+            EXPECT_EQ(mensagens(), "Atenção: Por favor, parametrizar as contas na tela de \"Parâmetros Contábeis\"|");
+
+            // The exit takes any active account of the company or its branches.
+            const struct {
+                db::Value empresa;
+                const char* conta;
+                const char* descricao;  // null: refused
+            } casos[] = {{db::Value(int64_t(1)), "1201", "CLIENTES FILIAL"},
+                         {db::Value(int64_t(1)), "4101", "VENDAS A PRAZO"},
+                         {nulo, "1201", "CLIENTES FILIAL"},  // the current company 1
+                         {db::Value(int64_t(2)), "1101", nullptr},
+                         {db::Value(int64_t(1)), "1102", nullptr},
+                         {db::Value(int64_t(1)), "", ""}};
+            for (const auto& k : casos) {
+                SCOPED_TRACE(k.conta);
+                q.FieldByName("CODIGO_EMPRESA").AsVariant(k.empresa);
+                q.FieldByName("DESC_CONTA_CONTABIL").AsString("ANTERIOR");
+                q.FieldByName("NUMERO_CONTA").AsString(k.conta);
+                ui::Messages::clearLog();
+                if (k.descricao) {
+                    d.DBEdit2Exit();
+                    EXPECT_EQ(mensagens(), "");
+                    EXPECT_EQ(q.FieldByName("DESC_CONTA_CONTABIL").AsString(), k.descricao);
+                } else {
+                    EXPECT_ANY_THROW(d.DBEdit2Exit());
+                    EXPECT_EQ(mensagens(),
+                              "Não foi localizado conta contábil para empresa, ou não existe no Korvanti!|");
+                    EXPECT_TRUE(q.FieldByName("DESC_CONTA_CONTABIL").IsNull());
+                }
+            }
+            // The row's own checks still run on the save: the window stays open, nothing written.
+            q.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+            q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(999);
+            q.FieldByName("NUMERO_CONTA").AsString("1201");
+            ui::Messages::clearLog();
+            d.B_Grava->Click();
+            EXPECT_EQ(mensagens(), "Categoria do pedido não cadastrada!|");
+            EXPECT_TRUE(d.isVisible());
+            q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(2);
+            d.DBEdit1Exit();
+            q.FieldByName("CODIGO_HISTORICO").AsInteger(101);
+            d.DBEdit3Exit();
+            EXPECT_EQ(q.FieldByName("DESC_HISTORICO").AsString(), "COMPRA DE GADO CONFORME NF");
+            d.B_Grava->Click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(outra("SELECT CODIGO_CONTA_CONTABIL || '/' || ID_HISTORICO || '/' || CODIGO_EMPRESA FROM "
+                        "MERIX_VEN.CONTA_CATEGORIA WHERE CODIGO_CLIENTE = 601 AND SEQUENCIAL_CATEGORIA_PEDIDO = 2"),
+                  "805/1/1");
+        ASSERT_TRUE(c.Q_CategoriaSaida.Locate("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(int64_t(2))));
+        naJanela(c.SpeedButton19, [&](J& d) {
+            db::Query& q = *d.Dados();
+            q.FieldByName("CODIGO_HISTORICO").Clear();
+            d.DBEdit3Exit();
+            EXPECT_TRUE(q.FieldByName("DESC_HISTORICO").IsNull());
+            d.B_Grava->Click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(outra("SELECT ID_HISTORICO FROM MERIX_VEN.CONTA_CATEGORIA WHERE CODIGO_CLIENTE = 601 AND "
+                        "SEQUENCIAL_CATEGORIA_PEDIDO = 2"),
+                  "<null>");
+        ASSERT_TRUE(c.Q_CategoriaSaida.Locate("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(int64_t(2))));
+        ui::Messages::answer(ui::IDYES);
+        ui::dispatch([&] { c.Sb_ExcluiContaCategoria->Click(); });
+        EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_VEN.CONTA_CATEGORIA WHERE CODIGO_CLIENTE = 601 AND "
+                        "SEQUENCIAL_CATEGORIA_PEDIDO = 2"),
+                  "0");
+    });
 }
