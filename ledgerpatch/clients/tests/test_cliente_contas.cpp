@@ -549,6 +549,8 @@ TEST_F(PaginasCliente, SectionAndPriceTableAreChosenByF3AndTheRowIsWrittenPastTh
     EXPECT_EQ(outra("SELECT SEQUENCIAL_TABELA_PRECO FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 601 "
                     "AND ID_SECAO_COMERCIAL = 2"),
               "801");
+}
+
 TEST_F(PaginasCliente, CategoryAccountWindowOffersTheCompanysAndItsBranchesAccountsAndStoresTheRow) {
     using J = TF_Entidade2ClienteContaCategoria;
     // The codes the account search offers (none chosen).
