@@ -186,7 +186,7 @@ public:
         int resultado, campoPadrao;
         std::string insere;  // the chosen :VALOR linked to :CODIGO_REPRESENTANTE
         const char* chave;   // the list's field that :CHAVE of `exclui` takes
-        std::string exclui;
+        std::string exclui;  // empty: the list deletes its row through its own cached updates
         const char* mensagemTodas;
         std::string todas;  // "Adicionar Todas"; empty: none
         ui::DBGrid* grade = nullptr;
