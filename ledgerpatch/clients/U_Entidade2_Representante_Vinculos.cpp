@@ -390,11 +390,11 @@ void TF_Entidade2_Representante::CriaLinhasEspecies() {
 
 // The line and charge-kind dialogs write the row at once; the list is read again after them.
 template <class D>
-void TF_Entidade2_Representante::DialogoVinculo(D*& global, db::Query& lista, const char* pagina, bool altera) {
+void TF_Entidade2_Representante::DialogoVinculo(D*& global, D* proprio, db::Query& lista, const char* pagina,
+                                                bool altera) {
     if (!PreparaLista()) return;
     if (altera && lista.IsEmpty()) return;
-    fw::JanelaTemporaria<D, fw::Liberacao::Free> janela(global, new D(this));
-    global->Agente = [this] { return CodigoRepresentante(); };
+    global = proprio;  // this window's dialog, made with it
     if (altera)
         global->AlteraRegistro(lista);
     else
@@ -403,9 +403,10 @@ void TF_Entidade2_Representante::DialogoVinculo(D*& global, db::Query& lista, co
 }
 
 void TF_Entidade2_Representante::Linha(bool altera) {
-    DialogoVinculo(F_Entidade2_Representante_Detalhe_Linha, Q_Linha, "tsLinhas", altera);
+    DialogoVinculo(F_Entidade2_Representante_Detalhe_Linha, dialogoLinha_, Q_Linha, "tsLinhas", altera);
 }
 
 void TF_Entidade2_Representante::EspeciePagamento(bool altera) {
-    DialogoVinculo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, Q_Especie_Pagamento, "tsEspeciePagamento", altera);
+    DialogoVinculo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, dialogoEspecie_, Q_Especie_Pagamento,
+                   "tsEspeciePagamento", altera);
 }

@@ -937,7 +937,7 @@ TEST_F(Representante, LineAndChargeKindDeletesAreRefusedWhenAnotherWorkstationTo
         const int antes = contaOutra(desta);
         ui::Messages::answer(ui::IDYES);
         std::string erro;
-        fechaErro(erro);
+        if (*c.outra) fechaErro(erro);  // only a refusal brings the error window up
         const bool excluiu = ui::dispatch([&] { a.w->ExcluiVinculo(*v); });
         if (*c.outra) {
             EXPECT_FALSE(excluiu);
