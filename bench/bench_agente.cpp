@@ -107,12 +107,12 @@ int main(int argc, char** argv) {
     const long passo = marcados > 0 && marcados < clientes ? clientes / marcados : 1;
     TF_Entidade2_Representante* w = agente(d20);
     sqlite3* h = conn->handle();
-    int excluidos = 0;
+    int excluidos = 0, listados = 0;
     const auto exclui = bench::contraOPiso(
         *conn,
         [&] {
             w->ExcluiClientes();
-            excluidos = int(clientes) - w->Q_Cliente_Representante.RecordCount();
+            excluidos = listados - w->Q_Cliente_Representante.RecordCount();
         },
         [&] {
             exec(h, "UPDATE \"MERIX_FIN.CLIENTE_REPRESENTANTE\" SET data_exclusao = NULL, usuario_exclusao = NULL "
@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
                     q.Post();
                     ++marcou;
                 }
+            listados = q.RecordCount();  // the demo's own links of agent 20 besides
             q.First();
             q.EnableControls();
             ui::Messages::answer(ui::IDYES);
