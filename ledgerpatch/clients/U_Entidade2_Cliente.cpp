@@ -544,6 +544,10 @@ void TF_Entidade2_Cliente::FormShow() {
     }
     MostraLimiteCredito();
     if (!Editando()) qryCliente.Edit();
+    // The consumer flag is the user's only where the CNAE codes do not keep it; never on an inactive entity.
+    if (auto* consumidor = findChild<ui::TDBCheckBox*>(QStringLiteral("DBCheckBox10")))
+        consumidor->setEnabled(ent.FieldByName("ATIVA").AsFloat() != 0 &&
+                               U_MERIX::BuscaConfig("ATUALIZA_CONSUMIDOR_FINAL").asFloat() == 0);
     P_HorarioRecebimento();
     MostraDiasFixos();
 }
@@ -555,6 +559,7 @@ void TF_Entidade2_Cliente::P_HorarioRecebimento() {
     QStringList horarios;
     for (Q_HorarioRecebimento.First(); !Q_HorarioRecebimento.Eof(); Q_HorarioRecebimento.Next())
         horarios << QString::fromStdString(Q_HorarioRecebimento.Fields(0).AsString());
+    if (horarios.isEmpty()) horarios << QString();
     // Filling the list changes no client.
     const QSignalBlocker quieto(cxDBCB_HorarioRecebimento);
     cxDBCB_HorarioRecebimento->setItems(horarios);
@@ -640,6 +645,8 @@ bool TF_Entidade2_Cliente::FormClose() {
     }
     if (qryFilial.Active()) qryFilial.Close();
     qryLocalEntrega.Close();
+    DBE_LimiteCliente->setEnabled(false);
+    B_SolicitarCredito->setEnabled(false);
     return true;
 }
 

@@ -84,6 +84,9 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
     DBCkbOrgaoPublico->ValueUnchecked = "0";
     DBEdit5->setEnabled(false);
     DBEdit6->setEnabled(false);
+    for (ui::TDBEdit* e : {dbeCNPJMatriz, dbeRegiaoVenda, DBESEQUENCIAENTREGA, dbeSuframa, dbeContato, dbeCargoContato,
+                           DBEdit21, DBEdit22})
+        e->setCharCase(ui::TEditCharCase::ecUpperCase);
     for (ui::TDBEdit* e : {dbeCidade, dbeUF}) {
         e->setEnabled(false);
         e->ReadOnly = true;

@@ -1,6 +1,7 @@
 // The client window opened from the entity window's "&Detalhe": what it shows for a stored and a
 // new client, the save with its checks, and two workstations on one client.
 #include <QApplication>
+#include <QTest>
 
 #include <functional>
 
@@ -465,6 +466,33 @@ TEST_F(Clientes, ClosingNeedsOwnerAndAgentWhenTheRegistrationTypeAsksForEither) 
         conn->exec("INSERT INTO MERIX_FIN.CLIENTE_PROPRIETARIO (ID_CLIENTE_PROPRIETARIO, CODIGO_CLIENTE, NOME, CPF, PERCENTUAL) "
                    "SELECT 1, 601, 'JOAO DA SILVA', '52998224725', 60 FROM DUAL WHERE NOT EXISTS "
                    "(SELECT 1 FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE ID_CLIENTE_PROPRIETARIO = 1)");
+    }
+}
+
+TEST_F(Clientes, ConsumerFlagFollowsItsSettingAndTheHourListIsNeverEmpty) {
+    struct Caso {
+        int atualizaConsumidor;
+        bool horarios;  // some client keeps a receiving hour
+    };
+    for (const Caso& c : {Caso{0, false}, Caso{1, true}}) {
+        SCOPED_TRACE(c.atualizaConsumidor);
+        conn->exec("UPDATE MERIX.CONFIG_MERIX SET ATUALIZA_CONSUMIDOR_FINAL = " + std::to_string(c.atualizaConsumidor));
+        conn->exec(c.horarios ? "UPDATE MERIX_FIN.CLIENTE SET HORARIO_RECEBIMENTO = '14:00' WHERE CODIGO_CLIENTE <> 601"
+                              : "UPDATE MERIX_FIN.CLIENTE SET HORARIO_RECEBIMENTO = NULL");
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            auto* consumidor = j.findChild<ui::TDBCheckBox*>(QStringLiteral("DBCheckBox10"));
+            ASSERT_NE(consumidor, nullptr);
+            EXPECT_EQ(consumidor->isEnabled(), c.atualizaConsumidor == 0);
+            ASSERT_EQ(j.cxDBCB_HorarioRecebimento->count(), 1);
+            EXPECT_EQ(j.cxDBCB_HorarioRecebimento->itemText(0), c.horarios ? "14:00" : "");
+            // What is typed in the contact goes to the row in upper case.
+            j.dbeContato->setFocus();
+            j.dbeContato->selectAll();
+            QTest::keyClicks(j.dbeContato, "joana");
+            EXPECT_EQ(j.dbeContato->text(), "JOANA");
+            j.B_Sair->Click();
+        }));
     }
 }
 
