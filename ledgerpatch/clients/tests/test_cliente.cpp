@@ -460,6 +460,30 @@ TEST_F(Clientes, OwnerDocumentsSharesAndOwnersOfOtherClients) {
     }
 }
 
+TEST_F(Clientes, AddingAnOwnerReopensTheCreditListsOfAClientWithARegistrationType) {
+    for (const bool comTipo : {true, false}) {
+        SCOPED_TRACE(comTipo ? "with registration type" : "without registration type");
+        conn->exec(comTipo ? "UPDATE MERIX_FIN.CLIENTE SET ID_TIPO_CADASTRO = 1 WHERE CODIGO_CLIENTE = 601"
+                           : "UPDATE MERIX_FIN.CLIENTE SET ID_TIPO_CADASTRO = NULL WHERE CODIGO_CLIENTE = 601");
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            j.Q_Limite.Close();
+            j.Q_Documentacao.Close();
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Proprietario*>(w);
+                if (!d) return;
+                d->MainTable->Cancel();
+                d->setModalResult(ui::mrCancel);
+            });
+            j.B_ADICIONA2->Click();
+            EXPECT_TRUE(dialogo.fired());
+            EXPECT_EQ(j.Q_Limite.Active(), comTipo);
+            EXPECT_EQ(j.Q_Documentacao.Active(), comTipo);
+            j.setModalResult(ui::mrCancel);
+        }));
+    }
+}
+
 TEST_F(Clientes, ClosingNeedsOwnerAndAgentWhenTheRegistrationTypeAsksForEither) {
     conn->exec("INSERT INTO MERIX_FIN.TIPO_CLIENTE (CODIGO_TIPO_CLIENTE, DESCRICAO) VALUES (14, 'CONSUMIDOR')");
     conn->exec("INSERT INTO MERIX_FIN.TIPO_CADASTRO (ID_TIPO_CADASTRO, CODIGO, DESCRICAO, PROPRIETARIO, AGENTE_VENDA) "
