@@ -277,7 +277,7 @@ public:
     ui::TDataSource* DS_Propriedade = nullptr;
     ui::DBGrid* DBGrid13 = nullptr;
     ui::TSpeedButton *b_add_propriedade = nullptr, *b_mod_propriedade = nullptr, *b_exclui_propriedade = nullptr;
-    ui::TPopupMenu* PopupPropriedade = nullptr;
+    ui::TPopupMenu* PopupMenu14 = nullptr;
     void b_add_propriedadeClick();
     void b_mod_propriedadeClick();
     void b_exclui_propriedadeClick();

@@ -173,6 +173,11 @@ void TF_Entidade2_Cliente::montaProprietarios() {
         // The owner carries the client code: a client that cannot be stored gets no owner.
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
         F_Entidade2_Cliente_Proprietario->NovoRegistro(Q_Entidade2_Proprietario);
+        // Owners count in the credit analysis of a client with a registration type.
+        if (!qryCliente.FieldByName("ID_TIPO_CADASTRO").IsNull()) {
+            ReabreLista(Q_Limite, "CLIENTE");
+            ReabreLista(Q_Documentacao, "CLIENTE");
+        }
     };
     B_MODIFICA2->OnClick = [this] {
         if (Q_Entidade2_Proprietario.IsEmpty()) return;

@@ -91,7 +91,10 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
     DBGrid_Etiqueta->addColumn("ID_LAYOUT_EXP", QStringLiteral("Modelo"), 70);
     DBGrid_Etiqueta->addColumn("DESCRICAO", QStringLiteral("Etiqueta"), 320);
     DBGrid_Etiqueta->setDataSource(DS_Modelo_Etiqueta);
-    fw::LigaListaAba({.grade = DBGrid_Etiqueta});
+    fw::LigaListaAba({.grade = DBGrid_Etiqueta,
+                      .menu = ui::component<ui::TPopupMenu>(this, "PopupMenu12"),
+                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), B_AdicionaEtiqueta},
+                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), B_ExcluiEtiqueta}}});
     B_AdicionaEtiqueta->OnClick = [this] { B_AdicionaEtiquetaClick(); };
     B_ExcluiEtiqueta->OnClick = [this] {
         if (!B_ExcluiEtiqueta->isEnabled() || Q_Modelo_Etiqueta.IsEmpty()) return;
@@ -141,7 +144,14 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
     DBGrid14->addColumn("DESCRICAO", QStringLiteral("Descrição"), 300);
     DBGrid14->addColumn("DESCRICAO_DEFAULT", QStringLiteral("Padrão"), 60);
     DBGrid14->setDataSource(DS_Categoria_Pedido_Cliente);
-    fw::LigaListaAba({.grade = DBGrid14, .duploClique = B_ModificaCategoria, .ordena = true});
+    // The double click reaches the change even on a disabled button: its handler decides.
+    fw::LigaListaAba({.grade = DBGrid14,
+                      .menu = ui::component<ui::TPopupMenu>(this, "PopupMenu15"),
+                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), B_AdicionaCategoria},
+                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), B_ExcluiCategoria}},
+                      .duploClique = B_ModificaCategoria,
+                      .duploSemTeste = true,
+                      .ordena = true});
     // The dialog lives for one action; its failures reach the error window, the list stays as it is.
     auto comDialogo = [this](const std::function<void(TF_Entidade2_ClienteCateg&)>& age) {
         TF_Entidade2_ClienteCateg dialogo(nullptr);
@@ -492,7 +502,14 @@ void TF_Entidade2_Cliente::montaLinhas() {
     DBGrid_Linha->addColumn("LIMITE_DATA_PRODUCAO", QStringLiteral("Dias Máximo Produção Aceito"), 170);
     DBGrid_Linha->addColumn("SIF_BLOQUEADO", QStringLiteral("SIFs não permitidos"), 230);
     DBGrid_Linha->setDataSource(DS_Cliente_Linha);
-    fw::LigaListaAba({.grade = DBGrid_Linha, .duploClique = b_modifica_linha, .ordena = true});
+    fw::LigaListaAba({.grade = DBGrid_Linha,
+                      .menu = ui::component<ui::TPopupMenu>(this, "PopupMenu11"),
+                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), B_Adiciona_linha},
+                                {"Modifica1", QStringLiteral("Modifica"), QKeySequence(), b_modifica_linha},
+                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), B_Exclui_Linha}},
+                      .duploClique = b_modifica_linha,
+                      .duploSemTeste = true,
+                      .ordena = true});
     B_Adiciona_linha->OnClick = [this] { B_Adiciona_linhaClick(); };
     b_modifica_linha->OnClick = [this] { b_modifica_linhaClick(); };
     B_Exclui_Linha->OnClick = [this] { B_Exclui_LinhaClick(); };

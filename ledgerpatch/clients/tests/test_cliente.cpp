@@ -4,6 +4,9 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "framework/U_Erro.h"
 #include "framework/U_SEFAZ.h"
@@ -240,24 +243,52 @@ TEST_F(Clientes, EachAddressKeepsItsOwnReferencePoint) {
 }
 
 TEST_F(Clientes, EachListsPopupAndDoubleClickReachItsOwnButtons) {
+    struct Item {
+        const char* titulo;
+        const char* botao;
+        QKeySequence atalho;
+    };
     struct Lista {
         const char* grade;
         const char* menu;
-        bool comE;  // captions written with their accelerator
-        const char* botoes[3];  // Adiciona, Modifica, Exclui
+        std::vector<Item> itens;
+        bool itensSemTeste;  // the items run their handlers also while the buttons are disabled
+        const char* duplo;   // nullptr: no double click
+        bool duploSemTeste;
         bool ordena;
     };
-    const Lista listas[] = {
-        {"DBGrid10", "PopupMenu13", false, {"B_ADICIONA2", "B_MODIFICA2", "B_EXCLUI2"}, true},
-        {"DBGrid3", "PopupMenu6", false, {"SpeedButton2", "SpeedButton4", "SpeedButton5"}, false},
-        {"DBGrid7", "PopupMenu5", false, {"SpeedButton11", "SpeedButton12", "SpeedButton13"}, true},
-        {"DBGrid6", "PopupMenu4", true, {"SpeedButton7", "SpeedButton9", "SpeedButton10"}, true},
-        {"DBGrid9", "PopupMenu9", false, {"b_adiciona_dependente", "b_modifica_dependente", "b_exclui_dependente"}, false},
-        {"DBGrid12", "PopupMenu10", false,
-         {"B_Adiciona_Info_Especificas", "B_modifica_Info_Especificas", "B_Exclui_Info_Especificas"}, true},
+    const QKeySequence ins(Qt::Key_Insert), ent(Qt::Key_Return), del(Qt::CTRL | Qt::Key_Delete);
+    auto tres = [&](const char* a, const char* m, const char* e) {
+        return std::vector<Item>{{"Adiciona", a, ins}, {"Modifica", m, ent}, {"Exclui", e, del}};
     };
-    const QKeySequence atalhos[] = {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_Return),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Delete)};
+    auto comE = [&](const char* a, const char* m, const char* e) {
+        return std::vector<Item>{{"&Adiciona", a, ins}, {"&Modifica", m, ent}, {"&Exclui", e, del}};
+    };
+    const Lista listas[] = {
+        {"DBGrid10", "PopupMenu13", tres("B_ADICIONA2", "B_MODIFICA2", "B_EXCLUI2"), false, "B_MODIFICA2", false,
+         true},
+        {"DBGrid3", "PopupMenu6", tres("SpeedButton2", "SpeedButton4", "SpeedButton5"), false, "SpeedButton4", false,
+         false},
+        {"DBGrid7", "PopupMenu5", tres("SpeedButton11", "SpeedButton12", "SpeedButton13"), false, "SpeedButton12",
+         false, true},
+        {"DBGrid6", "PopupMenu4", comE("SpeedButton7", "SpeedButton9", "SpeedButton10"), false, "SpeedButton9", false,
+         true},
+        {"DBGrid9", "PopupMenu9", tres("b_adiciona_dependente", "b_modifica_dependente", "b_exclui_dependente"),
+         false, "b_modifica_dependente", false, false},
+        {"DBGrid12", "PopupMenu10",
+         tres("B_Adiciona_Info_Especificas", "B_modifica_Info_Especificas", "B_Exclui_Info_Especificas"), false,
+         "B_modifica_Info_Especificas", false, true},
+        {"DBGrid_Linha", "PopupMenu11",
+         {{"Adiciona", "B_Adiciona_linha", ins}, {"Modifica", "b_modifica_linha", QKeySequence()},
+          {"Exclui", "B_Exclui_Linha", del}},
+         false, "b_modifica_linha", true, true},
+        {"DBGrid_Etiqueta", "PopupMenu12", {{"Adiciona", "B_AdicionaEtiqueta", ins}, {"Exclui", "B_ExcluiEtiqueta", del}},
+         false, nullptr, false, false},
+        {"DBGrid14", "PopupMenu15", {{"Adiciona", "B_AdicionaCategoria", ins}, {"Exclui", "B_ExcluiCategoria", del}},
+         false, "B_ModificaCategoria", true, true},
+        {"DBGrid13", "PopupMenu14", tres("b_add_propriedade", "b_mod_propriedade", "b_exclui_propriedade"), true,
+         "b_mod_propriedade", true, false},
+    };
     Detalhe x(1005, false);
     ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {
         for (const Lista& l : listas) {
@@ -268,29 +299,47 @@ TEST_F(Clientes, EachListsPopupAndDoubleClickReachItsOwnButtons) {
             ASSERT_NE(menu, nullptr);
             EXPECT_EQ(menu->objectName(), l.menu);
             const auto itens = menu->Items();
-            ASSERT_EQ(itens.size(), 3u);
-            int cliques[3] = {0, 0, 0};
-            ui::TSpeedButton* botoes[3];
-            for (int i = 0; i < 3; ++i) {
-                botoes[i] = c.findChild<ui::TSpeedButton*>(l.botoes[i]);
-                ASSERT_NE(botoes[i], nullptr);
-                botoes[i]->setEnabled(true);
-                botoes[i]->OnClick = [&cliques, i] { ++cliques[i]; };
+            ASSERT_EQ(itens.size(), l.itens.size());
+            std::map<std::string, int> cliques;
+            std::vector<ui::TSpeedButton*> botoes;
+            auto liga = [&](const char* nome) {
+                auto* b = c.findChild<ui::TSpeedButton*>(nome);
+                if (!b) return b;
+                b->setEnabled(true);
+                b->OnClick = [&cliques, n = std::string(nome)] { ++cliques[n]; };
+                botoes.push_back(b);
+                return b;
+            };
+            for (const Item& i : l.itens) ASSERT_NE(liga(i.botao), nullptr) << i.botao;
+            if (l.duplo) {
+                ASSERT_NE(liga(l.duplo), nullptr) << l.duplo;
             }
-            const char* titulos[] = {"Adiciona", "Modifica", "Exclui"};
-            for (int i = 0; i < 3; ++i) {
-                EXPECT_EQ(itens[i]->Caption(), (l.comE ? QStringLiteral("&") : QString()) + titulos[i]);
-                EXPECT_EQ(itens[i]->shortcut(), atalhos[i]);
+            for (size_t i = 0; i < itens.size(); ++i) {
+                EXPECT_EQ(itens[i]->Caption(), QString::fromUtf8(l.itens[i].titulo));
+                EXPECT_EQ(itens[i]->shortcut(), l.itens[i].atalho) << l.itens[i].titulo;
                 itens[i]->Click();
-                EXPECT_EQ(cliques[i], 1) << titulos[i];
+                EXPECT_EQ(cliques[l.itens[i].botao], 1) << l.itens[i].titulo;
             }
-            ASSERT_TRUE(bool(grade->OnDblClick));
-            grade->OnDblClick();
-            EXPECT_EQ(cliques[1], 2);
-            // A disabled button is not reached another way.
-            botoes[2]->setEnabled(false);
-            itens[2]->Click();
-            EXPECT_EQ(cliques[2], 1);
+            EXPECT_EQ(bool(grade->OnDblClick), l.duplo != nullptr);
+            const int antes = l.duplo ? cliques[l.duplo] : 0;
+            if (l.duplo) {
+                grade->OnDblClick();
+                EXPECT_EQ(cliques[l.duplo], antes + 1);
+            }
+            // With the buttons disabled (a window opened for reading, a right missing) only the
+            // routes without test reach the handlers.
+            for (ui::TSpeedButton* b : botoes) b->setEnabled(false);
+            for (size_t i = 0; i < itens.size(); ++i) {
+                const int agora = cliques[l.itens[i].botao];
+                itens[i]->Click();
+                EXPECT_EQ(cliques[l.itens[i].botao], agora + (l.itensSemTeste ? 1 : 0))
+                    << "disabled " << l.itens[i].titulo;
+            }
+            if (l.duplo) {
+                const int agora = cliques[l.duplo];
+                grade->OnDblClick();
+                EXPECT_EQ(cliques[l.duplo], agora + (l.duploSemTeste ? 1 : 0)) << "disabled double click";
+            }
             EXPECT_EQ(bool(grade->OnTitleClick), l.ordena);
         }
         auto* fornecedores = c.findChild<ui::DBGrid*>("DBGrid11");
@@ -409,6 +458,30 @@ TEST_F(Clientes, OwnerDocumentsSharesAndOwnersOfOtherClients) {
         }));
         EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = 601"),
                   c.grava ? "3" : "2");
+    }
+}
+
+TEST_F(Clientes, AddingAnOwnerReopensTheCreditListsOfAClientWithARegistrationType) {
+    for (const bool comTipo : {true, false}) {
+        SCOPED_TRACE(comTipo ? "with registration type" : "without registration type");
+        conn->exec(comTipo ? "UPDATE MERIX_FIN.CLIENTE SET ID_TIPO_CADASTRO = 1 WHERE CODIGO_CLIENTE = 601"
+                           : "UPDATE MERIX_FIN.CLIENTE SET ID_TIPO_CADASTRO = NULL WHERE CODIGO_CLIENTE = 601");
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            j.Q_Limite.Close();
+            j.Q_Documentacao.Close();
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Proprietario*>(w);
+                if (!d) return;
+                d->MainTable->Cancel();
+                d->setModalResult(ui::mrCancel);
+            });
+            j.B_ADICIONA2->Click();
+            EXPECT_TRUE(dialogo.fired());
+            EXPECT_EQ(j.Q_Limite.Active(), comTipo);
+            EXPECT_EQ(j.Q_Documentacao.Active(), comTipo);
+            j.setModalResult(ui::mrCancel);
+        }));
     }
 }
 
