@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BenchCommon.h"
+#include "BenchFill.h"
 #include "BenchTrace.h"
 #include "erpdb/Erpdb.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
@@ -21,14 +22,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 
-namespace {
+using bench::exec;
 
-bool exec(sqlite3* h, const std::string& sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &err) == SQLITE_OK) return true;
-    std::fprintf(stderr, "fill failed: %s\n", err ? err : "?");
-    return false;
-}
+namespace {
 
 TF_Entidade2_Detalhe* detalhe(double id) {
     auto* d = new TF_Entidade2_Detalhe();
