@@ -13,6 +13,7 @@
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Informacao.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
@@ -297,22 +298,7 @@ void TF_Entidade2_Cliente::montaDatasets() {
         if (kind == db::UpdateKind::ukModify) CancelaExportacoesPDV();
         const double id = std::trunc(qryCliente.FieldByName("ID_ENTIDADE").AsFloat());
         const double tipo = Entidade().IdTipo(TF_Entidade2_Detalhe::Cliente);
-        qryRelacEntidade.Close();
-        qryRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(id);
-        qryRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(tipo);
-        qryRelacEntidade.Open();
-        const bool existe = !qryRelacEntidade.IsEmpty();
-        qryRelacEntidade.Close();
-        if (!existe) {
-            qryProxIdRelacEntidade.Close();
-            qryProxIdRelacEntidade.Open();
-            const db::Value proximo = qryProxIdRelacEntidade.FieldByName("RESULT").AsVariant();
-            qryProxIdRelacEntidade.Close();
-            qryInsRelacEntidade.ParamByName("ID_RELACIONAMENTO_ENTIDADE").AsVariant(proximo);
-            qryInsRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(id);
-            qryInsRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(tipo);
-            qryInsRelacEntidade.ExecSQL();
-        }
+        entidade::GaranteRelacao(qryRelacEntidade, qryProxIdRelacEntidade, qryInsRelacEntidade, db::Value(id), tipo);
         action = db::uaApplied;
     };
     qryCliente.OnUpdateError = [this](db::Dataset&, const db::OraError& e, db::UpdateKind, db::UpdateAction& action) {

@@ -1,7 +1,7 @@
 #include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
 
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
-#include "ledgerpatch/entities/Pesquisas.h"
+#include "ledgerpatch/clients/VinculoAgente.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 
@@ -12,25 +12,16 @@ TF_Entidade2_Representante_Detalhe_Especie_Cobranca::TF_Entidade2_Representante_
                            QStringLiteral("Detalhe Cobrança Entidade Representante")),
       CamposDetalhe(static_cast<fw::TDetalheBase&>(*this)) {
     LigaFonte(DS);
-    DBEdit1 = Campo<ui::TDBEdit>("DBEdit1", "ID_ESPECIE_COBRANCA", QStringLiteral("Código"));
-    auto* descricao = ui::component<ui::TDBText>(Campos, "DBTextDescricao");
-    descricao->setDataSource(DS);
-    descricao->setDataField("DESCRICAO");
-    SpeedButton1 = BotaoPesquisa("SpeedButton1", DBEdit1, descricao, [] {});
+    Especie = representante::CampoDoAgente(
+        *this,
+        {"ID_ESPECIE_COBRANCA", "DESCRICAO",
+         "SELECT E.ID_ESPECIE_COBRANCA \"Código\", E.DESCRICAO \"Descrição\", E.TIPO \"Tipo\""
+         " FROM MERIX_FIN.ESPECIE_COBRANCA E WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES R"
+         " WHERE R.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
+         1, 2},
+        DBEdit1, SpeedButton1, [this] { DBEdit1Exit(); }, Agente);
     DBEdit2 = Campo<ui::TDBEdit>("DBEdit2", "PEDIDO_MINIMO", QStringLiteral("Pedido Mínimo"));
     DBEdit2->setMaximumWidth(120);
-    Especie = std::make_unique<fw::CampoCodigo>(fw::CampoCodigo::Config{
-        .edit = DBEdit1,
-        .botao = SpeedButton1,
-        .saida = [this] { DBEdit1Exit(); },
-        .pesquisa =
-            [this] {
-                return entidade::PesquisaGlobal2(
-                    "SELECT E.ID_ESPECIE_COBRANCA \"Código\", E.DESCRICAO \"Descrição\", E.TIPO \"Tipo\""
-                    " FROM MERIX_FIN.ESPECIE_COBRANCA E WHERE NOT EXISTS (SELECT 1 FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES R"
-                    " WHERE R.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
-                    1, 2, 1, {{"CODIGO_REPRESENTANTE", Agente ? Agente() : db::Value(0.0)}});
-            }});
     PrimeiroCampo = DBEdit1;
     setMinimumWidth(420);
 }

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
-#include "ledgerpatch/entities/Pesquisas.h"
+#include "ledgerpatch/clients/VinculoAgente.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 
@@ -15,11 +15,14 @@ TF_Entidade2_Representante_Detalhe_Linha::TF_Entidade2_Representante_Detalhe_Lin
                            QStringLiteral("Detalhes Linha Entidade Representante")),
       CamposDetalhe(static_cast<fw::TDetalheBase&>(*this)) {
     LigaFonte(DS);
-    DBEdit1 = Campo<ui::TDBEdit>("DBEdit1", "CODIGO_LINHA", QStringLiteral("Código"));
-    auto* descricao = ui::component<ui::TDBText>(Campos, "DBTextDescricao");
-    descricao->setDataSource(DS);
-    descricao->setDataField("DESCRICAO_LINHA");
-    SpeedButton1 = BotaoPesquisa("SpeedButton1", DBEdit1, descricao, [] {});
+    Linha = representante::CampoDoAgente(
+        *this,
+        {"CODIGO_LINHA", "DESCRICAO_LINHA",
+         "SELECT L.DESCRICAO \"Descrição\", L.CODIGO_LINHA \"Código\", L.SIGLA \"Sigla\", L.SEQUENCIAL_LINHA"
+         " \"Sequencial\" FROM MERIX_VEN.LINHA L WHERE NOT EXISTS (SELECT 1 FROM MERIX_VEN.LINHA_REPRESENTANTE LR"
+         " WHERE LR.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA AND LR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
+         2, 1},
+        DBEdit1, SpeedButton1, [this] { DBEdit1Exit(); }, Agente);
     auto percentual = [this](const char* nome, const char* campo, const char* rotulo) {
         auto* e = ui::component<ui::TDBEdit>(Campos, nome);
         e->setDataSource(DS);
@@ -40,18 +43,6 @@ TF_Entidade2_Representante_Detalhe_Linha::TF_Entidade2_Representante_Detalhe_Lin
     DBCheckBox1->setText(QStringLiteral("Principal"));
     DBCheckBox1->ValueChecked = "1";
     DBCheckBox1->ValueUnchecked = "0";
-    Linha = std::make_unique<fw::CampoCodigo>(fw::CampoCodigo::Config{
-        .edit = DBEdit1,
-        .botao = SpeedButton1,
-        .saida = [this] { DBEdit1Exit(); },
-        .pesquisa =
-            [this] {
-                return entidade::PesquisaGlobal2(
-                    "SELECT L.DESCRICAO \"Descrição\", L.CODIGO_LINHA \"Código\", L.SIGLA \"Sigla\", L.SEQUENCIAL_LINHA"
-                    " \"Sequencial\" FROM MERIX_VEN.LINHA L WHERE NOT EXISTS (SELECT 1 FROM MERIX_VEN.LINHA_REPRESENTANTE LR"
-                    " WHERE LR.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA AND LR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
-                    2, 1, 1, {{"CODIGO_REPRESENTANTE", Agente ? Agente() : db::Value(0.0)}});
-            }});
     PrimeiroCampo = DBEdit1;
     setMinimumWidth(420);
 }
