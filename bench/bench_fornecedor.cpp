@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
 
     // One opening: the times of the click, of the window shown, of its supply tab painted and of
     // the handler's end (window closed, entity read again); `marca` (when given) is called at each
-    // of the last three.
+    // of them (-1 the click, then 0, 1, 2).
     int linhas = 0, materiais = 0;
     std::function<void(int)> marca;
     auto janela = [&] {
@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
             w->B_SairClick();
         };
         QTimer::singleShot(0, qApp, espera);
+        if (marca) marca(-1);
         t[0] = bench::nowNs(false);
         ui::dispatch([] { F_Entidade2_Detalhe->bbEditTipoEntidadeClick(); });
         t[3] = bench::nowNs(false);
@@ -143,10 +144,15 @@ int main(int argc, char** argv) {
     };
     janela();
     if (const long contadas = bench::option(argc, argv, "--callgrind", 0)) {
-        // Under valgrind --tool=callgrind --instr-atstart=no: only these openings are counted.
+        // Under valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no: only these
+        // openings are counted, from the click to the painted supply tab.
         janela();
         CALLGRIND_START_INSTRUMENTATION;
+        marca = [](int passo) {
+            if (passo == -1 || passo == 1) CALLGRIND_TOGGLE_COLLECT;
+        };
         for (long i = 0; i < contadas; ++i) janela();
+        marca = {};
         CALLGRIND_STOP_INSTRUMENTATION;
     }
     // The statements of one opening, with where each step's end fell in them.
@@ -155,7 +161,9 @@ int main(int argc, char** argv) {
     std::vector<bench::Traced> passos[3];
     {
         bench::Rastro rastro(*sessao, leitura);
-        marca = [&](int passo) { fim[passo] = rastro.size(); };
+        marca = [&](int passo) {
+            if (passo >= 0) fim[passo] = rastro.size();
+        };
         janela();
         marca = {};
         rastro.stop();
