@@ -2,7 +2,7 @@
 // The floor of a benchmark that prints through the libraries: the statements a run of the print
 // sent to SQLite, as traced from it (SQLite text and bound values, transaction control
 // included), replayed bare on the same handle, each text prepared once, every column of every
-// row read.
+// row read (of the rows the traced run stepped, when they were counted: `Rastro`).
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -22,6 +22,72 @@ namespace bench {
 struct Traced {
     std::string sql;
     std::vector<db::Value> binds;
+    long rows = -1;  // the rows the traced run stepped (-1: every row)
+};
+
+// Traces what a session sends to SQLite while it lives (`keep` chooses the texts), with the rows
+// each run of a statement stepped, so that a replay reads what the traced run read and no more:
+// a grid that reads one screen of a long statement is matched by a floor reading that screen.
+// A session reads on several SQLite handles (its snapshot readers), so the rows are counted on
+// every handle the process opens after `Rastro::instala()`: call it before the session opens.
+class Rastro {
+public:
+    Rastro(db::Connection& conn, std::function<bool(const std::string&)> keep) : conn_(conn), keep_(std::move(keep)) {
+        conn_.traceStatements([this](const std::string& sql, const std::vector<db::Value>& binds) {
+            if (keep_ && !keep_(sql)) return;
+            pending_[sql] = trace_.size();
+            trace_.push_back({sql, binds, 0});
+        });
+        ativo() = this;
+    }
+    ~Rastro() { stop(); }
+    void stop() {
+        conn_.traceStatements({});
+        if (ativo() == this) ativo() = nullptr;
+    }
+    static void instala() {
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Rastro::abre));
+    }
+    size_t size() const { return trace_.size(); }
+    const std::vector<Traced>& trace() const { return trace_; }
+    // The traced statements from `de` to `ate` (indices as `size()` gave them).
+    std::vector<Traced> range(size_t de, size_t ate) const {
+        return {trace_.begin() + long(de), trace_.begin() + long(std::min(ate, trace_.size()))};
+    }
+
+private:
+    static Rastro*& ativo() {
+        static Rastro* r = nullptr;
+        return r;
+    }
+    static int abre(sqlite3* db, char**, const void*) {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, &Rastro::hook, nullptr);
+        return SQLITE_OK;
+    }
+    static int hook(unsigned kind, void*, void* p, void*) {
+        Rastro* r = ativo();
+        if (!r) return 0;
+        auto* st = static_cast<sqlite3_stmt*>(p);
+        if (kind == SQLITE_TRACE_STMT) {
+            // A run starts: it belongs to the last trace entry of its text not yet started.
+            auto it = r->pending_.find(sqlite3_sql(st));
+            if (it != r->pending_.end()) {
+                r->running_[st] = it->second;
+                r->pending_.erase(it);
+            } else {
+                r->running_.erase(st);
+            }
+        } else if (kind == SQLITE_TRACE_ROW) {
+            auto it = r->running_.find(st);
+            if (it != r->running_.end()) ++r->trace_[it->second].rows;
+        }
+        return 0;
+    }
+    db::Connection& conn_;
+    std::function<bool(const std::string&)> keep_;
+    std::vector<Traced> trace_;
+    std::map<std::string, size_t> pending_;
+    std::map<sqlite3_stmt*, size_t> running_;
 };
 
 class Piso {
@@ -33,7 +99,7 @@ public:
                 std::fprintf(stderr, "cannot prepare a traced statement: %s\n  %s\n", sqlite3_errmsg(db_), t.sql.c_str());
                 std::exit(1);
             }
-            steps_.push_back({st, &t.binds});
+            steps_.push_back({st, &t});
         }
     }
     ~Piso() {
@@ -59,11 +125,11 @@ public:
     }
 
 private:
-    void passo(const std::pair<sqlite3_stmt*, const std::vector<db::Value>*>& s) {
+    void passo(const std::pair<sqlite3_stmt*, const Traced*>& s) {
         {
-            const auto& [st, binds] = s;
+            const auto& [st, traced] = s;
             int i = 1;
-            for (const db::Value& v : *binds) {
+            for (const db::Value& v : traced->binds) {
                 const auto& raw = v.raw();
                 switch (raw.index()) {
                 case 1: sqlite3_bind_int64(st, i, std::get<1>(raw)); break;
@@ -75,8 +141,9 @@ private:
                 }
                 ++i;
             }
-            int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            int rc = SQLITE_DONE;
+            long n = 0;
+            while ((traced->rows < 0 || n++ < traced->rows) && (rc = sqlite3_step(st)) == SQLITE_ROW)
                 for (int c = 0; c < sqlite3_column_count(st); ++c) {
                     if (sqlite3_column_type(st, c) == SQLITE_TEXT) {
                         std::string t(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), size_t(sqlite3_column_bytes(st, c)));
@@ -86,7 +153,7 @@ private:
                         (void)d;
                     }
                 }
-            if (rc != SQLITE_DONE && !failed_) {
+            if (rc != SQLITE_DONE && rc != SQLITE_ROW && !failed_) {
                 failed_ = true;
                 std::fprintf(stderr, "a replayed statement failed: %s\n  %s\n", sqlite3_errmsg(db_), sqlite3_sql(st));
             }
@@ -97,7 +164,7 @@ private:
     sqlite3* db_;
     std::vector<Traced> trace_;
     std::map<std::string, sqlite3_stmt*> prepared_;
-    std::vector<std::pair<sqlite3_stmt*, const std::vector<db::Value>*>> steps_;
+    std::vector<std::pair<sqlite3_stmt*, const Traced*>> steps_;
     bool failed_ = false;
 };
 

@@ -1,66 +1,43 @@
-// The supplier window of a supplier that supplies 2,000 groups and 20,000 materials, on the demo
-// database: made, shown and painted on its supply tab, against the statements it reads (the
-// supplier row, the first screen of groups, the first group's materials and the purchase-block
-// state; the other tabs and their lists are made only when shown) stepped bare on SQLite to the
-// same rows. A B B A rounds; goal: at most 3.
+// The supplier window of the demo's supplier 1 (entity 1004) supplying 2,000 groups and 20,000
+// materials: opened through the entity window's "&Detalhe" (the entity's save, the window made and
+// shown, the entity read again after it closes) with the clerk going to its supply tab, until that
+// tab is painted; against the statements the opening read, traced from a run of it with the rows
+// each one stepped (`BenchTrace.h`), stepped bare on the window's own SQLite handle to the same
+// rows. A B B A rounds; goal: at most 3. The window's construction, show, supply tab and closing
+// are printed apart, each with the bare time of its statements.
 //
-//     bench_fornecedor [--groups N] [--per-group N] [--rounds N]
+//     bench_fornecedor [--groups N] [--per-group N] [--rounds N] [--show-trace] [--callgrind N]
 #include <sqlite3.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <QApplication>
+#include <QTimer>
+#include <array>
 #include <cstdio>
+#include <map>
 #include <filesystem>
 #include <string>
 
 #include "BenchCommon.h"
 #include "BenchFill.h"
+#include "BenchTrace.h"
 #include "erpdb/Erpdb.h"
+#include "framework/U_DataModule_Library.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
 #include "platform/db/Database.h"
 #include "platform/db/Params.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 
 using bench::exec;
 
 namespace {
 
-// What the window reads when it opens, as SQLite runs it.
-const char* const kBare[] = {
-    "SELECT f.*, c.conta, c.descricao, h.codigo_historico, h.descricao, em.descricao_empenho, loc.descricao, "
-    "tf.codigo_tipo_fornecedor, tf.descricao, b.nome, la.descricao, le.descricao FROM \"MERIX_MAT.FORNECEDOR\" f "
-    "LEFT JOIN \"MERIX_FIS.CONTA_CONTABIL\" c ON c.codigo_conta_contabil = f.codigo_conta_contabil "
-    "LEFT JOIN \"MERIX_FIS.HISTORICO\" h ON h.id_historico = f.id_historico "
-    "LEFT JOIN \"MERIX_GER.EMPENHO\" em ON em.codigo_empenho = f.codigo_empenho "
-    "LEFT JOIN \"MERIX_MAT.LAYOUT_ORDEM_COMPRA\" loc ON loc.id_layout_ordem_compra = f.id_layout_ordem_compra "
-    "LEFT JOIN \"MERIX_MAT.TIPO_FORNECEDOR\" tf ON tf.id_tipo_fornecedor = f.id_tipo_fornecedor "
-    "LEFT JOIN \"MERIX_FIN.BANCO\" b ON b.codigo_banco = f.codigo_banco "
-    "LEFT JOIN \"MERIX_VEN.LAYOUT_ARQUIVO_EXP_REC\" la ON la.id_layout_arquivo_exp_rec = f.id_layout_arquivo_exp_rec "
-    "LEFT JOIN \"MERIX_VEN.LAYOUT_ETIQUETA_TERCEIROS\" le ON le.id_layout_etiqueta_terceiros = "
-    "f.id_layout_etiqueta_terceiros WHERE f.id_entidade = 1004",
-    "SELECT gf.*, fa.nome, g.nome FROM \"MERIX_MAT.GRUPO_FORNECEDOR\" gf LEFT JOIN \"MERIX_MAT.FAMILIA\" fa ON "
-    "fa.codigo_familia = gf.codigo_familia LEFT JOIN \"MERIX_MAT.GRUPO\" g ON g.codigo_familia = gf.codigo_familia AND "
-    "g.codigo_grupo = gf.codigo_grupo WHERE gf.codigo_fornecedor = 1 ORDER BY gf.codigo_familia, gf.codigo_grupo",
-    "SELECT mf.*, m.nome FROM \"MERIX_MAT.MATERIAL\" m JOIN \"MERIX_MAT.MATERIAL_FORNECEDOR\" mf ON mf.codigo_material = "
-    "m.codigo_material AND mf.codigo_fornecedor = 1 WHERE m.codigo_familia = 10 AND m.codigo_grupo = 1 "
-    "ORDER BY mf.codigo_material",
-    "SELECT tipo FROM \"MERIX_MAT.HISTORICO_BLOQUEIO_FORNECEDOR\" WHERE codigo_fornecedor = 1 "
-    "ORDER BY sequencial_historico_bloqueio DESC",
-};
-
-void stepBare(sqlite3* h, int limite) {
-    for (const char* sql : kBare) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
-        int n = 0;
-        while (n < limite && sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c) (void)sqlite3_column_text(st, c);
-            ++n;
-        }
-        sqlite3_finalize(st);
-    }
+bool leitura(const std::string& sql) {
+    return sql.rfind("SELECT", 0) == 0 || sql.rfind("select", 0) == 0 || sql.rfind("WITH", 0) == 0;
 }
 
 }  // namespace
@@ -69,6 +46,7 @@ int main(int argc, char** argv) {
     const long grupos = bench::option(argc, argv, "--groups", 2000);
     const long porGrupo = bench::option(argc, argv, "--per-group", 10);
     const int rounds = int(bench::option(argc, argv, "--rounds", 5));
+    const bool mostraTraco = bench::flag(argc, argv, "--show-trace");
     ui::Application::ensureQt();
     ui::Messages::script();
 
@@ -103,46 +81,181 @@ int main(int argc, char** argv) {
             exec(h, "ANALYZE");
         if (!ok) return 1;
     }
-    // As the host does at login: the session's company set once, so that the window's company
-    // lookups read it and do not fall back to the user's staff row.
+    // The demo's manager, whose rights open every kind window; the session's company as at login.
+    bench::Rastro::instala();
+    auto sessao = erpdb::open(path, "ANA", "ana2024demo");
     {
         db::ParamList p;
         p.add("empresa", 1);
-        conn->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(:empresa); END;", &p);
+        sessao->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(:empresa); END;", &p);
     }
-    db::Database database("Data_Base");
-    database.attach(conn);
-    sqlite3* bare = nullptr;
-    sqlite3_open_v2(path.c_str(), &bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    TDataModule_Library dm;
+    dm.Database1.attach(sessao);
+    DataModule_Library = &dm;
 
+    TF_Entidade2_Detalhe::RegistraJanelaTipo(TF_Entidade2_Detalhe::Fornecedor, F_Entidade2_Fornecedor);
     F_Entidade2_Detalhe = new TF_Entidade2_Detalhe();
     F_Entidade2_Detalhe->PreparaDetalhe(1004, false);
     F_Entidade2_Detalhe->situacao = "A";
     F_Entidade2_Detalhe->Show();
     QApplication::processEvents();
+    F_Entidade2_Detalhe->rbFornecedor->setChecked(true);
+    QApplication::processEvents();
 
+    // One opening: the times of the click, of the window shown, of its supply tab painted and of
+    // the handler's end (window closed, entity read again); `marca` (when given) is called at each
+    // of them (-1 the click, then 0, 1, 2).
     int linhas = 0, materiais = 0;
+    std::function<void(int)> marca;
     auto janela = [&] {
-        auto* w = new TF_Entidade2_Fornecedor();
-        w->PageControl1->setActivePage(w->tsFornecimento);
-        w->Show();
-        QApplication::processEvents();
-        (void)w->grab();  // painted
-        linhas = w->qryGrupoFornecedor().fetchedCount();
-        materiais = w->qryFornecimento.fetchedCount();
-        w->Free();
+        std::array<double, 4> t{};
+        bool pintou = false;
+        std::function<void()> espera = [&] {
+            auto* w = qobject_cast<TF_Entidade2_Fornecedor*>(QApplication::activeModalWidget());
+            if (!w) {
+                QTimer::singleShot(0, qApp, espera);
+                return;
+            }
+            t[1] = bench::nowNs(false);
+            if (marca) marca(0);
+            w->PageControl1->setActivePage(w->tsFornecimento);  // the clerk's click on the tab
+            (void)w->grab();  // painted
+            t[2] = bench::nowNs(false);
+            if (marca) marca(1);
+            linhas = w->qryGrupoFornecedor().fetchedCount();
+            materiais = w->qryFornecimento.fetchedCount();
+            pintou = true;
+            if (w->EditandoFornecedor()) w->qryFornecedor.Cancel();
+            w->B_SairClick();
+        };
+        QTimer::singleShot(0, qApp, espera);
+        if (marca) marca(-1);
+        t[0] = bench::nowNs(false);
+        ui::dispatch([] { F_Entidade2_Detalhe->bbEditTipoEntidadeClick(); });
+        t[3] = bench::nowNs(false);
+        if (marca) marca(2);
+        if (!pintou) {
+            std::fprintf(stderr, "the supplier window did not open\n");
+            for (const auto& m : ui::Messages::log()) std::fprintf(stderr, "  %s\n", m.text.c_str());
+            ui::Messages::clearLog();
+            std::exit(1);
+        }
+        return t;
     };
+    janela();
+    if (const long contadas = bench::option(argc, argv, "--callgrind", 0)) {
+        // Under valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no: only these
+        // openings are counted, from the click to the painted supply tab.
+        janela();
+        CALLGRIND_START_INSTRUMENTATION;
+        marca = [](int passo) {
+            if (passo == -1 || passo == 1) CALLGRIND_TOGGLE_COLLECT;
+        };
+        for (long i = 0; i < contadas; ++i) janela();
+        marca = {};
+        CALLGRIND_STOP_INSTRUMENTATION;
+    }
+    // The statements of one opening, with where each step's end fell in them.
+    size_t fim[3] = {0, 0, 0};
+    std::vector<bench::Traced> ate;
+    std::vector<bench::Traced> passos[3];
+    {
+        bench::Rastro rastro(*sessao, leitura);
+        marca = [&](int passo) {
+            if (passo >= 0) fim[passo] = rastro.size();
+        };
+        janela();
+        marca = {};
+        rastro.stop();
+        ate = rastro.range(0, fim[1]);
+        passos[0] = rastro.range(0, fim[0]);
+        passos[1] = rastro.range(fim[0], fim[1]);
+        passos[2] = rastro.range(fim[1], fim[2]);
+    }
+    // Replayed on the window's own handle: the functions the translated statements call live there.
+    bench::Piso piso(sessao->handle(), ate);
     const int tela = db::Query("Data_Base").FetchChunk;
-    const bench::Result r = bench::abba(janela, [&] { stepBare(bare, tela); }, rounds, 3, false);
+    if (mostraTraco) {
+        std::map<std::string, int> vezes;
+        for (const auto& t : ate) ++vezes[t.sql];
+        for (const auto& [ms, sql] : piso.porTexto())
+            std::printf("  %9.3f ms bare  %dx  %.150s\n", ms, vezes[sql], sql.c_str());
+        for (const auto& t : ate)
+            if (t.rows > tela) std::printf("  %6ld rows  %.160s\n", t.rows, t.sql.c_str());
+    }
 
-    std::printf("supplier with %ld groups and %ld materials; groups read %d, materials of the first group %d\n", grupos,
-                grupos * porGrupo, linhas, materiais);
-    std::printf("supply tab painted: window %.3f ms, bare statements %.3f ms\n", r.a / 1e6, r.b / 1e6);
-    bench::goalLine("supplier window to its painted supply tab / bare statements", r.ratio, "x", "<= 3.0", r.ratio <= 3.0);
+    // A B B A: the click to the painted supply tab, against the bare statements it read.
+    std::vector<double> medidos, pisos, razoes, passo[3];
+    auto abre = [&] {
+        const auto t = janela();
+        for (int i = 0; i < 3; ++i) passo[i].push_back(t[size_t(i) + 1] - t[size_t(i)]);
+        medidos.push_back(t[2] - t[0]);
+        return t[2] - t[0];
+    };
+    auto chao = [&] {
+        double m = 0;
+        for (int i = 0; i < 3; ++i) {
+            const double t0 = bench::nowNs(false);
+            piso();
+            m += bench::nowNs(false) - t0;
+        }
+        pisos.push_back(m / 3);
+        return m / 3;
+    };
+    abre();
+    chao();
+    medidos.clear();
+    pisos.clear();
+    for (auto& v : passo) v.clear();
+    for (int r = 0; r < rounds; ++r) {
+        const double a1 = abre(), b1 = chao(), b2 = chao(), a2 = abre();
+        razoes.push_back((a1 + a2) / (b1 + b2));
+    }
+    const double razao = bench::median(razoes);
+
+    // Each step's statements bare, and the window's construction alone (its widgets, the tab
+    // shown first, the supplier row and the lists it opens) on the entity window as "&Detalhe"
+    // leaves it.
+    auto bare = [&](const std::vector<bench::Traced>& t) {
+        bench::Piso p(sessao->handle(), t);
+        std::vector<double> v;
+        for (int i = 0; i < 2 * rounds + 1; ++i) {
+            const double t0 = bench::nowNs(false);
+            p();
+            v.push_back(bench::nowNs(false) - t0);
+        }
+        return bench::median(v);
+    };
+    const double construcao = bench::median([&] {
+        std::vector<double> v;
+        for (int i = 0; i < 2 * rounds + 1; ++i) {
+            const double t0 = bench::nowNs(false);
+            auto* w = new TF_Entidade2_Fornecedor();
+            v.push_back(bench::nowNs(false) - t0);
+            w->Free();
+        }
+        return v;
+    }());
+
+    std::printf("supplier with %ld groups and %ld materials; groups read %d, materials of the first group %d; "
+                "%zu statements read to the paint, %zu texts\n",
+                grupos, grupos * porGrupo, linhas, materiais, piso.statements(), piso.texts());
+    const char* const nomes[] = {"click to the window shown", "supply tab made and painted",
+                                 "(after: closed, entity read again)"};
+    for (int i = 0; i < 3; ++i)
+        std::printf("  %-38s %8.3f ms   its %3zu statements bare %7.3f ms\n", nomes[i], bench::median(passo[i]) / 1e6,
+                    passos[i].size(), bare(passos[i]) / 1e6);
+    std::printf("  %-38s %8.3f ms\n", "(of the first: the window's construction)", construcao / 1e6);
+    std::printf("supply tab painted through \"&Detalhe\": window %.3f ms, bare statements %.3f ms\n",
+                bench::median(medidos) / 1e6, bench::median(pisos) / 1e6);
+    bench::goalLine("supplier window through \"&Detalhe\" to its painted supply tab / bare statements", razao, "x",
+                    "<= 3.0", razao <= 3.0);
 
     F_Entidade2_Detalhe->Free();
-    sqlite3_close(bare);
-    database.detach();
+    TF_Entidade2_Detalhe::RegistraJanelaTipo(TF_Entidade2_Detalhe::Fornecedor, {});
+    DataModule_Library = nullptr;
+    dm.Database1.detach();
+    sessao.reset();
     conn.reset();
     std::error_code ec;
     for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path + s, ec);

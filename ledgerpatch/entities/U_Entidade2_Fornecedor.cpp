@@ -235,7 +235,6 @@ void TF_Entidade2_Fornecedor::CriaDatasets() {
         if (dbmChavePix && (!campo || campo->FieldName() == "TIPO_CHAVE"))
             dbmChavePix->MaxLength = TamanhoChavePix(qryFornecedor.Active() ? qryFornecedor.FieldByName("TIPO_CHAVE").AsString()
                                                                             : std::string());
-        if (!campo) MostraBloqueio();
     };
 
     qryRelacEntidade.SQL.Add(
@@ -336,7 +335,7 @@ void TF_Entidade2_Fornecedor::AbreListasDaAba(ui::TTabSheet* aba) {
         q->ParamByName("CODIGO_FORNECEDOR").AsVariant(codigoListas_);
         q->Open();
     }
-    if (aba == tsFornecimento) AbreFornecimento();
+    // The group list's opening opens the first group's materials (dsGrupoFornecedor).
     if (aba == TabSheet1) AbreContasBancarias();
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QTest>
+#include <map>
 
 #include "erpdb/Erpdb.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -454,6 +455,29 @@ TEST_F(Fornecedor, ATabIsMadeWithItsListsWhenFirstShownOrLookedUp) {
     EXPECT_TRUE(w.Q_Ocorrencia.Active());
     EXPECT_EQ(w.findChildren<ui::DBGrid*>(QStringLiteral("grdGrupo")).size(), 1);
     EXPECT_NE(fw::Controle(&w, "dbeModeloArquivo"), nullptr);
+}
+
+// The way a clerk takes to the supply tab reads each statement once: the first group's materials
+// follow the group list's opening and the block state the lists' reading, not the row's.
+TEST_F(Fornecedor, OpeningOnTheSupplyTabReadsEachStatementOnce) {
+    Detalhe e(1004, false);
+    std::map<std::string, int> vezes;
+    user->traceStatements([&](const std::string& sql, const std::vector<db::Value>& binds) {
+        if (sql.rfind("SELECT", 0) != 0) return;
+        std::string chave = sql;
+        for (const db::Value& v : binds) chave += "\n" + v.asString();
+        ++vezes[chave];
+    });
+    auto* w = new TF_Entidade2_Fornecedor();
+    w->Show();
+    QApplication::processEvents();
+    w->PageControl1->setActivePage(w->tsFornecimento);
+    QApplication::processEvents();
+    user->traceStatements({});
+    EXPECT_GT(w->qryFornecimento.RecordCount(), 0);
+    w->Free();
+    EXPECT_FALSE(vezes.empty());
+    for (const auto& [chave, n] : vezes) EXPECT_EQ(n, 1) << chave.substr(0, 200);
 }
 
 TEST_F(Fornecedor, TheShowLeavesThePerformanceTotalReadOnlyAndTheCategoryButtonsByTheirRows) {
