@@ -3,6 +3,7 @@
 // typed value, the check of each cell against the item's quantity, and the row save.
 #include <gtest/gtest.h>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "orderpatch/orders/tests/CicloPedidoTest.h"
@@ -144,7 +145,7 @@ TEST_F(DistribuicaoRedeTest, DestinationsOpenTheStoreChainAndRebuildTheGrid) {
         F_DigitacaoPedidoDetalhesRedeLojas->B_Sair->Click();
     });
     d->PreparaDistribuicaoRede();
-    d->btnDestinos->click();
+    fw::Controle<ui::TButton>(d, "btnDestinos")->click();  // its page is made on demand
     EXPECT_TRUE(w.fired());
     EXPECT_EQ(pedidoDaJanela, 51001);
     EXPECT_EQ(F_DigitacaoPedidoDetalhesRedeLojas, nullptr);
