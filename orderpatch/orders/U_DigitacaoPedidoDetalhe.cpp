@@ -1056,8 +1056,9 @@ void TF_DigitacaoPedidoDetalhe::HabilitaCamposSituacao() {
     auto colunasDistribuicao = [&](bool editavel) {
         distribuicaoEditavel = editavel ? 1 : 0;
         if (!gridDistribuicaoRede) return;  // its page takes it when made
+        // The store band only: the item's quantity beside it is not the row's to write.
         for (auto& c : gridDistribuicaoRede->Columns())
-            if (c.FieldName.rfind("QUANTIDADE_", 0) == 0) c.ReadOnly = !editavel;
+            if (c.Band == 1) c.ReadOnly = !editavel;
     };
     if (aberto) {
         B_FecharPedido->setText(QStringLiteral("&Fechar"));

@@ -65,6 +65,26 @@ TEST_F(DistribuicaoRedeTest, GridShowsOneColumnPerChosenStore) {
               2);
 }
 
+// The store cells are typed only while the order is open, however late the grid's page is made;
+// the item's own quantity is never typed there (the row's save writes only the store columns).
+TEST_F(DistribuicaoRedeTest, StoreCellsEditableOnlyWhileTheOrderIsOpen) {
+    lojasNasColunas3e7();
+    for (int fechado : {0, 1}) {
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET FECHADO = " + std::to_string(fechado) + " WHERE SEQUENCIAL_PEDIDO = 51001");
+        abre(51001);
+        ASSERT_EQ(d->gridDistribuicaoRede, nullptr) << "the page waits to be shown";
+        d->MontaGradeDistribuicaoRede();
+        for (const auto& c : d->gridDistribuicaoRede->Columns()) {
+            if (c.FieldName == "QUANTIDADE_ITEM") {
+                EXPECT_TRUE(c.ReadOnly) << fechado;
+            }
+            if (c.FieldName == "QUANTIDADE_3") {
+                EXPECT_EQ(c.ReadOnly, fechado == 1) << fechado;
+            }
+        }
+    }
+}
+
 // A cancelled order still gets its missing rows, committed, but the stores are not spread.
 TEST_F(DistribuicaoRedeTest, CancelledOrderGetsItsRowsWithoutTheStores) {
     owner->exec("UPDATE MERIX_VEN.PEDIDO SET SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = 51001");
