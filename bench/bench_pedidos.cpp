@@ -10,7 +10,9 @@
 //   at both sizes (large / small at most 1.5).
 // It also prints the time to the first expanded order's items and the peak memory.
 //
-//     bench_pedidos [--orders N] [--small N] [--rounds N] [--show-trace]
+//     bench_pedidos [--orders N] [--small N] [--rounds N] [--show-trace] [--only-detail]
+//
+// `--only-detail` leaves out the list's timed rounds and goals (the list still finds the order).
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -35,6 +37,8 @@
 using bench::exec;
 
 namespace {
+
+bool soDetalhe = false;  // --only-detail
 
 struct Traced {
     std::string sql;
@@ -227,7 +231,7 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, Resultado& r
     const std::vector<db::Value> periodo{db::Value(double(zero.daysTo(inicio))), db::Value(double(zero.daysTo(fim)))};
     const int pagina = lista.MainTable.FetchChunk;
     std::vector<double> ratiosLista;
-    for (int r = 0; r < rounds; ++r) {
+    for (int r = 0; r < (soDetalhe ? 0 : rounds); ++r) {
         res.lista = bench::melhor(3, [&] { return ms(busca); });
         res.pisoLista = bench::melhor(3, [&] { return ms([&] { passo(stPiso, periodo, pagina); }); });
         ratiosLista.push_back(res.lista / res.pisoLista);
@@ -320,6 +324,7 @@ int main(int argc, char** argv) {
     const int rounds = int(bench::option(argc, argv, "--rounds", 3));
     bool mostraTraco = false;
     for (int i = 1; i < argc; ++i) mostraTraco = mostraTraco || std::string(argv[i]) == "--show-trace";
+    for (int i = 1; i < argc; ++i) soDetalhe = soDetalhe || std::string(argv[i]) == "--only-detail";
     ui::Application::ensureQt();
     ui::Messages::script();
     bench::resetPeak();
@@ -346,9 +351,9 @@ int main(int argc, char** argv) {
         const double limite = 1.2 * double(grande) / double(pequeno);
         char g[32];
         std::snprintf(g, sizeof g, "<= %.1f", limite);
-        bench::goalLine("order list search / hand-written first page, " + std::to_string(grande) + f, b.razaoLista,
+        if (!soDetalhe) bench::goalLine("order list search / hand-written first page, " + std::to_string(grande) + f, b.razaoLista,
                         "x", "<= 1.5", b.razaoLista <= 1.5);
-        bench::goalLine("order list first page " + std::to_string(grande) + " / " + std::to_string(pequeno) + " orders" + f,
+        if (!soDetalhe) bench::goalLine("order list first page " + std::to_string(grande) + " / " + std::to_string(pequeno) + " orders" + f,
                         crescimento, "x", g, crescimento <= limite);
         bench::goalLine("order detail show / bare reads of its datasets, " + std::to_string(grande) + f, b.razaoDetalhe,
                         "x", "<= 3.0", b.razaoDetalhe <= 3.0);

@@ -39,13 +39,14 @@ bool ehControleDeEntrada(QWidget* w) {
            qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
 }
 
-QList<QWidget*> filhosDiretos(QWidget* w) {
-    return w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 void percorre(QWidget* container, const std::function<void(QWidget*)>& f) {
-    for (QWidget* c : filhosDiretos(container)) {
-        if (!filhosDiretos(c).isEmpty()) percorre(c, f);
+    // The children as they stand when the level starts (a shared copy, made once a level: a
+    // window's walk visits a few thousand widgets).
+    const QObjectList filhos = container->children();
+    for (QObject* o : filhos) {
+        if (!o->isWidgetType()) continue;
+        auto* c = static_cast<QWidget*>(o);
+        if (!c->children().isEmpty()) percorre(c, f);
         f(c);
     }
 }

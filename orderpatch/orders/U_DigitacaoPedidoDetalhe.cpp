@@ -6,6 +6,7 @@
 #include <QSplitter>
 #include <tuple>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 #include "ui_U_DigitacaoPedidoDetalhe.h"
+#include "ui_U_DigitacaoPedidoDetalheHistoricoReentrega.h"
 
 TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe = nullptr;
 
@@ -79,12 +81,16 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     OnCloseQuery = [this](bool& canClose) { this->FormCloseQuery(canClose); };
     OnClose = [this](ui::CloseAction&) { FormClose(); };
     promocional_ate = especial_ate = financeiro_ate = 0;
-    // The price-release window lives hidden with this window.
-    F_LiberacaoPreco = new TF_LiberacaoPreco(this);
-    F_LiberacaoPreco->hide();
     ligaDialogos();
     ligaItens();
     ligaCicloPedido();
+    Paginas = new fw::PaginasSobDemanda(PageControl1);
+    Paginas->Registra(tabDistribuicaoRede, [this] { CriaDistribuicaoRede(); });
+    Paginas->Registra(tabComissao, [this] { CriaComissao(); });
+    PaginasEntrega = new fw::PaginasSobDemanda(PgC_LocalEntrega);
+    PaginasEntrega->Registra(TbS_HistoricoReentrega, [this] { CriaHistoricoReentrega(); });
+    for (fw::PaginasSobDemanda* p : {Paginas, PaginasEntrega})
+        p->AoConstruir = [this](ui::TTabSheet* aba) { U_MERIX::HabilitaControles(aba, controlesHabilitados); };
     resize(1280, 729);  // fits a 1366x768 screen with the header, the items and the observations
 }
 
@@ -245,7 +251,7 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     b_EquipeVenda = tela.b_EquipeVenda; b_nota_dev = tela.b_nota_dev; b_porto = tela.b_porto;
     b_representante = tela.b_representante; b_secao = tela.b_secao;
     btnAtualizaLimiteCredito = tela.btnAtualizaLimiteCredito; btnCalcular = tela.btnCalcular;
-    btnCortarProdutoPedido = tela.btnCortarProdutoPedido; btnDestinos = tela.btnDestinos;
+    btnCortarProdutoPedido = tela.btnCortarProdutoPedido;
     btnHabilitaPedido = tela.btnHabilitaPedido; btnLiberarPrecoVenda = tela.btnLiberarPrecoVenda;
     btnListaCortesProdutos = tela.btnListaCortesProdutos; btnSituacaoPagamento = tela.btnSituacaoPagamento;
     check_enderecoprincipal = tela.check_enderecoprincipal; check_outro = tela.check_outro;
@@ -260,8 +266,7 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     gbObsCorpoNota = tela.gbObsCorpoNota; gbObsExpedicao = tela.gbObsExpedicao;
     gbObsFaturamento = tela.gbObsFaturamento; gbObsPedido = tela.gbObsPedido;
     gbQtdeNegociadaMixProduto = tela.gbQtdeNegociadaMixProduto; gbSituacaoCliente = tela.gbSituacaoCliente;
-    gridComissao = tela.gridComissao; gridCredito = tela.gridCredito; gridDistribuicaoRede = tela.gridDistribuicaoRede;
-    gridHistoricoReentrega = tela.gridHistoricoReentrega; imgFoto = tela.imgFoto;
+    gridCredito = tela.gridCredito; imgFoto = tela.imgFoto;
     lb_bairro_local_entrega = tela.lb_bairro_local_entrega; lb_cep_local_entrega = tela.lb_cep_local_entrega;
     lb_cidade_local_entrega = tela.lb_cidade_local_entrega; lb_uf_local_entrega = tela.lb_uf_local_entrega;
     lblValorFrete = tela.lblValorFrete; pnlDataEntrega = tela.pnlDataEntrega;
@@ -363,13 +368,6 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     DBLookupComboBox2->setListSource(DS_LocalEntrega);
     DBLookupComboBox2->KeyField = "SEQUENCIAL_LOCAL_ENTREGA";
     DBLookupComboBox2->ListField = "ENDERECO_LOCAL_ENTREGA";
-    gridHistoricoReentrega->addColumn("ROMANEIO", QStringLiteral("Romaneio"));
-    gridHistoricoReentrega->addColumn("ID_BOLETIM_OCORRENCIA_DEV", QStringLiteral("Boletim Ocorrência"));
-    gridHistoricoReentrega->addColumn("MOTIVO_OCORRENCIA", QStringLiteral("Motivo"));
-    gridHistoricoReentrega->addColumn("OBSERVACAO", QStringLiteral("Observação"));
-    gridHistoricoReentrega->addColumn("USUARIO", QStringLiteral("Usuário"));
-    gridHistoricoReentrega->addColumn("DATA", QStringLiteral("Data"));
-    gridHistoricoReentrega->setDataSource(DS_HistoricoReentrega);
     dblkModalidadeFrete->setDataSource(cabecalho);
     dblkModalidadeFrete->setDataField("CODIGO_MODALIDADE_FRETE");
     dblkModalidadeFrete->setListSource(DS_ModalidadePadrao);
@@ -379,9 +377,6 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     chkCobrarFrete->ValueUnchecked = "0";
     chkCobrarFrete->setDataSource(cabecalho);
     chkCobrarFrete->setDataField("COBRAR_FRETE_VENDA");
-    gridDistribuicaoRede->setDataSource(DS_ItemDistribuicaoRede);
-    ColunasComissao();
-    gridComissao->setDataSource(DS_ItemComissao);
 
     // Panels and tabs shown only for some orders or settings.
     for (QWidget* w : std::initializer_list<QWidget*>{pnlSituacaoPagamento, pnlNotaDevolucao, gbQtdeNegociadaMixProduto,
@@ -489,6 +484,24 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     FirstTabField = DBEdit1;
 }
 
+
+void TF_DigitacaoPedidoDetalhe::CriaHistoricoReentrega() {
+    Ui::TF_DigitacaoPedidoDetalhe_HistoricoReentrega tela;
+    tela.setupUi(TbS_HistoricoReentrega);
+    gridHistoricoReentrega = tela.gridHistoricoReentrega;
+    gridHistoricoReentrega->addColumn("ROMANEIO", QStringLiteral("Romaneio"));
+    gridHistoricoReentrega->addColumn("ID_BOLETIM_OCORRENCIA_DEV", QStringLiteral("Boletim Ocorrência"));
+    gridHistoricoReentrega->addColumn("MOTIVO_OCORRENCIA", QStringLiteral("Motivo"));
+    gridHistoricoReentrega->addColumn("OBSERVACAO", QStringLiteral("Observação"));
+    gridHistoricoReentrega->addColumn("USUARIO", QStringLiteral("Usuário"));
+    gridHistoricoReentrega->addColumn("DATA", QStringLiteral("Data"));
+    gridHistoricoReentrega->setDataSource(DS_HistoricoReentrega);
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaTela(bool habilitado) {
+    controlesHabilitados = habilitado;
+    U_MERIX::HabilitaControles(this, habilitado);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Show
@@ -789,7 +802,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
         Q_HistoricoReentrega.Open();
         if (!Q_HistoricoReentrega.IsEmpty()) {
             TbS_HistoricoReentrega->setTabVisible(true);
-            gridHistoricoReentrega->setVisible(true);
+            if (gridHistoricoReentrega) gridHistoricoReentrega->setVisible(true);
         }
     }
     // Transfer orders last: they freeze whatever the steps above enabled.
@@ -1029,7 +1042,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaCamposSituacao() {
     db::Query& m = H();
     const std::string origem = Lista->origem;
     if (origem != "CA" && origem != "BO") {
-        U_MERIX::HabilitaControles(this, false);
+        HabilitaTela(false);
         B_Sair->setEnabled(true);
         btnSituacaoPagamento->setEnabled(true);
         return;
@@ -1041,12 +1054,15 @@ void TF_DigitacaoPedidoDetalhe::HabilitaCamposSituacao() {
     const bool insere = m.State() == db::dsInsert;
     const bool distribuicao = m.FieldByName("DISTRIBUICAO_REDE").AsInteger() == 1;
     auto colunasDistribuicao = [&](bool editavel) {
+        distribuicaoEditavel = editavel ? 1 : 0;
+        if (!gridDistribuicaoRede) return;  // its page takes it when made
+        // The store band only: the item's quantity beside it is not the row's to write.
         for (auto& c : gridDistribuicaoRede->Columns())
-            if (c.FieldName.rfind("QUANTIDADE_", 0) == 0) c.ReadOnly = !editavel;
+            if (c.Band == 1) c.ReadOnly = !editavel;
     };
     if (aberto) {
         B_FecharPedido->setText(QStringLiteral("&Fechar"));
-        if (!comOrigem) U_MERIX::HabilitaControles(this, true);
+        if (!comOrigem) HabilitaTela(true);
         if (comOrigem) ckbDistribuicaoRede->setEnabled(false);
         else if (Q_Cliente.Active())
             ckbDistribuicaoRede->setEnabled(!Q_Cliente.IsEmpty() && !Q_Cliente.FieldByName("CGC_MATRIZ").IsNull());
@@ -1065,7 +1081,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaCamposSituacao() {
     } else {
         if (m.FieldByName("FECHADO").AsInteger() == 1) {
             B_FecharPedido->setText(QStringLiteral("&Reabrir"));
-            U_MERIX::HabilitaControles(this, false);
+            HabilitaTela(false);
             cxGridItens->setEnabled(true);
             btnSituacaoPagamento->setEnabled(true);
         }

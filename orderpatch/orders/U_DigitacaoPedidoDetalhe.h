@@ -19,6 +19,9 @@
 #include "platform/ui/DataLink.h"
 
 class TF_DigitacaoPedido;
+namespace fw {
+class PaginasSobDemanda;
+}
 namespace Ui {
 class TF_DigitacaoPedidoDetalhe_Tela;
 }
@@ -77,7 +80,7 @@ public:
     double CodigoIndiceTabelaPreco = 0;
     double IndiceDolar = 0;
 
-    TF_LiberacaoPreco* F_LiberacaoPreco = nullptr;
+    TF_LiberacaoPreco* F_LiberacaoPreco = nullptr;  // the hidden price releases, made at the first release
 
     // Header.
     ui::TDBText* DBText13;          // order number
@@ -194,7 +197,7 @@ public:
     ui::TDBLookupComboBox* DBLookupComboBox2;
     ui::TSpeedButton* B_Local_Entrega;
     ui::TLabel *lb_bairro_local_entrega, *lb_cidade_local_entrega, *lb_cep_local_entrega, *lb_uf_local_entrega;
-    ui::DBGrid* gridHistoricoReentrega;
+    ui::DBGrid* gridHistoricoReentrega = nullptr;  // made with its page
     ui::TTabSheet* TabFretes;
     ui::TDBLookupComboBox* dblkModalidadeFrete;
     ui::TDBCheckBox* chkCobrarFrete;
@@ -211,15 +214,27 @@ public:
     ui::TDBMemo* DBMemo6;
     ui::TTabSheet* tabDistribuicaoRede;
     ui::TCheckBox* ckbDistribuicaoRede;
-    ui::DBGrid* gridDistribuicaoRede;
+    ui::DBGrid* gridDistribuicaoRede = nullptr;  // made with its page
     ui::TTabSheet* tabComissao;
-    ui::DBGrid* gridComissao;
+    ui::DBGrid* gridComissao = nullptr;  // made with its page
     ui::TPanel* pnlObservacoes;
     ui::TGroupBox *gbObsPedido, *gbObsCorpoNota, *gbObsExpedicao, *gbObsFaturamento;
     ui::TDBMemo* DBMemo5;  // order observations
     ui::TDBMemo* DBMemo2;  // invoice body
     ui::TDBMemo* DBMemo1;  // shipping
     ui::TDBMemo* DBMemo3;  // invoicing
+
+    // The distribution, commission and redelivery-history pages are made when first shown (or
+    // asked for); until then their controls are null. Each page made takes the enabling the
+    // window last gave its controls.
+    fw::PaginasSobDemanda* Paginas = nullptr;
+    fw::PaginasSobDemanda* PaginasEntrega = nullptr;
+    bool controlesHabilitados = true;  // as the window's controls were last enabled as a whole
+    void HabilitaTela(bool habilitado);
+    int distribuicaoEditavel = -1;  // the store columns' last editability (-1: never set)
+    void CriaDistribuicaoRede();
+    void CriaComissao();
+    void CriaHistoricoReentrega();
 
     // Datasets of the window.
     db::Query Q_Credito_Cliente{"Data_Base"};
@@ -411,7 +426,7 @@ public:
 
     db::Query Q_LocalizaColuna{"Data_Base"};
     db::UpdateSQL UPD_ItemDistribuicaoRede;
-    ui::TButton* btnDestinos = nullptr;
+    ui::TButton* btnDestinos = nullptr;  // made with its page
     void ckbDistribuicaoRedeClick();
     void PreparaDistribuicaoRede();
     void MontaGradeDistribuicaoRede();
@@ -438,6 +453,7 @@ public:
     // Changing the current item in the item window (button and double click).
     void B_AlteraClick();
     std::map<double, std::string> precosMinimos;  // "Preço Mínimo" texts by item key, as last filled
+    bool percorrendoItens = false;  // a walk over the item rows: their scroll handler waits for its end
 
     // Re-invoicing mode (the list's origem "BO"): the return report and what its detail window
     // hands to the re-invoicing routines, given by whoever opens the list in that mode.

@@ -3,6 +3,7 @@
 // store, the check of each cell against the item quantity, and the choice of the stores.
 #include <QApplication>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
 #include "framework/Transacao.h"
 #include "orderpatch/orders/Pedido.h"
@@ -11,6 +12,7 @@
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
+#include "ui_U_DigitacaoPedidoDetalheDistribuicaoRede.h"
 
 namespace {
 
@@ -87,7 +89,34 @@ void TF_DigitacaoPedidoDetalhe::ligaDistribuicao() {
     q.AfterPost = [this](db::Dataset&) { Q_ItemDistribuicaoRede.ApplyUpdates(); };
     Q_LocalizaColuna.Name = "Q_LocalizaColuna";
     Q_LocalizaColuna.SQL.setText(pedido::SqlLocalizaColuna());
+    // The switch sits with the item buttons on the product tab (see the window's layout), where
+    // it is reachable while the distribution tab is hidden.
+    ckbDistribuicaoRede->OnClick = [this] { ckbDistribuicaoRedeClick(); };
+    // Leaving the grid posts the row in edit.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        auto dentro = [this](QWidget* w) {
+            return w && gridDistribuicaoRede && (w == gridDistribuicaoRede || gridDistribuicaoRede->isAncestorOf(w));
+        };
+        if (dentro(antes) && !dentro(agora)) {
+            try {
+                cxGridDistribuicaoRedeExit();
+            } catch (const std::exception&) {
+                // The refusal was shown; the row stays in edit.
+            }
+        }
+    });
+    PageControl1->OnChange = [this, anterior = PageControl1->OnChange] {
+        if (anterior) anterior();
+        if (PageControl1->ActivePage() == tabDistribuicaoRede) MontaGradeDistribuicaoRede();
+    };
+}
 
+void TF_DigitacaoPedidoDetalhe::CriaDistribuicaoRede() {
+    Ui::TF_DigitacaoPedidoDetalhe_DistribuicaoRede tela;
+    tela.setupUi(tabDistribuicaoRede);
+    btnDestinos = tela.btnDestinos;
+    gridDistribuicaoRede = tela.gridDistribuicaoRede;
+    btnDestinos->OnClick = [this] { btnDestinosClick(); };
     // The grid: the product band fixed, then one column per chosen store.
     ui::DBGrid* g = gridDistribuicaoRede;
     g->ReadOnly = false;
@@ -109,27 +138,10 @@ void TF_DigitacaoPedidoDetalhe::ligaDistribuicao() {
         c.Band = distribuicao;
         c.Visible = false;
         c.DisplayFormat = "###,##0.000";
+        if (distribuicaoEditavel >= 0) c.ReadOnly = distribuicaoEditavel == 0;
     }
     g->columnsChanged();
-    // The switch sits with the item buttons on the product tab (see the window's layout), where
-    // it is reachable while the distribution tab is hidden.
-    ckbDistribuicaoRede->OnClick = [this] { ckbDistribuicaoRedeClick(); };
-    btnDestinos->OnClick = [this] { btnDestinosClick(); };
-    // Leaving the grid posts the row in edit.
-    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
-        auto dentro = [this](QWidget* w) { return w && (w == gridDistribuicaoRede || gridDistribuicaoRede->isAncestorOf(w)); };
-        if (dentro(antes) && !dentro(agora)) {
-            try {
-                cxGridDistribuicaoRedeExit();
-            } catch (const std::exception&) {
-                // The refusal was shown; the row stays in edit.
-            }
-        }
-    });
-    PageControl1->OnChange = [this, anterior = PageControl1->OnChange] {
-        if (anterior) anterior();
-        if (PageControl1->ActivePage() == tabDistribuicaoRede) MontaGradeDistribuicaoRede();
-    };
+    g->setDataSource(DS_ItemDistribuicaoRede);
 }
 
 void TF_DigitacaoPedidoDetalhe::ckbDistribuicaoRedeClick() {
@@ -181,6 +193,7 @@ void TF_DigitacaoPedidoDetalhe::PreparaDistribuicaoRede() {
 }
 
 void TF_DigitacaoPedidoDetalhe::MontaGradeDistribuicaoRede() {
+    Paginas->Garante(tabDistribuicaoRede);
     PreparaDistribuicaoRede();
     db::Query& d = Q_ItemDistribuicaoRede;
     d.Close();

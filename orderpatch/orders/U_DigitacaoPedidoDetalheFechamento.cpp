@@ -334,7 +334,7 @@ void TF_DigitacaoPedidoDetalhe::ReabrePedido() {
                    " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO; COMMIT; END;");
             m.FieldByName("FECHADO").AsInteger(0);
             if (m.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM").IsNull()) {
-                U_MERIX::HabilitaControles(this, true);
+                HabilitaTela(true);
                 cxGridItens->setEnabled(true);
             } else {
                 pnlDataEntrega->setEnabled(true);

@@ -33,6 +33,12 @@ void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick() {
                                  ui::MsgDlgType::mtError, ui::mbOK);
         return;
     }
+    if (!F_LiberacaoPreco) {
+        // Made at the first release and kept hidden with this window: most orders never release
+        // a price, and its list and detail window are a good part of this window's opening.
+        F_LiberacaoPreco = new TF_LiberacaoPreco(this);
+        F_LiberacaoPreco->hide();
+    }
     TF_LiberacaoPrecoDetalhe* detalhe = F_LiberacaoPreco->Detalhe;
     const double item = itens.FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsFloat();
     struct Depois {

@@ -47,6 +47,11 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {
             q.EnableControls();
         }
     } volta{itens, onde};
+    // The rows walked over leave no state of their own: the return to the row runs its scroll.
+    struct Percorre {
+        bool& f;
+        ~Percorre() { f = false; }
+    } percorre{percorrendoItens = true};
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const double quantidade = mix ? std::max(num(m, "QUANTIDADE_PREVISTA"), num(itens, "TOTAL_QUANTIDADE_ITEM"))
                                       : num(itens, "QUANTIDADE_ITEM_FATOR");

@@ -3,11 +3,13 @@
 // may start the first item of a new order.
 #include <QPalette>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Messages.h"
+#include "ui_U_DigitacaoPedidoDetalheComissao.h"
 
 namespace {
 
@@ -38,6 +40,14 @@ void TF_DigitacaoPedidoDetalhe::ColunasCredito() {
              {"VALOR_LIMITE_PEDIDO_REDE", "Limite Rede p/ Pedido"},
              {"VENCIMENTOS", "Vencimentos"}},
             100);
+}
+
+void TF_DigitacaoPedidoDetalhe::CriaComissao() {
+    Ui::TF_DigitacaoPedidoDetalhe_Comissao tela;
+    tela.setupUi(tabComissao);
+    gridComissao = tela.gridComissao;
+    ColunasComissao();
+    gridComissao->setDataSource(DS_ItemComissao);
 }
 
 void TF_DigitacaoPedidoDetalhe::ColunasComissao() {
@@ -134,6 +144,9 @@ void TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick() {
 }
 
 void TF_DigitacaoPedidoDetalhe::PageControl1Change() {
+    // A page made on demand is made when it is turned to, shown or not (the window may be
+    // driven before it shows).
+    if (Paginas) Paginas->Garante(PageControl1->ActivePage());
     PageControl1->setFocus();
     // Observations belong to the invoice once it is issued.
     const bool aberto = H().FieldByName("DATA_FATURAMENTO").IsNull();

@@ -133,7 +133,7 @@ void TF_DigitacaoPedidoDetalhe::VerificaOrdemTransferencia(double sequencialPedi
 
 void TF_DigitacaoPedidoDetalhe::BloqueiaPedidoTransferencia() {
     if (!v_gerado_automatico_ordem_transferencia) return;
-    U_MERIX::HabilitaControles(this, false);
+    HabilitaTela(false);
     B_Sair->setEnabled(true);
     ui::Messages::MessageDlg("Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é "
                              "permitido visualizar os dados",

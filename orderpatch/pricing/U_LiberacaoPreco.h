@@ -1,7 +1,7 @@
 #pragma once
 // TF_LiberacaoPreco: the price releases of one company. It owns the cached release dataset that
-// its detail window edits; the order detail window creates it hidden and releases an order
-// item's price through its company box, B_LocalizaClick and B_NovoClick.
+// its detail window edits; the order detail window creates it hidden at its first price release
+// and releases an order item's price through its company box, B_LocalizaClick and B_NovoClick.
 #include "orderpatch/pricing/C_LiberacaoPreco.h"
 
 class TF_LiberacaoPrecoDetalhe;

@@ -121,7 +121,17 @@ bool DBGridModel::newItemShown() const {
            ds->CanModify();
 }
 
-int DBGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_->columnCount(); }
+int DBGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : std::max(0, grid_->columnCount() - grid_->unannounced_);
+}
+
+void DBGridModel::announceColumns() {
+    const int at = columnCount();
+    beginInsertColumns(QModelIndex(), at, at + grid_->unannounced_ - 1);
+    grid_->unannounced_ = 0;
+    captions_.clear();
+    endInsertColumns();
+}
 
 QVariant DBGridModel::data(const QModelIndex& index, int role) const {
     db::Dataset* ds = grid_->DataSet();
@@ -633,16 +643,21 @@ TColumn& DBGrid::addColumn(const std::string& field, const QString& title, int w
     c.FieldName = field;
     c.Title = title;
     c.Width = width;
-    // A window adds its columns one by one while its grid has no rows: each is appended to the
-    // model as one more header section, not by a reset that lays every section out again per
-    // column (the captions' measures are kept by the header, so the fit costs little).
+    // A window adds its columns one by one while its grid has no rows. They are told to the
+    // model together, as more header sections (not by a reset that lays every section out again),
+    // and their hidden state, widths and footers settled once for the lot: when the event loop
+    // comes back (before any paint), at the grid's show, its next rebuild or data event,
+    // whichever is first. The caller sets a column's properties after adding it, and a grid of
+    // fifty columns paid fifty insertions and fifty fits of every caption.
     const bool append = columns_.empty() ? autoColumns_.empty() : true;
     if (append && !Grouped() && expanded_.empty() && model_->rowCount() == 0 && !model_->newItemWanted() &&
-        horizontalHeader()->count() == columnCount()) {
-        model_->appendColumn([&] { columns_.push_back(c); });
-        for (int i = 0; i < columnCount(); ++i) applyColumnHidden(i);
-        fitColumns();
-        refreshFooters();
+        horizontalHeader()->count() + unannounced_ == columnCount()) {
+        columns_.push_back(c);
+        ++unannounced_;
+        if (!columnsPending_) {
+            columnsPending_ = true;
+            QMetaObject::invokeMethod(this, [this] { settleColumns(); }, Qt::QueuedConnection);
+        }
         return columns_.back();
     }
     columns_.push_back(c);
@@ -658,6 +673,27 @@ void DBGrid::applyColumnHidden(int i) {
 }
 
 void DBGrid::columnsChanged() { rebuildColumns(); }
+
+void DBGrid::announceColumns() {
+    if (unannounced_ == 0) return;
+    if (horizontalHeader()->count() + unannounced_ == columnCount()) {
+        model_->announceColumns();
+        return;
+    }
+    // The list was changed under the columns not yet told: the model is laid out again.
+    unannounced_ = 0;
+    model_->beginReset();
+    model_->endReset();
+}
+
+void DBGrid::settleColumns() {
+    if (!columnsPending_) return;
+    columnsPending_ = false;
+    announceColumns();
+    for (int i = 0; i < columnCount(); ++i) applyColumnHidden(i);
+    fitColumns();
+    refreshFooters();
+}
 
 int DBGrid::columnCount() const { return int(columns_.empty() ? autoColumns_.size() : columns_.size()); }
 
@@ -690,6 +726,8 @@ void DBGrid::setMultiSelect(bool on) {
 }
 
 void DBGrid::rebuildColumns() {
+    columnsPending_ = false;  // settled below
+    announceColumns();
     db::Dataset* ds = DataSet();
     std::vector<TColumn> automatic;
     if (columns_.empty() && ds && ds->Active())
@@ -768,6 +806,7 @@ void DBGrid::fitColumns() {
 
 void DBGrid::onData(const db::DataEvent& e) {
     using K = db::DataEventKind;
+    announceColumns();  // rows follow the columns the view knows
     db::Dataset* ds = DataSet();
     switch (e.kind) {
     case K::DataSetChange:
@@ -1030,6 +1069,11 @@ void DBGrid::layoutFooter() {
 void DBGrid::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
     layoutFooter();
+}
+
+void DBGrid::showEvent(QShowEvent* e) {
+    settleColumns();  // shown in the same handler that added its columns
+    QTableView::showEvent(e);
 }
 
 }  // namespace ui

@@ -102,15 +102,9 @@ public:
         captions_.clear();
     }
     void endReset() { endResetModel(); }
-    // A column added after the last one (`append` adds it to the grid's list): the header gains
-    // one section, where a reset lays every section out again.
-    void appendColumn(const std::function<void()>& append) {
-        const int at = columnCount();
-        beginInsertColumns(QModelIndex(), at, at);
-        append();
-        captions_.clear();
-        endInsertColumns();
-    }
+    // The columns the grid added after the last ones the view knows: the header gains their
+    // sections in one insertion, where a reset lays every section out again.
+    void announceColumns();
 
 private:
     bool newItemShown() const;
@@ -253,6 +247,7 @@ public:
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -264,6 +259,12 @@ private:
     // Widths of the columns: a designed width, else caption and the shown rows' texts (within a
     // maximum); never narrower than the caption.
     void fitColumns();
+    // Columns added since the last rebuild: the model told of them, their hidden state, widths
+    // and footers settled, all at once.
+    void settleColumns();
+    void announceColumns();
+    bool columnsPending_ = false;
+    int unannounced_ = 0;  // the last columns of the list, not yet told to the model
     QString fitKey_;
     bool fittedWithRows_ = false;
     void followDataset(bool firstColumn = false);

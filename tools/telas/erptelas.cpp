@@ -93,6 +93,9 @@ const Passo kPassos[] = {
     {"TF_DigitacaoPedido", "text", "Word_Search", "51001", ""},
     {"TF_DigitacaoPedido", "enter", "Word_Search", "", ""},
     {"TF_DigitacaoPedidoDetalhe", "click", "B_Adiciona", "", "Novo"},
+    {"TF_DigitacaoPedidoDetalhe", "page", "Tab_LocalEntrega", "", "LocalEntrega"},
+    {"TF_DigitacaoPedidoDetalhe", "page", "TabFretes", "", "Fretes"},
+    {"TF_DigitacaoPedidoDetalhe", "page", "tabComissao", "", "Comissao"},
     // The entity's carrier kind opens the carrier window.
     {"TF_Entidade2_Detalhe", "click", "rbTransportadora", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Transportadora"},

@@ -3,6 +3,7 @@
 // typed value, the check of each cell against the item's quantity, and the row save.
 #include <gtest/gtest.h>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "orderpatch/orders/tests/CicloPedidoTest.h"
@@ -62,6 +63,26 @@ TEST_F(DistribuicaoRedeTest, GridShowsOneColumnPerChosenStore) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE CODIGO_CLIENTE_3 = 5501"
                      " AND CODIGO_CLIENTE_7 = 504").asInt(),
               2);
+}
+
+// The store cells are typed only while the order is open, however late the grid's page is made;
+// the item's own quantity is never typed there (the row's save writes only the store columns).
+TEST_F(DistribuicaoRedeTest, StoreCellsEditableOnlyWhileTheOrderIsOpen) {
+    lojasNasColunas3e7();
+    for (int fechado : {0, 1}) {
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET FECHADO = " + std::to_string(fechado) + " WHERE SEQUENCIAL_PEDIDO = 51001");
+        abre(51001);
+        ASSERT_EQ(d->gridDistribuicaoRede, nullptr) << "the page waits to be shown";
+        d->MontaGradeDistribuicaoRede();
+        for (const auto& c : d->gridDistribuicaoRede->Columns()) {
+            if (c.FieldName == "QUANTIDADE_ITEM") {
+                EXPECT_TRUE(c.ReadOnly) << fechado;
+            }
+            if (c.FieldName == "QUANTIDADE_3") {
+                EXPECT_EQ(c.ReadOnly, fechado == 1) << fechado;
+            }
+        }
+    }
 }
 
 // A cancelled order still gets its missing rows, committed, but the stores are not spread.
@@ -144,7 +165,7 @@ TEST_F(DistribuicaoRedeTest, DestinationsOpenTheStoreChainAndRebuildTheGrid) {
         F_DigitacaoPedidoDetalhesRedeLojas->B_Sair->Click();
     });
     d->PreparaDistribuicaoRede();
-    d->btnDestinos->click();
+    fw::Controle<ui::TButton>(d, "btnDestinos")->click();  // its page is made on demand
     EXPECT_TRUE(w.fired());
     EXPECT_EQ(pedidoDaJanela, 51001);
     EXPECT_EQ(F_DigitacaoPedidoDetalhesRedeLojas, nullptr);

@@ -480,6 +480,38 @@ TEST_F(UiDbTest, GridColumnsFitCaptionAndShownRows) {
     EXPECT_EQ(grid.columnWidth(1), 333);
 }
 
+// Columns added one by one are told to the view together: what is set on them after the add (a
+// hidden column, a footer) shows once the event loop comes back, the fit never cuts a caption,
+// and rows that come before the event loop find every column.
+TEST_F(UiDbTest, GridColumnsAddedOneByOneSettleTogether) {
+    fillItems(3);
+    {
+        DBGrid grid;
+        grid.addColumn("CODIGO", "Código").Footer = FooterKind::Count;
+        grid.addColumn("NOME", "Um título bem mais comprido que o nome");
+        grid.addColumn("VALOR").Visible = false;
+        QApplication::processEvents();
+        EXPECT_EQ(grid.horizontalHeader()->count(), 3);
+        EXPECT_TRUE(grid.isColumnHidden(2));
+        EXPECT_FALSE(grid.isColumnHidden(1));
+        EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1)) << "the caption is never cut";
+        EXPECT_NE(grid.findChild<QWidget*>("footer"), nullptr);
+    }
+    auto q = itemQuery(false);
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.addColumn("CODIGO", "Código");
+    grid.addColumn("NOME", "Nome");
+    q->Open();
+    grid.setDataSource(&ds);
+    EXPECT_EQ(grid.horizontalHeader()->count(), 2);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(2, 1)).toString(), "Item 3");
+    // A column added to a grid with rows is laid out with them at once.
+    grid.addColumn("VALOR", "Valor");
+    EXPECT_EQ(grid.horizontalHeader()->count(), 3);
+    EXPECT_FALSE(grid.model()->data(grid.model()->index(2, 2)).toString().isEmpty());
+}
+
 // Moving between columns runs the exit of the column left before the enter of the one reached; an
 // exit handler may send the cursor elsewhere, and the enter then names where it went. A move down
 // the same column runs neither.
