@@ -66,7 +66,7 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(QWidget* owner) : TF_DetailGrid
         Q_Pecuarista.Append();
     else
         Q_Pecuarista.Edit();
-    resize(640, 413);
+    resize(800, 413);
 }
 
 TF_Entidade2_Pecuarista::~TF_Entidade2_Pecuarista() {

@@ -102,6 +102,7 @@ const Passo kPassos[] = {
     // ... and its employee kind the employee window.
     {"TF_Entidade2_Detalhe", "click", "rbFuncionario", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Funcionario"},
+    {"TF_Entidade2_Funcionario", "page", "tsAdmissao", "", "Admissao"},
     // ... and its agent kind the agent window.
     {"TF_Entidade2_Detalhe", "click", "rbRepresentante", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Agente"},
