@@ -1,7 +1,6 @@
 // The livestock assessor window.
 #include "ledgerpatch/staff/U_Entidade2_AssessorPecuario.h"
 
-#include "framework/Telas.h"
 #include "framework/Transacao.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
@@ -58,16 +57,10 @@ TF_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario(QWidget* owner)
 
     DS->setObjectName(QStringLiteral("DS_Q_AssessorPecurario"));
     // The layout is the window's .ui: each type's id, its search button and its description on one row.
-    Campos->hide();
-    auto* area = new QWidget(ClientArea);
-    ClientLayout->addWidget(area, 1);
     Ui::TF_Entidade2_AssessorPecuario tela;
-    tela.setupUi(area);
-    fw::RotulosSeguemCampos(area);
+    staff::MontaTela(*this, Campos, tela);
     lblAssessor = tela.lblAssessor;
-    lblAssessor->setDataSource(F_Entidade2_Detalhe->dsEntidade);
-    lblAssessor->setDataField("DESCRICAO_ENTIDADE");
-    lblAssessor->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
+    staff::CabecalhoEntidade(lblAssessor);
     DBEdit1 = tela.DBEdit1;
     DBText2 = tela.DBText2;
     sbPesquisaComissao = tela.sbPesquisaComissao;

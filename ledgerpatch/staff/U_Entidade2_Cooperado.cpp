@@ -1,7 +1,6 @@
 // The cooperative member window.
 #include "ledgerpatch/staff/U_Entidade2_Cooperado.h"
 
-#include "framework/Telas.h"
 #include "framework/Transacao.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
@@ -67,20 +66,13 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* owner)
     DS->OnStateChange = [this](db::DataSource&) { B_Grava->setEnabled(editando(QryCooperado)); };
 
     // The window's layout is its .ui: the entity's header above the one page of the member's data.
-    Campos->hide();
-    auto* area = new QWidget(ClientArea);
-    ClientLayout->addWidget(area, 1);
     Ui::TF_Entidade2_Cooperado tela;
-    tela.setupUi(area);
-    fw::RotulosSeguemCampos(area);
+    staff::MontaTela(*this, Campos, tela);
     Panel1 = tela.Panel1;
     PageControl1 = tela.PageControl1;
     tsDadosPessoais = tela.tsDadosPessoais;
     lblCooperado = tela.lblCooperado;
-    lblCooperado->setDataSource(F_Entidade2_Detalhe->dsEntidade);
-    lblCooperado->setDataField("DESCRICAO_ENTIDADE");
-    lblCooperado->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
-    lblCooperado->setWordWrap(false);
+    staff::CabecalhoEntidade(lblCooperado);
     // The entity's documents, shown only.
     edtCPF = tela.edtCPF;
     edtInscricao = tela.edtInscricao;

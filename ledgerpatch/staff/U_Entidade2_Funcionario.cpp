@@ -496,7 +496,8 @@ void TF_Entidade2_Funcionario::FormShow() {
     btnEmpresa->setEnabled(novo);
     if (!novo && !Demitido() && EntidadeAtiva()) qryFuncionario.Edit();
     HabilitaPorEntidade(true);
-    dbeEmpresa->setEnabled(novo && EntidadeAtiva() && !Demitido());
+    // A stored employment keeps its company: the field is locked and painted so.
+    ui::setLocked(dbeEmpresa, !(novo && EntidadeAtiva() && !Demitido()));
     btnEmpresa->setEnabled(dbeEmpresa->isEnabled());
     QWidget* foco = novo ? static_cast<QWidget*>(dbeEmpresa) : static_cast<QWidget*>(dbeObjCusto);
     if (foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
@@ -529,7 +530,7 @@ void TF_Entidade2_Funcionario::B_GravaClick() {
     ExecutaOnExit();
     if (qryFuncionario.State() != db::dsEdit && qryFuncionario.State() != db::dsInsert) return;
     if (GravaFuncionario()) {
-        dbeEmpresa->setEnabled(false);
+        ui::setLocked(dbeEmpresa, true);
         btnEmpresa->setEnabled(false);
         setModalResult(ui::mrOk);
     }

@@ -156,7 +156,8 @@ void TF_Entidade2_Funcionario::sbReadimitirFuncionarioClick() {
     AtualizaParametros();
     AtualizaComponente(true);
     HabilitaPorEntidade(false);
-    dbeEmpresa->setEnabled(readmitido && EntidadeAtiva());
+    ui::setLocked(dbeEmpresa, !(readmitido && EntidadeAtiva()));
+    btnEmpresa->setEnabled(dbeEmpresa->isEnabled());
     if (readmitido && !q.IsEmpty() && EntidadeAtiva()) q.Edit();
     sbReadimitirFuncionario->setEnabled(false);
     B_Grava->setEnabled(false);

@@ -279,14 +279,15 @@ void TF_Entidade2_Pecuarista::habilitaFunrural(bool Status) {
         if (Q_Pecuarista.FieldByName("INCIDENCIA_FUNRURAL").AsString() != "R")
             Q_Pecuarista.FieldByName("INCIDENCIA_FUNRURAL").AsString("R");
     };
+    // The rate edit is painted as it is locked: window colour when typed into, button face when not.
     cxDBRGpFunrural->setEnabled(Status);
-    DBEFunrural->setEnabled(Status);
+    ui::setLocked(DBEFunrural, !Status);
     if (!Status) zera();
     if (cxDBRGpFunrural->ItemIndex() > 0) {
-        DBEFunrural->setEnabled(true);
+        ui::setLocked(DBEFunrural, false);
     } else {
         zera();
-        DBEFunrural->setEnabled(false);
+        ui::setLocked(DBEFunrural, true);
     }
 }
 

@@ -44,6 +44,7 @@ TEST_F(Funcionario, OpensOnTheCurrentEmploymentInEditWithItsDataAndControls) {
     EXPECT_EQ(j.w->Caption().toStdString(), "Funcionário: 200 - PEDRO HENRIQUE ALVES");
     EXPECT_EQ(j.w->dbeEmpresa->Text(), "1");
     EXPECT_FALSE(j.w->dbeEmpresa->isEnabled());  // a stored employment keeps its company
+    EXPECT_EQ(ui::controlColor(j.w->dbeEmpresa), ui::clMenu);
     EXPECT_EQ(j.w->dbeObjCusto->Text(), "10");
     EXPECT_EQ(j.w->findChild<ui::TDBText*>("dbtDescricaoObjetoCusto")->text().toStdString(), "ABATE");
     EXPECT_FALSE(j.w->B_Grava->isEnabled());  // until something changes
@@ -439,6 +440,9 @@ TEST_F(Funcionario, ReadmissionWritesACurrentEmploymentInTheSameCompany) {
         EXPECT_NE(j.f("CODIGO_FUNCIONARIO").AsInteger(), 210);
         EXPECT_EQ(j.f("CODIGO_RE").AsString(), std::string(c.re) == "=" ? j.f("CODIGO_FUNCIONARIO").AsString() : c.re);
         EXPECT_FALSE(j.w->sbReadimitirFuncionario->isEnabled());
+        // The new employment's company may still be chosen: its field is open and painted so.
+        EXPECT_TRUE(j.w->dbeEmpresa->isEnabled());
+        EXPECT_EQ(ui::controlColor(j.w->dbeEmpresa), ui::clWindow);
         // Stored and committed: a second workstation reads it.
         auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
         auto cur = outra->execute("SELECT TIPO, SITUACAO FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = " +

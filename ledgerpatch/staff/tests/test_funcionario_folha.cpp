@@ -127,6 +127,8 @@ TEST_F(FuncionarioFolha, TheFpasIsTypedOnlyWhereTheCompanyAllowsAPersonalisedOne
         Janela j(1007);
         j.pagina(j.w->tsIdentificacao);
         EXPECT_EQ(j.w->dbeFPAS->isEnabled(), habilitado) << permite;
+        EXPECT_EQ(ui::controlColor(j.w->dbeFPAS), habilitado ? ui::clWindow : ui::clMenu) << permite;
+        EXPECT_EQ(ui::searchButtonOf(j.w->dbeFPAS)->isEnabled(), habilitado) << permite;
     }
     conn->exec("DELETE FROM MERIX_RH.PARAMETRO_FOLHA");
     Janela j(1007);

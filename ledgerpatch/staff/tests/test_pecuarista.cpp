@@ -252,9 +252,11 @@ TEST_F(Pecuarista, FunruralRateFollowsTheBoxAndTheIncidence) {
     j.w->habilitaFunrural(true);
     EXPECT_EQ(j.f("ALIQUOTA_FUNRURAL").AsFloat(), 0);
     EXPECT_FALSE(j.w->DBEFunrural->isEnabled());
+    EXPECT_EQ(ui::controlColor(j.w->DBEFunrural), ui::clMenu);
     j.f("INCIDENCIA_FUNRURAL").AsString("F");
     j.w->habilitaFunrural(true);
     EXPECT_TRUE(j.w->DBEFunrural->isEnabled());
+    EXPECT_EQ(ui::controlColor(j.w->DBEFunrural), ui::clWindow);
     j.f("ALIQUOTA_FUNRURAL").AsFloat(2);
     // Clearing the box zeroes the rate, sets the revenue incidence and locks both.
     j.f("DESTACA_FUNRURAL").AsInteger(0);
