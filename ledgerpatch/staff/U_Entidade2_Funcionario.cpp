@@ -441,8 +441,10 @@ void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa) {
     // Only these exact classes, as the record's data controls are; the toolbar's buttons stay.
     for (QWidget* w : ClientArea->findChildren<QWidget*>()) {
         const QString c = QString::fromLatin1(w->metaObject()->className());
-        if (c == "ui::TDBEdit" || c == "ui::TDBRadioGroup" || c == "ui::TDBCheckBox" || c == "ui::TDBDateEdit" ||
-            c == "ui::TDBLookupComboBox" || c == "ui::TDBComboBox" || c == "ui::TSpeedButton")
+        if (c == "ui::TDBEdit" || c == "ui::TDBNumEdit")
+            ui::setLocked(w, !ativa);  // painted as locked too
+        else if (c == "ui::TDBRadioGroup" || c == "ui::TDBCheckBox" || c == "ui::TDBDateEdit" ||
+                 c == "ui::TDBLookupComboBox" || c == "ui::TDBComboBox" || c == "ui::TSpeedButton")
             w->setEnabled(ativa);
     }
     dbeCodigo->setEnabled(false);

@@ -348,6 +348,7 @@ TEST_F(Funcionario, DismissedEmploymentIsReadOnlyAlsoAfterAPageChange) {
     auto somenteLeitura = [&] {
         EXPECT_FALSE(j.w->dbeObjCusto->isEnabled());
         EXPECT_FALSE(j.w->dbePisPasep->isEnabled());
+        EXPECT_EQ(ui::controlColor(j.w->dbePisPasep), ui::clMenu);
         EXPECT_FALSE(j.w->B_Grava->isEnabled());
         EXPECT_TRUE(j.w->B_Sair->isEnabled());
         EXPECT_TRUE(j.w->sbReadimitirFuncionario->isEnabled());
