@@ -50,6 +50,7 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* owner)
     UpdQryCooperado.DeleteSQL.setText("DELETE /*PRG # 4369*/ FROM MERIX_COOP.COOPERADO WHERE ID_COOPERADO = :OLD_ID_COOPERADO");
     QryCooperado.UpdateObject = &UpdQryCooperado;
     DS->setDataSet(&QryCooperado);
+    DS->setObjectName(QStringLiteral("DsqryCooperado"));
     MainTable = &QryCooperado;
     QryCooperado.AfterInsert = [](db::Dataset& ds) {
         ds.FieldByName("TIPO_CARRETO").AsString("C");

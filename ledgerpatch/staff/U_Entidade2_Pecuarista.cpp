@@ -213,6 +213,9 @@ void TF_Entidade2_Pecuarista::CriaControles() {
     grdProcessos->addColumn("TIPO", QStringLiteral("Tipo"), 120);
     grdProcessos->addColumn("INICIO_VALIDADE", QStringLiteral("Inicio Validade"), 100);
     grdProcessos->addColumn("FIM_VALIDADE", QStringLiteral("Fim Validade"), 100);
+    // Links are only added and removed through the buttons: the grid selects, it never edits.
+    grdProcessos->ReadOnly = true;
+    grdProcessos->setMultiSelect(true);
     lp->addWidget(grdProcessos, 1);
     auto* botoes = new QVBoxLayout();
     SpeedButton1 = ui::component<ui::TSpeedButton>(tsProcessos, "SpeedButton1");

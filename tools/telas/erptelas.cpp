@@ -103,6 +103,7 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Detalhe", "click", "rbFuncionario", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Funcionario"},
     {"TF_Entidade2_Funcionario", "page", "tsAdmissao", "", "Admissao"},
+    {"TF_Entidade2_Funcionario", "page", "tbsPermissoes", "", "Permissoes"},
     // ... and its agent kind the agent window.
     {"TF_Entidade2_Detalhe", "click", "rbRepresentante", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Agente"},
@@ -119,6 +120,7 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Pecuarista"},
     {"TF_Entidade2_Pecuarista", "page", "tsCartaoAssinatura", "", "Cartoes"},
     {"TF_Entidade2_Pecuarista", "page", "tsDocumentos", "", "Documentos"},
+    {"TF_Entidade2_Pecuarista", "page", "tsProcessos", "", "Processos"},
     {"TF_Entidade2_Pecuarista", "click", "btnInserirDocumento", "", "Novo"},
     // ... and its member and assessor kinds their windows.
     {"TF_Entidade2_Detalhe", "click", "rbCooperado", "", ""},
