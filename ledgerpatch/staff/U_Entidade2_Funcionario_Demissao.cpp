@@ -14,6 +14,8 @@
 #include "platform/ui/Application.h"
 
 void TF_Entidade2_Funcionario::CriaDemissao() {
+    // The way back from a register entry stands out on the toolbar.
+    B_Retornar->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
     auto* raiz = new QVBoxLayout(tsDemissao);
     auto* dados = new QGridLayout();
     const std::pair<const char*, const char*> campos[] = {{"Data", "DATA_DEMISSAO"},

@@ -464,6 +464,12 @@ TEST_F(Funcionario, WithPayrollTheDetailButtonOpensTheCompanyListWhenItHasRows) 
         if (!lista) return;
         janelas.push_back(lista->Caption().toStdString());
         EXPECT_EQ(lista->MainTable.RecordCount(), 2);  // companies 1 and 6
+        // Its toolbar: add, change, remove and leave; it neither searches, filters nor prints.
+        std::string barra;
+        for (QAction* a : lista->ToolBar1->actions())
+            if (a->isVisible())
+                barra += a->isSeparator() ? std::string("|") : lista->ToolBar1->widgetForAction(a)->objectName().toStdString() + " ";
+        EXPECT_EQ(barra, "B_Novo B_Altera B_Exclui B_Sair ");
         // "&Novo" opens the employee window with no record, even in a company already listed.
         modal::Watch novo([&](QWidget* j) {
             auto* f = qobject_cast<TF_Entidade2_Funcionario*>(j);
