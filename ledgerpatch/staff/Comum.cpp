@@ -8,6 +8,8 @@
 #include "framework/C_DetailGrid2.h"
 #include "framework/GravacaoPropria.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "platform/ui/DBControls.h"
 #include "platform/db/OraError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dispatch.h"
@@ -65,4 +67,18 @@ void staff::ExcluiLinha(db::Query& lista, const char* nome, const char* sql, con
     exc.ParamByName("CODIGO_FUNCIONARIO").AsVariant(lista.FieldByName("CODIGO_FUNCIONARIO").AsVariant());
     exc.ParamByName(chave).AsVariant(lista.FieldByName(chave).AsVariant());
     exc.ExecSQL();
+}
+
+QWidget* staff::AreaDaTela(fw::TDetalheBase& janela, QWidget* campos) {
+    campos->hide();
+    auto* area = new QWidget(janela.ClientArea);
+    janela.ClientLayout->addWidget(area, 1);
+    return area;
+}
+
+void staff::CabecalhoEntidade(ui::TDBText* texto) {
+    texto->setDataSource(F_Entidade2_Detalhe->dsEntidade);
+    texto->setDataField("DESCRICAO_ENTIDADE");
+    texto->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
+    texto->setWordWrap(false);
 }

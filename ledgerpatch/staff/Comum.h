@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/Telas.h"
 #include "platform/db/Value.h"
 
 namespace db {
@@ -16,6 +17,9 @@ namespace fw {
 class TDetalheBase;
 }
 class QWidget;
+namespace ui {
+class TDBText;
+}
 
 namespace staff {
 
@@ -27,6 +31,18 @@ void GravaRelacaoTipo(const db::Value& entidade, double tipo);
 void PerguntaAoFechar(bool& podeFechar, fw::TDetalheBase& janela, const std::function<void()>& grava);
 // The kind windows offer no "&Novo": its button and menu item go.
 void EscondeNovo(fw::TDetalheBase& janela);
+
+// A small kind window laid out in its .ui: the widget the .ui fills, in the window's client area
+// in place of the detail fields' own form (`campos`, hidden).
+QWidget* AreaDaTela(fw::TDetalheBase& janela, QWidget* campos);
+template <class Tela>
+void MontaTela(fw::TDetalheBase& janela, QWidget* campos, Tela& tela) {
+    QWidget* area = AreaDaTela(janela, campos);
+    tela.setupUi(area);
+    fw::RotulosSeguemCampos(area);
+}
+// The entity's code and name at the head of a kind window, bold in navy.
+void CabecalhoEntidade(ui::TDBText* texto);
 
 // A list's one-row window shown modally over its opener (`global` pointing to it meanwhile) and
 // released after; `prepara` readies it before the show.

@@ -8,6 +8,7 @@
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/staff/Comum.h"
 #include "platform/ui/Dispatch.h"
+#include "ui_U_Entidade2_AssessorPecuario.h"
 
 TF_Entidade2_AssessorPecuario* F_Entidade2_AssessorPecuario = nullptr;
 
@@ -54,27 +55,36 @@ TF_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario(QWidget* owner)
     DS->OnDataChange = [estadoGrava](db::DataSource&, db::Field*) { estadoGrava(); };
     DS->OnStateChange = [estadoGrava](db::DataSource&) { estadoGrava(); };
 
-    lblAssessor = ui::component<ui::TDBText>(Campos, "lblAssessor");
-    lblAssessor->setDataSource(F_Entidade2_Detalhe->dsEntidade);
-    lblAssessor->setDataField("DESCRICAO_ENTIDADE");
-    lblAssessor->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
-    Form->addRow(QStringLiteral("Assessor Pecuário"), lblAssessor);
-    DBEdit1 = Campo<ui::TDBEdit>("DBEdit1", "ID_TIPO_COMISSAO", QStringLiteral("Tipo Comissão"));
-    DBText2 = ui::component<ui::TDBText>(Campos, "DBText2");
-    DBText2->setDataSource(DS);
-    DBText2->setDataField("DESCRICAO_TIPO_COMISSAO");
-    sbPesquisaComissao = BotaoPesquisa("sbPesquisaComissao", DBEdit1, DBText2, [this] {
+    DS->setObjectName(QStringLiteral("DS_Q_AssessorPecurario"));
+    // The layout is the window's .ui: each type's id, its search button and its description on one row.
+    Ui::TF_Entidade2_AssessorPecuario tela;
+    staff::MontaTela(*this, Campos, tela);
+    lblAssessor = tela.lblAssessor;
+    staff::CabecalhoEntidade(lblAssessor);
+    DBEdit1 = tela.DBEdit1;
+    DBText2 = tela.DBText2;
+    sbPesquisaComissao = tela.sbPesquisaComissao;
+    DBEdit2 = tela.DBEdit2;
+    DBText3 = tela.DBText3;
+    SpeedButton1 = tela.SpeedButton1;
+    for (auto [e, campo] : {std::pair{DBEdit1, "ID_TIPO_COMISSAO"}, std::pair{DBEdit2, "ID_TIPO_FECHAMENTO_COMISSAO"}}) {
+        e->setDataSource(DS);
+        e->setDataField(campo);
+    }
+    for (auto [t, campo] : {std::pair{DBText2, "DESCRICAO_TIPO_COMISSAO"}, std::pair{DBText3, "DESCRICAO_TIPO_FECHAMENTO"}}) {
+        t->setDataSource(DS);
+        t->setDataField(campo);
+    }
+    ui::setSearchButton(DBEdit1, sbPesquisaComissao);
+    sbPesquisaComissao->OnClick = [this] {
         Pesquisa(" SELECT ID_TIPO_COMISSAO \"Código\", DESCRICAO \"Descrição\" FROM MERIX_PEC.TIPO_COMISSAO",
                  "ID_TIPO_COMISSAO", DBEdit1, &TF_Entidade2_AssessorPecuario::DBEdit1Exit);
-    });
-    DBEdit2 = Campo<ui::TDBEdit>("DBEdit2", "ID_TIPO_FECHAMENTO_COMISSAO", QStringLiteral("Tipo Fechamento"));
-    DBText3 = ui::component<ui::TDBText>(Campos, "DBText3");
-    DBText3->setDataSource(DS);
-    DBText3->setDataField("DESCRICAO_TIPO_FECHAMENTO");
-    SpeedButton1 = BotaoPesquisa("SpeedButton1", DBEdit2, DBText3, [this] {
+    };
+    ui::setSearchButton(DBEdit2, SpeedButton1);
+    SpeedButton1->OnClick = [this] {
         Pesquisa(" SELECT ID_TIPO_FECHAMENTO_COMISSAO \"Código\", DESCRICAO \"Descrição\" FROM merix_fin.tipo_fechamento_comissao",
                  "ID_TIPO_FECHAMENTO_COMISSAO", DBEdit2, &TF_Entidade2_AssessorPecuario::DBEdit2Exit);
-    });
+    };
     DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     DBEdit2->OnExit = [this] { DBEdit2Exit(); };
     FirstTabField = DBEdit1;
@@ -86,7 +96,7 @@ TF_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario(QWidget* owner)
     Q_AssessorPecuario.Close();
     Q_AssessorPecuario.ParamByName("entidade").AsVariant(dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant());
     Q_AssessorPecuario.Open();
-    resize(520, 200);
+    resize(560, 170);
 }
 
 TF_Entidade2_AssessorPecuario::~TF_Entidade2_AssessorPecuario() {

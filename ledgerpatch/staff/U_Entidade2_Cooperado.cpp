@@ -9,6 +9,7 @@
 #include "ledgerpatch/staff/Comum.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
+#include "ui_U_Entidade2_Cooperado.h"
 
 TF_Entidade2_Cooperado* F_Entidade2_Cooperado = nullptr;
 
@@ -49,6 +50,7 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* owner)
     UpdQryCooperado.DeleteSQL.setText("DELETE /*PRG # 4369*/ FROM MERIX_COOP.COOPERADO WHERE ID_COOPERADO = :OLD_ID_COOPERADO");
     QryCooperado.UpdateObject = &UpdQryCooperado;
     DS->setDataSet(&QryCooperado);
+    DS->setObjectName(QStringLiteral("DsqryCooperado"));
     MainTable = &QryCooperado;
     QryCooperado.AfterInsert = [](db::Dataset& ds) {
         ds.FieldByName("TIPO_CARRETO").AsString("C");
@@ -64,54 +66,56 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* owner)
     DS->OnDataChange = [this](db::DataSource&, db::Field*) { B_Grava->setEnabled(editando(QryCooperado)); };
     DS->OnStateChange = [this](db::DataSource&) { B_Grava->setEnabled(editando(QryCooperado)); };
 
-    lblCooperado = ui::component<ui::TDBText>(Campos, "lblCooperado");
-    lblCooperado->setDataSource(F_Entidade2_Detalhe->dsEntidade);
-    lblCooperado->setDataField("DESCRICAO_ENTIDADE");
-    lblCooperado->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
-    lblCooperado->setWordWrap(false);
-    Form->addRow(QStringLiteral("Cooperado"), lblCooperado);
+    // The window's layout is its .ui: the entity's header above the one page of the member's data.
+    Ui::TF_Entidade2_Cooperado tela;
+    staff::MontaTela(*this, Campos, tela);
+    Panel1 = tela.Panel1;
+    PageControl1 = tela.PageControl1;
+    tsDadosPessoais = tela.tsDadosPessoais;
+    lblCooperado = tela.lblCooperado;
+    staff::CabecalhoEntidade(lblCooperado);
     // The entity's documents, shown only.
-    for (auto [e, nome, campo, rotulo] :
-         {std::tuple{&edtCPF, "edtCPF", "CPF_CNPJ", "CPF"}, std::tuple{&edtInscricao, "edtInscricao", "RG_INSCRICAO", "Insc. Estadual"}}) {
-        *e = ui::component<ui::TDBEdit>(Campos, nome);
-        (*e)->setDataSource(F_Entidade2_Detalhe->dsEntidade);
-        (*e)->setDataField(campo);
-        (*e)->setEnabled(false);
-        Form->addRow(QString::fromUtf8(rotulo), *e);
+    edtCPF = tela.edtCPF;
+    edtInscricao = tela.edtInscricao;
+    for (auto [e, campo] : {std::pair{edtCPF, "CPF_CNPJ"}, std::pair{edtInscricao, "RG_INSCRICAO"}}) {
+        e->setDataSource(F_Entidade2_Detalhe->dsEntidade);
+        e->setDataField(campo);
+        e->setCharCase(ui::TEditCharCase::ecUpperCase);
+        e->setEnabled(false);
     }
-    VuzuzeDBDateTimeEdit1 = Campo<ui::TDBDateEdit>("VuzuzeDBDateTimeEdit1", "DATA_ADMISSAO", QStringLiteral("Data Admissão"));
-    VuzuzeDBDateTimeEdit2 =
-        Campo<ui::TDBDateEdit>("VuzuzeDBDateTimeEdit2", "DATA_DESLIGAMENTO", QStringLiteral("Data Desligamento"));
-    DBEdit1 = Campo<ui::TDBEdit>("DBEdit1", "CODIGO_ANTIGO", QStringLiteral("Código Antigo"));
-    DBCheckBox1 = Campo<ui::TDBCheckBox>("DBCheckBox1", "FORNECEDOR_NAO_COOPERADO", QString());
-    DBCheckBox1->setText(QStringLiteral("Fornecedor não Cooperado"));
+    VuzuzeDBDateTimeEdit1 = tela.VuzuzeDBDateTimeEdit1;
+    VuzuzeDBDateTimeEdit2 = tela.VuzuzeDBDateTimeEdit2;
+    DBEdit1 = tela.DBEdit1;
+    DBEdit1->setCharCase(ui::TEditCharCase::ecUpperCase);
+    DBCheckBox1 = tela.DBCheckBox1;
     DBCheckBox1->ValueChecked = "1";
     DBCheckBox1->ValueUnchecked = "0";
-    VuzuzeDBRadioGroup1 = Campo<ui::TDBRadioGroup>("VuzuzeDBRadioGroup1", "FORMA_PAGAMENTO", QStringLiteral("Forma Pagamento"));
+    VuzuzeDBRadioGroup1 = tela.VuzuzeDBRadioGroup1;
     VuzuzeDBRadioGroup1->setItems({QStringLiteral("Depósito Bancário"), QStringLiteral("Cheque"), QStringLiteral("Dinheiro"),
                                    QStringLiteral("NPR")});
     VuzuzeDBRadioGroup1->setValues({"B", "C", "D", "N"});
     VuzuzeDBRadioGroup1->setColumns(4);
     VuzuzeDBRadioGroup1->OnClick = [this] { VuzuzeDBRadioGroup1Click(); };
-    DBEdit2 = Campo<ui::TDBEdit>("DBEdit2", "CODIGO_BANCO", QStringLiteral("Banco"));
-    DBText3 = ui::component<ui::TDBText>(Campos, "DBText3");
-    DBText3->setDataSource(DS);
-    DBText3->setDataField("NOME_BANCO");
-    b_banco = BotaoPesquisa("b_banco", DBEdit2, DBText3, [this] {
+    DBEdit2 = tela.DBEdit2;
+    DBText3 = tela.DBText3;
+    b_banco = tela.b_banco;
+    ui::setSearchButton(DBEdit2, b_banco);
+    b_banco->OnClick = [this] {
         DBEdit2->setFocus(Qt::OtherFocusReason);
         const db::Value v = entidade::PesquisaGlobal2(
             "SELECT /*PRG # 4369*/ codigo_banco \"Código\", nome \"Nome\" FROM MERIX_FIN.Banco", 1, 2, 1);
         EscreveEscolha("CODIGO_BANCO", v, DBEdit2, [this] { DBEdit2Exit(); });
-    });
-    DBEdit3 = Campo<ui::TDBEdit>("DBEdit3", "AGENCIA", QStringLiteral("Agência"));
-    dbdtCODIGO_AGENCIA = Campo<ui::TDBEdit>("dbdtCODIGO_AGENCIA", "CODIGO_AGENCIA", QStringLiteral("Código"));
-    DBEdit4 = Campo<ui::TDBEdit>("DBEdit4", "CONTA_CORRENTE", QStringLiteral("Conta Corrente"));
-    DBEdit7 = Campo<ui::TDBEdit>("DBEdit7", "FAVORECIDO", QStringLiteral("Favorecido"));
-    DBEdit19 = Campo<ui::TDBEdit>("DBEdit19", "NUMERO_CONTA", QStringLiteral("Conta Contábil"));
-    DBText4 = ui::component<ui::TDBText>(Campos, "DBText4");
-    DBText4->setDataSource(DS);
-    DBText4->setDataField("DESCRICAO_CONTA_CONTABIL");
-    b_conta = BotaoPesquisa("b_conta", DBEdit19, DBText4, [this] {
+    };
+    DBEdit3 = tela.DBEdit3;
+    dbdtCODIGO_AGENCIA = tela.dbdtCODIGO_AGENCIA;
+    lblCODIGO_AGENCIA = tela.lblCODIGO_AGENCIA;
+    DBEdit4 = tela.DBEdit4;
+    DBEdit7 = tela.DBEdit7;
+    DBEdit19 = tela.DBEdit19;
+    DBText4 = tela.DBText4;
+    b_conta = tela.b_conta;
+    ui::setSearchButton(DBEdit19, b_conta);
+    b_conta->OnClick = [this] {
         DBEdit19->setFocus(Qt::OtherFocusReason);
         const db::Value v = entidade::PesquisaGlobal2(
             "SELECT /*PRG # 4369*/ conta \"Código\", Descricao \"Descrição\", classificacao \"Classificação\" "
@@ -119,22 +123,38 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* owner)
             1, 2, 1);
         if (!v.isNull() && QryCooperado.IsEmpty() && !editando(QryCooperado)) QryCooperado.Append();
         EscreveEscolha("NUMERO_CONTA", v, DBEdit19, [this] { DBEdit19Exit(); });
-    });
-    DBNumEdit1 = Campo<ui::TDBEdit>("DBNumEdit1", "VALOR_COTA_CAPITAL_SOCIAL", QStringLiteral("Cota Capital Social"));
-    DBEdit8 = Campo<ui::TDBEdit>("DBEdit8", "NUMERO_MATRICULA", QStringLiteral("Matrícula"));
-    DBEdit9 = Campo<ui::TDBEdit>("DBEdit9", "NUMERO_LIVRO", QStringLiteral("Livro"));
-    DBEdit10 = Campo<ui::TDBEdit>("DBEdit10", "NUMERO_FOLHA", QStringLiteral("Número Folha"));
-    DBMemo1 = Campo<ui::TDBMemo>("DBMemo1", "OBSERVACAO", QStringLiteral("Observação"));
-    // The window fits a 768-line screen.
-    DBMemo1->setMaximumHeight(90);
-    Form->setVerticalSpacing(2);
-    DBRadioGroup1 = Campo<ui::TDBRadioGroup>("DBRadioGroup1", "TIPO_PESSOA", QStringLiteral("Tipo Pessoa"));
+    };
+    DBNumEdit1 = tela.DBNumEdit1;
+    DBNumEdit1->setDecimals(2);
+    DBNumEdit1->setShowSeparator(true);
+    DBEdit8 = tela.DBEdit8;
+    DBEdit9 = tela.DBEdit9;
+    DBEdit10 = tela.DBEdit10;
+    DBMemo1 = tela.DBMemo1;
+    DBRadioGroup1 = tela.DBRadioGroup1;
     DBRadioGroup1->setItems({QStringLiteral("Pessoa Jurídica Agropecuária"), QStringLiteral("Pessoa Jurídica Cooperativa"),
                              QStringLiteral("Pessoa Física"), QStringLiteral("Pessoa Jurídica em Geral")});
     DBRadioGroup1->setValues({"A", "C", "F", "J"});
     DBRadioGroup1->setColumns(2);
-    DBRadioGroup1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    VuzuzeDBRadioGroup1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto liga = [this](auto* c, const char* campo) {
+        c->setDataSource(DS);
+        c->setDataField(campo);
+    };
+    liga(VuzuzeDBDateTimeEdit1, "DATA_ADMISSAO");
+    liga(VuzuzeDBDateTimeEdit2, "DATA_DESLIGAMENTO");
+    liga(DBCheckBox1, "FORNECEDOR_NAO_COOPERADO");
+    liga(VuzuzeDBRadioGroup1, "FORMA_PAGAMENTO");
+    liga(DBText3, "NOME_BANCO");
+    liga(DBText4, "DESCRICAO_CONTA_CONTABIL");
+    liga(DBNumEdit1, "VALOR_COTA_CAPITAL_SOCIAL");
+    liga(DBMemo1, "OBSERVACAO");
+    liga(DBRadioGroup1, "TIPO_PESSOA");
+    for (auto [e, campo] : {std::pair{DBEdit1, "CODIGO_ANTIGO"}, std::pair{DBEdit2, "CODIGO_BANCO"},
+                            std::pair{DBEdit3, "AGENCIA"}, std::pair{dbdtCODIGO_AGENCIA, "CODIGO_AGENCIA"},
+                            std::pair{DBEdit4, "CONTA_CORRENTE"}, std::pair{DBEdit7, "FAVORECIDO"},
+                            std::pair{DBEdit19, "NUMERO_CONTA"}, std::pair{DBEdit8, "NUMERO_MATRICULA"},
+                            std::pair{DBEdit9, "NUMERO_LIVRO"}, std::pair{DBEdit10, "NUMERO_FOLHA"}})
+        liga(e, campo);
     DBEdit2->OnExit = [this] { DBEdit2Exit(); };
     DBEdit19->OnExit = [this] { DBEdit19Exit(); };
     FirstTabField = VuzuzeDBDateTimeEdit1;
@@ -147,7 +167,7 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* owner)
     QryCooperado.Close();
     QryCooperado.ParamByName("ID_ENTIDADE").AsVariant(dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant());
     QryCooperado.Open();
-    resize(640, 640);
+    resize(720, 560);
 }
 
 TF_Entidade2_Cooperado::~TF_Entidade2_Cooperado() {
@@ -171,10 +191,10 @@ void TF_Entidade2_Cooperado::VuzuzeDBRadioGroup1Click() {
     const bool banco = i == 0 || i == 3;
     for (QWidget* w : {static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBText3), static_cast<QWidget*>(b_banco),
                        static_cast<QWidget*>(DBEdit3), static_cast<QWidget*>(DBEdit4),
-                       static_cast<QWidget*>(dbdtCODIGO_AGENCIA)}) {
+                       static_cast<QWidget*>(dbdtCODIGO_AGENCIA)})
         w->setVisible(banco);
-        if (QWidget* rotulo = Form->labelForField(w)) rotulo->setVisible(banco);
-    }
+    for (const char* rotulo : {"lblBanco", "lblAgencia", "lblContaCorrente", "lblCODIGO_AGENCIA"})
+        if (auto* l = findChild<QLabel*>(QString::fromLatin1(rotulo))) l->setVisible(banco);
     if (!banco && editando(QryCooperado))
         for (const char* c : {"CODIGO_BANCO", "AGENCIA", "CONTA_CORRENTE", "CODIGO_AGENCIA"})
             if (!QryCooperado.FieldByName(c).IsNull()) QryCooperado.FieldByName(c).Clear();

@@ -1,6 +1,7 @@
 #pragma once
 // TF_Entidade2_Cooperado: an entity as a member of the cooperative (MERIX_COOP.COOPERADO): dates,
-// payment, ledger account, membership book and share quota, saved with its kind row.
+// payment, ledger account, membership book and share quota, saved with its kind row. Laid out in
+// U_Entidade2_Cooperado.ui.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "ledgerpatch/entities/Registro.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
 
 class TF_Entidade2_Cooperado : public TF_DetailGrid2, public entidade::CamposDetalhe {
     Q_OBJECT
@@ -21,8 +24,13 @@ public:
     ui::TDBText* lblCooperado;
     ui::TDBEdit *edtCPF, *edtInscricao;
     ui::TDBDateEdit *VuzuzeDBDateTimeEdit1, *VuzuzeDBDateTimeEdit2;
-    ui::TDBEdit *DBEdit1, *DBEdit2, *DBEdit3, *dbdtCODIGO_AGENCIA, *DBEdit4, *DBEdit7, *DBEdit19, *DBNumEdit1, *DBEdit8,
-        *DBEdit9, *DBEdit10;
+    ui::TPanel* Panel1;  // the entity's header
+    ui::TPageControl* PageControl1;
+    ui::TTabSheet* tsDadosPessoais;
+    ui::TDBEdit *DBEdit1, *DBEdit2, *DBEdit3, *dbdtCODIGO_AGENCIA, *DBEdit4, *DBEdit7, *DBEdit19, *DBEdit8, *DBEdit9,
+        *DBEdit10;
+    QLabel* lblCODIGO_AGENCIA;
+    ui::TDBNumEdit* DBNumEdit1;
     ui::TDBCheckBox* DBCheckBox1;
     ui::TDBRadioGroup *VuzuzeDBRadioGroup1, *DBRadioGroup1;
     ui::TDBText *DBText3, *DBText4;

@@ -441,8 +441,10 @@ void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa) {
     // Only these exact classes, as the record's data controls are; the toolbar's buttons stay.
     for (QWidget* w : ClientArea->findChildren<QWidget*>()) {
         const QString c = QString::fromLatin1(w->metaObject()->className());
-        if (c == "ui::TDBEdit" || c == "ui::TDBRadioGroup" || c == "ui::TDBCheckBox" || c == "ui::TDBDateEdit" ||
-            c == "ui::TDBLookupComboBox" || c == "ui::TDBComboBox" || c == "ui::TSpeedButton")
+        if (c == "ui::TDBEdit" || c == "ui::TDBNumEdit")
+            ui::setLocked(w, !ativa);  // painted as locked too
+        else if (c == "ui::TDBRadioGroup" || c == "ui::TDBCheckBox" || c == "ui::TDBDateEdit" ||
+                 c == "ui::TDBLookupComboBox" || c == "ui::TDBComboBox" || c == "ui::TSpeedButton")
             w->setEnabled(ativa);
     }
     dbeCodigo->setEnabled(false);
@@ -496,7 +498,8 @@ void TF_Entidade2_Funcionario::FormShow() {
     btnEmpresa->setEnabled(novo);
     if (!novo && !Demitido() && EntidadeAtiva()) qryFuncionario.Edit();
     HabilitaPorEntidade(true);
-    dbeEmpresa->setEnabled(novo && EntidadeAtiva() && !Demitido());
+    // A stored employment keeps its company: the field is locked and painted so.
+    ui::setLocked(dbeEmpresa, !(novo && EntidadeAtiva() && !Demitido()));
     btnEmpresa->setEnabled(dbeEmpresa->isEnabled());
     QWidget* foco = novo ? static_cast<QWidget*>(dbeEmpresa) : static_cast<QWidget*>(dbeObjCusto);
     if (foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
@@ -529,7 +532,7 @@ void TF_Entidade2_Funcionario::B_GravaClick() {
     ExecutaOnExit();
     if (qryFuncionario.State() != db::dsEdit && qryFuncionario.State() != db::dsInsert) return;
     if (GravaFuncionario()) {
-        dbeEmpresa->setEnabled(false);
+        ui::setLocked(dbeEmpresa, true);
         btnEmpresa->setEnabled(false);
         setModalResult(ui::mrOk);
     }

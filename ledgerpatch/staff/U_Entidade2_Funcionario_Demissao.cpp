@@ -14,6 +14,8 @@
 #include "platform/ui/Application.h"
 
 void TF_Entidade2_Funcionario::CriaDemissao() {
+    // The way back from a register entry stands out on the toolbar.
+    B_Retornar->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
     auto* raiz = new QVBoxLayout(tsDemissao);
     auto* dados = new QGridLayout();
     const std::pair<const char*, const char*> campos[] = {{"Data", "DATA_DEMISSAO"},
@@ -156,7 +158,8 @@ void TF_Entidade2_Funcionario::sbReadimitirFuncionarioClick() {
     AtualizaParametros();
     AtualizaComponente(true);
     HabilitaPorEntidade(false);
-    dbeEmpresa->setEnabled(readmitido && EntidadeAtiva());
+    ui::setLocked(dbeEmpresa, !(readmitido && EntidadeAtiva()));
+    btnEmpresa->setEnabled(dbeEmpresa->isEnabled());
     if (readmitido && !q.IsEmpty() && EntidadeAtiva()) q.Edit();
     sbReadimitirFuncionario->setEnabled(false);
     B_Grava->setEnabled(false);

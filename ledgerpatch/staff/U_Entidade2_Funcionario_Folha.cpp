@@ -187,12 +187,12 @@ void TF_Entidade2_Funcionario::PageControl3Change() {
         // A personalised FPAS only where the company's payroll parameter allows it.
         const bool personaliza = qryParametroFolha.Active() && !qryParametroFolha.Eof() &&
                                  qryParametroFolha.Fields(0).AsFloat() != 0;
-        dbeFPAS->setEnabled(personaliza && editavel);
+        ui::setLocked(dbeFPAS, !(personaliza && editavel));
     } else if (p == tsAdmissao) {
         if (editavel) CalculaPeriodoExperiencia();
         const db::Field& salario = qryFuncionario.FieldByName("SALARIO_CONTRATUAL");
         // A contractual salary once stored is no longer changed here.
-        dbeSalarioContratual->setEnabled(editavel && (salario.IsNull() || salario.AsFloat() == 0));
+        ui::setLocked(dbeSalarioContratual, !(editavel && (salario.IsNull() || salario.AsFloat() == 0)));
     } else if (p == tsCalculo) {
         if (editavel && !editando(qryFuncionario)) qryFuncionario.Edit();
         MostraInsalubridade();

@@ -66,7 +66,7 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(QWidget* owner) : TF_DetailGrid
         Q_Pecuarista.Append();
     else
         Q_Pecuarista.Edit();
-    resize(640, 413);
+    resize(800, 413);
 }
 
 TF_Entidade2_Pecuarista::~TF_Entidade2_Pecuarista() {
@@ -213,6 +213,9 @@ void TF_Entidade2_Pecuarista::CriaControles() {
     grdProcessos->addColumn("TIPO", QStringLiteral("Tipo"), 120);
     grdProcessos->addColumn("INICIO_VALIDADE", QStringLiteral("Inicio Validade"), 100);
     grdProcessos->addColumn("FIM_VALIDADE", QStringLiteral("Fim Validade"), 100);
+    // Links are only added and removed through the buttons: the grid selects, it never edits.
+    grdProcessos->ReadOnly = true;
+    grdProcessos->setMultiSelect(true);
     lp->addWidget(grdProcessos, 1);
     auto* botoes = new QVBoxLayout();
     SpeedButton1 = ui::component<ui::TSpeedButton>(tsProcessos, "SpeedButton1");
@@ -279,14 +282,15 @@ void TF_Entidade2_Pecuarista::habilitaFunrural(bool Status) {
         if (Q_Pecuarista.FieldByName("INCIDENCIA_FUNRURAL").AsString() != "R")
             Q_Pecuarista.FieldByName("INCIDENCIA_FUNRURAL").AsString("R");
     };
+    // The rate edit is painted as it is locked: window colour when typed into, button face when not.
     cxDBRGpFunrural->setEnabled(Status);
-    DBEFunrural->setEnabled(Status);
+    ui::setLocked(DBEFunrural, !Status);
     if (!Status) zera();
     if (cxDBRGpFunrural->ItemIndex() > 0) {
-        DBEFunrural->setEnabled(true);
+        ui::setLocked(DBEFunrural, false);
     } else {
         zera();
-        DBEFunrural->setEnabled(false);
+        ui::setLocked(DBEFunrural, true);
     }
 }
 

@@ -105,6 +105,8 @@ const Passo kPassos[] = {
     // ... and its employee kind the employee window.
     {"TF_Entidade2_Detalhe", "click", "rbFuncionario", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Funcionario"},
+    {"TF_Entidade2_Funcionario", "page", "tsAdmissao", "", "Admissao"},
+    {"TF_Entidade2_Funcionario", "page", "tbsPermissoes", "", "Permissoes"},
     // ... and its agent kind the agent window.
     {"TF_Entidade2_Detalhe", "click", "rbRepresentante", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Agente"},
@@ -121,6 +123,7 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Pecuarista"},
     {"TF_Entidade2_Pecuarista", "page", "tsCartaoAssinatura", "", "Cartoes"},
     {"TF_Entidade2_Pecuarista", "page", "tsDocumentos", "", "Documentos"},
+    {"TF_Entidade2_Pecuarista", "page", "tsProcessos", "", "Processos"},
     {"TF_Entidade2_Pecuarista", "click", "btnInserirDocumento", "", "Novo"},
     // ... and its member and assessor kinds their windows.
     {"TF_Entidade2_Detalhe", "click", "rbCooperado", "", ""},

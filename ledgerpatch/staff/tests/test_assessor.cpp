@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <tuple>
 
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
@@ -57,6 +58,16 @@ TEST_F(Assessor, OpensInEditWithTheTypesAndKeepsAStoredClosingTypeWithoutItsRow)
     EXPECT_EQ(j.w->DBText2->text().toStdString(), "POR CABECA");
     EXPECT_EQ(j.f("ID_TIPO_FECHAMENTO_COMISSAO").AsInteger(), 99);
     EXPECT_EQ(j.w->lblAssessor->text().toStdString(), "1011 - JOSE ANTONIO PEREIRA");
+    // Each type's id, its search button (F3 in the edit) and its description stand on one row.
+    for (auto [edit, botao, texto] : {std::tuple{j.w->DBEdit1, j.w->sbPesquisaComissao, j.w->DBText2},
+                                      std::tuple{j.w->DBEdit2, j.w->SpeedButton1, j.w->DBText3}}) {
+        EXPECT_EQ(ui::searchButtonOf(edit), botao) << edit->objectName().toStdString();
+        for (QWidget* c : {static_cast<QWidget*>(botao), static_cast<QWidget*>(texto)}) {
+            EXPECT_EQ(c->mapTo(j.w, c->rect().center()).y(), edit->mapTo(j.w, edit->rect().center()).y())
+                << c->objectName().toStdString();
+            EXPECT_GT(c->mapTo(j.w, QPoint(0, 0)).x(), edit->mapTo(j.w, QPoint(0, 0)).x()) << c->objectName().toStdString();
+        }
+    }
     j.f("ID_TIPO_COMISSAO").AsInteger(2);
     j.w->DBEdit1Exit();
     EXPECT_EQ(j.f("DESCRICAO_TIPO_COMISSAO").AsString(), "PERCENTUAL SOBRE O LOTE");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QTest>
 
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
@@ -52,6 +54,35 @@ struct Janela {
     TF_Entidade2_Cooperado* w;
 };
 
+TEST_F(Cooperado, TheEntitysHeaderStandsAboveThePageOfTheMembersDataAndTheFormerCodeIsTypedInCapitals) {
+    Janela j(1012);
+    EXPECT_EQ(j.w->PageControl1->tabText(j.w->PageControl1->indexOf(j.w->tsDadosPessoais)).toStdString(), "Dados Pessoais");
+    EXPECT_EQ(j.w->PageControl1->PageCount(), 1);
+    for (const char* nome : {"lblCooperado", "edtCPF", "edtInscricao"})
+        EXPECT_TRUE(j.w->Panel1->isAncestorOf(j.w->findChild<QWidget*>(QString::fromLatin1(nome)))) << nome;
+    for (const char* nome :
+         {"VuzuzeDBDateTimeEdit1", "VuzuzeDBDateTimeEdit2", "DBEdit1", "DBCheckBox1", "VuzuzeDBRadioGroup1", "DBEdit2",
+          "b_banco", "DBText3", "DBEdit3", "dbdtCODIGO_AGENCIA", "lblCODIGO_AGENCIA", "DBEdit4", "DBEdit7", "DBEdit19",
+          "b_conta", "DBText4", "DBNumEdit1", "DBEdit8", "DBEdit9", "DBEdit10", "DBMemo1", "DBRadioGroup1"})
+        EXPECT_TRUE(j.w->tsDadosPessoais->isAncestorOf(j.w->findChild<QWidget*>(QString::fromLatin1(nome)))) << nome;
+    EXPECT_FALSE(j.w->edtCPF->isEnabled());
+    EXPECT_FALSE(j.w->edtInscricao->isEnabled());
+    // Typed as a clerk types: the former code in capitals, the quota with its two decimals.
+    j.w->DBEdit1->setFocus();
+    j.w->DBEdit1->selectAll();
+    QTest::keyClicks(j.w->DBEdit1, QStringLiteral("ab-12"));
+    j.w->DBNumEdit1->setFocus();
+    j.w->DBNumEdit1->selectAll();
+    QTest::keyClicks(j.w->DBNumEdit1, QStringLiteral("1500,5"));
+    j.w->VuzuzeDBDateTimeEdit1->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(j.grava()) << ultimaMensagem();
+    // Read back by another connection than the window's.
+    EXPECT_EQ(valor("SELECT CODIGO_ANTIGO || ' ' || TO_CHAR(VALOR_COTA_CAPITAL_SOCIAL, 'FM9990.00') FROM "
+                    "MERIX_COOP.COOPERADO WHERE ID_ENTIDADE = 1012"),
+              "AB-12 1500.50");
+}
+
 TEST_F(Cooperado, PaymentFormShowsOrClearsTheBankData) {
     Janela j(1012);
     EXPECT_FALSE(j.w->DBEdit2->isHidden());  // bank deposit
@@ -67,6 +98,8 @@ TEST_F(Cooperado, PaymentFormShowsOrClearsTheBankData) {
         j.f("FORMA_PAGAMENTO").AsString(c.forma);
         j.w->VuzuzeDBRadioGroup1Click();
         EXPECT_EQ(j.w->DBEdit2->isHidden(), !c.banco);
+        for (const char* rotulo : {"lblBanco", "lblAgencia", "lblContaCorrente", "lblCODIGO_AGENCIA"})
+            EXPECT_EQ(j.w->findChild<QLabel*>(QString::fromLatin1(rotulo))->isHidden(), !c.banco) << rotulo;
         EXPECT_EQ(j.f("CODIGO_BANCO").IsNull(), !c.banco);
     }
 }

@@ -44,6 +44,7 @@ TEST_F(Funcionario, OpensOnTheCurrentEmploymentInEditWithItsDataAndControls) {
     EXPECT_EQ(j.w->Caption().toStdString(), "Funcionário: 200 - PEDRO HENRIQUE ALVES");
     EXPECT_EQ(j.w->dbeEmpresa->Text(), "1");
     EXPECT_FALSE(j.w->dbeEmpresa->isEnabled());  // a stored employment keeps its company
+    EXPECT_EQ(ui::controlColor(j.w->dbeEmpresa), ui::clMenu);
     EXPECT_EQ(j.w->dbeObjCusto->Text(), "10");
     EXPECT_EQ(j.w->findChild<ui::TDBText*>("dbtDescricaoObjetoCusto")->text().toStdString(), "ABATE");
     EXPECT_FALSE(j.w->B_Grava->isEnabled());  // until something changes
@@ -347,6 +348,7 @@ TEST_F(Funcionario, DismissedEmploymentIsReadOnlyAlsoAfterAPageChange) {
     auto somenteLeitura = [&] {
         EXPECT_FALSE(j.w->dbeObjCusto->isEnabled());
         EXPECT_FALSE(j.w->dbePisPasep->isEnabled());
+        EXPECT_EQ(ui::controlColor(j.w->dbePisPasep), ui::clMenu);
         EXPECT_FALSE(j.w->B_Grava->isEnabled());
         EXPECT_TRUE(j.w->B_Sair->isEnabled());
         EXPECT_TRUE(j.w->sbReadimitirFuncionario->isEnabled());
@@ -439,6 +441,9 @@ TEST_F(Funcionario, ReadmissionWritesACurrentEmploymentInTheSameCompany) {
         EXPECT_NE(j.f("CODIGO_FUNCIONARIO").AsInteger(), 210);
         EXPECT_EQ(j.f("CODIGO_RE").AsString(), std::string(c.re) == "=" ? j.f("CODIGO_FUNCIONARIO").AsString() : c.re);
         EXPECT_FALSE(j.w->sbReadimitirFuncionario->isEnabled());
+        // The new employment's company may still be chosen: its field is open and painted so.
+        EXPECT_TRUE(j.w->dbeEmpresa->isEnabled());
+        EXPECT_EQ(ui::controlColor(j.w->dbeEmpresa), ui::clWindow);
         // Stored and committed: a second workstation reads it.
         auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
         auto cur = outra->execute("SELECT TIPO, SITUACAO FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = " +
@@ -459,6 +464,12 @@ TEST_F(Funcionario, WithPayrollTheDetailButtonOpensTheCompanyListWhenItHasRows) 
         if (!lista) return;
         janelas.push_back(lista->Caption().toStdString());
         EXPECT_EQ(lista->MainTable.RecordCount(), 2);  // companies 1 and 6
+        // Its toolbar: add, change, remove and leave; it neither searches, filters nor prints.
+        std::string barra;
+        for (QAction* a : lista->ToolBar1->actions())
+            if (a->isVisible())
+                barra += a->isSeparator() ? std::string("|") : lista->ToolBar1->widgetForAction(a)->objectName().toStdString() + " ";
+        EXPECT_EQ(barra, "B_Novo B_Altera B_Exclui B_Sair ");
         // "&Novo" opens the employee window with no record, even in a company already listed.
         modal::Watch novo([&](QWidget* j) {
             auto* f = qobject_cast<TF_Entidade2_Funcionario*>(j);

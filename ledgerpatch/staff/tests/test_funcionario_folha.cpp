@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QGroupBox>
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/ModalHelpers.h"
@@ -82,6 +83,29 @@ TEST_F(FuncionarioFolha, TheAdmissionPageWritesTheProbationDatesAndASavedRecordK
     }
 }
 
+TEST_F(FuncionarioFolha, TheAdmissionPageGroupsTheProbationAndTheMedicalExamUnderTheirTitles) {
+    Janela j(1007);
+    j.pagina(j.w->tsAdmissao);
+    const std::pair<const char*, std::vector<const char*>> grupos[] = {
+        {"Contrato Experiência",
+         {"dbcbDiasPrimeiroPeriodo", "dbtInicioExperiencia", "dbtFinalExperiencia", "dbeDiasProrrogacao",
+          "dbtInicioProrrogacao", "dbtFinalProrrogacao"}},
+        {"Exame Médico", {"dbrgPeriodicidadeExame", "dbdUltimoExame"}},
+    };
+    for (const auto& [titulo, controles] : grupos) {
+        QGroupBox* grupo = nullptr;
+        for (QGroupBox* g : j.w->tsAdmissao->findChildren<QGroupBox*>())
+            if (g->title() == QString::fromUtf8(titulo)) grupo = g;
+        ASSERT_NE(grupo, nullptr) << titulo;
+        for (const char* nome : controles) {
+            QWidget* c = j.w->tsAdmissao->findChild<QWidget*>(QString::fromLatin1(nome));
+            ASSERT_NE(c, nullptr) << nome;
+            EXPECT_TRUE(grupo->isAncestorOf(c)) << titulo << " " << nome;
+        }
+    }
+    EXPECT_EQ(j.w->findChild<ui::TDBRadioGroup*>("dbrgPeriodicidadeExame")->title().toStdString(), "Periodicidade");
+}
+
 TEST_F(FuncionarioFolha, TheCagedIsChosenByItsCodeAndKeptByItsId) {
     conn->exec("INSERT INTO MERIX_RH.CAGED (ID_CAGED, CODIGO_CAGED, DESCRICAO) VALUES (7, 10, 'PRIMEIRO EMPREGO')");
     Janela j(1007);
@@ -103,6 +127,8 @@ TEST_F(FuncionarioFolha, TheFpasIsTypedOnlyWhereTheCompanyAllowsAPersonalisedOne
         Janela j(1007);
         j.pagina(j.w->tsIdentificacao);
         EXPECT_EQ(j.w->dbeFPAS->isEnabled(), habilitado) << permite;
+        EXPECT_EQ(ui::controlColor(j.w->dbeFPAS), habilitado ? ui::clWindow : ui::clMenu) << permite;
+        EXPECT_EQ(ui::searchButtonOf(j.w->dbeFPAS)->isEnabled(), habilitado) << permite;
     }
     conn->exec("DELETE FROM MERIX_RH.PARAMETRO_FOLHA");
     Janela j(1007);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
@@ -64,6 +65,31 @@ TEST_F(Pecuarista, OpensOnTheRanchersRowWithItsProcessesAndControls) {
                              "DBEFunrural", "DBRadioGroup1", "cxDBLookupComboBox1", "pnlLoteAbate", "dbeNr_lote_inicial",
                              "dbeNr_lote_final", "grdProcessos", "SpeedButton1", "SpeedButton2"})
         EXPECT_NE(j.w->findChild<QWidget*>(QString::fromLatin1(nome)), nullptr) << nome;
+}
+
+// The window is 413 high without the reserved batches and 502 with them; at either height every
+// control of the data tab is whole inside the window, and the separate CNPJ sits in its group.
+TEST_F(Pecuarista, BothHeightsShowEveryControlOfTheDataTabWhole) {
+    for (int lotes : {0, 1}) {
+        SCOPED_TRACE(lotes);
+        conn->exec("UPDATE MERIX.CONFIG_MERIX SET LOTES_ABATE_MANUAL_RESERVADOS = " + std::to_string(lotes));
+        Janela j(1006);
+        EXPECT_EQ(j.w->height(), lotes ? 502 : 413);
+        EXPECT_EQ(j.w->pnlLoteAbate->isHidden(), lotes == 0);
+        const QRect janela = j.w->rect();
+        for (QWidget* c : j.w->tsDados->findChildren<QWidget*>()) {
+            if (c->isHidden() || c->objectName().isEmpty() || !c->isVisibleTo(j.w)) continue;
+            const QRect r(c->mapTo(j.w, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(janela.contains(r)) << c->objectName().toStdString();
+            EXPECT_GE(c->height(), c->minimumSizeHint().height()) << c->objectName().toStdString();
+        }
+        auto* grupo = j.w->findChild<QGroupBox*>(QStringLiteral("gbCNPJ"));
+        ASSERT_NE(grupo, nullptr);
+        EXPECT_EQ(grupo->title().toStdString(), " CNPJ ");
+        for (QWidget* c : {static_cast<QWidget*>(j.w->DBdtCNPJ), static_cast<QWidget*>(j.w->DBCheckBox2),
+                           static_cast<QWidget*>(j.w->DBCheckBox3)})
+            EXPECT_TRUE(grupo->isAncestorOf(c)) << c->objectName().toStdString();
+    }
 }
 
 TEST_F(Pecuarista, ANewRancherRowTakesTheEntitysDataAndItsKindRowOnce) {
@@ -226,9 +252,11 @@ TEST_F(Pecuarista, FunruralRateFollowsTheBoxAndTheIncidence) {
     j.w->habilitaFunrural(true);
     EXPECT_EQ(j.f("ALIQUOTA_FUNRURAL").AsFloat(), 0);
     EXPECT_FALSE(j.w->DBEFunrural->isEnabled());
+    EXPECT_EQ(ui::controlColor(j.w->DBEFunrural), ui::clMenu);
     j.f("INCIDENCIA_FUNRURAL").AsString("F");
     j.w->habilitaFunrural(true);
     EXPECT_TRUE(j.w->DBEFunrural->isEnabled());
+    EXPECT_EQ(ui::controlColor(j.w->DBEFunrural), ui::clWindow);
     j.f("ALIQUOTA_FUNRURAL").AsFloat(2);
     // Clearing the box zeroes the rate, sets the revenue incidence and locks both.
     j.f("DESTACA_FUNRURAL").AsInteger(0);
