@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "framework/Rotinas.h"
 #include "framework/Telas.h"
@@ -151,6 +152,10 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* owner)
     : TF_DetailGrid2(owner, "F_Entidade2_Funcionario") {
     setCaption(QStringLiteral("Funcionário"));
     CriaDatasets();
+    PreparaRegistroDemissoes();
+    PreparaObjetosCusto();
+    PreparaListas();
+    PreparaArquivos();
     CriaControles();
     // "&Novo" is not offered: an employment starts by typing into an empty window.
     staff::EscondeNovo(*this);
@@ -244,6 +249,39 @@ void TF_Entidade2_Funcionario::CriaDatasets() {
         "SELECT /*PRG #4375*/ PERMITE_PERSONALIZAR_FPAS FROM MERIX_RH.PARAMETRO_FOLHA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
 }
 
+namespace {
+
+void Liga(ui::TDataSource* ds, std::initializer_list<std::pair<ui::TDBEdit*, const char*>> campos) {
+    for (auto [e, campo] : campos) {
+        e->setDataSource(ds);
+        e->setDataField(campo);
+    }
+}
+
+void LigaDatas(ui::TDataSource* ds, std::initializer_list<std::pair<ui::TDBDateEdit*, const char*>> campos) {
+    for (auto [d, campo] : campos) {
+        d->setDataSource(ds);
+        d->setDataField(campo);
+    }
+}
+
+// The descriptions shown beside the code fields, those of `pagina` only.
+void LigaTextos(QWidget* pagina, ui::TDataSource* ds) {
+    const std::pair<const char*, const char*> textos[] = {
+        {"dbtRazaoSocialEmpresa", "RAZAO_SOCIAL_EMPRESA"}, {"dbtDescricaoObjetoCusto", "DESCRICAO_OBJETO_CUSTO"},
+        {"dbtDescricaoConta", "DESCRICAO_CONTA"},          {"dbtDescricaoFuncao", "DESCRICAO_FUNCAO"},
+        {"dbtNomeSeguradora", "NOME_SEGURADORA"},          {"dbtDescricaoFPAS", "DESCRICAO_FPAS"},
+        {"dbtDescricaoOcorrenciaSefip", "DESCRICAO_OCORRENCIA_SEFIP"},
+        {"dbtDescricaoGrauInstrucao", "DESCRICAO_GRAU_INSTRUCAO"}, {"dbtRG", "RG_INSCRICAO"}};
+    for (auto [nome, campo] : textos)
+        if (auto* t = pagina->findChild<ui::TDBText*>(QString::fromLatin1(nome))) {
+            t->setDataSource(ds);
+            t->setDataField(campo);
+        }
+}
+
+}  // namespace
+
 void TF_Entidade2_Funcionario::CriaControles() {
     PageControl1 = ui::component<ui::TPageControl>(ClientArea, "PageControl1");
     ClientLayout->addWidget(PageControl1, 1);
@@ -256,6 +294,7 @@ void TF_Entidade2_Funcionario::CriaControles() {
     tbsFolhaPagamento = PageControl1->addSheet("tbsFolhaPagamento", QStringLiteral("Folha Pagamento"));
     tbsManutencaoInd = PageControl1->addSheet("tbsManutencaoInd", QStringLiteral("Manutenção Industrial"));
 
+    // The general page shows first; every other page is made when it is first shown or needed.
     Ui::TF_Entidade2_Funcionario_Geral geral;
     geral.setupUi(tsGeral);
     dbeCodigo = geral.dbeCodigo;
@@ -272,6 +311,56 @@ void TF_Entidade2_Funcionario::CriaControles() {
     dbeReferencia = geral.dbeReferencia;
     SpeedButton2 = geral.SpeedButton2;
     dbrgSituacao = geral.dbrgSituacao;
+    fw::RotulosSeguemCampos(tsGeral);
+    Liga(dsFuncionario, {{dbeCodigo, "CODIGO_FUNCIONARIO"}, {dbeEmpresa, "CODIGO_EMPRESA"},
+                         {dbeObjCusto, "CODIGO_OBJETO_CUSTO"}, {dbeConta, "NUMERO_CONTA"}, {dbeFuncao, "CODIGO_FUNCAO"},
+                         {dbeUserName, "USERNAME"}, {dbeReferencia, "REFERENCIA_NUMERICA"}});
+    LigaTextos(tsGeral, dsFuncionario);
+    dbeCodigo->setEnabled(false);
+    dbrgSituacao->setItems({QStringLiteral("Ativo"), QStringLiteral("Desligado")});
+    dbrgSituacao->setValues({"A", "D"});
+    dbrgSituacao->setColumns(2);
+    dbrgSituacao->setDataSource(dsFuncionario);
+    dbrgSituacao->setDataField("SITUACAO");
+    dbeUserName->OnExit = [this] { dbeUserNameExit(); };
+    SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
+    CriaAssinatura();
+    CriaCodigos();
+
+    B_Retornar = fw::BotaoBarra(ToolBar1, "B_Retornar", QStringLiteral("&Retornar ao funcionário principal"),
+                                QStringLiteral("Retornar ao funcionário principal"));
+    MostraRetornar(false);
+    B_Retornar->OnClick = [this] { B_RetornarClick(); };
+
+    Paginas = new fw::PaginasSobDemanda(PageControl1);
+    Paginas->Registra(tsDocumentos, [this] { CriaDocumentos(); });
+    Paginas->Registra(tsEmpresaPermitida, [this] { CriaLista(tsEmpresaPermitida); });
+    Paginas->Registra(tsSubordinados, [this] { CriaLista(tsSubordinados); });
+    Paginas->Registra(tsObjCusto, [this] { CriaObjetosCusto(); });
+    Paginas->Registra(tbsPermissoes, [this] { CriaDireitos(); });
+    Paginas->Registra(tbsFolhaPagamento, [this] { CriaFolhaPagamento(); });
+    Paginas->Registra(tbsManutencaoInd, [this] { CriaManutencao(); });
+    // A page made after the show takes the state the show and the page changes gave the others;
+    // the toolbar keeps its own (a page change enables it, a page made by code does not).
+    Paginas->AoConstruir = [this](ui::TTabSheet*) {
+        if (!mostrada_) return;
+        std::vector<std::pair<QWidget*, bool>> barra;
+        for (QWidget* b : ToolBar1->findChildren<QWidget*>()) barra.emplace_back(b, b->isEnabled());
+        HabilitaPorEntidade(false);
+        for (auto [b, habilitado] : barra) b->setEnabled(habilitado);
+    };
+    PageControl1->OnChanging = [this](bool&) {
+        qryParametroFolha.Close();
+        const bool temEmpresa = qryFuncionario.Active() && !qryFuncionario.FieldByName("CODIGO_EMPRESA").IsNull();
+        qryParametroFolha.ParamByName("CODIGO_EMPRESA")
+            .AsFloat(temEmpresa ? qryFuncionario.FieldByName("CODIGO_EMPRESA").AsFloat() : U_MERIX::EmpresaAtual());
+        qryParametroFolha.Open();
+    };
+    PageControl1->OnChange = [this] { PageControl1Change(); };
+    FirstTabField = dbeEmpresa;
+}
+
+void TF_Entidade2_Funcionario::CriaDocumentos() {
     Ui::TF_Entidade2_Funcionario_Documentos docs;
     docs.setupUi(tsDocumentos);
     dbePisPasep = docs.dbePisPasep;
@@ -284,7 +373,19 @@ void TF_Entidade2_Funcionario::CriaControles() {
     btnSeguradora = docs.btnSeguradora;
     dbeCodigoSeguro = docs.dbeCodigoSeguro;
     dbdVigenciaSeguro = docs.dbdVigenciaSeguro;
+    fw::RotulosSeguemCampos(tsDocumentos);
+    Liga(dsFuncionario, {{dbePisPasep, "NUMERO_PIS"}, {dbeOrgaoEmissorRG, "ORGAO_EMISSOR_RG"},
+                         {dbeUFEmissaoRG, "UF_EMISSAO_RG"}, {dbeCNH, "CNH"}, {dbeSeguradora, "ID_SEGURADORA"},
+                         {dbeCodigoSeguro, "CODIGO_SEGURO"}});
+    LigaDatas(dsFuncionario, {{dbdEmissaoRG, "DATA_EMISSAO_RG"}, {dbdValidadeCNH, "DATA_VALIDADE_CNH"},
+                              {dbdVigenciaSeguro, "DATA_VIGENCIA_SEGURO"}});
+    LigaTextos(tsDocumentos, dsFuncionario);
+    dbePisPasep->OnExit = [this] { dbePisPasepExit(); };
+    CriaFoto();
+    CriaCodigosDocumentos();
+}
 
+void TF_Entidade2_Funcionario::CriaFolhaPagamento() {
     PageControl3 = ui::component<ui::TPageControl>(tbsFolhaPagamento, "PageControl3");
     (new QVBoxLayout(tbsFolhaPagamento))->addWidget(PageControl3);
     tsIdentificacao = PageControl3->addSheet("tsIdentificacao", QStringLiteral("Identificação"));
@@ -299,87 +400,38 @@ void TF_Entidade2_Funcionario::CriaControles() {
     dbeFPAS = ident.dbeFPAS;
     dbeOcorrenciaSefip = ident.dbeOcorrenciaSefip;
     dbeGrauInstrucao = ident.dbeGrauInstrucao;
-    CriaFolha();
     dbchkDeficienteFisico = ident.dbchkDeficienteFisico;
     dbeTipoDeficiencia = ident.dbeTipoDeficiencia;
-    Ui::TF_Entidade2_Funcionario_Manutencao manut;
-    manut.setupUi(tbsManutencaoInd);
-    dbeCustoHoraNormal = manut.dbeCustoHoraNormal;
-    dbeCustoHoraExtra = manut.dbeCustoHoraExtra;
-    dbeCustoHoraTerceiro = manut.dbeCustoHoraTerceiro;
-    for (QWidget* p : {static_cast<QWidget*>(tsGeral), static_cast<QWidget*>(tsDocumentos),
-                       static_cast<QWidget*>(tsIdentificacao), static_cast<QWidget*>(tbsManutencaoInd)})
-        fw::RotulosSeguemCampos(p);
-
-    const std::pair<ui::TDBEdit*, const char*> campos[] = {
-        {dbeCodigo, "CODIGO_FUNCIONARIO"}, {dbeEmpresa, "CODIGO_EMPRESA"}, {dbeObjCusto, "CODIGO_OBJETO_CUSTO"},
-        {dbeConta, "NUMERO_CONTA"},        {dbeFuncao, "CODIGO_FUNCAO"},   {dbeUserName, "USERNAME"},
-        {dbeReferencia, "REFERENCIA_NUMERICA"}, {dbePisPasep, "NUMERO_PIS"}, {dbeOrgaoEmissorRG, "ORGAO_EMISSOR_RG"},
-        {dbeUFEmissaoRG, "UF_EMISSAO_RG"}, {dbeCNH, "CNH"},                {dbeSeguradora, "ID_SEGURADORA"},
-        {dbeCodigoSeguro, "CODIGO_SEGURO"}, {dbeRE, "CODIGO_RE"},          {dbeFPAS, "CODIGO_FPAS"},
-        {dbeOcorrenciaSefip, "CODIGO_OCORRENCIA_SEFIP"}, {dbeGrauInstrucao, "CODIGO_GRAU_INSTRUCAO"},
-        {dbeTipoDeficiencia, "TIPO_DEFICIENCIA"}, {dbeCustoHoraNormal, "CUSTO_HORA_NORMAL"},
-        {dbeCustoHoraExtra, "CUSTO_HORA_EXTRA"}, {dbeCustoHoraTerceiro, "CUSTO_HORA_TERCEIRO"}};
-    for (auto [e, campo] : campos) {
-        e->setDataSource(dsFuncionario);
-        e->setDataField(campo);
-    }
-    dbeCodigo->setEnabled(false);
-    for (auto [d, campo] : {std::pair{dbdEmissaoRG, "DATA_EMISSAO_RG"}, std::pair{dbdValidadeCNH, "DATA_VALIDADE_CNH"},
-                            std::pair{dbdVigenciaSeguro, "DATA_VIGENCIA_SEGURO"}, std::pair{dbdAdmissao, "DATA_ADMISSAO"},
-                            std::pair{dbdUltimoExame, "DATA_ULTIMO_EXAME"}}) {
-        d->setDataSource(dsFuncionario);
-        d->setDataField(campo);
-    }
-    const std::pair<const char*, const char*> textos[] = {
-        {"dbtRazaoSocialEmpresa", "RAZAO_SOCIAL_EMPRESA"}, {"dbtDescricaoObjetoCusto", "DESCRICAO_OBJETO_CUSTO"},
-        {"dbtDescricaoConta", "DESCRICAO_CONTA"},          {"dbtDescricaoFuncao", "DESCRICAO_FUNCAO"},
-        {"dbtNomeSeguradora", "NOME_SEGURADORA"},          {"dbtDescricaoFPAS", "DESCRICAO_FPAS"},
-        {"dbtDescricaoOcorrenciaSefip", "DESCRICAO_OCORRENCIA_SEFIP"},
-        {"dbtDescricaoGrauInstrucao", "DESCRICAO_GRAU_INSTRUCAO"}, {"dbtRG", "RG_INSCRICAO"}};
-    for (auto [nome, campo] : textos)
-        if (auto* t = findChild<ui::TDBText*>(QString::fromLatin1(nome))) {
-            t->setDataSource(dsFuncionario);
-            t->setDataField(campo);
-        }
+    CriaFolha();
+    Liga(dsFuncionario, {{dbeRE, "CODIGO_RE"}, {dbeFPAS, "CODIGO_FPAS"}, {dbeOcorrenciaSefip, "CODIGO_OCORRENCIA_SEFIP"},
+                         {dbeGrauInstrucao, "CODIGO_GRAU_INSTRUCAO"}, {dbeTipoDeficiencia, "TIPO_DEFICIENCIA"}});
+    LigaDatas(dsFuncionario, {{dbdAdmissao, "DATA_ADMISSAO"}, {dbdUltimoExame, "DATA_ULTIMO_EXAME"}});
+    LigaTextos(tsIdentificacao, dsFuncionario);
     dbchkDeficienteFisico->ValueChecked = "1";
     dbchkDeficienteFisico->ValueUnchecked = "0";
     dbchkDeficienteFisico->setDataSource(dsFuncionario);
     dbchkDeficienteFisico->setDataField("DEFICIENTE_FISICO");
-    dbrgSituacao->setItems({QStringLiteral("Ativo"), QStringLiteral("Desligado")});
-    dbrgSituacao->setValues({"A", "D"});
-    dbrgSituacao->setColumns(2);
-    dbrgSituacao->setDataSource(dsFuncionario);
-    dbrgSituacao->setDataField("SITUACAO");
-
-    dbeUserName->OnExit = [this] { dbeUserNameExit(); };
-    dbePisPasep->OnExit = [this] { dbePisPasepExit(); };
     dbdAdmissao->OnEnter = [this] {
         oldDataAdmissao = qryFuncionario.Active() && !qryFuncionario.FieldByName("DATA_ADMISSAO").IsNull()
                               ? qryFuncionario.FieldByName("DATA_ADMISSAO").AsFloat()
                               : 0;
     };
-    SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
-    CriaCodigos();
-
-    B_Retornar = fw::BotaoBarra(ToolBar1, "B_Retornar", QStringLiteral("&Retornar ao funcionário principal"),
-                                QStringLiteral("Retornar ao funcionário principal"));
-    MostraRetornar(false);
-    B_Retornar->OnClick = [this] { B_RetornarClick(); };
+    CriaCodigosFolha();
+    CriaLista(tsDependentes);
     CriaDemissao();
     CriaArquivos();
-    CriaObjetosCusto();
-    CriaListas();
-    CriaDireitos();
-    PageControl1->OnChanging = [this](bool&) {
-        qryParametroFolha.Close();
-        const bool temEmpresa = qryFuncionario.Active() && !qryFuncionario.FieldByName("CODIGO_EMPRESA").IsNull();
-        qryParametroFolha.ParamByName("CODIGO_EMPRESA")
-            .AsFloat(temEmpresa ? qryFuncionario.FieldByName("CODIGO_EMPRESA").AsFloat() : U_MERIX::EmpresaAtual());
-        qryParametroFolha.Open();
-    };
-    PageControl1->OnChange = [this] { PageControl1Change(); };
-    FirstTabField = dbeEmpresa;
+    PageControl3->OnChange = [this] { PageControl3Change(); };
+}
+
+void TF_Entidade2_Funcionario::CriaManutencao() {
+    Ui::TF_Entidade2_Funcionario_Manutencao manut;
+    manut.setupUi(tbsManutencaoInd);
+    dbeCustoHoraNormal = manut.dbeCustoHoraNormal;
+    dbeCustoHoraExtra = manut.dbeCustoHoraExtra;
+    dbeCustoHoraTerceiro = manut.dbeCustoHoraTerceiro;
+    fw::RotulosSeguemCampos(tbsManutencaoInd);
+    Liga(dsFuncionario, {{dbeCustoHoraNormal, "CUSTO_HORA_NORMAL"}, {dbeCustoHoraExtra, "CUSTO_HORA_EXTRA"},
+                         {dbeCustoHoraTerceiro, "CUSTO_HORA_TERCEIRO"}});
 }
 
 void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, double codigo_empresa) {
@@ -423,17 +475,15 @@ void TF_Entidade2_Funcionario::AtualizaParametros() {
         setCaption(QString::fromStdString("Funcionário: " + qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsString() +
                                           " - " + qryFuncionario.FieldByName("NOME").AsString()));
     }
-    const bool agri = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "AGRI";
-    RB_Aprova_Pedido_AGR->setVisible(agri);
-    RB_Aprova_Pedido->setVisible(!agri);
+    if (Paginas->Construida(tbsPermissoes)) MostraAprovacaoPedido();
     if (!Demitido()) {
         AtualizaComponente(true);
         B_Grava->setEnabled(qryFuncionario.State() == db::dsEdit || qryFuncionario.State() == db::dsInsert);
-        sbReadimitirFuncionario->setEnabled(false);
+        if (sbReadimitirFuncionario) sbReadimitirFuncionario->setEnabled(false);
     } else {
         AtualizaComponente(false);
         B_Sair->setEnabled(true);
-        sbReadimitirFuncionario->setEnabled(true);
+        if (sbReadimitirFuncionario) sbReadimitirFuncionario->setEnabled(true);
     }
 }
 
@@ -448,8 +498,8 @@ void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa) {
             w->setEnabled(ativa);
     }
     dbeCodigo->setEnabled(false);
-    SpeedButton1->setEnabled(Q_RegistroDemissoes.Active() && !Q_RegistroDemissoes.IsEmpty());
-    cxGrid1->ReadOnly = !ativa;
+    if (SpeedButton1) SpeedButton1->setEnabled(Q_RegistroDemissoes.Active() && !Q_RegistroDemissoes.IsEmpty());
+    if (cxGrid1) cxGrid1->ReadOnly = !ativa;
     if (ativa) HabilitaExclusoes();
 }
 
@@ -459,33 +509,34 @@ void TF_Entidade2_Funcionario::HabilitaPorEntidade(bool desabilitaGrava) {
     U_MERIX::HabilitaControles(ToolBar1, ativa);
     if (!ativa) B_Sair->setEnabled(true);
     // A dismissed record stays read-only whatever else is enabled; so does an inactive entity.
-    cxGrid1->ReadOnly = !ativa;
+    if (cxGrid1) cxGrid1->ReadOnly = !ativa;
     if (Demitido() || !ativa) {
         AtualizaComponente(false);
         B_Grava->setEnabled(false);
-        sbReadimitirFuncionario->setEnabled(ativa && Demitido());
+        if (sbReadimitirFuncionario) sbReadimitirFuncionario->setEnabled(ativa && Demitido());
     } else if (desabilitaGrava) {
         B_Grava->setEnabled(false);
     }
     B_Retornar->setEnabled(retornando_);
     if (retornando_) {
         AtualizaComponente(false);
-        sbReadimitirFuncionario->setEnabled(false);
+        if (sbReadimitirFuncionario) sbReadimitirFuncionario->setEnabled(false);
         B_Grava->setEnabled(false);
         B_Retornar->setEnabled(true);
         B_Sair->setEnabled(true);
     }
     // The pictures follow the record's lock too.
-    for (QWidget* w : {static_cast<QWidget*>(Foto), static_cast<QWidget*>(DBImage1)}) w->setEnabled(ativa && !Demitido() && !retornando_);
+    for (QWidget* w : {static_cast<QWidget*>(Foto), static_cast<QWidget*>(DBImage1)})
+        if (w) w->setEnabled(ativa && !Demitido() && !retornando_);
     dbeCodigo->setEnabled(false);
     // A stored employment keeps its company.
     btnEmpresa->setEnabled(dbeEmpresa->isEnabled());
-    PageControl3Change();
+    if (PageControl3) PageControl3Change();
 }
 
 void TF_Entidade2_Funcionario::FormShow() {
     TF_DetailGrid2::FormShow();
-    PageControl2->setTabVisible(PageControl2->indexOf(findChild<QWidget*>(QStringLiteral("TabSheet9"))), false);
+    mostrada_ = true;
     PageControl1->setTabVisible(PageControl1->indexOf(tbsPermissoes), Administrador());
     PageControl1->setTabVisible(PageControl1->indexOf(tbsFolhaPagamento),
                                 U_MERIX::BuscaConfig("UTILIZA_FOLHA_PAGAMENTO").asFloat() == 1);
@@ -503,11 +554,12 @@ void TF_Entidade2_Funcionario::FormShow() {
     btnEmpresa->setEnabled(dbeEmpresa->isEnabled());
     QWidget* foco = novo ? static_cast<QWidget*>(dbeEmpresa) : static_cast<QWidget*>(dbeObjCusto);
     if (foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
-    AtualizaLegendaRomaneioIntegrado();
+    if (Paginas->Construida(tbsPermissoes)) AtualizaLegendaRomaneioIntegrado();
 }
 
 void TF_Entidade2_Funcionario::PageControl1Change() {
     ui::TTabSheet* p = PageControl1->ActivePage();
+    Paginas->Garante(p);  // shown by code before the window shows
     if (p == tbsPermissoes) {
         PageControl2->setActivePageIndex(0);
         MostraGruposCondicionais(false);

@@ -18,6 +18,7 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "framework/CampoCodigo.h"
+#include "framework/PaginasSobDemanda.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
@@ -47,7 +48,7 @@ public:
     // --- datasets
     db::Query qryFuncionario;
     db::UpdateSQL usqlFuncionario;
-    ui::TDataSource* dsFuncionario;
+    ui::TDataSource* dsFuncionario{};
     db::Query qryParametroFolha;
 
     // --- field handlers
@@ -60,30 +61,34 @@ public:
                        const char* campo);
 
     // --- pages
-    ui::TPageControl* PageControl1;
-    ui::TTabSheet *tsGeral, *tsDocumentos, *tsEmpresaPermitida, *tsSubordinados, *tsObjCusto, *tbsPermissoes,
-        *tbsFolhaPagamento, *tbsManutencaoInd;
-    ui::TPageControl* PageControl2;  // rights sub-pages
-    ui::TPageControl* PageControl3;  // payroll sub-pages
-    ui::TTabSheet *tsIdentificacao, *tsAdmissao, *tsDependentes, *tsCalculo, *tsDemissao, *tsArquivosDigitais;
+    ui::TPageControl* PageControl1{};
+    ui::TTabSheet *tsGeral{}, *tsDocumentos{}, *tsEmpresaPermitida{}, *tsSubordinados{}, *tsObjCusto{}, *tbsPermissoes{},
+        *tbsFolhaPagamento{}, *tbsManutencaoInd{};
+    // Every page but the general one is made when first shown (or needed: `Paginas->Garante`);
+    // until then its control pointers are null.
+    fw::PaginasSobDemanda* Paginas{};
+    ui::TPageControl* PageControl2{};  // rights sub-pages
+    ui::TPageControl* PageControl3{};  // payroll sub-pages
+    ui::TTabSheet *tsIdentificacao{}, *tsAdmissao{}, *tsDependentes{}, *tsCalculo{}, *tsDemissao{}, *tsArquivosDigitais{};
 
     // --- controls
-    ui::TDBEdit *dbeCodigo, *dbeEmpresa, *dbeObjCusto, *dbeConta, *dbeFuncao, *dbeUserName, *dbeReferencia;
-    ui::TSpeedButton *btnEmpresa, *btnObjCusto, *btnConta, *btnFuncao, *btnUserName, *SpeedButton2, *btnSeguradora;
-    ui::TDBRadioGroup* dbrgSituacao;
-    ui::TDBEdit *dbePisPasep, *dbeOrgaoEmissorRG, *dbeUFEmissaoRG, *dbeCNH, *dbeSeguradora, *dbeCodigoSeguro;
-    ui::TDBDateEdit *dbdEmissaoRG, *dbdValidadeCNH, *dbdVigenciaSeguro, *dbdAdmissao, *dbdUltimoExame;
-    ui::TDBEdit *dbeRE, *dbeFPAS, *dbeOcorrenciaSefip, *dbeGrauInstrucao, *dbeTipoDeficiencia;
-    ui::TDBCheckBox* dbchkDeficienteFisico;
-    ui::TDBEdit *dbeCustoHoraNormal, *dbeCustoHoraExtra, *dbeCustoHoraTerceiro;
-    ui::TSpeedButton* B_Retornar;
+    ui::TDBEdit *dbeCodigo{}, *dbeEmpresa{}, *dbeObjCusto{}, *dbeConta{}, *dbeFuncao{}, *dbeUserName{}, *dbeReferencia{};
+    ui::TSpeedButton *btnEmpresa{}, *btnObjCusto{}, *btnConta{}, *btnFuncao{}, *btnUserName{}, *SpeedButton2{}, *btnSeguradora{};
+    ui::TDBRadioGroup* dbrgSituacao{};
+    ui::TDBEdit *dbePisPasep{}, *dbeOrgaoEmissorRG{}, *dbeUFEmissaoRG{}, *dbeCNH{}, *dbeSeguradora{}, *dbeCodigoSeguro{};
+    ui::TDBDateEdit *dbdEmissaoRG{}, *dbdValidadeCNH{}, *dbdVigenciaSeguro{}, *dbdAdmissao{}, *dbdUltimoExame{};
+    ui::TDBEdit *dbeRE{}, *dbeFPAS{}, *dbeOcorrenciaSefip{}, *dbeGrauInstrucao{}, *dbeTipoDeficiencia{};
+    ui::TDBCheckBox* dbchkDeficienteFisico{};
+    ui::TDBEdit *dbeCustoHoraNormal{}, *dbeCustoHoraExtra{}, *dbeCustoHoraTerceiro{};
+    ui::TSpeedButton* B_Retornar{};
 
     // --- dismissal page, dismissals register and readmission
     db::Query Q_RegistroDemissoes;
-    ui::TDataSource* dsRegistroDemissoes;
-    ui::DBGrid* grdRegistroDemissoes;
-    ui::TSpeedButton* SpeedButton1;  // "Exibir Detalhes"
-    ui::TSpeedButton* sbReadimitirFuncionario;
+    ui::TDataSource* dsRegistroDemissoes{};
+    ui::DBGrid* grdRegistroDemissoes{};
+    ui::TSpeedButton* SpeedButton1{};  // "Exibir Detalhes"
+    ui::TSpeedButton* sbReadimitirFuncionario{};
+    void PreparaRegistroDemissoes();
     void CriaDemissao();
     void AbreRegistroDemissoes();
     void SpeedButton1Click();
@@ -92,9 +97,10 @@ public:
 
     // --- cost objects (U_Entidade2_Funcionario_ObjetosCusto.cpp)
     db::Query qryFuncObjCusto;
-    ui::TDataSource* dsFuncObjCusto;
-    ui::DBGrid* cxGrid1;
-    ui::TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao;
+    ui::TDataSource* dsFuncObjCusto{};
+    ui::DBGrid* cxGrid1{};
+    ui::TSpeedButton *b_SelecionarTodos{}, *b_DesmarcarTodos{}, *b_InverterSelecao{};
+    void PreparaObjetosCusto();
     void CriaObjetosCusto();
     void AbreObjetosCusto();
     // The current row's tick written at once (the record saved first when it is pending).
@@ -104,10 +110,12 @@ public:
 
     // --- allowed companies and subordinates (U_Entidade2_Funcionario_Listas.cpp)
     db::Query qryFuncEmpresa, qryFuncSubordinado;
-    ui::TDataSource *dsFuncEmpresa, *dsFuncSubordinado;
-    ui::DBGrid *grdFuncEmpresa, *grdFuncSubordinado;
-    ui::TSpeedButton *sbAddEmpresa, *sbExcEmpresa, *sbAddSubordinado, *sbExcSubordinado;
-    void CriaListas();
+    ui::TDataSource *dsFuncEmpresa{}, *dsFuncSubordinado{};
+    ui::DBGrid *grdFuncEmpresa{}, *grdFuncSubordinado{};
+    ui::TSpeedButton *sbAddEmpresa{}, *sbExcEmpresa{}, *sbAddSubordinado{}, *sbExcSubordinado{};
+    void PreparaListas();
+    // The list of `pagina` (allowed companies, subordinates or dependants) with its buttons.
+    void CriaLista(ui::TTabSheet* pagina);
     void AbreListas();
     // Called by the list windows after a save: the list re-read, on the saved row or else the last.
     void AtualizaGridEmpresa(double sequencial);
@@ -118,34 +126,39 @@ public:
     void sbExcSubordinadoClick();
     // Dependants, on the payroll page.
     db::Query qryFuncDependente;
-    ui::TDataSource* dsFuncDependente;
-    ui::DBGrid* grdFuncDependente;
-    ui::TSpeedButton *SpeedButton21, *SpeedButton23, *SpeedButton22;  // add, modify, remove
+    ui::TDataSource* dsFuncDependente{};
+    ui::DBGrid* grdFuncDependente{};
+    ui::TSpeedButton *SpeedButton21{}, *SpeedButton23{}, *SpeedButton22{};  // add, modify, remove
     void AtualizaGridDependente(double id);
     void SpeedButton21Click();
     void SpeedButton23Click();
     void SpeedButton22Click();
 
     // --- payroll sub-pages "Admissão" and "Cálculo", code fields (U_Entidade2_Funcionario_Folha.cpp)
-    ui::TDBComboBox* dbcbDiasPrimeiroPeriodo;
-    ui::TDBEdit *dbeDiasProrrogacao, *dbeSalarioContratual, *dbeCagedAdmissao, *dbePercentualInsalubridade;
-    ui::TDBCheckBox* dbchkInsalubridade;
-    QLabel* lblPercentual;
+    ui::TDBComboBox* dbcbDiasPrimeiroPeriodo{};
+    ui::TDBEdit *dbeDiasProrrogacao{}, *dbeSalarioContratual{}, *dbeCagedAdmissao{}, *dbePercentualInsalubridade{};
+    ui::TDBCheckBox* dbchkInsalubridade{};
+    QLabel* lblPercentual{};
     void CriaFolha();
     void CriaCodigos();
+    void CriaCodigosDocumentos();
+    void CriaCodigosFolha();
     // The probation dates from the admission date and the periods' days (the record put into edit).
     void CalculaPeriodoExperiencia();
     void MostraInsalubridade();
     void PageControl3Change();
 
     // --- photo, signature and digital files (U_Entidade2_Funcionario_Arquivos.cpp)
-    ui::TDBImage* Foto;      // not bound: shows the stored photo
-    ui::TDBImage* DBImage1;  // the signature
+    ui::TDBImage* Foto{};      // not bound: shows the stored photo
+    ui::TDBImage* DBImage1{};  // the signature
     db::Query Q_Arquivo;
     db::UpdateSQL Upd_Arquivo;
-    ui::TDataSource* dsArquivo;
-    ui::DBGrid* DBGrid2;
-    ui::TSpeedButton *B_AdicionaArquivo, *B_ExcluiArquivo;
+    ui::TDataSource* dsArquivo{};
+    ui::DBGrid* DBGrid2{};
+    ui::TSpeedButton *B_AdicionaArquivo{}, *B_ExcluiArquivo{};
+    void PreparaArquivos();
+    void CriaAssinatura();
+    void CriaFoto();
     void CriaArquivos();
     void CarregaFoto();
     void FotoDblClick();
@@ -158,16 +171,20 @@ public:
     // --- rights page (U_Entidade2_Funcionario_Direitos.cpp)
     std::map<std::string, ui::TDBCheckBox*> MarcasDireitos;  // by column; VERIFICA_ESTOQUE has a second box
     ui::TDBCheckBox* VerificaEstoque2 = nullptr;
-    ui::TDBRadioGroup *RB_Aprova_Pedido, *RB_Aprova_Pedido_AGR, *rgModoAlteracaoComissao, *rgAprovacaoModo,
-        *rgLiberacaoModo, *rgAprovacaoOrcamento;
-    ui::TLabel *lblModoAlteracaoComissao, *lblAprovacaoModo, *lblLiberacaoModo, *lblAprovacaoOrcamento;
-    ui::TCheckBox* CheckBox1;  // "Pagamento Orçamento"
-    ui::TPanel* pnlFormaEntrada;
-    ui::TEdit* edtFuncionario;
-    ui::TSpeedButton* btnFuncionario;
-    ui::TLabel* lblNomeFuncionario;
-    ui::TButton* btnExecutarCopia;
+    ui::TDBRadioGroup *RB_Aprova_Pedido{}, *RB_Aprova_Pedido_AGR{}, *rgModoAlteracaoComissao{}, *rgAprovacaoModo{},
+        *rgLiberacaoModo{}, *rgAprovacaoOrcamento{};
+    ui::TLabel *lblModoAlteracaoComissao{}, *lblAprovacaoModo{}, *lblLiberacaoModo{}, *lblAprovacaoOrcamento{};
+    ui::TCheckBox* CheckBox1{};  // "Pagamento Orçamento"
+    ui::TPanel* pnlFormaEntrada{};
+    ui::TEdit* edtFuncionario{};
+    ui::TSpeedButton* btnFuncionario{};
+    ui::TLabel* lblNomeFuncionario{};
+    ui::TButton* btnExecutarCopia{};
     void CriaDireitos();
+    // Which order-approval group shows: the agribusiness one for an AGRI company.
+    void MostraAprovacaoPedido();
+    // "Pagamento Orçamento": the box, or before the rights page is made, the record's approval mode.
+    bool PagamentoOrcamento();
     void AlinhaDependentes(bool regraCompleta);
     void MostraGruposCondicionais(bool escolhePrimeiro);
     void AtualizaLegendaRomaneioIntegrado();
@@ -183,6 +200,15 @@ public:
 private:
     void CriaDatasets();
     void CriaControles();
+    void CriaDocumentos();
+    void CriaFolhaPagamento();
+    void CriaManutencao();
+    // `controle` of `pagina`, the page made first (a rule's focus on a page not shown yet).
+    template <class T>
+    T* ControleDe(ui::TTabSheet* pagina, T*& controle) {
+        Paginas->Garante(pagina);
+        return controle;
+    }
     void NovoFuncionario(db::Dataset& ds);
     void AntesDeGravar();
     void EscreveNaTransacao();
@@ -198,6 +224,7 @@ private:
     double oldDataAdmissao = 0;
     double semRegistro_ = 0;
     bool retornando_ = false;
+    bool mostrada_ = false;
     bool selecionando_ = false;
     bool marcadoAntes_ = false;  // the select-all buttons write links without saving the record  // a register entry is shown; B_Retornar goes back
     void MostraRetornar(bool mostra);

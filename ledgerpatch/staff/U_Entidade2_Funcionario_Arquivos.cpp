@@ -33,18 +33,26 @@ db::Value codigoEntidade() { return F_Entidade2_Detalhe->qryEntidade.FieldByName
 
 }  // namespace
 
-void TF_Entidade2_Funcionario::CriaArquivos() {
-    Foto = Imagem(tsDocumentos, "gbFoto", "Foto", QStringLiteral(" Foto "), 190);
-    Foto->setToolTip(QStringLiteral("Duplo click para selecionar a foto"));
+void TF_Entidade2_Funcionario::CriaAssinatura() {
     DBImage1 = Imagem(tsGeral, "gbAssinatura", "DBImage1", QStringLiteral("Assinatura"), 80);
     DBImage1->setDataSource(dsFuncionario);
     DBImage1->setDataField("ASSINATURA");
-    staff::AoDuploClique(Foto, [this] { FotoDblClick(); });
     staff::AoDuploClique(DBImage1, [this] { DBImage1DblClick(); });
+}
 
+void TF_Entidade2_Funcionario::CriaFoto() {
+    Foto = Imagem(tsDocumentos, "gbFoto", "Foto", QStringLiteral(" Foto "), 190);
+    Foto->setToolTip(QStringLiteral("Duplo click para selecionar a foto"));
+    staff::AoDuploClique(Foto, [this] { FotoDblClick(); });
+}
+
+void TF_Entidade2_Funcionario::PreparaArquivos() {
     Q_Arquivo.Name = "Q_Arquivo";
     staff::PreparaArquivos(Q_Arquivo, Upd_Arquivo, false);
     dsArquivo = new ui::TDataSource("dsArquivo", this, &Q_Arquivo);
+}
+
+void TF_Entidade2_Funcionario::CriaArquivos() {
     QVBoxLayout* raiz =
         staff::BotoesArquivos(tsArquivosDigitais, B_AdicionaArquivo, "B_AdicionaArquivo", B_ExcluiArquivo, "B_ExcluiArquivo");
     DBGrid2 = ui::component<ui::DBGrid>(tsArquivosDigitais, "DBGrid2");
@@ -69,10 +77,10 @@ void TF_Entidade2_Funcionario::CriaArquivos() {
     QObject::connect(DBGrid2, &QAbstractItemView::clicked, this, [this](const QModelIndex&) {
         ui::dispatch([this] { DBGrid2CellClick(); }, this);
     });
-    PageControl3->OnChange = [this] { PageControl3Change(); };
 }
 
 void TF_Entidade2_Funcionario::CarregaFoto() {
+    if (!Foto) return;  // shown when its page is
     if (!qryFuncionario.Active() || qryFuncionario.IsEmpty() || qryFuncionario.State() == db::dsInsert) return;
     staff::MostraFoto(Foto, qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsVariant());
 }

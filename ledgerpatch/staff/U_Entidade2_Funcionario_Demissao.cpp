@@ -13,6 +13,17 @@
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "platform/ui/Application.h"
 
+// The register is read with the record, whether or not its page was made.
+void TF_Entidade2_Funcionario::PreparaRegistroDemissoes() {
+    Q_RegistroDemissoes.Name = "Q_RegistroDemissoes";
+    // Every other ended employment of the entity: the shown one is left out by its key.
+    Q_RegistroDemissoes.SQL.Add(
+        "SELECT /*PRG #4375*/ CODIGO_FUNCIONARIO, CODIGO_RE, ID_ENTIDADE, DATA_ADMISSAO, DATA_DEMISSAO, CODIGO_EMPRESA "
+        "FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE AND DATA_DEMISSAO IS NOT NULL "
+        "AND CODIGO_FUNCIONARIO <> :CODIGO_FUNCIONARIO ORDER BY DATA_DEMISSAO DESC");
+    dsRegistroDemissoes = new ui::TDataSource("dsRegistroDemissoes", this, &Q_RegistroDemissoes);
+}
+
 void TF_Entidade2_Funcionario::CriaDemissao() {
     // The way back from a register entry stands out on the toolbar.
     B_Retornar->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
@@ -36,13 +47,6 @@ void TF_Entidade2_Funcionario::CriaDemissao() {
     auto* grupo = new QGroupBox(QStringLiteral("Registro Demissões"), tsDemissao);
     grupo->setObjectName(QStringLiteral("gbRegistroDemissoes"));
     auto* lg = new QVBoxLayout(grupo);
-    Q_RegistroDemissoes.Name = "Q_RegistroDemissoes";
-    // Every other ended employment of the entity: the shown one is left out by its key.
-    Q_RegistroDemissoes.SQL.Add(
-        "SELECT /*PRG #4375*/ CODIGO_FUNCIONARIO, CODIGO_RE, ID_ENTIDADE, DATA_ADMISSAO, DATA_DEMISSAO, CODIGO_EMPRESA "
-        "FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE AND DATA_DEMISSAO IS NOT NULL "
-        "AND CODIGO_FUNCIONARIO <> :CODIGO_FUNCIONARIO ORDER BY DATA_DEMISSAO DESC");
-    dsRegistroDemissoes = new ui::TDataSource("dsRegistroDemissoes", this, &Q_RegistroDemissoes);
     grdRegistroDemissoes = ui::component<ui::DBGrid>(grupo, "grdRegistroDemissoes");
     grdRegistroDemissoes->setDataSource(dsRegistroDemissoes);
     grdRegistroDemissoes->addColumn("CODIGO_RE", QStringLiteral("Número Registro"), 110);
@@ -62,6 +66,8 @@ void TF_Entidade2_Funcionario::CriaDemissao() {
     raiz->addWidget(grupo, 1);
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     sbReadimitirFuncionario->OnClick = [this] { sbReadimitirFuncionarioClick(); };
+    SpeedButton1->setEnabled(Q_RegistroDemissoes.Active() && !Q_RegistroDemissoes.IsEmpty());
+    sbReadimitirFuncionario->setEnabled(Demitido() && !retornando_);
 }
 
 void TF_Entidade2_Funcionario::AbreRegistroDemissoes() {
@@ -70,7 +76,7 @@ void TF_Entidade2_Funcionario::AbreRegistroDemissoes() {
     Q_RegistroDemissoes.ParamByName("CODIGO_FUNCIONARIO")
         .AsFloat(qryFuncionario.IsEmpty() ? 0 : qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
     Q_RegistroDemissoes.Open();
-    SpeedButton1->setEnabled(!Q_RegistroDemissoes.IsEmpty());
+    if (SpeedButton1) SpeedButton1->setEnabled(!Q_RegistroDemissoes.IsEmpty());
 }
 
 void TF_Entidade2_Funcionario::SpeedButton1Click() {
@@ -161,6 +167,6 @@ void TF_Entidade2_Funcionario::sbReadimitirFuncionarioClick() {
     ui::setLocked(dbeEmpresa, !(readmitido && EntidadeAtiva()));
     btnEmpresa->setEnabled(dbeEmpresa->isEnabled());
     if (readmitido && !q.IsEmpty() && EntidadeAtiva()) q.Edit();
-    sbReadimitirFuncionario->setEnabled(false);
+    if (sbReadimitirFuncionario) sbReadimitirFuncionario->setEnabled(false);
     B_Grava->setEnabled(false);
 }

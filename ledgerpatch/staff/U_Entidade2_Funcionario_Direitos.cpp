@@ -181,26 +181,47 @@ void TF_Entidade2_Funcionario::CriaDireitos() {
         const std::string o = ds.FieldByName("APROVACAO_ORCAMENTO").AsString();
         CheckBox1->setChecked(!o.empty() && o != "N");
     };
+    // What the show and the record's scroll gave the page when it was made with the window.
+    if (qryFuncionario.Active()) qryFuncionario.AfterScroll(qryFuncionario);
+    PageControl2->setTabVisible(PageControl2->indexOf(findChild<QWidget*>(QStringLiteral("TabSheet9"))), false);
+    MostraAprovacaoPedido();
+    AtualizaLegendaRomaneioIntegrado();
+}
+
+void TF_Entidade2_Funcionario::MostraAprovacaoPedido() {
+    const bool agri = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "AGRI";
+    RB_Aprova_Pedido_AGR->setVisible(agri);
+    RB_Aprova_Pedido->setVisible(!agri);
+}
+
+bool TF_Entidade2_Funcionario::PagamentoOrcamento() {
+    if (CheckBox1) return CheckBox1->isChecked();
+    const std::string o = qryFuncionario.FieldByName("APROVACAO_ORCAMENTO").AsString();
+    return !o.empty() && o != "N";
 }
 
 void TF_Entidade2_Funcionario::AlinhaDependentes(bool regraCompleta) {
     const bool emEdicao = qryFuncionario.State() == db::dsEdit || qryFuncionario.State() == db::dsInsert;
+    // Before the rights page is made its boxes would show the record's values: the masters are read there.
+    const bool feita = Paginas->Construida(tbsPermissoes);
     for (const Direito& d : staff::Direitos()) {
-        if (!d.mestre || d.controle != Direito::Controle::Marca || !MarcasDireitos.count(d.coluna)) continue;
-        ui::TDBCheckBox* dep = MarcasDireitos[d.coluna];
-        const bool mestre = MarcasDireitos[d.mestre]->isChecked();
+        if (!d.mestre || d.controle != Direito::Controle::Marca || (feita && !MarcasDireitos.count(d.coluna))) continue;
+        ui::TDBCheckBox* dep = feita ? MarcasDireitos[d.coluna] : nullptr;
+        const bool mestre = feita ? MarcasDireitos[d.mestre]->isChecked()
+                                  : qryFuncionario.Active() &&
+                                        qryFuncionario.FieldByName(d.mestre).AsString() == staff::AchaDireito(d.mestre)->marcado();
         switch (d.regra) {
             case Direito::Regra::Painel:
-                pnlFormaEntrada->setVisible(mestre);
+                if (feita) pnlFormaEntrada->setVisible(mestre);
                 break;
             case Direito::Regra::LimpaAoClicar:
             case Direito::Regra::LimpaAoDesmarcar:
-                dep->setEnabled(mestre);
+                if (dep) dep->setEnabled(mestre);
                 if (regraCompleta && !mestre && emEdicao && qryFuncionario.FieldByName(d.coluna).AsFloat() != 0)
                     qryFuncionario.FieldByName(d.coluna).AsFloat(0);
                 break;
             case Direito::Regra::ZeraEmEdicao:
-                dep->setEnabled(mestre);
+                if (dep) dep->setEnabled(mestre);
                 if (!mestre && emEdicao && qryFuncionario.FieldByName(d.coluna).AsFloat() != 0)
                     qryFuncionario.FieldByName(d.coluna).AsFloat(0);
                 break;

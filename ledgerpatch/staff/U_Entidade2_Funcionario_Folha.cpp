@@ -1,6 +1,7 @@
 // The employee window's payroll sub-pages "Admissão" (the probation period) and "Cálculo", the
 // personalised FPAS of the company and the code fields of the record's pages.
 #include <QVBoxLayout>
+#include <functional>
 
 #include "framework/Telas.h"
 #include "framework/U_MERIX.h"
@@ -201,19 +202,25 @@ void TF_Entidade2_Funcionario::PageControl3Change() {
     }
 }
 
+namespace {
+
+std::function<db::Value()> pesquisa(std::string sql, int resultado, bool palavra = true) {
+    return [sql = std::move(sql), resultado, palavra] { return entidade::PesquisaGlobal(sql, resultado, palavra); };
+}
+
+// A member that looks an empty code up as 0 (which clears its description).
+std::function<void()> sempre(db::Query& q, const char* descricao, const char* tabela, const char* coluna, const char* chave,
+                             const char* campo) {
+    return [&q, descricao, tabela, coluna, chave, campo] {
+        const db::Field& f = q.FieldByName(campo);
+        q.FieldByName(descricao).AsVariant(U_MERIX::BuscaCampo(tabela, coluna, chave, "", f.IsNull() ? db::Value(0.0) : f.AsVariant()));
+    };
+}
+
+}  // namespace
+
+// The code fields of the general page.
 void TF_Entidade2_Funcionario::CriaCodigos() {
-    auto pesquisa = [](std::string sql, int resultado, bool palavra = true) {
-        return [sql = std::move(sql), resultado, palavra] { return entidade::PesquisaGlobal(sql, resultado, palavra); };
-    };
-    auto botao = [this](const char* nome) { return findChild<ui::TSpeedButton*>(QString::fromLatin1(nome)); };
-    // A member that looks an empty code up as 0 (which clears its description).
-    auto sempre = [this](const char* descricao, const char* tabela, const char* coluna, const char* chave, const char* campo) {
-        return [this, descricao, tabela, coluna, chave, campo] {
-            const db::Field& f = qryFuncionario.FieldByName(campo);
-            qryFuncionario.FieldByName(descricao).AsVariant(
-                U_MERIX::BuscaCampo(tabela, coluna, chave, "", f.IsNull() ? db::Value(0.0) : f.AsVariant()));
-        };
-    };
     auto add = [this](fw::CampoCodigo::Config c) { codigos_.push_back(std::make_unique<fw::CampoCodigo>(std::move(c))); };
     add({.edit = dbeEmpresa, .botao = btnEmpresa, .saida = [this] { dbeEmpresaExit(); },
          .pesquisa = [this] {
@@ -266,20 +273,32 @@ void TF_Entidade2_Funcionario::CriaCodigos() {
         qryFuncionario.FieldByName("USERNAME").AsString(v.asString());
     };
     ui::setSearchButton(dbeUserName, btnUserName);
+}
+
+// The code fields of the documents page.
+void TF_Entidade2_Funcionario::CriaCodigosDocumentos() {
+    auto botao = [this](const char* nome) { return tsDocumentos->findChild<ui::TSpeedButton*>(QString::fromLatin1(nome)); };
+    auto add = [this](fw::CampoCodigo::Config c) { codigos_.push_back(std::make_unique<fw::CampoCodigo>(std::move(c))); };
     add({.edit = dbeUFEmissaoRG, .botao = botao("btnUFEmissaoRG"), .saida = [] {},
          .pesquisa = pesquisa("SELECT /*PRG #4375*/ nome \"Nome\", uf \"U.F.\" FROM MERIX_MAT.ESTADO WHERE nome LIKE :wordsearch", 2)});
     add({.edit = dbeSeguradora, .botao = btnSeguradora,
-         .saida = sempre("NOME_SEGURADORA", "MERIX_FIS.SEGURADORA", "NOME", "ID_SEGURADORA", "ID_SEGURADORA"),
+         .saida = sempre(qryFuncionario, "NOME_SEGURADORA", "MERIX_FIS.SEGURADORA", "NOME", "ID_SEGURADORA", "ID_SEGURADORA"),
          .pesquisa = pesquisa("SELECT S.ID_SEGURADORA \"Código\", S.NOME \"Nome\" FROM MERIX_FIS.SEGURADORA S "
                               "WHERE S.NOME LIKE :wordsearch",
                               1)});
+}
+
+// The code fields of the payroll sub-pages.
+void TF_Entidade2_Funcionario::CriaCodigosFolha() {
+    auto botao = [this](const char* nome) { return tbsFolhaPagamento->findChild<ui::TSpeedButton*>(QString::fromLatin1(nome)); };
+    auto add = [this](fw::CampoCodigo::Config c) { codigos_.push_back(std::make_unique<fw::CampoCodigo>(std::move(c))); };
     add({.edit = dbeGrauInstrucao, .botao = botao("btnGrauInstrucao"), .descricao = "DESCRICAO_GRAU_INSTRUCAO",
          .tabela = "MERIX_RH.GRAU_INSTRUCAO", .coluna = "DESCRICAO", .chave = "CODIGO_GRAU_INSTRUCAO",
          .pesquisa = pesquisa("SELECT /*PRG #4375*/ descricao \"Descrição\", codigo_grau_instrucao \"Código\" FROM "
                               "MERIX_rh.GRAU_INSTRUCAO WHERE descricao LIKE :wordsearch",
                               2)});
     add({.edit = dbeFPAS, .botao = botao("btnFPAS"),
-         .saida = sempre("DESCRICAO_FPAS", "MERIX_RH.FPAS", "DESCRICAO", "CODIGO_FPAS", "CODIGO_FPAS"),
+         .saida = sempre(qryFuncionario, "DESCRICAO_FPAS", "MERIX_RH.FPAS", "DESCRICAO", "CODIGO_FPAS", "CODIGO_FPAS"),
          .pesquisa = pesquisa("SELECT /*PRG #4375*/ codigo_fpas \"Código\", descricao \"Descrição\" FROM MERIX_rh.fpas", 1, false)});
     add({.edit = dbeOcorrenciaSefip, .botao = botao("btnOcorrenciaSefip"),
          .saida = [this] {
@@ -340,10 +359,10 @@ void TF_Entidade2_Funcionario::CriaCodigos() {
          "WHERE DESCRICAO LIKE :wordsearch", 2},
     };
     for (const Membro& m : membros)
-        add({.edit = findChild<ui::TDBEdit*>(QString::fromLatin1(m.edit)), .botao = botao(m.botao), .descricao = m.descricao,
+        add({.edit = tbsFolhaPagamento->findChild<ui::TDBEdit*>(QString::fromLatin1(m.edit)), .botao = botao(m.botao), .descricao = m.descricao,
              .tabela = m.tabela, .coluna = m.coluna, .chave = m.chave, .pesquisa = pesquisa(m.pesquisa, m.resultado)});
     // The cargo brings its CBO number with its description.
-    add({.edit = findChild<ui::TDBEdit*>(QStringLiteral("dbeCargo")), .botao = botao("btnCargo"),
+    add({.edit = tbsFolhaPagamento->findChild<ui::TDBEdit*>(QStringLiteral("dbeCargo")), .botao = botao("btnCargo"),
          .saida = [this] {
              const db::Field& f = qryFuncionario.FieldByName("ID_CARGO");
              if (f.IsNull()) return;
@@ -354,7 +373,7 @@ void TF_Entidade2_Funcionario::CriaCodigos() {
                               "WHERE descricao LIKE :wordsearch",
                               2)});
     // The CAGED is chosen by its code and stored by its id.
-    add({.edit = dbeCagedAdmissao, .botao = findChild<ui::TSpeedButton*>(QStringLiteral("btnCagedAdmissao")),
+    add({.edit = dbeCagedAdmissao, .botao = botao("btnCagedAdmissao"),
          .saida = [this] {
              const db::Field& f = qryFuncionario.FieldByName("ID_CAGED_ADMISSAO");
              if (f.IsNull()) return;

@@ -198,7 +198,7 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
              if (ui::Messages::MessageBox(pergunta, ui::Application::instance().Title,
                                           ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
                  PageControl1->setActivePage(tbsFolhaPagamento);
-                 PageControl3->setActivePage(tsIdentificacao);
+                 ControleDe(tbsFolhaPagamento, PageControl3)->setActivePage(tsIdentificacao);
                  if (dbeRE->isEnabled() && dbeRE->isVisible()) dbeRE->setFocus(Qt::OtherFocusReason);
                  ui::Abort();
              }
@@ -212,7 +212,7 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
                                               " não cadastrada!",
                                           ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
                  PageControl1->setActivePage(tbsFolhaPagamento);
-                 PageControl3->setActivePage(tsIdentificacao);
+                 ControleDe(tbsFolhaPagamento, PageControl3)->setActivePage(tsIdentificacao);
                  if (dbeOcorrenciaSefip->isEnabled() && dbeOcorrenciaSefip->isVisible())
                      dbeOcorrenciaSefip->setFocus(Qt::OtherFocusReason);
                  ui::Abort();
@@ -225,7 +225,7 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
                      d.regra != staff::Direito::Regra::ZeraEmEdicao && f(d.mestre).AsFloat() == 0)
                      f(d.coluna).AsFloat(0);
              if (f("APROVACAO_PAGAMENTO").AsFloat() == 0) f("APROVACAO_MODO").AsString("N");
-             if (!CheckBox1->isChecked()) f("APROVACAO_ORCAMENTO").AsString("N");
+             if (!PagamentoOrcamento()) f("APROVACAO_ORCAMENTO").AsString("N");
          }},
         {"códigos em ids", [=] { staff::CodigosEmIds(*q); }},
         {"conta contábil",
@@ -260,7 +260,7 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
                  f("TIPO_DEFICIENCIA").Clear();
              else if (Vazio(f("TIPO_DEFICIENCIA"))) {
                  PageControl1->setActivePage(tbsFolhaPagamento);
-                 PageControl3->setActivePage(tsIdentificacao);
+                 ControleDe(tbsFolhaPagamento, PageControl3)->setActivePage(tsIdentificacao);
                  info("Informar o Tipo da Deficiência !", tbsFolhaPagamento, dbeTipoDeficiencia);
              }
          }},
@@ -277,7 +277,7 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
              if (f("ID_SEGURADORA").IsNull()) return;
              if (Valor("SELECT 1 FROM MERIX_FIS.SEGURADORA WHERE ID_SEGURADORA = :S", {{"S", v("ID_SEGURADORA")}}).isNull())
                  Recusa("ATENÇÃO! Seguradora não localizada. Por favor verifique.", ui::MB_ICONERROR, PageControl1,
-                        tsDocumentos, dbeSeguradora);
+                        tsDocumentos, ControleDe(tsDocumentos, dbeSeguradora));
          }},
         {"desligado sem usuário",
          [=, this] {

@@ -29,7 +29,8 @@ struct Lista {
 
 }  // namespace
 
-void TF_Entidade2_Funcionario::CriaListas() {
+// The lists are read with the record, whether or not their pages were made.
+void TF_Entidade2_Funcionario::PreparaListas() {
     qryFuncEmpresa.Name = "qryFuncEmpresa";
     qryFuncEmpresa.SQL.Add(
         "SELECT /*PRG #4375*/ FE.SEQUENCIAL_FUNCIONARIO_EMPRESA, FE.CODIGO_EMPRESA, FE.CODIGO_FUNCIONARIO, "
@@ -54,6 +55,23 @@ void TF_Entidade2_Funcionario::CriaListas() {
     qryFuncDependente.AfterOpen = [](db::Dataset& ds) {
         ds.FieldByName("CPF").EditMask = U_MERIX::BuscaConfig("MASCARA_CPF").asString();
     };
+    for (auto [query, fonte] : {std::pair{&qryFuncEmpresa, &dsFuncEmpresa}, std::pair{&qryFuncSubordinado, &dsFuncSubordinado},
+                                std::pair{&qryFuncDependente, &dsFuncDependente}}) {
+        *fonte = new ui::TDataSource(("ds" + query->Name.substr(3)).c_str(), this, query);
+        (*fonte)->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaExclusoes(); };
+    }
+    // The grids' menu acts for the page shown; only dependants are modified.
+    auto pagina = [this](ui::TSpeedButton* empresa, ui::TSpeedButton* subordinado, ui::TSpeedButton* dependente) {
+        ui::TTabSheet* p = PageControl1->ActivePage();
+        ui::TSpeedButton* b = p == tsSubordinados ? subordinado : p == tbsFolhaPagamento ? dependente : empresa;
+        if (b && b->isEnabled()) b->Click();
+    };
+    Adiciona1->OnClick = [this, pagina] { pagina(sbAddEmpresa, sbAddSubordinado, SpeedButton21); };
+    Modifica1->OnClick = [this, pagina] { pagina(nullptr, nullptr, SpeedButton23); };
+    Exclui1->OnClick = [this, pagina] { pagina(sbExcEmpresa, sbExcSubordinado, SpeedButton22); };
+}
+
+void TF_Entidade2_Funcionario::CriaLista(ui::TTabSheet* pagina) {
     const Lista listas[] = {
         {tsEmpresaPermitida, &qryFuncEmpresa, &dsFuncEmpresa, &grdFuncEmpresa, "grdFuncEmpresa", &sbAddEmpresa,
          "sbAddEmpresa", &sbExcEmpresa, "sbExcEmpresa"},
@@ -62,8 +80,7 @@ void TF_Entidade2_Funcionario::CriaListas() {
         {tsDependentes, &qryFuncDependente, &dsFuncDependente, &grdFuncDependente, "grdFuncDependente", &SpeedButton21,
          "SpeedButton21", &SpeedButton22, "SpeedButton22"}};
     for (const Lista& l : listas) {
-        *l.fonte = new ui::TDataSource(("ds" + l.query->Name.substr(3)).c_str(), this, l.query);
-        (*l.fonte)->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaExclusoes(); };
+        if (l.pagina != pagina) continue;
         auto* raiz = new QVBoxLayout(l.pagina);
         auto* botoes = new QHBoxLayout();
         *l.adiciona = ui::component<ui::TSpeedButton>(l.pagina, l.nomeAdiciona);
@@ -79,43 +96,39 @@ void TF_Entidade2_Funcionario::CriaListas() {
         (*l.grade)->ReadOnly = true;
         (*l.grade)->setSelectionBehavior(QAbstractItemView::SelectRows);
         raiz->addWidget(*l.grade, 1);
+        ui::setPopupMenu(*l.grade, PopupMenu2);
     }
-    grdFuncEmpresa->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 70);
-    grdFuncEmpresa->addColumn("RAZAO_SOCIAL", QStringLiteral("Razão Social"), 420);
-    grdFuncEmpresa->addColumn("CGC", QStringLiteral("CGC"), 150);
-    grdFuncSubordinado->addColumn("CODIGO_SUBORDINADO", QStringLiteral("Código"), 70);
-    grdFuncSubordinado->addColumn("NOME", QStringLiteral("Nome"), 420);
-    grdFuncSubordinado->addColumn("USERNAME", QStringLiteral("USERNAME"), 150);
-    grdFuncDependente->addColumn("ID_DEPENDENTE", QStringLiteral("Código"), 70);
-    grdFuncDependente->addColumn("NOME", QStringLiteral("Nome"), 420);
-    grdFuncDependente->addColumn("CPF", QStringLiteral("CPF"), 150);
-    SpeedButton23 = ui::component<ui::TSpeedButton>(tsDependentes, "SpeedButton23");
-    SpeedButton23->setText(QStringLiteral("&Modifica"));
-    if (auto* botoes = qobject_cast<QHBoxLayout*>(tsDependentes->layout()->itemAt(0)->layout()))
-        botoes->insertWidget(1, SpeedButton23);
-    SpeedButton21->OnClick = [this] { SpeedButton21Click(); };
-    SpeedButton23->OnClick = [this] { SpeedButton23Click(); };
-    SpeedButton22->OnClick = [this] { SpeedButton22Click(); };
-    grdFuncDependente->OnDblClick = [this] {
-        if (SpeedButton23->isEnabled()) SpeedButton23->Click();
-    };
-    for (ui::DBGrid* g : {grdFuncEmpresa, grdFuncSubordinado, grdFuncDependente}) {
-        g->columnsChanged();
-        ui::setPopupMenu(g, PopupMenu2);
+    if (pagina == tsEmpresaPermitida) {
+        grdFuncEmpresa->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 70);
+        grdFuncEmpresa->addColumn("RAZAO_SOCIAL", QStringLiteral("Razão Social"), 420);
+        grdFuncEmpresa->addColumn("CGC", QStringLiteral("CGC"), 150);
+        grdFuncEmpresa->columnsChanged();
+        sbAddEmpresa->OnClick = [this] { sbAddEmpresaClick(); };
+        sbExcEmpresa->OnClick = [this] { sbExcEmpresaClick(); };
+    } else if (pagina == tsSubordinados) {
+        grdFuncSubordinado->addColumn("CODIGO_SUBORDINADO", QStringLiteral("Código"), 70);
+        grdFuncSubordinado->addColumn("NOME", QStringLiteral("Nome"), 420);
+        grdFuncSubordinado->addColumn("USERNAME", QStringLiteral("USERNAME"), 150);
+        grdFuncSubordinado->columnsChanged();
+        sbAddSubordinado->OnClick = [this] { sbAddSubordinadoClick(); };
+        sbExcSubordinado->OnClick = [this] { sbExcSubordinadoClick(); };
+    } else if (pagina == tsDependentes) {
+        grdFuncDependente->addColumn("ID_DEPENDENTE", QStringLiteral("Código"), 70);
+        grdFuncDependente->addColumn("NOME", QStringLiteral("Nome"), 420);
+        grdFuncDependente->addColumn("CPF", QStringLiteral("CPF"), 150);
+        grdFuncDependente->columnsChanged();
+        SpeedButton23 = ui::component<ui::TSpeedButton>(tsDependentes, "SpeedButton23");
+        SpeedButton23->setText(QStringLiteral("&Modifica"));
+        if (auto* botoes = qobject_cast<QHBoxLayout*>(tsDependentes->layout()->itemAt(0)->layout()))
+            botoes->insertWidget(1, SpeedButton23);
+        SpeedButton21->OnClick = [this] { SpeedButton21Click(); };
+        SpeedButton23->OnClick = [this] { SpeedButton23Click(); };
+        SpeedButton22->OnClick = [this] { SpeedButton22Click(); };
+        grdFuncDependente->OnDblClick = [this] {
+            if (SpeedButton23->isEnabled()) SpeedButton23->Click();
+        };
     }
-    sbAddEmpresa->OnClick = [this] { sbAddEmpresaClick(); };
-    sbExcEmpresa->OnClick = [this] { sbExcEmpresaClick(); };
-    sbAddSubordinado->OnClick = [this] { sbAddSubordinadoClick(); };
-    sbExcSubordinado->OnClick = [this] { sbExcSubordinadoClick(); };
-    // The grids' menu acts for the page shown; only dependants are modified.
-    auto pagina = [this](ui::TSpeedButton* empresa, ui::TSpeedButton* subordinado, ui::TSpeedButton* dependente) {
-        ui::TTabSheet* p = PageControl1->ActivePage();
-        ui::TSpeedButton* b = p == tsSubordinados ? subordinado : p == tbsFolhaPagamento ? dependente : empresa;
-        if (b && b->isEnabled()) b->Click();
-    };
-    Adiciona1->OnClick = [this, pagina] { pagina(sbAddEmpresa, sbAddSubordinado, SpeedButton21); };
-    Modifica1->OnClick = [this, pagina] { pagina(nullptr, nullptr, SpeedButton23); };
-    Exclui1->OnClick = [this, pagina] { pagina(sbExcEmpresa, sbExcSubordinado, SpeedButton22); };
+    HabilitaExclusoes();
 }
 
 void TF_Entidade2_Funcionario::AbreListas() {
@@ -132,8 +145,9 @@ void TF_Entidade2_Funcionario::AbreListas() {
 
 void TF_Entidade2_Funcionario::HabilitaExclusoes() {
     if (Demitido() || retornando_) return;
-    sbExcEmpresa->setEnabled(qryFuncEmpresa.Active() && !qryFuncEmpresa.IsEmpty());
-    sbExcSubordinado->setEnabled(qryFuncSubordinado.Active() && !qryFuncSubordinado.IsEmpty() && EntidadeAtiva());
+    if (sbExcEmpresa) sbExcEmpresa->setEnabled(qryFuncEmpresa.Active() && !qryFuncEmpresa.IsEmpty());
+    if (sbExcSubordinado)
+        sbExcSubordinado->setEnabled(qryFuncSubordinado.Active() && !qryFuncSubordinado.IsEmpty() && EntidadeAtiva());
 }
 
 namespace {

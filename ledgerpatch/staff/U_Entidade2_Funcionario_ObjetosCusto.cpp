@@ -8,7 +8,8 @@
 #include "platform/db/OraError.h"
 #include "platform/ui/Dispatch.h"
 
-void TF_Entidade2_Funcionario::CriaObjetosCusto() {
+// The list is read with the record (its first screen), whether or not its page was made.
+void TF_Entidade2_Funcionario::PreparaObjetosCusto() {
     qryFuncObjCusto.Name = "qryFuncObjCusto";
     qryFuncObjCusto.CachedUpdates = true;
     qryFuncObjCusto.SQL.Add(
@@ -18,6 +19,22 @@ void TF_Entidade2_Funcionario::CriaObjetosCusto() {
         "O.CODIGO_OBJETO_CUSTO AND F.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO), 0, 0, 1) PERMITIDO "
         "FROM MERIX_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 ORDER BY O.CLASSIFICACAO");
     dsFuncObjCusto = new ui::TDataSource("dsFuncObjCusto", this, &qryFuncObjCusto);
+    // A tick is posted at once and written then; a refused one is taken back.
+    // The tick as it was when the row went into editing (the cache keeps earlier ticks).
+    qryFuncObjCusto.AfterEdit = [this](db::Dataset& ds) { marcadoAntes_ = ds.FieldByName("PERMITIDO").AsFloat() == 1; };
+    qryFuncObjCusto.BeforePost = [this](db::Dataset& ds) {
+        const bool agora = ds.FieldByName("PERMITIDO").AsFloat() == 1;
+        if (marcadoAntes_ == agora) return;
+        try {
+            MarcaObjetoCusto(agora);
+        } catch (...) {
+            ds.FieldByName("PERMITIDO").AsInteger(agora ? 0 : 1);
+            throw;
+        }
+    };
+}
+
+void TF_Entidade2_Funcionario::CriaObjetosCusto() {
     auto* raiz = new QHBoxLayout(tsObjCusto);
     cxGrid1 = ui::component<ui::DBGrid>(tsObjCusto, "cxGrid1");
     cxGrid1->setDataSource(dsFuncObjCusto);
@@ -44,19 +61,6 @@ void TF_Entidade2_Funcionario::CriaObjetosCusto() {
     }
     botoes->addStretch(1);
     raiz->addLayout(botoes);
-    // A tick is posted at once and written then; a refused one is taken back.
-    // The tick as it was when the row went into editing (the cache keeps earlier ticks).
-    qryFuncObjCusto.AfterEdit = [this](db::Dataset& ds) { marcadoAntes_ = ds.FieldByName("PERMITIDO").AsFloat() == 1; };
-    qryFuncObjCusto.BeforePost = [this](db::Dataset& ds) {
-        const bool agora = ds.FieldByName("PERMITIDO").AsFloat() == 1;
-        if (marcadoAntes_ == agora) return;
-        try {
-            MarcaObjetoCusto(agora);
-        } catch (...) {
-            ds.FieldByName("PERMITIDO").AsInteger(agora ? 0 : 1);
-            throw;
-        }
-    };
 }
 
 void TF_Entidade2_Funcionario::AbreObjetosCusto() {

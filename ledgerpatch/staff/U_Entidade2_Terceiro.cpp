@@ -541,6 +541,7 @@ void TF_Entidade2_Terceiro::dbchkDeficienteFisicoClick() {
 
 void TF_Entidade2_Terceiro::FormShow() {
     TF_DetailGrid2::FormShow();
+    mostrada_ = true;
     PageControl3->setActivePage(TabSheet4);
     PageControl3Change();
     AtualizaParametros();
@@ -559,7 +560,7 @@ void TF_Entidade2_Terceiro::FormShow() {
     // An inactive entity locks the pictures and the blood group too, not only the data controls.
     for (QWidget* w : {static_cast<QWidget*>(imgFoto), static_cast<QWidget*>(imgAssinatura),
                        static_cast<QWidget*>(dbcbGrupoSanguineo), static_cast<QWidget*>(grdArquivo)})
-        w->setEnabled(ativa);
+        if (w) w->setEnabled(ativa);
     if (ativa) {
         // The company's search stays with its field: a stored record keeps its company.
         sbPesquisaEmpresa->setEnabled(novo);
@@ -571,6 +572,7 @@ void TF_Entidade2_Terceiro::FormShow() {
 }
 
 void TF_Entidade2_Terceiro::PageControl3Change() {
+    Paginas->Garante(PageControl3->ActivePage());  // shown by code before the window shows
     if (PageControl3->ActivePage() == TabSheet10) {
         if (!Q_Arquivo.Active()) AbreArquivos();
         return;

@@ -18,6 +18,7 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "framework/CampoCodigo.h"
+#include "framework/PaginasSobDemanda.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
@@ -68,19 +69,20 @@ public:
     ui::TDBComboBox* dbcbGrupoSanguineo;
     ui::TDBImage* imgAssinatura;
     ui::TDBImage* imgFoto;  // not bound: shows the stored photo
-    ui::TDBText* dbtSituacaoAtual;
+    ui::TDBText* dbtSituacaoAtual{};
 
-    // --- lists
-    ui::DBGrid *grdFuncDependente, *grdReferencias, *grdHistorico;
+    // --- lists, made with their pages when first shown (`Paginas`); until then null
+    fw::PaginasSobDemanda* Paginas{};
+    ui::DBGrid *grdFuncDependente{}, *grdReferencias{}, *grdHistorico{};
     // The pictures, two by two; the current one in imgArquivo with its own menu.
-    ui::TDBCtrlGrid* grdArquivo;
-    ui::TDBImage* imgArquivo;
-    ui::TPopupMenu* PopupMenuImagem;
-    ui::TSpeedButton *SpeedButton21, *SpeedButton23, *SpeedButton22;  // dependants: add, modify, remove
-    ui::TSpeedButton *sbAdicionaArquivo, *sbExcluiArquivo;
-    ui::TSpeedButton *sbAdicionaReferencia, *sbModificaReferencia, *sbExcluiReferencia;
-    ui::TPopupMenu* PopupMenu3;  // the references list's menu
-    ui::TMenuItem *AdicionaReferencia1, *ModificaReferencia1, *ExcluiReferencia1;
+    ui::TDBCtrlGrid* grdArquivo{};
+    ui::TDBImage* imgArquivo{};
+    ui::TPopupMenu* PopupMenuImagem{};
+    ui::TSpeedButton *SpeedButton21{}, *SpeedButton23{}, *SpeedButton22{};  // dependants: add, modify, remove
+    ui::TSpeedButton *sbAdicionaArquivo{}, *sbExcluiArquivo{};
+    ui::TSpeedButton *sbAdicionaReferencia{}, *sbModificaReferencia{}, *sbExcluiReferencia{};
+    ui::TPopupMenu* PopupMenu3{};  // the references list's menu
+    ui::TMenuItem *AdicionaReferencia1{}, *ModificaReferencia1{}, *ExcluiReferencia1{};
 
     // --- handlers
     void dbeEmpresaExit();
@@ -116,6 +118,9 @@ private:
     void CriaControles();
     void CriaCodigos();
     void CriaPaginas();
+    void CriaDependentes();
+    void CriaReferencias();
+    void CriaBloqueio();
     void NovoTerceiro(db::Dataset& ds);
     void AntesDeGravar();
     void EscreveNaTransacao();
@@ -132,6 +137,7 @@ private:
     bool Proprietario();
     std::vector<std::unique_ptr<fw::CampoCodigo>> codigos_;
     TF_Entidade2_Funcionario_Referencias* referencias_ = nullptr;
+    bool mostrada_ = false;
 };
 
 extern TF_Entidade2_Terceiro* F_Entidade2_Terceiro;

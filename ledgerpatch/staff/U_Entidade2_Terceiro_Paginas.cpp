@@ -51,6 +51,25 @@ ui::DBGrid* Lista(ui::TTabSheet* pagina, const char* nome, ui::TDataSource* font
 }  // namespace
 
 void TF_Entidade2_Terceiro::CriaPaginas() {
+    // The lists and pictures are made when their page is first shown; their datasets are read
+    // with the record whether or not the page was made.
+    Paginas = new fw::PaginasSobDemanda(PageControl3);
+    Paginas->Registra(TabSheet5, [this] { CriaDependentes(); });
+    Paginas->Registra(TabSheet10, [this] { CriaFotos(); });
+    Paginas->Registra(tbReferencias, [this] { CriaReferencias(); });
+    Paginas->Registra(tabBloqueio, [this] { CriaBloqueio(); });
+    // A page made after the show takes the entity's lock as the show gave it to the others.
+    Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
+        if (!mostrada_) return;
+        U_MERIX::HabilitaControles(aba, EntidadeAtiva());
+        if (aba == TabSheet10) grdArquivo->setEnabled(EntidadeAtiva());
+    };
+    Adiciona1->OnClick = [this] { AdicionaEmpresa(); };
+    Modifica1->setEnabled(false);
+    Exclui1->OnClick = [this] { ExcluiEmpresa(); };
+}
+
+void TF_Entidade2_Terceiro::CriaDependentes() {
     grdFuncDependente = Lista(TabSheet5, "grdFuncDependente", dsFuncDependente,
                               {{&SpeedButton21, {"SpeedButton21", "&Adiciona"}},
                                {&SpeedButton23, {"SpeedButton23", "&Modifica"}},
@@ -73,9 +92,10 @@ void TF_Entidade2_Terceiro::CriaPaginas() {
     menuDependentes->add("ExcluiDependente1", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
                          [this] { SpeedButton22Click(); });
     ui::setPopupMenu(grdFuncDependente, menuDependentes);
+    grdFuncDependente->columnsChanged();
+}
 
-    CriaFotos();
-
+void TF_Entidade2_Terceiro::CriaReferencias() {
     grdReferencias = Lista(tbReferencias, "grdReferencias", dsReferencias,
                            {{&sbAdicionaReferencia, {"sbAdicionaReferencia", "&Adiciona"}},
                             {&sbModificaReferencia, {"sbModificaReferencia", "&Modifica"}},
@@ -99,7 +119,10 @@ void TF_Entidade2_Terceiro::CriaPaginas() {
     ExcluiReferencia1 = PopupMenu3->add("ExcluiReferencia1", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
                                         [this] { ExcluiReferencia(); });
     ui::setPopupMenu(grdReferencias, PopupMenu3);
+    grdReferencias->columnsChanged();
+}
 
+void TF_Entidade2_Terceiro::CriaBloqueio() {
     // The block history with the record's current state above it; its menu holds the allowed companies.
     auto* raiz = new QVBoxLayout(tabBloqueio);
     auto* linha = new QHBoxLayout();
@@ -122,11 +145,8 @@ void TF_Entidade2_Terceiro::CriaPaginas() {
     grdHistorico->addColumn("DESCRICAO_SITUACAO", QStringLiteral("Situação"), 100);
     grdHistorico->addColumn("MOTIVO", QStringLiteral("Motivo"), 320);
     raiz->addWidget(grdHistorico, 1);
-    for (ui::DBGrid* g : {grdFuncDependente, grdReferencias, grdHistorico}) g->columnsChanged();
+    grdHistorico->columnsChanged();
     ui::setPopupMenu(grdHistorico, PopupMenu2);
-    Adiciona1->OnClick = [this] { AdicionaEmpresa(); };
-    Modifica1->setEnabled(false);
-    Exclui1->OnClick = [this] { ExcluiEmpresa(); };
 }
 
 void TF_Entidade2_Terceiro::AbreReferencias() {

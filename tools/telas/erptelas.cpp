@@ -105,8 +105,11 @@ const Passo kPassos[] = {
     // ... and its employee kind the employee window.
     {"TF_Entidade2_Detalhe", "click", "rbFuncionario", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Funcionario"},
-    {"TF_Entidade2_Funcionario", "page", "tsAdmissao", "", "Admissao"},
+    {"TF_Entidade2_Funcionario", "page", "tsDocumentos", "", "Documentos"},
     {"TF_Entidade2_Funcionario", "page", "tbsPermissoes", "", "Permissoes"},
+    {"TF_Entidade2_Funcionario", "page", "tsIdentificacao", "", "Identificacao"},
+    {"TF_Entidade2_Funcionario", "page", "tsAdmissao", "", "Admissao"},
+    {"TF_Entidade2_Funcionario", "page", "tsDemissao", "", "Demissao"},
     // ... and its agent kind the agent window.
     {"TF_Entidade2_Detalhe", "click", "rbRepresentante", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Agente"},
@@ -118,6 +121,7 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Detalhe", "click", "rbTerceiro", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Terceiro"},
     {"TF_Entidade2_Terceiro", "page", "TabSheet10", "", "Fotos"},
+    {"TF_Entidade2_Terceiro", "page", "tbReferencias", "", "Referencias"},
     // ... its rancher kind the rancher window, with its cards and documents tabs and a new document,
     {"TF_Entidade2_Detalhe", "click", "rbPecuarista", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Pecuarista"},

@@ -1,17 +1,20 @@
 #pragma once
-// The employee window over the detail window's entity, shown without a modal loop.
+// The employee window over the detail window's entity, shown without a modal loop, every page
+// made after the show (as a clerk's visits would) unless the test looks at the pages made on demand.
 #include <QApplication>
 
+#include "framework/PaginasSobDemanda.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "platform/ui/Dispatch.h"
 
 struct JanelaFuncionario {
-    explicit JanelaFuncionario(double entidade) : detalhe(entidade, false) {
+    explicit JanelaFuncionario(double entidade, bool todasAsPaginas = true) : detalhe(entidade, false) {
         F_Entidade2_Funcionario = new TF_Entidade2_Funcionario();
         w = F_Entidade2_Funcionario;
         w->Show();
         QApplication::processEvents();
+        if (todasAsPaginas) fw::ConstroiPaginas(w);
     }
     ~JanelaFuncionario() {
         for (db::Query* q : {&w->qryFuncionario, &w->Q_Arquivo}) {

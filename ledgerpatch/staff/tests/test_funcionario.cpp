@@ -8,6 +8,7 @@
 #include <set>
 
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "ledgerpatch/staff/tests/FuncionarioFixture.h"
@@ -339,37 +340,105 @@ TEST_F(Funcionario, PisIsCheckedWhenLeftAndOnlyWarns) {
     }
 }
 
+// Pages made with the window by the test, and made on demand: a page change, or code asking for a
+// control (a tool, a rule's focus), gives the page the record's lock.
 TEST_F(Funcionario, DismissedEmploymentIsReadOnlyAlsoAfterAPageChange) {
-    Janela j(1007);
-    j.w->qryFuncionario.Cancel();
-    j.w->AbreQuery(1007, 0, 6);
-    j.w->FormShow();
-    ASSERT_FALSE(j.f("DATA_DEMISSAO").IsNull());
-    auto somenteLeitura = [&] {
-        EXPECT_FALSE(j.w->dbeObjCusto->isEnabled());
-        EXPECT_FALSE(j.w->dbePisPasep->isEnabled());
-        EXPECT_EQ(ui::controlColor(j.w->dbePisPasep), ui::clMenu);
-        EXPECT_FALSE(j.w->B_Grava->isEnabled());
-        EXPECT_TRUE(j.w->B_Sair->isEnabled());
-        EXPECT_TRUE(j.w->sbReadimitirFuncionario->isEnabled());
-    };
-    somenteLeitura();
-    j.w->PageControl1->setActivePage(j.w->tsDocumentos);
-    QApplication::processEvents();
-    somenteLeitura();
+    for (bool todasAsPaginas : {true, false}) {
+        SCOPED_TRACE(todasAsPaginas);
+        Janela j(1007, todasAsPaginas);
+        j.w->qryFuncionario.Cancel();
+        j.w->AbreQuery(1007, 0, 6);
+        j.w->FormShow();
+        ASSERT_FALSE(j.f("DATA_DEMISSAO").IsNull());
+        auto somenteLeitura = [&] {
+            EXPECT_FALSE(j.w->dbeObjCusto->isEnabled());
+            EXPECT_FALSE(j.w->B_Grava->isEnabled());
+            EXPECT_TRUE(j.w->B_Sair->isEnabled());
+            if (j.w->Paginas->Construida(j.w->tsDocumentos)) {
+                EXPECT_FALSE(j.w->dbePisPasep->isEnabled());
+                EXPECT_EQ(ui::controlColor(j.w->dbePisPasep), ui::clMenu);
+            }
+            if (j.w->Paginas->Construida(j.w->tbsFolhaPagamento)) {
+                EXPECT_TRUE(j.w->sbReadimitirFuncionario->isEnabled());
+            }
+        };
+        somenteLeitura();
+        j.w->PageControl1->setActivePage(j.w->tsDocumentos);
+        QApplication::processEvents();
+        ASSERT_NE(j.w->dbePisPasep, nullptr);
+        somenteLeitura();
+        EXPECT_FALSE(fw::Controle<ui::TDBEdit>(j.w, "dbeTipoDeficiencia")->isEnabled());
+        EXPECT_TRUE(fw::Controle<ui::TSpeedButton>(j.w, "sbReadimitirFuncionario")->isEnabled());
+        EXPECT_TRUE(fw::Controle<ui::DBGrid>(j.w, "cxGrid1")->ReadOnly);
+        somenteLeitura();
+    }
 }
 
 TEST_F(Funcionario, InactiveEntityLocksEverythingButLeaving) {
     conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1007");
-    Janela j(1007);
-    EXPECT_FALSE(j.w->dbeObjCusto->isEnabled());
-    EXPECT_FALSE(j.w->MarcasDireitos["LIBERAR_VENDA"]->isEnabled());
-    EXPECT_FALSE(j.w->B_Grava->isEnabled());
-    EXPECT_TRUE(j.w->B_Sair->isEnabled());
-    j.w->PageControl1->setActivePage(j.w->tbsPermissoes);
-    QApplication::processEvents();
-    EXPECT_FALSE(j.w->MarcasDireitos["LIBERAR_VENDA"]->isEnabled());
-    EXPECT_FALSE(j.w->B_Grava->isEnabled());
+    for (bool todasAsPaginas : {true, false}) {
+        SCOPED_TRACE(todasAsPaginas);
+        Janela j(1007, todasAsPaginas);
+        EXPECT_FALSE(j.w->dbeObjCusto->isEnabled());
+        if (todasAsPaginas) {
+            EXPECT_FALSE(j.w->MarcasDireitos["LIBERAR_VENDA"]->isEnabled());
+        }
+        EXPECT_FALSE(j.w->B_Grava->isEnabled());
+        EXPECT_TRUE(j.w->B_Sair->isEnabled());
+        j.w->PageControl1->setActivePage(j.w->tbsPermissoes);
+        QApplication::processEvents();
+        ASSERT_TRUE(j.w->MarcasDireitos.count("LIBERAR_VENDA"));
+        EXPECT_FALSE(j.w->MarcasDireitos["LIBERAR_VENDA"]->isEnabled());
+        EXPECT_FALSE(j.w->B_Grava->isEnabled());
+        EXPECT_FALSE(fw::Controle<QWidget>(j.w, "btnCargo")->isEnabled());
+    }
+}
+
+// A refusal whose control lies on a page not shown yet makes the page, shows it and focuses the control.
+TEST_F(Funcionario, ARefusalOnAPageNotMadeYetShowsItWithItsControlFocused) {
+    struct Caso {
+        const char* regra;
+        std::function<void(Janela&)> prepara;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"ocorrência SEFIP", [](Janela& j) { j.f("CODIGO_OCORRENCIA_SEFIP").AsInteger(99); }, "dbeOcorrenciaSefip"},
+        {"tipo de deficiência", [](Janela& j) { j.f("DEFICIENTE_FISICO").AsInteger(1); }, "dbeTipoDeficiencia"},
+        {"seguradora", [](Janela& j) { j.f("ID_SEGURADORA").AsInteger(999); }, "dbeSeguradora"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.regra);
+        Janela j(1007, false);
+        c.prepara(j);
+        EXPECT_FALSE(j.grava());
+        QApplication::processEvents();
+        QWidget* foco = j.w->focusWidget();
+        ASSERT_NE(foco, nullptr);
+        EXPECT_EQ(foco->objectName().toStdString(), c.foco);
+        EXPECT_TRUE(foco->isVisible());
+        EXPECT_EQ(j.w->qryFuncionario.State(), db::dsEdit);
+    }
+}
+
+// The save reads the record, not the controls of pages never shown: with or without them the same
+// row is written, as another workstation reads it.
+TEST_F(Funcionario, ASaveWritesTheSameRowWhetherOrNotItsPagesWereMade) {
+    std::vector<std::string> gravados;
+    for (bool todasAsPaginas : {true, false}) {
+        SCOPED_TRACE(todasAsPaginas);
+        conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET APROVACAO_ORCAMENTO = 'A', APROVACAO_PAGAMENTO = 0, "
+                   "APROVACAO_MODO = 'V', PERMITE_EXCLUIR_DISTRIB_FIN = 0, ALTERAR_DISTRIBUICAO = 1, CUSTO_HORA_NORMAL = 1 "
+                   "WHERE CODIGO_FUNCIONARIO = 200");
+        Janela j(1007, todasAsPaginas);
+        j.f("CUSTO_HORA_NORMAL").AsFloat(31);
+        ASSERT_TRUE(j.grava()) << ultimaMensagem();
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        auto cur = outra->execute("SELECT APROVACAO_ORCAMENTO || '/' || APROVACAO_MODO || '/' || ALTERAR_DISTRIBUICAO || "
+                                  "'/' || CUSTO_HORA_NORMAL FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200");
+        ASSERT_TRUE(cur->next());
+        gravados.push_back(cur->value(0).asString());
+    }
+    EXPECT_EQ(gravados, (std::vector<std::string>{"A/N/0/31", "A/N/0/31"}));
 }
 
 TEST_F(Funcionario, DetailButtonOpensTheWindowOnTheEntitysEmployment) {

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "framework/U_MERIX_Exportacao.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "ledgerpatch/staff/Direitos.h"
@@ -42,13 +43,15 @@ protected:
     }
 };
 
-// The window over the detail window's entity, shown without a modal loop.
+// The window over the detail window's entity, shown without a modal loop, every list page made
+// after the show (as a clerk's visits would) unless a test looks at the pages made on demand.
 struct Janela {
-    explicit Janela(double entidade) : detalhe(entidade, false) {
+    explicit Janela(double entidade, bool todasAsPaginas = true) : detalhe(entidade, false) {
         F_Entidade2_Terceiro = new TF_Entidade2_Terceiro();
         w = F_Entidade2_Terceiro;
         w->Show();
         QApplication::processEvents();
+        if (todasAsPaginas) fw::ConstroiPaginas(w);
     }
     ~Janela() {
         for (db::Query* q : {&w->qryFuncionario, &w->qryReferencias, &w->Q_Arquivo}) {
@@ -609,16 +612,28 @@ TEST_F(Terceiro, PhotoAndSignatureFilesAreCheckedByNameAndExtension) {
     EXPECT_FALSE(j.w->imgFoto->pixmap().isNull());
 }
 
+// With the list pages made with the window by the test, and made on demand after the show (a page
+// change, or code asking for a control): the same lock.
 TEST_F(Terceiro, InactiveEntityLocksTheRecordThePicturesAndTheBloodGroup) {
     conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1013");
-    Janela j(1013);
-    EXPECT_TRUE(j.w->dbeNomeMae->isReadOnly());
-    EXPECT_FALSE(j.w->dbrgSexo->isEnabled());
-    EXPECT_FALSE(j.w->dbcbGrupoSanguineo->isEnabled());
-    EXPECT_FALSE(j.w->imgFoto->isEnabled());
-    EXPECT_FALSE(j.w->findChild<QWidget*>("sbPesquisaFuncao")->isEnabled());
-    EXPECT_FALSE(j.w->B_Grava->isEnabled());
-    EXPECT_TRUE(j.w->B_Sair->isEnabled());
+    for (bool todasAsPaginas : {true, false}) {
+        SCOPED_TRACE(todasAsPaginas);
+        Janela j(1013, todasAsPaginas);
+        EXPECT_TRUE(j.w->dbeNomeMae->isReadOnly());
+        EXPECT_FALSE(j.w->dbrgSexo->isEnabled());
+        EXPECT_FALSE(j.w->dbcbGrupoSanguineo->isEnabled());
+        EXPECT_FALSE(j.w->imgFoto->isEnabled());
+        EXPECT_FALSE(j.w->findChild<QWidget*>("sbPesquisaFuncao")->isEnabled());
+        EXPECT_FALSE(j.w->B_Grava->isEnabled());
+        EXPECT_TRUE(j.w->B_Sair->isEnabled());
+        j.w->PageControl3->setActivePage(j.w->TabSheet10);
+        QApplication::processEvents();
+        ASSERT_NE(j.w->grdArquivo, nullptr);
+        EXPECT_FALSE(j.w->grdArquivo->isEnabled());
+        EXPECT_FALSE(j.w->sbAdicionaArquivo->isEnabled());
+        EXPECT_FALSE(fw::Controle<QWidget>(j.w, "sbAdicionaReferencia")->isEnabled());
+        EXPECT_FALSE(fw::Controle<QWidget>(j.w, "SpeedButton21")->isEnabled());
+    }
 }
 
 TEST_F(Terceiro, DetailButtonOpensTheWindowOnTheWorkerAndSaves) {
