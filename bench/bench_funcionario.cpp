@@ -1,6 +1,6 @@
 // The employee window of the demo's employee 1007 among 100,000 other employee rows, with 5,000
 // active cost objects: opened through the entity window's "&Detalhe" until its first page is
-// painted, against the statements it reads on opening (the employee's records, the first screen
+// painted (the close after it not counted), against the statements it reads on opening (the employee's records, the first screen
 // of cost objects with their ticks, the allowed companies, subordinates, dependants and the
 // dismissals register) stepped bare on SQLite to the same rows. A B B A rounds; goal: at most 3.
 //
@@ -121,7 +121,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     int registros = 0, objetosLidos = 0;
+    // One opening, from the click on "&Detalhe" to the painted page; the close and the entity's
+    // reload after it are not part of the span.
     auto janela = [&] {
+        double inicio = 0, pintado = 0;
         bool pintou = false;
         std::function<void()> espera = [&] {
             auto* w = qobject_cast<TF_Entidade2_Funcionario*>(QApplication::activeModalWidget());
@@ -130,6 +133,7 @@ int main(int argc, char** argv) {
                 return;
             }
             (void)w->grab();  // painted
+            pintado = bench::nowNs(false);
             registros = w->qryFuncionario.fetchedCount();
             objetosLidos = w->qryFuncObjCusto.fetchedCount();
             pintou = true;
@@ -137,15 +141,33 @@ int main(int argc, char** argv) {
             w->B_SairClick();
         };
         QTimer::singleShot(0, qApp, espera);
+        inicio = bench::nowNs(false);
         ui::dispatch([] { F_Entidade2_Detalhe->bbEditTipoEntidadeClick(); });
         if (!pintou) {
             std::fprintf(stderr, "the employee window did not open\n");
             for (const auto& m : ui::Messages::log()) std::fprintf(stderr, "  %s\n", m.text.c_str());
             ui::Messages::clearLog();
+            std::exit(1);
         }
+        return pintado - inicio;
     };
     const int tela = db::Query("Data_Base").FetchChunk;
-    const bench::Result r = bench::abba(janela, [&] { stepBare(bare, tela); }, rounds, 3, false);
+    auto chao = [&] {
+        const double t0 = bench::nowNs(false);
+        for (int i = 0; i < 3; ++i) stepBare(bare, tela);
+        return (bench::nowNs(false) - t0) / 3;
+    };
+    // A B B A: the click to the painted page, against the bare statements.
+    janela();
+    chao();
+    std::vector<double> medidos, pisos, razoes;
+    for (int i = 0; i < rounds; ++i) {
+        const double a1 = janela(), b1 = chao(), b2 = chao(), a2 = janela();
+        medidos.insert(medidos.end(), {a1, a2});
+        pisos.insert(pisos.end(), {b1, b2});
+        razoes.push_back((a1 + a2) / (b1 + b2));
+    }
+    const bench::Result r{bench::median(medidos), bench::median(pisos), bench::median(razoes)};
 
     std::printf("employee 1007 among %ld employee rows, %ld active cost objects; records read %d, cost objects read %d\n",
                 funcionarios, objetos, registros, objetosLidos);
