@@ -3,8 +3,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
@@ -53,6 +57,7 @@ void TF_Entidade2_Funcionario::CriaDireitos() {
     raiz->addWidget(PageControl2, 1);
     std::map<std::string, QGridLayout*> grades;
     std::map<std::string, int> linhas;
+    std::vector<QScrollArea*> rolagens;
     for (const staff::PaginaDireitos& p : staff::kPaginasDireitos) {
         ui::TTabSheet* folha = PageControl2->addSheet(p.nome, QString::fromUtf8(p.legenda));
         auto* rolagem = new QScrollArea(folha);
@@ -62,6 +67,7 @@ void TF_Entidade2_Funcionario::CriaDireitos() {
         grades[p.nome]->setVerticalSpacing(2);
         rolagem->setWidget(corpo);
         (new QVBoxLayout(folha))->addWidget(rolagem);
+        rolagens.push_back(rolagem);
     }
     auto marca = [&](const Direito& d, const std::string& nome) {
         auto* c = ui::component<ui::TDBCheckBox>(tbsPermissoes, nome.c_str());
@@ -186,6 +192,20 @@ void TF_Entidade2_Funcionario::CriaDireitos() {
     PageControl2->setTabVisible(PageControl2->indexOf(findChild<QWidget*>(QStringLiteral("TabSheet9"))), false);
     MostraAprovacaoPedido();
     AtualizaLegendaRomaneioIntegrado();
+    // Two columns of long captions are wider than the window opens: the sub-pages ask for their
+    // whole width, so the window grows to show every caption, within the screen; only what the
+    // screen cannot hold scrolls.
+    const QScreen* tela = screen();
+    // The page is not laid out yet: the two page frames and the window's margins take about 60 px.
+    const int limite = (tela ? tela->availableGeometry().width() : 1366) - 60;
+    for (QScrollArea* r : rolagens) {
+        const int largura = r->widget()->sizeHint().width() + r->verticalScrollBar()->sizeHint().width() + 2 * r->frameWidth();
+        r->setMinimumWidth(std::min(largura, limite));
+    }
+    // The pages sit in the page control without passing their minimum up to the window: it
+    // grows itself to the sub-pages' width and the frames around them.
+    const int alvo = std::min(PageControl2->minimumSizeHint().width() + 60, limite + 60);
+    if (width() < alvo) resize(alvo, height());
 }
 
 void TF_Entidade2_Funcionario::MostraAprovacaoPedido() {
