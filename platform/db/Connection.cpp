@@ -932,7 +932,7 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
     const auto& names = tr.paramNames;
     int n = sqlite3_bind_parameter_count(st);
     if (n == 0) {
-        traced(sqlite3_sql(st));
+        if (trace && stepping == 0) traced(sqlite3_sql(st));
         return;
     }
     // Only pooled statements remember their bindings; a statement prepared for one use binds all.
@@ -942,8 +942,14 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
     was.resize(size_t(n));
     for (int i = 1; i <= n; ++i) {
         const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
-        const Param* p = params ? params->find(name) : nullptr;
         Bound& b = was[size_t(i) - 1];
+        // A query binds the same list again and again: its parameter is looked for where it was
+        // (the exact name there), by the case-insensitive search only when it is not.
+        const Param* p = nullptr;
+        if (params) {
+            if (b.at < params->size() && (*params)[b.at].name == name) p = &(*params)[b.at];
+            else if ((p = params->find(name))) b.at = size_t(p - &*params->begin());
+        }
         if (!p) {
             b.plain = false;
             throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + name + ")");
@@ -1297,6 +1303,7 @@ RowCursor::RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stm
       columns_(entry->columns) {
     if (!columns_) columns_ = describeColumns(st_, *entry->tr);
     types_ = &columns_->types;
+    shapeKey_ = columns_.get();
     if (reader_) ++reader_->cursors;
     else joinLive();
 }
