@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -944,11 +945,15 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
         const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
         Bound& b = was[size_t(i) - 1];
         // A query binds the same list again and again: its parameter is looked for where it was
-        // (the exact name there), by the case-insensitive search only when it is not.
+        // first, by the search only when it is not there.
         const Param* p = nullptr;
         if (params) {
-            if (b.at < params->size() && (*params)[b.at].name == name) p = &(*params)[b.at];
-            else if ((p = params->find(name))) b.at = size_t(p - &*params->begin());
+            if (b.at < params->size()) {
+                const std::string& there = (*params)[b.at].name;
+                if (there.size() == name.size() && strncasecmp(there.data(), name.data(), name.size()) == 0)
+                    p = &(*params)[b.at];
+            }
+            if (!p && (p = params->find(name))) b.at = size_t(p - &*params->begin());
         }
         if (!p) {
             b.plain = false;
