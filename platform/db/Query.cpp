@@ -572,7 +572,7 @@ void Dataset::fetchRow() {
         if (c >= 0) cursor_->valueInto(c, r->values[i]);
         else r->values[i] = Value();
     }
-    calcFields(*r);
+    if (OnCalcFields) calcFields(*r);
     rows_.push_back(std::move(r));
 }
 
@@ -1559,6 +1559,7 @@ const std::string& Query::text() {
 
 ParamRef Query::ParamByName(const std::string& name) {
     reparseParams();
+    if (Param* p = Params.list_.find(name)) return ParamRef(p);  // the names are current now
     return Params.ParamByName(name);
 }
 
@@ -1598,9 +1599,9 @@ std::unique_ptr<Cursor> Query::openCursor(Database& db) {
         // Closing a query and opening it again with the same text (also when the text was
         // written anew) runs the parked statement again.
         std::unique_ptr<Cursor> again = std::move(spentCursor_);
-        if (again->rerun(c, text(), &Params.list())) return again;
+        if (again->rerun(c, text(), &Params.list_)) return again;  // (the names are current)
     }
-    auto cur = c.execute(text(), &Params.list());
+    auto cur = c.execute(text(), &Params.list_);
     if (!cur || cur->columnCount() == 0) throw DatasetError(errPrefix() + "Error creating cursor handle");
     return cur;
 }
