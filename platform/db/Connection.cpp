@@ -937,10 +937,16 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
         return;
     }
     // Only pooled statements remember their bindings; a statement prepared for one use binds all.
-    static thread_local std::vector<Bound> scratch;
-    auto& was = pooled ? bound[st] : scratch;
-    if (!pooled) was.clear();
-    was.resize(size_t(n));
+    std::vector<Bound>* remembered;
+    if (pooled) {
+        remembered = &bound[st];
+    } else {
+        static thread_local std::vector<Bound> scratch;
+        remembered = &scratch;
+        scratch.clear();
+    }
+    auto& was = *remembered;
+    if (was.size() != size_t(n)) was.resize(size_t(n));
     for (int i = 1; i <= n; ++i) {
         const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
         Bound& b = was[size_t(i) - 1];

@@ -624,11 +624,14 @@ void Dataset::Open() {
             Field* f = fields_[i];
             if (f->DataType() != FieldType::Unknown) continue;
             FieldType t = FieldType::String;
-            for (size_t k = 0; k < rows_.size(); ++k)
-                if (const Value& v = rows_[k]->values[i]; !v.isNull()) {
+            for (size_t k = 0; k < rows_.size(); ++k) {
+                const Record* r = rows_.made(k);  // the first chunk's rows are records
+                if (!r) r = rows_[k].get();
+                if (const Value& v = r->values[i]; !v.isNull()) {
                     t = v.type();
                     break;
                 }
+            }
             f->setDataType(t);
             if (t == FieldType::Integer || t == FieldType::Float) f->Alignment = 1;
         }
