@@ -950,8 +950,8 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
     for (int i = 1; i <= n; ++i) {
         const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
         Bound& b = was[size_t(i) - 1];
-        // A query binds the same list again and again: its parameter is looked for where it was
-        // first, by the search only when it is not there.
+        // A query binds the same list again and again: its parameter is looked for first where
+        // the list held it last time, and searched for only when it is not there.
         const Param* p = nullptr;
         if (params) {
             if (b.at < params->size()) {

@@ -91,9 +91,8 @@ public:
 
 private:
     friend class Dataset;
-    // Back to a new field's state (properties and handlers as constructed), for a field made again
-    // for the same column of the next open.
-    // Back to a new field's state for the next open (sizes: those of the column it was made for).
+    // Back to a new field's state (properties and handlers as constructed, sizes those of the
+    // column it was made for), for a field made again for the same column of the next open.
     void reset(FieldType type);
     void setColumnSize(int length, int precision, int scale) {
         Size = columnSize_[0] = length;
