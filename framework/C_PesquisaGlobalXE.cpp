@@ -7,10 +7,10 @@ db::Database& TClientDataSet::database() {
     return Provider->DataSet->database();
 }
 
-std::unique_ptr<db::Cursor> TClientDataSet::openCursor() {
+std::unique_ptr<db::Cursor> TClientDataSet::openCursor(db::Database& db) {
     db::Query& q = *Provider->DataSet;
     q.ParamCount();  // the parameters as the current text has them
-    return database().connection().execute(q.SQL.Text(), &q.Params.list());
+    return db.connection().execute(q.SQL.Text(), &q.Params.list());
 }
 
 TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget* parent) : TF_PesquisaGlobalBusca(parent, "F_PesquisaGlobalXE", 5) {

@@ -16,7 +16,7 @@ public:
     db::Database& database() override;
 
 protected:
-    std::unique_ptr<db::Cursor> openCursor() override;
+    std::unique_ptr<db::Cursor> openCursor(db::Database& db) override;
 };
 
 class TF_PesquisaGlobalXE : public TF_PesquisaGlobalBusca {

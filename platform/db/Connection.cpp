@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -932,18 +933,34 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
     const auto& names = tr.paramNames;
     int n = sqlite3_bind_parameter_count(st);
     if (n == 0) {
-        traced(sqlite3_sql(st));
+        if (trace && stepping == 0) traced(sqlite3_sql(st));
         return;
     }
     // Only pooled statements remember their bindings; a statement prepared for one use binds all.
-    static thread_local std::vector<Bound> scratch;
-    auto& was = pooled ? bound[st] : scratch;
-    if (!pooled) was.clear();
-    was.resize(size_t(n));
+    std::vector<Bound>* remembered;
+    if (pooled) {
+        remembered = &bound[st];
+    } else {
+        static thread_local std::vector<Bound> scratch;
+        remembered = &scratch;
+        scratch.clear();
+    }
+    auto& was = *remembered;
+    if (was.size() != size_t(n)) was.resize(size_t(n));
     for (int i = 1; i <= n; ++i) {
         const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
-        const Param* p = params ? params->find(name) : nullptr;
         Bound& b = was[size_t(i) - 1];
+        // A query binds the same list again and again: its parameter is looked for first where
+        // the list held it last time, and searched for only when it is not there.
+        const Param* p = nullptr;
+        if (params) {
+            if (b.at < params->size()) {
+                const std::string& there = (*params)[b.at].name;
+                if (there.size() == name.size() && strncasecmp(there.data(), name.data(), name.size()) == 0)
+                    p = &(*params)[b.at];
+            }
+            if (!p && (p = params->find(name))) b.at = size_t(p - &*params->begin());
+        }
         if (!p) {
             b.plain = false;
             throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + name + ")");
@@ -1297,6 +1314,7 @@ RowCursor::RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stm
       columns_(entry->columns) {
     if (!columns_) columns_ = describeColumns(st_, *entry->tr);
     types_ = &columns_->types;
+    shapeKey_ = columns_.get();
     if (reader_) ++reader_->cursors;
     else joinLive();
 }

@@ -69,10 +69,14 @@ public:
     // its translation stands (nullptr: unknown), so that a re-open can tell it has the columns
     // it had without comparing their names.
     virtual std::shared_ptr<const void> shape() const { return nullptr; }
+    const void* shapeKey() const { return shapeKey_; }  // shape().get(), without the shared count
     // The stored column a result column reads as it is ("SCHEMA.TABLE" and column), "" for an
     // expression; the conflict check of a save compares only such columns.
     virtual std::string originTable(int /*i*/) const { return {}; }
     virtual std::string originColumn(int /*i*/) const { return {}; }
+
+protected:
+    const void* shapeKey_ = nullptr;  // set by a cursor that has a shape
 };
 
 class Connection : public std::enable_shared_from_this<Connection> {

@@ -221,6 +221,7 @@ struct Connection::Impl {
         bool plain = false;
         FieldType type = FieldType::Unknown;
         Value value;
+        size_t at = SIZE_MAX;  // where the parameter list held this name last time
     };
     std::unordered_map<sqlite3_stmt*, std::vector<Bound>> bound;
     sqlite3_stmt* acquire(engine::Entry& e, sqlite3* on);

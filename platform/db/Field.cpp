@@ -22,13 +22,16 @@ void Field::reset(FieldType type) {
     Visible = true;
     ReadOnly = false;
     Required = false;
-    Size = Precision = Scale = 0;
+    Size = columnSize_[0];
+    Precision = columnSize_[1];
+    Scale = columnSize_[2];
     DisplayWidth = 0;
     Tag = 0;
-    OnValidate = nullptr;
-    OnChange = nullptr;
-    OnGetText = nullptr;
-    OnSetText = nullptr;
+    // (Most fields never had a handler: assigning nullptr to an empty one still swaps.)
+    if (OnValidate) OnValidate = nullptr;
+    if (OnChange) OnChange = nullptr;
+    if (OnGetText) OnGetText = nullptr;
+    if (OnSetText) OnSetText = nullptr;
     retype(type);
     index_ = -1;
 }

@@ -91,9 +91,14 @@ public:
 
 private:
     friend class Dataset;
-    // Back to a new field's state (properties and handlers as constructed), for a field made again
-    // for the same column of the next open.
+    // Back to a new field's state (properties and handlers as constructed, sizes those of the
+    // column it was made for), for a field made again for the same column of the next open.
     void reset(FieldType type);
+    void setColumnSize(int length, int precision, int scale) {
+        Size = columnSize_[0] = length;
+        Precision = columnSize_[1] = precision;
+        Scale = columnSize_[2] = scale;
+    }
     // The type of the next open's column, for a field that was reset when its dataset closed.
     void retype(FieldType type) {
         type_ = type;
@@ -104,6 +109,7 @@ private:
     FieldType type_;
     FieldKind kind_;
     int index_ = -1;
+    int columnSize_[3] = {0, 0, 0};  // Size, Precision, Scale as the column gave them
 };
 
 }  // namespace db

@@ -140,8 +140,9 @@ void Dataset::requireRecord() const {
 Dataset::Record* Dataset::activeRecord() const {
     if (calcRecord_) return calcRecord_;
     if (applyRecord_) return applyRecord_;
-    if (cur_ >= 0 && cur_ < int(rows_.size())) return rows_[size_t(cur_)].get();
-    return nullptr;
+    if (cur_ < 0 || cur_ >= int(rows_.size())) return nullptr;
+    if (Record* r = rows_.made(size_t(cur_))) return r;
+    return rows_[size_t(cur_)].get();
 }
 
 void Dataset::notifySources(DataEventKind k, Field* f) {
@@ -191,9 +192,13 @@ Field& Dataset::addField(const std::string& name, FieldType type, FieldKind kind
 }
 
 Field& Dataset::Fields(int i) {
-    if (i < 0 || i >= int(fields_.size()))
-        throw DatasetError(errPrefix() + "Field index out of range (" + std::to_string(i) + ")");
+    if (i < 0 || i >= int(fields_.size())) [[unlikely]]
+        fieldIndexOutOfRange(i);
     return *fields_[size_t(i)];
+}
+
+void Dataset::fieldIndexOutOfRange(int i) const {
+    throw DatasetError(errPrefix() + "Field index out of range (" + std::to_string(i) + ")");
 }
 
 Field* Dataset::FindField(const std::string& name) {
@@ -217,8 +222,11 @@ void Dataset::buildFields() {
     fields_.clear();
     owned_.clear();
     colOfField_.clear();
-    int cols = cursor_->columnCount();
-    std::shared_ptr<const void> shape = cursor_->shape();
+    const int cols = cursor_->columnCount();
+    // The same column set as the last open's (a query opened again on its statement): the spare
+    // fields are that set's, names and sizes included (reset keeps the sizes), so only their
+    // types are set again, which the first row's values may have decided.
+    bool sameShape = false;
     if (persistent_) {
         for (auto& f : defined_) {
             if (f->Kind() != FieldKind::Data) continue;
@@ -233,18 +241,21 @@ void Dataset::buildFields() {
             colOfField_.push_back(col);
         }
     } else {
-        bool same = int(spareFields_.size()) == cols;
-        if (same && !(shape && shape == spareShape_))
+        const void* key = cursor_->shapeKey();
+        sameShape = key && key == spareShape_.get() && int(spareFields_.size()) == cols;
+        bool same = sameShape || int(spareFields_.size()) == cols;
+        if (!sameShape) {
             for (int c = 0; same && c < cols; ++c) same = spareFields_[size_t(c)]->name_ == cursor_->columnName(c);
-        spareShape_ = std::move(shape);
+            spareShape_ = cursor_->shape();
+        }
         if (same) {
             owned_.swap(spareFields_);  // reset when the dataset closed
             for (int c = 0; c < cols; ++c) owned_[size_t(c)]->retype(cursor_->columnType(c));
         } else {
+            spareFields_.clear();
             for (int c = 0; c < cols; ++c)
                 owned_.push_back(std::make_unique<Field>(*this, cursor_->columnName(c), cursor_->columnType(c)));
         }
-        spareFields_.clear();
         for (int c = 0; c < cols; ++c) {
             fields_.push_back(owned_[size_t(c)].get());
             colOfField_.push_back(c);
@@ -257,11 +268,9 @@ void Dataset::buildFields() {
     }
     for (size_t i = 0; i < fields_.size(); ++i) {
         fields_[i]->index_ = int(i);
-        if (colOfField_[i] < 0) continue;
+        if (colOfField_[i] < 0 || sameShape) continue;
         const ColumnSize size = cursor_->columnSize(colOfField_[i]);
-        fields_[i]->Size = size.length;
-        fields_[i]->Precision = size.precision;
-        fields_[i]->Scale = size.scale;
+        fields_[i]->setColumnSize(size.length, size.precision, size.scale);
     }
     origins_.clear();
     if (UpdateObject) {
@@ -563,7 +572,7 @@ void Dataset::fetchRow() {
         if (c >= 0) cursor_->valueInto(c, r->values[i]);
         else r->values[i] = Value();
     }
-    calcFields(*r);
+    if (OnCalcFields) calcFields(*r);
     rows_.push_back(std::move(r));
 }
 
@@ -592,17 +601,17 @@ void Dataset::fetchAll() {
 void Dataset::Open() {
     if (Active()) return;
     if (BeforeOpen) BeforeOpen(*this);
-    Database& db = database();  // Query's is remembered, so openCursor's look-up is cheap
-    cursor_ = openCursor();
+    Database& db = database();
+    cursor_ = openCursor(db);
     try {
         buildFields();
     } catch (...) {
         cursor_.reset();
         throw;
     }
-    rows_.clear();
+    if (!rows_.empty()) rows_.clear();  // Close has cleared it
     pending_.clear();
-    live_ = LiveTable{};
+    if (live_.resolved || !live_.table.empty() || !live_.columns.empty() || !live_.key.empty()) live_ = LiveTable{};
     cur_ = -1;
     modified_ = false;
     state_ = dsBrowse;
@@ -615,11 +624,14 @@ void Dataset::Open() {
             Field* f = fields_[i];
             if (f->DataType() != FieldType::Unknown) continue;
             FieldType t = FieldType::String;
-            for (size_t k = 0; k < rows_.size(); ++k)
-                if (const Value& v = rows_[k]->values[i]; !v.isNull()) {
+            for (size_t k = 0; k < rows_.size(); ++k) {
+                const Record* r = rows_.made(k);  // the first chunk's rows are records
+                if (!r) r = rows_[k].get();
+                if (const Value& v = r->values[i]; !v.isNull()) {
                     t = v.type();
                     break;
                 }
+            }
             f->setDataType(t);
             if (t == FieldType::Integer || t == FieldType::Float) f->Alignment = 1;
         }
@@ -657,7 +669,7 @@ void Dataset::Close() {
     // After the controls heard of it: they drop their field pointers then. The fields' handlers
     // and properties go now; the objects wait for the next open.
     for (auto& f : owned_) f->reset(FieldType::Unknown);
-    spareFields_ = std::move(owned_);
+    spareFields_.swap(owned_);
     owned_.clear();
     afterClose();
     if (AfterClose) AfterClose(*this);
@@ -1550,6 +1562,7 @@ const std::string& Query::text() {
 
 ParamRef Query::ParamByName(const std::string& name) {
     reparseParams();
+    if (Param* p = Params.list_.find(name)) return ParamRef(p);  // the names are current now
     return Params.ParamByName(name);
 }
 
@@ -1581,17 +1594,17 @@ void Query::bindMasterParams() {
         }
 }
 
-std::unique_ptr<Cursor> Query::openCursor() {
+std::unique_ptr<Cursor> Query::openCursor(Database& db) {
     reparseParams();
     bindMasterParams();
-    Connection& c = database().connection();
+    Connection& c = db.connection();
     if (spentCursor_) {
         // Closing a query and opening it again with the same text (also when the text was
         // written anew) runs the parked statement again.
         std::unique_ptr<Cursor> again = std::move(spentCursor_);
-        if (again->rerun(c, text(), &Params.list())) return again;
+        if (again->rerun(c, text(), &Params.list_)) return again;  // (the names are current)
     }
-    auto cur = c.execute(text(), &Params.list());
+    auto cur = c.execute(text(), &Params.list_);
     if (!cur || cur->columnCount() == 0) throw DatasetError(errPrefix() + "Error creating cursor handle");
     return cur;
 }

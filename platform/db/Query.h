@@ -277,8 +277,9 @@ public:
     std::exception_ptr saveError(const OraError& e) const;
 
 protected:
-    // Fills `cursor` (the open result). Query executes its statement.
-    virtual std::unique_ptr<Cursor> openCursor() = 0;
+    // Fills `cursor` (the open result) on `db`, the dataset's database() as Open found it.
+    // Query executes its statement.
+    virtual std::unique_ptr<Cursor> openCursor(Database& db) = 0;
     // The cursor of the last open, parked once its rows were read or the dataset closed (see
     // Cursor::park); openCursor may run it again.
     std::unique_ptr<Cursor> spentCursor_;
@@ -319,6 +320,7 @@ private:
         int indexOf(const RecordPtr& r) const;  // -1 when absent
         Bookmark idOf(size_t i) const;
         bool isPacked(size_t i) const { return packed_[i] != nullptr; }
+        Record* made(size_t i) const { return recs_[i].get(); }  // null while the row is only packed
         // The first row's record when nobody else holds it (for the next open to fill again).
         RecordPtr takeSpare();
 
@@ -362,6 +364,7 @@ private:
     void beginInsert(bool atEnd);
     void noteCached(const RecordPtr& r);
     Record* activeRecord() const;
+    [[noreturn]] void fieldIndexOutOfRange(int i) const;
     // A dataset going away closes without running its handlers (their owner may be half gone).
     void dropHandlers();
 
@@ -444,7 +447,7 @@ public:
     Database& database() override;
 
 protected:
-    std::unique_ptr<Cursor> openCursor() override;
+    std::unique_ptr<Cursor> openCursor(Database& db) override;
     std::string selectText() const override { return SQL.Text(); }
 
 private:

@@ -903,6 +903,20 @@ TEST_F(Dataset_, FieldSizesComeFromTheStoredColumn) {
     q.SQL.Add("SELECT NOME FROM MERIX_VEN.UF");
     q.Open();
     EXPECT_EQ(q.FieldByName("NOME").Size, 30);
+    // So do a query's own fields, taken again for a statement of the same column names, and
+    // for its own statement opened again.
+    Query own;
+    const std::pair<const char*, int> opens[] = {{"SELECT NOME FROM MERIX_VEN.CLIENTE", 40},
+                                                 {"SELECT NOME FROM MERIX_VEN.UF", 30},
+                                                 {"SELECT NOME FROM MERIX_VEN.UF", 30},
+                                                 {"SELECT NOME FROM MERIX_VEN.CLIENTE", 40}};
+    for (const auto& [sql, size] : opens) {
+        own.SQL.Clear();
+        own.SQL.Add(sql);
+        own.Open();
+        EXPECT_EQ(own.FieldByName("NOME").Size, size) << sql;
+        own.Close();
+    }
 }
 
 TEST_F(Dataset_, ReopenStartsFromNewFieldsAndRecords) {
@@ -922,6 +936,7 @@ TEST_F(Dataset_, ReopenStartsFromNewFieldsAndRecords) {
     nome.ReadOnly = true;
     nome.Alignment = 2;
     nome.Tag = 7;
+    nome.Size = 3;
     nome.OnGetText = [held](Field&, std::string& t, bool) { t = "?"; };
     q.FieldByName("LIMITE").OnValidate = [](Field&) { throw DatasetError("refused"); };
     q.Close();
@@ -936,6 +951,7 @@ TEST_F(Dataset_, ReopenStartsFromNewFieldsAndRecords) {
     EXPECT_FALSE(again.ReadOnly);
     EXPECT_EQ(again.Alignment, 0);
     EXPECT_EQ(again.Tag, 0);
+    EXPECT_EQ(again.Size, 40) << "the column's size, not the one set before the close";
     EXPECT_EQ(again.DisplayText(), "ALFA 2");
     EXPECT_EQ(q.FieldByName("LIMITE").Alignment, 1);
     EXPECT_FALSE(q.UpdatesPending());

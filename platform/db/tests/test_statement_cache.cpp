@@ -80,6 +80,40 @@ TEST_F(StatementCache, ReusedStatementsSeeEveryChangeOfTheirBinds) {
     }
 }
 
+// A reused statement binds each parameter by its name, case aside, wherever the list holds it
+// this time: lists of the same names in another order, with other names among them, or without
+// one of them.
+TEST_F(StatementCache, ReusedStatementsFindEachParameterByNameWhereverTheListHoldsIt) {
+    db().exec("INSERT INTO MERIX.T (ID, V) VALUES (1, 'um')");
+    db().exec("INSERT INTO MERIX.T (ID, V) VALUES (2, 'dois')");
+    const std::string sql = "SELECT COUNT(*) N FROM MERIX.T WHERE ID = :ID AND V = :V";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, Value>> list;
+        Value count;
+    };
+    const Case cases[] = {
+        {"in order", {{"ID", Value(1)}, {"V", Value("um")}}, Value(1)},
+        {"reversed", {{"V", Value("dois")}, {"ID", Value(2)}}, Value(1)},
+        {"other case", {{"v", Value("um")}, {"id", Value(1)}}, Value(1)},
+        {"others first", {{"X", Value(9)}, {"Y", Value(8)}, {"ID", Value(2)}, {"V", Value("um")}}, Value(0)},
+        {"in order again", {{"ID", Value(2)}, {"V", Value("dois")}}, Value(1)},
+    };
+    for (const auto& c : cases) {
+        ParamList p;
+        for (const auto& [n, v] : c.list) p.add(n, v);
+        EXPECT_EQ(scalar(sql, &p), c.count) << c.what;
+    }
+    ParamList missing;
+    missing.add("X", 1);
+    missing.add("V", "um");
+    EXPECT_EQ(oraCode([&] { scalar(sql, &missing); }), ora::NotAllVariablesBound);
+    ParamList p;
+    p.add("ID", 1);
+    p.add("V", "um");
+    EXPECT_EQ(scalar(sql, &p), Value(1)) << "after the refused list";
+}
+
 TEST_F(StatementCache, BindsConvertByDeclaredTypeOnEveryExecution) {
     struct Case {
         const char* what;
