@@ -65,6 +65,18 @@ void imprimeLista(const char* nome, db::Query& q, const std::vector<const char*>
     if (n == 0) std::cout << "erpentidades:   " << nome << ": (none)\n";
 }
 
+// The row a save wrote, read back by its key (:K): each column after its label.
+void imprimeGravado(const char* quem, const char* sql, const db::Value& chave, const std::vector<const char*>& rotulos) {
+    db::Query q("Data_Base");
+    q.SQL.Add(sql);
+    q.ParamByName("K").AsVariant(chave);
+    q.Open();
+    if (q.Eof()) return;
+    std::cout << "erpentidades: " << quem << " saved:";
+    for (size_t i = 0; i < rotulos.size(); ++i) std::cout << (i ? ", " : " ") << rotulos[i] << q.Fields(int(i)).AsString();
+    std::cout << "\n";
+}
+
 // One kind window of the walk: the entity, the radio button that chooses the kind and what is
 // printed once its window is up (the step closes the window).
 struct Passo {
@@ -151,13 +163,8 @@ void mostraPropriedade() {
         });
         ui::dispatch([c] { c->b_mod_propriedadeClick(); });
         ui::dispatch([c] {
-            db::Query q("Data_Base");
-            q.SQL.Add("SELECT NOME, FONE FROM MERIX_AGR.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :ID");
-            q.ParamByName("ID").AsVariant(c->Q_Propriedade.FieldByName("ID_PROPRIEDADE_RURAL").AsVariant());
-            q.Open();
-            if (!q.Eof())
-                std::cout << "erpentidades: rural property saved: " << q.Fields(0).AsString() << ", phone "
-                          << q.Fields(1).AsString() << "\n";
+            imprimeGravado("rural property", "SELECT NOME, FONE FROM MERIX_AGR.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :K",
+                           c->Q_Propriedade.FieldByName("ID_PROPRIEDADE_RURAL").AsVariant(), {"", "phone "});
         });
         ui::dispatch([c] { c->B_SairClick(); });
     });
@@ -194,13 +201,9 @@ void mostraFuncionario() {
         });
         ui::dispatch([l] { l->B_AlteraClick(); });
         ui::dispatch([codigo] {
-            db::Query q("Data_Base");
-            q.SQL.Add("SELECT CODIGO_EMPRESA, CONTA_FGTS FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :C");
-            q.ParamByName("C").AsVariant(codigo);
-            q.Open();
-            if (!q.Eof())
-                std::cout << "erpentidades: employee saved: " << codigo.asString() << " company " << q.Fields(0).AsString()
-                          << ", FGTS account " << q.Fields(1).AsString() << "\n";
+            imprimeGravado("employee",
+                           "SELECT CODIGO_FUNCIONARIO, CODIGO_EMPRESA, CONTA_FGTS FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :K",
+                           codigo, {"", "company ", "FGTS account "});
         });
         ui::dispatch([l] { l->B_SairClick(); });
     });
