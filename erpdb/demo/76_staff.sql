@@ -1,5 +1,5 @@
--- Staff: the administrators' role, a database user with no role, payroll look-ups, employee 200's
--- current employment (company 1) and two ended ones in company 6.
+-- Staff: the administrators' role, a database user with no role, payroll in use with its look-ups,
+-- employee 200's current employment (company 1) and two ended ones in company 6.
 --
 -- Demo user (demo data only; change it in a real installation):
 --   DANIEL password daniel2024demo   no role: may not be linked to an employee record
@@ -7,7 +7,7 @@ CREATE ROLE MERIX_ADMIN;
 GRANT MERIX_ADMIN TO ANA;
 CREATE USER DANIEL IDENTIFIED BY daniel2024demo;
 
-UPDATE MERIX.CONFIG_MERIX SET CODIGO_RE_FUNCIONARIO = 'R';
+UPDATE MERIX.CONFIG_MERIX SET CODIGO_RE_FUNCIONARIO = 'R', UTILIZA_FOLHA_PAGAMENTO = 1;
 
 INSERT INTO MERIX_RH.FUNCAO (CODIGO_FUNCAO, DESCRICAO) VALUES (1, 'AUXILIAR DE PRODUCAO');
 INSERT INTO MERIX_RH.FUNCAO (CODIGO_FUNCAO, DESCRICAO) VALUES (2, 'MOTORISTA');

@@ -2,8 +2,10 @@
 // Opens the entity list as the user (password from ERP_PASSWORD) the way the library's export
 // does, goes to each entity of the walk, chooses its kind's radio button in the entity detail
 // window, presses "&Detalhe" and prints what the kind window shows: its visible tabs and the rows
-// of each of its lists. The kind window is left with "&Sair", so nothing is changed. One row of
-// the walk per kind window; --entity keeps the rows of that entity only.
+// of each of its lists. Most kind windows are left with "&Sair", so nothing is changed; the rural
+// property and the employee (through the company list payroll brings) get a changed field saved
+// and print what was written. One row of the walk per kind window; --entity keeps the rows of that
+// entity only.
 #include <QApplication>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -25,6 +27,7 @@
 #include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
 #include "ledgerpatch/staff/U_Entidade2_AssessorPecuario.h"
 #include "ledgerpatch/staff/U_Entidade2_Cooperado.h"
+#include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "ledgerpatch/staff/U_Entidade2_Terceiro.h"
 #include "ledgerpatch/staff/U_PropriedadeRuralDetalhe.h"
@@ -60,6 +63,18 @@ void imprimeLista(const char* nome, db::Query& q, const std::vector<const char*>
         std::cout << "\n";
     }
     if (n == 0) std::cout << "erpentidades:   " << nome << ": (none)\n";
+}
+
+// The row a save wrote, read back by its key (:K): each column after its label.
+void imprimeGravado(const char* quem, const char* sql, const db::Value& chave, const std::vector<const char*>& rotulos) {
+    db::Query q("Data_Base");
+    q.SQL.Add(sql);
+    q.ParamByName("K").AsVariant(chave);
+    q.Open();
+    if (q.Eof()) return;
+    std::cout << "erpentidades: " << quem << " saved:";
+    for (size_t i = 0; i < rotulos.size(); ++i) std::cout << (i ? ", " : " ") << rotulos[i] << q.Fields(int(i)).AsString();
+    std::cout << "\n";
 }
 
 // One kind window of the walk: the entity, the radio button that chooses the kind and what is
@@ -148,15 +163,49 @@ void mostraPropriedade() {
         });
         ui::dispatch([c] { c->b_mod_propriedadeClick(); });
         ui::dispatch([c] {
-            db::Query q("Data_Base");
-            q.SQL.Add("SELECT NOME, FONE FROM MERIX_AGR.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :ID");
-            q.ParamByName("ID").AsVariant(c->Q_Propriedade.FieldByName("ID_PROPRIEDADE_RURAL").AsVariant());
-            q.Open();
-            if (!q.Eof())
-                std::cout << "erpentidades: rural property saved: " << q.Fields(0).AsString() << ", phone "
-                          << q.Fields(1).AsString() << "\n";
+            imprimeGravado("rural property", "SELECT NOME, FONE FROM MERIX_AGR.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :K",
+                           c->Q_Propriedade.FieldByName("ID_PROPRIEDADE_RURAL").AsVariant(), {"", "phone "});
         });
         ui::dispatch([c] { c->B_SairClick(); });
+    });
+}
+
+// The employee as a clerk reaches it with payroll in use: the company list of the entity's
+// employments, the current one (company 1) opened, its FGTS account changed and saved, then the
+// stored row read back.
+void mostraFuncionario() {
+    quandoAberta<TF_Entidade2_Detalhe_Funcionario_Empresa>([](TF_Entidade2_Detalhe_Funcionario_Empresa* l) {
+        db::Query& empresas = l->MainTable;
+        ui::dispatch([&empresas] {
+            imprimeLista("employment company", empresas, {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "CODIGO_FUNCIONARIO", "CODIGO_RE"});
+        });
+        if (!empresas.Locate("CODIGO_EMPRESA", db::Value(int64_t{1}))) {
+            std::cout << "erpentidades: no employment in company 1\n";
+            ui::dispatch([l] { l->B_SairClick(); });
+            return;
+        }
+        const db::Value codigo = empresas.FieldByName("CODIGO_FUNCIONARIO").AsVariant();
+        quandoAberta<TF_Entidade2_Funcionario>([](TF_Entidade2_Funcionario* f) {
+            ui::dispatch([f] {
+                imprimeAbas("employee", f->PageControl1);
+                db::Query& q = f->qryFuncionario;
+                std::cout << "erpentidades:   employee: " << q.FieldByName("CODIGO_FUNCIONARIO").AsString() << " company "
+                          << q.FieldByName("CODIGO_EMPRESA").AsString() << ", situation " << q.FieldByName("SITUACAO").AsString()
+                          << ", RE " << q.FieldByName("CODIGO_RE").AsString() << ", FGTS account "
+                          << q.FieldByName("CONTA_FGTS").AsString() << "\n";
+                if (q.State() == db::dsBrowse) q.Edit();
+                q.FieldByName("CONTA_FGTS").AsString(q.FieldByName("CONTA_FGTS").AsString() == "4455667" ? "7766554" : "4455667");
+            });
+            ui::dispatch([f] { f->B_GravaClick(); });
+            if (f->isVisible()) ui::dispatch([f] { f->B_SairClick(); });
+        });
+        ui::dispatch([l] { l->B_AlteraClick(); });
+        ui::dispatch([codigo] {
+            imprimeGravado("employee",
+                           "SELECT CODIGO_FUNCIONARIO, CODIGO_EMPRESA, CONTA_FGTS FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :K",
+                           codigo, {"", "company ", "FGTS account "});
+        });
+        ui::dispatch([l] { l->B_SairClick(); });
     });
 }
 
@@ -207,11 +256,7 @@ int main(int argc, char** argv) {
              mostraJanela<TF_Entidade2_Transportadora>("carrier", &TF_Entidade2_Transportadora::QryTransportadora,
                                                        {"SEQUENCIAL_TRANSPORTADORA", "CAPACIDADE_M3"});
          }},
-        {1007, "rbFuncionario",
-         [] {
-             mostraJanela<TF_Entidade2_Funcionario>("employee", &TF_Entidade2_Funcionario::qryFuncionario,
-                                                    {"CODIGO_FUNCIONARIO", "CODIGO_EMPRESA", "SITUACAO", "CODIGO_RE"});
-         }},
+        {1007, "rbFuncionario", mostraFuncionario},
         {1013, "rbTerceiro",
          [] {
              mostraJanela<TF_Entidade2_Terceiro>("outsourced worker", &TF_Entidade2_Terceiro::qryFuncionario,

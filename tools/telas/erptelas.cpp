@@ -46,7 +46,8 @@ constexpr int kScreenWidth = 1366, kScreenHeight = 768;
 // names the state its picture gets ("" none); the window it opens is photographed and closed
 // before the next step runs.
 struct Passo {
-    const char* janela;  // class of the window the step runs in
+    const char* janela;  // class of the window the step runs in; "<class>-<state>" for the window
+                         // photographed in that state only, which then runs no other rows
     const char* acao;    // "click" a button, "text" into an edit, "index" of a combo, "enter" in a control,
                          // "page": a tab page to the front, photographed as the window's state
     const char* controle;
@@ -58,6 +59,10 @@ const Passo kPassos[] = {
     // Entity registration: the list opens the detail for a new entity and for the current one.
     {"TF_Entidade2", "click", "B_Novo", "", "Novo"},
     {"TF_Entidade2", "click", "B_Altera", "", "Altera"},
+    // ... and for the demo's employee, whose kind windows its own rows below open.
+    {"TF_Entidade2", "text", "Word_Search", "PEDRO HENRIQUE ALVES", ""},
+    {"TF_Entidade2", "click", "B_Pesquisa", "", ""},
+    {"TF_Entidade2", "click", "B_Altera", "", "Funcionario"},
     // The entity's client window, through the kind radio and "&Detalhe".
     {"TF_Entidade2_Detalhe", "click", "rbCliente", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", ""},
@@ -102,14 +107,17 @@ const Passo kPassos[] = {
     // ... and its supplier kind the supplier window.
     {"TF_Entidade2_Detalhe", "click", "rbFornecedor", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Fornecedor"},
-    // ... and its employee kind the employee window.
-    {"TF_Entidade2_Detalhe", "click", "rbFuncionario", "", ""},
-    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Funcionario"},
-    {"TF_Entidade2_Funcionario", "page", "tsDocumentos", "", "Documentos"},
-    {"TF_Entidade2_Funcionario", "page", "tbsPermissoes", "", "Permissoes"},
-    {"TF_Entidade2_Funcionario", "page", "tsIdentificacao", "", "Identificacao"},
-    {"TF_Entidade2_Funcionario", "page", "tsAdmissao", "", "Admissao"},
-    {"TF_Entidade2_Funcionario", "page", "tsDemissao", "", "Demissao"},
+    // The employee's kind: with payroll in use the company list of its employments, whose first
+    // row (the current employment) opens the employee window, and "&Novo" a new employment.
+    {"TF_Entidade2_Detalhe-Funcionario", "click", "rbFuncionario", "", ""},
+    {"TF_Entidade2_Detalhe-Funcionario", "click", "bbEditTipoEntidade", "", "Funcionario"},
+    {"TF_Entidade2_Detalhe_Funcionario_Empresa", "click", "B_Altera", "", "Altera"},
+    {"TF_Entidade2_Detalhe_Funcionario_Empresa", "click", "B_Novo", "", "Novo"},
+    {"TF_Entidade2_Funcionario-Altera", "page", "tsDocumentos", "", "Documentos"},
+    {"TF_Entidade2_Funcionario-Altera", "page", "tbsPermissoes", "", "Permissoes"},
+    {"TF_Entidade2_Funcionario-Altera", "page", "tsIdentificacao", "", "Identificacao"},
+    {"TF_Entidade2_Funcionario-Altera", "page", "tsAdmissao", "", "Admissao"},
+    {"TF_Entidade2_Funcionario-Altera", "page", "tsDemissao", "", "Demissao"},
     // ... and its agent kind the agent window.
     {"TF_Entidade2_Detalhe", "click", "rbRepresentante", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Agente"},
@@ -216,9 +224,12 @@ private:
         }
         const QString classe = className(w);
         fotografa(w, estado);
+        const QString proprio = classe + "-" + QString::fromStdString(estado);
+        const bool soProprios = !estado.empty() && std::any_of(std::begin(kPassos), std::end(kPassos),
+                                                               [&](const Passo& p) { return proprio == p.janela; });
         for (const Passo& p : kPassos) {
             if (!w || !w->isVisible()) break;
-            if (classe != p.janela) continue;
+            if ((soProprios ? proprio : classe) != p.janela) continue;
             passo(w, p);
         }
         fecha(w);

@@ -442,6 +442,8 @@ TEST_F(Funcionario, ASaveWritesTheSameRowWhetherOrNotItsPagesWereMade) {
 }
 
 TEST_F(Funcionario, DetailButtonOpensTheWindowOnTheEntitysEmployment) {
+    // Without payroll there is no company list: the employee window opens at once.
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_FOLHA_PAGAMENTO = 0");
     Detalhe x(1007, false);
     ASSERT_TRUE(x.d->rbFuncionario->isEnabled());
     x.d->rbFuncionario->setChecked(true);
