@@ -100,6 +100,9 @@ int main(int argc, char** argv) {
             exec(h, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + o +
                         " - 1) INSERT INTO \"MERIX_GER.OBJETO_CUSTO\" (codigo_objeto_custo, descricao, classificacao, ativo) "
                         "SELECT 100000 + i, 'OBJETO ' || i, '2.' || (i / 100) || '.' || (i % 100), 1 FROM n") &&
+            // The employee window itself: with payroll in use the entity's company list (a window
+            // of its own) would stand between "&Detalhe" and it.
+            exec(h, "UPDATE \"MERIX.CONFIG_MERIX\" SET utiliza_folha_pagamento = 0") &&
             exec(h, "ANALYZE");
         if (!ok) return 1;
     }
