@@ -391,6 +391,8 @@ namespace {
 using namespace packed;
 
 constexpr size_t PackChunk = 64 * 1024;
+// Records made from packed rows before those nobody holds go back to being only packed.
+constexpr size_t ShedAfter = 256;
 
 }  // namespace
 
@@ -409,7 +411,9 @@ void Dataset::RowList::clear() {
         chunks_.clear();
         chunkUsed_ = chunkSize_ = 0;
     }
-    made_ = 0;
+    made_.clear();
+    madeStale_ = false;
+    keptAtShed_ = 0;
 }
 
 void Dataset::RowList::push_back(RecordPtr r) {
@@ -436,11 +440,13 @@ void Dataset::RowList::pushPacked(Bookmark id, const std::vector<Value>& values)
 }
 
 void Dataset::RowList::insert(size_t pos, RecordPtr r) {
+    madeStale_ = madeStale_ || !made_.empty();  // the positions after pos moved
     recs_.insert(recs_.begin() + long(pos), std::move(r));
     packed_.insert(packed_.begin() + long(pos), nullptr);
 }
 
 void Dataset::RowList::erase(size_t pos) {
+    madeStale_ = madeStale_ || !made_.empty();
     recs_.erase(recs_.begin() + long(pos));
     packed_.erase(packed_.begin() + long(pos));
 }
@@ -467,7 +473,11 @@ Dataset::RecordPtr& Dataset::RowList::operator[](size_t i) const { return materi
 Dataset::RecordPtr& Dataset::RowList::materialize(size_t i) const {
     RecordPtr& slot = recs_[i];
     if (slot || !packed_[i]) return slot;
-    if (++made_ > std::max<size_t>(4096, recs_.size() / 16)) shed(i);
+    // Shedding looks only at the records made since the last one (and at those it had to keep),
+    // so it runs after a fixed number of them: a result read through once holds a few hundred
+    // records however many rows it has.
+    if (made_.size() >= std::max<size_t>(ShedAfter, 2 * keptAtShed_)) shed(i);
+    made_.push_back(i);
     auto r = std::make_shared<Record>();
     const unsigned char* p = packed_[i];
     r->id = getVarint(p);
@@ -479,14 +489,26 @@ Dataset::RecordPtr& Dataset::RowList::materialize(size_t i) const {
 }
 
 void Dataset::RowList::shed(size_t keep) const {
-    made_ = 0;
-    if (owner_.state_ != dsBrowse || owner_.OnCalcFields) return;
-    for (size_t j = 0; j < recs_.size(); ++j) {
+    if (madeStale_) {
+        // Rows were inserted or deleted since: the positions noted no longer hold; look at all.
+        made_.clear();
+        for (size_t j = 0; j < recs_.size(); ++j)
+            if (recs_[j] && packed_[j]) made_.push_back(j);
+        madeStale_ = false;
+    }
+    const bool may = owner_.state_ == dsBrowse && !owner_.OnCalcFields;
+    size_t kept = 0;
+    for (size_t j : made_) {
         RecordPtr& r = recs_[j];
-        if (r && packed_[j] && j != keep && int(j) != owner_.cur_ && r.use_count() == 1 && r->packedValid &&
+        if (!r) continue;
+        if (may && j != keep && int(j) != owner_.cur_ && r.use_count() == 1 && r->packedValid &&
             r->status == usUnmodified && r->original.empty())
             r.reset();
+        else
+            made_[kept++] = j;
     }
+    made_.resize(kept);
+    keptAtShed_ = kept;
 }
 
 bool Dataset::dataChanged(const Record& r) const {

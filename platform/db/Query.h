@@ -330,7 +330,11 @@ private:
         std::vector<const unsigned char*> packed_;
         std::vector<std::unique_ptr<unsigned char[]>> chunks_;
         size_t chunkUsed_ = 0, chunkSize_ = 0;
-        mutable size_t made_ = 0;  // records made from packed rows since the last shedding
+        // Positions of the records made from packed rows since the last shedding, and of those
+        // it kept; stale once rows were inserted or deleted (positions moved).
+        mutable std::vector<size_t> made_;
+        mutable bool madeStale_ = false;
+        mutable size_t keptAtShed_ = 0;
     };
 
     void fetchRow();

@@ -808,6 +808,57 @@ TEST_F(Dataset_, PackedRowsKeepValuesEditsAndBookmarks) {
     }
 }
 
+// Rows deleted and inserted in the middle of a long walk move the positions of the records made
+// so far: shedding afterwards must drop none that holds a change and leave every row's values.
+TEST_F(Dataset_, ShedRecordsAfterRowsMovedKeepChangesAndValues) {
+    db().exec("CREATE TABLE MERIX.MUITOS (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(20))");
+    ASSERT_EQ(sqlite3_exec(db().handle(),
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                           "INSERT INTO \"MERIX.MUITOS\" (ID, NOME) SELECT i, 'N' || i FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Query q;
+    q.RequestLive = true;
+    q.CachedUpdates = true;
+    q.SQL.Add("SELECT ID, NOME FROM MERIX.MUITOS ORDER BY ID");
+    q.Open();
+    q.MoveBy(299);  // rows 1-300 read and made into records
+    q.Edit();
+    q.FieldByName("NOME").AsString("EDITADO");  // ID 300
+    q.Post();
+    const Bookmark editado = q.GetBookmark();
+    q.MoveBy(-150);
+    q.Delete();  // ID 150: the rows after it move up one place
+    q.MoveBy(-50);
+    q.Insert();  // before ID 100: the rows after it move down one place
+    q.FieldByName("ID").AsInteger(9001);
+    q.FieldByName("NOME").AsString("NOVO");
+    q.Post();
+    const Bookmark novo = q.GetBookmark();
+    for (; !q.Eof(); q.Next()) (void)q.FieldByName("NOME").AsString();
+    for (int row = 0; row < q.fetchedCount(); row += 7) (void)q.cellText(row, 1);
+    ASSERT_EQ(q.fetchedCount(), 5000);
+    EXPECT_EQ(q.cellValue(0, 1), Value("N1"));
+    EXPECT_EQ(q.cellValue(98, 1), Value("N99"));
+    EXPECT_EQ(q.cellValue(99, 1), Value("NOVO"));
+    EXPECT_EQ(q.cellValue(100, 1), Value("N100"));
+    EXPECT_EQ(q.cellValue(149, 1), Value("N149"));
+    EXPECT_EQ(q.cellValue(150, 1), Value("N151"));
+    EXPECT_EQ(q.cellValue(299, 1), Value("EDITADO"));
+    EXPECT_EQ(q.cellValue(4999, 1), Value("N5000"));
+    q.GotoBookmark(editado);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 300);
+    EXPECT_EQ(q.FieldByName("NOME").OldValue(), Value("N300"));
+    q.GotoBookmark(novo);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 9001);
+    ASSERT_TRUE(q.UpdatesPending());
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(scalar("SELECT NOME FROM MERIX.MUITOS WHERE ID = 300"), Value("EDITADO"));
+    EXPECT_EQ(scalar("SELECT NOME FROM MERIX.MUITOS WHERE ID = 9001"), Value("NOVO"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX.MUITOS WHERE ID = 150"), Value(0));
+}
+
 TEST_F(Dataset_, RereadingARowThroughADummyModifyWritesNothing) {
     UpdateSQL upd;
     upd.ModifySQL.Add("UPDATE MERIX_VEN.CLIENTE SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO");
