@@ -501,7 +501,7 @@ void Dataset::RowList::shed(size_t keep) const {
     for (size_t j : made_) {
         RecordPtr& r = recs_[j];
         if (!r) continue;
-        if (may && j != keep && int(j) != owner_.cur_ && r.use_count() == 1 && r->packedValid &&
+        if (may && packed_[j] && j != keep && int(j) != owner_.cur_ && r.use_count() == 1 && r->packedValid &&
             r->status == usUnmodified && r->original.empty())
             r.reset();
         else
