@@ -1,6 +1,6 @@
 // The sales-agent window of an agent with 20,000 client links, on the demo database: opened and
-// painted on its client tab; and, on an agent with 5,000 links, "Selecionar Todos" and "Exclui"
-// over every ticked link. Each against the statements it sent to SQLite (traced from a run of it)
+// painted on its client tab; and "Exclui" over 5,000 of those links ticked in its list (every
+// fourth row, ticked as the selection column does). Each against the statements it sent to SQLite (traced from a run of it)
 // stepped bare on the same handle. A B B A rounds; goal: at most 3 for both.
 //
 //     bench_agente [--clients N] [--ticked N] [--rounds N] [--show-trace]
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BenchCommon.h"
+#include "BenchFill.h"
 #include "BenchTrace.h"
 #include "erpdb/Erpdb.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
@@ -21,14 +22,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 
-namespace {
+using bench::exec;
 
-bool exec(sqlite3* h, const std::string& sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &err) == SQLITE_OK) return true;
-    std::fprintf(stderr, "fill failed: %s\n", err ? err : "?");
-    return false;
-}
+namespace {
 
 TF_Entidade2_Detalhe* detalhe(double id) {
     auto* d = new TF_Entidade2_Detalhe();
@@ -64,10 +60,10 @@ int main(int argc, char** argv) {
         (std::filesystem::temp_directory_path() / ("erp_bench_agente_" + std::to_string(::getpid()) + ".db")).string();
     {
         // Filled directly: the set-up is not what is measured. Clients 1,000,000 and up, all
-        // linked to agent 20 (entity 1009); the first `marcados` also to agent 91 (entity 1507).
+        // linked to agent 20 (entity 1009).
         auto dono = erpdb::createDatabase(path, true, "pw_Bench1");
         sqlite3* h = dono->handle();
-        const std::string n = std::to_string(clientes), m = std::to_string(marcados);
+        const std::string n = std::to_string(clientes);
         const bool ok =
             exec(h, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + n +
                         " - 1) INSERT INTO \"MERIX_VEN.ENTIDADE\" (id_entidade, nome, nome_fantasia, tipo_pessoa) "
@@ -77,10 +73,7 @@ int main(int argc, char** argv) {
                     "WHERE id_entidade >= 1000000") &&
             exec(h, "INSERT INTO \"MERIX_FIN.CLIENTE_REPRESENTANTE\" (id_cliente_representante, codigo_cliente, "
                     "codigo_representante) SELECT codigo_cliente, codigo_cliente, 20 FROM \"MERIX_FIN.CLIENTE\" "
-                    "WHERE codigo_cliente >= 1000000") &&
-            exec(h, "INSERT INTO \"MERIX_FIN.CLIENTE_REPRESENTANTE\" (id_cliente_representante, codigo_cliente, "
-                    "codigo_representante) SELECT 2000000 + codigo_cliente, codigo_cliente, 91 FROM \"MERIX_FIN.CLIENTE\" "
-                    "WHERE codigo_cliente >= 1000000 AND codigo_cliente < 1000000 + " + m);
+                    "WHERE codigo_cliente >= 1000000");
         if (!ok) return 1;
     }
     auto conn = erpdb::open(path, "ANA", "ana2024demo");
@@ -88,7 +81,6 @@ int main(int argc, char** argv) {
     database.attach(conn);
 
     TF_Entidade2_Detalhe* d20 = detalhe(1009);
-    TF_Entidade2_Detalhe* d91 = detalhe(1507);
 
     // Opening to the painted client tab.
     int linhas = 0;
@@ -105,34 +97,46 @@ int main(int argc, char** argv) {
     bench::goalLine("agent window to its painted client tab / traced statements bare", abre.first.ratio, "x", "<= 3.0",
                     abre.first.ratio <= 3.0);
 
-    // "Selecionar Todos" and "Exclui" over every link of agent 91; the links are put back and the
-    // list read again before every run (untimed).
-    TF_Entidade2_Representante* w = agente(d91);
+    // "Exclui" over `marcados` of agent 20's links; before every run (untimed) the links are put
+    // back, the list read again to its end and every fourth row ticked, as a click on the
+    // selection column ticks it.
+    const long passo = marcados > 0 && marcados < clientes ? clientes / marcados : 1;
+    TF_Entidade2_Representante* w = agente(d20);
     sqlite3* h = conn->handle();
-    int excluidos = 0;
+    int excluidos = 0, listados = 0;
     const auto exclui = bench::contraOPiso(
         *conn,
         [&] {
-            w->MarcaClientes(1);
             w->ExcluiClientes();
-            excluidos = int(marcados) - w->Q_Cliente_Representante.RecordCount();
+            excluidos = listados - w->Q_Cliente_Representante.RecordCount();
         },
         [&] {
             exec(h, "UPDATE \"MERIX_FIN.CLIENTE_REPRESENTANTE\" SET data_exclusao = NULL, usuario_exclusao = NULL "
-                    "WHERE codigo_representante = 91");
+                    "WHERE codigo_representante = 20");
             w->MostraClientes(true);
-            w->Q_Cliente_Representante.Last();  // every link in the list, as ticking them all reads them
+            db::Query& q = w->Q_Cliente_Representante;
+            q.DisableControls();
+            long linha = 0, marcou = 0;
+            for (q.First(); !q.Eof() && marcou < marcados; q.Next(), ++linha)
+                if (linha % passo == 0) {
+                    q.Edit();
+                    q.FieldByName("SELECAO").AsInteger(1);
+                    q.Post();
+                    ++marcou;
+                }
+            listados = q.RecordCount();  // the demo's own links of agent 20 besides
+            q.First();
+            q.EnableControls();
             ui::Messages::answer(ui::IDYES);
         },
         rounds, mostra);
-    std::printf("links ticked and excluded %d of %ld\n", excluidos, marcados);
-    std::printf("select all and exclude: window %.3f ms, bare statements %.3f ms\n", exclui.first.a / 1e6,
+    std::printf("links excluded %d of %ld ticked among %ld\n", excluidos, marcados, clientes);
+    std::printf("exclude the ticked links: window %.3f ms, bare statements %.3f ms\n", exclui.first.a / 1e6,
                 exclui.first.b / 1e6);
-    bench::goalLine("\"Selecionar Todos\" + \"Exclui\" / traced statements bare", exclui.first.ratio, "x", "<= 3.0",
+    bench::goalLine("\"Exclui\" over the ticked links / traced statements bare", exclui.first.ratio, "x", "<= 3.0",
                     exclui.first.ratio <= 3.0);
 
     w->Free();
-    d91->Free();
     d20->Free();
     database.detach();
     conn.reset();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BenchCommon.h"
+#include "BenchFill.h"
 #include "BenchTrace.h"
 #include "erpdb/Erpdb.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
@@ -22,16 +23,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 
-namespace {
+using bench::exec;
 
-bool exec(sqlite3* h, const std::string& sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &err) == SQLITE_OK) return true;
-    std::fprintf(stderr, "fill failed: %s\n", err ? err : "?");
-    return false;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const long clientes = bench::option(argc, argv, "--clients", 100000);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "BenchCommon.h"
+#include "BenchFill.h"
 #include "erpdb/Erpdb.h"
 #include "platform/db/Database.h"
 #include "platform/db/Translator.h"
@@ -24,14 +25,9 @@
 #include "stockpatch/inquiry/U_ConsultaEstoqueVendas.h"
 #include "stockpatch/inquiry/U_ConsultaEstoqueVendasSQL.h"
 
-namespace {
+using bench::exec;
 
-bool exec(sqlite3* h, const std::string& sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &err) == SQLITE_OK) return true;
-    std::fprintf(stderr, "set-up failed: %s\n  %.200s\n", err ? err : "?", sql.c_str());
-    return false;
-}
+namespace {
 
 // Generated data, written straight into the file: the set-up is not what is measured.
 bool fill(sqlite3* h, long produtos, long movimentos) {

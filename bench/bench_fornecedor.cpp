@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BenchCommon.h"
+#include "BenchFill.h"
 #include "erpdb/Erpdb.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
@@ -21,6 +22,8 @@
 #include "platform/db/Params.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
+
+using bench::exec;
 
 namespace {
 
@@ -58,13 +61,6 @@ void stepBare(sqlite3* h, int limite) {
         }
         sqlite3_finalize(st);
     }
-}
-
-bool exec(sqlite3* h, const std::string& sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &err) == SQLITE_OK) return true;
-    std::fprintf(stderr, "fill failed: %s\n", err ? err : "?");
-    return false;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "BenchCommon.h"
+#include "BenchFill.h"
 #include "erpdb/Erpdb.h"
 #include "framework/U_DataModule_Library.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
@@ -30,6 +31,8 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
+
+using bench::exec;
 
 namespace {
 
@@ -70,13 +73,6 @@ double ms(const std::function<void()>& f) {
     const double t0 = bench::nowNs(false);
     f();
     return (bench::nowNs(false) - t0) / 1e6;
-}
-
-bool exec(sqlite3* h, const std::string& sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &err) == SQLITE_OK) return true;
-    std::fprintf(stderr, "fill failed: %s\n", err ? err : "?");
-    return false;
 }
 
 // The hand-written floor: the orders of the period with what the list shows of their lookups,

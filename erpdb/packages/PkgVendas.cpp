@@ -1,4 +1,4 @@
-// The sales and client packages the order entry calls: MERIX_FIN.PKG_CLIENTE (client names),
+// The sales and client packages the order entry calls: MERIX_FIN.PKG_CLIENTE (client names, refused SIFs),
 // MERIX_FIN.PKG_ESPECIE_COBRANCA, MERIX_FIN.PKG_FINANCEIRO (due dates) and MERIX_VEN.PKG_ITEM_PEDIDO
 // (items waiting for a price release).
 #include "erpdb/packages/Packages.h"
@@ -174,6 +174,27 @@ void registerPkgVendas(db::Registry& reg) {
                                            "select c.endereco || ' ' || c.numero || ' - ' || c.cidade || '/' || c.uf"
                                            " from merix_fin.cliente c where c.codigo_cliente = :CLIENTE",
                                            &p);
+                     }));
+
+    // The SIF establishments a client refuses for one of its product lines, as one text: the
+    // numbers in the order they were added, joined by ", " (null when there is none).
+    reg.add(function("MERIX_FIN.PKG_CLIENTE.SIF_BLOQUEADO", db::FieldType::String,
+                     {in("P_ID_LINHA_CLIENTE", db::FieldType::Float)}, [](db::Connection& conn, std::vector<db::Value>& a) {
+                         if (a[0].isNull()) return db::Value();
+                         db::ParamList p;
+                         p.add("LINHA", a[0]);
+                         auto cur = conn.execute(
+                             "select to_char(r.codigo_sif) from merix_ven.restricao_sif_cliente r"
+                             " where r.id_linha_cliente = :LINHA order by r.id_restricao_sif_cliente",
+                             &p);
+                         std::string texto;
+                         while (cur->next()) {
+                             const db::Value v = cur->value(0);
+                             if (v.isNull()) continue;
+                             if (!texto.empty()) texto += ", ";
+                             texto += v.asString();
+                         }
+                         return texto.empty() ? db::Value() : db::Value(texto);
                      }));
 
     // The replicated credit history of a client: a row with the client's live credit (limit, open

@@ -1,6 +1,8 @@
 #pragma once
 // A small registry of units over a fixture table, with browse and detail windows built on the
 // base windows, and users whose rights on the registry differ.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTimer>
 
@@ -20,13 +22,28 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 
+// The test running now, told apart from a later run of the same test (--gtest_repeat) by when it
+// started; outside a test both are empty.
+struct TesteCorrente {
+    const ::testing::TestInfo* teste = nullptr;
+    ::testing::TimeInMillis inicio = 0;
+    static TesteCorrente agora() {
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        return {t, t ? t->result()->start_timestamp() : 0};
+    }
+    bool operator==(const TesteCorrente&) const = default;
+};
+
 // Runs `act` with the modal window on top once one is up (and `aceita` takes it); gives up after
-// a few seconds without one.
-inline void quandoModal(std::function<void(QWidget*)> act, std::function<bool(QWidget*)> aceita = {}, int resta = 5000) {
-    QTimer::singleShot(1, qApp, [act, aceita, resta] {
+// a few seconds without one. The watch ends with the test that made it: `act` usually holds
+// references into that test, and a later test's window must not run it.
+inline void quandoModal(std::function<void(QWidget*)> act, std::function<bool(QWidget*)> aceita = {}, int resta = 5000,
+                        TesteCorrente dono = TesteCorrente::agora()) {
+    QTimer::singleShot(1, qApp, [act, aceita, resta, dono] {
+        if (!(TesteCorrente::agora() == dono)) return;
         QWidget* w = QApplication::activeModalWidget();
         if (w && (!aceita || aceita(w))) return act(w);
-        if (resta > 0) quandoModal(act, aceita, resta - 1);
+        if (resta > 0) quandoModal(act, aceita, resta - 1, dono);
     });
 }
 

@@ -1,6 +1,8 @@
 // Browse and detail base windows over a small registry of units.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+
 #include "framework/tests/BasesFixture.h"
 #include "platform/ui/Messages.h"
 
@@ -641,4 +643,32 @@ TEST_F(BasesTest, Generation2FilterRunsFunctionsAndArithmetic) {
         ui::Messages::clearLog();
     }
     w.Hide();
+}
+
+// A watch whose window never came must not act in the next test: its action holds references
+// into the test that made it. The pair runs in this order; the second judges only after the first.
+namespace {
+bool esperaDeixada = false;
+bool acaoDeixadaRodou = false;
+}  // namespace
+
+TEST(QuandoModal, AWatchLeftByItsTestStaysQuietA) {
+    ui::Application::ensureQt();
+    quandoModal([](QWidget*) { acaoDeixadaRodou = true; });
+    esperaDeixada = true;
+}
+
+TEST(QuandoModal, AWatchLeftByItsTestStaysQuietB) {
+    ui::Application::ensureQt();
+    QDialog janela;
+    bool minha = false;
+    quandoModal([&](QWidget* w) {
+        minha = true;
+        static_cast<QDialog*>(w)->reject();
+    });
+    janela.exec();
+    EXPECT_TRUE(minha);
+    if (esperaDeixada) {
+        EXPECT_FALSE(acaoDeixadaRodou);
+    }
 }

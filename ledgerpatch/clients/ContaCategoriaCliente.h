@@ -1,9 +1,8 @@
 #pragma once
 // The client window's accounts per order category are edited in the category-account window
-// (TF_Entidade2ClienteContaCategoria, over the client window's DS_CategoriaSaida). That window's
-// unit registers how it is opened and which of its controls a refused row sends the focus to; the
-// client window calls it through here and keeps the row's checks (ValidaContaCategoria, run before
-// each post of Q_CategoriaSaida).
+// (TF_Entidade2ClienteContaCategoria, over the client window's DS_CategoriaSaida). The client
+// window opens it through here and keeps the row's checks (ValidaContaCategoria, run before each
+// post of Q_CategoriaSaida). Another opener may be registered in its place (tests do).
 #include <functional>
 
 class QWidget;
@@ -23,9 +22,12 @@ struct CamposContaCategoria {
 };
 
 void RegistraContaCategoria(AberturaContaCategoria abre, std::function<CamposContaCategoria()> campos = {});
-// False when no window is registered (nothing opens).
+// The registered opener, else the category-account window; true when something opened.
 bool AbreContaCategoria(TF_Entidade2_Cliente& janela, OperacaoContaCategoria operacao);
 CamposContaCategoria CamposAtuais();
+// The category-account window itself, and its controls while it is open.
+void AbreJanelaContaCategoria(TF_Entidade2_Cliente& janela, OperacaoContaCategoria operacao);
+CamposContaCategoria CamposDaJanela();
 
 // The six checks of a category-account row before it is posted, in order; each refusal is an
 // error box, the focus on the window's control and an abort. Sets the account's and the

@@ -147,6 +147,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     montaCredito();
     montaPreferencias();
     montaListasPreferencias();
+    montaLinhas();
     montaPaginasContas();
     montaPropriedades();
 
@@ -170,13 +171,14 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
                                 DS_Dependentes, DS_Entidade2_Proprietario, DS_Entidade2_Fornecedor,
                                 DS_Entidade2_Informacao, DS_ClienteRepresentante, dsFilial, DS_Bloqueio, DS_Ocorrencia,
                                 DS_Limite, DS_Documentacao, DS_ModalidadeFrete, DS_Modelo_Etiqueta, DS_TabelaPreco,
-                                DS_Categoria_Pedido_Cliente, DS_CNAECliente, DS_Propriedade})
+                                DS_Categoria_Pedido_Cliente, DS_CNAECliente, DS_Propriedade, DS_Cliente_Linha,
+                                DS_RestricaoSIFCliente})
         if (ds) ds->setDataSet(nullptr);
     for (db::Query* q : {&qryCliente, &qryMatriz, &qryFilial, &qryLocalEntrega, &Q_Instrucao_Cliente,
                          &Q_Especie_Cobranca, &Q_Dependentes, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor,
                          &Q_Entidade2_Informacao, &Q_ClienteRepresentante, &Q_Bloqueio, &Q_Ocorrencia,
                          &Q_Limite, &Q_Documentacao, &Q_ModalidadeFrete, &Q_Modelo_Etiqueta, &Q_TabelaPreco,
-                         &Q_Categoria_Pedido_Cliente, &Q_CNAECliente})
+                         &Q_Categoria_Pedido_Cliente, &Q_CNAECliente, &Q_Cliente_Linha, &Q_RestricaoSIFCliente})
         q->Close();
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
 }
@@ -245,7 +247,7 @@ void TF_Entidade2_Cliente::montaDatasets() {
         "ENDERECO_COBRANCA", "NUMERO_COBRANCA", "BAIRRO_COBRANCA", "UF_COBRANCA", "CEP", "E_MAIL_COBRANCA",
         "FONE_COBRANCA", "FAX_COBRANCA", "CAIXA_POSTAL_COBRANCA", "TIPO_PESSOA", "UF", "SUFRAMA", "CGC_MATRIZ",
         "SEQUENCIAL_TIPO_CLIENTE", "CODIGO_TIPO_CLIENTE", "CONTATO", "CARGO_CONTATO", "TIPO_TROCA", "SEQUENCIAL_TABELA_PRECO", "OBSERVACAO",
-        "PONTO_REFERENCIA", "CODIGO_CIDADE", "CODIGO_CIDADE_COBRANCA", "QUEBRA_NOTA_ITENS", "QUEBRA_NOTA_LINHA",
+        "PONTO_REFERENCIA", "PONTO_REFERENCIA_COBRANCA", "CODIGO_CIDADE", "CODIGO_CIDADE_COBRANCA", "QUEBRA_NOTA_ITENS", "QUEBRA_NOTA_LINHA",
         "ESPECIE_PAGAMENTO", "ID_ENTIDADE", "ID_SETOR_ENTREGA", "QUANTIDADE_DIAS_BLOQUEIO", "BLOQUEIO_AUTOMATICO",
         "TOTAL_ITENS_QUEBRA", "INCLUIR_TAXA_ADICIONAL", "PERCENTUAL_MORA_DIARIA", "ID_TIPO_TABELA", "ORIGEM",
         "ID_TIPO_CADASTRO", "INSCRICAO_MUNICIPAL", "CNPJ_COBRANCA", "PERMITIR_DESCONTO_ESPECIAL",
@@ -542,6 +544,10 @@ void TF_Entidade2_Cliente::FormShow() {
     }
     MostraLimiteCredito();
     if (!Editando()) qryCliente.Edit();
+    // The consumer flag is the user's only where the CNAE codes do not keep it; never on an inactive entity.
+    if (auto* consumidor = findChild<ui::TDBCheckBox*>(QStringLiteral("DBCheckBox10")))
+        consumidor->setEnabled(ent.FieldByName("ATIVA").AsFloat() != 0 &&
+                               U_MERIX::BuscaConfig("ATUALIZA_CONSUMIDOR_FINAL").asFloat() == 0);
     P_HorarioRecebimento();
     MostraDiasFixos();
 }
@@ -553,6 +559,7 @@ void TF_Entidade2_Cliente::P_HorarioRecebimento() {
     QStringList horarios;
     for (Q_HorarioRecebimento.First(); !Q_HorarioRecebimento.Eof(); Q_HorarioRecebimento.Next())
         horarios << QString::fromStdString(Q_HorarioRecebimento.Fields(0).AsString());
+    if (horarios.isEmpty()) horarios << QString();
     // Filling the list changes no client.
     const QSignalBlocker quieto(cxDBCB_HorarioRecebimento);
     cxDBCB_HorarioRecebimento->setItems(horarios);
@@ -638,6 +645,8 @@ bool TF_Entidade2_Cliente::FormClose() {
     }
     if (qryFilial.Active()) qryFilial.Close();
     qryLocalEntrega.Close();
+    DBE_LimiteCliente->setEnabled(false);
+    B_SolicitarCredito->setEnabled(false);
     return true;
 }
 

@@ -277,7 +277,7 @@ public:
     ui::TDataSource* DS_Propriedade = nullptr;
     ui::DBGrid* DBGrid13 = nullptr;
     ui::TSpeedButton *b_add_propriedade = nullptr, *b_mod_propriedade = nullptr, *b_exclui_propriedade = nullptr;
-    ui::TPopupMenu* PopupPropriedade = nullptr;
+    ui::TPopupMenu* PopupMenu14 = nullptr;
     void b_add_propriedadeClick();
     void b_mod_propriedadeClick();
     void b_exclui_propriedadeClick();
@@ -373,6 +373,16 @@ public:
     void B_ExcluiCNAEClick();
     // The stored client's CONSUMIDOR_FINAL from its CNAE codes, where the configuration asks for it.
     void AtualizaConsumidorFinal();
+    // product lines, each edited in TF_Entidade2_ClienteLinha
+    // with the SIF establishments the client refuses for it; every change written at once
+    ui::DBGrid* DBGrid_Linha = nullptr;
+    ui::TSpeedButton *B_Adiciona_linha = nullptr, *b_modifica_linha = nullptr, *B_Exclui_Linha = nullptr;
+    db::Query Q_Cliente_Linha, Q_RestricaoSIFCliente;
+    db::UpdateSQL Upd_Cliente_Linha, UPD_RestricaoSIFCliente;
+    ui::TDataSource *DS_Cliente_Linha = nullptr, *DS_RestricaoSIFCliente = nullptr;
+    void B_Adiciona_linhaClick();
+    void b_modifica_linhaClick();
+    void B_Exclui_LinhaClick();
 
     TF_Entidade2_Detalhe& Entidade() const;
     bool Editando() const;
@@ -381,6 +391,7 @@ private:
     void montaCredito();
     void montaPreferencias();
     void montaListasPreferencias();
+    void montaLinhas();
     void depoisDoCNAE();
     void posicionaPainelCredito();
     void habilitaBotoesSolicitacao();
@@ -422,3 +433,9 @@ private:
 };
 
 extern TF_Entidade2_Cliente* F_Entidade2_Cliente;
+
+namespace cliente {
+// Writes a list's pending change at once, in a short transaction of its own; a refused write
+// leaves the list as stored.
+void GravaJa(db::Query& q);
+}  // namespace cliente

@@ -77,11 +77,13 @@ void RegistraContaCategoria(AberturaContaCategoria a, std::function<CamposContaC
     campos() = std::move(c);
 }
 
-CamposContaCategoria CamposAtuais() { return campos() ? campos()() : CamposContaCategoria{}; }
+CamposContaCategoria CamposAtuais() { return campos() ? campos()() : CamposDaJanela(); }
 
 bool AbreContaCategoria(TF_Entidade2_Cliente& janela, OperacaoContaCategoria operacao) {
-    if (!abertura()) return false;
-    abertura()(janela, operacao);
+    if (abertura())
+        abertura()(janela, operacao);
+    else
+        AbreJanelaContaCategoria(janela, operacao);
     return true;
 }
 

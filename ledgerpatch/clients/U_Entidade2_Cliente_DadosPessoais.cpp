@@ -42,7 +42,7 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
         {"dbeFonePrincipal", "FONE"},         {"dbeFaxPrincipal", "FAX"},
         {"dbeEmailPrincipal", "E_MAIL"},      {"dbeCaixaPostalPrincipal", "CAIXA_POSTAL"},
         {"dbePontoReferencia", "PONTO_REFERENCIA"}, {"dbeLatitude", "LATITUDE"},
-        {"dbeLongitude", "LONGITUDE"},        {"DBEdit1", "PONTO_REFERENCIA"},
+        {"dbeLongitude", "LONGITUDE"},        {"DBEdit1", "PONTO_REFERENCIA_COBRANCA"},
         {"dbeTelefone", "FONE_COBRANCA"},     {"dbeFAX", "FAX_COBRANCA"},
         {"dbeEmail", "E_MAIL_COBRANCA"},      {"dbeCaixaPostal", "CAIXA_POSTAL_COBRANCA"},
         {"dbeLatitudeCobranca", "LATITUDE_COBRANCA"}, {"dbeLongitudeCobranca", "LONGITUDE_COBRANCA"},
@@ -52,6 +52,13 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
         if (auto* e = findChild<ui::TDBEdit*>(QString::fromLatin1(nome))) {
             e->setDataSource(dsCliente);
             e->setDataField(campo);
+        }
+    // The main address is the entity's, copied on every save: it is shown, never typed here.
+    for (const char* nome : {"dbeCEPPrincipal", "dbeEnderecoPrincipal", "dbeNumeroPrincipal", "dbeBairroPrincipal",
+                             "dbeCidadePrincipal", "dbeUFPrincipal"})
+        if (auto* e = tsEnderecoCobranca->findChild<ui::TDBEdit*>(QString::fromLatin1(nome))) {
+            e->setEnabled(false);
+            e->ReadOnly = true;
         }
     dbeCEP->OnExit = [this] { dbeCEPExit(); };
     sbPesquisaCEP->OnClick = [this] { sbPesquisaCEPClick(); };
@@ -77,6 +84,9 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
     DBCkbOrgaoPublico->ValueUnchecked = "0";
     DBEdit5->setEnabled(false);
     DBEdit6->setEnabled(false);
+    for (ui::TDBEdit* e : {dbeCNPJMatriz, dbeRegiaoVenda, DBESEQUENCIAENTREGA, dbeSuframa, dbeContato, dbeCargoContato,
+                           DBEdit21, DBEdit22})
+        e->setCharCase(ui::TEditCharCase::ecUpperCase);
     for (ui::TDBEdit* e : {dbeCidade, dbeUF}) {
         e->setEnabled(false);
         e->ReadOnly = true;

@@ -99,7 +99,7 @@ void TF_Entidade2_Cliente::montaListas() {
     grade(DBGrid9, DS_Dependentes,
           {{"NOME", "Nome", 240}, {"DATA_NASCIMENTO", "Data Nascimento", 100}, {"SEXO_DEPENDENTE", "Sexo", 80},
            {"PARENTESCO", "Grau Parentesco", 110}, {"CPF", "CPF", 110}, {"RG", "RG", 100}});
-    grade(DBGrid11, DS_Entidade2_Fornecedor, {{"CODIGO_FORNECEDOR", "Código", 60}, {"RAZAO_SOCIAL", "Razão Social", 260}});
+    grade(DBGrid11, DS_Entidade2_Fornecedor, {{"CODIGO_FORNECEDOR", "Fornec.", 60}, {"RAZAO_SOCIAL", "Razão Social", 260}});
 
     using fw::AtalhoAdiciona, fw::AtalhoExclui, fw::AtalhoModifica;
     auto menu = [this](const char* nome) { return ui::component<ui::TPopupMenu>(this, nome); };
@@ -173,6 +173,11 @@ void TF_Entidade2_Cliente::montaProprietarios() {
         // The owner carries the client code: a client that cannot be stored gets no owner.
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
         F_Entidade2_Cliente_Proprietario->NovoRegistro(Q_Entidade2_Proprietario);
+        // Owners count in the credit analysis of a client with a registration type.
+        if (!qryCliente.FieldByName("ID_TIPO_CADASTRO").IsNull()) {
+            ReabreLista(Q_Limite, "CLIENTE");
+            ReabreLista(Q_Documentacao, "CLIENTE");
+        }
     };
     B_MODIFICA2->OnClick = [this] {
         if (Q_Entidade2_Proprietario.IsEmpty()) return;

@@ -1,6 +1,7 @@
 // The client's preference lists on sub-pages of "Preferências": the label models printed for the
 // client, the order categories it may use and the price tables allowed for it, one category and
-// one table its default, and its CNAE codes, which may decide its final-consumer flag. Unlike the client row,
+// one table its default, its CNAE codes, which may decide its final-consumer flag, and its product
+// lines with the SIF establishments it refuses for each. Unlike the client row,
 // each added, changed or deleted row is written at once, in a short transaction of its own.
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -10,6 +11,7 @@
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_ClienteCateg.h"
+#include "ledgerpatch/clients/U_Entidade2_ClienteLinha.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/ui/Application.h"
@@ -36,8 +38,14 @@ ui::DBGrid* montaLista(QWidget* pagina, const char* nomeGrade, std::initializer_
     return grade;
 }
 
-// Writes the dataset's pending change at once; a refused write leaves the list as stored.
-void gravaJa(db::Query& q) {
+bool tabelasDescentralizadas(db::Query& parametros) {
+    return parametros.Active() && !parametros.Eof() &&
+           parametros.FieldByName("TABELA_PRECO_DESCENTRALIZADA").AsFloat() == 1;
+}
+
+}  // namespace
+
+void cliente::GravaJa(db::Query& q) {
     try {
         fw::EmTransacao([&q] { q.ApplyUpdates(); });
     } catch (...) {
@@ -46,13 +54,6 @@ void gravaJa(db::Query& q) {
     }
     q.CommitUpdates();
 }
-
-bool tabelasDescentralizadas(db::Query& parametros) {
-    return parametros.Active() && !parametros.Eof() &&
-           parametros.FieldByName("TABELA_PRECO_DESCENTRALIZADA").AsFloat() == 1;
-}
-
-}  // namespace
 
 void TF_Entidade2_Cliente::montaListasPreferencias() {
     // "Modelo Etiqueta"
@@ -90,7 +91,10 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
     DBGrid_Etiqueta->addColumn("ID_LAYOUT_EXP", QStringLiteral("Modelo"), 70);
     DBGrid_Etiqueta->addColumn("DESCRICAO", QStringLiteral("Etiqueta"), 320);
     DBGrid_Etiqueta->setDataSource(DS_Modelo_Etiqueta);
-    fw::LigaListaAba({.grade = DBGrid_Etiqueta});
+    fw::LigaListaAba({.grade = DBGrid_Etiqueta,
+                      .menu = ui::component<ui::TPopupMenu>(this, "PopupMenu12"),
+                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), B_AdicionaEtiqueta},
+                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), B_ExcluiEtiqueta}}});
     B_AdicionaEtiqueta->OnClick = [this] { B_AdicionaEtiquetaClick(); };
     B_ExcluiEtiqueta->OnClick = [this] {
         if (!B_ExcluiEtiqueta->isEnabled() || Q_Modelo_Etiqueta.IsEmpty()) return;
@@ -98,7 +102,7 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
                                      ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
             return;
         Q_Modelo_Etiqueta.Delete();
-        gravaJa(Q_Modelo_Etiqueta);
+        cliente::GravaJa(Q_Modelo_Etiqueta);
     };
 
     // "Categoria Pedido"
@@ -140,7 +144,14 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
     DBGrid14->addColumn("DESCRICAO", QStringLiteral("Descrição"), 300);
     DBGrid14->addColumn("DESCRICAO_DEFAULT", QStringLiteral("Padrão"), 60);
     DBGrid14->setDataSource(DS_Categoria_Pedido_Cliente);
-    fw::LigaListaAba({.grade = DBGrid14, .duploClique = B_ModificaCategoria, .ordena = true});
+    // The double click reaches the change even on a disabled button: its handler decides.
+    fw::LigaListaAba({.grade = DBGrid14,
+                      .menu = ui::component<ui::TPopupMenu>(this, "PopupMenu15"),
+                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), B_AdicionaCategoria},
+                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), B_ExcluiCategoria}},
+                      .duploClique = B_ModificaCategoria,
+                      .duploSemTeste = true,
+                      .ordena = true});
     // The dialog lives for one action; its failures reach the error window, the list stays as it is.
     auto comDialogo = [this](const std::function<void(TF_Entidade2_ClienteCateg&)>& age) {
         TF_Entidade2_ClienteCateg dialogo(nullptr);
@@ -227,7 +238,7 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
         Q_TabelaPreco.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
     };
     Q_TabelaPreco.BeforePost = [this](db::Dataset&) { Q_TabelaPrecoBeforePost(); };
-    Q_TabelaPreco.AfterPost = [this](db::Dataset&) { gravaJa(Q_TabelaPreco); };
+    Q_TabelaPreco.AfterPost = [this](db::Dataset&) { cliente::GravaJa(Q_TabelaPreco); };
     DS_TabelaPreco = new ui::TDataSource("DS_TabelaPreco", this);
     DS_TabelaPreco->setDataSet(&Q_TabelaPreco);
     cxGridTabelaPreco->addColumn("NUMERO_TABELA", QStringLiteral("Número"), 70).ReadOnly = true;
@@ -258,6 +269,7 @@ void TF_Entidade2_Cliente::AtualizaListasPreferencias() {
     ReabreLista(Q_Categoria_Pedido_Cliente);
     ReabreLista(Q_TabelaPreco);
     ReabreLista(Q_CNAECliente);
+    ReabreLista(Q_Cliente_Linha);
 }
 
 void TF_Entidade2_Cliente::B_AddCNAEClick() {
@@ -280,7 +292,7 @@ void TF_Entidade2_Cliente::B_AddCNAEClick() {
     Q_CNAECliente.Append();
     Q_CNAECliente.FieldByName("ID_CNAE").AsVariant(id);
     Q_CNAECliente.Post();
-    gravaJa(Q_CNAECliente);
+    cliente::GravaJa(Q_CNAECliente);
     depoisDoCNAE();
 }
 
@@ -291,7 +303,7 @@ void TF_Entidade2_Cliente::B_ExcluiCNAEClick() {
         return;
     if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
     Q_CNAECliente.Delete();
-    gravaJa(Q_CNAECliente);
+    cliente::GravaJa(Q_CNAECliente);
     depoisDoCNAE();
 }
 
@@ -352,7 +364,7 @@ void TF_Entidade2_Cliente::B_AdicionaEtiquetaClick() {
     Q_Modelo_Etiqueta.Append();
     Q_Modelo_Etiqueta.FieldByName("ID_LAYOUT_EXP").AsVariant(escolha);
     Q_Modelo_Etiqueta.Post();
-    gravaJa(Q_Modelo_Etiqueta);
+    cliente::GravaJa(Q_Modelo_Etiqueta);
 }
 
 void TF_Entidade2_Cliente::Q_Categoria_Pedido_ClienteBeforePost() {
@@ -442,11 +454,165 @@ void TF_Entidade2_Cliente::btnExcluiTabelaPrecoClick() {
                                  ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
         Q_TabelaPreco.Delete();
         try {
-            gravaJa(Q_TabelaPreco);
+            cliente::GravaJa(Q_TabelaPreco);
         } catch (...) {
             ReabreLista(Q_TabelaPreco);
             throw;
         }
     }
     ReabreLista(Q_TabelaPreco);
+}
+
+void TF_Entidade2_Cliente::montaLinhas() {
+    DBGrid_Linha = montaLista(Linhas, "DBGrid_Linha", {&B_Adiciona_linha, &b_modifica_linha, &B_Exclui_Linha},
+                              {{"B_Adiciona_linha", "Adiciona"}, {"b_modifica_linha", "Modifica"},
+                               {"B_Exclui_Linha", "Exclui"}});
+    Q_Cliente_Linha.Name = "Q_Cliente_Linha";
+    Q_Cliente_Linha.SQL.Add(
+        "SELECT LC.*, L.CODIGO_LINHA, L.DESCRICAO, SUBSTR(MERIX_FIN.PKG_CLIENTE.SIF_BLOQUEADO(LC.ID_LINHA_CLIENTE), 1, "
+        "250) SIF_BLOQUEADO FROM MERIX_VEN.LINHA_CLIENTE LC JOIN MERIX_VEN.LINHA L ON L.SEQUENCIAL_LINHA = "
+        "LC.SEQUENCIAL_LINHA JOIN MERIX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = LC.CODIGO_CLIENTE WHERE LC.CODIGO_CLIENTE = "
+        ":CODIGO_CLIENTE ORDER BY L.CODIGO_LINHA");
+    Q_Cliente_Linha.CachedUpdates = true;
+    Q_Cliente_Linha.RequestLive = true;
+    Q_Cliente_Linha.UpdateObject = &Upd_Cliente_Linha;
+    Upd_Cliente_Linha.InsertSQL.setText(
+        "INSERT INTO MERIX_VEN.LINHA_CLIENTE (ID_LINHA_CLIENTE, SEQUENCIAL_LINHA, CODIGO_CLIENTE, LIMITE_DATA_PRODUCAO) "
+        "VALUES (:ID_LINHA_CLIENTE, :SEQUENCIAL_LINHA, :CODIGO_CLIENTE, :LIMITE_DATA_PRODUCAO)");
+    Upd_Cliente_Linha.ModifySQL.setText(
+        "UPDATE MERIX_VEN.LINHA_CLIENTE SET ID_LINHA_CLIENTE = :ID_LINHA_CLIENTE, SEQUENCIAL_LINHA = :SEQUENCIAL_LINHA, "
+        "CODIGO_CLIENTE = :CODIGO_CLIENTE, LIMITE_DATA_PRODUCAO = :LIMITE_DATA_PRODUCAO WHERE ID_LINHA_CLIENTE = "
+        ":OLD_ID_LINHA_CLIENTE");
+    Upd_Cliente_Linha.DeleteSQL.setText("DELETE FROM MERIX_VEN.LINHA_CLIENTE WHERE ID_LINHA_CLIENTE = :OLD_ID_LINHA_CLIENTE");
+    Q_Cliente_Linha.OnNewRecord = [this](db::Dataset&) {
+        Q_Cliente_Linha.FieldByName("ID_LINHA_CLIENTE").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_LINHA_CLIENTE"));
+        Q_Cliente_Linha.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+    };
+    Q_Cliente_Linha.BeforePost = [this](db::Dataset&) {
+        const db::Value sequencial = U_MERIX::BuscaCampo("MERIX_VEN.LINHA", "sequencial_linha", "Codigo_linha", "",
+                                                         Q_Cliente_Linha.FieldByName("CODIGO_LINHA").AsVariant());
+        if (!sequencial.isNull()) Q_Cliente_Linha.FieldByName("SEQUENCIAL_LINHA").AsVariant(sequencial);
+    };
+    DS_Cliente_Linha = new ui::TDataSource("DS_Cliente_Linha", this);
+    DS_Cliente_Linha->AutoEdit = false;
+    DS_Cliente_Linha->setDataSet(&Q_Cliente_Linha);
+    DBGrid_Linha->ReadOnly = true;
+    DBGrid_Linha->addColumn("CODIGO_LINHA", QStringLiteral("Linha"), 60);
+    DBGrid_Linha->addColumn("DESCRICAO", QStringLiteral("Descrição"), 200);
+    DBGrid_Linha->addColumn("LIMITE_DATA_PRODUCAO", QStringLiteral("Dias Máximo Produção Aceito"), 170);
+    DBGrid_Linha->addColumn("SIF_BLOQUEADO", QStringLiteral("SIFs não permitidos"), 230);
+    DBGrid_Linha->setDataSource(DS_Cliente_Linha);
+    fw::LigaListaAba({.grade = DBGrid_Linha,
+                      .menu = ui::component<ui::TPopupMenu>(this, "PopupMenu11"),
+                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), B_Adiciona_linha},
+                                {"Modifica1", QStringLiteral("Modifica"), QKeySequence(), b_modifica_linha},
+                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), B_Exclui_Linha}},
+                      .duploClique = b_modifica_linha,
+                      .duploSemTeste = true,
+                      .ordena = true});
+    B_Adiciona_linha->OnClick = [this] { B_Adiciona_linhaClick(); };
+    b_modifica_linha->OnClick = [this] { b_modifica_linhaClick(); };
+    B_Exclui_Linha->OnClick = [this] { B_Exclui_LinhaClick(); };
+
+    // The SIF establishments refused for one line, kept by the line's dialog.
+    Q_RestricaoSIFCliente.Name = "Q_RestricaoSIFCliente";
+    Q_RestricaoSIFCliente.SQL.Add(
+        "select Lc.id_restricao_sif_cliente, Lc.codigo_cliente, to_char(Lc.codigo_sif) codigo_sif, Lc.id_linha_cliente "
+        "from merix_ven.restricao_sif_cliente Lc where Lc.ID_LINHA_CLIENTE = :ID_LINHA_CLIENTE order by "
+        "Lc.id_restricao_sif_cliente");
+    Q_RestricaoSIFCliente.CachedUpdates = true;
+    Q_RestricaoSIFCliente.RequestLive = true;
+    Q_RestricaoSIFCliente.UpdateObject = &UPD_RestricaoSIFCliente;
+    UPD_RestricaoSIFCliente.InsertSQL.setText(
+        "INSERT INTO MERIX_VEN.RESTRICAO_SIF_CLIENTE (ID_RESTRICAO_SIF_CLIENTE, CODIGO_CLIENTE, CODIGO_SIF, "
+        "ID_LINHA_CLIENTE) VALUES (:ID_RESTRICAO_SIF_CLIENTE, :CODIGO_CLIENTE, :CODIGO_SIF, :ID_LINHA_CLIENTE)");
+    UPD_RestricaoSIFCliente.ModifySQL.setText(
+        "UPDATE MERIX_VEN.RESTRICAO_SIF_CLIENTE SET CODIGO_SIF = :CODIGO_SIF WHERE ID_RESTRICAO_SIF_CLIENTE = "
+        ":OLD_ID_RESTRICAO_SIF_CLIENTE");
+    UPD_RestricaoSIFCliente.DeleteSQL.setText(
+        "DELETE FROM MERIX_VEN.RESTRICAO_SIF_CLIENTE WHERE ID_RESTRICAO_SIF_CLIENTE = :OLD_ID_RESTRICAO_SIF_CLIENTE");
+    Q_RestricaoSIFCliente.OnNewRecord = [this](db::Dataset&) {
+        db::Query& q = Q_RestricaoSIFCliente;
+        q.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+        q.FieldByName("ID_RESTRICAO_SIF_CLIENTE").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_RESTRICAO_SIF_CLIENTE"));
+        q.FieldByName("ID_LINHA_CLIENTE").AsVariant(Q_Cliente_Linha.FieldByName("ID_LINHA_CLIENTE").AsVariant());
+    };
+    Q_RestricaoSIFCliente.BeforePost = [this](db::Dataset&) {
+        const std::string sif = Q_RestricaoSIFCliente.FieldByName("CODIGO_SIF").AsString();
+        if (sif.empty()) {
+            ui::Messages::MessageBox("Atenção! É necessário informar o Código SIF.", ui::Application::instance().Title,
+                                     ui::MB_OK | ui::MB_ICONERROR);
+            ui::Abort();
+        }
+        // The column holds whole numbers: a typed text would be stored as it stands.
+        if (sif.find_first_not_of("0123456789") != std::string::npos) {
+            ui::Messages::MessageBox("Atenção! O Código SIF deve ser um número inteiro.", ui::Application::instance().Title,
+                                     ui::MB_OK | ui::MB_ICONERROR);
+            ui::Abort();
+        }
+    };
+    Q_RestricaoSIFCliente.AfterPost = [this](db::Dataset&) { cliente::GravaJa(Q_RestricaoSIFCliente); };
+    DS_RestricaoSIFCliente = new ui::TDataSource("DS_RestricaoSIFCliente", this);
+    DS_RestricaoSIFCliente->AutoEdit = false;
+    DS_RestricaoSIFCliente->setDataSet(&Q_RestricaoSIFCliente);
+}
+
+namespace {
+
+// The line dialog lives for one action; a failure inside it ends it without a further message
+// and the list is read again, the refused SIFs with it.
+void comDialogoLinha(TF_Entidade2_Cliente& c, const std::function<void(TF_Entidade2_ClienteLinha&)>& age) {
+    {
+        TF_Entidade2_ClienteLinha dialogo(nullptr);
+        F_Entidade2_ClienteLinha = &dialogo;
+        struct Limpa {
+            ~Limpa() { F_Entidade2_ClienteLinha = nullptr; }
+        } limpa;
+        dialogo.Restricoes = &c.Q_RestricaoSIFCliente;
+        dialogo.FonteRestricoes = c.DS_RestricaoSIFCliente;
+        dialogo.Cliente = [&c] { return c.qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant(); };
+        try {
+            age(dialogo);
+        } catch (const std::exception&) {
+        }
+        c.Q_RestricaoSIFCliente.Close();
+    }
+    c.ReabreLista(c.Q_Cliente_Linha);
+}
+
+}  // namespace
+
+void TF_Entidade2_Cliente::B_Adiciona_linhaClick() {
+    if (!B_Adiciona_linha->isEnabled()) return;
+    fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true);
+    comDialogoLinha(*this, [this](TF_Entidade2_ClienteLinha& d) { d.NovoRegistro(Q_Cliente_Linha); });
+}
+
+void TF_Entidade2_Cliente::b_modifica_linhaClick() {
+    if (!b_modifica_linha->isEnabled() || !Q_Cliente_Linha.Active() || Q_Cliente_Linha.IsEmpty()) return;
+    fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true);
+    comDialogoLinha(*this, [this](TF_Entidade2_ClienteLinha& d) { d.AlteraRegistro(Q_Cliente_Linha); });
+}
+
+void TF_Entidade2_Cliente::B_Exclui_LinhaClick() {
+    if (!B_Exclui_Linha->isEnabled() || !Q_Cliente_Linha.Active() || Q_Cliente_Linha.IsEmpty()) return;
+    if (ui::Messages::MessageBox("Deseja excluir registro?", ui::Application::instance().Title,
+                                 ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    const db::Value linha = Q_Cliente_Linha.FieldByName("ID_LINHA_CLIENTE").AsVariant();
+    Q_Cliente_Linha.Delete();
+    // The line's refused SIFs go with it, in the same transaction.
+    try {
+        fw::EmTransacao([&] {
+            db::Query r("Data_Base");
+            r.SQL.Add("DELETE FROM MERIX_VEN.RESTRICAO_SIF_CLIENTE WHERE ID_LINHA_CLIENTE = :ID_LINHA_CLIENTE");
+            r.ParamByName("ID_LINHA_CLIENTE").AsVariant(linha);
+            r.ExecSQL();
+            Q_Cliente_Linha.ApplyUpdates();
+        });
+    } catch (...) {
+        Q_Cliente_Linha.CancelUpdates();
+        throw;
+    }
+    Q_Cliente_Linha.CommitUpdates();
 }

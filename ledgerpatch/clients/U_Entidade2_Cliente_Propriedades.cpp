@@ -126,13 +126,15 @@ void TF_Entidade2_Cliente::montaPropriedades() {
     b_add_propriedade->OnClick = [this] { b_add_propriedadeClick(); };
     b_mod_propriedade->OnClick = [this] { b_mod_propriedadeClick(); };
     b_exclui_propriedade->OnClick = [this] { b_exclui_propriedadeClick(); };
-    PopupPropriedade = ui::component<ui::TPopupMenu>(this, "PopupPropriedade");
+    // Popup and double click run the handlers whatever the buttons' state: the handlers decide.
+    PopupMenu14 = ui::component<ui::TPopupMenu>(this, "PopupMenu14");
     fw::LigaListaAba({.grade = DBGrid13,
-                      .menu = PopupPropriedade,
-                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), b_add_propriedade},
-                                {"Modifica1", QStringLiteral("Modifica"), fw::AtalhoModifica(), b_mod_propriedade},
-                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), b_exclui_propriedade}},
-                      .duploClique = b_mod_propriedade});
+                      .menu = PopupMenu14,
+                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), b_add_propriedade, true},
+                                {"Modifica1", QStringLiteral("Modifica"), fw::AtalhoModifica(), b_mod_propriedade, true},
+                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), b_exclui_propriedade, true}},
+                      .duploClique = b_mod_propriedade,
+                      .duploSemTeste = true});
     F_PropriedadeRuralDetalhe = new TF_PropriedadeRuralDetalhe(DS_Propriedade, this);
 }
 

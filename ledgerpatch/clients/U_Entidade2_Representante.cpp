@@ -10,8 +10,12 @@
 #include "framework/Transacao.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Linha.h"
+#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Regiao.h"
 #include "ledgerpatch/entities/Registro.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 
@@ -80,6 +84,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
     CriaListas();
     CriaVinculos();
     CriaRegioes();
+    CriaDialogos();
     PageControl1->OnChange = [this] { PageControl1Change(); };
 
     // The toolbar's "Novo" has no use here: the window holds one agent.
@@ -98,7 +103,28 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
 }
 
 TF_Entidade2_Representante::~TF_Entidade2_Representante() {
+    // The dialogs go with the window; the globals forget the ones that were this window's.
+    auto solta = [](auto*& global, auto*& proprio) {
+        if (global == proprio) global = nullptr;
+        if (proprio) proprio->Free();
+        proprio = nullptr;
+    };
+    solta(F_Entidade2_Representante_Detalhe_Regiao, dialogoRegiao_);
+    solta(F_Entidade2_Representante_Detalhe_Linha, dialogoLinha_);
+    solta(F_Entidade2_Representante_Detalhe_Especie_Cobranca, dialogoEspecie_);
     if (F_Entidade2_Representante == this) F_Entidade2_Representante = nullptr;
+}
+
+void TF_Entidade2_Representante::CriaDialogos() {
+    dialogoRegiao_ = new TF_Entidade2_Representante_Detalhe_Regiao(this);
+    dialogoLinha_ = new TF_Entidade2_Representante_Detalhe_Linha(this);
+    dialogoEspecie_ = new TF_Entidade2_Representante_Detalhe_Especie_Cobranca(this);
+    dialogoRegiao_->Agente = [this] { return CodigoRepresentante(); };
+    dialogoLinha_->Agente = [this] { return CodigoRepresentante(); };
+    dialogoEspecie_->Agente = [this] { return CodigoRepresentante(); };
+    F_Entidade2_Representante_Detalhe_Regiao = dialogoRegiao_;
+    F_Entidade2_Representante_Detalhe_Linha = dialogoLinha_;
+    F_Entidade2_Representante_Detalhe_Especie_Cobranca = dialogoEspecie_;
 }
 
 db::Value TF_Entidade2_Representante::Entidade(const char* campo) const {
@@ -289,21 +315,7 @@ void TF_Entidade2_Representante::EscreveRepresentante(db::UpdateKind kind) {
     usqlRepresentante.Apply(qryRepresentante, kind);
     if (kind == db::ukDelete || !detalhe_) return;
     const double tipo = detalhe_->IdTipo(TF_Entidade2_Detalhe::Representante);
-    const db::Value id = qryRepresentante.FieldByName("ID_ENTIDADE").AsVariant();
-    qryRelacEntidade.Close();
-    qryRelacEntidade.ParamByName("ID_ENTIDADE").AsVariant(id);
-    qryRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(tipo);
-    qryRelacEntidade.Open();
-    const bool existe = !qryRelacEntidade.IsEmpty();
-    qryRelacEntidade.Close();
-    if (existe) return;
-    db::Query ins("Data_Base");
-    ins.SQL.Add(
-        "INSERT INTO /* PRG #4379 */ MERIX_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE,"
-        " ID_TIPO_ENTIDADE) VALUES (MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE.NEXTVAL, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)");
-    ins.ParamByName("ID_ENTIDADE").AsVariant(id);
-    ins.ParamByName("ID_TIPO_ENTIDADE").AsFloat(tipo);
-    ins.ExecSQL();
+    entidade::GaranteRelacao(qryRelacEntidade, qryRepresentante.FieldByName("ID_ENTIDADE").AsVariant(), tipo);
 }
 
 bool TF_Entidade2_Representante::GravaRepresentante() {

@@ -28,6 +28,9 @@
 class QBoxLayout;
 class QRadioButton;
 class TF_Entidade2_Detalhe;
+class TF_Entidade2_Representante_Detalhe_Regiao;
+class TF_Entidade2_Representante_Detalhe_Linha;
+class TF_Entidade2_Representante_Detalhe_Especie_Cobranca;
 
 class TF_Entidade2_Representante : public TF_DetailGrid2 {
     Q_OBJECT
@@ -186,7 +189,7 @@ public:
         int resultado, campoPadrao;
         std::string insere;  // the chosen :VALOR linked to :CODIGO_REPRESENTANTE
         const char* chave;   // the list's field that :CHAVE of `exclui` takes
-        std::string exclui;
+        std::string exclui;  // empty: the list deletes its row through its own cached updates
         const char* mensagemTodas;
         std::string todas;  // "Adicionar Todas"; empty: none
         ui::DBGrid* grade = nullptr;
@@ -231,7 +234,8 @@ private:
     void CriaCategorias();
     void CriaLinhasEspecies();
     template <class D>
-    void DialogoVinculo(D*& global, db::Query& lista, const char* pagina, bool altera);
+    void DialogoVinculo(D*& global, D* proprio, db::Query& lista, const char* pagina, bool altera);
+    void CriaDialogos();
     void CriaRegioes();
     void CriaNumeracao(QBoxLayout* onde);
     void ReabreVinculo(Vinculo& v);
@@ -254,6 +258,10 @@ private:
     db::Value Entidade(const char* campo) const;
 
     TF_Entidade2_Detalhe* detalhe_;
+    // The region, line and charge-kind dialogs live as long as the window (its children).
+    TF_Entidade2_Representante_Detalhe_Regiao* dialogoRegiao_ = nullptr;
+    TF_Entidade2_Representante_Detalhe_Linha* dialogoLinha_ = nullptr;
+    TF_Entidade2_Representante_Detalhe_Especie_Cobranca* dialogoEspecie_ = nullptr;
     std::string tipoAgenteMostrado_;
     bool gravando_ = false;
 };

@@ -183,7 +183,13 @@ void TF_Entidade2_Representante::CriaNumeracao(QBoxLayout* onde) {
     UPD_Numeracao_Pedidos.DeleteSQL.setText(
         "DELETE FROM MERIX_VEN.PEDIDO_CONTROLE_NUMERO WHERE ID_PEDIDO_CONTROLE_NUMERO = :OLD_ID_PEDIDO_CONTROLE_NUMERO");
     q.UpdateObject = &UPD_Numeracao_Pedidos;
-    q.AfterOpen = [](db::Dataset& ds) { ds.FieldByName("VALOR_LIMITE").DisplayFormat = ",0.00;-,0.00"; };
+    q.AfterOpen = [](db::Dataset& ds) {
+        // The batch is the numbering's "Lote": the dataset calls the field so in every message.
+        ds.FieldByName("SEQUENCIAL_GRUPO").DisplayLabel = "Lote";
+        ds.FieldByName("VALOR_LIMITE").DisplayLabel = "Limite";
+        ds.FieldByName("ULTIMO_PEDIDO").DisplayLabel = "Último Pedido";
+        ds.FieldByName("VALOR_LIMITE").DisplayFormat = ",0.00;-,0.00";
+    };
     q.AfterInsert = [this](db::Dataset& ds) {
         ds.FieldByName("ID_PEDIDO_CONTROLE_NUMERO").AsFloat(U_MERIX::ProximoSequencial("Merix_Ven.Sq_Pedido_Controle_numero"));
         ds.FieldByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());

@@ -83,12 +83,8 @@ void TF_Entidade2_Representante::AdicionaRegiao() {
     if (!PreparaLista()) return;
     Q_Regiao_Venda.ParamByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
     if (!Q_Regiao_Venda.Active()) Q_Regiao_Venda.Open();
-    {
-        fw::JanelaTemporaria<TF_Entidade2_Representante_Detalhe_Regiao, fw::Liberacao::Free> janela(
-            F_Entidade2_Representante_Detalhe_Regiao, new TF_Entidade2_Representante_Detalhe_Regiao(this));
-        F_Entidade2_Representante_Detalhe_Regiao->Agente = [this] { return CodigoRepresentante(); };
-        F_Entidade2_Representante_Detalhe_Regiao->NovoRegistro(Q_Regiao_Venda);
-    }
+    F_Entidade2_Representante_Detalhe_Regiao = dialogoRegiao_;  // this window's dialog, made with it
+    dialogoRegiao_->NovoRegistro(Q_Regiao_Venda);
     AbreRegioes();
 }
 

@@ -87,7 +87,7 @@ void TF_Entidade2_Representante::CriaVinculos() {
          {{"AGENTE_PRINCIPAL", "Principal", 0}, {"CODIGO_LINHA", "Código", 0}, {"DESCRICAO_LINHA", "Descrição", 260},
           {"ACRESCIMO", "Acréscimo", 0}, {"DESCONTO", "Desconto", 0}, {"VALOR", "Verba Atual", 0}},
          "", 0, 0, "", "SEQUENCIAL_LINHA",
-         "DELETE FROM MERIX_VEN.LINHA_REPRESENTANTE WHERE SEQUENCIAL_LINHA = :CHAVE AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+         "",  // deleted through the list's own updates
          "Confirma a inclusão de todas as linhas?",
          BlocoTodas("MERIX_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA_REPRESENTANTE", "MERIX_VEN.SQ_LINHA_REPRESENTANTE",
                     "MERIX_VEN.LINHA", "SEQUENCIAL_LINHA", ", DESCONTO, ACRESCIMO", ", 0, 0")},
@@ -143,8 +143,7 @@ void TF_Entidade2_Representante::CriaVinculos() {
          {{"ID_ESPECIE_COBRANCA", "Código", 0}, {"DESCRICAO", "Descrição", 260}, {"TIPO", "Tipo", 0},
           {"PEDIDO_MINIMO", "Pedido Mínimo", 0}},
          "", 0, 0, "", "ID_ESPECIE_COBRANCA",
-         "DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES WHERE ID_ESPECIE_COBRANCA = :CHAVE"
-         " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+         "",  // deleted through the list's own updates
          "Confirma a inclusão de todas as espécies de pagamento?",
          BlocoTodas("MERIX_FIN.ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA_REPRES", "MERIX_FIN.SQ_ESPECIE_COBRANCA_REPRES",
                     "MERIX_FIN.ESPECIE_COBRANCA", "ID_ESPECIE_COBRANCA", ", PEDIDO_MINIMO", ", 1")},
@@ -274,13 +273,19 @@ void TF_Entidade2_Representante::ExcluiVinculo(Vinculo& v) {
     if (!PreparaLista()) return;
     if (ui::Messages::MessageBox(v.perguntaExclusao, "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
-    fw::EmTransacao([&] {
-        db::Query q("Data_Base");
-        q.SQL.Add(v.exclui);
-        q.ParamByName("CHAVE").AsVariant(v.lista->FieldByName(v.chave).AsVariant());
-        q.ParamByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
-        q.ExecSQL();
-    });
+    if (v.exclui.empty()) {
+        // A list kept in cached updates deletes its current row by its own key, with the conflict
+        // check: a row another workstation changed or removed meanwhile is reported, not deleted.
+        ExcluiAgora(*v.lista);
+    } else {
+        fw::EmTransacao([&] {
+            db::Query q("Data_Base");
+            q.SQL.Add(v.exclui);
+            q.ParamByName("CHAVE").AsVariant(v.lista->FieldByName(v.chave).AsVariant());
+            q.ParamByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
+            q.ExecSQL();
+        });
+    }
     ReabreVinculo(v);
 }
 
@@ -385,11 +390,11 @@ void TF_Entidade2_Representante::CriaLinhasEspecies() {
 
 // The line and charge-kind dialogs write the row at once; the list is read again after them.
 template <class D>
-void TF_Entidade2_Representante::DialogoVinculo(D*& global, db::Query& lista, const char* pagina, bool altera) {
+void TF_Entidade2_Representante::DialogoVinculo(D*& global, D* proprio, db::Query& lista, const char* pagina,
+                                                bool altera) {
     if (!PreparaLista()) return;
     if (altera && lista.IsEmpty()) return;
-    fw::JanelaTemporaria<D, fw::Liberacao::Free> janela(global, new D(this));
-    global->Agente = [this] { return CodigoRepresentante(); };
+    global = proprio;  // this window's dialog, made with it
     if (altera)
         global->AlteraRegistro(lista);
     else
@@ -398,9 +403,10 @@ void TF_Entidade2_Representante::DialogoVinculo(D*& global, db::Query& lista, co
 }
 
 void TF_Entidade2_Representante::Linha(bool altera) {
-    DialogoVinculo(F_Entidade2_Representante_Detalhe_Linha, Q_Linha, "tsLinhas", altera);
+    DialogoVinculo(F_Entidade2_Representante_Detalhe_Linha, dialogoLinha_, Q_Linha, "tsLinhas", altera);
 }
 
 void TF_Entidade2_Representante::EspeciePagamento(bool altera) {
-    DialogoVinculo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, Q_Especie_Pagamento, "tsEspeciePagamento", altera);
+    DialogoVinculo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, dialogoEspecie_, Q_Especie_Pagamento,
+                   "tsEspeciePagamento", altera);
 }

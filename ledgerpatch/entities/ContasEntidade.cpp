@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -61,6 +62,42 @@ db::Value EmpresaComPlano(const db::Value& empresa) {
     return valor("SELECT E.RAZAO_SOCIAL FROM MERIX_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :EMPRESA AND EXISTS "
                  "(SELECT 1 FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA)",
                  empresa);
+}
+
+namespace {
+std::string contasFolhaDoTipo(const TipoContas& tipo) {
+    return std::string(" FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.ATIVA = 1"
+                       " AND MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
+                       " AND EXISTS (SELECT 1 FROM ") +
+           tipo.contas + " CF WHERE CF.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)";
+}
+const char* const kEmpresaOuFiliais =
+    " (C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM MERIX_FIS.FILIAL F"
+    " WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
+}  // namespace
+
+std::string PesquisaContasCategoria(const TipoContas& tipo) {
+    return "SELECT C.CONTA \"Conta Contábil\", C.DESCRICAO \"Descrição\", C.CLASSIFICACAO \"Classificação\"" +
+           contasFolhaDoTipo(tipo) + " AND" + kEmpresaOuFiliais + " ORDER BY C.CLASSIFICACAO";
+}
+
+void VerificaContasParametrizadas(const TipoContas& tipo, double empresa) {
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT COUNT(*)" + contasFolhaDoTipo(tipo) + " AND (:EMPRESA = 0 OR" + kEmpresaOuFiliais + ")");
+    q.ParamByName("EMPRESA").AsFloat(empresa);
+    q.Open();
+    if (q.Fields(0).AsInteger() == 0)
+        ui::Messages::MessageBox("Atenção: Por favor, parametrizar as contas na tela de \"Parâmetros Contábeis\"",
+                                 ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
+}
+
+db::Value PesquisaEmpresaComPlano() {
+    return PesquisaGlobal5(
+        "SELECT E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\" FROM MERIX_FIS.EMPRESA E "
+        "WHERE MERIX.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND EXISTS (SELECT 1 FROM "
+        "MERIX_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA) "
+        "ORDER BY 2",
+        1, 2, 3, "");
 }
 
 ContaEmpresa ContaDaEmpresa(const TipoContas* tipo, const db::Value& conta, const db::Value& empresa, QWidget* foco) {

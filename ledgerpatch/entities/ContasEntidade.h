@@ -39,6 +39,15 @@ struct ContaEmpresa {
 // `foco`, abort) an unknown one, one with children and an inactive one.
 ContaEmpresa ContaDaEmpresa(const TipoContas* tipo, const db::Value& conta, const db::Value& empresa, QWidget* foco);
 
+// What the category-account windows of the supplier and the client share:
+// the kind's active leaf accounts of company :EMPRESA and of the companies that report to it, as
+// searched ("Conta Contábil", "Descrição", "Classificação", by classification);
+std::string PesquisaContasCategoria(const TipoContas& tipo);
+// the box telling that the company (0: any company) has no such account yet;
+void VerificaContasParametrizadas(const TipoContas& tipo, double empresa);
+// the search of the companies the user may use that have a chart of accounts (null: cancelled).
+db::Value PesquisaEmpresaComPlano();
+
 // The company's group creates the kind's analytic accounts.
 bool ContaAnaliticaAutomaticaAtiva(const TipoContas& tipo, int empresa);
 // The search statement of the synthetic accounts the group's parameters allow (:EMPRESA,

@@ -241,10 +241,8 @@ void TF_Entidade2_Fornecedor::CriaDatasets() {
     qryRelacEntidade.SQL.Add(
         "SELECT /*PRG # 4371*/ ID_RELACIONAMENTO_ENTIDADE FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE "
         "WHERE ID_ENTIDADE = :ID_ENTIDADE AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE");
-    qryProxIdRelacEntidade.SQL.Add("SELECT MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE.NEXTVAL ID FROM DUAL");
-    qryInsRelacEntidade.SQL.Add(
-        "INSERT INTO MERIX_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE) "
-        "VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)");
+    qryProxIdRelacEntidade.SQL.Add(entidade::kProximaRelacao);
+    qryInsRelacEntidade.SQL.Add(entidade::kInsereRelacao);
 
     Q_Orgao_Sanitario.Name = "Q_Orgao_Sanitario";
     Q_Orgao_Sanitario.SQL.Add("SELECT CODIGO FROM MERIX_MAT.V_ORGAO_SANITARIO ORDER BY CODIGO");

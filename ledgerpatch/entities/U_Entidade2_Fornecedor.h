@@ -197,7 +197,6 @@ public:
     bool ContaAnaliticaAutomaticaAtiva(int empresa);
     bool ExisteContaAnalitica(int empresa, double fornecedor);
     bool ExisteContaVinculada(int empresa, double fornecedor);
-    bool ValidaTipoContaSintetica(const std::string& tipo, int empresa);
     void InsereContaAnalitica(double sintetica, int empresa, double fornecedor);
     void CarregaContaFornecedor(double fornecedor);
     void AtualizaPainelContaAnalitica();

@@ -41,6 +41,18 @@ void GaranteRelacao(db::Query& existe, db::Query& proximo, db::Query& insere, co
     }
 }
 
+const char* const kProximaRelacao = "SELECT MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE.NEXTVAL ID FROM DUAL";
+const char* const kInsereRelacao =
+    "INSERT INTO MERIX_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE) "
+    "VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)";
+
+void GaranteRelacao(db::Query& existe, const db::Value& idEntidade, double idTipo) {
+    db::Query proximo(existe.DatabaseName), insere(existe.DatabaseName);
+    proximo.SQL.Add(kProximaRelacao);
+    insere.SQL.Add(kInsereRelacao);
+    GaranteRelacao(existe, proximo, insere, idEntidade, idTipo);
+}
+
 TSubJanelaFornecedor::TSubJanelaFornecedor(QWidget* owner, const char* name, const QString& caption,
                                            IJanelaFornecedor& fornecedor)
     : fw::TGravacaoPropria(owner, name, caption),

@@ -18,6 +18,11 @@ db::Value NomeGrupo(const db::Value& familia, const db::Value& grupo);
 // that another workstation added meanwhile (refused by the unique key) counts as present.
 void GaranteRelacao(db::Query& existe, db::Query& proximo, db::Query& insere, const db::Value& idEntidade,
                     double idTipo);
+// The same for a window that keeps only the reading query: the key and the row by the statements below.
+void GaranteRelacao(db::Query& existe, const db::Value& idEntidade, double idTipo);
+// The next relation key (first column) and the relation's insert, for the queries above.
+extern const char* const kProximaRelacao;
+extern const char* const kInsereRelacao;
 
 // The supplier window as its sub-windows see it.
 class IJanelaFornecedor {

@@ -1,7 +1,9 @@
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor_Conta_Categoria.h"
 
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/ContasEntidade.h"
 #include "ledgerpatch/entities/Pesquisas.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -22,9 +24,7 @@ const char* const kContasDaEmpresa =
 QString texto(const db::Value& v) { return QString::fromStdString(v.isNull() ? std::string() : v.asString()); }
 
 [[noreturn]] void recusa(const std::string& mensagem, QWidget* foco) {
-    ui::Messages::MessageBox(mensagem, ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
-    foco->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
+    entidade::Recusa(mensagem, ui::MB_ICONERROR, foco, {});
 }
 
 // The company may be used by the user and has a chart of accounts.
@@ -138,19 +138,7 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::AtualizaRotulos(db::Field* campo) 
 }
 
 void TF_Entidade2_Fornecedor_Conta_Categoria::VerificaContasParametrizadas(double codigoEmpresa) {
-    db::Query q("Data_Base");
-    q.SQL.Add(
-        "SELECT COUNT(*) FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.ATIVA = 1"
-        " AND MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
-        " AND EXISTS (SELECT 1 FROM MERIX_FIS.CONTA_CONTABIL_FORNECEDOR CF"
-        "              WHERE CF.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)"
-        " AND (:EMPRESA = 0 OR C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN"
-        "      (SELECT F.CODIGO_EMPRESA FROM MERIX_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))");
-    q.ParamByName("EMPRESA").AsFloat(codigoEmpresa);
-    q.Open();
-    if (q.Fields(0).AsInteger() == 0)
-        ui::Messages::MessageBox("Atenção: Por favor, parametrizar as contas na tela de \"Parâmetros Contábeis\"",
-                                 ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
+    entidade::VerificaContasParametrizadas(entidade::kContasFornecedor, codigoEmpresa);
 }
 
 void TF_Entidade2_Fornecedor_Conta_Categoria::sbPesquisaCategoriaEntradaClick() {
@@ -175,15 +163,10 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::sbPesquisaContaContabilClick() {
     dbeCtaContabil->setFocus(Qt::OtherFocusReason);
     const db::Field& e = qryContaCategoria.FieldByName("CODIGO_EMPRESA");
     VerificaContasParametrizadas(e.IsNull() ? 0 : e.AsFloat());
-    // The company is a number read from the row or the session: it enters the statement as one.
-    std::string sql = std::string("SELECT C.CONTA \"Conta Contábil\", C.DESCRICAO \"Descrição\", C.CLASSIFICACAO "
-                                  "\"Classificação\"") +
-                      kContasDaEmpresa +
-                      " AND C.ATIVA = 1 AND MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
-                      " ORDER BY C.CLASSIFICACAO";
-    const std::string empresa = std::to_string(int64_t(Empresa()));
-    for (size_t k; (k = sql.find(":EMPRESA")) != std::string::npos;) sql.replace(k, 8, empresa);
-    EscreveEscolha("NUMERO_CONTA", entidade::PesquisaGlobal5(sql, 1, 2, 3, ""), dbeCtaContabil,
+    EscreveEscolha("NUMERO_CONTA",
+                   entidade::PesquisaGlobal5(entidade::PesquisaContasCategoria(entidade::kContasFornecedor), 1, 2, 3,
+                                             "", {{"EMPRESA", db::Value(int64_t(Empresa()))}}),
+                   dbeCtaContabil,
                    [this] { dbeCtaContabilExit(); });
 }
 
@@ -228,13 +211,7 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::DBEdit3Exit() {
 }
 
 void TF_Entidade2_Fornecedor_Conta_Categoria::b_pesquisaEmpresaClick() {
-    EscreveEscolha("CODIGO_EMPRESA",
-                   entidade::PesquisaGlobal5(
-                       "SELECT E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\" FROM MERIX_FIS.EMPRESA E "
-                       "WHERE MERIX.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND EXISTS (SELECT 1 FROM "
-                       "MERIX_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA) "
-                       "ORDER BY 2",
-                       1, 2, 3, ""),
+    EscreveEscolha("CODIGO_EMPRESA", entidade::PesquisaEmpresaComPlano(),
                    DBEdit4, [this] { DBEdit4Exit(); });
 }
 

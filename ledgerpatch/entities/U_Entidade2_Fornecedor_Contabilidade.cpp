@@ -9,6 +9,7 @@
 #include "framework/Telas.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/ContasEntidade.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
@@ -24,31 +25,9 @@ namespace {
 const char* const kPermitida =
     "MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0 AND C.ATIVA = 1 AND EXISTS "
     "(SELECT 1 FROM MERIX_FIS.CONTA_CONTABIL_FORNECEDOR CF WHERE CF.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)";
-// The companies of :EMPRESA's group: itself, the company it is a branch of and its branches.
-const char* const kGrupo =
-    "(SELECT :EMPRESA FROM DUAL UNION SELECT F.CODIGO_EMPRESA_FILIAL FROM MERIX_FIS.FILIAL F WHERE F.CODIGO_EMPRESA = "
-    ":EMPRESA UNION SELECT F.CODIGO_EMPRESA FROM MERIX_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA)";
-
-std::string textoClassificacao(const std::string& tipo) {
-    if (tipo == "D") return "Despesas";
-    if (tipo == "R") return "Receitas";
-    if (tipo == "C") return "Custo";
-    if (tipo == "A") return "Ativo";
-    if (tipo == "P") return "Passivo";
-    return {};
-}
 
 [[noreturn]] void recusa(const std::string& texto, unsigned icone, QWidget* foco = nullptr) {
-    ui::Messages::MessageBox(texto, ui::Application::instance().Title, ui::MB_OK | icone);
-    if (foco && foco->isEnabled() && foco->isVisible()) foco->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
-}
-
-// The edit's text read as an account number (0 when it is none).
-std::string numeroConta(const std::string& texto) {
-    bool ok = false;
-    const qlonglong n = QString::fromStdString(texto).trimmed().toLongLong(&ok);
-    return std::to_string(ok ? n : 0);
+    entidade::Recusa(texto, icone, foco, {});
 }
 
 }  // namespace
@@ -94,19 +73,11 @@ void TF_Entidade2_Fornecedor::DatasetsContabilidade() {
                                           {{"CONTA", conta.AsVariant()}});
         if (descricao.isNull()) recusa("Conta não parametrizada, ou não existe no Korvanti", ui::MB_ICONWARNING, grdParametroConta);
         ds.FieldByName("DESCRICAO_CONTA").AsVariant(descricao);
-        db::Query q("Data_Base");
-        q.SQL.Add(
-            "SELECT C.CODIGO_CONTA_CONTABIL, C.ATIVA, MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) FILHOS "
-            "FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA AND C.CODIGO_EMPRESA = :EMPRESA");
-        q.ParamByName("CONTA").AsVariant(conta.AsVariant());
-        q.ParamByName("EMPRESA").AsVariant(ds.FieldByName("CODIGO_EMPRESA").AsVariant());
-        q.Open();
         // An account of another company would be written under this one: refused.
-        if (q.Eof()) recusa("Conta inexistente ou não cadastrada para esta empresa!", ui::MB_ICONERROR, grdParametroConta);
-        if (q.FieldByName("FILHOS").AsFloat() != 0) recusa("A conta não é do último nível !", ui::MB_ICONERROR, grdParametroConta);
-        if (q.FieldByName("ATIVA").AsFloat() == 0)
-            recusa("Conta Contábil informada está desativada!", ui::MB_ICONERROR, grdParametroConta);
-        ds.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant(q.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant());
+        ds.FieldByName("CODIGO_CONTA_CONTABIL")
+            .AsVariant(entidade::ContaDaEmpresa(nullptr, conta.AsVariant(), ds.FieldByName("CODIGO_EMPRESA").AsVariant(),
+                                                grdParametroConta)
+                           .codigo);
     };
     Q_ParametroConta.AfterPost = [this](db::Dataset&) {
         fw::EmTransacao([this] { Q_ParametroConta.ApplyUpdates(); });
@@ -340,10 +311,7 @@ void TF_Entidade2_Fornecedor::ColunaEmpresaExit() {
         });
         return;
     }
-    const db::Value nome = Valor(
-        "SELECT E.RAZAO_SOCIAL FROM MERIX_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :EMPRESA AND EXISTS "
-        "(SELECT 1 FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA)",
-        {{"EMPRESA", empresa.AsVariant()}});
+    const db::Value nome = entidade::EmpresaComPlano(empresa.AsVariant());
     if (nome.isNull()) {
         p.FieldByName("RAZAO_SOCIAL_EMPRESA").Clear();
         recusa("Empresa inexistente ou não possui Plano de Contas cadastrado!", ui::MB_ICONERROR, grdParametroConta);
@@ -359,21 +327,10 @@ void TF_Entidade2_Fornecedor::ColunaContaExit() {
         p.Cancel();
         return;
     }
-    db::Query q("Data_Base");
-    q.SQL.Add(
-        "SELECT C.DESCRICAO, C.CODIGO_CONTA_CONTABIL, C.ATIVA, "
-        "MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) FILHOS FROM MERIX_FIS.CONTA_CONTABIL C "
-        "WHERE C.CONTA = :CONTA AND C.CODIGO_EMPRESA = :EMPRESA AND EXISTS (SELECT 1 FROM "
-        "MERIX_FIS.CONTA_CONTABIL_FORNECEDOR CF WHERE CF.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)");
-    q.ParamByName("CONTA").AsVariant(conta.AsVariant());
-    q.ParamByName("EMPRESA").AsVariant(p.FieldByName("CODIGO_EMPRESA").AsVariant());
-    q.Open();
-    if (q.Eof()) recusa("Conta inexistente ou não cadastrada para esta empresa!", ui::MB_ICONERROR, grdParametroConta);
-    if (q.FieldByName("FILHOS").AsFloat() != 0) recusa("A conta não é do último nível !", ui::MB_ICONERROR, grdParametroConta);
-    if (q.FieldByName("ATIVA").AsFloat() == 0)
-        recusa("Conta Contábil informada está desativada!", ui::MB_ICONERROR, grdParametroConta);
-    p.FieldByName("DESCRICAO_CONTA").AsVariant(q.FieldByName("DESCRICAO").AsVariant());
-    p.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant(q.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant());
+    const entidade::ContaEmpresa c = entidade::ContaDaEmpresa(&entidade::kContasFornecedor, conta.AsVariant(),
+                                                              p.FieldByName("CODIGO_EMPRESA").AsVariant(), grdParametroConta);
+    p.FieldByName("DESCRICAO_CONTA").AsVariant(c.descricao);
+    p.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant(c.codigo);
     p.Post();
 }
 
@@ -466,11 +423,7 @@ void TF_Entidade2_Fornecedor::ExcluiCategoriaClick() {
 // --- the automatic analytic account
 
 bool TF_Entidade2_Fornecedor::ContaAnaliticaAutomaticaAtiva(int empresa) {
-    return !Valor(std::string("SELECT 1 FROM MERIX_FIS.PARAMETROS P WHERE P.CRIAR_CONTA_ANALIT_FORNECEDOR = 1 "
-                              "AND P.UTILIZA_CONTAS_ANALITICAS = 1 AND P.CODIGO_EMPRESA IN ") +
-                      kGrupo,
-                  {{"EMPRESA", db::Value(int64_t(empresa))}})
-                .isNull();
+    return entidade::ContaAnaliticaAutomaticaAtiva(entidade::kContasFornecedor, empresa);
 }
 
 bool TF_Entidade2_Fornecedor::ExisteContaAnalitica(int empresa, double fornecedor) {
@@ -484,21 +437,6 @@ bool TF_Entidade2_Fornecedor::ExisteContaVinculada(int empresa, double fornecedo
     return Valor("SELECT MERIX_FIS.PKG_PARAMETRO_FORNECEDOR.EXISTE_CONTA_VINCULADA(:EMPRESA, :FORNECEDOR) RESULTADO FROM DUAL",
                  {{"EMPRESA", db::Value(int64_t(empresa))}, {"FORNECEDOR", db::Value(fornecedor)}})
                .asString() == "S";
-}
-
-bool TF_Entidade2_Fornecedor::ValidaTipoContaSintetica(const std::string& tipo, int empresa) {
-    const db::Value parametro = Valor(std::string("SELECT DISTINCT P.TIPO_CLASSIFICACAO_FORNEC FROM MERIX_FIS.PARAMETROS P "
-                                                  "WHERE P.CRIAR_CONTA_ANALIT_FORNECEDOR = 1 AND P.UTILIZA_CONTAS_ANALITICAS = 1 "
-                                                  "AND P.CODIGO_EMPRESA IN ") +
-                                          kGrupo + " ORDER BY 1",
-                                      {{"EMPRESA", db::Value(int64_t(empresa))}});
-    if (parametro.isNull() || parametro.asString() == tipo) return true;
-    ui::Messages::MessageBox("Atenção! O Tipo da Conta Sintética Informada \"" + textoClassificacao(tipo) +
-                                 "\" não é o mesmo tipo de conta parametrizado em Parâmetros Contábil, "
-                                 "Aba Contas Contábeis/Conta Analítica Automática/Fornecedor \"" +
-                                 textoClassificacao(parametro.asString()) + "\".",
-                             ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
-    return false;
 }
 
 void TF_Entidade2_Fornecedor::AtualizaPainelContaAnalitica() {
@@ -515,13 +453,7 @@ void TF_Entidade2_Fornecedor::AtualizaPainelContaAnalitica() {
 
 void TF_Entidade2_Fornecedor::sbContaSinteticaClick() {
     Edt_ContaSintetica->setFocus(Qt::OtherFocusReason);
-    const db::Value v = entidade::PesquisaGlobal(
-        std::string("SELECT /*PRG#4358*/ DISTINCT C.DESCRICAO \"Descrição\", C.CONTA \"Conta\", C.CLASSIFICACAO "
-                    "\"Classificação\" FROM MERIX_FIS.CONTA_CONTABIL C WHERE C.ATIVA = 1 "
-                    "AND MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 1 "
-                    "AND C.TIPO_CLASSIFICACAO IN (SELECT P.TIPO_CLASSIFICACAO_FORNEC FROM MERIX_FIS.PARAMETROS P "
-                    "WHERE P.CRIAR_CONTA_ANALIT_FORNECEDOR = 1 AND P.UTILIZA_CONTAS_ANALITICAS = 1 AND P.CODIGO_EMPRESA IN ") +
-            kGrupo + ") AND C.DESCRICAO LIKE :WordSearch ORDER BY C.CLASSIFICACAO",
+    const db::Value v = entidade::PesquisaGlobal(entidade::PesquisaContasSinteticas(entidade::kContasFornecedor),
         2, true, {{"EMPRESA", db::Value(int64_t(U_MERIX::EmpresaAtual()))}});
     if (v.isNull()) return;
     Edt_ContaSintetica->setText(v.asString());
@@ -530,32 +462,11 @@ void TF_Entidade2_Fornecedor::sbContaSinteticaClick() {
 
 void TF_Entidade2_Fornecedor::Edt_ContaSinteticaExit() {
     const std::string texto = QString::fromStdString(Edt_ContaSintetica->Text()).trimmed().toStdString();
-    if (texto.empty()) {
-        Lbl_ContaAnalitica->clear();
-        return;
-    }
-    db::Query q("Data_Base");
-    q.SQL.Add(
-        "SELECT C.CODIGO_CONTA_CONTABIL, C.DESCRICAO, C.CONTA, C.ATIVA, C.TIPO_CLASSIFICACAO, "
-        "MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) FILHOS FROM MERIX_FIS.CONTA_CONTABIL C "
-        "WHERE C.CONTA = :CONTA ORDER BY C.CODIGO_CONTA_CONTABIL");
-    q.ParamByName("CONTA").AsString(numeroConta(texto));
-    q.Open();
-    auto recusaConta = [this](const char* m) {
-        ui::Messages::MessageBox(m, ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
-        Edt_ContaSintetica->setFocus(Qt::OtherFocusReason);
-        Lbl_ContaAnalitica->clear();
-        ui::Abort();
-    };
-    if (q.Eof()) recusaConta("Atenção! Conta não cadastrada.");
-    if (q.FieldByName("ATIVA").AsFloat() == 0) recusaConta("Atenção! Conta cadastrada e não ativa.");
-    if (q.FieldByName("FILHOS").AsFloat() == 0) recusaConta("Atenção! A conta não é Sintética.");
-    if (!ValidaTipoContaSintetica(q.FieldByName("TIPO_CLASSIFICACAO").AsString(), U_MERIX::EmpresaAtual())) {
-        Edt_ContaSintetica->setFocus(Qt::OtherFocusReason);
-        Lbl_ContaAnalitica->clear();
-        ui::Abort();
-    }
-    Lbl_ContaAnalitica->setText(QString::fromStdString(q.FieldByName("DESCRICAO").AsString()));
+    Lbl_ContaAnalitica->clear();
+    if (texto.empty()) return;
+    const std::string descricao = entidade::ValidaContaSintetica(entidade::kContasFornecedor, texto,
+                                                                 U_MERIX::EmpresaAtual(), Edt_ContaSintetica);
+    Lbl_ContaAnalitica->setText(QString::fromStdString(descricao));
 }
 
 void TF_Entidade2_Fornecedor::InsereContaAnalitica(double sintetica, int empresa, double fornecedor) {
@@ -611,7 +522,7 @@ void TF_Entidade2_Fornecedor::ConfirmaClick() {
         ui::Messages::MessageDlg("Já existe Conta Contábil vinculada a este Fornecedor! Deseja substituir?",
                                  ui::MsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         ui::Abort();
-    InsereContaAnalitica(std::stod(numeroConta(texto)), empresa, fornecedor);
+    InsereContaAnalitica(std::stod(entidade::NumeroConta(texto)), empresa, fornecedor);
     ui::Messages::MessageBox("Processo realizado com sucesso.", ui::Application::instance().Title,
                              ui::MB_OK | ui::MB_ICONINFORMATION);
     CarregaContaFornecedor(fornecedor);

@@ -215,11 +215,9 @@ void TF_Entidade2_Transportadora::CriaDatasets() {
         "SELECT ID_RELACIONAMENTO_ENTIDADE FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE "
         "WHERE ID_ENTIDADE = :ID_ENTIDADE AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE");
     qryProxIdRelacEntidade.Name = "qryProxIdRelacEntidade";
-    qryProxIdRelacEntidade.SQL.Add("SELECT MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE.NEXTVAL ID FROM DUAL");
+    qryProxIdRelacEntidade.SQL.Add(entidade::kProximaRelacao);
     qryInsRelacEntidade.Name = "qryInsRelacEntidade";
-    qryInsRelacEntidade.SQL.Add(
-        "INSERT INTO MERIX_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE) "
-        "VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)");
+    qryInsRelacEntidade.SQL.Add(entidade::kInsereRelacao);
     Q_ConfigMerix.Name = "Q_ConfigMerix";
     Q_ConfigMerix.SQL.Add(
         "SELECT /*PRG # 6003*/ CTE_VALIDA_CAD_SUBCONTRATADO, CTE_CODIGO_EMPENHO_CIOT, CTE_CODIGO_EMPENHO_CF, "

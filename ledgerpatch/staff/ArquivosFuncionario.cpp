@@ -1,6 +1,8 @@
 #include "ledgerpatch/staff/ArquivosFuncionario.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -48,6 +50,22 @@ private:
 };
 
 }  // namespace
+
+QVBoxLayout* BotoesArquivos(QWidget* pagina, ui::TSpeedButton*& adiciona, const char* nomeAdiciona, ui::TSpeedButton*& exclui,
+                            const char* nomeExclui) {
+    auto* raiz = new QVBoxLayout(pagina);
+    auto* botoes = new QHBoxLayout();
+    for (auto [b, nome, texto] : {std::tuple{&adiciona, nomeAdiciona, "Adiciona Arquivo"},
+                                  std::tuple{&exclui, nomeExclui, "Exclui Arquivo"}}) {
+        *b = ui::component<ui::TSpeedButton>(pagina, nome);
+        (*b)->setText(QString::fromUtf8(texto));
+        (*b)->setToolTip(QString::fromUtf8(texto));
+        botoes->addWidget(*b);
+    }
+    botoes->addStretch(1);
+    raiz->addLayout(botoes);
+    return raiz;
+}
 
 void AoDuploClique(QWidget* w, std::function<void()> acao) { new DuploClique(w, std::move(acao)); }
 

@@ -11,12 +11,19 @@
 #include "platform/db/Value.h"
 
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 namespace ui {
 class TDBImage;
+class TSpeedButton;
 }
 
 namespace staff {
+
+// The files page's layout: the buttons "Adiciona Arquivo" and "Exclui Arquivo" (named `nomeAdiciona`
+// and `nomeExclui`, the texts as hints too) in a row at its top; the list goes below.
+QVBoxLayout* BotoesArquivos(QWidget* pagina, ui::TSpeedButton*& adiciona, const char* nomeAdiciona, ui::TSpeedButton*& exclui,
+                            const char* nomeExclui);
 
 // `acao` (through ui::dispatch) on a double click of `w`, the pictures' way of choosing a file.
 void AoDuploClique(QWidget* w, std::function<void()> acao);

@@ -4,6 +4,7 @@
 #include "framework/U_MERIX.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 
@@ -96,6 +97,14 @@ bool ResolveOcorrenciaSefip(db::Dataset& q) {
 
 bool PisValido(const std::string& pis) {
     return Valor("SELECT MERIX.VALIDA_PIS(:PIS) \"RESULT\" FROM DUAL", {{"PIS", db::Value(pis)}}).asFloat() != 0;
+}
+
+void ConferePisAoSair(ui::TDBEdit* edit) {
+    const std::string pis = Rotinas::TiraEspacos(edit->Text());
+    if (pis.empty() || PisValido(pis)) return;
+    ui::Messages::MessageBox("Número do PIS/PASEP Inválido!", ui::Application::instance().Title,
+                             ui::MB_OK | ui::MB_ICONERROR);
+    if (edit->isEnabled()) edit->setFocus(Qt::OtherFocusReason);
 }
 
 db::Value CodigoNovoFuncionario(const db::Value& entidade) {

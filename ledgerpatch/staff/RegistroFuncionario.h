@@ -12,6 +12,7 @@
 
 class QWidget;
 namespace ui {
+class TDBEdit;
 class TPageControl;
 class TTabSheet;
 }  // namespace ui
@@ -40,6 +41,9 @@ std::string JaCadastradoNaEmpresa(db::Dataset& q);
 // ID_OCORRENCIA_SEFIP from the record's code (cleared without one); false for an unknown code.
 bool ResolveOcorrenciaSefip(db::Dataset& q);
 bool PisValido(const std::string& pis);
+// The PIS edit's exit: a typed number that is no valid PIS gets "Número do PIS/PASEP Inválido!" and
+// the focus back.
+void ConferePisAoSair(ui::TDBEdit* edit);
 // The code of a person's new record: the entity's id for its first, else the entity sequence's next.
 db::Value CodigoNovoFuncionario(const db::Value& entidade);
 // In the save's transaction: the entity's row locked, so two workstations saving a person's

@@ -47,8 +47,12 @@ TF_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario(QWidget* owner)
     Q_AssessorPecuario.AfterInsert = [](db::Dataset& ds) {
         ds.FieldByName("ID_ENTIDADE").AsVariant(dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant());
     };
-    DS->OnDataChange = [this](db::DataSource&, db::Field*) { B_Grava->setEnabled(editando(Q_AssessorPecuario)); };
-    DS->OnStateChange = [this](db::DataSource&) { B_Grava->setEnabled(editando(Q_AssessorPecuario)); };
+    // The row is held in edit from the show: an inactive entity's window stays unsaveable.
+    auto estadoGrava = [this] {
+        B_Grava->setEnabled(editando(Q_AssessorPecuario) && dadosEntidade().FieldByName("ATIVA").AsFloat() != 0);
+    };
+    DS->OnDataChange = [estadoGrava](db::DataSource&, db::Field*) { estadoGrava(); };
+    DS->OnStateChange = [estadoGrava](db::DataSource&) { estadoGrava(); };
 
     lblAssessor = ui::component<ui::TDBText>(Campos, "lblAssessor");
     lblAssessor->setDataSource(F_Entidade2_Detalhe->dsEntidade);
@@ -121,7 +125,8 @@ void descricao(db::Query& q, const char* sql, const char* id, const char* campo)
     d.ParamByName("SEQUENCIAL").AsFloat(q.FieldByName(id).IsNull() ? 0 : q.FieldByName(id).AsFloat());
     d.Open();
     const db::Value v = d.Eof() ? db::Value() : d.Fields(0).AsVariant();
-    if (editando(q)) q.FieldByName(campo).AsVariant(v);
+    // Leaving the edit without a change changes nothing.
+    if (editando(q) && q.FieldByName(campo).AsVariant().asString() != v.asString()) q.FieldByName(campo).AsVariant(v);
 }
 }  // namespace
 

@@ -68,6 +68,7 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* owner)
     lblCooperado->setDataSource(F_Entidade2_Detalhe->dsEntidade);
     lblCooperado->setDataField("DESCRICAO_ENTIDADE");
     lblCooperado->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
+    lblCooperado->setWordWrap(false);
     Form->addRow(QStringLiteral("Cooperado"), lblCooperado);
     // The entity's documents, shown only.
     for (auto [e, nome, campo, rotulo] :
@@ -124,11 +125,16 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* owner)
     DBEdit9 = Campo<ui::TDBEdit>("DBEdit9", "NUMERO_LIVRO", QStringLiteral("Livro"));
     DBEdit10 = Campo<ui::TDBEdit>("DBEdit10", "NUMERO_FOLHA", QStringLiteral("Número Folha"));
     DBMemo1 = Campo<ui::TDBMemo>("DBMemo1", "OBSERVACAO", QStringLiteral("Observação"));
+    // The window fits a 768-line screen.
+    DBMemo1->setMaximumHeight(90);
+    Form->setVerticalSpacing(2);
     DBRadioGroup1 = Campo<ui::TDBRadioGroup>("DBRadioGroup1", "TIPO_PESSOA", QStringLiteral("Tipo Pessoa"));
     DBRadioGroup1->setItems({QStringLiteral("Pessoa Jurídica Agropecuária"), QStringLiteral("Pessoa Jurídica Cooperativa"),
                              QStringLiteral("Pessoa Física"), QStringLiteral("Pessoa Jurídica em Geral")});
     DBRadioGroup1->setValues({"A", "C", "F", "J"});
     DBRadioGroup1->setColumns(2);
+    DBRadioGroup1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    VuzuzeDBRadioGroup1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     DBEdit2->OnExit = [this] { DBEdit2Exit(); };
     DBEdit19->OnExit = [this] { DBEdit19Exit(); };
     FirstTabField = VuzuzeDBDateTimeEdit1;

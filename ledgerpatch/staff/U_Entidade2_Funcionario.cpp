@@ -267,6 +267,7 @@ void TF_Entidade2_Funcionario::CriaControles() {
     btnConta = geral.btnConta;
     dbeFuncao = geral.dbeFuncao;
     btnFuncao = geral.btnFuncao;
+    btnUserName = geral.btnUserName;
     dbeUserName = geral.dbeUserName;
     dbeReferencia = geral.dbeReferencia;
     SpeedButton2 = geral.SpeedButton2;

@@ -69,7 +69,7 @@ public:
 
     // --- controls
     ui::TDBEdit *dbeCodigo, *dbeEmpresa, *dbeObjCusto, *dbeConta, *dbeFuncao, *dbeUserName, *dbeReferencia;
-    ui::TSpeedButton *btnEmpresa, *btnObjCusto, *btnConta, *btnFuncao, *SpeedButton2, *btnSeguradora;
+    ui::TSpeedButton *btnEmpresa, *btnObjCusto, *btnConta, *btnFuncao, *btnUserName, *SpeedButton2, *btnSeguradora;
     ui::TDBRadioGroup* dbrgSituacao;
     ui::TDBEdit *dbePisPasep, *dbeOrgaoEmissorRG, *dbeUFEmissaoRG, *dbeCNH, *dbeSeguradora, *dbeCodigoSeguro;
     ui::TDBDateEdit *dbdEmissaoRG, *dbdValidadeCNH, *dbdVigenciaSeguro, *dbdAdmissao, *dbdUltimoExame;

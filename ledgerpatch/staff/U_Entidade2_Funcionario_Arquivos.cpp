@@ -45,17 +45,8 @@ void TF_Entidade2_Funcionario::CriaArquivos() {
     Q_Arquivo.Name = "Q_Arquivo";
     staff::PreparaArquivos(Q_Arquivo, Upd_Arquivo, false);
     dsArquivo = new ui::TDataSource("dsArquivo", this, &Q_Arquivo);
-    auto* raiz = new QVBoxLayout(tsArquivosDigitais);
-    auto* botoes = new QHBoxLayout();
-    for (auto [b, nome, texto] : {std::tuple{&B_AdicionaArquivo, "B_AdicionaArquivo", "Adiciona Arquivo"},
-                                  std::tuple{&B_ExcluiArquivo, "B_ExcluiArquivo", "Exclui Arquivo"}}) {
-        *b = ui::component<ui::TSpeedButton>(tsArquivosDigitais, nome);
-        (*b)->setText(QString::fromUtf8(texto));
-        (*b)->setToolTip(QString::fromUtf8(texto));
-        botoes->addWidget(*b);
-    }
-    botoes->addStretch(1);
-    raiz->addLayout(botoes);
+    QVBoxLayout* raiz =
+        staff::BotoesArquivos(tsArquivosDigitais, B_AdicionaArquivo, "B_AdicionaArquivo", B_ExcluiArquivo, "B_ExcluiArquivo");
     DBGrid2 = ui::component<ui::DBGrid>(tsArquivosDigitais, "DBGrid2");
     DBGrid2->setDataSource(dsArquivo);
     DBGrid2->ReadOnly = true;

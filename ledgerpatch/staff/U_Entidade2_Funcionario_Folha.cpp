@@ -252,6 +252,20 @@ void TF_Entidade2_Funcionario::CriaCodigos() {
          .pesquisa = pesquisa("SELECT FU.DESCRICAO \"Descrição\", FU.CODIGO_FUNCAO \"Código\" FROM MERIX_RH.FUNCAO FU "
                               "WHERE FU.DESCRICAO LIKE :wordsearch",
                               2)});
+    // The user name is chosen among the system's database users; the choice is written as text and
+    // the field's own check runs when the field is left, not on the choice.
+    btnUserName->OnClick = [this] {
+        dbeUserName->setFocus(Qt::OtherFocusReason);
+        const db::Value v = entidade::PesquisaGlobal(
+            "SELECT /*PRG #4375*/ U.NAME \"USERNAME\", U.USER# \"USER_ID\" FROM SYS.USER$ U WHERE U.NAME <> 'MERIX' "
+            "AND EXISTS (SELECT 1 FROM SYS.SYSAUTH$ A, SYS.USER$ R WHERE A.GRANTEE# = U.USER# AND A.PRIVILEGE# = R.USER# "
+            "AND R.NAME = 'MERIX_USER') AND U.NAME LIKE :wordsearch",
+            1, true);
+        if (v.isNull() || v.asString().empty()) return;
+        if (!editando(qryFuncionario)) qryFuncionario.Edit();
+        qryFuncionario.FieldByName("USERNAME").AsString(v.asString());
+    };
+    ui::setSearchButton(dbeUserName, btnUserName);
     add({.edit = dbeUFEmissaoRG, .botao = botao("btnUFEmissaoRG"), .saida = [] {},
          .pesquisa = pesquisa("SELECT /*PRG #4375*/ nome \"Nome\", uf \"U.F.\" FROM MERIX_MAT.ESTADO WHERE nome LIKE :wordsearch", 2)});
     add({.edit = dbeSeguradora, .botao = btnSeguradora,

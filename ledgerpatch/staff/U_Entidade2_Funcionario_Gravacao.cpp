@@ -125,13 +125,7 @@ void TF_Entidade2_Funcionario::dbeUserNameExit() {
 }
 
 void TF_Entidade2_Funcionario::dbePisPasepExit() {
-    const std::string pis = Rotinas::TiraEspacos(dbePisPasep->Text());
-    if (pis.empty()) return;
-    if (!staff::PisValido(pis)) {
-        ui::Messages::MessageBox("Número do PIS/PASEP Inválido!", ui::Application::instance().Title,
-                                 ui::MB_OK | ui::MB_ICONERROR);
-        if (dbePisPasep->isEnabled()) dbePisPasep->setFocus(Qt::OtherFocusReason);
-    }
+    staff::ConferePisAoSair(dbePisPasep);
 }
 
 void TF_Entidade2_Funcionario::SpeedButton2Click() {

@@ -97,8 +97,9 @@ void TF_Entidade2_Pecuarista::CriaDatasets() {
     Q_Pecuarista.UpdateObject = &Upd_Pecuarista;
     DS_Pecuarista = new ui::TDataSource("DS_Pecuarista", this, &Q_Pecuarista);
     Q_Pecuarista.AfterOpen = [](db::Dataset& ds) { ds.FieldByName("ALIQUOTA_FUNRURAL").DisplayFormat = "##0.00"; };
+    // The key is drawn when the row is first stored (ArmazenaPecuarista): a window opened and left
+    // unsaved, or opened unseen for the entity's document, uses no sequence value.
     Q_Pecuarista.AfterInsert = [](db::Dataset& ds) {
-        ds.FieldByName("ID_PECUARISTA").AsFloat(U_MERIX::ProximoSequencial("MERIX_PEC.SQ_PECUARISTA"));
         ds.FieldByName("ID_ENTIDADE").AsVariant(dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant());
         ds.FieldByName("CPF_CNPJ").AsVariant(dadosEntidade().FieldByName("CPF_CNPJ").AsVariant());
         for (const char* c : {"DESTACA_FUNRURAL", "POSSUI_CNPJ", "UTILIZA_CNPJ_SEFAZ", "NR_LOTE_INICIAL", "NR_LOTE_FINAL",
@@ -169,6 +170,7 @@ void TF_Entidade2_Pecuarista::CriaControles() {
     pnlLoteAbate = tela.pnlLoteAbate;
     DBText1->setDataSource(DS_Pecuarista);
     DBText1->setDataField("ID_PECUARISTA");
+    DBText1->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
     const std::pair<ui::TDBEdit*, const char*> campos[] = {{DBEdit1, "CPF_CNPJ"}, {DBdtCNPJ, "CNPJ"},
                                                            {DBEFunrural, "ALIQUOTA_FUNRURAL"},
                                                            {dbeNr_lote_inicial, "NR_LOTE_INICIAL"},
@@ -365,6 +367,8 @@ std::vector<TF_Entidade2_Pecuarista::RegraGravacao> TF_Entidade2_Pecuarista::Reg
 
 void TF_Entidade2_Pecuarista::ArmazenaPecuarista() {
     db::Query& q = Q_Pecuarista;
+    if (q.State() == db::dsInsert && q.FieldByName("ID_PECUARISTA").IsNull())
+        q.FieldByName("ID_PECUARISTA").AsFloat(U_MERIX::ProximoSequencial("MERIX_PEC.SQ_PECUARISTA"));
     if (Editando()) q.Post();
     q.ApplyUpdates();
     staff::GravaRelacaoTipo(q.FieldByName("ID_ENTIDADE").AsVariant(), F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Pecuarista));

@@ -172,7 +172,7 @@ void TF_Entidade2_Pecuarista::btnIncluirCartaoAssinaturaClick() {
 
 void TF_Entidade2_Pecuarista::IncluirCartaoAssinatura() {
     const std::optional<std::string> escolhido =
-        ui::Messages::OpenFileName("Cartão de Assinatura", "*.txt|*.txt|*.pdf|*.pdf|*.doc|*.doc|*.xls|*.xls");
+        ui::Messages::OpenFileName("Cartão de Assinatura", "Arquivos texto (*.txt)|*.txt|Arquivos pdf (*.pdf)|*.pdf|Documentos (*.doc)|*.doc|Planilhas (*.xls)|*.xls");
     if (!escolhido || escolhido->empty()) return;
     db::Query& q = Q_CartaoAssinatura;
     try {

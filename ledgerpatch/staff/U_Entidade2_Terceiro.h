@@ -21,6 +21,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/DBGrid.h"
 
 class TF_Entidade2_Funcionario_Referencias;
@@ -70,7 +71,11 @@ public:
     ui::TDBText* dbtSituacaoAtual;
 
     // --- lists
-    ui::DBGrid *grdFuncDependente, *grdArquivo, *grdReferencias, *grdHistorico;
+    ui::DBGrid *grdFuncDependente, *grdReferencias, *grdHistorico;
+    // The pictures, two by two; the current one in imgArquivo with its own menu.
+    ui::TDBCtrlGrid* grdArquivo;
+    ui::TDBImage* imgArquivo;
+    ui::TPopupMenu* PopupMenuImagem;
     ui::TSpeedButton *SpeedButton21, *SpeedButton23, *SpeedButton22;  // dependants: add, modify, remove
     ui::TSpeedButton *sbAdicionaArquivo, *sbExcluiArquivo;
     ui::TSpeedButton *sbAdicionaReferencia, *sbModificaReferencia, *sbExcluiReferencia;
@@ -92,6 +97,7 @@ public:
     void sbAdicionaArquivoClick();
     void sbExcluiArquivoClick();
     void grdArquivoDblClick();
+    void CriaFotos();
     void AdicionaReferencia();
     void ModificaReferencia();
     void ExcluiReferencia();

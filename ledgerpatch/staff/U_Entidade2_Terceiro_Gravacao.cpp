@@ -83,13 +83,7 @@ void TF_Entidade2_Terceiro::sbPesquisaEmpresaClick() {
 }
 
 void TF_Entidade2_Terceiro::dbePisPasepExit() {
-    const std::string pis = Rotinas::TiraEspacos(dbePisPasep->Text());
-    if (pis.empty()) return;
-    if (!staff::PisValido(pis)) {
-        ui::Messages::MessageBox("Número do PIS/PASEP Inválido!", ui::Application::instance().Title,
-                                 ui::MB_OK | ui::MB_ICONERROR);
-        if (dbePisPasep->isEnabled()) dbePisPasep->setFocus(Qt::OtherFocusReason);
-    }
+    staff::ConferePisAoSair(dbePisPasep);
 }
 
 double TF_Entidade2_Terceiro::ProximaReferenciaLivre() {

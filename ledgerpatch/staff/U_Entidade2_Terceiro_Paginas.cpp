@@ -1,6 +1,11 @@
 // The outsourced-worker window's lists and pictures: photo and signature, dependants, the
 // pictures page, references with their detail window, block history and the allowed companies
 // reached from the history's menu.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -69,17 +74,7 @@ void TF_Entidade2_Terceiro::CriaPaginas() {
                          [this] { SpeedButton22Click(); });
     ui::setPopupMenu(grdFuncDependente, menuDependentes);
 
-    grdArquivo = Lista(TabSheet10, "grdArquivo", dsArquivo,
-                       {{&sbAdicionaArquivo, {"sbAdicionaArquivo", "Adiciona Arquivo"}},
-                        {&sbExcluiArquivo, {"sbExcluiArquivo", "Exclui Arquivo"}}});
-    sbAdicionaArquivo->setToolTip(QStringLiteral("Adiciona Arquivo"));
-    sbExcluiArquivo->setToolTip(QStringLiteral("Exclui Arquivo"));
-    grdArquivo->addColumn("DESCRICAO", QStringLiteral("Descrição"), 420);
-    grdArquivo->addColumn("TAMANHO", QStringLiteral("Tamanho"), 110);
-    grdArquivo->addColumn("DATA_CRIACAO", QStringLiteral("Data Criação"), 140);
-    sbAdicionaArquivo->OnClick = [this] { sbAdicionaArquivoClick(); };
-    sbExcluiArquivo->OnClick = [this] { sbExcluiArquivoClick(); };
-    grdArquivo->OnDblClick = [this] { grdArquivoDblClick(); };
+    CriaFotos();
 
     grdReferencias = Lista(tbReferencias, "grdReferencias", dsReferencias,
                            {{&sbAdicionaReferencia, {"sbAdicionaReferencia", "&Adiciona"}},
@@ -127,7 +122,7 @@ void TF_Entidade2_Terceiro::CriaPaginas() {
     grdHistorico->addColumn("DESCRICAO_SITUACAO", QStringLiteral("Situação"), 100);
     grdHistorico->addColumn("MOTIVO", QStringLiteral("Motivo"), 320);
     raiz->addWidget(grdHistorico, 1);
-    for (ui::DBGrid* g : {grdFuncDependente, grdArquivo, grdReferencias, grdHistorico}) g->columnsChanged();
+    for (ui::DBGrid* g : {grdFuncDependente, grdReferencias, grdHistorico}) g->columnsChanged();
     ui::setPopupMenu(grdHistorico, PopupMenu2);
     Adiciona1->OnClick = [this] { AdicionaEmpresa(); };
     Modifica1->setEnabled(false);
@@ -142,6 +137,56 @@ void TF_Entidade2_Terceiro::AbreReferencias() {
                      ? 0
                      : qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
     qryReferencias.Open();
+}
+
+void TF_Entidade2_Terceiro::CriaFotos() {
+    QVBoxLayout* raiz = staff::BotoesArquivos(TabSheet10, sbAdicionaArquivo, "sbAdicionaArquivo", sbExcluiArquivo, "sbExcluiArquivo");
+    grdArquivo = ui::component<ui::TDBCtrlGrid>(TabSheet10, "grdArquivo");
+    grdArquivo->setRowCount(2);
+    grdArquivo->setColCount(2);
+    grdArquivo->setPanelSize(300, 220);
+    imgArquivo = ui::component<ui::TDBImage>(grdArquivo->Panel(), "imgArquivo");
+    imgArquivo->setGeometry(4, 4, 292, 212);
+    imgArquivo->Proportional = true;
+    // The list never updates a stored picture: pictures are only added and removed by the buttons.
+    imgArquivo->ReadOnly = true;
+    imgArquivo->setDataSource(dsArquivo);
+    imgArquivo->setDataField("ARQUIVO");
+    grdArquivo->setDataSource(dsArquivo);
+    grdArquivo->Refresh();
+    raiz->addWidget(grdArquivo, 1, Qt::AlignLeft | Qt::AlignTop);
+    sbAdicionaArquivo->OnClick = [this] { sbAdicionaArquivoClick(); };
+    sbExcluiArquivo->OnClick = [this] { sbExcluiArquivoClick(); };
+    staff::AoDuploClique(grdArquivo, [this] { grdArquivoDblClick(); });
+
+    // The picture's own menu. The rows of the list are never updated, so what would change the
+    // shown picture (cut, paste, delete) stays off; copying and saving work on the stored bytes.
+    PopupMenuImagem = new ui::TPopupMenu(this);
+    PopupMenuImagem->setObjectName(QStringLiteral("PopupMenuImagem"));
+    auto bytes = [this] { return Q_Arquivo.FieldByName("ARQUIVO").AsBlob(); };
+    auto vazio = [this] { return !Q_Arquivo.Active() || Q_Arquivo.IsEmpty() || Q_Arquivo.FieldByName("ARQUIVO").IsNull(); };
+    PopupMenuImagem->add("RecortaImagem1", QStringLiteral("Recor&tar"), QKeySequence::Cut, [] {})->setEnabled(false);
+    PopupMenuImagem->add("CopiaImagem1", QStringLiteral("&Copiar"), QKeySequence::Copy, [this, bytes, vazio] {
+        if (vazio()) return;
+        QImage imagem;
+        const db::Blob b = bytes();
+        if (imagem.loadFromData(b.data(), int(b.size()))) QApplication::clipboard()->setImage(imagem);
+    });
+    PopupMenuImagem->add("ColaImagem1", QStringLiteral("C&olar"), QKeySequence::Paste, [] {})->setEnabled(false);
+    PopupMenuImagem->add("ExcluiImagem1", QStringLiteral("&Excluir"), QKeySequence(), [] {})->setEnabled(false);
+    PopupMenuImagem->add("SalvaImagem1", QStringLiteral("&Salvar como..."), QKeySequence(), [this, bytes, vazio] {
+        if (vazio()) return;
+        const auto destino = ui::Messages::SaveFileName(
+            "Salvar como", "JPEG Image File (*.jpg)|*.jpg",
+            QFileInfo(QString::fromStdString(Q_Arquivo.FieldByName("DESCRICAO").AsString())).fileName().toStdString());
+        if (!destino) return;
+        QFile f(QString::fromStdString(*destino));
+        const db::Blob b = bytes();
+        if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char*>(b.data()), qint64(b.size())) != qint64(b.size()))
+            ui::Messages::MessageBox("Não foi possível gravar o arquivo " + *destino + ".", ui::Application::instance().Title,
+                                     ui::MB_OK | ui::MB_ICONERROR);
+    });
+    ui::setPopupMenu(imgArquivo, PopupMenuImagem);
 }
 
 void TF_Entidade2_Terceiro::AbreArquivos() {

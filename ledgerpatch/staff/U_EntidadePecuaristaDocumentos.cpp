@@ -1,6 +1,8 @@
 #include "ledgerpatch/staff/U_EntidadePecuaristaDocumentos.h"
 
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
 
 #include "framework/ArquivoGuardado.h"
 #include "framework/Transacao.h"
@@ -34,7 +36,22 @@ TF_EntidadePecuaristaDocumentos::TF_EntidadePecuaristaDocumentos(QWidget* owner)
     for (ui::TDBDateEdit* d : {edtDataValidade, edtDataEmissaoCertidao}) d->setMaximumWidth(110);
     edtArquivo = Campo<ui::TDBEdit>("edtArquivo", "NOME_ARQUIVO", QStringLiteral("Arquivo"));
     edtArquivo->setReadOnly(true);
-    btnArquivo = BotaoPesquisa("btnArquivo", edtArquivo, new QWidget(Campos), [this] { btnArquivoClick(); });
+    // The attach button stands beside the file's name.
+    int linha = -1;
+    QFormLayout::ItemRole papel;
+    Form->getWidgetPosition(edtArquivo, &linha, &papel);
+    auto* arquivo = new QWidget(Campos);
+    auto* ha = new QHBoxLayout(arquivo);
+    ha->setContentsMargins(0, 0, 0, 0);
+    ha->setSpacing(2);
+    Form->removeWidget(edtArquivo);
+    Form->setWidget(linha, QFormLayout::FieldRole, arquivo);
+    ha->addWidget(edtArquivo, 1);
+    btnArquivo = ui::component<ui::TSpeedButton>(arquivo, "btnArquivo");
+    btnArquivo->setCaption(QStringLiteral("..."));
+    ha->addWidget(btnArquivo);
+    ui::setSearchButton(edtArquivo, btnArquivo);
+    btnArquivo->OnClick = [this] { btnArquivoClick(); };
     btnArquivo->setToolTip(QStringLiteral("Anexar arquivo"));
     PrimeiroCampo = edtDescricao;
     setMinimumWidth(520);

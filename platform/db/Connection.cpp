@@ -832,6 +832,10 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
     sqlite3_db_config(rdb, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_exec(rdb, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
     sqlite3_exec(rdb, "PRAGMA query_only=ON", nullptr, nullptr, nullptr);  // reads, never writes
+    // One read of the file opens the handle's WAL and its shared memory now: the kept snapshot
+    // looks at that memory (walIndexHeader), and a mapping made by it on a handle whose WAL never
+    // opened (a reader that ran only statements without a table) would never be unmapped.
+    sqlite3_exec(rdb, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
     auto r = std::make_unique<engine::Reader>();
     r->db = rdb;
     registerOracleFunctions(rdb, self);

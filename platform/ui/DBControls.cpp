@@ -499,6 +499,7 @@ void TDBImage::reload() {
         db::Blob b = f->AsBlob();
         pm.loadFromData(b.data(), uint(b.size()));
     }
+    if (Proportional && !pm.isNull()) pm = pm.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     setPixmap(pm);
 }
 

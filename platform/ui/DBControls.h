@@ -316,11 +316,14 @@ public:
     explicit TDBImage(QWidget* parent = nullptr);
     void setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
     void setDataField(const std::string& name);
+    const std::string& DataField() const { return link_.FieldName(); }
     // Writes picture bytes into the field (dataset put in edit when allowed); false when refused
     // or when the bytes are not a picture.
     bool LoadPicture(const db::Blob& bytes);
     bool hasPicture() const;
     bool ReadOnly = false;
+    // The picture scaled to the control's size, keeping its proportions.
+    bool Proportional = false;
 
 private:
     void reload();

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QScrollBar>
 
 #include "platform/ui/DBControls.h"
@@ -15,6 +16,7 @@ namespace {
 std::string campoDe(QWidget* w) {
     if (auto* e = qobject_cast<TDBEdit*>(w)) return e->DataField();
     if (auto* t = qobject_cast<TDBText*>(w)) return t->DataField();
+    if (auto* i = qobject_cast<TDBImage*>(w)) return i->DataField();
     return {};
 }
 
@@ -45,7 +47,17 @@ void TDBCtrlGrid::setDataSource(db::DataSource* ds) {
 }
 
 void TDBCtrlGrid::setRowCount(int n) {
-    n = std::max(1, n);
+    rows_ = std::max(1, n);
+    ajustaPaineis();
+}
+
+void TDBCtrlGrid::setColCount(int n) {
+    cols_ = std::max(1, n);
+    ajustaPaineis();
+}
+
+void TDBCtrlGrid::ajustaPaineis() {
+    const int n = rows_ * cols_;
     while (int(panels_.size()) < n) {
         auto* p = new QFrame(this);
         p->setFrameShape(QFrame::Panel);
@@ -72,9 +84,10 @@ void TDBCtrlGrid::setPanelSize(int width, int height) {
 
 void TDBCtrlGrid::relayout() {
     const int barra = barra_->sizeHint().width();
-    for (size_t i = 0; i < panels_.size(); ++i) panels_[i]->setGeometry(0, int(i) * panelHeight_, panelWidth_, panelHeight_);
-    barra_->setGeometry(panelWidth_, 0, barra, panelHeight_ * RowCount());
-    setFixedSize(panelWidth_ + barra + 2 * frameWidth(), panelHeight_ * RowCount() + 2 * frameWidth());
+    for (size_t i = 0; i < panels_.size(); ++i)
+        panels_[i]->setGeometry(int(i) % cols_ * panelWidth_, int(i) / cols_ * panelHeight_, panelWidth_, panelHeight_);
+    barra_->setGeometry(panelWidth_ * cols_, 0, barra, panelHeight_ * rows_);
+    setFixedSize(panelWidth_ * cols_ + barra + 2 * frameWidth(), panelHeight_ * rows_ + 2 * frameWidth());
     modelo_->resize(panelWidth_, panelHeight_);
     // The copies follow the controls' places: made again on the next paint.
     for (auto& c : copias_) {
@@ -94,7 +107,7 @@ int TDBCtrlGrid::PanelIndex() const {
 
 int TDBCtrlGrid::PanelRecord(int i) const {
     db::Dataset* ds = link_.DataSet();
-    if (!ds || !ds->Active() || i < 0 || i >= RowCount()) return -1;
+    if (!ds || !ds->Active() || i < 0 || i >= int(panels_.size())) return -1;
     const int r = top_ + i;
     return r < ds->RecordCount() ? r : -1;
 }
@@ -108,7 +121,7 @@ QString TDBCtrlGrid::PanelText(int i, const std::string& campo) const {
             }
         return {};
     }
-    if (i < 0 || i >= RowCount()) return {};
+    if (i < 0 || i >= int(panels_.size())) return {};
     for (const Copia& k : copias_[size_t(i)])
         if (k.campo == campo) return k.rotulo->isHidden() ? QString() : k.rotulo->text();
     return {};
@@ -121,10 +134,11 @@ void TDBCtrlGrid::paint() {
     const bool ativo = ds && ds->Active();
     const int n = ativo ? ds->RecordCount() : 0;
     const int cur = ativo ? ds->currentRow() : -1;
-    const int linhas = RowCount();
-    if (cur >= 0 && cur < top_) top_ = cur;
-    if (cur >= top_ + linhas) top_ = cur - linhas + 1;
-    top_ = std::max(0, std::min(top_, std::max(0, n - linhas)));
+    const int linhas = int(panels_.size());
+    // The first shown record starts a row of panels: the view scrolls by whole rows.
+    if (cur >= 0 && cur < top_) top_ = cur - cur % cols_;
+    if (cur >= top_ + linhas) top_ = (cur / cols_ - rows_ + 1) * cols_;
+    top_ = std::max(0, std::min(top_, std::max(0, ((n + cols_ - 1) / cols_ - rows_) * cols_)));
     const int ativa = cur >= 0 ? cur - top_ : 0;
     for (int i = 0; i < linhas; ++i) {
         QFrame* p = panels_[size_t(i)];
@@ -136,14 +150,27 @@ void TDBCtrlGrid::paint() {
                 auto* l = new QLabel(p);
                 l->setGeometry(QRect(w->mapTo(modelo_, QPoint(0, 0)), w->size()));
                 l->setFrameShape(qobject_cast<TDBEdit*>(w) ? QFrame::StyledPanel : QFrame::NoFrame);
-                copias.push_back({campo, l});
+                if (qobject_cast<TDBImage*>(w)) l->setAlignment(Qt::AlignCenter);
+                copias.push_back({campo, l, qobject_cast<TDBImage*>(w) != nullptr});
             }
         }
         const int r = top_ + i;
         const bool comDados = ativo && r < n && i != ativa;
         for (Copia& k : copias) {
             db::Field* f = comDados ? ds->FindField(k.campo) : nullptr;
-            k.rotulo->setText(f ? QString::fromStdString(ds->cellText(r, f->Index())) : QString());
+            if (k.imagem) {
+                QPixmap pm;
+                if (f) {
+                    const db::Value& v = ds->cellValue(r, f->Index());
+                    if (!v.isNull()) {
+                        const db::Blob b = v.asBlob();
+                        pm.loadFromData(b.data(), uint(b.size()));
+                    }
+                }
+                k.rotulo->setPixmap(pm.isNull() ? pm : pm.scaled(k.rotulo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            } else {
+                k.rotulo->setText(f ? QString::fromStdString(ds->cellText(r, f->Index())) : QString());
+            }
             k.rotulo->setVisible(comDados);
         }
     }
@@ -183,8 +210,15 @@ bool TDBCtrlGrid::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TDBCtrlGrid::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Down) return move(1);
-    if (e->key() == Qt::Key_Up) return move(-1);
+    if (e->key() == Qt::Key_Down) return move(cols_);
+    if (e->key() == Qt::Key_Up) {
+        // In the first row of records there is no row above to go to.
+        const db::Dataset* ds = link_.DataSet();
+        if (ds && ds->currentRow() >= cols_) move(-cols_);
+        return;
+    }
+    if (cols_ > 1 && e->key() == Qt::Key_Right) return move(1);
+    if (cols_ > 1 && e->key() == Qt::Key_Left) return move(-1);
     QFrame::keyPressEvent(e);
 }
 

@@ -65,6 +65,8 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Cliente", "click", "b_add_propriedade", "", "Novo"},
     {"TF_PropriedadeRuralDetalhe", "click", "BtAdicionaTalhao", "", "Novo"},
     {"TF_Entidade2_Cliente", "click", "SpeedButton2", "", "Novo"},
+    {"TF_Entidade2_Cliente", "page", "tsEnderecoCobranca", "", "Enderecos"},
+    {"TF_Entidade2_Cliente", "page", "TsInformacoes", "", "Informacoes"},
     {"TF_Entidade2_Cliente", "page", "TabInfoComerciais", "", "InfoComerciais"},
     {"TF_Entidade2_Cliente", "page", "TbsCliente_Repres", "", "Agentes"},
     {"TF_Entidade2_Cliente", "click", "SpeedButton17", "", "Detalhes"},
@@ -74,7 +76,10 @@ const Passo kPassos[] = {
     // The client's credit request and the price-table types of its preferences.
     {"TF_Entidade2_Cliente", "click", "B_SolicitarCredito", "", "Cliente"},
     {"TF_Entidade2_Cliente", "click", "b_cad_tipo_tabela", "", "Cliente"},
+    {"TF_Entidade2_Cliente", "page", "Linhas", "", "Linhas"},
+    {"TF_Entidade2_Cliente", "click", "B_Adiciona_linha", "", "Novo"},
     {"TF_Entidade2_Cliente", "page", "TbsContabilidade", "", "Contabilidade"},
+    {"TF_Entidade2_Cliente", "click", "SpeedButton23", "", "Novo"},
     {"TF_Entidade2_Cliente", "page", "tabCND", "", "CND"},
     {"TF_Entidade2_Cliente", "click", "btnIncluirCND", "", "Novo"},
     {"TF_Entidade2_Cliente", "page", "tabSuframa", "", "Suframa"},
@@ -107,6 +112,18 @@ const Passo kPassos[] = {
     // ... and its outsourced-worker kind the outsourced-worker window.
     {"TF_Entidade2_Detalhe", "click", "rbTerceiro", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Terceiro"},
+    {"TF_Entidade2_Terceiro", "page", "TabSheet10", "", "Fotos"},
+    // ... its rancher kind the rancher window, with its cards and documents tabs and a new document,
+    {"TF_Entidade2_Detalhe", "click", "rbPecuarista", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Pecuarista"},
+    {"TF_Entidade2_Pecuarista", "page", "tsCartaoAssinatura", "", "Cartoes"},
+    {"TF_Entidade2_Pecuarista", "page", "tsDocumentos", "", "Documentos"},
+    {"TF_Entidade2_Pecuarista", "click", "btnInserirDocumento", "", "Novo"},
+    // ... and its member and assessor kinds their windows.
+    {"TF_Entidade2_Detalhe", "click", "rbCooperado", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Cooperado"},
+    {"TF_Entidade2_Detalhe", "click", "rbAssessorPecuario", "", ""},
+    {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Assessor"},
     // The host's stand-alone certificate: the consignee search, its item dialog and the product search.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_PesquisaCliente", "", "Clientes"},
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},
@@ -271,12 +288,20 @@ private:
                 emit box->activated(box->currentIndex());
             }
         } else if (acao == "page") {
-            // A tab page brought to the front and photographed with the window.
+            // A tab page brought to the front, with the pages that hold it (outermost first: a
+            // window may front an inner page of its own when its page changes), and photographed.
+            std::vector<std::pair<QTabWidget*, QWidget*>> frentes;
             for (QWidget* t = c->parentWidget(); t; t = t->parentWidget())
-                if (auto* abas = qobject_cast<QTabWidget*>(t)) {
-                    abas->setCurrentWidget(c);
-                    break;
-                }
+                if (auto* abas = qobject_cast<QTabWidget*>(t))
+                    for (QWidget* pagina = c; pagina && pagina != abas; pagina = pagina->parentWidget())
+                        if (abas->indexOf(pagina) >= 0) {
+                            frentes.insert(frentes.begin(), {abas, pagina});
+                            break;
+                        }
+            for (auto [abas, pagina] : frentes) {
+                abas->setCurrentWidget(pagina);
+                QApplication::processEvents();
+            }
             QApplication::processEvents();
             fotografa(w, p.estado);
         } else if (acao == "enter") {

@@ -1,8 +1,12 @@
 // The client window opened from the entity window's "&Detalhe": what it shows for a stored and a
 // new client, the save with its checks, and two workstations on one client.
 #include <QApplication>
+#include <QTest>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "framework/U_Erro.h"
 #include "framework/U_SEFAZ.h"
@@ -200,6 +204,152 @@ TEST_F(Clientes, AnotherWorkstationSavesWhileOneHoldsAChangedClient) {
     EXPECT_EQ(valor("SELECT LIMITE_CREDITO FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601"), "777");
 }
 
+TEST_F(Clientes, EachAddressKeepsItsOwnReferencePoint) {
+    Detalhe x(1005, false);
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {
+        f(c, "CODIGO_SITUACAO").AsInteger(1);
+        f(c, "CEP_COBRANCA").AsString("90010-150");
+        f(c, "PONTO_REFERENCIA").AsString("EM FRENTE A PRACA");
+        // The address page's edit: dialogs owned by the window have edits of that name too.
+        auto* cobranca = c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("DBEdit1");
+        ASSERT_NE(cobranca, nullptr);
+        cobranca->setText("FUNDOS DO DEPOSITO");
+        cobranca->UpdateRecord();
+        bool gravou = false;
+        ui::dispatch([&] { gravou = c.GravaCliente(); });
+        EXPECT_TRUE(gravou);
+        c.setModalResult(ui::mrCancel);
+    }));
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto cur = outra->execute(
+        "SELECT PONTO_REFERENCIA, PONTO_REFERENCIA_COBRANCA FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).asString(), "EM FRENTE A PRACA");
+    EXPECT_EQ(cur->value(1).asString(), "FUNDOS DO DEPOSITO");
+    // Opened again, the charging edit shows the charging reference.
+    Detalhe y(1005, false);
+    ASSERT_TRUE(abreCliente(y, [&](TF_Entidade2_Cliente& c) {
+        EXPECT_EQ(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("DBEdit1")->text(), "FUNDOS DO DEPOSITO");
+        EXPECT_EQ(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("dbePontoReferencia")->text(), "EM FRENTE A PRACA");
+        // The main address is the entity's: shown, not typed, also once the window's edits are writable.
+        for (const char* nome : {"dbeCEPPrincipal", "dbeEnderecoPrincipal", "dbeNumeroPrincipal", "dbeBairroPrincipal",
+                                 "dbeCidadePrincipal", "dbeUFPrincipal"}) {
+            auto* e = c.tsEnderecoCobranca->findChild<ui::TDBEdit*>(nome);
+            ASSERT_NE(e, nullptr) << nome;
+            EXPECT_FALSE(e->isEnabled()) << nome;
+        }
+        EXPECT_TRUE(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("dbePontoReferencia")->isEnabled());
+    }));
+}
+
+TEST_F(Clientes, EachListsPopupAndDoubleClickReachItsOwnButtons) {
+    struct Item {
+        const char* titulo;
+        const char* botao;
+        QKeySequence atalho;
+    };
+    struct Lista {
+        const char* grade;
+        const char* menu;
+        std::vector<Item> itens;
+        bool itensSemTeste;  // the items run their handlers also while the buttons are disabled
+        const char* duplo;   // nullptr: no double click
+        bool duploSemTeste;
+        bool ordena;
+    };
+    const QKeySequence ins(Qt::Key_Insert), ent(Qt::Key_Return), del(Qt::CTRL | Qt::Key_Delete);
+    auto tres = [&](const char* a, const char* m, const char* e) {
+        return std::vector<Item>{{"Adiciona", a, ins}, {"Modifica", m, ent}, {"Exclui", e, del}};
+    };
+    auto comE = [&](const char* a, const char* m, const char* e) {
+        return std::vector<Item>{{"&Adiciona", a, ins}, {"&Modifica", m, ent}, {"&Exclui", e, del}};
+    };
+    const Lista listas[] = {
+        {"DBGrid10", "PopupMenu13", tres("B_ADICIONA2", "B_MODIFICA2", "B_EXCLUI2"), false, "B_MODIFICA2", false,
+         true},
+        {"DBGrid3", "PopupMenu6", tres("SpeedButton2", "SpeedButton4", "SpeedButton5"), false, "SpeedButton4", false,
+         false},
+        {"DBGrid7", "PopupMenu5", tres("SpeedButton11", "SpeedButton12", "SpeedButton13"), false, "SpeedButton12",
+         false, true},
+        {"DBGrid6", "PopupMenu4", comE("SpeedButton7", "SpeedButton9", "SpeedButton10"), false, "SpeedButton9", false,
+         true},
+        {"DBGrid9", "PopupMenu9", tres("b_adiciona_dependente", "b_modifica_dependente", "b_exclui_dependente"),
+         false, "b_modifica_dependente", false, false},
+        {"DBGrid12", "PopupMenu10",
+         tres("B_Adiciona_Info_Especificas", "B_modifica_Info_Especificas", "B_Exclui_Info_Especificas"), false,
+         "B_modifica_Info_Especificas", false, true},
+        {"DBGrid_Linha", "PopupMenu11",
+         {{"Adiciona", "B_Adiciona_linha", ins}, {"Modifica", "b_modifica_linha", QKeySequence()},
+          {"Exclui", "B_Exclui_Linha", del}},
+         false, "b_modifica_linha", true, true},
+        {"DBGrid_Etiqueta", "PopupMenu12", {{"Adiciona", "B_AdicionaEtiqueta", ins}, {"Exclui", "B_ExcluiEtiqueta", del}},
+         false, nullptr, false, false},
+        {"DBGrid14", "PopupMenu15", {{"Adiciona", "B_AdicionaCategoria", ins}, {"Exclui", "B_ExcluiCategoria", del}},
+         false, "B_ModificaCategoria", true, true},
+        {"DBGrid13", "PopupMenu14", tres("b_add_propriedade", "b_mod_propriedade", "b_exclui_propriedade"), true,
+         "b_mod_propriedade", true, false},
+    };
+    Detalhe x(1005, false);
+    ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {
+        for (const Lista& l : listas) {
+            SCOPED_TRACE(l.grade);
+            auto* grade = c.findChild<ui::DBGrid*>(l.grade);
+            ASSERT_NE(grade, nullptr);
+            ui::TPopupMenu* menu = ui::popupMenuOf(grade);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->objectName(), l.menu);
+            const auto itens = menu->Items();
+            ASSERT_EQ(itens.size(), l.itens.size());
+            std::map<std::string, int> cliques;
+            std::vector<ui::TSpeedButton*> botoes;
+            auto liga = [&](const char* nome) {
+                auto* b = c.findChild<ui::TSpeedButton*>(nome);
+                if (!b) return b;
+                b->setEnabled(true);
+                b->OnClick = [&cliques, n = std::string(nome)] { ++cliques[n]; };
+                botoes.push_back(b);
+                return b;
+            };
+            for (const Item& i : l.itens) ASSERT_NE(liga(i.botao), nullptr) << i.botao;
+            if (l.duplo) {
+                ASSERT_NE(liga(l.duplo), nullptr) << l.duplo;
+            }
+            for (size_t i = 0; i < itens.size(); ++i) {
+                EXPECT_EQ(itens[i]->Caption(), QString::fromUtf8(l.itens[i].titulo));
+                EXPECT_EQ(itens[i]->shortcut(), l.itens[i].atalho) << l.itens[i].titulo;
+                itens[i]->Click();
+                EXPECT_EQ(cliques[l.itens[i].botao], 1) << l.itens[i].titulo;
+            }
+            EXPECT_EQ(bool(grade->OnDblClick), l.duplo != nullptr);
+            const int antes = l.duplo ? cliques[l.duplo] : 0;
+            if (l.duplo) {
+                grade->OnDblClick();
+                EXPECT_EQ(cliques[l.duplo], antes + 1);
+            }
+            // With the buttons disabled (a window opened for reading, a right missing) only the
+            // routes without test reach the handlers.
+            for (ui::TSpeedButton* b : botoes) b->setEnabled(false);
+            for (size_t i = 0; i < itens.size(); ++i) {
+                const int agora = cliques[l.itens[i].botao];
+                itens[i]->Click();
+                EXPECT_EQ(cliques[l.itens[i].botao], agora + (l.itensSemTeste ? 1 : 0))
+                    << "disabled " << l.itens[i].titulo;
+            }
+            if (l.duplo) {
+                const int agora = cliques[l.duplo];
+                grade->OnDblClick();
+                EXPECT_EQ(cliques[l.duplo], agora + (l.duploSemTeste ? 1 : 0)) << "disabled double click";
+            }
+            EXPECT_EQ(bool(grade->OnTitleClick), l.ordena);
+        }
+        auto* fornecedores = c.findChild<ui::DBGrid*>("DBGrid11");
+        ASSERT_NE(fornecedores, nullptr);
+        EXPECT_EQ(ui::popupMenuOf(fornecedores), nullptr);
+        EXPECT_FALSE(bool(fornecedores->OnDblClick));
+        EXPECT_TRUE(bool(fornecedores->OnTitleClick));
+    }));
+}
+
 TEST_F(Clientes, ARefusedWriteLeavesNeitherClientNorRelationshipRow) {
     struct Caso {
         const char* nome;
@@ -311,6 +461,30 @@ TEST_F(Clientes, OwnerDocumentsSharesAndOwnersOfOtherClients) {
     }
 }
 
+TEST_F(Clientes, AddingAnOwnerReopensTheCreditListsOfAClientWithARegistrationType) {
+    for (const bool comTipo : {true, false}) {
+        SCOPED_TRACE(comTipo ? "with registration type" : "without registration type");
+        conn->exec(comTipo ? "UPDATE MERIX_FIN.CLIENTE SET ID_TIPO_CADASTRO = 1 WHERE CODIGO_CLIENTE = 601"
+                           : "UPDATE MERIX_FIN.CLIENTE SET ID_TIPO_CADASTRO = NULL WHERE CODIGO_CLIENTE = 601");
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            j.Q_Limite.Close();
+            j.Q_Documentacao.Close();
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Entidade2_Cliente_Proprietario*>(w);
+                if (!d) return;
+                d->MainTable->Cancel();
+                d->setModalResult(ui::mrCancel);
+            });
+            j.B_ADICIONA2->Click();
+            EXPECT_TRUE(dialogo.fired());
+            EXPECT_EQ(j.Q_Limite.Active(), comTipo);
+            EXPECT_EQ(j.Q_Documentacao.Active(), comTipo);
+            j.setModalResult(ui::mrCancel);
+        }));
+    }
+}
+
 TEST_F(Clientes, ClosingNeedsOwnerAndAgentWhenTheRegistrationTypeAsksForEither) {
     conn->exec("INSERT INTO MERIX_FIN.TIPO_CLIENTE (CODIGO_TIPO_CLIENTE, DESCRICAO) VALUES (14, 'CONSUMIDOR')");
     conn->exec("INSERT INTO MERIX_FIN.TIPO_CADASTRO (ID_TIPO_CADASTRO, CODIGO, DESCRICAO, PROPRIETARIO, AGENTE_VENDA) "
@@ -365,6 +539,33 @@ TEST_F(Clientes, ClosingNeedsOwnerAndAgentWhenTheRegistrationTypeAsksForEither) 
         conn->exec("INSERT INTO MERIX_FIN.CLIENTE_PROPRIETARIO (ID_CLIENTE_PROPRIETARIO, CODIGO_CLIENTE, NOME, CPF, PERCENTUAL) "
                    "SELECT 1, 601, 'JOAO DA SILVA', '52998224725', 60 FROM DUAL WHERE NOT EXISTS "
                    "(SELECT 1 FROM MERIX_FIN.CLIENTE_PROPRIETARIO WHERE ID_CLIENTE_PROPRIETARIO = 1)");
+    }
+}
+
+TEST_F(Clientes, ConsumerFlagFollowsItsSettingAndTheHourListIsNeverEmpty) {
+    struct Caso {
+        int atualizaConsumidor;
+        bool horarios;  // some client keeps a receiving hour
+    };
+    for (const Caso& c : {Caso{0, false}, Caso{1, true}}) {
+        SCOPED_TRACE(c.atualizaConsumidor);
+        conn->exec("UPDATE MERIX.CONFIG_MERIX SET ATUALIZA_CONSUMIDOR_FINAL = " + std::to_string(c.atualizaConsumidor));
+        conn->exec(c.horarios ? "UPDATE MERIX_FIN.CLIENTE SET HORARIO_RECEBIMENTO = '14:00' WHERE CODIGO_CLIENTE <> 601"
+                              : "UPDATE MERIX_FIN.CLIENTE SET HORARIO_RECEBIMENTO = NULL");
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            auto* consumidor = j.findChild<ui::TDBCheckBox*>(QStringLiteral("DBCheckBox10"));
+            ASSERT_NE(consumidor, nullptr);
+            EXPECT_EQ(consumidor->isEnabled(), c.atualizaConsumidor == 0);
+            ASSERT_EQ(j.cxDBCB_HorarioRecebimento->count(), 1);
+            EXPECT_EQ(j.cxDBCB_HorarioRecebimento->itemText(0), c.horarios ? "14:00" : "");
+            // What is typed in the contact goes to the row in upper case.
+            j.dbeContato->setFocus();
+            j.dbeContato->selectAll();
+            QTest::keyClicks(j.dbeContato, "joana");
+            EXPECT_EQ(j.dbeContato->text(), "JOANA");
+            j.B_Sair->Click();
+        }));
     }
 }
 

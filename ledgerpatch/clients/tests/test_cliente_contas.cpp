@@ -14,54 +14,34 @@
 #include "ledgerpatch/clients/ContaCategoriaCliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_CND.h"
-#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/clients/U_Entidade2ClienteContaCategoria.h"
+#include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "platform/db/Database.h"
 
 namespace {
 
-using D = TF_Entidade2_Detalhe;
+// The search window the searches use while a test runs.
+struct PesquisaDoTeste {
+    TF_PesquisaGlobal5 janela;
+    PesquisaDoTeste() { F_PesquisaGlobal5 = &janela; }
+    ~PesquisaDoTeste() { F_PesquisaGlobal5 = nullptr; }
+};
 
-class PaginasCliente : public EntidadesBase {
+class PaginasCliente : public ClienteBase {
 protected:
-    void SetUp() override {
-        EntidadesBase::SetUp();
-        D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
-        // A situation and a known charging postal code, which every save of the client asks for.
-        conn->exec("UPDATE MERIX_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 2, CEP_COBRANCA = '90010-150' "
-                   "WHERE CODIGO_CLIENTE = 601");
-    }
     void TearDown() override {
         cliente::RegistraContaCategoria({});
-        D::RegistraJanelaTipo(D::Cliente, {});
-        EntidadesBase::TearDown();
+        ClienteBase::TearDown();
     }
     // Opens client 601 through "&Detalhe"; `age` works in the window, which is closed afterwards
     // without saving.
     void abre(const std::function<void(TF_Entidade2_Cliente&)>& age) {
-        Detalhe x(1005, false);
-        x.d->rbCliente->setChecked(true);
-        QApplication::processEvents();
-        bool veio = false;
-        modal::Watch w([&](QWidget* janela) {
-            auto* c = qobject_cast<TF_Entidade2_Cliente*>(janela);
-            if (!c) return;
-            veio = true;
+        ASSERT_TRUE(comCliente(1005, [&](TF_Entidade2_Cliente& c) {
             ui::Messages::clearLog();
-            age(*c);
-            if (c->qryCliente.State() == db::dsEdit) c->qryCliente.Cancel();
-            if (c->isVisible()) c->setModalResult(ui::mrCancel);
-        });
-        ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); });
-        ASSERT_TRUE(veio);
+            age(c);
+        }));
     }
-    // What a second workstation reads.
-    std::string outra(const std::string& sql) {
-        auto c = erpdb::open(path(), "BRUNO", "bruno2024demo");
-        auto cur = c->execute(sql);
-        if (!cur->next()) return "<none>";
-        const db::Value v = cur->value(0);
-        return v.isNull() ? "<null>" : v.asString();
-    }
+    std::string outra(const std::string& sql) { return naOutra(sql); }
     static std::string mensagens() {
         std::string s;
         for (const auto& m : ui::Messages::log()) s += m.text + "|";
@@ -472,11 +452,7 @@ TEST_F(PaginasCliente, SwitchingTheExportOffIsRefusedWhenThePointOfSaleTookTheCl
 }
 
 TEST_F(PaginasCliente, AccountSearchOfAPerCompanyRowOffersThatCompanysClientAccountsAndPostsTheChoice) {
-    TF_PesquisaGlobal5 pesquisa;
-    F_PesquisaGlobal5 = &pesquisa;
-    struct Limpa {
-        ~Limpa() { F_PesquisaGlobal5 = nullptr; }
-    } limpa;
+    PesquisaDoTeste pesquisa;
     int linhas = -1;
     abre([&](TF_Entidade2_Cliente& c) {
         ui::dispatch([&] { c.SpeedButton21->Click(); });
@@ -497,4 +473,195 @@ TEST_F(PaginasCliente, AccountSearchOfAPerCompanyRowOffersThatCompanysClientAcco
     // Company 1's active and inactive client leaf accounts; company 2's is not offered.
     EXPECT_EQ(linhas, 2);
     EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 601 AND CODIGO_EMPRESA = 1"), "1");
+}
+
+TEST_F(PaginasCliente, ExcluiOfTheGridListsAsksAndRemovesTheRowAtOnce) {
+    struct Lista {
+        const char* nome;
+        std::function<ui::TSpeedButton*(TF_Entidade2_Cliente&)> exclui;
+        std::function<db::Query&(TF_Entidade2_Cliente&)> lista;
+        const char* pergunta;
+        const char* conta;  // the client's rows at another workstation
+    };
+    const Lista listas[] = {
+        {"per company", [](TF_Entidade2_Cliente& c) { return c.SpeedButton22; },
+         [](TF_Entidade2_Cliente& c) -> db::Query& { return c.Q_ParametroConta; }, "Deseja excluir o registro?",
+         "SELECT COUNT(*) FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 601"},
+        {"contacts", [](TF_Entidade2_Cliente& c) { return c.SpeedButton29; },
+         [](TF_Entidade2_Cliente& c) -> db::Query& { return c.qryContatoCliente; }, "Deseja excluir o registro ?",
+         "SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = 601"},
+        {"sections", [](TF_Entidade2_Cliente& c) { return c.b_del_secao; },
+         [](TF_Entidade2_Cliente& c) -> db::Query& { return c.Q_Secao; }, "Deseja excluir o registro ?",
+         "SELECT COUNT(*) FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 601"},
+    };
+    for (const Lista& l : listas) {
+        SCOPED_TRACE(l.nome);
+        for (int resposta : {ui::mrNo, ui::mrYes}) {
+            abre([&](TF_Entidade2_Cliente& c) {
+                ASSERT_EQ(l.lista(c).RecordCount(), 1);
+                ui::Messages::answer(resposta);
+                ui::dispatch([&] { l.exclui(c)->Click(); });
+                EXPECT_EQ(mensagens(), std::string(l.pergunta) + "|");
+                EXPECT_EQ(l.lista(c).RecordCount(), resposta == ui::mrYes ? 0 : 1);
+                EXPECT_FALSE(l.lista(c).UpdatesPending());
+                // The per-company "Excluir" works exactly while its list has rows.
+                if (l.exclui(c) == c.SpeedButton22) {
+                    EXPECT_EQ(c.SpeedButton22->isEnabled(), resposta == ui::mrNo);
+                }
+            });
+            EXPECT_EQ(outra(l.conta), resposta == ui::mrYes ? "0" : "1");
+        }
+    }
+}
+
+TEST_F(PaginasCliente, SectionAndPriceTableAreChosenByF3AndTheRowIsWrittenPastTheLastColumn) {
+    PesquisaDoTeste pesquisa;
+    abre([&](TF_Entidade2_Cliente& c) {
+        // F3 on `coluna`, choosing the row whose second column is `alvo`.
+        auto escolhe = [&](int coluna, const std::string& alvo) {
+            c.DBGrid17->setCurrentColumn(coluna);
+            modal::Watch w([&](QWidget* p) {
+                auto* janela = qobject_cast<TF_PesquisaGlobal5*>(p);
+                if (!janela) return;
+                janela->Query.First();
+                while (!janela->Query.Eof() && janela->Query.Fields(1).AsString() != alvo) janela->Query.Next();
+                janela->B_OK->Click();
+            });
+            ui::dispatch([&] { c.DBGrid17F3(); });
+            EXPECT_TRUE(w.fired());
+        };
+        c.PageControl1->setCurrentWidget(c.TabSecoes);
+        QApplication::processEvents();
+        db::Query& q = c.Q_Secao;
+        ui::dispatch([&] { c.b_add_secao->Click(); });
+        ASSERT_EQ(q.State(), db::dsInsert);
+        escolhe(0, "2");
+        EXPECT_EQ(q.FieldByName("ID_SECAO_COMERCIAL").AsInteger(), 2);
+        EXPECT_EQ(q.FieldByName("DESCRICAO_SECAO").AsString(), "FRIOS");
+        escolhe(2, "800");
+        EXPECT_EQ(q.FieldByName("NUMERO_TABELA").AsString(), "800");
+        EXPECT_EQ(q.FieldByName("DESCRICAO_TABELA").AsString(), "TABELA SECOES");
+        EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 601"), "1");
+        ui::dispatch([&] { c.DBGrid17ColExit(c.DBGrid17->column(3)); });
+        EXPECT_EQ(q.State(), db::dsBrowse);
+        EXPECT_EQ(mensagens(), "");
+    });
+    EXPECT_EQ(outra("SELECT SEQUENCIAL_TABELA_PRECO FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 601 "
+                    "AND ID_SECAO_COMERCIAL = 2"),
+              "801");
+}
+
+TEST_F(PaginasCliente, CategoryAccountWindowOffersTheCompanysAndItsBranchesAccountsAndStoresTheRow) {
+    using J = TF_Entidade2ClienteContaCategoria;
+    // The codes the account search offers (none chosen).
+    auto oferecidas = [](J& d) {
+        std::vector<std::string> contas;
+        modal::Watch w([&](QWidget* janela) {
+            auto* s = qobject_cast<TF_PesquisaGlobal5*>(janela);
+            ASSERT_NE(s, nullptr);
+            for (s->Query.First(); !s->Query.Eof(); s->Query.Next()) contas.push_back(s->Query.Fields(0).AsString());
+            s->B_Cancela->Click();
+        });
+        d.SpeedButton2Click();
+        EXPECT_TRUE(w.fired());
+        return contas;
+    };
+    // Opens the window through `botao`; `age` works in it, which is closed afterwards.
+    auto naJanela = [](ui::TSpeedButton* botao, const std::function<void(J&)>& age) {
+        bool veio = false;
+        modal::Watch w([&](QWidget* janela) {
+            auto* j = qobject_cast<J*>(janela);
+            if (!j) return;
+            veio = true;
+            age(*j);
+            if (j->isVisible()) j->Close();
+        });
+        ui::dispatch([&] { botao->Click(); });
+        EXPECT_TRUE(veio);
+    };
+    const db::Value nulo;
+    abre([&](TF_Entidade2_Cliente& c) {
+        naJanela(c.SpeedButton23, [&](J& d) {
+            db::Query& q = *d.Dados();
+            ASSERT_EQ(q.State(), db::dsInsert);
+            // Company 2 is a branch of company 1: 1's search holds 2's account, not the other way.
+            q.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+            d.DBEdit4->setText("1");
+            EXPECT_EQ(oferecidas(d), (std::vector<std::string>{"1101", "1201"}));
+            q.FieldByName("CODIGO_EMPRESA").AsInteger(2);
+            d.DBEdit4->setText("2");
+            EXPECT_EQ(oferecidas(d), (std::vector<std::string>{"1201"}));
+            // A company without client accounts is told so; the search still opens.
+            q.FieldByName("CODIGO_EMPRESA").AsInteger(3);
+            d.DBEdit4->setText("3");
+            ui::Messages::clearLog();
+            EXPECT_TRUE(oferecidas(d).empty());
+            EXPECT_EQ(mensagens(), "Atenção: Por favor, parametrizar as contas na tela de \"Parâmetros Contábeis\"|");
+
+            // The exit takes any active account of the company or its branches.
+            const struct {
+                db::Value empresa;
+                const char* conta;
+                const char* descricao;  // null: refused
+            } casos[] = {{db::Value(int64_t(1)), "1201", "CLIENTES FILIAL"},
+                         {db::Value(int64_t(1)), "4101", "VENDAS A PRAZO"},
+                         {nulo, "1201", "CLIENTES FILIAL"},  // the current company 1
+                         {db::Value(int64_t(2)), "1101", nullptr},
+                         {db::Value(int64_t(1)), "1102", nullptr},
+                         {db::Value(int64_t(1)), "", ""}};
+            for (const auto& k : casos) {
+                SCOPED_TRACE(k.conta);
+                q.FieldByName("CODIGO_EMPRESA").AsVariant(k.empresa);
+                q.FieldByName("DESC_CONTA_CONTABIL").AsString("ANTERIOR");
+                q.FieldByName("NUMERO_CONTA").AsString(k.conta);
+                ui::Messages::clearLog();
+                if (k.descricao) {
+                    d.DBEdit2Exit();
+                    EXPECT_EQ(mensagens(), "");
+                    EXPECT_EQ(q.FieldByName("DESC_CONTA_CONTABIL").AsString(), k.descricao);
+                } else {
+                    EXPECT_ANY_THROW(d.DBEdit2Exit());
+                    EXPECT_EQ(mensagens(),
+                              "Não foi localizado conta contábil para empresa, ou não existe no Korvanti!|");
+                    EXPECT_TRUE(q.FieldByName("DESC_CONTA_CONTABIL").IsNull());
+                }
+            }
+            // The row's own checks still run on the save: the window stays open, nothing written.
+            q.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+            q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(999);
+            q.FieldByName("NUMERO_CONTA").AsString("1201");
+            ui::Messages::clearLog();
+            d.B_Grava->Click();
+            EXPECT_EQ(mensagens(), "Categoria do pedido não cadastrada!|");
+            EXPECT_TRUE(d.isVisible());
+            q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(2);
+            d.DBEdit1Exit();
+            q.FieldByName("CODIGO_HISTORICO").AsInteger(101);
+            d.DBEdit3Exit();
+            EXPECT_EQ(q.FieldByName("DESC_HISTORICO").AsString(), "COMPRA DE GADO CONFORME NF");
+            d.B_Grava->Click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(outra("SELECT CODIGO_CONTA_CONTABIL || '/' || ID_HISTORICO || '/' || CODIGO_EMPRESA FROM "
+                        "MERIX_VEN.CONTA_CATEGORIA WHERE CODIGO_CLIENTE = 601 AND SEQUENCIAL_CATEGORIA_PEDIDO = 2"),
+                  "805/1/1");
+        ASSERT_TRUE(c.Q_CategoriaSaida.Locate("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(int64_t(2))));
+        naJanela(c.SpeedButton19, [&](J& d) {
+            db::Query& q = *d.Dados();
+            q.FieldByName("CODIGO_HISTORICO").Clear();
+            d.DBEdit3Exit();
+            EXPECT_TRUE(q.FieldByName("DESC_HISTORICO").IsNull());
+            d.B_Grava->Click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(outra("SELECT ID_HISTORICO FROM MERIX_VEN.CONTA_CATEGORIA WHERE CODIGO_CLIENTE = 601 AND "
+                        "SEQUENCIAL_CATEGORIA_PEDIDO = 2"),
+                  "<null>");
+        ASSERT_TRUE(c.Q_CategoriaSaida.Locate("SEQUENCIAL_CATEGORIA_PEDIDO", db::Value(int64_t(2))));
+        ui::Messages::answer(ui::IDYES);
+        ui::dispatch([&] { c.Sb_ExcluiContaCategoria->Click(); });
+        EXPECT_EQ(outra("SELECT COUNT(*) FROM MERIX_VEN.CONTA_CATEGORIA WHERE CODIGO_CLIENTE = 601 AND "
+                        "SEQUENCIAL_CATEGORIA_PEDIDO = 2"),
+                  "0");
+    });
 }

@@ -325,6 +325,24 @@ TEST_F(Representante, AFailingRelationshipRowLeavesNoAgentAndTheRecordInEditing)
     EXPECT_EQ(a.f("SENHA_POCKET").AsString(), "7788");
 }
 
+// Another workstation gave the entity the agent kind while this one typed the new agent: the save
+// writes the agent and keeps that single relationship row, seen from the other workstation too.
+TEST_F(Representante, TheAgentKindGivenMeanwhileByAnotherWorkstationIsKeptOnce) {
+    Agente a(1010);
+    a.w->qryRepresentante.Insert();
+    a.f("SENHA_POCKET").AsString("4455");
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    outra->exec("INSERT INTO MERIX_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)"
+                " VALUES (MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE.NEXTVAL, 1010, 2)");
+    EXPECT_TRUE(a.grava());
+    auto c = outra->execute("SELECT (SELECT COUNT(*) FROM MERIX_FIN.REPRESENTANTE WHERE ID_ENTIDADE = 1010), "
+                            "(SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 1010 "
+                            "AND ID_TIPO_ENTIDADE = 2) FROM DUAL");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).asInt(), 1);
+    EXPECT_EQ(c->value(1).asInt(), 1);
+}
+
 TEST_F(Representante, AListActionOnANewAgentStoresItFirst) {
     Agente a(1010);
     // The new agent's defaults only show: no record is made by opening.
@@ -896,6 +914,63 @@ TEST_F(Representante, ARegionRemovedByAnotherWorkstationIsReportedOnDelete) {
     EXPECT_EQ(a.w->Q_Regiao_Venda.RecordCount(), 1);
 }
 
+// Line and charge-kind links are deleted by their own key through the list, with the conflict
+// check: one the other workstation changed or removed meanwhile is refused with the changed-record
+// message and stays; an untouched one is deleted, which the other workstation sees at once.
+TEST_F(Representante, LineAndChargeKindDeletesAreRefusedWhenAnotherWorkstationTouchedTheLink) {
+    struct Caso {
+        double entidade;  // the agent's entity
+        const char* pagina;
+        const char* chave;  // the link's own key
+        double valor;
+        const char* tabela;
+        const char* outra;  // what the other workstation does first; empty: nothing
+    };
+    const Caso casos[] = {
+        {1009, "tsLinhas", "SEQUENCIAL_LINHA_REPRESENTANTE", 1, "MERIX_VEN.LINHA_REPRESENTANTE",
+         "UPDATE MERIX_VEN.LINHA_REPRESENTANTE SET DESCONTO = 5 WHERE SEQUENCIAL_LINHA_REPRESENTANTE = 1"},
+        {1009, "tsLinhas", "SEQUENCIAL_LINHA_REPRESENTANTE", 1, "MERIX_VEN.LINHA_REPRESENTANTE", ""},
+        {1107, "tsEspeciePagamento", "ID_ESPECIE_COBRANCA_REPRES", 71, "MERIX_FIN.ESPECIE_COBRANCA_REPRES",
+         "UPDATE MERIX_FIN.ESPECIE_COBRANCA_REPRES SET PEDIDO_MINIMO = 900 WHERE ID_ESPECIE_COBRANCA_REPRES = 71"},
+        {1107, "tsEspeciePagamento", "ID_ESPECIE_COBRANCA_REPRES", 72, "MERIX_FIN.ESPECIE_COBRANCA_REPRES",
+         "DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_REPRES WHERE ID_ESPECIE_COBRANCA_REPRES = 72"},
+        {1107, "tsEspeciePagamento", "ID_ESPECIE_COBRANCA_REPRES", 73, "MERIX_FIN.ESPECIE_COBRANCA_REPRES", ""},
+    };
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto contaOutra = [&](const std::string& sql) {
+        auto c = outra->execute("SELECT COUNT(*) FROM (" + sql + ")");
+        EXPECT_TRUE(c->next());
+        return c->value(0).asInt();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.pagina) + " " + std::to_string(int(c.valor)) + (*c.outra ? " touched" : ""));
+        Agente a(c.entidade);
+        TF_Entidade2_Representante::Vinculo* v = a.w->VinculoDe(c.pagina);
+        ASSERT_NE(v, nullptr);
+        const int linhas = v->lista->RecordCount();
+        ASSERT_TRUE(v->lista->Locate(c.chave, db::Value(c.valor)));
+        if (*c.outra) outra->exec(c.outra);
+        const std::string desta = std::string("SELECT 1 FROM ") + c.tabela + " WHERE " + c.chave + " = " +
+                                  std::to_string(int(c.valor));
+        const int antes = contaOutra(desta);
+        ui::Messages::answer(ui::IDYES);
+        std::string erro;
+        if (*c.outra) fechaErro(erro);  // only a refusal brings the error window up
+        const bool excluiu = ui::dispatch([&] { a.w->ExcluiVinculo(*v); });
+        if (*c.outra) {
+            EXPECT_FALSE(excluiu);
+            EXPECT_NE(erro.find("alterado por outro usuário"), std::string::npos) << erro;
+            EXPECT_EQ(v->lista->RecordCount(), linhas);
+            EXPECT_EQ(contaOutra(desta), antes);  // the changed link is kept as the other one left it
+        } else {
+            EXPECT_TRUE(excluiu) << erro;
+            EXPECT_EQ(v->lista->RecordCount(), linhas - 1);
+            EXPECT_EQ(contaOutra(desta), 0);
+        }
+        EXPECT_FALSE(v->lista->UpdatesPending());
+    }
+}
+
 // Lines through their dialog: a line the agent has is refused on a new link and on a changed one,
 // a kept line passes with its new discount; an unticked "Principal" is stored as Null.
 TEST_F(Representante, LineDialogRefusesALineTheAgentHasAndKeepsAnUntickedMainMarkNull) {
@@ -1037,6 +1112,7 @@ TEST_F(Representante, OrderNumberingRowsAreWrittenWhenPostedAndAddIsEnabledByThe
     {
         Agente a(1009);  // agent 20 has one batch; its entity is active
         EXPECT_EQ(a.w->DBCtrlGrid1->PanelText(0, "ULTIMO_PEDIDO").toStdString(), "2040");
+        EXPECT_EQ(a.w->Q_Numeracao_Pedidos.FieldByName("SEQUENCIAL_GRUPO").displayLabel(), "Lote");
         EXPECT_TRUE(a.w->btnAdicionaNumeracao->isEnabled());
     }
     Agente a(1009);

@@ -194,6 +194,8 @@ void registraFixture(TF_Entidade2_Detalhe::Tipo t) {
 TEST_F(EntidadeDetalhe, DetailButtonSavesOpensTheKindsWindowReloadsAndCommits) {
     using D = TF_Entidade2_Detalhe;
     {
+        // The rancher kind has its window now; with none registered the kind cannot be chosen.
+        TF_Entidade2_Detalhe::RegistraJanelaTipo(D::Pecuarista, {});
         Detalhe sem(1001, false);
         EXPECT_FALSE(sem.d->rbPecuarista->isEnabled());  // no window for the kind: no choice
     }

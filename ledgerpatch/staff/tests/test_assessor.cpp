@@ -6,6 +6,7 @@
 
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/staff/tests/JanelaInativa.h"
 #include "ledgerpatch/staff/U_Entidade2_AssessorPecuario.h"
 #include "platform/db/OraError.h"
 #include "platform/ui/Dispatch.h"
@@ -119,6 +120,12 @@ TEST_F(Assessor, RemovingTheKindDeletesTheAssessorRow) {
     EXPECT_TRUE(ui::dispatch([&] { x.d->bbDelTipoEntidadeClick(); }, x.d)) << ultimaMensagem();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_PEC.ASSESSOR_PECUARIO WHERE ID_ENTIDADE = 1011"), "0");
     EXPECT_FALSE(x.d->cbAssessorPecuario->isChecked());
+}
+
+TEST_F(Assessor, AnInactiveEntityOpensReadOnlyAndNoSearchChangesIt) {
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1011");
+    Janela j(1011);
+    confereJanelaInativa(j.w, j.w->DBEdit1, {j.w->DBEdit1, j.w->DBEdit2}, j.w->Q_AssessorPecuario);
 }
 
 }  // namespace

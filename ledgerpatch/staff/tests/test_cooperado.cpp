@@ -7,6 +7,7 @@
 
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/staff/tests/JanelaInativa.h"
 #include "ledgerpatch/staff/U_Entidade2_Cooperado.h"
 #include "platform/db/OraError.h"
 #include "platform/ui/Dispatch.h"
@@ -142,6 +143,12 @@ TEST_F(Cooperado, DetailButtonOpensTheWindowAndSaves) {
     ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); }, x.d);
     EXPECT_TRUE(aberta);
     EXPECT_EQ(valor("SELECT FAVORECIDO FROM MERIX_COOP.COOPERADO WHERE ID_ENTIDADE = 1012"), "COOPERVALE");
+}
+
+TEST_F(Cooperado, AnInactiveEntityOpensReadOnlyAndNoSearchChangesIt) {
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1012");
+    Janela j(1012);
+    confereJanelaInativa(j.w, j.w->DBEdit1, {j.w->DBEdit2, j.w->DBEdit19}, j.w->QryCooperado);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <set>
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "ledgerpatch/staff/tests/FuncionarioFixture.h"
@@ -233,6 +235,33 @@ TEST_F(Funcionario, RegistrationNumberTakenMeanwhileAsksForTheNextOne) {
         }
     }
     EXPECT_EQ(valor("SELECT CODIGO_RE FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = 1006"), "7");
+}
+
+TEST_F(Funcionario, TheUserNameSearchOffersTheSystemsUsersButTheOwnerAndWritesTheChoice) {
+    // A user named as the schema owner holding the role, and DANIEL holding none: neither is offered.
+    conn->exec("CREATE USER MERIX IDENTIFIED BY owner2024demo");
+    conn->exec("GRANT MERIX_USER TO MERIX");
+    conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET USERNAME = NULL WHERE CODIGO_FUNCIONARIO = 200 OR USERNAME = 'CARLA'");
+    Janela j(1007);
+    std::vector<std::string> oferecidos;
+    modal::Watch w([&](QWidget* p) {
+        auto* pesquisa = qobject_cast<TF_PesquisaGlobal*>(p);
+        ASSERT_NE(pesquisa, nullptr);
+        for (pesquisa->Query.First(); !pesquisa->Query.Eof(); pesquisa->Query.Next())
+            oferecidos.push_back(pesquisa->Query.Fields(0).AsString());
+        for (pesquisa->Query.First(); pesquisa->Query.Fields(0).AsString() != "CARLA";) pesquisa->Query.Next();
+        pesquisa->B_OK->Click();
+    });
+    j.w->btnUserName->Click();
+    ASSERT_TRUE(w.fired());
+    std::sort(oferecidos.begin(), oferecidos.end());
+    EXPECT_EQ(oferecidos, (std::vector<std::string>{"ANA", "BRUNO", "CARLA"}));
+    EXPECT_EQ(j.f("USERNAME").AsString(), "CARLA");
+    ASSERT_TRUE(j.grava()) << ultimaMensagem();
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto cur = outra->execute("SELECT USERNAME FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).asString(), "CARLA");
 }
 
 TEST_F(Funcionario, OnlyAnAdministratorSeesAndChangesTheRightsAndTheUserName) {

@@ -82,6 +82,100 @@ TEST_F(Pecuarista, ANewRancherRowTakesTheEntitysDataAndItsKindRowOnce) {
     EXPECT_EQ(valor("SELECT ALIQUOTA_FUNRURAL FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1011"), "2");
 }
 
+TEST_F(Pecuarista, ANewRowDrawsItsKeyOnlyWhenStored) {
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto proximo = [&] {
+        auto c = outra->execute("SELECT MERIX_PEC.SQ_PECUARISTA.NEXTVAL FROM DUAL");
+        return c->next() ? c->value(0).asFloat() : -1;
+    };
+    const double antes = proximo();
+    {
+        Janela k(1012);  // opened on a new row and left unsaved: no value used
+        EXPECT_TRUE(k.f("ID_PECUARISTA").IsNull());
+    }
+    EXPECT_EQ(proximo(), antes + 1);
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET LOTES_ABATE_MANUAL_RESERVADOS = 1");
+    Janela j(1011);
+    ui::Messages::clearLog();
+    EXPECT_FALSE(j.grava());  // no batch range yet
+    EXPECT_EQ(ultimaMensagem(), "Atenção! O campo Lote Inicial deve conter valor maior que Zero. ");
+    // The refused save drew the key, which the row keeps for the next one; a value the other
+    // workstation draws meanwhile is another.
+    EXPECT_EQ(j.f("ID_PECUARISTA").AsFloat(), antes + 2);
+    EXPECT_EQ(proximo(), antes + 3);
+    j.f("NR_LOTE_INICIAL").AsFloat(1);
+    j.f("NR_LOTE_FINAL").AsFloat(9);
+    ASSERT_TRUE(j.grava()) << ultimaMensagem();
+    auto c = outra->execute("SELECT ID_PECUARISTA, NR_LOTE_FINAL FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1011");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).asFloat(), antes + 2);
+    EXPECT_EQ(c->value(1).asFloat(), 9);
+    EXPECT_EQ(proximo(), antes + 4);
+}
+
+TEST_F(Pecuarista, DocumentLabelAndMasksFollowThePersonFormAndTheCountry) {
+    struct Caso {
+        const char* tipo;  // the entity's person form: J legal, F natural, E abroad
+        int pais;
+        const char* nomenclaturas;  // "RUC"/"CI" as the company's names abroad, or none
+        const char* rotulo;
+        const char* mascara;
+    };
+    const Caso casos[] = {
+        {"F", 55, nullptr, "CPF", "999.999.999-99"},
+        {"J", 55, "RUC", "CNPJ", "99.999.999/9999-99"},
+        {"E", 55, nullptr, "NºDocumento", ""},
+        {"J", 595, "RUC", "RUC", "99999999-9"},
+        {"F", 595, "RUC", "CI", "9999999"},
+        {"J", 595, nullptr, "CNPJ", "99999999-9"},
+        {"F", 595, nullptr, "CPF", "9999999"},
+        {"E", 595, "RUC", "NºDocumento", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.pais) + " " + (c.nomenclaturas ? "nomes" : "sem nomes"));
+        conn->exec("UPDATE MERIX.CONFIG_MERIX SET CODIGO_PAIS_EMPRESA = " + std::to_string(c.pais) +
+                   ", EXTERIOR_MASCARA_PESSOA_JURID = '99999999-9', EXTERIOR_MASCARA_PESSOA_FISICA = '9999999', " +
+                   (c.nomenclaturas ? "NOMENCLATURA_REGISTRO_EXTERIOR = 'RUC', EXTERIOR_NOMENCLATURA_FISICA = 'CI'"
+                                    : "NOMENCLATURA_REGISTRO_EXTERIOR = NULL, EXTERIOR_NOMENCLATURA_FISICA = NULL"));
+        conn->exec(std::string("UPDATE MERIX_VEN.ENTIDADE SET TIPO_ENTIDADE = '") + c.tipo + "' WHERE ID_ENTIDADE = 1006");
+        Janela j(1006);
+        EXPECT_EQ(j.w->Label2->text().toStdString(), c.rotulo);
+        EXPECT_EQ(j.f("CPF_CNPJ").EditMask, c.mascara);
+        EXPECT_EQ(j.f("CNPJ").EditMask, "99.999.999/9999-99");  // the separate CNPJ is always Brazilian
+    }
+}
+
+TEST_F(Pecuarista, AbroadTheRucCheckDigitIsVerifiedExceptForANaturalPerson) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET CODIGO_PAIS_EMPRESA = 595, VALIDA_RUC_REGISTRO_EXTERIOR = 1");
+    struct Caso {
+        const char* tipoPessoa;
+        const char* documento;
+        bool aceito;
+    };
+    // 1234567 8 weighs 2..9 from the right to 156; 11 - 156 % 11 is 9.
+    const Caso casos[] = {
+        {"J", "12345678-9", true}, {"J", "12345678-4", false}, {"A", "123456789", true},
+        {"C", "", false},          {"F", "12345678-4", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipoPessoa) + " " + c.documento);
+        Janela j(1006);
+        j.f("TIPO_PESSOA").AsString(c.tipoPessoa);
+        j.f("CPF_CNPJ").AsString(c.documento);
+        ui::Messages::clearLog();
+        EXPECT_EQ(j.grava(), c.aceito);
+        if (c.aceito) {
+            auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+            auto cur = outra->execute("SELECT CPF_CNPJ FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1006");
+            ASSERT_TRUE(cur->next());
+            EXPECT_EQ(cur->value(0).asString(), c.documento);
+        } else {
+            EXPECT_EQ(ultimaMensagem(), "Dígito Verificador do RUC inválido! ");
+            EXPECT_EQ(j.w->Q_Pecuarista.State(), db::dsEdit);
+        }
+    }
+}
+
 TEST_F(Pecuarista, ASecondWorkstationsChangeIsReportedAndKept) {
     Janela j(1006);
     j.f("ALIQUOTA_FUNRURAL").AsFloat(2.5);

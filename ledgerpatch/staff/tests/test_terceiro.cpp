@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -490,6 +493,79 @@ TEST_F(Terceiro, AStoredPictureIsOpenedOnlyUnderItsFileNameAndNeverAsAProgram) {
     ui::Messages::clearLog();
     j.w->grdArquivoDblClick();
     EXPECT_EQ(ultimaMensagem(), "Não há foto a ser exbida, cadastre ao menos uma!");
+}
+
+TEST_F(Terceiro, ThePicturesPageShowsFourPicturesAtATimeWithThePicturesOwnMenu) {
+    // Five pictures of different widths: the grid shows two rows of two, the fifth below them.
+    for (int i = 1; i <= 5; ++i) {
+        QImage img(10 * i, 20, QImage::Format_RGB32);
+        img.fill(Qt::darkBlue);
+        QByteArray jpeg;
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        img.save(&b, "JPG");
+        db::ParamList p;
+        p.add("ID", db::Value(int64_t(900 + i)));
+        p.add("NOME", db::Value("foto" + std::to_string(i) + ".jpg"));
+        p.add("B", db::Value(db::Blob(jpeg.begin(), jpeg.end())));
+        conn->exec("INSERT INTO MERIX_RH.FUNCIONARIO_ARQUIVO (ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO, ARQUIVO) "
+                   "VALUES (:ID, 1013, :NOME, :B)",
+                   &p);
+    }
+    conn->exec("DELETE FROM MERIX_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO = 1013 AND ID_FUNCIONARIO_ARQUIVO < 900");
+    Janela j(1013);
+    j.w->PageControl3->setActivePage(j.w->TabSheet10);
+    QApplication::processEvents();
+    ASSERT_EQ(j.w->Q_Arquivo.RecordCount(), 5);
+    EXPECT_EQ(j.w->grdArquivo->RowCount() * j.w->grdArquivo->ColCount(), 4);
+    auto mostradas = [&] {
+        int n = 0;
+        for (QLabel* l : j.w->grdArquivo->findChildren<QLabel*>())
+            if (l != j.w->imgArquivo && !l->isHidden() && !l->pixmap().isNull()) ++n;
+        return n + (j.w->imgArquivo->hasPicture() ? 1 : 0);
+    };
+    j.w->Q_Arquivo.First();
+    EXPECT_EQ(mostradas(), 4);
+    // The fifth scrolls one row: the third and fourth above it, the panel beside it empty.
+    j.w->Q_Arquivo.Last();
+    EXPECT_EQ(j.w->grdArquivo->PanelIndex(), 2);
+    EXPECT_EQ(mostradas(), 3);
+    // Scaled into its panel keeping its shape.
+    const QSize tamanho = j.w->imgArquivo->pixmap().size();
+    EXPECT_LE(tamanho.width(), j.w->imgArquivo->width());
+    EXPECT_NEAR(double(tamanho.width()) / tamanho.height(), 50.0 / 20.0, 0.05);
+
+    // The picture's menu: copy and save give the stored picture; nothing changes the stored row.
+    auto item = [&](const char* nome) { return j.w->PopupMenuImagem->findChild<ui::TMenuItem*>(QString::fromLatin1(nome)); };
+    for (const char* nome : {"RecortaImagem1", "ColaImagem1", "ExcluiImagem1"}) {
+        ASSERT_NE(item(nome), nullptr) << nome;
+        EXPECT_FALSE(item(nome)->isEnabled()) << nome;
+    }
+    item("CopiaImagem1")->Click();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(50, 20));
+    QTemporaryDir pasta;
+    const QString destino = QDir(pasta.path()).filePath("copia.jpg");
+    ui::Messages::file(destino.toStdString());
+    item("SalvaImagem1")->Click();
+    QFile salvo(destino);
+    ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+    const QByteArray lido = salvo.readAll();
+    EXPECT_EQ(db::Blob(lido.begin(), lido.end()), j.w->Q_Arquivo.FieldByName("ARQUIVO").AsBlob());
+    EXPECT_EQ(j.w->Q_Arquivo.State(), db::dsBrowse);
+
+    // A double click on the shown picture opens it.
+    std::vector<std::string> abertos;
+    fw::setAbridorArquivos([&](const std::string& a) {
+        abertos.push_back(a);
+        return true;
+    });
+    QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(j.w->imgArquivo, &duplo);
+    fw::setAbridorArquivos({});
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(abertos[0])).fileName().toStdString(), "foto5.jpg");
+    QFile::remove(QString::fromStdString(abertos[0]));
 }
 
 TEST_F(Terceiro, PhotoAndSignatureFilesAreCheckedByNameAndExtension) {

@@ -14,8 +14,9 @@ using uitest::UiDbTest;
 namespace {
 
 struct Grade {
-    explicit Grade(db::Query& q) : ds("DS", nullptr, &q) {
-        g.setRowCount(2);
+    explicit Grade(db::Query& q, int linhas = 2, int colunas = 1) : ds("DS", nullptr, &q) {
+        g.setRowCount(linhas);
+        g.setColCount(colunas);
         g.setPanelSize(313, 40);
         nome = new TDBEdit(g.Panel());
         nome->setGeometry(4, 8, 150, 24);
@@ -29,10 +30,10 @@ struct Grade {
         g.Refresh();
         g.show();
     }
-    // What each panel shows of NOME, top to bottom.
+    // What each panel shows of NOME, top to bottom, each row left to right.
     std::vector<std::string> nomes() const {
         std::vector<std::string> r;
-        for (int i = 0; i < g.RowCount(); ++i) r.push_back(g.PanelText(i, "NOME").toStdString());
+        for (int i = 0; i < g.RowCount() * g.ColCount(); ++i) r.push_back(g.PanelText(i, "NOME").toStdString());
         return r;
     }
     void tecla(int k) {
@@ -75,6 +76,37 @@ TEST_F(UiDbTest, ControlGridShowsTheCurrentRecordInItsControlsAndTheOthersBeside
     QApplication::sendEvent(painel, &clique);
     EXPECT_EQ(q->RecNo(), 2);
     EXPECT_EQ(x.g.PanelIndex(), 0);
+}
+
+TEST_F(UiDbTest, ControlGridWithColumnsFillsEachRowLeftToRightAndScrollsByWholeRows) {
+    auto q = itemQuery();
+    q->Open();
+    Grade x(*q, 1, 2);
+    EXPECT_GT(x.g.width(), 2 * 313);  // two panels side by side
+    EXPECT_EQ(x.nomes(), (std::vector<std::string>{"Picanha", "Costela"}));
+    struct Passo {
+        int tecla;
+        int registro;  // 1-based, after the key
+        int painel;
+        std::vector<std::string> nomes;
+    };
+    const Passo passos[] = {
+        {Qt::Key_Right, 2, 1, {"Picanha", "Costela"}},
+        {Qt::Key_Right, 3, 0, {"Lombo", ""}},  // the next row of panels, its second one empty
+        {Qt::Key_Left, 2, 1, {"Picanha", "Costela"}},
+        {Qt::Key_Up, 2, 1, {"Picanha", "Costela"}},  // no row above: stays
+        {Qt::Key_Left, 1, 0, {"Picanha", "Costela"}},
+        {Qt::Key_Down, 3, 0, {"Lombo", ""}},  // a whole row down
+    };
+    for (const Passo& p : passos) {
+        x.tecla(p.tecla);
+        SCOPED_TRACE(p.registro);
+        EXPECT_EQ(q->RecNo(), p.registro);
+        EXPECT_EQ(x.g.PanelIndex(), p.painel);
+        EXPECT_EQ(x.nomes(), p.nomes);
+    }
+    EXPECT_EQ(x.g.PanelRecord(1), -1);
+    EXPECT_EQ(q->RecordCount(), 3);
 }
 
 TEST_F(UiDbTest, ControlGridPostsTheEditedRecordWhenLeavingItAndShowsNoRecordsEmpty) {
