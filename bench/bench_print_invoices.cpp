@@ -4,19 +4,23 @@
 // median ratio of wall and CPU time is reported.
 // Then the same print of 1,000 and of 10,000 invoices to a text file, each in a process of its
 // own: the peak resident memory of the print (a job keeps the pages not sent yet, not the whole
-// batch) and its wall time per invoice.
+// batch), the heap in use at its peak over its start, and its wall time per invoice.
 //
 //     bench_print_invoices [--rounds N] [--show-trace] [--invoices N] [--large N]
+#include <malloc.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchCommon.h"
@@ -124,7 +128,17 @@ private:
     TF_Nota_Faturada* janela_;
 };
 
-// One print of `notas` invoices to a text file in this process: "peak-kB wall-ms" on stdout.
+// The heap in use (glibc's count, the engine's own allocations included), in bytes.
+size_t heapEmUso() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// One print of `notas` invoices to a text file in this process on stdout: the peak resident
+// size (kB), the wall time (ms), the resident size when the print began (kB) and the most heap in
+// use during the print over what was in use when it began (kB), sampled every few milliseconds.
+// The resident size keeps what the heap once held (what the database's making freed, here), so
+// the heap tells what the print itself holds.
 int filho(int notas) {
     Base b = criaBase(notas);
     const std::string saida = (std::filesystem::exists("/dev/shm") ? std::string("/dev/shm") : b.dir) + "/bench-notas-" +
@@ -133,10 +147,22 @@ int filho(int notas) {
         Impressao imprime(b, print::Destination::text(saida));
         bench::resetPeak();
         const long antes = bench::procStatusKb("VmRSS:");
+        const size_t heapAntes = heapEmUso();
+        std::atomic<size_t> heapPico{heapAntes};
+        std::atomic<bool> fim{false};
+        std::thread amostra([&] {
+            while (!fim) {
+                heapPico = std::max(heapPico.load(), heapEmUso());
+                std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            }
+        });
         const double t0 = bench::nowNs(false);
         imprime();
         const double ms = (bench::nowNs(false) - t0) / 1e6;
-        std::printf("%ld %.1f %ld\n", bench::procStatusKb("VmHWM:"), ms, antes);
+        fim = true;
+        amostra.join();
+        std::printf("%ld %.1f %ld %.0f\n", bench::procStatusKb("VmHWM:"), ms, antes,
+                    double(std::max(heapPico.load(), heapEmUso()) - heapAntes) / 1024);
     }
     b.conn.reset();
     std::error_code ec;
@@ -147,13 +173,14 @@ int filho(int notas) {
 
 // Runs the print of `notas` invoices in a child process: its peak (kB) and wall time (ms).
 struct Filho {
-    double kb = 0, ms = 0, antesKb = 0;  // peak, wall time, resident size when the print began
+    double kb = 0, ms = 0, antesKb = 0, heapKb = 0;  // peak, wall time, resident size when the print
+                                                     // began, the heap's peak over its start
 };
 Filho emFilho(const char* self, int notas) {
     const std::string cmd = std::string(self) + " --child " + std::to_string(notas);
     FILE* p = popen(cmd.c_str(), "r");
     Filho f;
-    if (!p || std::fscanf(p, "%lf %lf %lf", &f.kb, &f.ms, &f.antesKb) != 3)
+    if (!p || std::fscanf(p, "%lf %lf %lf %lf", &f.kb, &f.ms, &f.antesKb, &f.heapKb) != 4)
         std::fprintf(stderr, "the print of %d invoices failed\n", notas);
     if (p) pclose(p);
     return f;
@@ -188,6 +215,9 @@ int main(int argc, char** argv) {
     std::printf("to a text file: %d invoices peak %.0f kB (%.0f kB when the print began) in %.0f ms,"
                 " %d invoices peak %.0f kB (%.0f kB) in %.0f ms\n",
                 kNotas, pequeno.kb, pequeno.antesKb, pequeno.ms, grande, maior.kb, maior.antesKb, maior.ms);
+    std::printf("heap in use at the print's peak over its start: %d invoices %.0f kB, %d invoices %.0f kB"
+                " (%.2f kB more an invoice)\n",
+                kNotas, pequeno.heapKb, grande, maior.heapKb, (maior.heapKb - pequeno.heapKb) / (grande - kNotas));
     const double memoria = maior.kb / pequeno.kb;
     const double linear = (maior.ms / grande) / (pequeno.ms / kNotas);
     bench::goalLine("print to a file: peak memory, " + std::to_string(grande) + " / 1,000 invoices", memoria, "x",

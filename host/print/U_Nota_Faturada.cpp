@@ -212,6 +212,9 @@ void TF_Nota_Faturada::MontaComandos() {
         "   AND CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO";
 
     Q_Imprime_Nota.SQL.setText(SQLBase);
+    // The layouts read the invoices once, first to last: a batch of any size holds the invoice
+    // being printed, not every invoice printed before it.
+    Q_Imprime_Nota.UniDirectional = true;
 
     Comando(Q_Nota_Fiscal,
             {"SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.CODIGO_EMPRESA, NOTA_SAIDA.NOTA_SAIDA,",

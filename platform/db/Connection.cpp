@@ -1379,7 +1379,7 @@ bool RowCursor::rerun(Connection& conn, const std::string& sql, ParamList* param
     if (reader_) ++reader_->cursors;
     else joinLive();
     prefetched_ = done_ = onRow_ = buffered_ = false;
-    pos_ = 0;
+    block_ = pos_ = 0;
     start(params);
     return true;
 }
@@ -1429,15 +1429,20 @@ void RowCursor::prefetch() {
 
 bool RowCursor::next() {
     if (buffered_) {
-        if (pos_ >= rows_.size()) {
+        if (block_ < rows_.size() && pos_ >= rows_[block_].size()) {
+            std::string().swap(rows_[block_++]);  // read through: its bytes go
+            pos_ = 0;
+        }
+        if (block_ >= rows_.size()) {
             onRow_ = false;
             cur_.clear();
             return false;
         }
-        const auto* p = reinterpret_cast<const unsigned char*>(rows_.data()) + pos_;
+        const std::string& block = rows_[block_];
+        const auto* p = reinterpret_cast<const unsigned char*>(block.data()) + pos_;
         cur_.resize(types_->size());
         for (Value& v : cur_) v = packed::unpack(p);
-        pos_ = size_t(p - reinterpret_cast<const unsigned char*>(rows_.data()));
+        pos_ = size_t(p - reinterpret_cast<const unsigned char*>(block.data()));
         onRow_ = true;
         return true;
     }
@@ -1473,7 +1478,10 @@ void RowCursor::valueInto(int i, Value& out) const {
 void RowCursor::bufferAll() {
     if (buffered_) return;
     int n = int(types_->size());
-    std::string rows;
+    // Blocks, not one growing text: no copy of the whole at each growth, and the reader frees
+    // each block once past it. A small result takes a small block; blocks double up to 64 KB.
+    constexpr size_t BlockBytes = 64 * 1024;
+    std::vector<std::string> rows;
     std::vector<Value> valores;
     auto readRow = [&] {
         std::vector<Value> r;
@@ -1488,9 +1496,14 @@ void RowCursor::bufferAll() {
             fromSqliteInto(sqlite3_column_value(st_, i), (*types_)[size_t(i)], valores[size_t(i)]);
             bytes += packed::packedSize(valores[size_t(i)]);
         }
-        const size_t at = rows.size();
-        rows.resize(at + bytes);
-        auto* p = reinterpret_cast<unsigned char*>(rows.data()) + at;
+        if (rows.empty() || rows.back().size() + bytes > rows.back().capacity()) {
+            const size_t room = rows.empty() ? 256 : std::min(BlockBytes, 2 * rows.back().capacity());
+            rows.emplace_back().reserve(std::max(room, bytes));
+        }
+        std::string& block = rows.back();
+        const size_t at = block.size();
+        block.resize(at + bytes);
+        auto* p = reinterpret_cast<unsigned char*>(block.data()) + at;
         for (const Value& v : valores) p = packed::pack(p, v);
     };
     // The current row stays current; a prefetched one becomes the first of the buffer.
@@ -1510,12 +1523,11 @@ void RowCursor::bufferAll() {
         packRow();
         lockRow();
     }
-    rows.shrink_to_fit();
     giveBack();
     done_ = true;
     prefetched_ = false;
     rows_ = std::move(rows);
-    pos_ = 0;
+    block_ = pos_ = 0;
     cur_ = std::move(current);
     buffered_ = true;
 }

@@ -319,10 +319,11 @@ private:
     bool onRow_ = false;
     bool stepping_ = false;
     bool buffered_ = false;
-    // The rows read into memory, packed one after the other (PackedValues.h): a cursor read to
-    // its end before a commit or a lock holds its rows' bytes, not a Value per column.
-    std::string rows_;
-    size_t pos_ = 0;          // where the next buffered row begins in rows_
+    // The rows read into memory, packed one after the other (PackedValues.h) in blocks of a
+    // bounded size: a cursor read to its end before a commit or a lock holds its rows' bytes, not
+    // a Value per column, and gives back each block its reader has gone past.
+    std::vector<std::string> rows_;
+    size_t block_ = 0, pos_ = 0;  // where the next buffered row begins: rows_[block_], at pos_
     std::vector<Value> cur_;  // current row when buffered
     std::vector<std::pair<size_t, int64_t>> lockRows_;
 };

@@ -400,6 +400,8 @@ namespace {
 using namespace packed;
 
 constexpr size_t PackChunk = 64 * 1024;
+// Records made from packed rows before those nobody holds go back to being only packed.
+constexpr size_t ShedAfter = 256;
 
 }  // namespace
 
@@ -414,11 +416,16 @@ void Dataset::RowList::clear() {
     }
     if (chunks_.size() == 1 && chunkSize_ <= PackChunk) {
         chunkUsed_ = 0;  // one chunk: kept for the next open
+        chunkRows_[0] = 0;
     } else {
         chunks_.clear();
+        chunkRows_.clear();
         chunkUsed_ = chunkSize_ = 0;
     }
-    made_ = 0;
+    dropFrom_ = packedDropped_ = chunksFreed_ = rowsOfFreedChunks_ = 0;
+    made_.clear();
+    madeStale_ = false;
+    keptAtShed_ = 0;
 }
 
 void Dataset::RowList::push_back(RecordPtr r) {
@@ -434,8 +441,10 @@ void Dataset::RowList::pushPacked(Bookmark id, const std::vector<Value>& values)
         // double up to PackChunk.
         chunkSize_ = std::max(n, chunks_.empty() ? size_t(256) : std::min(PackChunk, chunkSize_ * 2));
         chunks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(chunkSize_));
+        chunkRows_.push_back(0);
         chunkUsed_ = 0;
     }
+    ++chunkRows_.back();
     unsigned char* start = chunks_.back().get() + chunkUsed_;
     unsigned char* p = putVarint(start, id);
     for (const auto& v : values) p = pack(p, v);
@@ -445,11 +454,15 @@ void Dataset::RowList::pushPacked(Bookmark id, const std::vector<Value>& values)
 }
 
 void Dataset::RowList::insert(size_t pos, RecordPtr r) {
+    madeStale_ = madeStale_ || !made_.empty();  // the positions after pos moved
+    if (pos < dropFrom_) ++dropFrom_;
     recs_.insert(recs_.begin() + long(pos), std::move(r));
     packed_.insert(packed_.begin() + long(pos), nullptr);
 }
 
 void Dataset::RowList::erase(size_t pos) {
+    madeStale_ = madeStale_ || !made_.empty();
+    if (pos < dropFrom_) --dropFrom_;
     recs_.erase(recs_.begin() + long(pos));
     packed_.erase(packed_.begin() + long(pos));
 }
@@ -462,6 +475,7 @@ int Dataset::RowList::indexOf(const RecordPtr& r) const {
 
 Bookmark Dataset::RowList::idOf(size_t i) const {
     if (recs_[i]) return recs_[i]->id;
+    if (!packed_[i]) return 0;  // let go
     const unsigned char* p = packed_[i];
     return getVarint(p);
 }
@@ -475,8 +489,13 @@ Dataset::RecordPtr& Dataset::RowList::operator[](size_t i) const { return materi
 
 Dataset::RecordPtr& Dataset::RowList::materialize(size_t i) const {
     RecordPtr& slot = recs_[i];
+    if (!slot && !packed_[i] && i < dropFrom_) owner_.requireReachable(int(i));
     if (slot || !packed_[i]) return slot;
-    if (++made_ > std::max<size_t>(4096, recs_.size() / 16)) shed(i);
+    // Shedding looks only at the records made since the last one (and at those it had to keep),
+    // so it runs after a fixed number of them: a result read through once holds a few hundred
+    // records however many rows it has.
+    if (made_.size() >= std::max<size_t>(ShedAfter, 2 * keptAtShed_)) shed(i);
+    made_.push_back(i);
     auto r = std::make_shared<Record>();
     const unsigned char* p = packed_[i];
     r->id = getVarint(p);
@@ -488,13 +507,45 @@ Dataset::RecordPtr& Dataset::RowList::materialize(size_t i) const {
 }
 
 void Dataset::RowList::shed(size_t keep) const {
-    made_ = 0;
-    if (owner_.state_ != dsBrowse || owner_.OnCalcFields) return;
-    for (size_t j = 0; j < recs_.size(); ++j) {
+    if (madeStale_) {
+        // Rows were inserted or deleted since: the positions noted no longer hold; look at all.
+        made_.clear();
+        for (size_t j = 0; j < recs_.size(); ++j)
+            if (recs_[j] && packed_[j]) made_.push_back(j);
+        madeStale_ = false;
+    }
+    const bool may = owner_.state_ == dsBrowse && !owner_.OnCalcFields;
+    size_t kept = 0;
+    for (size_t j : made_) {
         RecordPtr& r = recs_[j];
-        if (r && packed_[j] && j != keep && int(j) != owner_.cur_ && r.use_count() == 1 && r->packedValid &&
+        if (!r) continue;
+        if (may && packed_[j] && j != keep && int(j) != owner_.cur_ && r.use_count() == 1 && r->packedValid &&
             r->status == usUnmodified && r->original.empty())
             r.reset();
+        else
+            made_[kept++] = j;
+    }
+    made_.resize(kept);
+    keptAtShed_ = kept;
+}
+
+void Dataset::RowList::dropBefore(size_t end) {
+    for (end = std::min(end, recs_.size()); dropFrom_ < end; ++dropFrom_) {
+        if (packed_[dropFrom_]) {
+            packed_[dropFrom_] = nullptr;
+            ++packedDropped_;
+        }
+        RecordPtr& r = recs_[dropFrom_];
+        if (!r) continue;
+        if (r.use_count() == 1 && r->status == usUnmodified && r->original.empty()) r.reset();
+        else r->packedValid = false;  // held or changed: it stays, its packed bytes may go
+    }
+    // Rows are packed in order and never moved, so the packed rows let go are the first ones
+    // still listed: a chunk all of whose rows are among them is read no more (the one being
+    // filled stays).
+    while (chunksFreed_ + 1 < chunks_.size() && rowsOfFreedChunks_ + chunkRows_[chunksFreed_] <= packedDropped_) {
+        rowsOfFreedChunks_ += chunkRows_[chunksFreed_];
+        chunks_[chunksFreed_++].reset();
     }
 }
 
@@ -711,15 +762,22 @@ int Dataset::RecNo() const {
     return cur_ + 1;
 }
 
+void Dataset::requireReachable(int row) const {
+    if (row < int(rows_.keptFrom()))
+        throw DatasetError(errPrefix() + "Operation not allowed on a unidirectional dataset");
+}
+
 void Dataset::doScroll(int newRow, bool forceEvent) {
     if (newRow == cur_ && !forceEvent) return;
     cur_ = newRow;
+    if (UniDirectional && cur_ > 0) rows_.dropBefore(size_t(cur_));
     notify(DataEventKind::DataSetScroll);
     if (AfterScroll) AfterScroll(*this);
 }
 
 void Dataset::First() {
     requireActive();
+    requireReachable(0);
     CheckBrowseMode();
     if (BeforeScroll) BeforeScroll(*this);
     fetchTo(0);
@@ -743,6 +801,7 @@ int Dataset::MoveBy(int distance) {
     CheckBrowseMode();
     if (distance == 0) return 0;
     if ((distance > 0 && eof_) || (distance < 0 && bof_)) return 0;
+    if (distance < 0) requireReachable(std::max(cur_ + distance, 0));
     if (BeforeScroll) BeforeScroll(*this);
     int target = cur_ + distance;
     int moved;
@@ -775,6 +834,7 @@ void Dataset::setRecNo(int recNo) {
     requireActive();
     CheckBrowseMode();
     if (recNo < 1) recNo = 1;
+    requireReachable(recNo - 1);
     if (!fetchTo(recNo - 1)) recNo = int(rows_.size());
     if (recNo - 1 == cur_) return;
     if (BeforeScroll) BeforeScroll(*this);
@@ -817,6 +877,7 @@ bool keyMatches(const Value& have, const Value& key, LocateOptions opt) {
 
 bool Dataset::Locate(const std::string& fields, const std::vector<Value>& values, LocateOptions opt) {
     requireActive();
+    requireReachable(0);  // it looks from the first row
     CheckBrowseMode();
     std::vector<int> idx;
     size_t start = 0;
@@ -864,7 +925,10 @@ void Dataset::GotoBookmark(Bookmark b) {
     requireActive();
     CheckBrowseMode();
     int row = rowOf(b);
-    if (row < 0) throw DatasetError(errPrefix() + "Record not found");
+    if (row < 0) {
+        requireReachable(0);  // a row let go has no bookmark any more
+        throw DatasetError(errPrefix() + "Record not found");
+    }
     if (BeforeScroll) BeforeScroll(*this);
     bof_ = row == 0;
     eof_ = false;
@@ -872,12 +936,12 @@ void Dataset::GotoBookmark(Bookmark b) {
 }
 
 const Value& Dataset::cellValue(int row, int field) const {
-    if (row < 0 || row >= int(rows_.size()) || field < 0 || field >= int(fields_.size())) return nullValue();
+    if (row < int(rows_.keptFrom()) || row >= int(rows_.size()) || field < 0 || field >= int(fields_.size())) return nullValue();
     return rows_[size_t(row)]->values[size_t(field)];
 }
 
 std::string Dataset::cellText(int row, int field) const {
-    if (row < 0 || row >= int(rows_.size()) || field < 0 || field >= int(fields_.size())) return {};
+    if (row < int(rows_.keptFrom()) || row >= int(rows_.size()) || field < 0 || field >= int(fields_.size())) return {};
     auto self = const_cast<Dataset*>(this);
     ScopedSet<Record> guard(self->applyRecord_, rows_[size_t(row)].get());
     // The current record wins over applyRecord_ only for calc; here the row asked for is shown.
@@ -895,7 +959,7 @@ std::string Dataset::cellText(int row, int field) const {
 }
 
 Bookmark Dataset::rowBookmark(int row) const {
-    if (row < 0 || row >= int(rows_.size())) return 0;
+    if (row < int(rows_.keptFrom()) || row >= int(rows_.size())) return 0;
     return rows_.idOf(size_t(row));
 }
 

@@ -206,6 +206,11 @@ public:
     int fetchMore(int n);     // returns how many rows were read
     void fetchAll();
     int FetchChunk = 100;     // rows read by Open
+    // Rows the cursor has moved past are let go (the old engine's one-way cursor): a result read
+    // through once from its first row to its last holds a row or two at any size. Going back to
+    // a row passed (First, Prior, MoveBy, RecNo, Locate, a bookmark) raises "Operation not
+    // allowed on a unidirectional dataset"; grids see no rows before the current one.
+    bool UniDirectional = false;
     const Value& cellValue(int row, int field) const;
     std::string cellText(int row, int field) const;  // DisplayText of that row's field
     Bookmark rowBookmark(int row) const;
@@ -323,6 +328,11 @@ private:
         Record* made(size_t i) const { return recs_[i].get(); }  // null while the row is only packed
         // The first row's record when nobody else holds it (for the next open to fill again).
         RecordPtr takeSpare();
+        // Lets rows before `end` go (a unidirectional dataset's rows passed): their records, but
+        // those someone holds or that hold a change, and their packed bytes, a chunk once all
+        // of its rows went. Reading such a row raises.
+        void dropBefore(size_t end);
+        size_t keptFrom() const { return dropFrom_; }  // the first row not let go
 
     private:
         RecordPtr& materialize(size_t i) const;
@@ -331,8 +341,16 @@ private:
         mutable std::vector<RecordPtr> recs_;
         std::vector<const unsigned char*> packed_;
         std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+        std::vector<size_t> chunkRows_;  // rows packed into each chunk
         size_t chunkUsed_ = 0, chunkSize_ = 0;
-        mutable size_t made_ = 0;  // records made from packed rows since the last shedding
+        // Let go by dropBefore: rows before dropFrom_; packed rows, and chunks freed (the rows
+        // packed into them).
+        size_t dropFrom_ = 0, packedDropped_ = 0, chunksFreed_ = 0, rowsOfFreedChunks_ = 0;
+        // Positions of the records made from packed rows since the last shedding, and of those
+        // it kept; stale once rows were inserted or deleted (positions moved).
+        mutable std::vector<size_t> made_;
+        mutable bool madeStale_ = false;
+        mutable size_t keptAtShed_ = 0;
     };
 
     void fetchRow();
@@ -353,6 +371,7 @@ private:
     void setState(DataSetState s);
     void calcFields(Record& r);
     void doScroll(int newRow, bool forceEvent);
+    void requireReachable(int row) const;  // a unidirectional dataset does not go back
     void writeRecord(Record& r, UpdateKind kind);  // runs the statement (update object or live)
     void applyOne(Record& r, UpdateKind kind);
     void requireActive() const;

@@ -1,6 +1,7 @@
 // The query model over the stand-in database: navigation, locate, bookmarks, editing through
 // update statements and live queries, cached updates, events, validation, master-detail, lazy
 // fetching, named databases.
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <memory>
@@ -806,6 +807,151 @@ TEST_F(Dataset_, PackedRowsKeepValuesEditsAndBookmarks) {
         }
         EXPECT_EQ(scalar("SELECT NOME FROM MERIX.MUITOS WHERE ID = 10"), Value("EDITADO"));
     }
+}
+
+// Rows deleted and inserted in the middle of a long walk move the positions of the records made
+// so far: shedding afterwards must drop none that holds a change and leave every row's values.
+TEST_F(Dataset_, ShedRecordsAfterRowsMovedKeepChangesAndValues) {
+    db().exec("CREATE TABLE MERIX.MUITOS (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(20))");
+    ASSERT_EQ(sqlite3_exec(db().handle(),
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                           "INSERT INTO \"MERIX.MUITOS\" (ID, NOME) SELECT i, 'N' || i FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Query q;
+    q.RequestLive = true;
+    q.CachedUpdates = true;
+    q.SQL.Add("SELECT ID, NOME FROM MERIX.MUITOS ORDER BY ID");
+    q.Open();
+    q.MoveBy(299);  // rows 1-300 read and made into records
+    q.Edit();
+    q.FieldByName("NOME").AsString("EDITADO");  // ID 300
+    q.Post();
+    const Bookmark editado = q.GetBookmark();
+    q.MoveBy(-150);
+    q.Delete();  // ID 150: the rows after it move up one place
+    q.MoveBy(-50);
+    q.Insert();  // before ID 100: the rows after it move down one place
+    q.FieldByName("ID").AsInteger(9001);
+    q.FieldByName("NOME").AsString("NOVO");
+    q.Post();
+    const Bookmark novo = q.GetBookmark();
+    for (; !q.Eof(); q.Next()) (void)q.FieldByName("NOME").AsString();
+    for (int row = 0; row < q.fetchedCount(); row += 7) (void)q.cellText(row, 1);
+    ASSERT_EQ(q.fetchedCount(), 5000);
+    EXPECT_EQ(q.cellValue(0, 1), Value("N1"));
+    EXPECT_EQ(q.cellValue(98, 1), Value("N99"));
+    EXPECT_EQ(q.cellValue(99, 1), Value("NOVO"));
+    EXPECT_EQ(q.cellValue(100, 1), Value("N100"));
+    EXPECT_EQ(q.cellValue(149, 1), Value("N149"));
+    EXPECT_EQ(q.cellValue(150, 1), Value("N151"));
+    EXPECT_EQ(q.cellValue(299, 1), Value("EDITADO"));
+    EXPECT_EQ(q.cellValue(4999, 1), Value("N5000"));
+    q.GotoBookmark(editado);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 300);
+    EXPECT_EQ(q.FieldByName("NOME").OldValue(), Value("N300"));
+    q.GotoBookmark(novo);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 9001);
+    ASSERT_TRUE(q.UpdatesPending());
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(scalar("SELECT NOME FROM MERIX.MUITOS WHERE ID = 300"), Value("EDITADO"));
+    EXPECT_EQ(scalar("SELECT NOME FROM MERIX.MUITOS WHERE ID = 9001"), Value("NOVO"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX.MUITOS WHERE ID = 150"), Value(0));
+}
+
+// A unidirectional walk through a result many packed chunks long holds no rows it passed (the
+// heap the walk adds stays a small part of the rows' bytes), reads every row's own values while
+// the chunks behind it go, and keeps a change made on the way, written live or cached.
+TEST_F(Dataset_, UniDirectionalWalkLetsRowsPassedGoAndKeepsValuesAndChanges) {
+    constexpr int kRows = 10000;  // some 10 MB of text, 150-odd packed chunks
+    db().exec("CREATE TABLE MERIX.LONGOS (ID NUMBER(10) PRIMARY KEY, T VARCHAR2(1000))");
+    ASSERT_EQ(sqlite3_exec(db().handle(),
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                           "INSERT INTO \"MERIX.LONGOS\" (ID, T) SELECT i, printf('%01000d', i) FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    auto texto = [](int id) {
+        std::string t = std::to_string(id);
+        return std::string(1000 - t.size(), '0') + t;
+    };
+    // What the process's heap holds beyond SQLite's own (its page cache fills as the walk reads).
+    auto nosso = [] { return (long long)mallinfo2().uordblks - sqlite3_memory_used(); };
+    for (bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "cached updates" : "live writes");
+        Query q;
+        q.UniDirectional = true;
+        q.RequestLive = true;
+        q.CachedUpdates = cached;
+        q.SQL.Add("SELECT ID, T FROM MERIX.LONGOS ORDER BY ID");
+        q.Open();
+        const long long antes = nosso();
+        long long maior = 0;
+        int lidas = 0;
+        for (; !q.Eof(); q.Next()) {
+            const int id = int(q.FieldByName("ID").AsInteger());
+            ASSERT_EQ(id, lidas + 1);
+            ASSERT_EQ(q.FieldByName("T").AsString(), texto(id));
+            if (id == 5000) {
+                q.Edit();
+                q.FieldByName("T").AsString("EDITADO");
+                q.Post();
+            }
+            if (++lidas % 500 == 0) maior = std::max(maior, nosso() - antes);
+        }
+        EXPECT_EQ(lidas, kRows);
+        EXPECT_LT(maior, kRows * 1000 / 10);
+        if (cached) {
+            ASSERT_TRUE(q.UpdatesPending());
+            q.ApplyUpdates();
+            q.CommitUpdates();
+        }
+        EXPECT_EQ(scalar("SELECT T FROM MERIX.LONGOS WHERE ID = 5000"), Value("EDITADO"));
+        db().exec("UPDATE MERIX.LONGOS SET T = printf('%01000d', ID) WHERE ID = 5000");
+    }
+}
+
+// Past its first row a unidirectional dataset refuses every way back, leaves its position as it
+// was and goes on forward; grids see no row before the current one. At its first row, First (as
+// code calls it right after Open) is no move back.
+TEST_F(Dataset_, UniDirectionalRefusesGoingBackAndGoesOn) {
+    Query q;
+    q.UniDirectional = true;
+    openClients(q);
+    const Bookmark primeiro = q.GetBookmark();
+    q.First();
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 1);
+    q.Next();
+    q.Next();
+    ASSERT_EQ(q.FieldByName("CODIGO").AsInteger(), 3);
+    const std::vector<std::pair<const char*, std::function<void()>>> voltas = {
+        {"First", [&] { q.First(); }},
+        {"Prior", [&] { q.Prior(); }},
+        {"MoveBy", [&] { q.MoveBy(-2); }},
+        {"RecNo", [&] { q.setRecNo(1); }},
+        {"Locate", [&] { q.Locate("CODIGO", Value(4)); }},
+        {"GotoBookmark", [&] { q.GotoBookmark(primeiro); }},
+    };
+    for (const auto& [nome, volta] : voltas) {
+        SCOPED_TRACE(nome);
+        try {
+            volta();
+            ADD_FAILURE() << "went back";
+        } catch (const DatasetError& e) {
+            EXPECT_STREQ(e.what(), "Operation not allowed on a unidirectional dataset");
+        }
+        EXPECT_EQ(q.RecNo(), 3);
+        EXPECT_EQ(q.FieldByName("NOME").AsString(), "alfabeto");
+    }
+    EXPECT_TRUE(q.cellValue(0, 1).isNull());
+    EXPECT_EQ(q.rowBookmark(1), 0u);
+    EXPECT_EQ(q.cellValue(3, 1), Value("GAMA"));  // read ahead, not passed
+    q.setRecNo(4);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "GAMA");
+    q.Next();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "DELTA");
+    q.Next();
+    EXPECT_TRUE(q.Eof());
 }
 
 TEST_F(Dataset_, RereadingARowThroughADummyModifyWritesNothing) {

@@ -1,6 +1,7 @@
 // Oracle's read consistency: a cursor sees the data as of its open, whatever this session or
 // another one writes, commits or rolls back while it is open; a cursor opened later sees what was
 // committed by then, plus this session's own uncommitted writes.
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <functional>
@@ -175,6 +176,37 @@ TEST_F(ReadConsistency, ACursorReadIntoMemoryKeepsEveryValue) {
         }
     EXPECT_TRUE(lido[0][4].isNull());
     EXPECT_EQ(lido[2][4].raw(), Value(Blob{0, 1, 255, 0}).raw());
+}
+
+// A large result read into memory at a commit comes back row after row as it was read, and the
+// cursor gives back its memory as its reader goes past it: by its last row it holds a small
+// part of the rows' bytes.
+TEST_F(ReadConsistency, ACursorReadIntoMemoryGivesBackWhatItsReaderPassed) {
+    constexpr int kRows = 5000;  // some 2.5 MB of text
+    db().exec("CREATE TABLE MERIX.LONGOS (ID NUMBER(10), T VARCHAR2(500))");
+    db().startTransaction();
+    ASSERT_EQ(sqlite3_exec(db().handle(),
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                           "INSERT INTO \"MERIX.LONGOS\" (ID, T) SELECT i, printf('%0500d', i) FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // What the heap holds beyond SQLite's own.
+    auto nosso = [] { return (long long)mallinfo2().uordblks - sqlite3_memory_used(); };
+    auto cur = db().execute("SELECT ID, T FROM MERIX.LONGOS ORDER BY ID");
+    ASSERT_TRUE(cur->next());
+    db().commit();  // the cursor stood on this session's uncommitted rows: it reads the rest now
+    const long long lidoNaMemoria = nosso();
+    int id = 1;
+    while (cur->next()) {
+        ++id;
+        ASSERT_EQ(cur->value(0).asInt(), id);
+        const std::string t = std::to_string(id);
+        ASSERT_EQ(cur->value(1).asString(), std::string(500 - t.size(), '0') + t);
+        if (id == kRows - 1) {
+            EXPECT_GT(lidoNaMemoria - nosso(), kRows * 500 * 8 / 10);
+        }
+    }
+    EXPECT_EQ(id, kRows);
 }
 
 // A parked cursor runs again only where running its text anew would give the same statement:
