@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -107,7 +108,9 @@ protected:
         path = (dir / "erp.db").string();
         const std::string role = erpdb::generatePassword();
         erpdb::createDatabase(path, true, role);
-        // The libraries read the role password and the printer set-up from the settings.
+        // The libraries read the role password and the printer set-up from the settings; the
+        // password is put back at the end for the next tests of the process.
+        if (const char* antes = std::getenv("ERP_DATABASE_ROLE_PASSWORD")) senhaAntes_ = antes;
         ::setenv("ERP_DATABASE_ROLE_PASSWORD", role.c_str(), 1);
         ::unsetenv("ERP_PRINTER_FORMAT");
         ::unsetenv("ERP_PRINTER_QUEUE");
@@ -115,6 +118,8 @@ protected:
     }
     void TearDown() override {
         ui::Messages::unscript();
+        if (senhaAntes_) ::setenv("ERP_DATABASE_ROLE_PASSWORD", senhaAntes_->c_str(), 1);
+        else ::unsetenv("ERP_DATABASE_ROLE_PASSWORD");
         ::unsetenv("ERP_PRINTER_FORMAT");
         ::unsetenv("ERP_PRINTER_QUEUE");
         std::error_code ec;
@@ -127,6 +132,7 @@ protected:
 
 private:
     std::string prefix_;
+    std::optional<std::string> senhaAntes_;
 };
 
 }  // namespace hostprint

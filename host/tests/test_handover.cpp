@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "erpdb/Erpdb.h"
 #include "host/Host.h"
@@ -25,14 +26,20 @@ struct HostTest : ::testing::Test {
         std::filesystem::create_directories(dir);
         path = (dir / "erp.db").string();
         auto owner = erpdb::createDatabase(path, true, "pw_Test1");
-        ::setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);  // the deployment's role password
+        // The deployment's role password, put back as it was at the end: later tests of the same
+        // process log in to databases made with their own.
+        if (const char* antes = std::getenv("ERP_DATABASE_ROLE_PASSWORD")) senhaAntes = antes;
+        ::setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);
         owner->exec("CREATE USER FATURISTA IDENTIFIED BY fat_123");
         owner->exec("GRANT MERIX_USER TO FATURISTA");
     }
     void TearDown() override {
+        if (senhaAntes) ::setenv("ERP_DATABASE_ROLE_PASSWORD", senhaAntes->c_str(), 1);
+        else ::unsetenv("ERP_DATABASE_ROLE_PASSWORD");
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
+    std::optional<std::string> senhaAntes;
     int handOverRows(db::Connection& c) {
         auto cur = c.execute("select count(*) from merix.merix_session where name like '*BDE*%'");
         cur->next();
