@@ -35,13 +35,18 @@ std::string SqlSituacaoDetalhe();  // the detail window's rule (Q_BuscaSituacao)
 std::string SqlSituacaoPedido();   // "CA" / "C" / "E"
 std::string SqlCondicaoPedido();   // "CANCELADO" / "FATURADO" / "ABERTO" / "EXPEDIDO"
 
-// The order list's query (MainTable), in three layers: the two branches (orders without a sales
-// team by region rights, orders of the user's sales teams), per-row states, then the print mark,
-// the per-order totals (QTD_PEDIDOS, VALOR_TOTAL_GRID, PESO_GRID and TOTAL_DESCONTOS_GRID count an
-// order listed once per invoice only on its first row) and the echoed parameters. Markers:
-// /*FILTRO_DATA*/, /*FILTRO_PEDIDO*/, /*FILTRO_ROMANEIO*/ in both branches, /*FILTRO*/ and
-// /*FILTRO_SITUACAO*/ outside.
+// The order list's query (MainTable), in layers: the listed orders' keys in the list's order
+// (orders without a sales team by region rights, orders of the user's sales teams; the search's
+// conditions), each row's order with its look-ups and item totals, per-row states, then the print
+// mark, the per-order totals (QTD_PEDIDOS, VALOR_TOTAL_GRID, PESO_GRID and TOTAL_DESCONTOS_GRID
+// count an order listed once per invoice only on its first row) and the echoed parameters. Its
+// rows come in the keys' order (it has no ORDER BY of its own). Markers: /*FILTRO_DATA*/,
+// /*FILTRO_PEDIDO*/, /*FILTRO_ROMANEIO*/ and /*FILTRO*/ among the keys, /*FILTRO_SITUACAO*/
+// outside.
 std::string SqlListaPedidos();
+// The list's query `lista` (markers filled) as a statement over it that reads only the keys and
+// the conditions should run it: the states not kept apart, so nothing else is computed.
+std::string SqlListaParaChaves(const std::string& lista);
 // The detail window's state query for :SEQUENCIAL_PEDIDO.
 std::string SqlBuscaSituacao();
 // The items of the listed orders (marker /*FILTRO*/).

@@ -130,8 +130,7 @@ void TF_DigitacaoPedido::CarregaItensPedidos() {
     // (item totals, look-ups) are not computed again.
     U_MERIX::LimpaClausulaIn(2);
     {
-        std::string lista = MainTable.SQL.Text();
-        lista = lista.substr(0, lista.rfind("ORDER BY"));
+        const std::string lista = pedido::SqlListaParaChaves(MainTable.SQL.Text());
         db::Query chaves;
         chaves.DatabaseName = MainTable.DatabaseName;
         chaves.DatabaseObject = MainTable.DatabaseObject;

@@ -27,8 +27,7 @@ const char* const kMoeda = "#,0.00;(#,0.00)";
 // The orders of key list 2 as the order list's query gives them (one row per order), with what the
 // layouts print beyond the list's columns.
 std::string SqlPedidos() {
-    std::string lista = pedido::SqlListaPedidos();
-    lista = lista.substr(0, lista.rfind("ORDER BY"));
+    const std::string lista = pedido::SqlListaPedidos();
     return "SELECT * FROM (SELECT X.SEQUENCIAL_PEDIDO, X.NUMERO_PEDIDO, X.CODIGO_EMPRESA, X.SEQUENCIAL_ROMANEIO,"
            " X.ORDEM_CARREGAMENTO, X.SITUACAO_PED, X.CODIGO_EMPRESA || ' - ' || EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,"
            " EMP.CGC CNPJ_EMPRESA, X.DATA_EMISSAO, X.DATA_ENTREGA, X.DATA_FATURAMENTO, X.CODIGO_CLIENTE,"
