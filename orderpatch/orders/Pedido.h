@@ -13,8 +13,8 @@
 
 namespace pedido {
 
-// One item's value (aliases IT = MERIX_VEN.ITEM_PEDIDO, PR = MERIX_VEN.PRODUTO). The list's team
-// branch computes it without rounding and with the product's net weight in place of the average
+// One item's value (aliases IT = MERIX_VEN.ITEM_PEDIDO, PR = MERIX_VEN.PRODUTO). The list computes
+// a sales team's order without rounding and with the product's net weight in place of the average
 // stock weight.
 std::string SqlValorItem(bool arredonda = true, bool pesoMedioEstoque = true);
 // One item's weight (same aliases).

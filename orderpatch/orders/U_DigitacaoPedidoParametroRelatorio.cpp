@@ -273,7 +273,7 @@ void TF_DigitacaoPedidoParametroRelatorio::imprime(bool visualiza) {
     filtroImpresso = r == &Report2 && CheckBox2->isEnabled() && CheckBox2->Checked() ? " AND IMPRESSO = 0 " : "";
     Q_Pedidos.Close();
     Q_Pedidos.SQL.setText(SqlPedidos());
-    // The orders are found by their keys inside both branches, so printing one order reads that
+    // The orders are found by key in the query of the list's keys, so printing one order reads that
     // order only, not the company's whole list.
     U_MERIX::SubstituiTextoSQL(
         Q_Pedidos, "/*FILTRO_PEDIDO*/",
