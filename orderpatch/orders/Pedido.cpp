@@ -57,6 +57,13 @@ std::string valorTotalItens(bool arredonda, bool pesoMedioEstoque) {
     return "(SELECT NVL(SUM(" + SqlValorItem(arredonda, pesoMedioEstoque) + "), 0)" + kItensDoPedido;
 }
 
+// The list's order value: a sales team's order totals its items without rounding and with the
+// product's net weight.
+std::string valorTotalLista() {
+    return "CASE WHEN PEDIDO.ID_EQUIPE_VENDA IS NULL THEN " + valorTotalItens(true, true) + " ELSE " +
+           valorTotalItens(false, false) + " END";
+}
+
 // The totals with `valorTotal` as the VALOR_TOTAL column.
 std::string totaisItens(const std::string& valorTotal) {
     const std::string de = kItensDoPedido;
@@ -251,9 +258,7 @@ std::string chavesLista() {
 // rows stepped only. Each look-up is a LEFT JOIN by a unique key (K already holds only orders
 // that have them), which SQLite leaves out where nothing reads it (key list 2).
 std::string linhasLista() {
-    // The team orders total their items without rounding and with the product's net weight.
-    const std::string valorTotal = "CASE WHEN PEDIDO.ID_EQUIPE_VENDA IS NULL THEN " + valorTotalItens(true, true) +
-                                   " ELSE " + valorTotalItens(false, false) + " END";
+    const std::string valorTotal = valorTotalLista();
     return "SELECT /*+ NO_MERGE(K) LEADING(K) */" + colunasPedido(totaisItens(valorTotal)) + ",\n" +
         " SUBSTR(MERIX_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(PEDIDO.CODIGO_CLIENTE, :CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,"
         " CLI.NOME_FANTAZIA FANTASIA_CLIENTE, CLI.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,"
@@ -355,6 +360,18 @@ std::string SqlListaPedidos() {
            "FROM (\n" + linhasLista() + ") B) L\n"
            "WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR L.QTDE_AGUARDANDO_LIBERACAO > 0)\n"
            " /*FILTRO_SITUACAO*/\n";
+}
+
+std::string SqlTotaisChaves() {
+    // Key list 2 holds each listed order once: the sums of the list's per-order columns, each
+    // order's totals read by its key.
+    return "SELECT COUNT(*) QTD_PEDIDOS,"
+           " NVL(SUM((SELECT NVL(SUM(" + SqlPesoItem() + "), 0)" + kItensDoPedido + "), 0) PESO_GRID,"
+           " NVL(SUM(" + valorTotalLista() + "), 0) VALOR_TOTAL_GRID,"
+           " NVL(SUM(NVL(PEDIDO.DESCONTO_PROMOCIONAL, 0) + NVL(PEDIDO.DESCONTO_CONCEDIDO, 0)"
+           " + NVL(PEDIDO.DESCONTO_ESPECIAL, 0) + NVL(PEDIDO.DESCONTO_DUPLICATA, 0)), 0) TOTAL_DESCONTOS_GRID\n"
+           "FROM MERIX.CLAUSULA_IN CI CROSS JOIN MERIX_VEN.PEDIDO PEDIDO\n"
+           "WHERE CI.CHAVE = 2 AND PEDIDO.SEQUENCIAL_PEDIDO = CI.NUMERO";
 }
 
 std::string SqlListaParaChaves(const std::string& lista) {

@@ -47,6 +47,9 @@ std::string SqlListaPedidos();
 // The list's query `lista` (markers filled) as a statement over it that reads only the keys and
 // the conditions should run it: the states not kept apart, so nothing else is computed.
 std::string SqlListaParaChaves(const std::string& lista);
+// The footers' totals of the list whose orders key list 2 holds: QTD_PEDIDOS, PESO_GRID,
+// VALOR_TOTAL_GRID, TOTAL_DESCONTOS_GRID.
+std::string SqlTotaisChaves();
 // The detail window's state query for :SEQUENCIAL_PEDIDO.
 std::string SqlBuscaSituacao();
 // The items of the listed orders (marker /*FILTRO*/).

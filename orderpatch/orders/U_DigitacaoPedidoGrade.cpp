@@ -155,19 +155,12 @@ void TF_DigitacaoPedido::CarregaItensPedidos() {
                 q->type = p.type;
             }
         chaves.ExecSQL();
-        // The footers sum every listed row: one statement over the list gives the sums, so the
+        // The footers sum every listed row: one statement over key list 2 gives the sums, so the
         // grid reads only the rows it shows (each row's look-ups and item totals are its cost).
         db::Query somas;
         somas.DatabaseName = MainTable.DatabaseName;
         somas.DatabaseObject = MainTable.DatabaseObject;
-        somas.SQL.setText("SELECT NVL(SUM(L.QTD_PEDIDOS), 0) QTD_PEDIDOS, NVL(SUM(L.PESO_GRID), 0) PESO_GRID,"
-                          " NVL(SUM(L.VALOR_TOTAL_GRID), 0) VALOR_TOTAL_GRID,"
-                          " NVL(SUM(L.TOTAL_DESCONTOS_GRID), 0) TOTAL_DESCONTOS_GRID FROM (" + lista + ") L");
-        for (const db::Param& p : MainTable.Params.list())
-            if (db::Param* q = somas.Params.FindParam(p.name)) {
-                q->value = p.value;
-                q->type = p.type;
-            }
+        somas.SQL.setText(pedido::SqlTotaisChaves());
         somas.Open();
         for (const char* c : {"QTD_PEDIDOS", "PESO_GRID", "VALOR_TOTAL_GRID", "TOTAL_DESCONTOS_GRID"})
             totaisLista_[c] = somas.FieldByName(c).AsFloat();
