@@ -10,8 +10,9 @@
 //   at both sizes (large / small at most 1.5).
 // It also prints the time to the first expanded order's items and the peak memory.
 //
-//     bench_pedidos [--orders N] [--small N] [--rounds N] [--show-trace] [--only-detail]
+//     bench_pedidos [--orders N] [--small N] [--rounds N] [--show-trace] [--only-list] [--only-detail]
 //
+// `--only-list` measures the list alone (no detail window), for quick turns on the list;
 // `--only-detail` leaves out the list's timed rounds and goals (the list still finds the order).
 #include <sqlite3.h>
 #include <unistd.h>
@@ -130,7 +131,7 @@ struct Resultado {
 };
 
 // One size on one file: filled, analysed or not, the list and the detail measured.
-bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, Resultado& res) {
+bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista, Resultado& res) {
     const std::string path =
         (std::filesystem::temp_directory_path() /
          ("erp_bench_pedidos_" + std::to_string(::getpid()) + "_" + std::to_string(pedidos) + (analisa ? "a" : "f") + ".db"))
@@ -243,6 +244,23 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, Resultado& r
         lista.grd_Pedido->grab();
     });
 
+    std::map<std::string, sqlite3_stmt*> preparados;
+    auto termina = [&] {
+        for (auto& [sql, st] : preparados) sqlite3_finalize(st);
+        sqlite3_finalize(stPiso);
+        sqlite3_close(piso);
+        F_DigitacaoPedido->Free();
+        F_DigitacaoPedido = nullptr;
+        DataModule_Library = nullptr;
+        dm.Database1.detach();
+        ana.reset();
+        owner.reset();
+        std::error_code ec;
+        for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path + s, ec);
+        return true;
+    };
+    if (soLista) return termina();
+
     // 2. The detail of the 20-item order: edit to painted items.
     db::Query& m = lista.MainTable;
     auto detalhe = [&] {
@@ -273,7 +291,6 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, Resultado& r
     });
     detalhe();
     ana->traceStatements({});
-    std::map<std::string, sqlite3_stmt*> preparados;
     std::vector<std::pair<sqlite3_stmt*, const Traced*>> passos;
     for (const auto& t : tracoDetalhe) {
         auto& st = preparados[t.sql];
@@ -301,19 +318,7 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, Resultado& r
     }
     res.razaoDetalhe = bench::median(ratiosDetalhe);
     res.leiturasDetalhe = passos.size();
-
-    for (auto& [sql, st] : preparados) sqlite3_finalize(st);
-    sqlite3_finalize(stPiso);
-    sqlite3_close(piso);
-    F_DigitacaoPedido->Free();
-    F_DigitacaoPedido = nullptr;
-    DataModule_Library = nullptr;
-    dm.Database1.detach();
-    ana.reset();
-    owner.reset();
-    std::error_code ec;
-    for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path + s, ec);
-    return true;
+    return termina();
 }
 
 }  // namespace
@@ -322,9 +327,12 @@ int main(int argc, char** argv) {
     const long grande = bench::option(argc, argv, "--orders", 100000);
     const long pequeno = bench::option(argc, argv, "--small", std::min(10000L, grande));
     const int rounds = int(bench::option(argc, argv, "--rounds", 3));
-    bool mostraTraco = false;
-    for (int i = 1; i < argc; ++i) mostraTraco = mostraTraco || std::string(argv[i]) == "--show-trace";
-    for (int i = 1; i < argc; ++i) soDetalhe = soDetalhe || std::string(argv[i]) == "--only-detail";
+    bool mostraTraco = false, soLista = false;
+    for (int i = 1; i < argc; ++i) {
+        mostraTraco = mostraTraco || std::string(argv[i]) == "--show-trace";
+        soLista = soLista || std::string(argv[i]) == "--only-list";
+        soDetalhe = soDetalhe || std::string(argv[i]) == "--only-detail";
+    }
     ui::Application::ensureQt();
     ui::Messages::script();
     bench::resetPeak();
@@ -332,14 +340,15 @@ int main(int argc, char** argv) {
     std::map<std::pair<long, bool>, Resultado> r;
     for (long n : {pequeno, grande})
         for (bool analisa : {true, false}) {
-            if (!mede(n, analisa, rounds, mostraTraco, r[{n, analisa}])) return 1;
+            if (!mede(n, analisa, rounds, mostraTraco, soLista, r[{n, analisa}])) return 1;
             const Resultado& x = r[{n, analisa}];
             std::printf("orders %ld (+ demo), %s file; list page %d rows; detail show read %zu statements\n", n,
                         analisa ? "analysed" : "fresh", x.pagina, x.leiturasDetalhe);
             std::printf("  list search to first painted rows: %.3f ms, hand-written first page %.3f ms (x%.2f)\n",
                         x.lista, x.pisoLista, x.razaoLista);
             std::printf("  first expanded order's items: %.3f ms\n", x.expande);
-            std::printf("  detail of a 20-item order to painted items: %.3f ms, bare reads %.3f ms (x%.2f)\n", x.detalhe,
+            if (!soLista)
+                std::printf("  detail of a 20-item order to painted items: %.3f ms, bare reads %.3f ms (x%.2f)\n", x.detalhe,
                         x.pisoDetalhe, x.razaoDetalhe);
             std::fflush(stdout);
         }
@@ -355,6 +364,7 @@ int main(int argc, char** argv) {
                         "x", "<= 1.5", b.razaoLista <= 1.5);
         if (!soDetalhe) bench::goalLine("order list first page " + std::to_string(grande) + " / " + std::to_string(pequeno) + " orders" + f,
                         crescimento, "x", g, crescimento <= limite);
+        if (soLista) continue;
         bench::goalLine("order detail show / bare reads of its datasets, " + std::to_string(grande) + f, b.razaoDetalhe,
                         "x", "<= 3.0", b.razaoDetalhe <= 3.0);
         bench::goalLine("order detail show " + std::to_string(grande) + " / " + std::to_string(pequeno) + " orders" + f,

@@ -44,20 +44,42 @@ std::string SqlPesoItem() {
            " ELSE NVL(IT.QUANTIDADE, 0) END";
 }
 
-std::string SqlTotaisItens(bool arredonda, bool pesoMedioEstoque) {
-    // Each total is a sub-query by the order's key (IX_ITEM_PEDIDO_PEDIDO), so an order costs its
-    // own items only; a grouped view over all items would aggregate every company's items at each
-    // search. The items drive the product look-up whatever the statistics say.
-    const std::string de =
-        " FROM MERIX_VEN.ITEM_PEDIDO IT CROSS JOIN MERIX_VEN.PRODUTO PR"
-        " WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO)";
+namespace {
+
+// Each total is a sub-query by the order's key (IX_ITEM_PEDIDO_PEDIDO), so an order costs its
+// own items only; a grouped view over all items would aggregate every company's items at each
+// search. The items drive the product look-up whatever the statistics say.
+const char* const kItensDoPedido =
+    " FROM MERIX_VEN.ITEM_PEDIDO IT CROSS JOIN MERIX_VEN.PRODUTO PR"
+    " WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO)";
+
+std::string valorTotalItens(bool arredonda, bool pesoMedioEstoque) {
+    return "(SELECT NVL(SUM(" + SqlValorItem(arredonda, pesoMedioEstoque) + "), 0)" + kItensDoPedido;
+}
+
+// The list's order value: a sales team's order totals its items without rounding and with the
+// product's net weight.
+std::string valorTotalLista() {
+    return "CASE WHEN PEDIDO.ID_EQUIPE_VENDA IS NULL THEN " + valorTotalItens(true, true) + " ELSE " +
+           valorTotalItens(false, false) + " END";
+}
+
+// The totals with `valorTotal` as the VALOR_TOTAL column.
+std::string totaisItens(const std::string& valorTotal) {
+    const std::string de = kItensDoPedido;
     return " (SELECT COUNT(*)" + de + " QUANTIA_ITENS,"
            " (SELECT NVL(SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END), 0)" + de + " COUNT_EXPEDIDO,"
            " (SELECT NVL(SUM(IT.QUANTIDADE_PESO), 0)" + de + " QUANTIDADE_PESO,"
            " (SELECT NVL(SUM(IT.QUANTIDADE_EXPEDIDO), 0)" + de + " QUANTIDADE_EXPEDIDO,"
-           " (SELECT NVL(SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END), 0)" + de + " MODO_EMBARQUE,"
-           " (SELECT NVL(SUM(" + SqlValorItem(arredonda, pesoMedioEstoque) + "), 0)" + de + " VALOR_TOTAL,"
+           " (SELECT NVL(SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END), 0)" + de + " MODO_EMBARQUE, " +
+           valorTotal + " VALOR_TOTAL,"
            " (SELECT NVL(SUM(" + SqlPesoItem() + "), 0)" + de + " PESO";
+}
+
+}  // namespace
+
+std::string SqlTotaisItens(bool arredonda, bool pesoMedioEstoque) {
+    return totaisItens(valorTotalItens(arredonda, pesoMedioEstoque));
 }
 
 std::string SqlDerivados() {
@@ -140,8 +162,9 @@ QColor CorSituacaoDetalhe(const std::string& s) {
 
 namespace {
 
-// The columns of one order, shared by both branches of the list and by the state query.
-std::string colunasPedido(bool arredonda, bool pesoMedioEstoque) {
+// The columns of one order, shared by the list and by the state query, with `totais` as its item
+// totals.
+std::string colunasPedido(const std::string& totais) {
     return " PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.DATA_EMISSAO,"
            " PEDIDO.DATA_CHEGADA, PEDIDO.DATA_ENTREGA, PEDIDO.DATA_EMBARQUE, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,"
            " PEDIDO.CODIGO_CLIENTE, PEDIDO.CODIGO_CLIENTE_REMESSA, PEDIDO.CODIGO_REPRESENTANTE,"
@@ -166,13 +189,77 @@ std::string colunasPedido(bool arredonda, bool pesoMedioEstoque) {
            " PEDIDO.DATA_CRIACAO, PEDIDO.USUARIO_CRIACAO, PEDIDO.DATA_ALTERACAO, PEDIDO.USUARIO_ALTERACAO,"
            " PEDIDO.PERCENTUAL_FATURAMENTO, PEDIDO.PERCENTUAL_RECEBIMENTO, PEDIDO.VALOR, PEDIDO.MOTIVO_PENDENCIA,"
            " PEDIDO.NUMERO_PEDIDO_AFV,\n" +
-           SqlDerivados() + SqlTotaisItens(arredonda, pesoMedioEstoque);
+           SqlDerivados() + totais;
 }
 
-// One branch of the list: the order with its required and optional lookups.
-std::string ramoLista(bool equipe) {
-    std::string s =
-        "SELECT" + colunasPedido(!equipe, !equipe) + ",\n"
+// The keys of the listed orders in the list's order: one row per order and outgoing invoice. The
+// order's visibility (orders without a sales team by the user's region rights, orders of the
+// user's teams), every required look-up and the search's conditions on the order (/*FILTRO*/,
+// over the columns named as the list names them) are conditions here, so the keys are the list's
+// rows before its state conditions; the look-ups themselves are read once per listed row.
+std::string chavesLista() {
+    // The joins are written in the order they run (CROSS JOIN keeps it on the stand-in, and it is
+    // Oracle's plain inner join): the two one-row look-ups (configuration, the user's employee
+    // row), then the company's orders, and every other look-up found from the order by its key.
+    // Left to choose, the planner of an analysed file loops over the small look-up tables and
+    // scans the company's orders once for each.
+    return "SELECT SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, SEQUENCIAL_NOTA_SAIDA\n"
+           " FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, NS.SEQUENCIAL_NOTA_SAIDA,"
+           " PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.CODIGO_CLIENTE, CLI.CGC CGC_CLIENTE, EQ.CODIGO_EQUIPE_VENDA,"
+           " PEDIDO.SEQUENCIAL_REGIAO_VENDA\n"
+           " FROM MERIX.CONFIG_MERIX CFG\n"
+           " CROSS JOIN MERIX_RH.FUNCIONARIO FU\n"
+           " CROSS JOIN MERIX_VEN.PEDIDO PEDIDO\n"
+           " CROSS JOIN MERIX_FIS.EMPRESA EMP\n"
+           " CROSS JOIN MERIX_FIN.REPRESENTANTE REP\n"
+           " CROSS JOIN MERIX_VEN.ENTIDADE ENT_REP\n"
+           " CROSS JOIN MERIX_FIN.CLIENTE CLI\n"
+           " CROSS JOIN MERIX_VEN.ENTIDADE ENT_CLI\n"
+           " CROSS JOIN MERIX_FIN.SITUACAO_CLIENTE SC\n"
+           " CROSS JOIN MERIX_VEN.TABELA_PRECO TP\n"
+           " CROSS JOIN MERIX_VEN.CONDICAO_PAGAMENTO CP\n"
+           " CROSS JOIN MERIX_VEN.CATEGORIA_PEDIDO CAT\n"
+           " CROSS JOIN MERIX_FIN.ESPECIE_COBRANCA EC\n"
+           " CROSS JOIN MERIX_FIN.REGIAO_VENDA RV\n"
+           " LEFT JOIN MERIX_VEN.EQUIPE_VENDA EQ ON EQ.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA\n"
+           " LEFT JOIN MERIX_VEN.EQUIPE_VENDA_USUARIO EVU ON EVU.ID_EQUIPE_VENDA = EQ.ID_EQUIPE_VENDA"
+           " AND EVU.USERNAME = USER\n"
+           " LEFT JOIN MERIX_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO\n"
+           " LEFT JOIN MERIX_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO\n"
+           " WHERE CFG.ID_CONFIG = 1 AND FU.USERNAME = USER\n"
+           " AND PEDIDO.SEQUENCIAL_PEDIDO > 0 AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+           " AND EMP.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA\n"
+           " AND REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE AND ENT_REP.ID_ENTIDADE = REP.ID_ENTIDADE\n"
+           " AND CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE AND ENT_CLI.ID_ENTIDADE = CLI.ID_ENTIDADE\n"
+           " AND SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE\n"
+           " AND TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO\n"
+           " AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+           " AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+           " AND EC.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA\n"
+           " AND RV.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA\n"
+           " AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM MERIX_VEN.CONTAINER CT"
+           " WHERE CT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO))\n"
+           " AND (PEDIDO.ID_EQUIPE_VENDA IS NULL"
+           " AND (FU.VISUALIZAR_PEDIDOS = 1 OR (FU.VISUALIZAR_PEDIDOS = 0 AND EXISTS (SELECT 1"
+           " FROM MERIX_FIN.REGIAO_USUARIO RU WHERE RU.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA"
+           " AND RU.USUARIO = USER)))"
+           " AND (FU.VISUALIZA_PEDIDOS_USUARIO = 0 OR (FU.VISUALIZA_PEDIDOS_USUARIO = 1"
+           " AND (PEDIDO.USUARIO_DIGITACAO = USER OR FU.ID_ENTIDADE = REP.ID_ENTIDADE)))\n"
+           " OR EVU.ID_EQUIPE_VENDA IS NOT NULL"
+           " AND (EVU.VISUALIZA_PEDIDO_EQUIPE = 1 OR PEDIDO.USUARIO_DIGITACAO = USER))\n"
+           " /*FILTRO_DATA*/\n /*FILTRO_PEDIDO*/\n /*FILTRO_ROMANEIO*/\n"
+           " ) WHERE 1 = 1 /*FILTRO*/\n"
+           " ORDER BY NUMERO_PEDIDO DESC, SEQUENCIAL_NOTA_SAIDA";
+}
+
+// The listed rows: the sorted keys K, each with its order and look-ups read by key. NO_MERGE
+// keeps K a query of its own, sorted (over the keys only) before anything else is read, and the
+// rows follow its order (K drives every join), so what is computed per row is computed for the
+// rows stepped only. Each look-up is a LEFT JOIN by a unique key (K already holds only orders
+// that have them), which SQLite leaves out where nothing reads it (key list 2).
+std::string linhasLista() {
+    const std::string valorTotal = valorTotalLista();
+    return "SELECT /*+ NO_MERGE(K) LEADING(K) */" + colunasPedido(totaisItens(valorTotal)) + ",\n" +
         " SUBSTR(MERIX_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(PEDIDO.CODIGO_CLIENTE, :CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,"
         " CLI.NOME_FANTAZIA FANTASIA_CLIENTE, CLI.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,"
         " ENT_CLI.ID_ENTIDADE CODIGO_ENTIDADE_CLIENTE,"
@@ -205,12 +292,12 @@ std::string ramoLista(bool equipe) {
         " DESCRICAO_NOTA_DEVOLUCAO,"
         " CASE WHEN EXISTS (SELECT 1 FROM MERIX_VEN.BOLETIM_PEDIDO_REFATURADO BPR"
         " WHERE BPR.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) THEN 1 ELSE 0 END PEDIDO_REFATURADO,\n"
-        " NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA NUMERO_NOTA_FISCAL, NS.ESPECIE ESPECIE_NOTA, NS.SERIE SERIE_NOTA,"
+        " K.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA NUMERO_NOTA_FISCAL, NS.ESPECIE ESPECIE_NOTA, NS.SERIE SERIE_NOTA,"
         " CASE WHEN NF.SEQUENCIAL_NOTA IS NULL THEN NULL WHEN NF.SITUACAO = 'G' THEN 'Gerada'"
         " WHEN NF.SITUACAO = 'I' THEN 'Autorizada' WHEN NF.SITUACAO = 'C' THEN 'Cancelada'"
         " WHEN NF.SITUACAO = 'R' THEN 'Denegada' ELSE 'Divergente' END SITUACAO_NF,"
         " NVL(NF.MODELO, CAT.MODELO_NF) MODELO_NF,"
-        " CASE WHEN NS.SEQUENCIAL_NOTA_SAIDA IS NULL OR NS.SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(NSP.SEQUENCIAL_NOTA_SAIDA)"
+        " CASE WHEN K.SEQUENCIAL_NOTA_SAIDA IS NULL OR K.SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(NSP.SEQUENCIAL_NOTA_SAIDA)"
         " FROM MERIX_MAT.NOTA_SAIDA NSP WHERE NSP.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) THEN 1 ELSE 0 END"
         " PRIMEIRA_LINHA,\n"
         " FU.VISUALIZAR_PEDIDOS, FU.VISUALIZA_PEDIDOS_USUARIO, FU.PERMITE_LIBERAR_PRECO_VENDA,"
@@ -219,71 +306,44 @@ std::string ramoLista(bool equipe) {
         " PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE, PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.DATA_EMISSAO,"
         " PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.ID_ESPECIE_COBRANCA,"
         " PEDIDO.ID_SECAO_COMERCIAL, PEDIDO.QUANTIDADE_PREVISTA) ELSE 0 END QTDE_AGUARDANDO_LIBERACAO,"
-        " PAR.BLOQUEIA_FORMA_EXPEDICAO, PAR.MODELO_IMPRESSAO_PEDIDO,\n";
-    // Both branches give each column the same type (the team columns typed NULLs here), so the
-    // stand-in reads the branches as parts of the outer query: a statement over the list that
-    // reads few of its columns (key list 2) does not compute the others.
-    s += equipe ? " EQ.CODIGO_EQUIPE_VENDA, EQ.DESCRICAO DESCRICAO_EQUIPE_VENDA\n"
-                : " CAST(NULL AS NUMBER) CODIGO_EQUIPE_VENDA, CAST(NULL AS VARCHAR2(60)) DESCRICAO_EQUIPE_VENDA\n";
-    // The joins are written in the order they run (CROSS JOIN keeps it on the stand-in, and it is
-    // Oracle's plain inner join): the two one-row look-ups (configuration, the user's employee
-    // row), then the company's orders, and every other look-up found from the order by its key.
-    // Left to choose, the planner of an analysed file loops over the small look-up tables and
-    // scans the company's orders once for each.
-    s += "FROM MERIX.CONFIG_MERIX CFG\n"
-         " CROSS JOIN MERIX_RH.FUNCIONARIO FU\n"
-         " CROSS JOIN MERIX_VEN.PEDIDO PEDIDO\n"
-         " CROSS JOIN MERIX_FIS.EMPRESA EMP\n"
-         " CROSS JOIN MERIX_FIN.REPRESENTANTE REP\n"
-         " CROSS JOIN MERIX_VEN.ENTIDADE ENT_REP\n"
-         " CROSS JOIN MERIX_FIN.CLIENTE CLI\n"
-         " CROSS JOIN MERIX_VEN.ENTIDADE ENT_CLI\n"
-         " CROSS JOIN MERIX_FIN.SITUACAO_CLIENTE SC\n"
-         " CROSS JOIN MERIX_VEN.TABELA_PRECO TP\n"
-         " CROSS JOIN MERIX_VEN.CONDICAO_PAGAMENTO CP\n"
-         " CROSS JOIN MERIX_VEN.CATEGORIA_PEDIDO CAT\n"
-         " CROSS JOIN MERIX_FIN.ESPECIE_COBRANCA EC\n"
-         " CROSS JOIN MERIX_FIN.REGIAO_VENDA RV\n";
-    if (equipe)
-        s += " CROSS JOIN MERIX_VEN.EQUIPE_VENDA EQ\n"
-             " CROSS JOIN MERIX_VEN.EQUIPE_VENDA_USUARIO EVU\n";
-    s += " LEFT JOIN MERIX_VEN.SECAO_COMERCIAL SEC ON SEC.ID_SECAO_COMERCIAL = PEDIDO.ID_SECAO_COMERCIAL\n"
-         " LEFT JOIN MERIX_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO\n"
-         " LEFT JOIN MERIX_VEN.PORTO POR ON POR.SEQUENCIAL_PORTO = PEDIDO.SEQUENCIAL_PORTO\n"
-         " LEFT JOIN MERIX_FIN.CLIENTE CLR ON CLR.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE_REMESSA\n"
-         " LEFT JOIN MERIX_FIN.INDICE IND ON IND.CODIGO_INDICE = TP.CODIGO_INDICE\n"
-         " LEFT JOIN MERIX_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA\n"
-         " LEFT JOIN MERIX_MAT.ESTADO EST ON EST.UF = CLI.UF\n"
-         " LEFT JOIN MERIX_FIN.SETOR_VENDA SV ON SV.SEQUENCIAL_SETOR_VENDA = RV.SEQUENCIAL_SETOR_VENDA\n"
-         " LEFT JOIN MERIX_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO\n"
-         " LEFT JOIN MERIX_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-         "WHERE CFG.ID_CONFIG = 1 AND FU.USERNAME = USER\n"
-         " AND PEDIDO.SEQUENCIAL_PEDIDO > 0 AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-         " AND EMP.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA\n"
-         " AND REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE AND ENT_REP.ID_ENTIDADE = REP.ID_ENTIDADE\n"
-         " AND CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE AND ENT_CLI.ID_ENTIDADE = CLI.ID_ENTIDADE\n"
-         " AND SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE\n"
-         " AND TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO\n"
-         " AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-         " AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-         " AND EC.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA\n"
-         " AND RV.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA\n"
-         " AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM MERIX_VEN.CONTAINER CT"
-         " WHERE CT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO))\n";
-    if (equipe)
-        s += " AND EQ.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA\n"
-             " AND EVU.ID_EQUIPE_VENDA = EQ.ID_EQUIPE_VENDA AND EVU.USERNAME = USER\n"
-             " AND (EVU.VISUALIZA_PEDIDO_EQUIPE = 1 OR PEDIDO.USUARIO_DIGITACAO = USER)\n";
-    else
-        s += " AND PEDIDO.ID_EQUIPE_VENDA IS NULL\n"
-             " AND (FU.VISUALIZAR_PEDIDOS = 1 OR (FU.VISUALIZAR_PEDIDOS = 0 AND EXISTS (SELECT 1"
-             " FROM MERIX_FIN.REGIAO_USUARIO RU WHERE RU.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA"
-             " AND RU.USUARIO = USER)))\n"
-             " AND (FU.VISUALIZA_PEDIDOS_USUARIO = 0 OR (FU.VISUALIZA_PEDIDOS_USUARIO = 1"
-             " AND (PEDIDO.USUARIO_DIGITACAO = USER OR FU.ID_ENTIDADE = REP.ID_ENTIDADE)))\n";
-    s += " /*FILTRO_DATA*/\n /*FILTRO_PEDIDO*/\n /*FILTRO_ROMANEIO*/\n";
-    return s;
+        " PAR.BLOQUEIA_FORMA_EXPEDICAO, PAR.MODELO_IMPRESSAO_PEDIDO,\n"
+        " EQ.CODIGO_EQUIPE_VENDA, EQ.DESCRICAO DESCRICAO_EQUIPE_VENDA\n"
+           "FROM (" + chavesLista() + ") K\n"
+           " CROSS JOIN MERIX.CONFIG_MERIX CFG\n"
+           " CROSS JOIN MERIX_RH.FUNCIONARIO FU\n"
+           " CROSS JOIN MERIX_VEN.PEDIDO PEDIDO\n"
+           " LEFT JOIN MERIX_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE\n"
+           " LEFT JOIN MERIX_VEN.ENTIDADE ENT_REP ON ENT_REP.ID_ENTIDADE = REP.ID_ENTIDADE\n"
+           " LEFT JOIN MERIX_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE\n"
+           " LEFT JOIN MERIX_VEN.ENTIDADE ENT_CLI ON ENT_CLI.ID_ENTIDADE = CLI.ID_ENTIDADE\n"
+           " LEFT JOIN MERIX_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE\n"
+           " LEFT JOIN MERIX_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO\n"
+           " LEFT JOIN MERIX_VEN.CONDICAO_PAGAMENTO CP"
+           " ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+           " LEFT JOIN MERIX_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+           " LEFT JOIN MERIX_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA\n"
+           " LEFT JOIN MERIX_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA\n"
+           " LEFT JOIN MERIX_VEN.EQUIPE_VENDA EQ ON EQ.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA\n"
+           " LEFT JOIN MERIX_VEN.SECAO_COMERCIAL SEC ON SEC.ID_SECAO_COMERCIAL = PEDIDO.ID_SECAO_COMERCIAL\n"
+           " LEFT JOIN MERIX_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO\n"
+           " LEFT JOIN MERIX_VEN.PORTO POR ON POR.SEQUENCIAL_PORTO = PEDIDO.SEQUENCIAL_PORTO\n"
+           " LEFT JOIN MERIX_FIN.CLIENTE CLR ON CLR.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE_REMESSA\n"
+           " LEFT JOIN MERIX_FIN.INDICE IND ON IND.CODIGO_INDICE = TP.CODIGO_INDICE\n"
+           " LEFT JOIN MERIX_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA\n"
+           " LEFT JOIN MERIX_MAT.ESTADO EST ON EST.UF = CLI.UF\n"
+           " LEFT JOIN MERIX_FIN.SETOR_VENDA SV ON SV.SEQUENCIAL_SETOR_VENDA = RV.SEQUENCIAL_SETOR_VENDA\n"
+           " LEFT JOIN MERIX_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = K.SEQUENCIAL_NOTA_SAIDA\n"
+           " LEFT JOIN MERIX_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+           "WHERE CFG.ID_CONFIG = 1 AND FU.USERNAME = USER AND PEDIDO.SEQUENCIAL_PEDIDO = K.SEQUENCIAL_PEDIDO\n";
 }
+
+}  // namespace
+
+namespace {
+
+// The states read the item totals several times each; over the rows of B, a view of its own,
+// they are computed once per row.
+const char* const kEstadosSobreLinhas = "/*+ NO_MERGE(B) */";
 
 }  // namespace
 
@@ -291,22 +351,40 @@ std::string SqlListaPedidos() {
     return "SELECT L.*, 0 SELECIONA, L.PRIMEIRA_LINHA QTD_PEDIDOS, L.VALOR_TOTAL * L.PRIMEIRA_LINHA VALOR_TOTAL_GRID,"
            " L.PESO * L.PRIMEIRA_LINHA PESO_GRID, L.TOTAL_DESCONTOS * L.PRIMEIRA_LINHA TOTAL_DESCONTOS_GRID,"
            " :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV\n"
-           "FROM (SELECT B.*,\n " + SqlSituacaoLista() + " SITUACAO_PED,\n " + SqlSituacaoPedido() +
+           "FROM (SELECT " + std::string(kEstadosSobreLinhas) + " B.*,\n " + SqlSituacaoLista() + " SITUACAO_PED,\n " + SqlSituacaoPedido() +
            " SITUACAO_PEDIDO,\n " + SqlCondicaoPedido() + " CONDICAO_PEDIDO,\n"
            " CASE SITUACAO_SINTEGRA WHEN 'H' THEN 'HABILITADO' WHEN 'B' THEN 'NÃO HABILITADO - VENDA BLOQUEADA!'"
            " WHEN 'N' THEN 'Não foi possível consultar...' WHEN 'F' THEN 'HABILITADO PELO USUÁRIO' END"
            " DESCRICAO_SITUACAO_SINTEGRA,\n"
            " TO_CHAR(NVL(DATA_CRIACAO, DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss') DATA_CRIACAO_TRATADA\n"
-           "FROM (\n" + ramoLista(false) + "UNION ALL\n" + ramoLista(true) + ") B) L\n"
+           "FROM (\n" + linhasLista() + ") B) L\n"
            "WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR L.QTDE_AGUARDANDO_LIBERACAO > 0)\n"
-           " /*FILTRO*/\n /*FILTRO_SITUACAO*/\n"
-           "ORDER BY L.NUMERO_PEDIDO DESC, L.SEQUENCIAL_NOTA_SAIDA";
+           " /*FILTRO_SITUACAO*/\n";
+}
+
+std::string SqlTotaisChaves() {
+    // Key list 2 holds each listed order once: the sums of the list's per-order columns, each
+    // order's totals read by its key.
+    return "SELECT COUNT(*) QTD_PEDIDOS,"
+           " NVL(SUM((SELECT NVL(SUM(" + SqlPesoItem() + "), 0)" + kItensDoPedido + "), 0) PESO_GRID,"
+           " NVL(SUM(" + valorTotalLista() + "), 0) VALOR_TOTAL_GRID,"
+           " NVL(SUM(NVL(PEDIDO.DESCONTO_PROMOCIONAL, 0) + NVL(PEDIDO.DESCONTO_CONCEDIDO, 0)"
+           " + NVL(PEDIDO.DESCONTO_ESPECIAL, 0) + NVL(PEDIDO.DESCONTO_DUPLICATA, 0)), 0) TOTAL_DESCONTOS_GRID\n"
+           "FROM MERIX.CLAUSULA_IN CI CROSS JOIN MERIX_VEN.PEDIDO PEDIDO\n"
+           "WHERE CI.CHAVE = 2 AND PEDIDO.SEQUENCIAL_PEDIDO = CI.NUMERO";
+}
+
+std::string SqlListaParaChaves(const std::string& lista) {
+    std::string s = lista;
+    const size_t i = s.find(kEstadosSobreLinhas);
+    if (i != std::string::npos) s.erase(i, std::char_traits<char>::length(kEstadosSobreLinhas));
+    return s;
 }
 
 std::string SqlBuscaSituacao() {
     return "SELECT S.*,\n " + SqlSituacaoDetalhe() + " SITUACAO_PED,\n " + SqlSituacaoPedido() +
            " SITUACAO_PEDIDO,\n " + SqlCondicaoPedido() + " CONDICAO_PEDIDO\n"
-           "FROM (SELECT" + colunasPedido(true, true) + "\n"
+           "FROM (SELECT" + colunasPedido(SqlTotaisItens(true, true)) + "\n"
            " FROM MERIX_VEN.PEDIDO PEDIDO\n"
            " LEFT JOIN MERIX_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO\n"
            " LEFT JOIN MERIX_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA\n"

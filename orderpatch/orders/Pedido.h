@@ -13,8 +13,8 @@
 
 namespace pedido {
 
-// One item's value (aliases IT = MERIX_VEN.ITEM_PEDIDO, PR = MERIX_VEN.PRODUTO). The list's team
-// branch computes it without rounding and with the product's net weight in place of the average
+// One item's value (aliases IT = MERIX_VEN.ITEM_PEDIDO, PR = MERIX_VEN.PRODUTO). The list computes
+// a sales team's order without rounding and with the product's net weight in place of the average
 // stock weight.
 std::string SqlValorItem(bool arredonda = true, bool pesoMedioEstoque = true);
 // One item's weight (same aliases).
@@ -35,13 +35,21 @@ std::string SqlSituacaoDetalhe();  // the detail window's rule (Q_BuscaSituacao)
 std::string SqlSituacaoPedido();   // "CA" / "C" / "E"
 std::string SqlCondicaoPedido();   // "CANCELADO" / "FATURADO" / "ABERTO" / "EXPEDIDO"
 
-// The order list's query (MainTable), in three layers: the two branches (orders without a sales
-// team by region rights, orders of the user's sales teams), per-row states, then the print mark,
-// the per-order totals (QTD_PEDIDOS, VALOR_TOTAL_GRID, PESO_GRID and TOTAL_DESCONTOS_GRID count an
-// order listed once per invoice only on its first row) and the echoed parameters. Markers:
-// /*FILTRO_DATA*/, /*FILTRO_PEDIDO*/, /*FILTRO_ROMANEIO*/ in both branches, /*FILTRO*/ and
-// /*FILTRO_SITUACAO*/ outside.
+// The order list's query (MainTable), in layers: the listed orders' keys in the list's order
+// (orders without a sales team by region rights, orders of the user's sales teams; the search's
+// conditions), each row's order with its look-ups and item totals, per-row states, then the print
+// mark, the per-order totals (QTD_PEDIDOS, VALOR_TOTAL_GRID, PESO_GRID and TOTAL_DESCONTOS_GRID
+// count an order listed once per invoice only on its first row) and the echoed parameters. Its
+// rows come in the keys' order (it has no ORDER BY of its own). Markers: /*FILTRO_DATA*/,
+// /*FILTRO_PEDIDO*/, /*FILTRO_ROMANEIO*/ and /*FILTRO*/ among the keys, /*FILTRO_SITUACAO*/
+// outside.
 std::string SqlListaPedidos();
+// The list's query `lista` (markers filled) as a statement over it that reads only the keys and
+// the conditions should run it: the states not kept apart, so nothing else is computed.
+std::string SqlListaParaChaves(const std::string& lista);
+// The footers' totals of the list whose orders key list 2 holds: QTD_PEDIDOS, PESO_GRID,
+// VALOR_TOTAL_GRID, TOTAL_DESCONTOS_GRID.
+std::string SqlTotaisChaves();
 // The detail window's state query for :SEQUENCIAL_PEDIDO.
 std::string SqlBuscaSituacao();
 // The items of the listed orders (marker /*FILTRO*/).

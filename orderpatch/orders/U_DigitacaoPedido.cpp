@@ -69,6 +69,10 @@ TF_DigitacaoPedido::~TF_DigitacaoPedido() {
 
 void TF_DigitacaoPedido::criaDatasets() {
     MainTable.SQL.setText(pedido::SqlListaPedidos());
+    MainTable.BeforeOpen = [this](db::Dataset&) {
+        totaisLista_.clear();
+        abrindoLista_ = true;
+    };
     MainTable.AfterOpen = [this](db::Dataset&) { MainTableAfterOpen(); };
     MainTable.BeforePost = [this](db::Dataset&) { MainTableBeforePost(); };
     MainTable.AfterInsert = [this](db::Dataset&) { MainTableAfterInsert(); };

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 #include <optional>
 #include <string>
@@ -229,6 +230,11 @@ private:
     void criaControles();
     void criaDatasets();
     void criaGrade();
+    // The footers' totals of the open list (QTD_PEDIDOS, PESO_GRID, VALOR_TOTAL_GRID,
+    // TOTAL_DESCONTOS_GRID), read by one statement over the whole list at its open.
+    std::optional<double> totalLista(const char* coluna) const;
+    std::map<std::string, double> totaisLista_;
+    bool abrindoLista_ = false;  // opened, its totals not read yet: the footers wait for them
     bool sincronizandoSituacoes_ = false;
     bool digitandoCodigo_ = false;
     int dsMainSub_ = 0;

@@ -36,6 +36,7 @@ void TF_DigitacaoPedido::criaGrade() {
     numero.Footer = ui::FooterKind::Sum;
     numero.FooterField = "QTD_PEDIDOS";  // an order listed per invoice counts once
     numero.FooterText = [](double n) { return n == 0 ? QString() : QString::number(qint64(n)) + " Pedidos"; };
+    numero.FooterTotal = [this] { return totalLista("QTD_PEDIDOS"); };
     coluna(g, pedido, "SEQUENCIAL_ROMANEIO", QStringLiteral("Romaneio"));
     coluna(g, pedido, "CATEGORIA", QStringLiteral("Categoria"));
     coluna(g, pedido, "CODIGO_CLIENTE", QStringLiteral("Cliente"));
@@ -44,11 +45,14 @@ void TF_DigitacaoPedido::criaGrade() {
     ui::TColumn& peso = coluna(g, pedido, "PESO", QStringLiteral("Peso Total"), ",0.000");
     peso.Footer = ui::FooterKind::Sum;
     peso.FooterField = "PESO_GRID";
+    peso.FooterTotal = [this] { return totalLista("PESO_GRID"); };
     ui::TColumn& valor = coluna(g, pedido, "VALOR_TOTAL_GRID", QStringLiteral("Valor Total"), ",0.00");
     valor.Footer = ui::FooterKind::Sum;
+    valor.FooterTotal = [this] { return totalLista("VALOR_TOTAL_GRID"); };
     ui::TColumn& desconto = coluna(g, pedido, "TOTAL_DESCONTOS", QStringLiteral("Desconto"), ",0.00");
     desconto.Footer = ui::FooterKind::Sum;
     desconto.FooterField = "TOTAL_DESCONTOS_GRID";
+    desconto.FooterTotal = [this] { return totalLista("TOTAL_DESCONTOS_GRID"); };
     coluna(g, condicoes, "CODIGO_REPRESENTANTE", QStringLiteral("Agente Vendas"));
     coluna(g, condicoes, "FANTASIA_REPRESENTANTE", QStringLiteral("Nome"));
     coluna(g, condicoes, "NUMERO_TABELA", QStringLiteral("Tabela de Preço"));
@@ -119,9 +123,18 @@ void TF_DigitacaoPedido::MainTableAfterOpen() {
     CarregaItensPedidos();
 }
 
+std::optional<double> TF_DigitacaoPedido::totalLista(const char* coluna) const {
+    auto it = totaisLista_.find(coluna);
+    if (it == totaisLista_.end()) return abrindoLista_ ? std::optional<double>(0) : std::nullopt;
+    return it->second;
+}
+
 void TF_DigitacaoPedido::CarregaItensPedidos() {
+    totaisLista_.clear();
+    abrindoLista_ = false;
     if (MainTable.IsEmpty()) {
         Q_ItemPedido.Close();
+        grd_Pedido->refreshFooters();
         return;
     }
     // Key list 2 holds the listed orders: one INSERT ... SELECT over the list's own statement and
@@ -130,8 +143,7 @@ void TF_DigitacaoPedido::CarregaItensPedidos() {
     // (item totals, look-ups) are not computed again.
     U_MERIX::LimpaClausulaIn(2);
     {
-        std::string lista = MainTable.SQL.Text();
-        lista = lista.substr(0, lista.rfind("ORDER BY"));
+        const std::string lista = pedido::SqlListaParaChaves(MainTable.SQL.Text());
         db::Query chaves;
         chaves.DatabaseName = MainTable.DatabaseName;
         chaves.DatabaseObject = MainTable.DatabaseObject;
@@ -143,7 +155,17 @@ void TF_DigitacaoPedido::CarregaItensPedidos() {
                 q->type = p.type;
             }
         chaves.ExecSQL();
+        // The footers sum every listed row: one statement over key list 2 gives the sums, so the
+        // grid reads only the rows it shows (each row's look-ups and item totals are its cost).
+        db::Query somas;
+        somas.DatabaseName = MainTable.DatabaseName;
+        somas.DatabaseObject = MainTable.DatabaseObject;
+        somas.SQL.setText(pedido::SqlTotaisChaves());
+        somas.Open();
+        for (const char* c : {"QTD_PEDIDOS", "PESO_GRID", "VALOR_TOTAL_GRID", "TOTAL_DESCONTOS_GRID"})
+            totaisLista_[c] = somas.FieldByName(c).AsFloat();
     }
+    grd_Pedido->refreshFooters();
     AbreItensPedidos({});
 }
 

@@ -27,8 +27,7 @@ const char* const kMoeda = "#,0.00;(#,0.00)";
 // The orders of key list 2 as the order list's query gives them (one row per order), with what the
 // layouts print beyond the list's columns.
 std::string SqlPedidos() {
-    std::string lista = pedido::SqlListaPedidos();
-    lista = lista.substr(0, lista.rfind("ORDER BY"));
+    const std::string lista = pedido::SqlListaPedidos();
     return "SELECT * FROM (SELECT X.SEQUENCIAL_PEDIDO, X.NUMERO_PEDIDO, X.CODIGO_EMPRESA, X.SEQUENCIAL_ROMANEIO,"
            " X.ORDEM_CARREGAMENTO, X.SITUACAO_PED, X.CODIGO_EMPRESA || ' - ' || EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,"
            " EMP.CGC CNPJ_EMPRESA, X.DATA_EMISSAO, X.DATA_ENTREGA, X.DATA_FATURAMENTO, X.CODIGO_CLIENTE,"
@@ -274,7 +273,7 @@ void TF_DigitacaoPedidoParametroRelatorio::imprime(bool visualiza) {
     filtroImpresso = r == &Report2 && CheckBox2->isEnabled() && CheckBox2->Checked() ? " AND IMPRESSO = 0 " : "";
     Q_Pedidos.Close();
     Q_Pedidos.SQL.setText(SqlPedidos());
-    // The orders are found by their keys inside both branches, so printing one order reads that
+    // The orders are found by key in the query of the list's keys, so printing one order reads that
     // order only, not the company's whole list.
     U_MERIX::SubstituiTextoSQL(
         Q_Pedidos, "/*FILTRO_PEDIDO*/",

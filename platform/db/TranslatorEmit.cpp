@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -169,6 +170,8 @@ private:
     int topOf(Node* nameNode, Scope& s);
     bool hasAggregate(Node* n);
     bool hasRownum(Node* n);
+    static std::vector<std::string> noMergeViews(const std::string& comments);
+    void keepView(const std::vector<FromItem*>& from, const std::string& alias);
     bool hasNextval(Node* n);
     void collectColumns(Node* n, std::vector<Node*>& out);
     bool rownumLimit(Node* conj, std::string& limit, Scope* s);
@@ -216,6 +219,7 @@ private:
     int depth_ = 0;  // every recursive walk of the tree counts its levels here
     std::unordered_map<Node*, FieldType> subqueryTypes_;
     std::unordered_set<const Query*> keepOrder_;  // sorted sub-queries ROWNUM numbers
+    std::unordered_set<const Query*> unmerged_;   // views a NO_MERGE hint names
     int queryDepth_ = 0;                          // queries being emitted, the statement's own first
     std::unordered_set<std::string> drawn_;       // sequences whose NEXTVAL the statement draws
 };
@@ -863,6 +867,41 @@ bool Emitter::hasNextval(Node* n) {
     return false;
 }
 
+// The views a hint comment names in NO_MERGE(v), upper-cased (the hint comment opens with "/*+").
+std::vector<std::string> Emitter::noMergeViews(const std::string& comments) {
+    std::vector<std::string> views;
+    for (size_t h = comments.find("/*+"); h != std::string::npos; h = comments.find("/*+", h + 3)) {
+        const size_t fim = comments.find("*/", h + 3);
+        std::string hint = comments.substr(h + 3, fim == std::string::npos ? std::string::npos : fim - h - 3);
+        for (char& ch : hint) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        for (size_t k = hint.find("NO_MERGE"); k != std::string::npos; k = hint.find("NO_MERGE", k + 8)) {
+            size_t i = hint.find_first_not_of(' ', k + 8);
+            if (i == std::string::npos || hint[i] != '(') continue;
+            const size_t fecha = hint.find(')', i);
+            if (fecha == std::string::npos) break;
+            std::string v = hint.substr(i + 1, fecha - i - 1);
+            v.erase(0, v.find_first_not_of(' '));
+            v.erase(v.find_last_not_of(' ') + 1);
+            if (!v.empty()) views.push_back(v);
+        }
+    }
+    return views;
+}
+
+void Emitter::keepView(const std::vector<FromItem*>& from, const std::string& alias) {
+    std::vector<FromItem*> pilha(from.begin(), from.end());
+    while (!pilha.empty()) {
+        FromItem* f = pilha.back();
+        pilha.pop_back();
+        if (f->kind == FromItem::Join) {
+            pilha.push_back(f->left);
+            pilha.push_back(f->right);
+        } else if (f->kind == FromItem::Sub && !f->aliasQuoted && f->alias == alias) {
+            unmerged_.insert(f->sub);
+        }
+    }
+}
+
 bool Emitter::hasRownum(Node* n) {
     sql::NestingGuard g(depth_);
     if (!n) return false;
@@ -1280,7 +1319,8 @@ std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
         if (!order.empty()) sql += " ORDER BY " + order;
         // a nested ROWNUM limit: SQLite 3.40 flattens a sub-query with LIMIT into an outer query
         // with ORDER BY and then limits the outer's sorted rows; a sub-query with OFFSET stays
-        if (!limit.empty()) sql += " LIMIT " + limit + (queryDepth_ > 1 ? " OFFSET 0" : "");
+        if (!limit.empty()) sql += " LIMIT " + limit + (queryDepth_ > 1 || unmerged_.count(q) ? " OFFSET 0" : "");
+        else if (unmerged_.count(q)) sql += " LIMIT -1 OFFSET 0";
         else if (!order.empty() && keepOrder_.count(q)) sql += " LIMIT -1";
         return sql;
     }
@@ -1308,8 +1348,9 @@ std::string Emitter::query(Query* q, Scope* parent, Cols* out) {
         src.known = true;
         outScope.sources.push_back(src);
         sql += " ORDER BY " + orderSql(q->orderBy, &outScope);
-        if (keepOrder_.count(q)) sql += " LIMIT -1";
+        if (keepOrder_.count(q) && !unmerged_.count(q)) sql += " LIMIT -1";
     }
+    if (unmerged_.count(q)) sql += " LIMIT -1 OFFSET 0";
     return sql;
 }
 
@@ -1325,6 +1366,11 @@ std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, 
     if (rownum)
         for (FromItem* f : c->from)
             if (f->kind == FromItem::Sub && !f->sub->orderBy.empty()) keepOrder_.insert(f->sub);
+    // Oracle's NO_MERGE(v) hint keeps the view v a query of its own (with OFFSET 0, which SQLite
+    // never flattens): its columns are computed once per row however often the query over it
+    // names them, and a sorted one keeps its order, so a query that joins its rows by key in the
+    // order they come (v first, joined with CROSS JOIN) reads them sorted.
+    for (const std::string& v : noMergeViews(c->comments)) keepView(c->from, v);
     // sources first, so that every expression can see every table of the FROM list
     for (size_t i = 0; i < c->from.size(); ++i) registerSources(c->from[i], scope, int(i));
 

@@ -974,20 +974,23 @@ QString DBGrid::footerText(int i) const {
     db::Dataset* ds = DataSet();
     if (c.Footer == FooterKind::None || !ds || !ds->Active()) return {};
     try {
-        ds->fetchAll();
-        int n = ds->fetchedCount();
+        const std::optional<double> dado = c.FooterTotal ? c.FooterTotal() : std::nullopt;
+        if (!dado) ds->fetchAll();
         if (c.Footer == FooterKind::Count) {
-            if (c.FooterText) return c.FooterText(double(n));
+            const double n = dado ? *dado : double(ds->fetchedCount());
+            if (c.FooterText) return c.FooterText(n);
             std::string fmt = c.FooterFormat.empty() ? "0" : c.FooterFormat;
-            return q(db::formatFloat(fmt, double(n)));
+            return q(db::formatFloat(fmt, n));
         }
         db::Field* f = c.FooterField.empty() ? columnField(i) : ds->FindField(c.FooterField);
         if (!f) return {};
         double sum = 0;
-        for (int r = 0; r < n; ++r) {
-            const db::Value& v = ds->cellValue(r, f->Index());
-            if (v.isNumber()) sum += v.asFloat();
-        }
+        if (dado) sum = *dado;
+        else
+            for (int r = 0; r < ds->fetchedCount(); ++r) {
+                const db::Value& v = ds->cellValue(r, f->Index());
+                if (v.isNumber()) sum += v.asFloat();
+            }
         if (c.FooterText) return c.FooterText(sum);
         std::string fmt = !c.FooterFormat.empty() ? c.FooterFormat
                           : !c.DisplayFormat.empty() ? c.DisplayFormat

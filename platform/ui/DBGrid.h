@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ struct TColumn {
     std::string FooterFormat;   // FormatFloat mask, "Total:,0"; empty = the column's format
     std::string FooterField;    // the field the footer sums; empty = the column's field
     std::function<QString(double total)> FooterText;  // the footer's text from its count or sum
+    // The count or sum given apart from the rows (a statement over the whole list), so the footer
+    // reads no rows past those shown; without a value the rows are read and counted or summed.
+    std::function<std::optional<double>()> FooterTotal;
     int Band = -1;              // index into DBGrid::Bands(); -1 = no band
     bool CheckBox = false;      // shown as a check box: ticked when the field's text is CheckedValue
     std::string CheckedValue = "1";

@@ -119,6 +119,30 @@ TEST_F(DigitacaoPedidoTest, ShowsNothingUntilSearchedThenTodaysOrdersOfEveryStat
     EXPECT_EQ(lista->grd_Pedido->detailRowsOf(0).size(), 2u);
 }
 
+// The footers total the whole list whatever rows the grid has read, and follow each search;
+// rows read later do not count twice.
+TEST_F(DigitacaoPedidoTest, FootersTotalTheWholeListFromItsFirstRows) {
+    lista->MainTable.FetchChunk = 2;
+    lista->ComboEmpresa->setKeyValue(db::Value(int64_t(2)));
+    ui::DBGrid& g = *lista->grd_Pedido;
+    auto coluna = [&](const char* campo) {
+        for (int i = 0; i < g.columnCount(); ++i)
+            if (g.column(i).FieldName == campo) return i;
+        return -1;
+    };
+    EXPECT_EQ(g.footerText(coluna("NUMERO_PEDIDO")), "8 Pedidos");
+    EXPECT_EQ(g.footerText(coluna("VALOR_TOTAL_GRID")), "19.200,00");  // 8 orders of 2,400.00
+    EXPECT_EQ(g.footerText(coluna("PESO")), "960,000");
+    lista->MainTable.fetchAll();
+    EXPECT_EQ(g.footerText(coluna("NUMERO_PEDIDO")), "8 Pedidos");
+    lista->ComboCampo->setItemIndex(digitacao::cpNumeroPedido);
+    lista->ComboOperador->setItemIndex(digitacao::opIgual);
+    lista->Word_Search->setText("51002");
+    lista->B_LocalizaClick();
+    EXPECT_EQ(g.footerText(coluna("NUMERO_PEDIDO")), "1 Pedidos");
+    EXPECT_EQ(g.footerText(coluna("VALOR_TOTAL_GRID")), "2.400,00");
+}
+
 // The item level reads the items of the expanded orders only: each expand adds its order's
 // items and keeps those of the orders already expanded; every order expanded shows each its own.
 TEST_F(DigitacaoPedidoTest, TheItemLevelReadsOnlyTheExpandedOrdersItems) {

@@ -1,7 +1,10 @@
 // The order vocabulary on the demo orders: item value and weight, both shown-state rules, the
 // per-order totals of an order listed once per invoice, and the numbering.
 #include <map>
+#include <tuple>
+#include <type_traits>
 
+#include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/tests/OrdersTest.h"
 
@@ -45,6 +48,63 @@ TEST_F(PedidoTest, DemoOrdersShowEveryStateAndCountEachOrderOnce) {
         {51001, "Incompleto"}, {51002, "Pendente"},  {51003, "Aprovado"},  {51004, "Em Expedição"},
         {51005, "Expedido"},   {51006, "Cancelado"}, {51007, "Faturado"}, {51008, "Reprovado"}};
     EXPECT_EQ(estado, esperado);
+}
+
+// The list has no ORDER BY of its own: its rows come in its keys' order (numbers descending, an
+// order's invoices ascending), and each search condition gives the rows of the whole list that
+// meet it, in that order, whichever layer of the statement takes it.
+TEST_F(PedidoTest, ListRowsComeInTheListsOrderUnderEverySearchCondition) {
+    struct Caso {
+        double empresa;
+        const char* marcador;
+        const char* condicao;
+        const char* coluna;  // the listed column the condition reads
+        std::string valor;
+    };
+    const Caso casos[] = {
+        {2, "/*FILTRO*/", " AND CODIGO_CLIENTE= 503", "CODIGO_CLIENTE", "503"},
+        {2, "/*FILTRO_SITUACAO*/", " AND (SITUACAO_PED IN ( 'Faturado' ) ) ", "SITUACAO_PED", "Faturado"},
+        {2, "/*FILTRO_PEDIDO*/", " AND PEDIDO.NUMERO_PEDIDO = 51007", "NUMERO_PEDIDO", "51007"},
+        {1, "/*FILTRO*/", " AND CODIGO_EQUIPE_VENDA= 20", "CODIGO_EQUIPE_VENDA", "20"},
+        {1, "/*FILTRO*/", " AND SEQUENCIAL_REGIAO_VENDA= 2", "SEQUENCIAL_REGIAO_VENDA", "2"},
+    };
+    auto linhas = [](db::Query& q) {
+        std::vector<std::tuple<double, double, std::map<std::string, std::string>>> r;
+        for (q.First(); !q.Eof(); q.Next()) {
+            std::map<std::string, std::string> v;
+            for (const char* c : {"SEQUENCIAL_PEDIDO", "CODIGO_CLIENTE", "SITUACAO_PED", "NUMERO_PEDIDO",
+                                  "CODIGO_EQUIPE_VENDA", "SEQUENCIAL_REGIAO_VENDA"})
+                v[c] = q.FieldByName(c).AsString();
+            const db::Value nota = q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant();
+            r.emplace_back(q.FieldByName("NUMERO_PEDIDO").AsFloat(), nota.isNull() ? 1e18 : nota.asFloat(), v);
+        }
+        return r;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.condicao);
+        db::Query todas("Data_Base");
+        const auto lista = linhas(abreLista(todas, c.empresa));
+        db::Query q("Data_Base");
+        q.SQL.setText(pedido::SqlListaPedidos());
+        U_MERIX::SubstituiTextoSQL(q, c.marcador, c.condicao);
+        q.ParamByName("CODIGO_EMPRESA").AsFloat(c.empresa);
+        for (const char* p : {"CONSULTA", "SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA"})
+            q.ParamByName(p).AsFloat(0);
+        q.ParamByName("DATA").AsDateTime(db::DateTime{0});
+        q.ParamByName("DATA_FINAL").AsDateTime(db::DateTime{0});
+        q.Open();
+        const auto achadas = linhas(q);
+        std::remove_const_t<decltype(lista)> esperadas;
+        for (const auto& l : lista)
+            if (std::get<2>(l).at(c.coluna) == c.valor) esperadas.push_back(l);
+        EXPECT_FALSE(esperadas.empty());
+        EXPECT_EQ(achadas, esperadas);
+        for (size_t i = 1; i < lista.size(); ++i) {
+            const auto &a = lista[i - 1], &b = lista[i];
+            EXPECT_TRUE(std::get<0>(a) > std::get<0>(b) || (std::get<0>(a) == std::get<0>(b) && std::get<1>(a) < std::get<1>(b)))
+                << std::get<0>(a) << " before " << std::get<0>(b);
+        }
+    }
 }
 
 // Both shown-state rules over one table of derived values: the list's and the detail window's

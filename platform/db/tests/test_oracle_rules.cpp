@@ -50,6 +50,32 @@ TEST_F(OracleRules, RownumTakesTheFirstRowsOfASortedSubquery) {
     }
 }
 
+// A view Oracle's NO_MERGE hint names is a query of its own: its rows come in its order to a query
+// that joins them by key, and a condition or column over them sees each row computed once.
+TEST_F(OracleRules, NoMergeViewKeepsItsOrderAndItsRows) {
+    struct Case {
+        const char* sql;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"SELECT /*+ NO_MERGE(K) */ Y.NOME FROM (SELECT V FROM MERIX.VALORES ORDER BY V DESC) K"
+         " CROSS JOIN MERIX.VALORES Y WHERE Y.V = K.V",
+         {"n5", "n4", "n3", "n2", "n1"}},
+        {"SELECT /*+ LEADING(K) no_merge ( k ) */ Y.NOME FROM (SELECT V FROM MERIX.VALORES ORDER BY V) K"
+         " CROSS JOIN MERIX.VALORES Y LEFT JOIN MERIX.PARES P ON P.A = Y.V WHERE Y.V = K.V AND Y.V > 2",
+         {"n3", "n4", "n5"}},
+        {"SELECT /*+ NO_MERGE(B) */ B.V, B.V + 1 FROM (SELECT V FROM MERIX.VALORES WHERE V < 3) B ORDER BY 1",
+         {"1|2", "2|3"}},
+        {"SELECT X.NOME FROM (SELECT /*+ NO_MERGE(K) */ Y.NOME FROM (SELECT V FROM MERIX.VALORES ORDER BY V DESC) K"
+         " CROSS JOIN MERIX.VALORES Y WHERE Y.V = K.V) X WHERE X.NOME <> 'n3'",
+         {"n5", "n4", "n2", "n1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(rows(c.sql), c.rows);
+    }
+}
+
 TEST_F(OracleRules, NextvalDrawsOneNumberPerRow) {
     db().exec("INSERT INTO MERIX.PARES (A, B) VALUES (MERIX.SQ_VALOR.NEXTVAL, MERIX.SQ_VALOR.NEXTVAL)");
     EXPECT_EQ(rows("SELECT A, B FROM MERIX.PARES"), std::vector<std::string>{"1|1"});

@@ -304,6 +304,29 @@ TEST_F(UiDbTest, GridFooterOverAnotherFieldWithItsText) {
     EXPECT_EQ(grid.footerText(0), "2 Pedidos");
 }
 
+// A footer whose total is given apart shows it without reading the rows past the first chunk;
+// without a value it counts the rows as before.
+TEST_F(UiDbTest, GridFooterTotalGivenApartReadsNoMoreRows) {
+    fillItems(120);
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT CODIGO FROM MERIX.ITEM ORDER BY CODIGO");
+    q.FetchChunk = 10;
+    q.Open();
+    db::DataSource ds(&q);
+    DBGrid grid;
+    grid.setDataSource(&ds);
+    TColumn& c = grid.addColumn("CODIGO");
+    c.Footer = FooterKind::Count;
+    std::optional<double> total = 500;
+    c.FooterTotal = [&] { return total; };
+    grid.columnsChanged();
+    EXPECT_EQ(grid.footerText(0), "500");
+    EXPECT_EQ(q.fetchedCount(), 10);
+    total.reset();
+    EXPECT_EQ(grid.footerText(0), QString::number(q.RecordCount()));
+    EXPECT_GT(q.fetchedCount(), 10);
+}
+
 // The headers measure a caption once and keep its size: a new caption, row numbers of more
 // digits after a re-open or a larger font are measured again.
 TEST_F(UiDbTest, GridHeadersFollowCaptionsRowNumbersAndFont) {
