@@ -388,14 +388,14 @@ void TF_Entidade2_Funcionario::CriaDocumentos() {
 void TF_Entidade2_Funcionario::CriaFolhaPagamento() {
     PageControl3 = ui::component<ui::TPageControl>(tbsFolhaPagamento, "PageControl3");
     (new QVBoxLayout(tbsFolhaPagamento))->addWidget(PageControl3);
-    tsIdentificacao = PageControl3->addSheet("tsIdentificacao", QStringLiteral("Identificação"));
-    tsAdmissao = PageControl3->addSheet("tsAdmissao", QStringLiteral("Admissão"));
-    tsDependentes = PageControl3->addSheet("tsDependentes", QStringLiteral("Dependentes"));
-    tsCalculo = PageControl3->addSheet("tsCalculo", QStringLiteral("Cálculo"));
-    tsDemissao = PageControl3->addSheet("tsDemissao", QStringLiteral("Demissão"));
+    TabSheet8 = PageControl3->addSheet("TabSheet8", QStringLiteral("Identificação"));
+    TabSheet2 = PageControl3->addSheet("TabSheet2", QStringLiteral("Admissão"));
+    TabSheet5 = PageControl3->addSheet("TabSheet5", QStringLiteral("Dependentes"));
+    TabSheet6 = PageControl3->addSheet("TabSheet6", QStringLiteral("Cálculo"));
+    TabSheet7 = PageControl3->addSheet("TabSheet7", QStringLiteral("Demissão"));
     tsArquivosDigitais = PageControl3->addSheet("tsArquivosDigitais", QStringLiteral("Arquivos Digitais"));
     Ui::TF_Entidade2_Funcionario_Identificacao ident;
-    ident.setupUi(tsIdentificacao);
+    ident.setupUi(TabSheet8);
     dbeRE = ident.dbeRE;
     dbeFPAS = ident.dbeFPAS;
     dbeOcorrenciaSefip = ident.dbeOcorrenciaSefip;
@@ -406,7 +406,7 @@ void TF_Entidade2_Funcionario::CriaFolhaPagamento() {
     Liga(dsFuncionario, {{dbeRE, "CODIGO_RE"}, {dbeFPAS, "CODIGO_FPAS"}, {dbeOcorrenciaSefip, "CODIGO_OCORRENCIA_SEFIP"},
                          {dbeGrauInstrucao, "CODIGO_GRAU_INSTRUCAO"}, {dbeTipoDeficiencia, "TIPO_DEFICIENCIA"}});
     LigaDatas(dsFuncionario, {{dbdAdmissao, "DATA_ADMISSAO"}, {dbdUltimoExame, "DATA_ULTIMO_EXAME"}});
-    LigaTextos(tsIdentificacao, dsFuncionario);
+    LigaTextos(TabSheet8, dsFuncionario);
     dbchkDeficienteFisico->ValueChecked = "1";
     dbchkDeficienteFisico->ValueUnchecked = "0";
     dbchkDeficienteFisico->setDataSource(dsFuncionario);
@@ -417,7 +417,7 @@ void TF_Entidade2_Funcionario::CriaFolhaPagamento() {
                               : 0;
     };
     CriaCodigosFolha();
-    CriaLista(tsDependentes);
+    CriaLista(TabSheet5);
     CriaDemissao();
     CriaArquivos();
     PageControl3->OnChange = [this] { PageControl3Change(); };
@@ -566,7 +566,7 @@ void TF_Entidade2_Funcionario::PageControl1Change() {
     } else if (p == tsDocumentos) {
         CarregaFoto();
     } else if (p == tbsFolhaPagamento) {
-        PageControl3->setActivePage(tsIdentificacao);
+        PageControl3->setActivePage(TabSheet8);
         if (qryFuncionario.Active() && !qryFuncionario.IsEmpty() && !Demitido() &&
             qryFuncionario.FieldByName("CODIGO_FPAS").IsNull()) {
             const auto [codigo, descricao] = staff::FpasDaEmpresa(qryFuncionario.FieldByName("CODIGO_EMPRESA").AsVariant());

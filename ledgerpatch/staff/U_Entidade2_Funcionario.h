@@ -69,7 +69,7 @@ public:
     fw::PaginasSobDemanda* Paginas{};
     ui::TPageControl* PageControl2{};  // rights sub-pages
     ui::TPageControl* PageControl3{};  // payroll sub-pages
-    ui::TTabSheet *tsIdentificacao{}, *tsAdmissao{}, *tsDependentes{}, *tsCalculo{}, *tsDemissao{}, *tsArquivosDigitais{};
+    ui::TTabSheet *TabSheet8{}, *TabSheet2{}, *TabSheet5{}, *TabSheet6{}, *TabSheet7{}, *tsArquivosDigitais{};
 
     // --- controls
     ui::TDBEdit *dbeCodigo{}, *dbeEmpresa{}, *dbeObjCusto{}, *dbeConta{}, *dbeFuncao{}, *dbeUserName{}, *dbeReferencia{};

@@ -27,7 +27,7 @@ void TF_Entidade2_Funcionario::PreparaRegistroDemissoes() {
 void TF_Entidade2_Funcionario::CriaDemissao() {
     // The way back from a register entry stands out on the toolbar.
     B_Retornar->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
-    auto* raiz = new QVBoxLayout(tsDemissao);
+    auto* raiz = new QVBoxLayout(TabSheet7);
     auto* dados = new QGridLayout();
     const std::pair<const char*, const char*> campos[] = {{"Data", "DATA_DEMISSAO"},
                                                           {"Causa", "CAUSA_DEMISSAO"},
@@ -36,15 +36,15 @@ void TF_Entidade2_Funcionario::CriaDemissao() {
                                                           {"Caged", "DESCRICAO_CAGEDD"}};
     int linha = 0;
     for (auto [rotulo, campo] : campos) {
-        auto* t = ui::component<ui::TDBText>(tsDemissao, (std::string("dbt") + campo).c_str());
+        auto* t = ui::component<ui::TDBText>(TabSheet7, (std::string("dbt") + campo).c_str());
         t->setDataSource(dsFuncionario);
         t->setDataField(campo);
-        dados->addWidget(new QLabel(QString::fromUtf8(rotulo), tsDemissao), linha, 0);
+        dados->addWidget(new QLabel(QString::fromUtf8(rotulo), TabSheet7), linha, 0);
         dados->addWidget(t, linha++, 1);
     }
     dados->setColumnStretch(1, 1);
     raiz->addLayout(dados);
-    auto* grupo = new QGroupBox(QStringLiteral("Registro Demissões"), tsDemissao);
+    auto* grupo = new QGroupBox(QStringLiteral("Registro Demissões"), TabSheet7);
     grupo->setObjectName(QStringLiteral("gbRegistroDemissoes"));
     auto* lg = new QVBoxLayout(grupo);
     grdRegistroDemissoes = ui::component<ui::DBGrid>(grupo, "grdRegistroDemissoes");

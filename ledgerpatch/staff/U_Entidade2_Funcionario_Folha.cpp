@@ -39,10 +39,10 @@ bool editando(const db::Dataset& q) { return q.State() == db::dsEdit || q.State(
 
 void TF_Entidade2_Funcionario::CriaFolha() {
     Ui::TF_Entidade2_Funcionario_Admissao adm;
-    adm.setupUi(tsAdmissao);
+    adm.setupUi(TabSheet2);
     Ui::TF_Entidade2_Funcionario_Calculo calc;
-    calc.setupUi(tsCalculo);
-    fw::RotulosSeguemCampos(tsAdmissao);
+    calc.setupUi(TabSheet6);
+    fw::RotulosSeguemCampos(TabSheet2);
     dbdAdmissao = adm.dbdAdmissao;
     dbdUltimoExame = adm.dbdUltimoExame;
     dbcbDiasPrimeiroPeriodo = adm.dbcbDiasPrimeiroPeriodo;
@@ -137,7 +137,7 @@ void TF_Entidade2_Funcionario::CriaFolha() {
     tipoConta->setColumns(3);
     tipoConta->setDataSource(dsFuncionario);
     tipoConta->setDataField("TIPO_CONTA");
-    fw::RotulosSeguemCampos(tsIdentificacao);
+    fw::RotulosSeguemCampos(TabSheet8);
     dbchkInsalubridade->OnClick = [this] { MostraInsalubridade(); };
     dbdAdmissao->OnExit = [this] {
         const double admissao = qryFuncionario.FieldByName("DATA_ADMISSAO").IsNull() ? 0 : qryFuncionario.FieldByName("DATA_ADMISSAO").AsFloat();
@@ -184,17 +184,17 @@ void TF_Entidade2_Funcionario::MostraInsalubridade() {
 void TF_Entidade2_Funcionario::PageControl3Change() {
     ui::TTabSheet* p = PageControl3->ActivePage();
     const bool editavel = qryFuncionario.Active() && EntidadeAtiva() && !Demitido() && !retornando_;
-    if (p == tsIdentificacao) {
+    if (p == TabSheet8) {
         // A personalised FPAS only where the company's payroll parameter allows it.
         const bool personaliza = qryParametroFolha.Active() && !qryParametroFolha.Eof() &&
                                  qryParametroFolha.Fields(0).AsFloat() != 0;
         ui::setLocked(dbeFPAS, !(personaliza && editavel));
-    } else if (p == tsAdmissao) {
+    } else if (p == TabSheet2) {
         if (editavel) CalculaPeriodoExperiencia();
         const db::Field& salario = qryFuncionario.FieldByName("SALARIO_CONTRATUAL");
         // A contractual salary once stored is no longer changed here.
         ui::setLocked(dbeSalarioContratual, !(editavel && (salario.IsNull() || salario.AsFloat() == 0)));
-    } else if (p == tsCalculo) {
+    } else if (p == TabSheet6) {
         if (editavel && !editando(qryFuncionario)) qryFuncionario.Edit();
         MostraInsalubridade();
     } else if (p == tsArquivosDigitais) {

@@ -198,7 +198,7 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
              if (ui::Messages::MessageBox(pergunta, ui::Application::instance().Title,
                                           ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
                  PageControl1->setActivePage(tbsFolhaPagamento);
-                 ControleDe(tbsFolhaPagamento, PageControl3)->setActivePage(tsIdentificacao);
+                 ControleDe(tbsFolhaPagamento, PageControl3)->setActivePage(TabSheet8);
                  if (dbeRE->isEnabled() && dbeRE->isVisible()) dbeRE->setFocus(Qt::OtherFocusReason);
                  ui::Abort();
              }
@@ -212,7 +212,7 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
                                               " não cadastrada!",
                                           ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
                  PageControl1->setActivePage(tbsFolhaPagamento);
-                 ControleDe(tbsFolhaPagamento, PageControl3)->setActivePage(tsIdentificacao);
+                 ControleDe(tbsFolhaPagamento, PageControl3)->setActivePage(TabSheet8);
                  if (dbeOcorrenciaSefip->isEnabled() && dbeOcorrenciaSefip->isVisible())
                      dbeOcorrenciaSefip->setFocus(Qt::OtherFocusReason);
                  ui::Abort();
@@ -260,7 +260,7 @@ std::vector<TF_Entidade2_Funcionario::RegraGravacao> TF_Entidade2_Funcionario::R
                  f("TIPO_DEFICIENCIA").Clear();
              else if (Vazio(f("TIPO_DEFICIENCIA"))) {
                  PageControl1->setActivePage(tbsFolhaPagamento);
-                 ControleDe(tbsFolhaPagamento, PageControl3)->setActivePage(tsIdentificacao);
+                 ControleDe(tbsFolhaPagamento, PageControl3)->setActivePage(TabSheet8);
                  info("Informar o Tipo da Deficiência !", tbsFolhaPagamento, dbeTipoDeficiencia);
              }
          }},

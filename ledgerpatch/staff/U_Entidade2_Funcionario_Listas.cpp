@@ -77,7 +77,7 @@ void TF_Entidade2_Funcionario::CriaLista(ui::TTabSheet* pagina) {
          "sbAddEmpresa", &sbExcEmpresa, "sbExcEmpresa"},
         {tsSubordinados, &qryFuncSubordinado, &dsFuncSubordinado, &grdFuncSubordinado, "grdFuncSubordinado",
          &sbAddSubordinado, "sbAddSubordinado", &sbExcSubordinado, "sbExcSubordinado"},
-        {tsDependentes, &qryFuncDependente, &dsFuncDependente, &grdFuncDependente, "grdFuncDependente", &SpeedButton21,
+        {TabSheet5, &qryFuncDependente, &dsFuncDependente, &grdFuncDependente, "grdFuncDependente", &SpeedButton21,
          "SpeedButton21", &SpeedButton22, "SpeedButton22"}};
     for (const Lista& l : listas) {
         if (l.pagina != pagina) continue;
@@ -112,14 +112,14 @@ void TF_Entidade2_Funcionario::CriaLista(ui::TTabSheet* pagina) {
         grdFuncSubordinado->columnsChanged();
         sbAddSubordinado->OnClick = [this] { sbAddSubordinadoClick(); };
         sbExcSubordinado->OnClick = [this] { sbExcSubordinadoClick(); };
-    } else if (pagina == tsDependentes) {
+    } else if (pagina == TabSheet5) {
         grdFuncDependente->addColumn("ID_DEPENDENTE", QStringLiteral("Código"), 70);
         grdFuncDependente->addColumn("NOME", QStringLiteral("Nome"), 420);
         grdFuncDependente->addColumn("CPF", QStringLiteral("CPF"), 150);
         grdFuncDependente->columnsChanged();
-        SpeedButton23 = ui::component<ui::TSpeedButton>(tsDependentes, "SpeedButton23");
+        SpeedButton23 = ui::component<ui::TSpeedButton>(TabSheet5, "SpeedButton23");
         SpeedButton23->setText(QStringLiteral("&Modifica"));
-        if (auto* botoes = qobject_cast<QHBoxLayout*>(tsDependentes->layout()->itemAt(0)->layout()))
+        if (auto* botoes = qobject_cast<QHBoxLayout*>(TabSheet5->layout()->itemAt(0)->layout()))
             botoes->insertWidget(1, SpeedButton23);
         SpeedButton21->OnClick = [this] { SpeedButton21Click(); };
         SpeedButton23->OnClick = [this] { SpeedButton23Click(); };

@@ -115,9 +115,9 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Detalhe_Funcionario_Empresa", "click", "B_Novo", "", "Novo"},
     {"TF_Entidade2_Funcionario-Altera", "page", "tsDocumentos", "", "Documentos"},
     {"TF_Entidade2_Funcionario-Altera", "page", "tbsPermissoes", "", "Permissoes"},
-    {"TF_Entidade2_Funcionario-Altera", "page", "tsIdentificacao", "", "Identificacao"},
-    {"TF_Entidade2_Funcionario-Altera", "page", "tsAdmissao", "", "Admissao"},
-    {"TF_Entidade2_Funcionario-Altera", "page", "tsDemissao", "", "Demissao"},
+    {"TF_Entidade2_Funcionario-Altera", "page", "TabSheet8", "", "Identificacao"},
+    {"TF_Entidade2_Funcionario-Altera", "page", "TabSheet2", "", "Admissao"},
+    {"TF_Entidade2_Funcionario-Altera", "page", "TabSheet7", "", "Demissao"},
     // ... and its agent kind the agent window.
     {"TF_Entidade2_Detalhe", "click", "rbRepresentante", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Agente"},

@@ -233,7 +233,7 @@ TEST_F(Funcionario, RegistrationNumberTakenMeanwhileAsksForTheNextOne) {
                   "Frigorífico Vale do Taquari Ltda, será gravado o número 7, confirma o novo número?");
         EXPECT_EQ(ok, resposta == ui::IDYES);
         if (!ok) {
-            EXPECT_EQ(j.w->PageControl3->ActivePage(), j.w->tsIdentificacao);
+            EXPECT_EQ(j.w->PageControl3->ActivePage(), j.w->TabSheet8);
         }
     }
     EXPECT_EQ(valor("SELECT CODIGO_RE FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = 1006"), "7");

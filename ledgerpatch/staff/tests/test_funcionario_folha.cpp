@@ -60,7 +60,7 @@ TEST_F(FuncionarioFolha, TheAdmissionPageWritesTheProbationDatesAndASavedRecordK
     conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET DATA_ADMISSAO = TO_DATE('01/03/2026', 'DD/MM/YYYY'), "
                "DIAS_PRIMEIRO_PERIODO = 45, DIAS_PRORROGACAO = NULL WHERE CODIGO_FUNCIONARIO = 200");
     Janela j(1007);
-    j.pagina(j.w->tsAdmissao);
+    j.pagina(j.w->TabSheet2);
     EXPECT_EQ(j.f("DATA_FINAL_EXPERIENCIA").AsFloat(), dia(14, 4));
     EXPECT_EQ(j.f("DIAS_PRORROGACAO").AsInteger(), 45);
     EXPECT_EQ(j.f("DATA_FINAL_PRORROGACAO").AsFloat(), dia(29, 5));
@@ -85,7 +85,7 @@ TEST_F(FuncionarioFolha, TheAdmissionPageWritesTheProbationDatesAndASavedRecordK
 
 TEST_F(FuncionarioFolha, TheAdmissionPageGroupsTheProbationAndTheMedicalExamUnderTheirTitles) {
     Janela j(1007);
-    j.pagina(j.w->tsAdmissao);
+    j.pagina(j.w->TabSheet2);
     const std::pair<const char*, std::vector<const char*>> grupos[] = {
         {"Contrato Experiência",
          {"dbcbDiasPrimeiroPeriodo", "dbtInicioExperiencia", "dbtFinalExperiencia", "dbeDiasProrrogacao",
@@ -94,11 +94,11 @@ TEST_F(FuncionarioFolha, TheAdmissionPageGroupsTheProbationAndTheMedicalExamUnde
     };
     for (const auto& [titulo, controles] : grupos) {
         QGroupBox* grupo = nullptr;
-        for (QGroupBox* g : j.w->tsAdmissao->findChildren<QGroupBox*>())
+        for (QGroupBox* g : j.w->TabSheet2->findChildren<QGroupBox*>())
             if (g->title() == QString::fromUtf8(titulo)) grupo = g;
         ASSERT_NE(grupo, nullptr) << titulo;
         for (const char* nome : controles) {
-            QWidget* c = j.w->tsAdmissao->findChild<QWidget*>(QString::fromLatin1(nome));
+            QWidget* c = j.w->TabSheet2->findChild<QWidget*>(QString::fromLatin1(nome));
             ASSERT_NE(c, nullptr) << nome;
             EXPECT_TRUE(grupo->isAncestorOf(c)) << titulo << " " << nome;
         }
@@ -109,7 +109,7 @@ TEST_F(FuncionarioFolha, TheAdmissionPageGroupsTheProbationAndTheMedicalExamUnde
 TEST_F(FuncionarioFolha, TheCagedIsChosenByItsCodeAndKeptByItsId) {
     conn->exec("INSERT INTO MERIX_RH.CAGED (ID_CAGED, CODIGO_CAGED, DESCRICAO) VALUES (7, 10, 'PRIMEIRO EMPREGO')");
     Janela j(1007);
-    j.pagina(j.w->tsAdmissao);
+    j.pagina(j.w->TabSheet2);
     modal::Watch w([](QWidget* p) {
         auto* pesquisa = qobject_cast<TF_PesquisaGlobal*>(p);
         ASSERT_NE(pesquisa, nullptr);
@@ -125,20 +125,20 @@ TEST_F(FuncionarioFolha, TheFpasIsTypedOnlyWhereTheCompanyAllowsAPersonalisedOne
     for (auto [permite, habilitado] : {std::pair{0, false}, std::pair{1, true}}) {
         conn->exec("UPDATE MERIX_RH.PARAMETRO_FOLHA SET PERMITE_PERSONALIZAR_FPAS = " + std::to_string(permite));
         Janela j(1007);
-        j.pagina(j.w->tsIdentificacao);
+        j.pagina(j.w->TabSheet8);
         EXPECT_EQ(j.w->dbeFPAS->isEnabled(), habilitado) << permite;
         EXPECT_EQ(ui::controlColor(j.w->dbeFPAS), habilitado ? ui::clWindow : ui::clMenu) << permite;
         EXPECT_EQ(ui::searchButtonOf(j.w->dbeFPAS)->isEnabled(), habilitado) << permite;
     }
     conn->exec("DELETE FROM MERIX_RH.PARAMETRO_FOLHA");
     Janela j(1007);
-    j.pagina(j.w->tsIdentificacao);
+    j.pagina(j.w->TabSheet8);
     EXPECT_FALSE(j.w->dbeFPAS->isEnabled());
 }
 
 TEST_F(FuncionarioFolha, InsalubrityPercentShowsOnlyWhileItsBoxIsTicked) {
     Janela j(1007);
-    j.pagina(j.w->tsCalculo);
+    j.pagina(j.w->TabSheet6);
     EXPECT_EQ(j.w->qryFuncionario.State(), db::dsEdit);
     EXPECT_TRUE(j.w->dbePercentualInsalubridade->isHidden());
     j.w->dbchkInsalubridade->click();
@@ -166,7 +166,7 @@ TEST_F(FuncionarioFolha, IdentificationCodesFillTheirDescriptionsWhenLeft) {
     conn->exec("INSERT INTO MERIX_RH.CARGO (ID_CARGO, DESCRICAO, NUMERO_CBO) VALUES (3, 'OPERADOR DE CAMARA FRIA', '784205')");
     conn->exec("INSERT INTO MERIX_RH.SINDICATO (ID_SINDICATO, NOME) VALUES (4, 'SINDICATO DA ALIMENTACAO')");
     Janela j(1007);
-    j.pagina(j.w->tsIdentificacao);
+    j.pagina(j.w->TabSheet8);
     struct Caso {
         const char* edit;
         const char* coluna;
