@@ -1,7 +1,7 @@
 // The query model over the stand-in database: navigation, locate, bookmarks, editing through
 // update statements and live queries, cached updates, events, validation, master-detail, lazy
 // fetching, named databases.
-#include <malloc.h>
+#include "HeapEmUso.h"
 #include <sqlite3.h>
 
 #include <memory>
@@ -876,7 +876,7 @@ TEST_F(Dataset_, UniDirectionalWalkLetsRowsPassedGoAndKeepsValuesAndChanges) {
         return std::string(1000 - t.size(), '0') + t;
     };
     // What the process's heap holds beyond SQLite's own (its page cache fills as the walk reads).
-    auto nosso = [] { return (long long)mallinfo2().uordblks - sqlite3_memory_used(); };
+    auto nosso = [] { return dbtest::HeapForaDoSqlite(); };
     for (bool cached : {false, true}) {
         SCOPED_TRACE(cached ? "cached updates" : "live writes");
         Query q;

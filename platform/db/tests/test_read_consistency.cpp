@@ -1,7 +1,7 @@
 // Oracle's read consistency: a cursor sees the data as of its open, whatever this session or
 // another one writes, commits or rolls back while it is open; a cursor opened later sees what was
 // committed by then, plus this session's own uncommitted writes.
-#include <malloc.h>
+#include "HeapEmUso.h"
 #include <sqlite3.h>
 
 #include <functional>
@@ -191,7 +191,7 @@ TEST_F(ReadConsistency, ACursorReadIntoMemoryGivesBackWhatItsReaderPassed) {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     // What the heap holds beyond SQLite's own.
-    auto nosso = [] { return (long long)mallinfo2().uordblks - sqlite3_memory_used(); };
+    auto nosso = [] { return dbtest::HeapForaDoSqlite(); };
     auto cur = db().execute("SELECT ID, T FROM MERIX.LONGOS ORDER BY ID");
     ASSERT_TRUE(cur->next());
     db().commit();  // the cursor stood on this session's uncommitted rows: it reads the rest now
