@@ -213,4 +213,35 @@ TEST_F(FuncionarioDireitos, TheCopyTakesAnExistingOtherEmployeesRightsAndShowsTh
     EXPECT_TRUE(j.w->MarcasDireitos["PERMITE_LIBERAR_PRECO_VENDA"]->isChecked());
 }
 
+TEST_F(FuncionarioDireitos, APendingChangeIsSavedOrDroppedBeforeTheCopyOrStopsIt) {
+    struct Caso {
+        int resposta;
+        const char* custoGravado;  // CUSTO_HORA_EXTRA typed as 15 before the copy
+        const char* precoGravado;  // the copied right
+    };
+    const Caso casos[] = {{ui::IDYES, "15", "1"}, {ui::IDNO, "0", "1"}, {ui::IDCANCEL, "0", "0"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET PERMITE_LIBERAR_PRECO_VENDA = 0, CUSTO_HORA_EXTRA = NULL "
+                   "WHERE CODIGO_FUNCIONARIO = 200");
+        Janela j(1007);
+        j.f("CUSTO_HORA_EXTRA").AsFloat(15);
+        j.w->edtFuncionario->setText(QStringLiteral("1"));
+        ui::Messages::clearLog();
+        ui::Messages::answer(c.resposta);
+        j.w->btnExecutarCopia->click();
+        EXPECT_EQ(ui::Messages::pendingAnswers(), 0u);
+        EXPECT_EQ(valor("SELECT NVL(CUSTO_HORA_EXTRA, 0) FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200"),
+                  c.custoGravado);
+        EXPECT_EQ(direito("PERMITE_LIBERAR_PRECO_VENDA"), c.precoGravado);
+    }
+    // Without the administrator's role nothing is copied.
+    conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET PERMITE_LIBERAR_PRECO_VENDA = 0 WHERE CODIGO_FUNCIONARIO = 200");
+    entra(kBruno);
+    Janela j(1007);
+    j.w->edtFuncionario->setText(QStringLiteral("1"));
+    j.w->btnExecutarCopiaClick();
+    EXPECT_EQ(direito("PERMITE_LIBERAR_PRECO_VENDA"), "0");
+}
+
 }  // namespace
