@@ -8,23 +8,12 @@
 
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "ledgerpatch/staff/tests/FuncionarioFixture.h"
-#include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 
 namespace {
 
-using D = TF_Entidade2_Detalhe;
-
 class FuncionarioDireitos : public EntidadesBase {
 protected:
-    void SetUp() override {
-        EntidadesBase::SetUp();
-        D::RegistraJanelaTipo(D::Funcionario, staff::AbreJanelaFuncionario);
-    }
-    void TearDown() override {
-        D::RegistraJanelaTipo(D::Funcionario, {});
-        EntidadesBase::TearDown();
-    }
     std::string direito(const std::string& coluna) {
         return valor("SELECT " + coluna + " FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200");
     }
