@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QTest>
+#include <vector>
 
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "ledgerpatch/staff/tests/FuncionarioFixture.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
@@ -231,6 +234,28 @@ TEST_F(FuncionarioDireitos, APendingChangeIsSavedOrDroppedBeforeTheCopyOrStopsIt
     j.w->edtFuncionario->setText(QStringLiteral("1"));
     j.w->btnExecutarCopiaClick();
     EXPECT_EQ(direito("PERMITE_LIBERAR_PRECO_VENDA"), "0");
+}
+
+TEST_F(FuncionarioDireitos, F3OnTheCopysCodeSearchesEmployeesByNameAndNamesTheChoice) {
+    // The search word goes in upper case, as names are kept.
+    conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET NOME = 'BRUNO CARVALHO' WHERE CODIGO_FUNCIONARIO = 2");
+    Janela j(1007);
+    std::vector<std::string> achados;
+    modal::Watch w([&](QWidget* p) {
+        auto* pesquisa = qobject_cast<TF_PesquisaGlobal*>(p);
+        ASSERT_NE(pesquisa, nullptr);
+        pesquisa->Word_Search->setText(QStringLiteral("Bruno"));
+        pesquisa->B_Pesquisa->Click();
+        for (pesquisa->Query.First(); !pesquisa->Query.Eof(); pesquisa->Query.Next())
+            achados.push_back(pesquisa->Query.Fields(0).AsString());
+        pesquisa->Query.First();
+        pesquisa->B_OK->Click();
+    });
+    QTest::keyClick(j.w->edtFuncionario, Qt::Key_F3);
+    ASSERT_TRUE(w.fired());
+    EXPECT_EQ(achados, std::vector<std::string>{"BRUNO CARVALHO"});
+    EXPECT_EQ(j.w->edtFuncionario->Text(), "2");
+    EXPECT_EQ(j.w->lblNomeFuncionario->text().toStdString(), "BRUNO CARVALHO");
 }
 
 }  // namespace
