@@ -514,8 +514,10 @@ void TF_Entidade2_Funcionario::HabilitaPorEntidade(bool desabilitaGrava) {
         AtualizaComponente(false);
         B_Grava->setEnabled(false);
         if (sbReadimitirFuncionario) sbReadimitirFuncionario->setEnabled(ativa && Demitido());
-    } else if (desabilitaGrava) {
-        B_Grava->setEnabled(false);
+    } else {
+        // Enabling every control must not free a dependent right whose master is clear.
+        AlinhaDependentes(false);
+        if (desabilitaGrava) B_Grava->setEnabled(false);
     }
     B_Retornar->setEnabled(retornando_);
     if (retornando_) {
@@ -555,6 +557,8 @@ void TF_Entidade2_Funcionario::FormShow() {
     QWidget* foco = novo ? static_cast<QWidget*>(dbeEmpresa) : static_cast<QWidget*>(dbeObjCusto);
     if (foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
     if (Paginas->Construida(tbsPermissoes)) AtualizaLegendaRomaneioIntegrado();
+    // Now that the record is in edit, a frozen-limit right left without its master goes.
+    AlinhaDependentes(true, "AJUSTAR_LIMITE_CLIENTE");
 }
 
 void TF_Entidade2_Funcionario::PageControl1Change() {

@@ -185,8 +185,8 @@ public:
     void MostraAprovacaoPedido();
     // "Pagamento Orçamento": the box, or before the rights page is made, the record's approval mode.
     bool PagamentoOrcamento();
-    void AlinhaDependentes(bool regraCompleta);
-    void MostraGruposCondicionais(bool escolhePrimeiro);
+    void AlinhaDependentes(bool regraCompleta, const char* clicado = nullptr);
+    void MostraGruposCondicionais(bool escolhePrimeiro, bool ajustaValores = true);
     void AtualizaLegendaRomaneioIntegrado();
     void btnExecutarCopiaClick();
     void edtFuncionarioExit();

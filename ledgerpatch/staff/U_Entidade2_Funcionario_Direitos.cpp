@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "framework/U_MERIX.h"
@@ -17,6 +18,7 @@
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/NumEdit.h"
 
 using staff::Direito;
 
@@ -38,6 +40,8 @@ void TF_Entidade2_Funcionario::CriaDireitos() {
     lc->addWidget(new QLabel(QStringLiteral("Copiar os dados do Funcionário"), copia));
     edtFuncionario = ui::component<ui::TEdit>(copia, "edtFuncionario");
     edtFuncionario->setMaximumWidth(90);
+    // An employee code: whole digits only.
+    edtFuncionario->setValidator(new ui::NumberValidator(edtFuncionario, 10, 0));
     btnFuncionario = ui::component<ui::TSpeedButton>(copia, "btnFuncionario");
     btnFuncionario->setText(QStringLiteral("..."));
     lblNomeFuncionario = ui::component<ui::TLabel>(copia, "lblNomeFuncionario");
@@ -165,11 +169,14 @@ void TF_Entidade2_Funcionario::CriaDireitos() {
     rotulos["RB_Aprova_Pedido_AGR"]->setVisible(false);
 
     // Masters: a click applies the dependent's rule and the conditional groups.
+    std::set<std::string> mestres;
     for (const Direito& d : staff::Direitos()) {
-        if (!d.mestre || d.controle != Direito::Controle::Marca) continue;
+        if (!d.mestre || d.controle != Direito::Controle::Marca || !mestres.insert(d.mestre).second) continue;
         ui::TDBCheckBox* m = MarcasDireitos.count(d.mestre) ? MarcasDireitos[d.mestre] : nullptr;
         if (!m) continue;
-        QObject::connect(m, &QCheckBox::clicked, this, [this] { ui::dispatch([this] { AlinhaDependentes(true); }, this); });
+        const char* mestre = d.mestre;
+        QObject::connect(m, &QCheckBox::clicked, this,
+                         [this, mestre] { ui::dispatch([this, mestre] { AlinhaDependentes(true, mestre); }, this); });
     }
     for (const char* c : {"PERMITE_VISUALIZAR_COMISSAO", "APROVACAO_PAGAMENTO", "LIBERAR_BLOQUEIOS"})
         QObject::connect(MarcasDireitos[c], &QCheckBox::clicked, this,
@@ -192,6 +199,9 @@ void TF_Entidade2_Funcionario::CriaDireitos() {
     PageControl2->setTabVisible(PageControl2->indexOf(findChild<QWidget*>(QStringLiteral("TabSheet9"))), false);
     MostraAprovacaoPedido();
     AtualizaLegendaRomaneioIntegrado();
+    // Made after the show, the page takes what its boxes say at once; the values wait for a visit.
+    AlinhaDependentes(false);
+    MostraGruposCondicionais(false, false);
     // Two columns of long captions are wider than the window opens: the sub-pages ask for their
     // whole width, so the window grows to show every caption, within the screen; only what the
     // screen cannot hold scrolls.
@@ -220,12 +230,14 @@ bool TF_Entidade2_Funcionario::PagamentoOrcamento() {
     return !o.empty() && o != "N";
 }
 
-void TF_Entidade2_Funcionario::AlinhaDependentes(bool regraCompleta) {
+void TF_Entidade2_Funcionario::AlinhaDependentes(bool regraCompleta, const char* clicado) {
+    // A click concerns its own dependents only.
     const bool emEdicao = qryFuncionario.State() == db::dsEdit || qryFuncionario.State() == db::dsInsert;
     // Before the rights page is made its boxes would show the record's values: the masters are read there.
     const bool feita = Paginas->Construida(tbsPermissoes);
     for (const Direito& d : staff::Direitos()) {
         if (!d.mestre || d.controle != Direito::Controle::Marca || (feita && !MarcasDireitos.count(d.coluna))) continue;
+        if (clicado && d.mestre != std::string(clicado)) continue;
         ui::TDBCheckBox* dep = feita ? MarcasDireitos[d.coluna] : nullptr;
         const bool mestre = feita ? MarcasDireitos[d.mestre]->isChecked()
                                   : qryFuncionario.Active() &&
@@ -234,7 +246,14 @@ void TF_Entidade2_Funcionario::AlinhaDependentes(bool regraCompleta) {
             case Direito::Regra::Painel:
                 if (feita) pnlFormaEntrada->setVisible(mestre);
                 break;
-            case Direito::Regra::LimpaAoClicar:
+            case Direito::Regra::LimpaAoClicar: {
+                // Ticking the master too starts the dependent clear: it is granted on its own afterwards.
+                if (dep) dep->setEnabled(mestre);
+                const bool limpa = clicado || (regraCompleta && !mestre);
+                if (limpa && emEdicao && qryFuncionario.FieldByName(d.coluna).AsFloat() != 0)
+                    qryFuncionario.FieldByName(d.coluna).AsFloat(0);
+                break;
+            }
             case Direito::Regra::LimpaAoDesmarcar:
                 if (dep) dep->setEnabled(mestre);
                 if (regraCompleta && !mestre && emEdicao && qryFuncionario.FieldByName(d.coluna).AsFloat() != 0)
@@ -242,7 +261,7 @@ void TF_Entidade2_Funcionario::AlinhaDependentes(bool regraCompleta) {
                 break;
             case Direito::Regra::ZeraEmEdicao:
                 if (dep) dep->setEnabled(mestre);
-                if (!mestre && emEdicao && qryFuncionario.FieldByName(d.coluna).AsFloat() != 0)
+                if (regraCompleta && !mestre && emEdicao && qryFuncionario.FieldByName(d.coluna).AsFloat() != 0)
                     qryFuncionario.FieldByName(d.coluna).AsFloat(0);
                 break;
             case Direito::Regra::Nenhuma:
@@ -251,8 +270,8 @@ void TF_Entidade2_Funcionario::AlinhaDependentes(bool regraCompleta) {
     }
 }
 
-void TF_Entidade2_Funcionario::MostraGruposCondicionais(bool escolhePrimeiro) {
-    const bool editavel = qryFuncionario.Active() && !qryFuncionario.IsEmpty();
+void TF_Entidade2_Funcionario::MostraGruposCondicionais(bool escolhePrimeiro, bool ajustaValores) {
+    const bool editavel = ajustaValores && qryFuncionario.Active() && !qryFuncionario.IsEmpty();
     auto mostra = [&](ui::TLabel* l, ui::TDBRadioGroup* g, bool v) {
         l->setVisible(v);
         g->setVisible(v);
