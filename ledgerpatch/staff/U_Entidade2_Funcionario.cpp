@@ -564,6 +564,7 @@ void TF_Entidade2_Funcionario::FormShow() {
 void TF_Entidade2_Funcionario::PageControl1Change() {
     ui::TTabSheet* p = PageControl1->ActivePage();
     Paginas->Garante(p);  // shown by code before the window shows
+    Modifica1->setEnabled(p == tbsFolhaPagamento);  // companies and subordinates are only added and removed
     if (p == tbsPermissoes) {
         PageControl2->setActivePageIndex(0);
         MostraGruposCondicionais(false);

@@ -68,6 +68,7 @@ void TF_Entidade2_Funcionario::PreparaListas() {
     };
     Adiciona1->OnClick = [this, pagina] { pagina(sbAddEmpresa, sbAddSubordinado, SpeedButton21); };
     Modifica1->OnClick = [this, pagina] { pagina(nullptr, nullptr, SpeedButton23); };
+    Modifica1->setEnabled(false);  // the first page shown holds no list; the page change decides
     Exclui1->OnClick = [this, pagina] { pagina(sbExcEmpresa, sbExcSubordinado, SpeedButton22); };
 }
 
@@ -131,10 +132,19 @@ void TF_Entidade2_Funcionario::CriaLista(ui::TTabSheet* pagina) {
     HabilitaExclusoes();
 }
 
+namespace {
+
+// The lists belong to the shown record's code; a record not saved yet has none.
+double CodigoDasListas(db::Query& funcionario) {
+    return funcionario.IsEmpty() || funcionario.State() == db::dsInsert
+               ? 0
+               : funcionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat();
+}
+
+}  // namespace
+
 void TF_Entidade2_Funcionario::AbreListas() {
-    const double codigo = qryFuncionario.IsEmpty() || qryFuncionario.State() == db::dsInsert
-                              ? 0
-                              : qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat();
+    const double codigo = CodigoDasListas(qryFuncionario);
     for (db::Query* q : {&qryFuncEmpresa, &qryFuncSubordinado, &qryFuncDependente}) {
         q->Close();
         q->ParamByName("CODIGO_FUNCIONARIO").AsFloat(codigo);
@@ -152,8 +162,10 @@ void TF_Entidade2_Funcionario::HabilitaExclusoes() {
 
 namespace {
 
-void Reabre(db::Query& q, const char* chave, double valor) {
+// Read again for `funcionario`, which a new record got only when it was saved for the list's window.
+void Reabre(db::Query& q, double funcionario, const char* chave, double valor) {
     q.Close();
+    q.ParamByName("CODIGO_FUNCIONARIO").AsFloat(funcionario);
     q.Open();
     if (!q.Locate(chave, db::Value(valor))) q.Last();
 }
@@ -161,14 +173,16 @@ void Reabre(db::Query& q, const char* chave, double valor) {
 }  // namespace
 
 void TF_Entidade2_Funcionario::AtualizaGridEmpresa(double sequencial) {
-    Reabre(qryFuncEmpresa, "SEQUENCIAL_FUNCIONARIO_EMPRESA", sequencial);
+    Reabre(qryFuncEmpresa, CodigoDasListas(qryFuncionario), "SEQUENCIAL_FUNCIONARIO_EMPRESA", sequencial);
 }
 
 void TF_Entidade2_Funcionario::AtualizaGridSubordinados(double sequencial) {
-    Reabre(qryFuncSubordinado, "SEQUENCIAL_SUBORDINADO", sequencial);
+    Reabre(qryFuncSubordinado, CodigoDasListas(qryFuncionario), "SEQUENCIAL_SUBORDINADO", sequencial);
 }
 
-void TF_Entidade2_Funcionario::AtualizaGridDependente(double id) { Reabre(qryFuncDependente, "ID_DEPENDENTE", id); }
+void TF_Entidade2_Funcionario::AtualizaGridDependente(double id) {
+    Reabre(qryFuncDependente, CodigoDasListas(qryFuncionario), "ID_DEPENDENTE", id);
+}
 
 bool TF_Entidade2_Funcionario::GravaAntesDaLista() {
     if (qryFuncionario.IsEmpty() && qryFuncionario.State() != db::dsInsert) qryFuncionario.Append();

@@ -633,6 +633,7 @@ TEST_F(Funcionario, TickingACostObjectOnANewEmploymentSavesItFirst) {
 
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Empresa.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario_Subordinado.h"
+#include "ledgerpatch/staff/U_Entidade2_Funcionario_Dependente.h"
 
 namespace {
 
@@ -735,6 +736,61 @@ TEST_F(Funcionario, AddingARowToAListNeedsACompanyAndSavesTheNewEmploymentFirst)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_RH.FUNCIONARIO_SUBORDINADO WHERE CODIGO_FUNCIONARIO = 1006"), "0");
 }
 
+// A new employment, saved when its first list row is added, lists that row and the later ones
+// under its new code, as another workstation reads them.
+TEST_F(Funcionario, RowsAddedToANewEmploymentAreListedUnderItsNewCode) {
+    Janela j(1006);
+    ASSERT_TRUE(j.w->qryFuncionario.IsEmpty());
+    j.w->qryFuncionario.Append();
+    j.f("CODIGO_EMPRESA").AsInteger(1);
+    auto preencheEGrava = [&](QWidget* janela) {
+        fw::TDetalheBase* linha = nullptr;
+        if (auto* e = qobject_cast<TF_Entidade2_Funcionario_Empresa*>(janela)) {
+            e->qryEmpresa.FieldByName("CODIGO_EMPRESA").AsInteger(6);
+            linha = e;
+        } else if (auto* s = qobject_cast<TF_Entidade2_Funcionario_Subordinado*>(janela)) {
+            s->qrySubordinado.FieldByName("CODIGO_SUBORDINADO").AsInteger(1);
+            linha = s;
+        } else if (auto* d = qobject_cast<TF_Entidade2_Funcionario_Dependente*>(janela)) {
+            db::Query& q = d->qryFuncDependente;
+            q.FieldByName("NOME").AsString("MARIA SOUZA");
+            q.FieldByName("CODIGO_ESTADO_CIVIL").AsInteger(2);
+            q.FieldByName("CODIGO_NACIONALIDADE").AsInteger(10);
+            q.FieldByName("UF").AsString("RS");
+            linha = d;
+        }
+        ASSERT_NE(linha, nullptr) << janela->objectName().toStdString();
+        linha->B_Grava->Click();
+        if (linha->isVisible()) {
+            ADD_FAILURE() << "not saved: " << ultimaMensagem();
+            ui::Messages::answer(ui::IDNO);
+            linha->B_Sair->Click();
+        }
+    };
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    const struct {
+        ui::TSpeedButton* adiciona;
+        db::Query& lista;
+        const char* tabela;
+    } casos[] = {{j.w->sbAddEmpresa, j.w->qryFuncEmpresa, "FUNCIONARIO_EMPRESA"},
+                 {j.w->sbAddSubordinado, j.w->qryFuncSubordinado, "FUNCIONARIO_SUBORDINADO"},
+                 {j.w->SpeedButton21, j.w->qryFuncDependente, "DEPENDENTE"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        ui::Messages::clearLog();
+        modal::Watch w(preencheEGrava);
+        c.adiciona->Click();
+        EXPECT_TRUE(w.fired());
+        EXPECT_EQ(c.lista.RecordCount(), 1) << ultimaMensagem();
+        auto q = outra->execute(std::string("SELECT COUNT(*) FROM MERIX_RH.") + c.tabela +
+                                " L, MERIX_RH.FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = L.CODIGO_FUNCIONARIO "
+                                "AND F.ID_ENTIDADE = 1006");
+        ASSERT_TRUE(q->next());
+        EXPECT_EQ(q->value(0).asString(), "1");
+    }
+    EXPECT_TRUE(j.w->sbExcEmpresa->isEnabled());
+}
+
 TEST_F(Funcionario, SubordinatesAreNamedOnlyInTheCurrentCompanyAndRepeatsAreRefused) {
     // Employee 210 works for company 6, not the connection's company 1.
     Janela j(1007);
@@ -778,6 +834,45 @@ TEST_F(Funcionario, SubordinatesOfAnInactiveEntityCannotBeRemoved) {
     EXPECT_FALSE(j.w->sbExcSubordinado->isEnabled());
     j.w->sbExcSubordinado->Click();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_RH.FUNCIONARIO_SUBORDINADO WHERE CODIGO_FUNCIONARIO = 200"), "1");
+}
+
+// The lists' menu changes dependants only: on the companies' and subordinates' pages "&Modifica"
+// is off, and so is its key.
+TEST_F(Funcionario, TheListMenuModifiesOnlyDependants) {
+    Janela j(1007);
+    const std::pair<ui::TTabSheet*, bool> casos[] = {{j.w->tsEmpresaPermitida, false},
+                                                     {j.w->tbsFolhaPagamento, true},
+                                                     {j.w->tsSubordinados, false}};
+    for (auto [pagina, modifica] : casos) {
+        j.w->PageControl1->setActivePage(pagina);
+        SCOPED_TRACE(pagina->objectName().toStdString());
+        EXPECT_EQ(j.w->Modifica1->isEnabled(), modifica);
+        EXPECT_EQ(j.w->PopupMenu2->itemForShortcut(j.w->Modifica1->shortcut()) != nullptr, modifica);
+        EXPECT_TRUE(j.w->Adiciona1->isEnabled());
+        EXPECT_TRUE(j.w->Exclui1->isEnabled());
+    }
+}
+
+// A remove the database refuses says why and still reads the list again: a company added
+// meanwhile shows, the refused one stays.
+TEST_F(Funcionario, ARefusedRemoveStillReadsTheListAgain) {
+    conn->exec("CREATE TABLE MERIX_RH.TESTE_ACESSO (SEQUENCIAL_FUNCIONARIO_EMPRESA NUMBER(10), CONSTRAINT FK_TESTE_ACESSO "
+               "FOREIGN KEY (SEQUENCIAL_FUNCIONARIO_EMPRESA) REFERENCES MERIX_RH.FUNCIONARIO_EMPRESA "
+               "(SEQUENCIAL_FUNCIONARIO_EMPRESA))");
+    conn->exec("INSERT INTO MERIX_RH.TESTE_ACESSO SELECT SEQUENCIAL_FUNCIONARIO_EMPRESA FROM MERIX_RH.FUNCIONARIO_EMPRESA "
+               "WHERE CODIGO_FUNCIONARIO = 200");
+    Janela j(1007);
+    db::Query& lista = j.w->qryFuncEmpresa;
+    ASSERT_EQ(lista.RecordCount(), 1);
+    conn->exec("INSERT INTO MERIX_RH.FUNCIONARIO_EMPRESA (SEQUENCIAL_FUNCIONARIO_EMPRESA, CODIGO_EMPRESA, CODIGO_FUNCIONARIO) "
+               "VALUES (900, 1, 200)");
+    std::string erro;
+    fechaErro(erro);
+    ui::Messages::answer(ui::IDYES);
+    j.w->sbExcEmpresa->Click();
+    EXPECT_FALSE(erro.empty());  // the error window with the database's text
+    EXPECT_EQ(lista.RecordCount(), 2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_RH.FUNCIONARIO_EMPRESA WHERE CODIGO_FUNCIONARIO = 200"), "2");
 }
 
 }  // namespace
