@@ -31,34 +31,7 @@ namespace {
 constexpr char ESC = '\x1B';
 
 
-// A run: consecutive written cells of one font on a row.
-struct Run {
-    int col;  // 1-based
-    std::uint16_t font;
-    std::u16string text;
-};
-
-std::vector<Run> runsOf(const std::vector<Cell>& cells) {
-    std::vector<Run> runs;
-    const std::size_t n = cells.size();
-    for (std::size_t i = 0; i < n;) {
-        if (cells[i].ch == 0) {
-            ++i;
-            continue;
-        }
-        Run r{int(i) + 1, cells[i].font, {}};
-        while (i < n && cells[i].ch != 0 && cells[i].font == r.font) r.text += cells[i++].ch;
-        runs.push_back(std::move(r));
-    }
-    return runs;
-}
-
-int lastRowWithText(const Page& page) {
-    const auto& grid = page.cells();
-    int last = std::min(int(grid.size()), page.rows);
-    while (last > 0 && runsOf(grid[std::size_t(last - 1)]).empty()) --last;
-    return last;
-}
+int lastRowWithText(const Page& page) { return std::min(page.lastRow(), page.rows); }
 
 double lpiOf(TLinhasPorPolegada l) { return l == Oito ? 8.0 : 6.0; }
 
@@ -295,7 +268,7 @@ std::string ToEscp(const std::vector<Page>& pages, std::size_t first, std::size_
         const int lastRow = lastRowWithText(page);
         for (int r = 1; r <= lastRow; ++r) {
             int head = 0;  // 1/120 inch from the left margin
-            for (const Run& run : runsOf(page.cells()[std::size_t(r - 1)])) {
+            for (const TextRun& run : page.runs(r)) {
                 const int target = (run.col - 1) * cellW;
                 const int curW = cur.width120();
                 if (target > head && (target - head) % curW == 0 && !cur.underline) {
@@ -337,10 +310,9 @@ void PaintPage(QPainter& painter, const Page& page, double dpiX, double dpiY) {
     painter.setPen(Qt::black);
     QFont font = baseFont();
     font.setPixelSize(std::max(1, int(std::lround(rowH * 0.8))));
-    const auto& grid = page.cells();
-    const int rows = std::min(int(grid.size()), page.rows);
+    const int rows = lastRowWithText(page);
     for (int r = 1; r <= rows; ++r) {
-        for (const Run& run : runsOf(grid[std::size_t(r - 1)])) {
+        for (const TextRun& run : page.runs(r)) {
             const Pitch p = pitchOf(run.font, page.pitch);
             QFont f = font;
             f.setBold(p.bold);

@@ -135,6 +135,7 @@ double cpiOf(TFonteTamanho t) {
 // ---- Page -------------------------------------------------------------------------------------
 
 void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
+    if (compact_) expand();
     auto imprimiveis = [](std::u16string_view t) {
         int n = 0;
         for (char16_t ch : t) n += !(ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0));
@@ -179,24 +180,148 @@ void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
 }
 
 Cell Page::at(int row, int col) const {
-    if (row < 1 || col < 1 || std::size_t(row) > grid_.size()) return {};
+    if (row < 1 || col < 1) return {};
+    if (compact_) {
+        // The last run starting at or before the cell, if it reaches it.
+        auto it = std::upper_bound(spans_.begin(), spans_.end(), std::pair{row, col}, [](auto key, const Span& s) {
+            return key.first < s.row || (key.first == s.row && key.second < s.col);
+        });
+        if (it == spans_.begin()) return {};
+        const Span& s = *--it;
+        if (s.row != row || col >= s.col + s.len) return {};
+        return Cell{charAt(s.start + std::size_t(col - s.col)), s.font};
+    }
+    if (std::size_t(row) > grid_.size()) return {};
     const auto& line = grid_[std::size_t(row - 1)];
     return std::size_t(col) <= line.size() ? line[std::size_t(col - 1)] : Cell{};
 }
 
+namespace {
+
+// The spans of one row in the compact form.
+template <class Spans>
+auto rowSpans(const Spans& spans, int row) {
+    auto first = std::lower_bound(spans.begin(), spans.end(), row, [](const auto& s, int r) { return s.row < r; });
+    auto last = std::upper_bound(first, spans.end(), row, [](int r, const auto& s) { return r < s.row; });
+    return std::pair{first, last};
+}
+
+}  // namespace
+
+std::vector<TextRun> Page::runs(int row) const {
+    std::vector<TextRun> out;
+    if (row < 1) return out;
+    if (compact_) {
+        const auto [first, last] = rowSpans(spans_, row);
+        for (auto it = first; it != last; ++it) out.push_back({it->col, it->font, textOf(*it)});
+        return out;
+    }
+    if (std::size_t(row) > grid_.size()) return out;
+    const auto& cells = grid_[std::size_t(row - 1)];
+    const std::size_t n = cells.size();
+    for (std::size_t i = 0; i < n;) {
+        if (cells[i].ch == 0) {
+            ++i;
+            continue;
+        }
+        TextRun r{int(i) + 1, cells[i].font, {}};
+        while (i < n && cells[i].ch != 0 && cells[i].font == r.font) r.text += cells[i++].ch;
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+int Page::lastRow() const {
+    if (compact_) return spans_.empty() ? 0 : spans_.back().row;
+    for (std::size_t r = grid_.size(); r > 0; --r)
+        for (const Cell& c : grid_[r - 1])
+            if (c.ch != 0) return int(r);
+    return 0;
+}
+
 std::string Page::line(int row) const {
     std::string out;
-    if (row < 1 || std::size_t(row) > grid_.size()) return out;
-    const auto& cells = grid_[std::size_t(row - 1)];
-    std::size_t n = cells.size();
-    while (n > 0 && (cells[n - 1].ch == 0 || cells[n - 1].ch == u' ')) --n;
+    if (row < 1) return out;
+    std::u16string chars;
+    if (compact_) {
+        const auto [first, last] = rowSpans(spans_, row);
+        for (auto it = first; it != last; ++it) {
+            chars.resize(std::size_t(it->col - 1), u' ');
+            chars += textOf(*it);
+        }
+    } else {
+        if (std::size_t(row) > grid_.size()) return out;
+        for (const Cell& c : grid_[std::size_t(row - 1)]) chars += c.ch ? c.ch : u' ';
+    }
+    std::size_t n = chars.size();
+    while (n > 0 && chars[n - 1] == u' ') --n;
     out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) appendUtf8(out, cells[i].ch ? cells[i].ch : u' ');
+    for (std::size_t i = 0; i < n; ++i) appendUtf8(out, chars[i]);
     return out;
+}
+
+std::u16string Page::textOf(const Span& s) const {
+    if (!wide_.empty()) return wide_.substr(s.start, s.len);
+    std::u16string out(s.len, u' ');
+    for (std::size_t k = 0; k < s.len; ++k) out[k] = char16_t(std::uint8_t(narrow_[s.start + k]));
+    return out;
+}
+
+void Page::compact() {
+    if (compact_ || released_) return;
+    std::vector<Span> spans;
+    std::u16string text;
+    for (std::size_t r = 0; r < grid_.size(); ++r) {
+        const auto& cells = grid_[r];
+        for (std::size_t i = 0; i < cells.size();) {
+            if (cells[i].ch == 0) {
+                ++i;
+                continue;
+            }
+            const std::size_t from = i;
+            const std::uint16_t font = cells[i].font;
+            while (i < cells.size() && cells[i].ch != 0 && cells[i].font == font) text += cells[i++].ch;
+            // Rows and columns are bounded by the set-up and the carriage far below these limits;
+            // a page beyond them simply stays in cells.
+            if (r + 1 > 0xFFFF || i > 0xFFFF || text.size() > 0xFFFFFFFFu) return;
+            spans.push_back({std::uint16_t(r + 1), std::uint16_t(from + 1), font, std::uint16_t(i - from),
+                             std::uint32_t(text.size() - (i - from))});
+        }
+    }
+    spans.shrink_to_fit();
+    spans_ = std::move(spans);
+    if (std::all_of(text.begin(), text.end(), [](char16_t ch) { return ch <= 0xFF; })) {
+        narrow_.assign(text.begin(), text.end());
+        narrow_.shrink_to_fit();
+    } else {
+        text.shrink_to_fit();
+        wide_ = std::move(text);
+    }
+    std::vector<std::vector<Cell>>().swap(grid_);
+    compact_ = true;
+}
+
+void Page::expand() {
+    std::vector<std::vector<Cell>> grid;
+    for (const Span& s : spans_) {
+        if (grid.size() < s.row) grid.resize(s.row);
+        auto& line = grid[std::size_t(s.row - 1)];
+        if (line.size() < std::size_t(s.col - 1 + s.len)) line.resize(std::size_t(s.col - 1 + s.len));
+        for (std::size_t k = 0; k < s.len; ++k) line[std::size_t(s.col - 1) + k] = Cell{charAt(s.start + k), s.font};
+    }
+    grid_ = std::move(grid);
+    std::vector<Span>().swap(spans_);
+    std::string().swap(narrow_);
+    std::u16string().swap(wide_);
+    compact_ = false;
 }
 
 void Page::release() {
     std::vector<std::vector<Cell>>().swap(grid_);
+    std::vector<Span>().swap(spans_);
+    std::string().swap(narrow_);
+    std::u16string().swap(wide_);
+    compact_ = false;
     released_ = true;
 }
 
@@ -346,6 +471,7 @@ void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFonte fonte,
 void TRDprint::Novapagina() {
     requireOpen("Novapagina");
     finishPage();
+    job_.pages.back().compact();
     job_.pages.emplace_back();
     finishPage();
     if (OnNovaPagina) OnNovaPagina(*this, int(job_.pages.size()));
@@ -356,6 +482,7 @@ bool TRDprint::Previsualiza() const { return OpcoesPreview.Preview || Destino.ki
 void TRDprint::Fechar() {
     if (!open_) return;
     finishPage();
+    job_.pages.back().compact();
     open_ = false;
     printed_ = false;
     if (job_.cancelled) return;

@@ -96,6 +96,13 @@ struct Cell {
     std::uint16_t font = 0;  // TFonte bits; 0 is the page's default font (Imp)
 };
 
+// Consecutive written cells of one font on a row, as a page hands them to its outputs.
+struct TextRun {
+    int col;  // 1-based
+    std::uint16_t font;
+    std::u16string text;
+};
+
 // Characters per inch of a pitch.
 double cpiOf(TFonteTamanho t);
 
@@ -143,8 +150,16 @@ public:
     // The row's text, unwritten cells as blanks, trailing blanks trimmed (UTF-8).
     std::string line(int row) const;
     bool blank() const { return written_ == 0; }
-    // Rows actually holding cells (row index from 0); a row ends at its last written cell.
-    const std::vector<std::vector<Cell>>& cells() const { return grid_; }
+    // The last row holding a written cell (0 for none).
+    int lastRow() const;
+    // The row's text left to right, one run per stretch of written cells of one font.
+    std::vector<TextRun> runs(int row) const;
+    // A page being written is a grid of cells (4 bytes each, blanks included); a finished one is
+    // kept as its runs of text with their fonts, a few times smaller, for the preview and for the
+    // pages a job holds until they are sent. Everything reads the same from either form; writing
+    // to a compact page turns it back into cells.
+    void compact();
+    bool compacted() const { return compact_; }
     // How far right the written text reaches, in 1/120 inch from the left margin.
     int extent120() const { return extent120_; }
     // Printable characters put() could not place (outside the form's rows, left of column 1 or
@@ -156,7 +171,22 @@ public:
     bool released() const { return released_; }
 
 private:
+    // One run of the compact form: its characters are [start, start + len) of the text below.
+    struct Span {
+        std::uint16_t row, col, font, len;
+        std::uint32_t start;
+    };
+    void expand();
+    char16_t charAt(std::size_t i) const { return wide_.empty() ? char16_t(std::uint8_t(narrow_[i])) : wide_[i]; }
+    std::u16string textOf(const Span& s) const;
+
     std::vector<std::vector<Cell>> grid_;
+    std::vector<Span> spans_;  // by row, then column
+    // The runs' characters one after another: one byte each while all are Latin-1 (the forms'
+    // text nearly always is), else two.
+    std::string narrow_;
+    std::u16string wide_;
+    bool compact_ = false;
     bool released_ = false;
     std::size_t written_ = 0;
     int extent120_ = 0;
