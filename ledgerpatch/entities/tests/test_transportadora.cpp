@@ -302,6 +302,9 @@ TEST_F(Transportadora, PlateMaskFollowsTheCountryAndAnInactiveEntityIsReadOnly) 
     Janela j(1008);
     EXPECT_TRUE(j.t->edtPlaca->isReadOnly());
     EXPECT_FALSE(j.t->btnIncluirCND->isEnabled());
+    // Nor do the manifest's transporter list and series deletion follow the row there.
+    EXPECT_FALSE(j.t->dbTpTrnsp->isEnabled());
+    EXPECT_FALSE(j.t->B_ExcluiSerieEmpresa->isEnabled());
     EXPECT_FALSE(j.t->B_Grava->isEnabled());
     EXPECT_TRUE(j.t->B_Sair->isEnabled());
 }
