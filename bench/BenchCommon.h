@@ -1,7 +1,9 @@
 #pragma once
 // What every benchmark shares: interleaved timing of a measured side against its floor (A B B A
 // per round, so a load that comes and goes falls on both sides alike), medians over the rounds,
-// the geometric mean of the ratios as the headline, and the process's memory readings.
+// the geometric mean of the ratios as the headline, the process's memory readings, and the kind
+// of file a benchmark runs on.
+#include <sqlite3.h>
 #include <time.h>
 
 #include <algorithm>
@@ -85,9 +87,47 @@ inline double geomean(const std::vector<double>& ratios) {
     return std::exp(s / double(ratios.size()));
 }
 
-// One line of a goal table: "measure  value  goal  verdict".
+// The kind of file a benchmark runs on: `fresh`, as `erpsql --create` leaves it (no statistics),
+// or `analysed`, with ANALYZE run once the benchmark's data is in. Empty until `fileKind` chose.
+inline std::string& chosenFileKind() {
+    static std::string kind;
+    return kind;
+}
+
+// "--file fresh|analysed" (default fresh). A child process this one starts inherits the choice
+// through ERP_BENCH_FILE, which also stands in for the option when it is not given. Any other
+// value ends the program with a message.
+inline const std::string& fileKind(int argc, char** argv) {
+    std::string kind = "fresh";
+    if (const char* env = std::getenv("ERP_BENCH_FILE"); env && *env) kind = env;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--file") == 0) kind = argv[i + 1];
+    if (kind != "fresh" && kind != "analysed") {
+        std::fprintf(stderr, "--file takes fresh or analysed, not \"%s\"\n", kind.c_str());
+        std::exit(2);
+    }
+    ::setenv("ERP_BENCH_FILE", kind.c_str(), 1);
+    chosenFileKind() = kind;
+    return chosenFileKind();
+}
+
+// Called on the benchmark's file once its data is in (outside a transaction): runs ANALYZE there
+// when the chosen kind is analysed (statistics of the main file, and of the handle's own temporary
+// tables). False, with SQLite's message, when it fails.
+inline bool analyseIfAsked(sqlite3* h) {
+    if (chosenFileKind() != "analysed") return true;
+    char* err = nullptr;
+    if (sqlite3_exec(h, "ANALYZE", nullptr, nullptr, &err) == SQLITE_OK) return true;
+    std::fprintf(stderr, "ANALYZE failed: %s\n", err ? err : "?");
+    sqlite3_free(err);
+    return false;
+}
+
+// One line of a goal table: "measure  value  goal  verdict"; the measure names the kind of file
+// when the benchmark chose one.
 inline void goalLine(const std::string& measure, double value, const char* unit, const std::string& goal, bool met) {
-    std::printf("GOAL  %-58s %10.3f%-3s %-22s %s\n", measure.c_str(), value, unit, goal.c_str(), met ? "met" : "NOT MET");
+    const std::string m = chosenFileKind().empty() ? measure : measure + " (" + chosenFileKind() + ")";
+    std::printf("GOAL  %-58s %10.3f%-3s %-22s %s\n", m.c_str(), value, unit, goal.c_str(), met ? "met" : "NOT MET");
 }
 
 inline long procStatusKb(const char* key) {
