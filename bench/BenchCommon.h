@@ -14,6 +14,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,39 @@ inline std::string& chosenFileKind() {
     return kind;
 }
 
+// ERP_BENCH_PLANS=FILE: each distinct statement text any SQLite handle of the process runs, with
+// its EXPLAIN QUERY PLAN at its first run, appended to FILE; run a benchmark so on both kinds of
+// file and compare. A diagnosis, not a measure: it costs time at every first run of a text.
+inline int planOnFirstRun(unsigned type, void*, void* p, void*) {
+    static std::set<std::string> seen;
+    if (type != SQLITE_TRACE_STMT) return 0;
+    auto* st = static_cast<sqlite3_stmt*>(p);
+    const char* sql = sqlite3_sql(st);
+    if (!sql || !seen.insert(sql).second) return 0;
+    std::string out = "SQL " + std::string(sql) + "\n";
+    sqlite3_stmt* e = nullptr;
+    if (sqlite3_prepare_v2(sqlite3_db_handle(st), ("EXPLAIN QUERY PLAN " + std::string(sql)).c_str(), -1, &e,
+                           nullptr) == SQLITE_OK) {
+        std::map<int, int> depth;  // a plan line's id -> its depth under its parent
+        while (sqlite3_step(e) == SQLITE_ROW) {
+            const int id = sqlite3_column_int(e, 0), parent = sqlite3_column_int(e, 1);
+            depth[id] = parent == 0 ? 1 : depth[parent] + 1;
+            out += std::string(size_t(2 * depth[id]), ' ') + reinterpret_cast<const char*>(sqlite3_column_text(e, 3)) +
+                   "\n";
+        }
+    }
+    sqlite3_finalize(e);
+    std::ofstream(std::getenv("ERP_BENCH_PLANS"), std::ios::app) << out;
+    return 0;
+}
+inline void tracePlans() {
+    if (!std::getenv("ERP_BENCH_PLANS")) return;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* db, char**, const void*) {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &planOnFirstRun, nullptr);
+        return SQLITE_OK;
+    }));
+}
+
 // "--file fresh|analysed" (default fresh). A child process this one starts inherits the choice
 // through ERP_BENCH_FILE, which also stands in for the option when it is not given. Any other
 // value ends the program with a message.
@@ -108,6 +143,7 @@ inline const std::string& fileKind(int argc, char** argv) {
     }
     ::setenv("ERP_BENCH_FILE", kind.c_str(), 1);
     chosenFileKind() = kind;
+    tracePlans();
     return chosenFileKind();
 }
 
