@@ -123,7 +123,7 @@ inline int planOnFirstRun(unsigned type, void*, void* p, void*) {
 }
 inline void tracePlans() {
     if (!std::getenv("ERP_BENCH_PLANS")) return;
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* db, char**, const void*) {
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* db, char**, const sqlite3_api_routines*) {
         sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &planOnFirstRun, nullptr);
         return SQLITE_OK;
     }));
