@@ -4,6 +4,7 @@
 // show's modes, and due dates past weekends and holidays.
 #include <QApplication>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
@@ -261,6 +262,7 @@ TEST_F(DetalhePedidoTest, DiscountsFollowTheAgentTheConditionsAndSuframa) {
         owner->exec("UPDATE MERIX_FIN.CLIENTE SET SUFRAMA = NULL, DATA_VALIDADE_SUFRAMA = NULL WHERE CODIGO_CLIENTE = 501");
         if (c.clienteSql) owner->exec(std::string("UPDATE MERIX_FIN.CLIENTE SET ") + c.clienteSql + " WHERE CODIGO_CLIENTE = 501");
         abre(false, 51001);
+        fw::ConstroiPaginas(d);
         m().FieldByName("DESCONTO_PROMOCIONAL").AsFloat(7);
         m().FieldByName("DESCONTO_DUPLICATA").AsFloat(3);
         // An earlier run fixed both edits; this one decides them again.
@@ -319,6 +321,7 @@ TEST_F(DetalhePedidoTest, FreightModalityAndCharge) {
 // Delivery place: exactly one of the two boxes is ticked; the main address clears the place.
 TEST_F(DetalhePedidoTest, DeliveryPlaceOrMainAddress) {
     abre(false, 51002);  // client 503, which has a delivery place
+    fw::ConstroiPaginas(d);
     EXPECT_TRUE(d->check_enderecoprincipal->isChecked());
     d->check_outro->setEnabled(true);
     d->check_outro->setChecked(true);
@@ -638,4 +641,77 @@ TEST_F(DetalhePedidoTest, DeliveryDateExitOpensTheFirstItemOfASettledNewOrder) {
         d->Free();
         d = nullptr;
     }
+}
+
+// The agent's and the client's search buttons follow their edits from the show on, in browse and
+// in edit mode, for an order with items (both settled), without items (both free) and closed.
+TEST_F(DetalhePedidoTest, SearchButtonsFollowTheirEditsFromTheShow) {
+    owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51002");
+    struct Caso {
+        double pedido;
+        bool edita;
+    };
+    const Caso casos[] = {{51001, false}, {51001, true}, {51002, false}, {51002, true}, {51003, false}, {51003, true}};
+    auto livre = [](QWidget* w) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        return w->isEnabled() && !(e && e->isReadOnly());
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(int64_t(c.pedido)) + (c.edita ? " edit" : " browse"));
+        ASSERT_TRUE(m().Locate("SEQUENCIAL_PEDIDO", db::Value(c.pedido)));
+        d = new TF_DigitacaoPedidoDetalhe(lista);
+        F_DigitacaoPedidoDetalhe = d;
+        d->MainTable = &m();
+        if (c.edita) m().Edit();
+        d->FormShow();
+        EXPECT_EQ(d->b_representante->isEnabled(), livre(d->DBEdit1));
+        EXPECT_EQ(d->B_Cliente->isEnabled(), livre(d->DBEdit4));
+        if (c.edita) m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
+}
+
+// The delivery page is made, with its place list, when it is first shown. Until then the header's
+// save keeps the order's place as it stands; made, the page shows that place and the main address
+// ticked there clears it. Each save is read back on another connection.
+TEST_F(DetalhePedidoTest, DeliveryPageMadeWhenShownAndTheSaveKeepsThePlace) {
+    owner->exec("INSERT INTO MERIX_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, NOME, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+                " UF, CODIGO_CLIENTE) VALUES (9101, 'CD NORTE', 'Rua Um', '10', 'Centro', 'JUNDIAI', '13201-000', 'SP', 501)");
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 9101 WHERE SEQUENCIAL_PEDIDO = 51001");
+    lista->B_LocalizaClick();
+    auto outra = erpdb::open(path(), "ANA", "ana2024demo");
+    auto local = [&] {
+        auto c = outra->execute("SELECT SEQUENCIAL_LOCAL_ENTREGA FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001");
+        return c->next() ? c->value(0) : db::Value();
+    };
+    auto grava = [&] {
+        ui::Messages::clearLog();
+        try {
+            d->Grava();
+        } catch (const ui::EAbort&) {
+            return ui::Messages::log().empty() ? std::string("(silent)") : ui::Messages::log().back().text;
+        }
+        return std::string();
+    };
+
+    abre(false, 51001);
+    EXPECT_EQ(d->DBLookupComboBox2, nullptr);
+    EXPECT_FALSE(d->Q_LocalEntrega.Active());
+    m().FieldByName("OBS_CONT").AsString("SEM PAGINA");
+    ASSERT_EQ(grava(), "");
+    EXPECT_EQ(local().asInt(), 9101);
+    d->Free();
+    d = nullptr;
+
+    abre(false, 51001);
+    d->PageControl1->setActivePage(d->Tab_LocalEntrega);
+    ASSERT_NE(d->check_outro, nullptr);
+    EXPECT_TRUE(d->check_outro->isChecked());
+    EXPECT_FALSE(d->check_enderecoprincipal->isChecked());
+    EXPECT_EQ(d->lb_cidade_local_entrega->text(), "Cidade: JUNDIAI");
+    EXPECT_EQ(d->txtCidadeCliente->text().isEmpty(), false);
+    d->check_enderecoprincipal->setChecked(true);
+    ASSERT_EQ(grava(), "");
+    EXPECT_TRUE(local().isNull());
 }
