@@ -715,3 +715,26 @@ TEST_F(DetalhePedidoTest, DeliveryPageMadeWhenShownAndTheSaveKeepsThePlace) {
     ASSERT_EQ(grava(), "");
     EXPECT_TRUE(local().isNull());
 }
+
+// The discounts page made after the show (the clerk turns to it) shows the rows the show decided:
+// the package's values fixed, the special discount the agent may not grant left out.
+TEST_F(DetalhePedidoTest, DiscountsPageMadeAfterTheShowTakesTheShowsRows) {
+    owner->exec("UPDATE MERIX_FIN.REPRESENTANTE SET DESCONTO_PROMOCIONAL = 1, DESCONTO_CONCEDIDO = 1, DESCONTO_ESPECIAL = 0"
+                " WHERE CODIGO_REPRESENTANTE = 7");
+    owner->exec("DELETE FROM MERIX_VEN.CONDICAO_DESCONTO");
+    owner->exec("INSERT INTO MERIX_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_REPRESENTANTE, DESCONTO_PROMOCIONAL,"
+                " DESCONTO_FINANCEIRO) VALUES (1, 7, 2.5, 1.5)");
+    abre(false, 51001);
+    EXPECT_EQ(d->DBEdit2, nullptr);
+    ASSERT_TRUE(d->TabSheet1->TabVisible());
+    d->PageControl1->setActivePage(d->TabSheet1);
+    ASSERT_NE(d->DBEdit2, nullptr);
+    EXPECT_TRUE(d->DBEdit2->isVisibleTo(d));
+    EXPECT_FALSE(d->DBEdit2->isEnabled());
+    EXPECT_EQ(d->DBEdit2->Text().substr(0, 3), "2,5");  // bound to the header
+    EXPECT_TRUE(d->DBEdit8->isVisibleTo(d));
+    EXPECT_FALSE(d->DBEdit8->isEnabled());
+    EXPECT_FALSE(d->DBEdit7->isVisibleTo(d));
+    EXPECT_FALSE(d->Label15->isVisibleTo(d));
+    EXPECT_FALSE(d->Label34->isVisibleTo(d));
+}
