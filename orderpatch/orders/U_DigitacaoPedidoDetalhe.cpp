@@ -15,6 +15,7 @@
 #include "platform/ui/Messages.h"
 #include "ui_U_DigitacaoPedidoDetalhe.h"
 #include "ui_U_DigitacaoPedidoDetalheExportacao.h"
+#include "ui_U_DigitacaoPedidoDetalheFretes.h"
 #include "ui_U_DigitacaoPedidoDetalheHistoricoReentrega.h"
 #include "ui_U_DigitacaoPedidoDetalheRemessa.h"
 
@@ -90,13 +91,17 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     Paginas->Registra(tabDistribuicaoRede, [this] { CriaDistribuicaoRede(); });
     Paginas->Registra(tabComissao, [this] { CriaComissao(); });
     Paginas->Registra(TabSheet1, [this] { CriaDescontos(); });
+    Paginas->Registra(TabFretes, [this] { CriaFretes(); });
     Paginas->Registra(Tab_Exp, [this] { CriaExportacao(); });
     Paginas->Registra(tabRemessaContaOrdem, [this] { CriaRemessa(); });
     PaginasEntrega = new fw::PaginasSobDemanda(PgC_LocalEntrega);
     PaginasEntrega->Registra(TbS_Local, [this] { CriaLocalEntrega(); });
     PaginasEntrega->Registra(TbS_HistoricoReentrega, [this] { CriaHistoricoReentrega(); });
     for (fw::PaginasSobDemanda* p : {Paginas, PaginasEntrega})
-        p->AoConstruir = [this](ui::TTabSheet* aba) { U_MERIX::HabilitaControles(aba, controlesHabilitados); };
+        p->AoConstruir = [this](ui::TTabSheet* aba) {
+            U_MERIX::HabilitaControles(aba, controlesHabilitados);
+            if (aba == TabFretes) AplicaFretes();  // the modality's rule comes after the enabling
+        };
     resize(1280, 729);  // fits a 1366x768 screen with the header, the items and the observations
 }
 
@@ -259,19 +264,19 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     btnCortarProdutoPedido = tela.btnCortarProdutoPedido;
     btnHabilitaPedido = tela.btnHabilitaPedido; btnLiberarPrecoVenda = tela.btnLiberarPrecoVenda;
     btnListaCortesProdutos = tela.btnListaCortesProdutos; btnSituacaoPagamento = tela.btnSituacaoPagamento;
-    chkCobrarFrete = tela.chkCobrarFrete; ckbDistribuicaoRede = tela.ckbDistribuicaoRede;
+    ckbDistribuicaoRede = tela.ckbDistribuicaoRede;
     cxDBDateEdit1 = tela.cxDBDateEdit1; cxGridItens = tela.cxGridItens; dbCriacao = tela.dbCriacao;
     dbEdtSerieRes = tela.dbEdtSerieRes; dbEquipeVenda = tela.dbEquipeVenda;
     dbObsAtualizacaoLimiteCredito = tela.dbObsAtualizacaoLimiteCredito; dbSaldoC = tela.dbSaldoC;
-    dbSaldoR = tela.dbSaldoR; dblkModalidadeFrete = tela.dblkModalidadeFrete;
+    dbSaldoR = tela.dbSaldoR;
     dbtValorMinimoParcela = tela.dbtValorMinimoParcela; dbtnumres = tela.dbtnumres;
-    edtQuantidadePrevista = tela.edtQuantidadePrevista; edtValorFrete = tela.edtValorFrete;
+    edtQuantidadePrevista = tela.edtQuantidadePrevista;
     gbAdicionaItensBO = tela.gbAdicionaItensBO; gbConsultaSefaz = tela.gbConsultaSefaz;
     gbObsCorpoNota = tela.gbObsCorpoNota; gbObsExpedicao = tela.gbObsExpedicao;
     gbObsFaturamento = tela.gbObsFaturamento; gbObsPedido = tela.gbObsPedido;
     gbQtdeNegociadaMixProduto = tela.gbQtdeNegociadaMixProduto; gbSituacaoCliente = tela.gbSituacaoCliente;
     gridCredito = tela.gridCredito; imgFoto = tela.imgFoto;
-    lblValorFrete = tela.lblValorFrete; pnlDataEntrega = tela.pnlDataEntrega;
+    pnlDataEntrega = tela.pnlDataEntrega;
     pnlLogoAnaliseCredito = tela.pnlLogoAnaliseCredito; pnlMensagemGrid = tela.pnlMensagemGrid;
     pnlNotaDevolucao = tela.pnlNotaDevolucao; pnlNumeroReservado = tela.pnlNumeroReservado;
     pnlObservacoes = tela.pnlObservacoes; pnlOrdem = tela.pnlOrdem; pnlSituacaoPagamento = tela.pnlSituacaoPagamento;
@@ -299,7 +304,6 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
         {DBEdit16, "OBS_CONT"},
         {dbtnumres, "NUMERO_RESERVADO_NOTA"},
         {dbEdtSerieRes, "SERIE_RESERVADO_NOTA"},
-        {edtValorFrete, "VALOR_FRETE"},
     };
     for (auto [e, campo] : edits) {
         e->setDataSource(cabecalho);
@@ -351,15 +355,6 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     ColunasCredito();
     gridCredito->setDataSource(DsQ_Credito_Cliente);
     cxGridItens->setDataSource(DS_Item_Pedido);
-    dblkModalidadeFrete->setDataSource(cabecalho);
-    dblkModalidadeFrete->setDataField("CODIGO_MODALIDADE_FRETE");
-    dblkModalidadeFrete->setListSource(DS_ModalidadePadrao);
-    dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
-    dblkModalidadeFrete->ListField = "DESC_MODALIDADE";
-    chkCobrarFrete->ValueChecked = "1";
-    chkCobrarFrete->ValueUnchecked = "0";
-    chkCobrarFrete->setDataSource(cabecalho);
-    chkCobrarFrete->setDataField("COBRAR_FRETE_VENDA");
 
     // Panels and tabs shown only for some orders or settings.
     for (QWidget* w : std::initializer_list<QWidget*>{pnlSituacaoPagamento, pnlNotaDevolucao, gbQtdeNegociadaMixProduto,
@@ -447,9 +442,45 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     btnAtualizaLimiteCredito->OnClick = [this] { btnAtualizaLimiteCreditoClick(); };
     B_SolicitaCredito->OnClick = [this] { B_SolicitaCreditoClick(); };
     btnHabilitaPedido->OnClick = [this] { btnHabilitaPedidoClick(); };
+    FirstTabField = DBEdit1;
+}
+
+void TF_DigitacaoPedidoDetalhe::CriaFretes() {
+    Ui::TF_DigitacaoPedidoDetalhe_Fretes tela;
+    tela.setupUi(TabFretes);
+    dblkModalidadeFrete = tela.dblkModalidadeFrete; chkCobrarFrete = tela.chkCobrarFrete;
+    lblValorFrete = tela.lblValorFrete; edtValorFrete = tela.edtValorFrete;
+    ui::TDataSource* cabecalho = Lista->DS_MainTable;
+    dblkModalidadeFrete->setDataSource(cabecalho);
+    dblkModalidadeFrete->setDataField("CODIGO_MODALIDADE_FRETE");
+    dblkModalidadeFrete->setListSource(DS_ModalidadePadrao);
+    dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
+    dblkModalidadeFrete->ListField = "DESC_MODALIDADE";
+    chkCobrarFrete->ValueChecked = "1";
+    chkCobrarFrete->ValueUnchecked = "0";
+    chkCobrarFrete->setDataSource(cabecalho);
+    chkCobrarFrete->setDataField("COBRAR_FRETE_VENDA");
+    edtValorFrete->setDataSource(cabecalho);
+    edtValorFrete->setDataField("VALOR_FRETE");
     dblkModalidadeFrete->OnClick = [this] { dblkModalidadeFreteCloseUp(); };
     chkCobrarFrete->OnClick = [this] { cxDBCheckBox1PropertiesChange(); };
-    FirstTabField = DBEdit1;
+}
+
+// The freight page as the order and the user leave it: the charge shown to a user allowed to see
+// it, the modality, the charge box and the value's edit.
+void TF_DigitacaoPedidoDetalhe::AplicaFretes() {
+    bool visivel = false;
+    if (freteNoPedido) {
+        db::Query q("Data_Base");
+        q.SQL.setText("SELECT NVL(VISUALIZA_FRETE_PEDIDO, 0) FROM MERIX_RH.FUNCIONARIO WHERE USERNAME = USER");
+        q.Open();
+        visivel = !q.Eof() && q.Fields(0).AsInteger() == 1;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{chkCobrarFrete, lblValorFrete, edtValorFrete}) w->setVisible(visivel);
+    db::Query& m = H();
+    if (m.Active()) dblkModalidadeFrete->setKeyValue(m.FieldByName("CODIGO_MODALIDADE_FRETE").AsVariant());
+    if (freteCobrancaLivre) chkCobrarFrete->setEnabled(*freteCobrancaLivre);
+    if (m.Active()) cxDBCheckBox1PropertiesChange();
 }
 
 void TF_DigitacaoPedidoDetalhe::CriaExportacao() {
@@ -500,6 +531,7 @@ void TF_DigitacaoPedidoDetalhe::CriaHistoricoReentrega() {
 
 void TF_DigitacaoPedidoDetalhe::HabilitaTela(bool habilitado) {
     controlesHabilitados = habilitado;
+    freteCobrancaLivre.reset();
     U_MERIX::HabilitaControles(this, habilitado);
     LiberaBuscasAgenteCliente(buscaAgenteLivre, buscaClienteLivre);
 }
@@ -679,14 +711,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     btnHabilitaPedido->setEnabled(m.FieldByName("SITUACAO_SINTEGRA").AsString() == "N");
     txtSituacaoConsultaSefaz->setText(QString::fromStdString(m.FieldByName("DESCRICAO_SITUACAO_SINTEGRA").AsString()));
     // 28
-    for (QWidget* w : std::initializer_list<QWidget*>{chkCobrarFrete, lblValorFrete, edtValorFrete}) w->setVisible(false);
-    if (parametro("UTILIZA_FRETE_PEDIDO").asFloat() == 1) {
-        db::Query q("Data_Base");
-        q.SQL.setText("SELECT NVL(VISUALIZA_FRETE_PEDIDO, 0) FROM MERIX_RH.FUNCIONARIO WHERE USERNAME = USER");
-        q.Open();
-        if (!q.Eof() && q.Fields(0).AsInteger() == 1)
-            for (QWidget* w : std::initializer_list<QWidget*>{chkCobrarFrete, lblValorFrete, edtValorFrete}) w->setVisible(true);
-    }
+    // The user's permission to see the charge is read with the freight page.
+    freteNoPedido = parametro("UTILIZA_FRETE_PEDIDO").asFloat() == 1;
+    if (chkCobrarFrete) AplicaFretes();
     // 29
     if (config("CALCULO_FATURAMENTO").asString() != "METODO_C") BotoesItens();
     // 30-31
@@ -761,7 +788,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     HabilitaCamposSituacao();
     atualizaCorSituacaoPedido();
     ModalidadeFretePadrao();
-    dblkModalidadeFrete->setKeyValue(m.FieldByName("CODIGO_MODALIDADE_FRETE").AsVariant());
+    if (dblkModalidadeFrete) dblkModalidadeFrete->setKeyValue(m.FieldByName("CODIGO_MODALIDADE_FRETE").AsVariant());
     dblkModalidadeFreteCloseUp();
     AjustaAlturaPaineis();
     // 43

@@ -7,6 +7,7 @@
 // the save/new/exit buttons.
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "framework/C_DetailGrid5.h"
@@ -214,10 +215,17 @@ public:
     void AplicaLocalEntrega();
     ui::DBGrid* gridHistoricoReentrega = nullptr;  // made with its page
     ui::TTabSheet* TabFretes;
-    ui::TDBLookupComboBox* dblkModalidadeFrete;
-    ui::TDBCheckBox* chkCobrarFrete;
-    ui::TLabel* lblValorFrete;
-    ui::TDBEdit* edtValorFrete;
+    ui::TDBLookupComboBox* dblkModalidadeFrete = nullptr;  // made with its page
+    ui::TDBCheckBox* chkCobrarFrete = nullptr;
+    ui::TLabel* lblValorFrete = nullptr;
+    ui::TDBEdit* edtValorFrete = nullptr;
+    // The freight page's state kept for it until it is made: whether the company charges freight
+    // on orders (the user's own permission to see it is read with the page), and the charge box
+    // as the modality last left it (none once the window was enabled as a whole since).
+    bool freteNoPedido = false;
+    std::optional<bool> freteCobrancaLivre;
+    void CriaFretes();
+    void AplicaFretes();
     ui::TTabSheet* Tab_Exp;
     ui::TDBEdit* DBEdit14 = nullptr;  // port; made with its page
     ui::TSpeedButton* b_porto = nullptr;

@@ -292,6 +292,7 @@ TEST_F(DetalhePedidoTest, DiscountsFollowTheAgentTheConditionsAndSuframa) {
 // layout version decides whether modalities 3 and 4 are offered.
 TEST_F(DetalhePedidoTest, FreightModalityAndCharge) {
     abre(false, 51001);
+    fw::ConstroiPaginas(d);
     m().FieldByName("COBRAR_FRETE_VENDA").AsInteger(1);
     m().FieldByName("VALOR_FRETE").AsFloat(120);
     d->dblkModalidadeFrete->setKeyValue(db::Value(int64_t(3)));
@@ -737,4 +738,31 @@ TEST_F(DetalhePedidoTest, DiscountsPageMadeAfterTheShowTakesTheShowsRows) {
     EXPECT_FALSE(d->DBEdit7->isVisibleTo(d));
     EXPECT_FALSE(d->Label15->isVisibleTo(d));
     EXPECT_FALSE(d->Label34->isVisibleTo(d));
+}
+
+// The freight page made after the show: the charge shown only to a user allowed to see it (read
+// with the page), and a modality that charges nothing leaves the charge box off and the value
+// locked, though the window's enabling as a whole came before the page was made.
+TEST_F(DetalhePedidoTest, FreightPageMadeAfterTheShowTakesTheModalitysRule) {
+    owner->exec("UPDATE MERIX_VEN.PARAMETROS SET UTILIZA_FRETE_PEDIDO = 1 WHERE CODIGO_EMPRESA = 2");
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET CODIGO_MODALIDADE_FRETE = 1 WHERE SEQUENCIAL_PEDIDO = 51001");
+    lista->AbreParametros(2);
+    lista->B_LocalizaClick();
+    for (int visualiza : {1, 0}) {
+        SCOPED_TRACE(visualiza);
+        owner->exec("UPDATE MERIX_RH.FUNCIONARIO SET VISUALIZA_FRETE_PEDIDO = " + std::to_string(visualiza) +
+                    " WHERE USERNAME = 'ANA'");
+        abre(false, 51001);
+        EXPECT_EQ(d->chkCobrarFrete, nullptr);
+        d->PageControl1->setActivePage(d->TabFretes);
+        ASSERT_NE(d->chkCobrarFrete, nullptr);
+        EXPECT_EQ(d->chkCobrarFrete->isVisibleTo(d), visualiza == 1);
+        EXPECT_EQ(d->edtValorFrete->isVisibleTo(d), visualiza == 1);
+        EXPECT_FALSE(d->chkCobrarFrete->isEnabled());
+        EXPECT_TRUE(d->edtValorFrete->isReadOnly());
+        EXPECT_EQ(d->dblkModalidadeFrete->KeyValue().asInt(), 1);
+        m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
 }
