@@ -98,7 +98,6 @@ const Passo kPassos[] = {
     {"TF_DigitacaoPedido", "text", "Word_Search", "51001", ""},
     {"TF_DigitacaoPedido", "enter", "Word_Search", "", ""},
     {"TF_DigitacaoPedidoDetalhe", "click", "B_Adiciona", "", "Novo"},
-    {"TF_DigitacaoPedidoDetalhe", "page", "TabSheet1", "", "Descontos"},
     {"TF_DigitacaoPedidoDetalhe", "page", "Tab_LocalEntrega", "", "LocalEntrega"},
     {"TF_DigitacaoPedidoDetalhe", "page", "TabFretes", "", "Fretes"},
     {"TF_DigitacaoPedidoDetalhe", "page", "tabComissao", "", "Comissao"},
