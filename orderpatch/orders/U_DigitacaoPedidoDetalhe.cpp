@@ -101,6 +101,11 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
         p->AoConstruir = [this](ui::TTabSheet* aba) {
             U_MERIX::HabilitaControles(aba, controlesHabilitados);
             if (aba == TabFretes) AplicaFretes();  // the modality's rule comes after the enabling
+            // A window frozen for a user who may not change it freezes a page made later alike.
+            if (ModoConsulta()) {
+                for (auto* b : aba->findChildren<ui::TSpeedButton*>()) b->setEnabled(false);
+                for (auto* g : aba->findChildren<ui::DBGrid*>()) g->ReadOnly = true;
+            }
         };
     resize(1280, 729);  // fits a 1366x768 screen with the header, the items and the observations
 }

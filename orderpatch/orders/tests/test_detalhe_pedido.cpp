@@ -6,6 +6,7 @@
 
 #include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
+#include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/tests/ListaPedidosTest.h"
@@ -765,4 +766,33 @@ TEST_F(DetalhePedidoTest, FreightPageMadeAfterTheShowTakesTheModalitysRule) {
         d->Free();
         d = nullptr;
     }
+}
+
+// A user who may not change orders sees the window frozen; the pages made after that (export,
+// remittance, delivery) are frozen alike: their searches stay off.
+TEST_F(DetalhePedidoTest, PagesMadeInConsultModeAreFrozenToo) {
+    owner->exec("UPDATE MERIX_VEN.CATEGORIA_PEDIDO SET GERAR_NOTA_REMESSA = 1, SUB_OPERACAO = 'EXP'"
+                " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    // The clerk may load and filter orders, not change them.
+    owner->exec("UPDATE MERIX.SECURITY SET ACTION = 'LOAD,FILTER' WHERE USUARIO = 'ANA' AND ID_MENU = 2");
+    lista->B_LocalizaClick();
+    ASSERT_TRUE(m().Locate("SEQUENCIAL_PEDIDO", db::Value(51001.0)));
+    d = new TF_DigitacaoPedidoDetalhe(lista);
+    F_DigitacaoPedidoDetalhe = d;
+    bool consulta = false;
+    std::vector<std::pair<std::string, bool>> buscas;
+    modal::Watch w([&](QWidget*) {
+        consulta = d->ModoConsulta();
+        for (ui::TTabSheet* aba : {d->Tab_Exp, d->tabRemessaContaOrdem, d->Tab_LocalEntrega}) {
+            d->PageControl1->setActivePage(aba);
+            QApplication::processEvents();
+        }
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{d->b_porto, d->SpeedButton4, d->B_Local_Entrega})
+            if (b) buscas.push_back({b->objectName().toStdString(), b->isEnabled()});
+        d->B_Sair->Click();
+    });
+    d->AlteraRegistro(m());
+    EXPECT_TRUE(consulta);
+    ASSERT_EQ(buscas.size(), 3u);
+    for (auto& [nome, ligado] : buscas) EXPECT_FALSE(ligado) << nome;
 }
