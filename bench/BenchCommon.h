@@ -1,7 +1,9 @@
 #pragma once
 // What every benchmark shares: interleaved timing of a measured side against its floor (A B B A
 // per round, so a load that comes and goes falls on both sides alike), medians over the rounds,
-// the geometric mean of the ratios as the headline, and the process's memory readings.
+// the geometric mean of the ratios as the headline, the process's memory readings, and the kind
+// of file a benchmark runs on.
+#include <sqlite3.h>
 #include <time.h>
 
 #include <algorithm>
@@ -12,6 +14,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,9 +89,81 @@ inline double geomean(const std::vector<double>& ratios) {
     return std::exp(s / double(ratios.size()));
 }
 
-// One line of a goal table: "measure  value  goal  verdict".
+// The kind of file a benchmark runs on: `fresh`, as `erpsql --create` leaves it (no statistics),
+// or `analysed`, with ANALYZE run once the benchmark's data is in. Empty until `fileKind` chose.
+inline std::string& chosenFileKind() {
+    static std::string kind;
+    return kind;
+}
+
+// ERP_BENCH_PLANS=FILE: each distinct statement text any SQLite handle of the process runs, with
+// its EXPLAIN QUERY PLAN at its first run, appended to FILE; run a benchmark so on both kinds of
+// file and compare. A diagnosis, not a measure: it costs time at every first run of a text.
+inline int planOnFirstRun(unsigned type, void*, void* p, void*) {
+    static std::set<std::string> seen;
+    if (type != SQLITE_TRACE_STMT) return 0;
+    auto* st = static_cast<sqlite3_stmt*>(p);
+    const char* sql = sqlite3_sql(st);
+    if (!sql || !seen.insert(sql).second) return 0;
+    std::string out = "SQL " + std::string(sql) + "\n";
+    sqlite3_stmt* e = nullptr;
+    if (sqlite3_prepare_v2(sqlite3_db_handle(st), ("EXPLAIN QUERY PLAN " + std::string(sql)).c_str(), -1, &e,
+                           nullptr) == SQLITE_OK) {
+        std::map<int, int> depth;  // a plan line's id -> its depth under its parent
+        while (sqlite3_step(e) == SQLITE_ROW) {
+            const int id = sqlite3_column_int(e, 0), parent = sqlite3_column_int(e, 1);
+            depth[id] = parent == 0 ? 1 : depth[parent] + 1;
+            out += std::string(size_t(2 * depth[id]), ' ') + reinterpret_cast<const char*>(sqlite3_column_text(e, 3)) +
+                   "\n";
+        }
+    }
+    sqlite3_finalize(e);
+    std::ofstream(std::getenv("ERP_BENCH_PLANS"), std::ios::app) << out;
+    return 0;
+}
+inline void tracePlans() {
+    if (!std::getenv("ERP_BENCH_PLANS")) return;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* db, char**, const sqlite3_api_routines*) {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &planOnFirstRun, nullptr);
+        return SQLITE_OK;
+    }));
+}
+
+// "--file fresh|analysed" (default fresh). A child process this one starts inherits the choice
+// through ERP_BENCH_FILE, which also stands in for the option when it is not given. Any other
+// value ends the program with a message.
+inline const std::string& fileKind(int argc, char** argv) {
+    std::string kind = "fresh";
+    if (const char* env = std::getenv("ERP_BENCH_FILE"); env && *env) kind = env;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--file") == 0) kind = argv[i + 1];
+    if (kind != "fresh" && kind != "analysed") {
+        std::fprintf(stderr, "--file takes fresh or analysed, not \"%s\"\n", kind.c_str());
+        std::exit(2);
+    }
+    ::setenv("ERP_BENCH_FILE", kind.c_str(), 1);
+    chosenFileKind() = kind;
+    tracePlans();
+    return chosenFileKind();
+}
+
+// Called on the benchmark's file once its data is in (outside a transaction): runs ANALYZE there
+// when the chosen kind is analysed (statistics of the main file, and of the handle's own temporary
+// tables). False, with SQLite's message, when it fails.
+inline bool analyseIfAsked(sqlite3* h) {
+    if (chosenFileKind() != "analysed") return true;
+    char* err = nullptr;
+    if (sqlite3_exec(h, "ANALYZE", nullptr, nullptr, &err) == SQLITE_OK) return true;
+    std::fprintf(stderr, "ANALYZE failed: %s\n", err ? err : "?");
+    sqlite3_free(err);
+    return false;
+}
+
+// One line of a goal table: "measure  value  goal  verdict"; the measure names the kind of file
+// when the benchmark chose one.
 inline void goalLine(const std::string& measure, double value, const char* unit, const std::string& goal, bool met) {
-    std::printf("GOAL  %-58s %10.3f%-3s %-22s %s\n", measure.c_str(), value, unit, goal.c_str(), met ? "met" : "NOT MET");
+    const std::string m = chosenFileKind().empty() ? measure : measure + " (" + chosenFileKind() + ")";
+    std::printf("GOAL  %-58s %10.3f%-3s %-22s %s\n", m.c_str(), value, unit, goal.c_str(), met ? "met" : "NOT MET");
 }
 
 inline long procStatusKb(const char* key) {

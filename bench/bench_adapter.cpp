@@ -141,6 +141,7 @@ void setUp(const std::string& existing = {}) {
         g_conn->exec("insert into merix.bench_valor (id, preco, qtd, desconto) values (:I, :P, :Q, :D)", &p);
     }
     g_conn->commit();
+    if (!bench::analyseIfAsked(g_conn->handle())) std::exit(1);
     // The same open mode and LIKE as the adapter's connections: one thread per connection, no
     // mutexes; LIKE case-sensitive as on Oracle (which also lets SQLite use an index for it).
     sqlite3_open_v2(g_path.c_str(), &g_raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -194,6 +195,7 @@ void prepareHandle(sqlite3* h) {
     }
     sqlite3_finalize(q);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    bench::analyseIfAsked(h);  // its own copy of the key list too
 }
 
 // Qt's peer: a QSQLITE connection on the same file, its handle prepared as the bare one.
@@ -403,6 +405,7 @@ std::map<std::string, std::map<std::string, double>> instructions(const char* se
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int rounds = int(bench::option(argc, argv, "--rounds", 15));
+    bench::fileKind(argc, argv);  // the callgrind child inherits it
     std::string filter, child;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--filter") filter = argv[i + 1];

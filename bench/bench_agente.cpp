@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     const long clientes = bench::option(argc, argv, "--clients", 20000);
     const long marcados = bench::option(argc, argv, "--ticked", 5000);
     const int rounds = int(bench::option(argc, argv, "--rounds", 5));
+    bench::fileKind(argc, argv);
     bool mostra = false;
     for (int i = 1; i < argc; ++i) mostra = mostra || std::string(argv[i]) == "--show-trace";
     ui::Application::ensureQt();
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
             exec(h, "INSERT INTO \"MERIX_FIN.CLIENTE_REPRESENTANTE\" (id_cliente_representante, codigo_cliente, "
                     "codigo_representante) SELECT codigo_cliente, codigo_cliente, 20 FROM \"MERIX_FIN.CLIENTE\" "
                     "WHERE codigo_cliente >= 1000000");
-        if (!ok) return 1;
+        if (!ok || !bench::analyseIfAsked(h)) return 1;
     }
     auto conn = erpdb::open(path, "ANA", "ana2024demo");
     db::Database database("Data_Base");

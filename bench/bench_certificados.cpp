@@ -80,6 +80,7 @@ Base& BaseBench() {
             }
         }
         c.commit();
+        if (!bench::analyseIfAsked(c.handle())) std::abort();
         return r;
     }();
     return b;
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     const int rounds = int(bench::option(argc, argv, "--rounds", 3));
+    bench::fileKind(argc, argv);
     Base& b = BaseBench();
     {
         Impressao imprime;

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     const long clientes = bench::option(argc, argv, "--clients", 100000);
     const long locais = bench::option(argc, argv, "--places", 5000);
     const int rounds = int(bench::option(argc, argv, "--rounds", 5));
+    bench::fileKind(argc, argv);
     bool mostraTraco = false;
     for (int i = 1; i < argc; ++i) mostraTraco = mostraTraco || std::string(argv[i]) == "--show-trace";
     ui::Application::ensureQt();
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
                         " - 1) INSERT INTO \"MERIX_FIN.LOCAL_ENTREGA\" (sequencial_local_entrega, nome, codigo_cliente, "
                         "codigo_local, endereco, numero, bairro, cidade, cep, uf) SELECT 3000000 + i, 'LOCAL ' || i, "
                         "601, 1 + i, 'RUA ' || i, '10', 'CENTRO', 'CANOAS', '92310-000', 'RS' FROM n");
-        if (!ok) return 1;
+        if (!ok || !bench::analyseIfAsked(h)) return 1;
     }
     db::Database database("Data_Base");
     database.attach(conn);

@@ -66,7 +66,7 @@ bool fill(sqlite3* h, long produtos, long movimentos) {
                    " SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, 2, 40, 0"
                    " FROM \"MERIX_VEN.ITEM_PEDIDO\" WHERE SEQUENCIAL_ITEM_PEDIDO >= 700000") &&
            exec(h, "UPDATE \"MERIX_VEN.PARAMETROS\" SET ALMOXARIFADO_PADRAO = NULL WHERE CODIGO_EMPRESA = 1") &&
-           exec(h, "COMMIT") && exec(h, "ANALYZE");
+           exec(h, "COMMIT") && bench::analyseIfAsked(h);
 }
 
 // The product statement as the adapter translates it, stepped to its last row on the window's
@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     const long produtos = bench::option(argc, argv, "--products", 20000);
     const long movimentos = bench::option(argc, argv, "--movements", 2000000);
     const int rounds = int(bench::option(argc, argv, "--rounds", 3));
+    bench::fileKind(argc, argv);
     ui::Application::ensureQt();
     ui::Messages::script();
 

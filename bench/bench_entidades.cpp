@@ -60,6 +60,7 @@ double stepBare(sqlite3* h, const char* sql, int limite, const char* de = nullpt
 int main(int argc, char** argv) {
     const long rows = bench::option(argc, argv, "--rows", 200000);
     const int rounds = int(bench::option(argc, argv, "--rounds", 5));
+    bench::fileKind(argc, argv);
     ui::Application::ensureQt();
     ui::Messages::script();
 
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fill failed: %s\n", err ? err : "?");
             return 1;
         }
-        sqlite3_exec(conn->handle(), "ANALYZE", nullptr, nullptr, nullptr);
+        if (!bench::analyseIfAsked(conn->handle())) return 1;
     }
     db::Database database("Data_Base");
     database.attach(conn);

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     const long porGrupo = bench::option(argc, argv, "--per-group", 10);
     const int rounds = int(bench::option(argc, argv, "--rounds", 5));
     const bool mostraTraco = bench::flag(argc, argv, "--show-trace");
+    bench::fileKind(argc, argv);
     ui::Application::ensureQt();
     ui::Messages::script();
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
             exec(h, "INSERT INTO \"MERIX_MAT.MATERIAL_FORNECEDOR\" (sequencial_material_fornecedor, codigo_fornecedor, "
                     "codigo_material, codigo_material_fornecedor) SELECT codigo_material, 1, codigo_material, "
                     "codigo_material FROM \"MERIX_MAT.MATERIAL\" WHERE codigo_material >= 1000000") &&
-            exec(h, "ANALYZE");
+            bench::analyseIfAsked(h);
         if (!ok) return 1;
     }
     // The demo's manager, whose rights open every kind window; the session's company as at login.

@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     const long funcionarios = bench::option(argc, argv, "--employees", 100000);
     const long objetos = bench::option(argc, argv, "--cost-objects", 5000);
     const int rounds = int(bench::option(argc, argv, "--rounds", 5));
+    bench::fileKind(argc, argv);
     ui::Application::ensureQt();
     ui::Messages::script();
 
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
             // The employee window itself: with payroll in use the entity's company list (a window
             // of its own) would stand between "&Detalhe" and it.
             exec(h, "UPDATE \"MERIX.CONFIG_MERIX\" SET utiliza_folha_pagamento = 0") &&
-            exec(h, "ANALYZE");
+            bench::analyseIfAsked(h);
         if (!ok) return 1;
     }
     // The demo's manager, whose rights open every kind window.

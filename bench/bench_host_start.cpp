@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     const std::string dir = (std::filesystem::temp_directory_path() / ("erp_bench_host_" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(dir);
     const std::string dbPath = dir + "/erp.db";
-    erpdb::createDatabase(dbPath, true, "pw_Bench1").reset();
+    bench::fileKind(argc, argv);
+    if (!bench::analyseIfAsked(erpdb::createDatabase(dbPath, true, "pw_Bench1")->handle())) return 1;
     setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Bench1", 1);  // the children's role password
 
     runChild(self, "--child-qt", dbPath);  // the file system cache warmed for both

@@ -14,8 +14,11 @@
 //
 // `--only-list` measures the list alone (no detail window), for quick turns on the list;
 // `--only-detail` leaves out the list's timed rounds and goals (the list still finds the order).
+// Under `valgrind --tool=callgrind --collect-atstart=no` only the detail's timed opens are counted
+// (warmed: the first open and the traced one are not).
 #include <sqlite3.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <QApplication>
 #include <QDate>
@@ -308,7 +311,12 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
         }
     std::vector<double> ratiosDetalhe;
     for (int r = 0; r < rounds; ++r) {
-        res.detalhe = bench::melhor(3, [&] { return ms(detalhe); });
+        res.detalhe = bench::melhor(3, [&] {
+            CALLGRIND_TOGGLE_COLLECT;
+            const double t = ms(detalhe);
+            CALLGRIND_TOGGLE_COLLECT;
+            return t;
+        });
         res.pisoDetalhe = bench::melhor(3, [&] {
             return ms([&] {
                 for (auto& [st, t] : passos) passo(st, t->binds, -1);

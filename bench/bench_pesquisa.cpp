@@ -131,6 +131,7 @@ double stepAllBare(sqlite3* h, long* rawBytes = nullptr) {
 int main(int argc, char** argv) {
     const long rows = bench::option(argc, argv, "--rows", 1000000);
     const int rounds = int(bench::option(argc, argv, "--rounds", 3));
+    bench::fileKind(argc, argv);
     ui::Application::ensureQt();
     ui::Messages::script();
 
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fill failed: %s\n", err ? err : "?");
             return 1;
         }
+        if (!bench::analyseIfAsked(conn->handle())) return 1;
     }
     db::Database database("Data_Base");
     database.attach(conn);

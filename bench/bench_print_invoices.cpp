@@ -85,6 +85,7 @@ Base criaBase(int notas) {
         r.chaves.push_back(k);
     }
     c.commit();
+    if (!bench::analyseIfAsked(c.handle())) std::abort();
     return r;
 }
 
@@ -191,6 +192,7 @@ Filho emFilho(const char* self, int notas) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    bench::fileKind(argc, argv);  // before the child's branch: the children inherit it
     if (const long n = bench::option(argc, argv, "--child", 0)) return filho(int(n));
     const int rounds = int(bench::option(argc, argv, "--rounds", 3));
     kNotas = int(bench::option(argc, argv, "--invoices", kNotas));

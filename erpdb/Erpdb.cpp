@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,8 +107,20 @@ std::shared_ptr<db::Connection> copyOfTemplate(const std::string& dir, const std
     namespace fs = std::filesystem;
     const fs::path tpl = fs::path(dir) / templateName(demo, rolePassword);
     std::error_code ec;
+    // Tests started together all miss the same template: one builds it while the others wait on
+    // a lock beside it (the kernel lets go of it when its holder ends), then copy it.
+    struct Lock {
+        int fd = -1;
+        ~Lock() {
+            if (fd >= 0) ::close(fd);
+        }
+    } lock;
     if (!fs::exists(tpl, ec)) {
         fs::create_directories(dir, ec);
+        lock.fd = ::open((tpl.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock.fd >= 0) ::flock(lock.fd, LOCK_EX);
+    }
+    if (!fs::exists(tpl, ec)) {
         // Made for an earlier hour or engine: never read again.
         const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
         for (const auto& e : fs::directory_iterator(dir, ec))

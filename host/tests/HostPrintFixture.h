@@ -23,6 +23,11 @@ namespace hostprint {
 
 inline const char* const kUser = "ANA";
 inline const char* const kPassword = "ana2024demo";
+// The libraries' role password in these tests. Fixed, so that every test copies one ready-made
+// demo database (erpdb keeps them by role password) instead of building its own; no other test
+// and no environment uses this one, so the libraries can only have it from the setting the test
+// writes.
+inline const char* const kRolePassword = "HostPrintRole1";
 
 // One host for the test process, as erphost has (a library stays mapped once loaded).
 inline host::Host& sharedHost() {
@@ -89,7 +94,8 @@ inline void expectRawJob(const std::string& capture, const std::string& queue, c
 }
 
 // A fresh demo database in a folder of its own per test, the application object, the libraries'
-// role password and no printer set-up in the environment, and scripted message boxes.
+// role password (kRolePassword) and no printer set-up in the environment, and scripted message
+// boxes.
 class DemoDatabaseTest : public ::testing::Test {
 protected:
     explicit DemoDatabaseTest(std::string prefix) : prefix_(std::move(prefix)) {}
@@ -106,7 +112,7 @@ protected:
 
         dir = newTestFolder(prefix_);
         path = (dir / "erp.db").string();
-        const std::string role = erpdb::generatePassword();
+        const std::string role = kRolePassword;
         erpdb::createDatabase(path, true, role);
         // The libraries read the role password and the printer set-up from the settings; the
         // password is put back at the end for the next tests of the process.

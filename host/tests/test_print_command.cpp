@@ -96,12 +96,15 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    // A new folder with a new demo database and its settings file.
+    // A new folder with a new demo database and its settings file. The settings hold the role
+    // password before erpsql makes the file, which it then keeps: a fixed one lets every test
+    // copy the same ready-made database.
     void freshDatabase() {
         if (!dir.empty()) fs::remove_all(dir);
         dir = hostprint::newTestFolder("erp_print_cmd_");
         db = (dir / "erp.db").string();
         ini = (dir / "erp.ini").string();
+        std::ofstream(ini) << "[database]\nrole_password=" << hostprint::kRolePassword << "\n";
         Outcome made = runProgram({binDir() + "/erpsql", "--create", db, "--demo", "--settings", ini}, {}, dir / "erpsql.log");
         ASSERT_EQ(made.rc, 0) << made.output;
     }

@@ -1,5 +1,6 @@
 #include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
 
+#include "framework/CampoCodigo.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/Pesquisas.h"
@@ -10,25 +11,12 @@ TF_Entidade2_RepresentanteCateg* F_Entidade2_RepresentanteCateg = nullptr;
 
 TF_Entidade2_RepresentanteCateg::TF_Entidade2_RepresentanteCateg(QWidget* owner)
     : TDetalheRegistro5(owner, "F_Entidade2_RepresentanteCateg", QStringLiteral("Categorias do Representante")) {
-    dbSequencialCateg = Campo<ui::TDBEdit>("dbSequencialCateg", "SEQUENCIAL_CATEGORIA_PEDIDO", QStringLiteral("Código"));
-    auto* descricao = ui::component<ui::TDBText>(Campos, "dbLbDescricao");
-    descricao->setDataSource(DS);
-    descricao->setDataField("DESCRICAO");
-    psqCategoria = BotaoPesquisa("psqCategoria", dbSequencialCateg, descricao, [this] {
-        dbSequencialCateg->setFocus(Qt::OtherFocusReason);
-        const db::Value v = entidade::PesquisaGlobal5(
-            "SELECT /*PRG #7832*/ CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO \"Descrição\""
-            "  FROM MERIX_VEN.CATEGORIA_PEDIDO CP WHERE CP.ATIVA = 1 AND NOT EXISTS (SELECT 1 FROM"
-            " MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CR WHERE CR.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO"
-            " AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
-            1, 2, 3, "", {{"CODIGO_REPRESENTANTE", Agente ? Agente() : db::Value(0.0)}});
-        EscreveEscolha("SEQUENCIAL_CATEGORIA_PEDIDO", v, dbSequencialCateg, [this] { dbSequencialCategExit(); });
-    });
-    ckDefault = Campo<ui::TDBCheckBox>("ckDefault", "PADRAO", QString());
-    ckDefault->setText(QStringLiteral("Categoria Padrão"));
-    ckDefault->ValueChecked = "1";
-    ckDefault->ValueUnchecked = "0";
-    dbSequencialCateg->OnExit = [this] { dbSequencialCategExit(); };
+    const CamposCategoriaPedido campos = MontaCategoriaPedido(
+        *this, {"MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "CODIGO_REPRESENTANTE", "PADRAO"},
+        [this] { return Agente ? Agente() : db::Value(); }, [this] { dbSequencialCategExit(); });
+    dbSequencialCateg = campos.codigo;
+    psqCategoria = campos.pesquisa;
+    ckDefault = campos.padrao;
     PrimeiroCampo = dbSequencialCateg;
 }
 
@@ -45,6 +33,35 @@ void DescricaoCategoriaPedido(db::Dataset& ds) {
             : U_MERIX::BuscaCampo("MERIX_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", "ativa = 1",
                                   codigo.AsVariant())
                   .asString());
+}
+
+CamposCategoriaPedido MontaCategoriaPedido(entidade::TDetalheRegistro5& d, const CategoriaPedidoDoDono& dono,
+                                           std::function<db::Value()> codigoDono, std::function<void()> saida) {
+    CamposCategoriaPedido c{};
+    c.codigo = d.Campo<ui::TDBEdit>("dbSequencialCateg", "SEQUENCIAL_CATEGORIA_PEDIDO", QStringLiteral("Código"));
+    auto* descricao = ui::component<ui::TDBText>(d.Campos, "dbLbDescricao");
+    descricao->setDataSource(d.DS);
+    descricao->setDataField("DESCRICAO");
+    // The table and column names are this code's own; the owner's code is bound.
+    const std::string sql = std::string("SELECT /*PRG #7832*/ CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO"
+                                        " \"Descrição\"  FROM MERIX_VEN.CATEGORIA_PEDIDO CP WHERE CP.ATIVA = 1 AND NOT"
+                                        " EXISTS (SELECT 1 FROM ") +
+                            dono.tabela +
+                            " L WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO AND L." +
+                            dono.chave + " = :" + dono.chave + ")";
+    c.pesquisa = d.BotaoPesquisa("psqCategoria", c.codigo, descricao, [&d, c, sql, dono, codigoDono, saida] {
+        c.codigo->setFocus(Qt::OtherFocusReason);
+        const db::Value codigo = fw::ComoInteiro(codigoDono());
+        const db::Value v =
+            entidade::PesquisaGlobal5(sql, 1, 2, 3, "", {{dono.chave, codigo.isNull() ? db::Value(0) : codigo}});
+        d.EscreveEscolha("SEQUENCIAL_CATEGORIA_PEDIDO", v, c.codigo, saida);
+    });
+    c.padrao = d.Campo<ui::TDBCheckBox>("ckDefault", dono.padrao, QString());
+    c.padrao->setText(QStringLiteral("Categoria Padrão"));
+    c.padrao->ValueChecked = "1";
+    c.padrao->ValueUnchecked = "0";
+    c.codigo->OnExit = saida;
+    return c;
 }
 
 void CategoriaAntesDeGravar(db::Dataset& ds, TF_Entidade2_RepresentanteCateg* dialogo) {

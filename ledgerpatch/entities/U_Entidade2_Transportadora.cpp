@@ -85,10 +85,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* owner)
         if (F_Entidade2_Transportadora == this) F_Entidade2_Transportadora = nullptr;
     };
     // Creation, in its order.
-    for (db::Query* q : {&Q_ConfigMerix, &Q_Operadora, &Q_TipoCartao, &Q_TipoPropriedade}) q->Open();
-    // The insurance grid in the default style: the selection in the system's highlight, the same
-    // whether the grid has the focus or not.
-    grdSeguro->setSelectionColors(QColor(0x31, 0x6A, 0xC5), Qt::white);
+    Q_ConfigMerix.Open();
     AcionaEventoChkBox = AcionaEventoCbxManifesto = false;
     B_Novo->setVisible(false);
     Novo1->setVisible(false);
@@ -176,13 +173,7 @@ void TF_Entidade2_Transportadora::CriaDatasets() {
     QryTransportadora.AfterOpen = [this](db::Dataset& ds) {
         for (const char* c : {"TAXA_MONITORAMENTO", "ALIQUOTA_PIS", "ALIQUOTA_COFINS"})
             ds.FieldByName(c).DisplayFormat = "##,###,##0.00";
-        auto chave = [&ds](const char* c) {
-            const db::Field& f = ds.FieldByName(c);
-            return db::Value(f.IsNull() ? 0.0 : f.AsFloat());
-        };
-        DBLookupComboBox1->setKeyValue(chave("TIPO_CARTAO"));
-        DBLookupComboBox2->setKeyValue(chave("OPERADORA_CELULAR"));
-        DBLookupComboBox3->setKeyValue(chave("TIPO_PROPRIEDADE"));
+        MostraListasCartao();
     };
     QryTransportadora.AfterInsert = [this](db::Dataset& ds) {
         db::Dataset& e = F_Entidade2_Detalhe->qryEntidade;
@@ -266,11 +257,70 @@ void TF_Entidade2_Transportadora::CriaControles() {
 
     PageControl1 = ui::component<ui::TPageControl>(ClientArea, "PageControl1");
     ClientLayout->addWidget(PageControl1, 1);
-    CriaFrete();
-    CriaCartao();
-    CriaConhecimento();
-    CriaSeguroCND();
+    CriaFreteCompra();
+    TabSheet2 = PageControl1->addSheet("TabSheet2", QStringLiteral("Frete Venda"));
+    tbsConhecimentoTransporte = PageControl1->addSheet("tbsConhecimentoTransporte", QStringLiteral("Conhecimento de Transporte"));
+    tbsManifesto = PageControl1->addSheet("tbsManifesto", QStringLiteral("Manifesto de Documentos Fiscais"));
     TabSheet4 = PageControl1->addSheet("TabSheet4", QStringLiteral("Monitoramento Viagem"));
+    CriaListasFreteVenda();
+    CriaListasCartao();
+    CriaListasConhecimento();
+    CriaListasSeguroCND();
+    MenuLista(DBGrid1, [this] { b_adiciona_rateioClick(); }, {}, [this] { b_exclui_rateioClick(); });
+    Paginas = new fw::PaginasSobDemanda(PageControl1);
+    Paginas->Registra(TabSheet2, [this] {
+        CriaFreteVenda();
+        AbreListasDaAba(TabSheet2);
+    });
+    Paginas->Registra(tbsConhecimentoTransporte, [this] {
+        CriaConhecimento();
+        CriaSeguroCND();
+        AbreListasDaAba(tbsConhecimentoTransporte);
+    });
+    Paginas->Registra(tbsManifesto, [this] {
+        CriaManifesto();
+        AbreListasDaAba(tbsManifesto);
+    });
+    Paginas->Registra(TabSheet4, [this] { CriaMonitoramento(); });
+    // A tab made after the show takes what the show gave the window's controls.
+    Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
+        auto segue = [this, aba] {
+            if (aba == TabSheet2) SegueFreteVenda();
+            if (aba == tbsConhecimentoTransporte || aba == tbsManifesto) SegueConhecimento();
+            if (aba == tbsManifesto) {
+                dbTpTrnsp->setEnabled(F("TIPO_EMITENTE").AsString() != "2");
+                HabilitaExclusaoSerieMdfe();
+            }
+        };
+        segue();
+        U_MERIX::HabilitaControles(aba, ativa_);
+        if (ativa_) segue();
+    };
+    PageControl1->OnChange = [this] {
+        if (ui::TTabSheet* aba = PageControl1->ActivePage()) Paginas->Garante(aba);
+        if (PageControl1->ActivePage() == TabSheet2) {
+            PageControl2->setActivePage(tsFrete);
+            // The cursor to the grid's first column without a column exit: nothing was typed, so
+            // no row goes into edit.
+            auto saida = std::move(DBGrid2->OnColExit);
+            DBGrid2->OnColExit = nullptr;
+            DBGrid2->setCurrentColumn(0);
+            DBGrid2->OnColExit = std::move(saida);
+            if (DBGrid2->isEnabled()) DBGrid2->setFocus(Qt::OtherFocusReason);
+        } else if (PageControl1->ActivePage() == tbsConhecimentoTransporte) {
+            if (mostrada_) chkGerarConhecimentoTransporteClick();
+        } else if (PageControl1->ActivePage() == tbsManifesto) {
+            if (mostrada_) cbxGerarManifestoClick();
+        }
+    };
+
+    FirstTabField = edtPlaca;
+    for (ui::TDataSource* ds : {dsTransportadora, dsRateio, dsTipoEmitente, dsTipoTransportador})
+        ds->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaGrava(); };
+    dsTransportadora->OnStateChange = [this](db::DataSource&) { HabilitaGrava(); };
+}
+
+void TF_Entidade2_Transportadora::CriaMonitoramento() {
     DBCheckBox3 = ui::component<ui::TDBCheckBox>(TabSheet4, "DBCheckBox3");
     DBCheckBox3->setText(QStringLiteral("Realizar Integração Automática com Sistema de Monitoramento"));
     DBCheckBox3->ValueChecked = "1";
@@ -280,19 +330,6 @@ void TF_Entidade2_Transportadora::CriaControles() {
     auto* monitoramento = new QVBoxLayout(TabSheet4);
     monitoramento->addWidget(DBCheckBox3);
     monitoramento->addStretch(1);
-    MenuLista(DBGrid1, [this] { b_adiciona_rateioClick(); }, {}, [this] { b_exclui_rateioClick(); });
-    MenuLista(DBGrid2, [this] { b_adicionaClick(true); }, [this] { b_adicionaClick(false); }, [this] { b_excluiClick(); });
-    MenuLista(cxgConfigEmpresa, [this] { SerieCte(0); }, [this] { SerieCte(1); }, [this] { SerieCte(2); });
-    MenuLista(grdSeguro, [this] { Seguro(0); }, [this] { Seguro(1); }, [this] { Seguro(2); });
-    MenuLista(grdCND, [this] { CND(0); }, [this] { CND(1); }, [this] { CND(2); });
-    MenuLista(cxGridSerieEmpresa, [this] { B_IncluiSerieEmpresaClick(); }, {}, [this] { B_ExcluiSerieEmpresaClick(); });
-    Paginas = new fw::PaginasSobDemanda(PageControl1);
-    for (ui::TTabSheet* aba : {TabSheet2, tbsConhecimentoTransporte, tbsManifesto})
-        Paginas->Registra(aba, [this, aba] { AbreListasDaAba(aba); });
-    FirstTabField = edtPlaca;
-    for (ui::TDataSource* ds : {dsTransportadora, dsRateio, dsTipoEmitente, dsTipoTransportador})
-        ds->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaGrava(); };
-    dsTransportadora->OnStateChange = [this](db::DataSource&) { HabilitaGrava(); };
 }
 
 void TF_Entidade2_Transportadora::FormShow() {
@@ -306,12 +343,13 @@ void TF_Entidade2_Transportadora::FormShow() {
     Q_Rateio_Frete_Compra.Open();
     for (ui::TTabSheet* aba : {TabSheet2, tbsConhecimentoTransporte, tbsManifesto})
         if (Paginas->Construida(aba)) AbreListasDaAba(aba);
-    Lbl_StatusGrid2->setText(QStringLiteral(" "));
+    if (Feita(TabSheet2)) Lbl_StatusGrid2->setText(QStringLiteral(" "));
     PageControl1->setActivePage(TabSheet1);
-    PageControl5->setActivePage(tsGeralCte);
+    if (Feita(tbsConhecimentoTransporte)) PageControl5->setActivePage(tsGeralCte);
     MostraFrete();
     MostraConhecimento();
     const bool ativa = F_Entidade2_Detalhe->qryEntidade.FieldByName("ATIVA").AsFloat() != 0;
+    ativa_ = ativa;
     U_MERIX::HabilitaControles(ClientArea, ativa);
     B_Grava->setEnabled(false);
     Grava1->setEnabled(false);
@@ -415,9 +453,13 @@ bool TF_Entidade2_Transportadora::GravaTransportadora() {
 
 std::vector<TF_Entidade2_Transportadora::RegraGravacao> TF_Entidade2_Transportadora::RegrasGravacao() {
     const std::string titulo = ui::Application::instance().Title;
-    // Shows the refusal, its tab and its control, and ends the post.
-    auto recusa = [this, titulo](const std::string& texto, unsigned icone, ui::TTabSheet* aba, QWidget* foco,
+    using T = TF_Entidade2_Transportadora;
+    // Shows the refusal, its tab and its control, and ends the post. The control is named by its
+    // member: a tab not made yet is made first, so that there is one to focus.
+    auto recusa = [this, titulo](const std::string& texto, unsigned icone, ui::TTabSheet* aba, auto controle,
                                  bool seleciona = false) {
+        if (aba) Paginas->Garante(aba);
+        QWidget* foco = this->*controle;
         UltimaRecusa = {texto, aba, foco};
         ui::Messages::MessageBox(texto, titulo, ui::MB_OK | icone);
         if (aba) {
@@ -445,9 +487,9 @@ std::vector<TF_Entidade2_Transportadora::RegraGravacao> TF_Entidade2_Transportad
                  "  FROM MERIX_FIS.Conta_Contabil  WHERE conta = :numero_conta ");
              q.ParamByName("numero_conta").AsString(F("NUMERO_CONTA").AsString());
              q.Open();
-             if (q.Eof()) recusa("Conta Contábil não cadastrada!", erro, nullptr, edtContaContabil);
+             if (q.Eof()) recusa("Conta Contábil não cadastrada!", erro, nullptr, &T::edtContaContabil);
              if (q.FieldByName("possui_filhos").AsFloat() > 0)
-                 recusa("A conta contábil não é do último nível !", erro, nullptr, edtContaContabil);
+                 recusa("A conta contábil não é do último nível !", erro, nullptr, &T::edtContaContabil);
              F("CODIGO_CONTA_CONTABIL").AsVariant(q.FieldByName("codigo_conta_contabil").AsVariant());
          }},
         {"conhecimento de transporte",
@@ -455,14 +497,15 @@ std::vector<TF_Entidade2_Transportadora::RegraGravacao> TF_Entidade2_Transportad
              if (F("GERAR_CONHECIMENTO_TRANSPORTE").AsFloat() != 1) return;
              if (zero("SERIE_TRANSPORTE"))
                  recusa("ATENÇÃO: É necessário informar o campo \"Série\" na aba Conhecimento de Transporte!", info,
-                        tbsConhecimentoTransporte, edtSerie);
+                        tbsConhecimentoTransporte, &T::edtSerie);
              if (F("UTILIZA_SERIE_TRAN_FORA_ESTADO").AsFloat() == 1 && zero("SERIE_TRANSPORTE_FORA_ESTADO"))
                  recusa("ATENÇÃO: É necessário informar o campo \"Série Fora do Estado\" na aba Conhecimento de Transporte!",
-                        info, tbsConhecimentoTransporte, edtSerieForaEstado);
+                        info, tbsConhecimentoTransporte, &T::edtSerieForaEstado);
              if (vazio("SITUACAO_TRIBUTARIA_PIS_COFINS"))
                  recusa("ATENÇÃO: É necessário informar o campo \"Situação Tributária\" na aba Conhecimento de Transporte!",
-                        info, tbsConhecimentoTransporte, edtSituacaoTributariaPisCofins);
+                        info, tbsConhecimentoTransporte, &T::edtSituacaoTributariaPisCofins);
              if (!ValidaSituacaoTributariaSaida()) {
+                 Paginas->Garante(tbsConhecimentoTransporte);
                  UltimaRecusa = {std::string(), tbsConhecimentoTransporte, edtSituacaoTributariaPisCofins};
                  ui::Abort();
              }
@@ -473,32 +516,32 @@ std::vector<TF_Entidade2_Transportadora::RegraGravacao> TF_Entidade2_Transportad
              if (tipo != "CF" && tipo != "CI" && tipo != "CA") return F("CODIGO_ESPECIE").Clear();
              if (F("EMPRESA_LOCAL_PAGAR").IsNull())
                  recusa("ATENÇÃO! É necessário informar a \"Empresa Local\" na aba Frete Venda, por favor verifique.", aviso,
-                        TabSheet2, dbeEmpresaLocalPag);
+                        TabSheet2, &T::dbeEmpresaLocalPag);
              db::Value empresa = U_MERIX::BuscaCampo("MERIX_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
                                                      F("EMPRESA_LOCAL_PAGAR").AsVariant());
              F("DESCRICAO_LOCAL_PAGAR").AsVariant(empresa);
              if (empresa.isNull())
                  recusa("ATENÇÃO! Empresa Local não localizado, por favor verifique!", aviso, TabSheet2,
-                        dbeEmpresaLocalPag, true);
+                        &T::dbeEmpresaLocalPag, true);
              if (F("CODIGO_ESPECIE").IsNull())
                  recusa("ATENÇÃO! É necessário informar a \"Espécie Título\" na aba Frete Venda, por favor verifique.", aviso,
-                        TabSheet2, dbeEspecieTituloPag);
+                        TabSheet2, &T::dbeEspecieTituloPag);
              auto especie = U_MERIX::BuscaCampos("MERIX_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO, DESCRICAO",
                                                  "CODIGO_ESPECIE", "", F("CODIGO_ESPECIE").AsVariant());
              if (!especie) {
                  F("DESCRICAO_ESPECIE_TITULO").Clear();
                  recusa("ATENÇÃO! Espécie do Título não localizada, por favor verifique!", aviso, TabSheet2,
-                        dbeEspecieTituloPag, true);
+                        &T::dbeEspecieTituloPag, true);
              }
              F("DESCRICAO_ESPECIE_TITULO").AsString((*especie)[1].value.asString());
              if (F("CODIGO_EMPENHO_PAGAR").IsNull())
                  recusa("ATENÇÃO! É necessário informar a \"Conta Contábil\" na aba Frete Venda, por favor verifique.", aviso,
-                        TabSheet2, dbeContaContabilPag);
+                        TabSheet2, &T::dbeContaContabilPag);
              db::Value empenho = DescricaoEmpenhoPagar(F("CODIGO_EMPENHO_PAGAR").AsString());
              F("DESCRICAO_EMPENHO").AsVariant(empenho);
              if (empenho.isNull())
                  recusa("ATENÇÃO! Conta Contábil não localizada, por favor verifique!", aviso, TabSheet2,
-                        dbeContaContabilPag, true);
+                        &T::dbeContaContabilPag, true);
              F("ESPECIE_TITULO_PAGAR").AsString((*especie)[0].value.asString());
          }},
         {"gerente",
@@ -513,7 +556,7 @@ std::vector<TF_Entidade2_Transportadora::RegraGravacao> TF_Entidade2_Transportad
                      UltimaRecusa = {std::string(), nullptr, edtGerente};
                      ui::Abort();
                  }
-                 recusa("ATENÇÃO! Gerente não localizado, por favor verifique!", aviso, nullptr, edtGerente);
+                 recusa("ATENÇÃO! Gerente não localizado, por favor verifique!", aviso, nullptr, &T::edtGerente);
              }
              F("ID_ENTIDADE_GERENTE").AsVariant(q.Fields(0).AsVariant());
          }},
@@ -529,19 +572,21 @@ std::vector<TF_Entidade2_Transportadora::RegraGravacao> TF_Entidade2_Transportad
              q.Open();
              if (q.Eof())
                  recusa("ATENÇÃO! É necessário informar o Número de Série na aba Manifesto de Documentos Fiscais!", aviso,
-                        tbsManifesto, cxGridSerieEmpresa);
+                        tbsManifesto, &T::cxGridSerieEmpresa);
              if ((vazio("RNTRC") || F("RNTRC").AsString() == "0") && F("TIPO_EMITENTE").AsFloat() == 1)
                  recusa("ATENÇÃO! É necessário informar o \"RNTRC\" na aba Manifesto de Documentos Fiscais!", aviso,
-                        tbsManifesto, edtRntrcManifesto);
+                        tbsManifesto, &T::edtRntrcManifesto);
              if (zero("TIPO_EMITENTE"))
                  recusa("ATENÇÃO: É necessário informar o campo \"Tipo Emitente\" na aba Manifesto de Documentos Fiscais!",
-                        info, tbsManifesto, cbxTipoEmitente);
+                        info, tbsManifesto, &T::cbxTipoEmitente);
              if (zero("SEQUENCIAL_CATEGORIA_PEDIDO"))
                  recusa("ATENÇÃO: É necessário informar o campo \"Categoria\" na aba Manifesto de Documentos Fiscais!",
-                        info, tbsManifesto, edtCategoriaPedido);
+                        info, tbsManifesto, &T::edtCategoriaPedido);
          }},
         {"listas do cartão",
          [this] {
+             // Until the card's tab is made the row holds what its lists would show.
+             if (!Feita(TabSheet2)) return;
              const std::pair<ui::TDBLookupComboBox*, const char*> listas[] = {
                  {DBLookupComboBox1, "TIPO_CARTAO"}, {DBLookupComboBox2, "OPERADORA_CELULAR"},
                  {DBLookupComboBox3, "TIPO_PROPRIEDADE"}};
@@ -553,7 +598,7 @@ std::vector<TF_Entidade2_Transportadora::RegraGravacao> TF_Entidade2_Transportad
         {"tipo de subcontratação",
          [=, this] {
              if (F("SUBCONTRATADO").AsFloat() == 1 && vazio("TIPO_SUBCONTRATACAO"))
-                 recusa("ATENÇÃO: É necessário informar o Tipo de Subcontratação.", info, TabSheet2, rdgTipoSubcontrato);
+                 recusa("ATENÇÃO: É necessário informar o Tipo de Subcontratação.", info, TabSheet2, &T::rdgTipoSubcontrato);
          }},
     };
 }

@@ -78,75 +78,75 @@ public:
     ui::TDataSource* dsCND;
 
     // --- the window
-    ui::TPageControl* PageControl1;
-    // The lists of the freight-sale, transport-document and manifest tabs are read when the tab
-    // first shows (its controls are made with the window: its switches and lists are read across
-    // tabs).
+    ui::TPageControl* PageControl1{};
+    // Every tab but the purchase freight shown at open is made, and its lists read, when it first
+    // shows (or when a rule or a tool asks for it); until then its control pointers are null and
+    // the carrier's fields hold what its controls would show.
     fw::PaginasSobDemanda* Paginas = nullptr;
-    ui::TTabSheet *TabSheet1, *TabSheet2, *tbsConhecimentoTransporte, *tbsManifesto, *TabSheet4;
+    ui::TTabSheet *TabSheet1{}, *TabSheet2{}, *tbsConhecimentoTransporte{}, *tbsManifesto{}, *TabSheet4{};
     // header
-    ui::TDBText *dbtCodigo, *dbtNome, *dbtNomeGerente, *dbtContaContabil;
-    ui::TDBEdit *edtPlaca, *edtUFPlaca, *edtGerente, *edtContaContabil;
-    ui::TDBNumEdit *edtCapacidadeCarga, *edtCapacidadeM3;
-    ui::TSpeedButton* btnGerente;
+    ui::TDBText *dbtCodigo{}, *dbtNome{}, *dbtNomeGerente{}, *dbtContaContabil{};
+    ui::TDBEdit *edtPlaca{}, *edtUFPlaca{}, *edtGerente{}, *edtContaContabil{};
+    ui::TDBNumEdit *edtCapacidadeCarga{}, *edtCapacidadeM3{};
+    ui::TSpeedButton* btnGerente{};
     // purchase freight
-    ui::TDBEdit *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit5, *DBEdit6, *DBEdit7;
-    ui::TSpeedButton *b_calculo_frete1, *b_categoria, *b_natureza_de, *b_natureza_fe;
-    ui::TDBText *dbtCalculoFreteCompra, *dbtCategoria, *dbtNaturezaDE, *dbtNaturezaFE;
-    ui::TDBCheckBox* DBCheckBox1;
-    ui::DBGrid* DBGrid1;
-    ui::TSpeedButton *b_adiciona_rateio, *b_exclui_rateio;
+    ui::TDBEdit *DBEdit2{}, *DBEdit3{}, *DBEdit4{}, *DBEdit5{}, *DBEdit6{}, *DBEdit7{};
+    ui::TSpeedButton *b_calculo_frete1{}, *b_categoria{}, *b_natureza_de{}, *b_natureza_fe{};
+    ui::TDBText *dbtCalculoFreteCompra{}, *dbtCategoria{}, *dbtNaturezaDE{}, *dbtNaturezaFE{};
+    ui::TDBCheckBox* DBCheckBox1{};
+    ui::DBGrid* DBGrid1{};
+    ui::TSpeedButton *b_adiciona_rateio{}, *b_exclui_rateio{};
     // sale freight
-    ui::TPageControl* PageControl2;
-    ui::TTabSheet *tsFrete, *tsSubcontratacao;
-    ui::DBGrid* DBGrid2;
-    ui::TSpeedButton *b_adiciona, *b_modifica, *b_exclui;
-    ui::TLabel* Lbl_StatusGrid2;
-    ui::TDBCheckBox *DBCheckBox2, *CbDescontarTaxaMonitoramento, *CbComestiveis, *CbNaoComestiveis, *ckbEnviarEmailTransp;
-    ui::TDBNumEdit* EdTaxaMonitoramento;
-    ui::TDBRadioGroup* RgFormaDesconto;
-    ui::TDBEdit* edtAutoTextoTransp;
-    ui::TSpeedButton* btnAutoTextoTransp;
-    ui::TDBText* txtAutoTextoTransp;
+    ui::TPageControl* PageControl2{};
+    ui::TTabSheet *tsFrete{}, *tsSubcontratacao{};
+    ui::DBGrid* DBGrid2{};
+    ui::TSpeedButton *b_adiciona{}, *b_modifica{}, *b_exclui{};
+    ui::TLabel* Lbl_StatusGrid2{};
+    ui::TDBCheckBox *DBCheckBox2{}, *CbDescontarTaxaMonitoramento{}, *CbComestiveis{}, *CbNaoComestiveis{}, *ckbEnviarEmailTransp{};
+    ui::TDBNumEdit* EdTaxaMonitoramento{};
+    ui::TDBRadioGroup* RgFormaDesconto{};
+    ui::TDBEdit* edtAutoTextoTransp{};
+    ui::TSpeedButton* btnAutoTextoTransp{};
+    ui::TDBText* txtAutoTextoTransp{};
     // subcontracting
-    ui::TDBCheckBox* cbxSubcontratado;
-    ui::TDBRadioGroup* rdgTipoSubcontrato;
-    ui::TDBEdit *dbeEmpresaLocalPag, *dbeEspecieTituloPag, *dbeContaContabilPag;
-    ui::TSpeedButton *btnPesquisaEmpresaLocalPag, *btnPesquisaEspecieTituloPag, *btnPesquisaContaContabilPag;
-    ui::TDBText *dbtEmpresaLocalPag, *dbtEspecieTituloPag, *dbtContaContabilPag;
+    ui::TDBCheckBox* cbxSubcontratado{};
+    ui::TDBRadioGroup* rdgTipoSubcontrato{};
+    ui::TDBEdit *dbeEmpresaLocalPag{}, *dbeEspecieTituloPag{}, *dbeContaContabilPag{};
+    ui::TSpeedButton *btnPesquisaEmpresaLocalPag{}, *btnPesquisaEspecieTituloPag{}, *btnPesquisaContaContabilPag{};
+    ui::TDBText *dbtEmpresaLocalPag{}, *dbtEspecieTituloPag{}, *dbtContaContabilPag{};
     // card and holder
-    ui::TGroupBox* gbCartao;
-    ui::TPageControl* PageControl3;
-    ui::TDBEdit *dbeBanco, *DBEdit10, *DBEdit12, *EDTPortador_Nome, *EDTPortador_RG, *EDTPortador_CPF;
-    ui::TSpeedButton *btnPesquisaBanco, *SpeedButton2, *SpeedButton3;
-    ui::TDBText *dbtBanco, *DBText4;
-    ui::TDBLookupComboBox *DBLookupComboBox1, *DBLookupComboBox2, *DBLookupComboBox3;
-    ui::TDBDateEdit *edtResideDesde, *edtPortadorNascimento;
+    ui::TGroupBox* gbCartao{};
+    ui::TPageControl* PageControl3{};
+    ui::TDBEdit *dbeBanco{}, *DBEdit10{}, *DBEdit12{}, *EDTPortador_Nome{}, *EDTPortador_RG{}, *EDTPortador_CPF{};
+    ui::TSpeedButton *btnPesquisaBanco{}, *SpeedButton2{}, *SpeedButton3{};
+    ui::TDBText *dbtBanco{}, *DBText4{};
+    ui::TDBLookupComboBox *DBLookupComboBox1{}, *DBLookupComboBox2{}, *DBLookupComboBox3{};
+    ui::TDBDateEdit *edtResideDesde{}, *edtPortadorNascimento{};
     // transport documents
-    ui::TPageControl *PageControl4, *PageControl5;
-    ui::TTabSheet *tsGeral, *tsGeralCte, *tsConfigEmpresa, *tsSeguro, *tsCND;
-    ui::TCheckBox *chkGerarConhecimentoTransporte, *ckbUtilizaSerieForaDoEstado;
-    ui::TDBEdit *edtSerie, *edtSerieForaEstado, *edtSituacaoTributariaPisCofins, *edtRTNRC;
-    ui::TSpeedButton* btnPesquisaSituacaoTributariaPisCofins;
-    ui::TDBText *dbtSituacaoTributariaPisCofins, *dbtRntrcValidade, *dbtRntrcSituacao;
-    ui::TDBNumEdit *edtAliquotaPis, *edtAliquotaCofins;
-    ui::TPanel* pnlConfigEmpresa;
-    ui::DBGrid* cxgConfigEmpresa;
-    ui::TSpeedButton *btnIncluirconfempresa, *btnAlterarconfempresa, *btnExcluirconfempresa;
+    ui::TPageControl *PageControl4{}, *PageControl5{};
+    ui::TTabSheet *tsGeral{}, *tsGeralCte{}, *tsConfigEmpresa{}, *tsSeguro{}, *tsCND{};
+    ui::TCheckBox *chkGerarConhecimentoTransporte{}, *ckbUtilizaSerieForaDoEstado{};
+    ui::TDBEdit *edtSerie{}, *edtSerieForaEstado{}, *edtSituacaoTributariaPisCofins{}, *edtRTNRC{};
+    ui::TSpeedButton* btnPesquisaSituacaoTributariaPisCofins{};
+    ui::TDBText *dbtSituacaoTributariaPisCofins{}, *dbtRntrcValidade{}, *dbtRntrcSituacao{};
+    ui::TDBNumEdit *edtAliquotaPis{}, *edtAliquotaCofins{};
+    ui::TPanel* pnlConfigEmpresa{};
+    ui::DBGrid* cxgConfigEmpresa{};
+    ui::TSpeedButton *btnIncluirconfempresa{}, *btnAlterarconfempresa{}, *btnExcluirconfempresa{};
     // manifest
-    ui::TCheckBox* cbxGerarManifesto;
-    ui::TDBEdit *edtRntrcManifesto, *edtCategoriaPedido;
-    ui::TSpeedButton* btnCategoriaPedido;
-    ui::TDBText* dbtCategoriaPedido;
-    ui::TDBLookupComboBox *cbxTipoEmitente, *dbTpTrnsp;
-    ui::TDBCheckBox* cbxMDFeAutomatico;
-    ui::DBGrid* cxGridSerieEmpresa;
-    ui::TSpeedButton *B_IncluiSerieEmpresa, *B_ExcluiSerieEmpresa;
+    ui::TCheckBox* cbxGerarManifesto{};
+    ui::TDBEdit *edtRntrcManifesto{}, *edtCategoriaPedido{};
+    ui::TSpeedButton* btnCategoriaPedido{};
+    ui::TDBText* dbtCategoriaPedido{};
+    ui::TDBLookupComboBox *cbxTipoEmitente{}, *dbTpTrnsp{};
+    ui::TDBCheckBox* cbxMDFeAutomatico{};
+    ui::DBGrid* cxGridSerieEmpresa{};
+    ui::TSpeedButton *B_IncluiSerieEmpresa{}, *B_ExcluiSerieEmpresa{};
     // insurance, certificates, monitoring
-    ui::TPanel *pnlBotoes, *Panel8;
-    ui::DBGrid *grdSeguro, *grdCND;
-    ui::TSpeedButton *btnIncluirSeguro, *btnAlteraSeguro, *btnExcluiSeguro, *btnIncluirCND, *btnAlterarCND, *btnExcluiCND;
-    ui::TDBCheckBox* DBCheckBox3;
+    ui::TPanel *pnlBotoes{}, *Panel8{};
+    ui::DBGrid *grdSeguro{}, *grdCND{};
+    ui::TSpeedButton *btnIncluirSeguro{}, *btnAlteraSeguro{}, *btnExcluiSeguro{}, *btnIncluirCND{}, *btnAlterarCND{}, *btnExcluiCND{};
+    ui::TDBCheckBox* DBCheckBox3{};
 
     // --- opening, save, closing
     void FormShow() override;
@@ -249,10 +249,25 @@ private:
                    std::function<void()> exclui);
     void CriaDatasets();
     void CriaControles();
-    void CriaFrete();
+    // Each tab's datasets are defined with the window; its controls by its builder.
+    void CriaFreteCompra();
+    void CriaListasFreteVenda();
+    void CriaFreteVenda();
+    void CriaListasCartao();
     void CriaCartao();
+    // The card's lists show the row's card type, phone operator and property type.
+    void MostraListasCartao();
+    void CriaListasConhecimento();
     void CriaConhecimento();
+    void CriaManifesto();
+    void CriaListasSeguroCND();
     void CriaSeguroCND();
+    void CriaMonitoramento();
+    // The tab's controls made (or made with the window).
+    bool Feita(const ui::TTabSheet* aba) const { return !Paginas || Paginas->Construida(aba); }
+    // What the row's fields and the tab's switches decide for the controls of a made tab.
+    void SegueFreteVenda();
+    void SegueConhecimento();
     void MostraFrete();
     void MostraConhecimento();
     void AbreListasDaAba(ui::TTabSheet* aba);
@@ -268,6 +283,8 @@ private:
     db::Field& F(const char* campo) { return QryTransportadora.FieldByName(campo); }
     double Sequencial();
     bool mostrada_ = false;
+    // The entity is active: the controls of a tab made after the show may be edited.
+    bool ativa_ = true;
 };
 
 extern TF_Entidade2_Transportadora* F_Entidade2_Transportadora;

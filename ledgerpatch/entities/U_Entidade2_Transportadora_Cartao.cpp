@@ -72,18 +72,15 @@ void TF_Entidade2_Transportadora::CriaCartao() {
     }
     struct Lista {
         db::Query& q;
-        ui::TDataSource*& fonte;
+        ui::TDataSource* fonte;
         ui::TDBLookupComboBox* combo;
-        const char* sql;
         const char* chave;
     };
-    Lista listas[] = {
-        {Q_TipoCartao, dsTipoCartao, DBLookupComboBox1, "SELECT CODIGO \"Código\", DESCRICAO \"Descrição\" FROM MERIX_FIS.V_TIPO_CARTAO ORDER BY CODIGO", "Código"},
-        {Q_Operadora, dsOperadora, DBLookupComboBox2, "SELECT ID \"ID\", DESCRICAO \"Descrição\" FROM MERIX_VEN.V_OPERADORA_CELULAR ORDER BY ID", "ID"},
-        {Q_TipoPropriedade, dsTipoPropriedade, DBLookupComboBox3, "SELECT ID \"ID\", DESCRICAO \"Descrição\" FROM MERIX_FIS.V_TIPO_PROPRIEDADE ORDER BY ID", "ID"}};
+    Lista listas[] = {{Q_TipoCartao, dsTipoCartao, DBLookupComboBox1, "Código"},
+                      {Q_Operadora, dsOperadora, DBLookupComboBox2, "ID"},
+                      {Q_TipoPropriedade, dsTipoPropriedade, DBLookupComboBox3, "ID"}};
     for (Lista& l : listas) {
-        l.q.SQL.Add(l.sql);
-        l.fonte = new ui::TDataSource(this, &l.q);
+        if (!l.q.Active()) l.q.Open();
         l.combo->KeyField = l.chave;
         l.combo->ListField = "Descrição";
         l.combo->setListSource(l.fonte);
@@ -97,6 +94,29 @@ void TF_Entidade2_Transportadora::CriaCartao() {
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     PageControl3->OnChange = [this] { PageControl3Change(); };
+    MostraListasCartao();
+}
+
+void TF_Entidade2_Transportadora::MostraListasCartao() {
+    if (!QryTransportadora.Active() || !Feita(TabSheet2)) return;
+    auto chave = [this](const char* c) {
+        const db::Field& f = F(c);
+        return db::Value(f.IsNull() ? 0.0 : f.AsFloat());
+    };
+    DBLookupComboBox1->setKeyValue(chave("TIPO_CARTAO"));
+    DBLookupComboBox2->setKeyValue(chave("OPERADORA_CELULAR"));
+    DBLookupComboBox3->setKeyValue(chave("TIPO_PROPRIEDADE"));
+}
+
+void TF_Entidade2_Transportadora::CriaListasCartao() {
+    const std::pair<db::Query*, const char*> listas[] = {
+        {&Q_TipoCartao, "SELECT CODIGO \"Código\", DESCRICAO \"Descrição\" FROM MERIX_FIS.V_TIPO_CARTAO ORDER BY CODIGO"},
+        {&Q_Operadora, "SELECT ID \"ID\", DESCRICAO \"Descrição\" FROM MERIX_VEN.V_OPERADORA_CELULAR ORDER BY ID"},
+        {&Q_TipoPropriedade, "SELECT ID \"ID\", DESCRICAO \"Descrição\" FROM MERIX_FIS.V_TIPO_PROPRIEDADE ORDER BY ID"}};
+    for (auto [q, sql] : listas) q->SQL.Add(sql);
+    dsTipoCartao = new ui::TDataSource(this, &Q_TipoCartao);
+    dsOperadora = new ui::TDataSource(this, &Q_Operadora);
+    dsTipoPropriedade = new ui::TDataSource(this, &Q_TipoPropriedade);
 
     QueryIncluirCartao.Name = "QueryIncluirCartao";
     QueryIncluirCartao.SQL.Add(

@@ -28,7 +28,6 @@ void libera(QWidget* w, bool livre) {
 }  // namespace
 
 void TF_Entidade2_Transportadora::CriaConhecimento() {
-    tbsConhecimentoTransporte = PageControl1->addSheet("tbsConhecimentoTransporte", QStringLiteral("Conhecimento de Transporte"));
     Ui::TF_Entidade2_Transportadora_Conhecimento c;
     c.setupUi(tbsConhecimentoTransporte);
     PageControl4 = c.PageControl4;
@@ -66,7 +65,58 @@ void TF_Entidade2_Transportadora::CriaConhecimento() {
     btnAlterarCND = c.btnAlterarCND;
     btnExcluiCND = c.btnExcluiCND;
 
-    tbsManifesto = PageControl1->addSheet("tbsManifesto", QStringLiteral("Manifesto de Documentos Fiscais"));
+    db::DataSource* ds = dsTransportadora;
+    const std::pair<ui::TDBEdit*, const char*> edits[] = {
+        {edtSerie, "SERIE_TRANSPORTE"}, {edtSerieForaEstado, "SERIE_TRANSPORTE_FORA_ESTADO"},
+        {edtSituacaoTributariaPisCofins, "SITUACAO_TRIBUTARIA_PIS_COFINS"}, {edtRTNRC, "RNTRC"}};
+    for (auto [e, campo] : edits) {
+        e->setDataSource(ds);
+        e->setDataField(campo);
+    }
+    edtSerieForaEstado->setMaxLength(3);
+    edtRTNRC->setMaxLength(8);
+    for (auto [e, campo] : {std::pair{edtAliquotaPis, "ALIQUOTA_PIS"}, std::pair{edtAliquotaCofins, "ALIQUOTA_COFINS"}}) {
+        e->setDataSource(ds);
+        e->setDataField(campo);
+        e->setDecimals(2);
+    }
+    const std::pair<ui::TDBText*, const char*> textos[] = {
+        {dbtSituacaoTributariaPisCofins, "DESC_SITUACAO_PIS_COFIS"}, {dbtRntrcValidade, "RNTRC_DATA_VALIDADE"},
+        {dbtRntrcSituacao, "RNTRC_SITUACAO"}};
+    for (auto [t, campo] : textos) {
+        t->setDataSource(ds);
+        t->setDataField(campo);
+    }
+    // The switches also run when left, so that a state set by the keyboard or by another
+    // handler is written before the focus moves on.
+    chkGerarConhecimentoTransporte->OnClick = chkGerarConhecimentoTransporte->OnExit = [this] {
+        chkGerarConhecimentoTransporteClick();
+    };
+    ckbUtilizaSerieForaDoEstado->OnClick = ckbUtilizaSerieForaDoEstado->OnExit = [this] {
+        ckbUtilizaSerieForaDoEstadoClick();
+    };
+    ui::setSearchButton(edtSituacaoTributariaPisCofins, btnPesquisaSituacaoTributariaPisCofins);
+    btnPesquisaSituacaoTributariaPisCofins->OnClick = [this] { btnPesquisaSituacaoTributariaPisCofinsClick(); };
+    edtSituacaoTributariaPisCofins->OnExit = [this] { edtSituacaoTributariaPisCofinsExit(); };
+    btnIncluirconfempresa->OnClick = [this] { SerieCte(0); };
+    btnAlterarconfempresa->OnClick = [this] { SerieCte(1); };
+    btnExcluirconfempresa->OnClick = [this] { SerieCte(2); };
+    cxgConfigEmpresa->OnDblClick = [this] { SerieCte(1); };
+    cxgConfigEmpresa->setDataSource(dsQryTransportadora_Serie);
+    cxgConfigEmpresa->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 70);
+    cxgConfigEmpresa->addColumn("RAZAO_SOCIAL", QStringLiteral("Razão Social"), 240);
+    cxgConfigEmpresa->addColumn("SERIE_TRANSPORTE", QStringLiteral("Série"), 60);
+    cxgConfigEmpresa->addColumn("SERIE_TRANSPORTE_FORA_ESTADO", QStringLiteral("Série Fora Estado"), 110);
+    MenuLista(cxgConfigEmpresa, [this] { SerieCte(0); }, [this] { SerieCte(1); }, [this] { SerieCte(2); });
+    // Leaving the grid writes what it holds and rereads the manifest's.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+        auto dentro = [](QWidget* w, QWidget* grade) { return w && (w == grade || grade->isAncestorOf(w)); };
+        if (dentro(antes, cxgConfigEmpresa) && !dentro(depois, cxgConfigEmpresa)) cxgConfigEmpresaExit();
+    });
+    PageControl5->setActivePage(tsGeralCte);
+}
+
+void TF_Entidade2_Transportadora::CriaManifesto() {
     Ui::TF_Entidade2_Transportadora_Manifesto m;
     m.setupUi(tbsManifesto);
     cbxGerarManifesto = m.cbxGerarManifesto;
@@ -82,42 +132,19 @@ void TF_Entidade2_Transportadora::CriaConhecimento() {
     B_ExcluiSerieEmpresa = m.B_ExcluiSerieEmpresa;
 
     db::DataSource* ds = dsTransportadora;
-    const std::pair<ui::TDBEdit*, const char*> edits[] = {
-        {edtSerie, "SERIE_TRANSPORTE"}, {edtSerieForaEstado, "SERIE_TRANSPORTE_FORA_ESTADO"},
-        {edtSituacaoTributariaPisCofins, "SITUACAO_TRIBUTARIA_PIS_COFINS"}, {edtRTNRC, "RNTRC"},
-        {edtRntrcManifesto, "RNTRC"}, {edtCategoriaPedido, "SEQUENCIAL_CATEGORIA_PEDIDO"}};
-    for (auto [e, campo] : edits) {
+    for (auto [e, campo] : {std::pair{edtRntrcManifesto, "RNTRC"}, std::pair{edtCategoriaPedido, "SEQUENCIAL_CATEGORIA_PEDIDO"}}) {
         e->setDataSource(ds);
         e->setDataField(campo);
     }
-    edtSerieForaEstado->setMaxLength(3);
-    for (ui::TDBEdit* e : {edtRTNRC, edtRntrcManifesto}) e->setMaxLength(8);
-    for (auto [e, campo] : {std::pair{edtAliquotaPis, "ALIQUOTA_PIS"}, std::pair{edtAliquotaCofins, "ALIQUOTA_COFINS"}}) {
-        e->setDataSource(ds);
-        e->setDataField(campo);
-        e->setDecimals(2);
-    }
-    const std::pair<ui::TDBText*, const char*> textos[] = {
-        {dbtSituacaoTributariaPisCofins, "DESC_SITUACAO_PIS_COFIS"}, {dbtRntrcValidade, "RNTRC_DATA_VALIDADE"},
-        {dbtRntrcSituacao, "RNTRC_SITUACAO"}, {dbtCategoriaPedido, "DESCRICAO_CATEGORIA_PEDIDO"}};
-    for (auto [t, campo] : textos) {
-        t->setDataSource(ds);
-        t->setDataField(campo);
-    }
+    edtRntrcManifesto->setMaxLength(8);
+    dbtCategoriaPedido->setDataSource(ds);
+    dbtCategoriaPedido->setDataField("DESCRICAO_CATEGORIA_PEDIDO");
     cbxMDFeAutomatico->ValueChecked = "1";
     cbxMDFeAutomatico->ValueUnchecked = "0";
     cbxMDFeAutomatico->setDataSource(ds);
     cbxMDFeAutomatico->setDataField("GERA_MDFE_AUTOMATICO");
-
-    qryTipoEmitente.SQL.Add(
-        "SELECT 0 CODIGO, 'Nenhum' DESCRICAO FROM DUAL UNION ALL "
-        "SELECT 1, 'Prestação de Serviço de Transporte' FROM DUAL UNION ALL "
-        "SELECT 2, 'Não Prestação de Serviço de Transporte' FROM DUAL");
-    Q_tipoTransportador.SQL.Add(
-        "SELECT 'NS' CODIGO, 'Não selecionado' DESCRICAO FROM DUAL UNION ALL SELECT 'ETC', 'ETC' FROM DUAL "
-        "UNION ALL SELECT 'TAC', 'TAC' FROM DUAL UNION ALL SELECT 'CTC', 'CTC' FROM DUAL");
-    dsTipoEmitente = new ui::TDataSource("dsTipoEmitente", this, &qryTipoEmitente);
-    dsTipoTransportador = new ui::TDataSource("dsTipoTransportador", this, &Q_tipoTransportador);
+    for (db::Query* q : {&qryTipoEmitente, &Q_tipoTransportador})
+        if (!q->Active()) q->Open();
     for (auto [l, fonte] : {std::pair{cbxTipoEmitente, dsTipoEmitente}, std::pair{dbTpTrnsp, dsTipoTransportador}}) {
         l->KeyField = "CODIGO";
         l->ListField = "DESCRICAO";
@@ -129,28 +156,36 @@ void TF_Entidade2_Transportadora::CriaConhecimento() {
     dbTpTrnsp->setDataField("TIPO_TRANSPORTADOR");
     cbxTipoEmitente->OnClick = [this] { cbxTipoEmitenteCloseUp(); };
 
-    // The switches also run when left, so that a state set by the keyboard or by another
-    // handler is written before the focus moves on.
-    chkGerarConhecimentoTransporte->OnClick = chkGerarConhecimentoTransporte->OnExit = [this] {
-        chkGerarConhecimentoTransporteClick();
-    };
-    ckbUtilizaSerieForaDoEstado->OnClick = ckbUtilizaSerieForaDoEstado->OnExit = [this] {
-        ckbUtilizaSerieForaDoEstadoClick();
-    };
-    ui::setSearchButton(edtSituacaoTributariaPisCofins, btnPesquisaSituacaoTributariaPisCofins);
-    btnPesquisaSituacaoTributariaPisCofins->OnClick = [this] { btnPesquisaSituacaoTributariaPisCofinsClick(); };
-    edtSituacaoTributariaPisCofins->OnExit = [this] { edtSituacaoTributariaPisCofinsExit(); };
+    // Left, the switch is written as when clicked.
     cbxGerarManifesto->OnClick = cbxGerarManifesto->OnExit = [this] { cbxGerarManifestoClick(); };
     ui::setSearchButton(edtCategoriaPedido, btnCategoriaPedido);
     btnCategoriaPedido->OnClick = [this] { btnCategoriaPedidoClick(); };
     edtCategoriaPedido->OnExit = [this] { edtCategoriaPedidoExit(); };
-    btnIncluirconfempresa->OnClick = [this] { SerieCte(0); };
-    btnAlterarconfempresa->OnClick = [this] { SerieCte(1); };
-    btnExcluirconfempresa->OnClick = [this] { SerieCte(2); };
-    cxgConfigEmpresa->OnDblClick = [this] { SerieCte(1); };
     B_IncluiSerieEmpresa->OnClick = [this] { B_IncluiSerieEmpresaClick(); };
     B_ExcluiSerieEmpresa->OnClick = [this] { B_ExcluiSerieEmpresaClick(); };
+    cxGridSerieEmpresa->setDataSource(dsSerieEmpresa);
+    cxGridSerieEmpresa->ReadOnly = false;
+    cxGridSerieEmpresa->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 70).ReadOnly = true;
+    cxGridSerieEmpresa->addColumn("RAZAO_SOCIAL", QStringLiteral("Razão Social"), 240).ReadOnly = true;
+    cxGridSerieEmpresa->addColumn("SERIE_MDFE", QStringLiteral("Série"), 60);
+    MenuLista(cxGridSerieEmpresa, [this] { B_IncluiSerieEmpresaClick(); }, {}, [this] { B_ExcluiSerieEmpresaClick(); });
+    // Leaving the grid writes what it holds and rereads the transport documents'.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+        auto dentro = [](QWidget* w, QWidget* grade) { return w && (w == grade || grade->isAncestorOf(w)); };
+        if (dentro(antes, cxGridSerieEmpresa) && !dentro(depois, cxGridSerieEmpresa)) cxGridSerieEmpresaExit();
+    });
+}
 
+void TF_Entidade2_Transportadora::CriaListasConhecimento() {
+    qryTipoEmitente.SQL.Add(
+        "SELECT 0 CODIGO, 'Nenhum' DESCRICAO FROM DUAL UNION ALL "
+        "SELECT 1, 'Prestação de Serviço de Transporte' FROM DUAL UNION ALL "
+        "SELECT 2, 'Não Prestação de Serviço de Transporte' FROM DUAL");
+    Q_tipoTransportador.SQL.Add(
+        "SELECT 'NS' CODIGO, 'Não selecionado' DESCRICAO FROM DUAL UNION ALL SELECT 'ETC', 'ETC' FROM DUAL "
+        "UNION ALL SELECT 'TAC', 'TAC' FROM DUAL UNION ALL SELECT 'CTC', 'CTC' FROM DUAL");
+    dsTipoEmitente = new ui::TDataSource("dsTipoEmitente", this, &qryTipoEmitente);
+    dsTipoTransportador = new ui::TDataSource("dsTipoTransportador", this, &Q_tipoTransportador);
     // --- the series per company, CT-e columns (through the sub-window) and MDF-e column (in place)
     const char* const sqlSerie =
         "SELECT TC.*, E.RAZAO_SOCIAL, T.SEQUENCIAL_TRANSPORTADORA SEQUENCIAL_TRANS_TRANSP, E.CODIGO_EMPRESA CODIGO_EMPRESA_EMP "
@@ -200,52 +235,51 @@ void TF_Entidade2_Transportadora::CriaConhecimento() {
         ds.FieldByName("SEQUENCIAL_TRANSPORTADORA_CTE").AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_TRANSPORTADORA_CTE"));
         ds.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(Sequencial());
     };
-    cxgConfigEmpresa->setDataSource(dsQryTransportadora_Serie);
-    cxgConfigEmpresa->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 70);
-    cxgConfigEmpresa->addColumn("RAZAO_SOCIAL", QStringLiteral("Razão Social"), 240);
-    cxgConfigEmpresa->addColumn("SERIE_TRANSPORTE", QStringLiteral("Série"), 60);
-    cxgConfigEmpresa->addColumn("SERIE_TRANSPORTE_FORA_ESTADO", QStringLiteral("Série Fora Estado"), 110);
-    cxGridSerieEmpresa->setDataSource(dsSerieEmpresa);
-    cxGridSerieEmpresa->ReadOnly = false;
-    cxGridSerieEmpresa->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 70).ReadOnly = true;
-    cxGridSerieEmpresa->addColumn("RAZAO_SOCIAL", QStringLiteral("Razão Social"), 240).ReadOnly = true;
-    cxGridSerieEmpresa->addColumn("SERIE_MDFE", QStringLiteral("Série"), 60);
-    // Leaving either grid writes what it holds and rereads the other one.
-    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
-        auto dentro = [](QWidget* w, QWidget* grade) { return w && (w == grade || grade->isAncestorOf(w)); };
-        if (dentro(antes, cxGridSerieEmpresa) && !dentro(depois, cxGridSerieEmpresa)) cxGridSerieEmpresaExit();
-        if (dentro(antes, cxgConfigEmpresa) && !dentro(depois, cxgConfigEmpresa)) cxgConfigEmpresaExit();
-    });
 }
 
 void TF_Entidade2_Transportadora::MostraConhecimento() {
     AcionaEventoChkBox = AcionaEventoCbxManifesto = false;
-    chkGerarConhecimentoTransporte->setChecked(F("GERAR_CONHECIMENTO_TRANSPORTE").AsFloat() == 1);
-    ckbUtilizaSerieForaDoEstado->setChecked(F("UTILIZA_SERIE_TRAN_FORA_ESTADO").AsFloat() == 1);
-    cbxGerarManifesto->setChecked(F("MDFE_GERAR").AsFloat() == 1);
-    qryTipoEmitente.Close();
-    qryTipoEmitente.Open();
-    Q_tipoTransportador.Close();
-    Q_tipoTransportador.Open();
-    // The controls follow the boxes, without touching the row.
-    const bool cte = chkGerarConhecimentoTransporte->isChecked(), mdfe = cbxGerarManifesto->isChecked();
-    libera(edtSerie, cte);
-    ckbUtilizaSerieForaDoEstado->setEnabled(cte);
-    libera(edtSerieForaEstado, cte && ckbUtilizaSerieForaDoEstado->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(edtSituacaoTributariaPisCofins), static_cast<QWidget*>(edtAliquotaPis),
-                       static_cast<QWidget*>(edtAliquotaCofins), static_cast<QWidget*>(edtRTNRC)})
-        libera(w, cte);
-    for (QWidget* w : {static_cast<QWidget*>(btnPesquisaSituacaoTributariaPisCofins), static_cast<QWidget*>(pnlBotoes),
-                       static_cast<QWidget*>(pnlConfigEmpresa)})
-        w->setEnabled(cte);
-    for (QWidget* w : {static_cast<QWidget*>(edtRntrcManifesto), static_cast<QWidget*>(cbxTipoEmitente),
-                       static_cast<QWidget*>(edtCategoriaPedido)})
-        libera(w, mdfe);
-    for (QWidget* w : {static_cast<QWidget*>(cxGridSerieEmpresa), static_cast<QWidget*>(B_IncluiSerieEmpresa),
-                       static_cast<QWidget*>(B_ExcluiSerieEmpresa), static_cast<QWidget*>(btnCategoriaPedido),
-                       static_cast<QWidget*>(cbxMDFeAutomatico)})
-        w->setEnabled(mdfe);
+    if (Feita(tbsManifesto)) {
+        qryTipoEmitente.Close();
+        qryTipoEmitente.Open();
+        Q_tipoTransportador.Close();
+        Q_tipoTransportador.Open();
+    }
+    SegueConhecimento();
     AcionaEventoChkBox = AcionaEventoCbxManifesto = true;
+}
+
+void TF_Entidade2_Transportadora::SegueConhecimento() {
+    if (!QryTransportadora.Active()) return;
+    // The boxes show the row, without their clicks touching it.
+    const bool aciona = AcionaEventoChkBox, acionaManifesto = AcionaEventoCbxManifesto;
+    AcionaEventoChkBox = AcionaEventoCbxManifesto = false;
+    const bool cte = F("GERAR_CONHECIMENTO_TRANSPORTE").AsFloat() == 1, mdfe = F("MDFE_GERAR").AsFloat() == 1;
+    if (Feita(tbsConhecimentoTransporte)) {
+        chkGerarConhecimentoTransporte->setChecked(cte);
+        ckbUtilizaSerieForaDoEstado->setChecked(UtilizaSerieForaEstado());
+        libera(edtSerie, cte);
+        ckbUtilizaSerieForaDoEstado->setEnabled(cte);
+        libera(edtSerieForaEstado, cte && ckbUtilizaSerieForaDoEstado->isChecked());
+        for (QWidget* w : {static_cast<QWidget*>(edtSituacaoTributariaPisCofins), static_cast<QWidget*>(edtAliquotaPis),
+                           static_cast<QWidget*>(edtAliquotaCofins), static_cast<QWidget*>(edtRTNRC)})
+            libera(w, cte);
+        for (QWidget* w : {static_cast<QWidget*>(btnPesquisaSituacaoTributariaPisCofins), static_cast<QWidget*>(pnlBotoes),
+                           static_cast<QWidget*>(pnlConfigEmpresa)})
+            w->setEnabled(cte);
+    }
+    if (Feita(tbsManifesto)) {
+        cbxGerarManifesto->setChecked(mdfe);
+        for (QWidget* w : {static_cast<QWidget*>(edtRntrcManifesto), static_cast<QWidget*>(cbxTipoEmitente),
+                           static_cast<QWidget*>(edtCategoriaPedido)})
+            libera(w, mdfe);
+        for (QWidget* w : {static_cast<QWidget*>(cxGridSerieEmpresa), static_cast<QWidget*>(B_IncluiSerieEmpresa),
+                           static_cast<QWidget*>(B_ExcluiSerieEmpresa), static_cast<QWidget*>(btnCategoriaPedido),
+                           static_cast<QWidget*>(cbxMDFeAutomatico)})
+            w->setEnabled(mdfe);
+    }
+    AcionaEventoChkBox = aciona;
+    AcionaEventoCbxManifesto = acionaManifesto;
 }
 
 namespace {
@@ -435,10 +469,11 @@ void TF_Entidade2_Transportadora::cbxTipoEmitenteCloseUp() {
     const bool naoPresta = QryTransportadora.Active() && F("TIPO_EMITENTE").AsString() == "2";
     if (naoPresta && mostrada_ && Editando(QryTransportadora) && F("TIPO_TRANSPORTADOR").AsString() != "NS")
         F("TIPO_TRANSPORTADOR").AsString("NS");
-    dbTpTrnsp->setEnabled(!naoPresta);
+    if (Feita(tbsManifesto)) dbTpTrnsp->setEnabled(!naoPresta);
 }
 
 void TF_Entidade2_Transportadora::HabilitaExclusaoSerieMdfe() {
+    if (!Feita(tbsManifesto)) return;
     B_ExcluiSerieEmpresa->setEnabled(Q_SerieEmpresa.Active() && !Q_SerieEmpresa.IsEmpty() && cbxGerarManifesto->isChecked());
 }
 

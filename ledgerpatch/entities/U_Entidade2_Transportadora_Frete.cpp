@@ -34,6 +34,15 @@ void aviso(const std::string& texto, unsigned icone = ui::MB_ICONWARNING) {
     ui::Messages::MessageBox(texto, ui::Application::instance().Title, ui::MB_OK | icone);
 }
 
+// The subcontracting type's place among "Conta Corrente", "Carta Frete", "CIOT Manual" and
+// "CIOT Automático" (what its radio group shows); -1 for none.
+int indiceSubcontratacao(const std::string& tipo) {
+    static const char* const tipos[] = {"CC", "CF", "CI", "CA"};
+    for (int i = 0; i < 4; ++i)
+        if (tipo == tipos[i]) return i;
+    return -1;
+}
+
 // Writable with a tab stop and the window colour, or read-only without either.
 void liberaEdit(ui::TDBEdit* e, bool livre) {
     e->ReadOnly = !livre;
@@ -43,7 +52,7 @@ void liberaEdit(ui::TDBEdit* e, bool livre) {
 
 }  // namespace
 
-void TF_Entidade2_Transportadora::CriaFrete() {
+void TF_Entidade2_Transportadora::CriaFreteCompra() {
     TabSheet1 = PageControl1->addSheet("TabSheet1", QStringLiteral("Frete Compra"));
     Ui::TF_Entidade2_Transportadora_FreteCompra c;
     c.setupUi(TabSheet1);
@@ -66,90 +75,17 @@ void TF_Entidade2_Transportadora::CriaFrete() {
     b_adiciona_rateio = c.b_adiciona_rateio;
     b_exclui_rateio = c.b_exclui_rateio;
 
-    TabSheet2 = PageControl1->addSheet("TabSheet2", QStringLiteral("Frete Venda"));
-    Ui::TF_Entidade2_Transportadora_FreteVenda v;
-    v.setupUi(TabSheet2);
-    PageControl2 = v.PageControl2;
-    tsFrete = v.tsFrete;
-    tsSubcontratacao = v.tsSubcontratacao;
-    DBGrid2 = v.DBGrid2;
-    b_adiciona = v.b_adiciona;
-    b_modifica = v.b_modifica;
-    b_exclui = v.b_exclui;
-    Lbl_StatusGrid2 = v.Lbl_StatusGrid2;
-    DBCheckBox2 = v.DBCheckBox2;
-    CbDescontarTaxaMonitoramento = v.CbDescontarTaxaMonitoramento;
-    EdTaxaMonitoramento = v.EdTaxaMonitoramento;
-    RgFormaDesconto = v.RgFormaDesconto;
-    CbComestiveis = v.CbComestiveis;
-    CbNaoComestiveis = v.CbNaoComestiveis;
-    ckbEnviarEmailTransp = v.ckbEnviarEmailTransp;
-    edtAutoTextoTransp = v.edtAutoTextoTransp;
-    btnAutoTextoTransp = v.btnAutoTextoTransp;
-    txtAutoTextoTransp = v.txtAutoTextoTransp;
-    cbxSubcontratado = v.cbxSubcontratado;
-    rdgTipoSubcontrato = v.rdgTipoSubcontrato;
-    dbeEmpresaLocalPag = v.dbeEmpresaLocalPag;
-    dbeEspecieTituloPag = v.dbeEspecieTituloPag;
-    dbeContaContabilPag = v.dbeContaContabilPag;
-    btnPesquisaEmpresaLocalPag = v.btnPesquisaEmpresaLocalPag;
-    btnPesquisaEspecieTituloPag = v.btnPesquisaEspecieTituloPag;
-    btnPesquisaContaContabilPag = v.btnPesquisaContaContabilPag;
-    dbtEmpresaLocalPag = v.dbtEmpresaLocalPag;
-    dbtEspecieTituloPag = v.dbtEspecieTituloPag;
-    dbtContaContabilPag = v.dbtContaContabilPag;
-    gbCartao = v.gbCartao;
-    PageControl3 = v.PageControl3;
-    dbeBanco = v.dbeBanco;
-    DBEdit10 = v.DBEdit10;
-    DBEdit12 = v.DBEdit12;
-    EDTPortador_Nome = v.EDTPortador_Nome;
-    EDTPortador_RG = v.EDTPortador_RG;
-    EDTPortador_CPF = v.EDTPortador_CPF;
-    btnPesquisaBanco = v.btnPesquisaBanco;
-    SpeedButton2 = v.SpeedButton2;
-    SpeedButton3 = v.SpeedButton3;
-    dbtBanco = v.dbtBanco;
-    DBText4 = v.DBText4;
-    DBLookupComboBox1 = v.DBLookupComboBox1;
-    DBLookupComboBox2 = v.DBLookupComboBox2;
-    DBLookupComboBox3 = v.DBLookupComboBox3;
-    edtResideDesde = v.edtResideDesde;
-    edtPortadorNascimento = v.edtPortadorNascimento;
-
-    // --- the carrier row's fields
     db::DataSource* ds = dsTransportadora;
     const std::pair<ui::TDBEdit*, const char*> edits[] = {
         {DBEdit2, "ID_CALCULO_FRETE_COMPRA"}, {DBEdit3, "ESPECIE"}, {DBEdit4, "SERIE"},
-        {DBEdit5, "SEQUENCIAL_CATEGORIA_ENTRADA"}, {DBEdit6, "NATUREZA_OPERACAO_DE"}, {DBEdit7, "NATUREZA_OPERACAO_FE"},
-        {edtAutoTextoTransp, "ID_AUTO_TEXTO"}, {dbeEmpresaLocalPag, "EMPRESA_LOCAL_PAGAR"},
-        {dbeEspecieTituloPag, "CODIGO_ESPECIE"}, {dbeContaContabilPag, "CODIGO_EMPENHO_PAGAR"}};
+        {DBEdit5, "SEQUENCIAL_CATEGORIA_ENTRADA"}, {DBEdit6, "NATUREZA_OPERACAO_DE"}, {DBEdit7, "NATUREZA_OPERACAO_FE"}};
     for (auto [e, campo] : edits) liga(e, ds, campo);
-    for (ui::TDBEdit* e : {DBEdit3, DBEdit4, dbeEmpresaLocalPag, dbeEspecieTituloPag, dbeContaContabilPag})
-        e->setCharCase(ui::TEditCharCase::ecUpperCase);
+    for (ui::TDBEdit* e : {DBEdit3, DBEdit4}) e->setCharCase(ui::TEditCharCase::ecUpperCase);
     const std::pair<ui::TDBText*, const char*> textos[] = {
         {dbtCalculoFreteCompra, "DESCRICAO_CALCULO_FRETE_COMPRA"}, {dbtCategoria, "DESCRICAO_CATEGORIA"},
-        {dbtNaturezaDE, "NOME_NATUREZA_DE"}, {dbtNaturezaFE, "NOME_NATUREZA_FE"},
-        {txtAutoTextoTransp, "DESCRICAO_AUTO_TEXTO"}, {dbtEmpresaLocalPag, "DESCRICAO_LOCAL_PAGAR"},
-        {dbtEspecieTituloPag, "DESCRICAO_ESPECIE_TITULO"}, {dbtContaContabilPag, "DESCRICAO_EMPENHO"}};
+        {dbtNaturezaDE, "NOME_NATUREZA_DE"}, {dbtNaturezaFE, "NOME_NATUREZA_FE"}};
     for (auto [t, campo] : textos) liga(t, ds, campo);
-    const std::pair<ui::TDBCheckBox*, const char*> marcas[] = {
-        {DBCheckBox1, "GERA_CTRC"}, {DBCheckBox2, "ACEITA_OBS_SUBCONTRATO"},
-        {CbDescontarTaxaMonitoramento, "DESCONTAR_TAXA_MONITORAMENTO"}, {CbComestiveis, "TIPO_COMESTIVEL"},
-        {CbNaoComestiveis, "TIPO_NAO_COMESTIVEL"}, {ckbEnviarEmailTransp, "ENVIAR_EMAIL_TRANSPORTADORA"},
-        {cbxSubcontratado, "SUBCONTRATADO"}};
-    for (auto [m, campo] : marcas) ligaMarca(m, ds, campo);
-    liga(EdTaxaMonitoramento, ds, "TAXA_MONITORAMENTO");
-    EdTaxaMonitoramento->setDecimals(2);
-    RgFormaDesconto->setItems({QStringLiteral("Romaneio"), QStringLiteral("Pedido")});
-    RgFormaDesconto->setValues({"R", "P"});
-    RgFormaDesconto->setColumns(2);
-    liga(RgFormaDesconto, ds, "FORMA_DESCONTO");
-    rdgTipoSubcontrato->setItems({QStringLiteral("Conta Corrente"), QStringLiteral("Carta Frete"),
-                                  QStringLiteral("CIOT Manual"), QStringLiteral("CIOT Automático")});
-    rdgTipoSubcontrato->setValues({"CC", "CF", "CI", "CA"});
-    rdgTipoSubcontrato->setColumns(4);
-    liga(rdgTipoSubcontrato, ds, "TIPO_SUBCONTRATACAO");
+    ligaMarca(DBCheckBox1, ds, "GERA_CTRC");
 
     // --- searches
     struct Pesquisa {
@@ -197,64 +133,6 @@ void TF_Entidade2_Transportadora::CriaFrete() {
     }
     DBCheckBox1->OnClick = [this] { DBCheckBox1Click(); };
 
-    // --- subcontracting
-    for (auto [e, b] : {std::pair{dbeEmpresaLocalPag, btnPesquisaEmpresaLocalPag},
-                        std::pair{dbeEspecieTituloPag, btnPesquisaEspecieTituloPag},
-                        std::pair{dbeContaContabilPag, btnPesquisaContaContabilPag}, std::pair{edtAutoTextoTransp, btnAutoTextoTransp}})
-        ui::setSearchButton(e, b);
-    dbeEmpresaLocalPag->OnExit = [this] { dbeEmpresaLocalPagExit(); };
-    dbeEspecieTituloPag->OnExit = [this] { dbeEspecieTituloPagExit(); };
-    dbeContaContabilPag->OnExit = [this] { dbeContaContabilPagExit(); };
-    btnPesquisaEmpresaLocalPag->OnClick = [this] {
-        if (!btnPesquisaEmpresaLocalPag->isEnabled()) return;
-        PesquisaCodigoFrete(dbeEmpresaLocalPag, "EMPRESA_LOCAL_PAGAR",
-                            "SELECT EM.CODIGO_EMPRESA \"Código\", EM.RAZAO_SOCIAL \"Descrição\" FROM MERIX_FIS.EMPRESA EM "
-                            "ORDER BY EM.RAZAO_SOCIAL",
-                            -1, [this] { dbeEmpresaLocalPagExit(); });
-    };
-    btnPesquisaEspecieTituloPag->OnClick = [this] {
-        if (!btnPesquisaEspecieTituloPag->isEnabled()) return;
-        PesquisaCodigoFrete(dbeEspecieTituloPag, "CODIGO_ESPECIE",
-                            "SELECT ET.CODIGO_ESPECIE \"Código\", ET.DESCRICAO \"Descrição\" FROM MERIX_FIN.ESPECIE_TITULO ET "
-                            "ORDER BY ET.DESCRICAO",
-                            -1, [this] { dbeEspecieTituloPagExit(); });
-    };
-    btnPesquisaContaContabilPag->OnClick = [this] {
-        if (!btnPesquisaContaContabilPag->isEnabled()) return;
-        PesquisaCodigoFrete(dbeContaContabilPag, "CODIGO_EMPENHO_PAGAR",
-                            "SELECT E.CODIGO_EMPENHO \"Código\", E.DESCRICAO \"Descrição\" FROM MERIX_GER.EMPENHO E, "
-                            "MERIX_GER.GRUPO_EMPENHO G, MERIX_FIS.CONTA_CONTABIL CC WHERE G.CODIGO_GRUPO_EMPENHO = "
-                            "E.CODIGO_GRUPO_EMPENHO AND E.CODIGO_EMPENHO = CC.CONTA AND G.TIPO IN ('R', 'I') AND "
-                            "E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND "
-                            "MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0 ORDER BY E.CODIGO_EMPENHO",
-                            -1, [this] { dbeContaContabilPagExit(); });
-    };
-    btnAutoTextoTransp->OnClick = [this] { btnAutoTextoTranspClick(); };
-    edtAutoTextoTransp->OnExit = [this] { edtAutoTextoTranspExit(); };
-    CbDescontarTaxaMonitoramento->OnClick = [this] { CbDescontarTaxaMonitoramentoClick(); };
-    ckbEnviarEmailTransp->OnClick = [this] { controlaCheckEnvEmail(); };
-    cbxSubcontratado->OnClick = [this] { cbxSubcontratadoClick(); };
-    rdgTipoSubcontrato->OnClick = [this] { rdgTipoSubcontratoClick(); };
-    PageControl2->OnChange = [this] {
-        gbCartao->setVisible(rdgTipoSubcontrato->ItemIndex() == 3);
-        if (PageControl2->ActivePage() == tsFrete) DBGrid2->setFocus(Qt::OtherFocusReason);
-    };
-    PageControl1->OnChange = [this] {
-        if (PageControl1->ActivePage() == TabSheet2) {
-            PageControl2->setActivePage(tsFrete);
-            // The cursor to the grid's first column without a column exit: nothing was typed, so
-            // no row goes into edit.
-            auto saida = std::move(DBGrid2->OnColExit);
-            DBGrid2->OnColExit = nullptr;
-            DBGrid2->setCurrentColumn(0);
-            DBGrid2->OnColExit = std::move(saida);
-            if (DBGrid2->isEnabled()) DBGrid2->setFocus(Qt::OtherFocusReason);
-        } else if (PageControl1->ActivePage() == tbsConhecimentoTransporte) {
-            if (mostrada_) chkGerarConhecimentoTransporteClick();
-        } else if (PageControl1->ActivePage() == tbsManifesto) {
-            if (mostrada_) cbxGerarManifestoClick();
-        }
-    };
 
     // --- apportionment of purchase freight
     Q_Rateio_Frete_Compra.Name = "Q_Rateio_Frete_Compra";
@@ -319,7 +197,178 @@ void TF_Entidade2_Transportadora::CriaFrete() {
     b_adiciona_rateio->OnClick = [this] { b_adiciona_rateioClick(); };
     b_exclui_rateio->OnClick = [this] { b_exclui_rateioClick(); };
 
+    DBGrid1->OnColExit = [this](const ui::TColumn& c) { DBGrid1ColExit(c.FieldName); };
+    DBGrid1->OnKeyUp = [this](int key) {
+        db::Query& r = Q_Rateio_Frete_Compra;
+        const int col = DBGrid1->currentIndex().column();
+        if (key != Qt::Key_F3 || !Editando(r) || col < 0 || col >= DBGrid1->columnCount()) return;
+        const std::string campo = DBGrid1->column(col).FieldName;
+        if (campo != "CODIGO_ESPECIE1" && campo != "CODIGO_ESPECIE2") return;
+        const db::Value v = PesquisaGlobal(
+            " SELECT /*PRG # 6003*/ SEQUENCIAL_ESPECIE_TITULO \"Código\", CODIGO_ESPECIE \"Sigla\", DESCRICAO \"Descrição\" "
+            "FROM MERIX_FIN.ESPECIE_TITULO",
+            1, false);
+        if (v.isNull()) return;
+        r.FieldByName(campo == "CODIGO_ESPECIE1" ? "ESPECIE1" : "ESPECIE2").AsVariant(v);
+        DBGrid1ColExit(campo);
+    };
+}
+
+void TF_Entidade2_Transportadora::CriaFreteVenda() {
+    Ui::TF_Entidade2_Transportadora_FreteVenda v;
+    v.setupUi(TabSheet2);
+    PageControl2 = v.PageControl2;
+    tsFrete = v.tsFrete;
+    tsSubcontratacao = v.tsSubcontratacao;
+    DBGrid2 = v.DBGrid2;
+    b_adiciona = v.b_adiciona;
+    b_modifica = v.b_modifica;
+    b_exclui = v.b_exclui;
+    Lbl_StatusGrid2 = v.Lbl_StatusGrid2;
+    DBCheckBox2 = v.DBCheckBox2;
+    CbDescontarTaxaMonitoramento = v.CbDescontarTaxaMonitoramento;
+    EdTaxaMonitoramento = v.EdTaxaMonitoramento;
+    RgFormaDesconto = v.RgFormaDesconto;
+    CbComestiveis = v.CbComestiveis;
+    CbNaoComestiveis = v.CbNaoComestiveis;
+    ckbEnviarEmailTransp = v.ckbEnviarEmailTransp;
+    edtAutoTextoTransp = v.edtAutoTextoTransp;
+    btnAutoTextoTransp = v.btnAutoTextoTransp;
+    txtAutoTextoTransp = v.txtAutoTextoTransp;
+    cbxSubcontratado = v.cbxSubcontratado;
+    rdgTipoSubcontrato = v.rdgTipoSubcontrato;
+    dbeEmpresaLocalPag = v.dbeEmpresaLocalPag;
+    dbeEspecieTituloPag = v.dbeEspecieTituloPag;
+    dbeContaContabilPag = v.dbeContaContabilPag;
+    btnPesquisaEmpresaLocalPag = v.btnPesquisaEmpresaLocalPag;
+    btnPesquisaEspecieTituloPag = v.btnPesquisaEspecieTituloPag;
+    btnPesquisaContaContabilPag = v.btnPesquisaContaContabilPag;
+    dbtEmpresaLocalPag = v.dbtEmpresaLocalPag;
+    dbtEspecieTituloPag = v.dbtEspecieTituloPag;
+    dbtContaContabilPag = v.dbtContaContabilPag;
+    gbCartao = v.gbCartao;
+    PageControl3 = v.PageControl3;
+    dbeBanco = v.dbeBanco;
+    DBEdit10 = v.DBEdit10;
+    DBEdit12 = v.DBEdit12;
+    EDTPortador_Nome = v.EDTPortador_Nome;
+    EDTPortador_RG = v.EDTPortador_RG;
+    EDTPortador_CPF = v.EDTPortador_CPF;
+    btnPesquisaBanco = v.btnPesquisaBanco;
+    SpeedButton2 = v.SpeedButton2;
+    SpeedButton3 = v.SpeedButton3;
+    dbtBanco = v.dbtBanco;
+    DBText4 = v.DBText4;
+    DBLookupComboBox1 = v.DBLookupComboBox1;
+    DBLookupComboBox2 = v.DBLookupComboBox2;
+    DBLookupComboBox3 = v.DBLookupComboBox3;
+    edtResideDesde = v.edtResideDesde;
+    edtPortadorNascimento = v.edtPortadorNascimento;
+
+    // --- the carrier row's fields
+    db::DataSource* ds = dsTransportadora;
+    const std::pair<ui::TDBEdit*, const char*> edits[] = {
+        {edtAutoTextoTransp, "ID_AUTO_TEXTO"}, {dbeEmpresaLocalPag, "EMPRESA_LOCAL_PAGAR"},
+        {dbeEspecieTituloPag, "CODIGO_ESPECIE"}, {dbeContaContabilPag, "CODIGO_EMPENHO_PAGAR"}};
+    for (auto [e, campo] : edits) liga(e, ds, campo);
+    for (ui::TDBEdit* e : {dbeEmpresaLocalPag, dbeEspecieTituloPag, dbeContaContabilPag})
+        e->setCharCase(ui::TEditCharCase::ecUpperCase);
+    const std::pair<ui::TDBText*, const char*> textos[] = {
+        {txtAutoTextoTransp, "DESCRICAO_AUTO_TEXTO"}, {dbtEmpresaLocalPag, "DESCRICAO_LOCAL_PAGAR"},
+        {dbtEspecieTituloPag, "DESCRICAO_ESPECIE_TITULO"}, {dbtContaContabilPag, "DESCRICAO_EMPENHO"}};
+    for (auto [t, campo] : textos) liga(t, ds, campo);
+    const std::pair<ui::TDBCheckBox*, const char*> marcas[] = {
+        {DBCheckBox2, "ACEITA_OBS_SUBCONTRATO"}, {CbDescontarTaxaMonitoramento, "DESCONTAR_TAXA_MONITORAMENTO"},
+        {CbComestiveis, "TIPO_COMESTIVEL"}, {CbNaoComestiveis, "TIPO_NAO_COMESTIVEL"},
+        {ckbEnviarEmailTransp, "ENVIAR_EMAIL_TRANSPORTADORA"}, {cbxSubcontratado, "SUBCONTRATADO"}};
+    for (auto [m, campo] : marcas) ligaMarca(m, ds, campo);
+    liga(EdTaxaMonitoramento, ds, "TAXA_MONITORAMENTO");
+    EdTaxaMonitoramento->setDecimals(2);
+    RgFormaDesconto->setItems({QStringLiteral("Romaneio"), QStringLiteral("Pedido")});
+    RgFormaDesconto->setValues({"R", "P"});
+    RgFormaDesconto->setColumns(2);
+    liga(RgFormaDesconto, ds, "FORMA_DESCONTO");
+    rdgTipoSubcontrato->setItems({QStringLiteral("Conta Corrente"), QStringLiteral("Carta Frete"),
+                                  QStringLiteral("CIOT Manual"), QStringLiteral("CIOT Automático")});
+    rdgTipoSubcontrato->setValues({"CC", "CF", "CI", "CA"});
+    rdgTipoSubcontrato->setColumns(4);
+    liga(rdgTipoSubcontrato, ds, "TIPO_SUBCONTRATACAO");
+
+    // --- subcontracting
+    for (auto [e, b] : {std::pair{dbeEmpresaLocalPag, btnPesquisaEmpresaLocalPag},
+                        std::pair{dbeEspecieTituloPag, btnPesquisaEspecieTituloPag},
+                        std::pair{dbeContaContabilPag, btnPesquisaContaContabilPag}, std::pair{edtAutoTextoTransp, btnAutoTextoTransp}})
+        ui::setSearchButton(e, b);
+    dbeEmpresaLocalPag->OnExit = [this] { dbeEmpresaLocalPagExit(); };
+    dbeEspecieTituloPag->OnExit = [this] { dbeEspecieTituloPagExit(); };
+    dbeContaContabilPag->OnExit = [this] { dbeContaContabilPagExit(); };
+    btnPesquisaEmpresaLocalPag->OnClick = [this] {
+        if (!btnPesquisaEmpresaLocalPag->isEnabled()) return;
+        PesquisaCodigoFrete(dbeEmpresaLocalPag, "EMPRESA_LOCAL_PAGAR",
+                            "SELECT EM.CODIGO_EMPRESA \"Código\", EM.RAZAO_SOCIAL \"Descrição\" FROM MERIX_FIS.EMPRESA EM "
+                            "ORDER BY EM.RAZAO_SOCIAL",
+                            -1, [this] { dbeEmpresaLocalPagExit(); });
+    };
+    btnPesquisaEspecieTituloPag->OnClick = [this] {
+        if (!btnPesquisaEspecieTituloPag->isEnabled()) return;
+        PesquisaCodigoFrete(dbeEspecieTituloPag, "CODIGO_ESPECIE",
+                            "SELECT ET.CODIGO_ESPECIE \"Código\", ET.DESCRICAO \"Descrição\" FROM MERIX_FIN.ESPECIE_TITULO ET "
+                            "ORDER BY ET.DESCRICAO",
+                            -1, [this] { dbeEspecieTituloPagExit(); });
+    };
+    btnPesquisaContaContabilPag->OnClick = [this] {
+        if (!btnPesquisaContaContabilPag->isEnabled()) return;
+        PesquisaCodigoFrete(dbeContaContabilPag, "CODIGO_EMPENHO_PAGAR",
+                            "SELECT E.CODIGO_EMPENHO \"Código\", E.DESCRICAO \"Descrição\" FROM MERIX_GER.EMPENHO E, "
+                            "MERIX_GER.GRUPO_EMPENHO G, MERIX_FIS.CONTA_CONTABIL CC WHERE G.CODIGO_GRUPO_EMPENHO = "
+                            "E.CODIGO_GRUPO_EMPENHO AND E.CODIGO_EMPENHO = CC.CONTA AND G.TIPO IN ('R', 'I') AND "
+                            "E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND "
+                            "MERIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0 ORDER BY E.CODIGO_EMPENHO",
+                            -1, [this] { dbeContaContabilPagExit(); });
+    };
+    btnAutoTextoTransp->OnClick = [this] { btnAutoTextoTranspClick(); };
+    edtAutoTextoTransp->OnExit = [this] { edtAutoTextoTranspExit(); };
+    CbDescontarTaxaMonitoramento->OnClick = [this] { CbDescontarTaxaMonitoramentoClick(); };
+    ckbEnviarEmailTransp->OnClick = [this] { controlaCheckEnvEmail(); };
+    cbxSubcontratado->OnClick = [this] { cbxSubcontratadoClick(); };
+    rdgTipoSubcontrato->OnClick = [this] { rdgTipoSubcontratoClick(); };
+    PageControl2->OnChange = [this] {
+        gbCartao->setVisible(rdgTipoSubcontrato->ItemIndex() == 3);
+        if (PageControl2->ActivePage() == tsFrete) DBGrid2->setFocus(Qt::OtherFocusReason);
+    };
+
     // --- sale freight per company
+    DBGrid2->setDataSource(dsFreteVenda);
+    DBGrid2->ReadOnly = false;
+    DBGrid2->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 60).EditButton = true;
+    DBGrid2->addColumn("NOME_EMPRESA", QStringLiteral("Nome"), 180).ReadOnly = true;
+    DBGrid2->addColumn("ID_CALCULO_FRETE", QStringLiteral("Método Cálculo"), 90).EditButton = true;
+    DBGrid2->addColumn("DESCRICAO_CALCULO_FRETE", QStringLiteral("Descrição"), 150).ReadOnly = true;
+    DBGrid2->addColumn("ID_CALCULO_TRANSBORDO", QStringLiteral("Método Transbordo"), 100).EditButton = true;
+    DBGrid2->addColumn("DESCRICAO_CALCULO_TRANSBORDO", QStringLiteral("Descrição Cálculo Transbordo"), 160).ReadOnly = true;
+    DBGrid2->OnEditButtonClick = [this](const ui::TColumn& c) { FreteVendaPesquisa(c.FieldName); };
+    DBGrid2->OnColExit = [this](const ui::TColumn& c) { DBGrid2ColExit(c.FieldName); };
+    DBGrid2->OnKeyUp = [this](int key) {
+        if (key != Qt::Key_F3) return;
+        const int col = DBGrid2->currentIndex().column();
+        if (col >= 0 && col < DBGrid2->columnCount()) FreteVendaPesquisa(DBGrid2->column(col).FieldName);
+    };
+    // The status line names the search of the column the cursor is in.
+    QObject::connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                     [this](const QModelIndex& atual, const QModelIndex&) {
+                         const int col = atual.column();
+                         FreteVendaEntradaColuna(col >= 0 && col < DBGrid2->columnCount() ? DBGrid2->column(col).FieldName
+                                                                                          : std::string());
+                     });
+    b_adiciona->OnClick = [this] { b_adicionaClick(true); };
+    b_modifica->OnClick = [this] { b_adicionaClick(false); };
+    b_exclui->OnClick = [this] { b_excluiClick(); };
+    MenuLista(DBGrid2, [this] { b_adicionaClick(true); }, [this] { b_adicionaClick(false); }, [this] { b_excluiClick(); });
+    Lbl_StatusGrid2->setText(QStringLiteral(" "));
+    CriaCartao();
+}
+
+void TF_Entidade2_Transportadora::CriaListasFreteVenda() {
     Q_Transportadora_Frete_Venda.Name = "Q_Transportadora_Frete_Venda";
     Q_Transportadora_Frete_Venda.CachedUpdates = true;
     Q_Transportadora_Frete_Venda.SQL.Add(
@@ -367,46 +416,6 @@ void TF_Entidade2_Transportadora::CriaFrete() {
     };
     Q_Transportadora_Frete_Venda.AfterPost = [this](db::Dataset&) { AplicaLista(Q_Transportadora_Frete_Venda); };
     Q_Transportadora_Frete_Venda.AfterDelete = [this](db::Dataset&) { AplicaLista(Q_Transportadora_Frete_Venda, true); };
-    DBGrid2->setDataSource(dsFreteVenda);
-    DBGrid2->ReadOnly = false;
-    DBGrid2->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 60).EditButton = true;
-    DBGrid2->addColumn("NOME_EMPRESA", QStringLiteral("Nome"), 180).ReadOnly = true;
-    DBGrid2->addColumn("ID_CALCULO_FRETE", QStringLiteral("Método Cálculo"), 90).EditButton = true;
-    DBGrid2->addColumn("DESCRICAO_CALCULO_FRETE", QStringLiteral("Descrição"), 150).ReadOnly = true;
-    DBGrid2->addColumn("ID_CALCULO_TRANSBORDO", QStringLiteral("Método Transbordo"), 100).EditButton = true;
-    DBGrid2->addColumn("DESCRICAO_CALCULO_TRANSBORDO", QStringLiteral("Descrição Cálculo Transbordo"), 160).ReadOnly = true;
-    DBGrid2->OnEditButtonClick = [this](const ui::TColumn& c) { FreteVendaPesquisa(c.FieldName); };
-    DBGrid2->OnColExit = [this](const ui::TColumn& c) { DBGrid2ColExit(c.FieldName); };
-    DBGrid1->OnColExit = [this](const ui::TColumn& c) { DBGrid1ColExit(c.FieldName); };
-    DBGrid2->OnKeyUp = [this](int key) {
-        if (key != Qt::Key_F3) return;
-        const int col = DBGrid2->currentIndex().column();
-        if (col >= 0 && col < DBGrid2->columnCount()) FreteVendaPesquisa(DBGrid2->column(col).FieldName);
-    };
-    // The status line names the search of the column the cursor is in.
-    QObject::connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                     [this](const QModelIndex& atual, const QModelIndex&) {
-                         const int col = atual.column();
-                         FreteVendaEntradaColuna(col >= 0 && col < DBGrid2->columnCount() ? DBGrid2->column(col).FieldName
-                                                                                          : std::string());
-                     });
-    DBGrid1->OnKeyUp = [this](int key) {
-        db::Query& r = Q_Rateio_Frete_Compra;
-        const int col = DBGrid1->currentIndex().column();
-        if (key != Qt::Key_F3 || !Editando(r) || col < 0 || col >= DBGrid1->columnCount()) return;
-        const std::string campo = DBGrid1->column(col).FieldName;
-        if (campo != "CODIGO_ESPECIE1" && campo != "CODIGO_ESPECIE2") return;
-        const db::Value v = PesquisaGlobal(
-            " SELECT /*PRG # 6003*/ SEQUENCIAL_ESPECIE_TITULO \"Código\", CODIGO_ESPECIE \"Sigla\", DESCRICAO \"Descrição\" "
-            "FROM MERIX_FIN.ESPECIE_TITULO",
-            1, false);
-        if (v.isNull()) return;
-        r.FieldByName(campo == "CODIGO_ESPECIE1" ? "ESPECIE1" : "ESPECIE2").AsVariant(v);
-        DBGrid1ColExit(campo);
-    };
-    b_adiciona->OnClick = [this] { b_adicionaClick(true); };
-    b_modifica->OnClick = [this] { b_adicionaClick(false); };
-    b_exclui->OnClick = [this] { b_excluiClick(); };
 }
 
 void TF_Entidade2_Transportadora::PesquisaCodigoFrete(QWidget* edit, const char* campo, const std::string& sql,
@@ -572,9 +581,10 @@ void TF_Entidade2_Transportadora::FreteVendaEntradaColuna(const std::string& cam
 
 void TF_Entidade2_Transportadora::CbDescontarTaxaMonitoramentoClick() {
     const bool desconta = QryTransportadora.Active() && F("DESCONTAR_TAXA_MONITORAMENTO").AsFloat() == 1;
-    for (QWidget* w : {static_cast<QWidget*>(EdTaxaMonitoramento), static_cast<QWidget*>(RgFormaDesconto),
-                       static_cast<QWidget*>(CbComestiveis), static_cast<QWidget*>(CbNaoComestiveis)})
-        w->setEnabled(desconta);
+    if (Feita(TabSheet2))
+        for (QWidget* w : {static_cast<QWidget*>(EdTaxaMonitoramento), static_cast<QWidget*>(RgFormaDesconto),
+                           static_cast<QWidget*>(CbComestiveis), static_cast<QWidget*>(CbNaoComestiveis)})
+            w->setEnabled(desconta);
     if (desconta || !Editando(QryTransportadora)) return;
     F("TIPO_COMESTIVEL").AsInteger(0);
     F("TIPO_NAO_COMESTIVEL").AsInteger(0);
@@ -583,8 +593,10 @@ void TF_Entidade2_Transportadora::CbDescontarTaxaMonitoramentoClick() {
 
 void TF_Entidade2_Transportadora::controlaCheckEnvEmail() {
     const bool envia = QryTransportadora.Active() && F("ENVIAR_EMAIL_TRANSPORTADORA").AsFloat() == 1;
-    liberaEdit(edtAutoTextoTransp, envia);
-    btnAutoTextoTransp->setEnabled(envia);
+    if (Feita(TabSheet2)) {
+        liberaEdit(edtAutoTextoTransp, envia);
+        btnAutoTextoTransp->setEnabled(envia);
+    }
     if (envia || !Editando(QryTransportadora)) return;
     F("ID_AUTO_TEXTO").Clear();
     F("DESCRICAO_AUTO_TEXTO").Clear();
@@ -622,7 +634,7 @@ void TF_Entidade2_Transportadora::edtAutoTextoTranspExit() {
 
 void TF_Entidade2_Transportadora::cbxSubcontratadoClick() {
     const bool sub = QryTransportadora.Active() && F("SUBCONTRATADO").AsFloat() == 1;
-    rdgTipoSubcontrato->setEnabled(sub);
+    if (Feita(TabSheet2)) rdgTipoSubcontrato->setEnabled(sub);
     if (Editando(QryTransportadora)) {
         if (sub && Vazio(F("TIPO_SUBCONTRATACAO")) && Q_ConfigMerix.FieldByName("CTE_VALIDA_CAD_SUBCONTRATADO").AsFloat() == 1)
             F("TIPO_SUBCONTRATACAO").AsString(
@@ -634,8 +646,9 @@ void TF_Entidade2_Transportadora::cbxSubcontratadoClick() {
                   "NUMERO_CONTROLE", "STATUS", "PORTADOR_CPF", "PORTADOR_RG", "PORTADOR_NOME", "PORTADOR_DATA_NASCIMENTO",
                   "RESIDE_DESDE", "TIPO_CARTAO", "OPERADORA_CELULAR", "TIPO_PROPRIEDADE", "TIPO_SUBCONTRATACAO"})
                 F(c).Clear();
-            for (ui::TDBLookupComboBox* l : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3})
-                l->setKeyValue(db::Value(0.0));
+            if (Feita(TabSheet2))
+                for (ui::TDBLookupComboBox* l : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3})
+                    l->setKeyValue(db::Value(0.0));
         }
     }
     rdgTipoSubcontratoClick();
@@ -685,15 +698,17 @@ bool TF_Entidade2_Transportadora::ValidaTipoSubcontratacao(int indice) {
 
 void TF_Entidade2_Transportadora::rdgTipoSubcontratoClick() {
     if (!QryTransportadora.Active()) return;
-    const int indice = rdgTipoSubcontrato->ItemIndex();
+    // The group writes the choice into the row before its click: the row says what is chosen.
+    const int indice = indiceSubcontratacao(F("TIPO_SUBCONTRATACAO").AsString());
     if (!ValidaTipoSubcontratacao(indice)) return;
     const bool contaCorrente = indice == 0;
-    for (auto [e, b] : {std::pair{dbeEmpresaLocalPag, btnPesquisaEmpresaLocalPag},
-                        std::pair{dbeEspecieTituloPag, btnPesquisaEspecieTituloPag},
-                        std::pair{dbeContaContabilPag, btnPesquisaContaContabilPag}}) {
-        liberaEdit(e, !contaCorrente);
-        b->setEnabled(!contaCorrente);
-    }
+    if (Feita(TabSheet2))
+        for (auto [e, b] : {std::pair{dbeEmpresaLocalPag, btnPesquisaEmpresaLocalPag},
+                            std::pair{dbeEspecieTituloPag, btnPesquisaEspecieTituloPag},
+                            std::pair{dbeContaContabilPag, btnPesquisaContaContabilPag}}) {
+            liberaEdit(e, !contaCorrente);
+            b->setEnabled(!contaCorrente);
+        }
     if (contaCorrente && Editando(QryTransportadora)) {
         for (const char* c : {"EMPRESA_LOCAL_PAGAR", "CODIGO_ESPECIE", "ESPECIE_TITULO_PAGAR", "CODIGO_EMPENHO_PAGAR",
                               "DESCRICAO_LOCAL_PAGAR", "DESCRICAO_ESPECIE_TITULO", "DESCRICAO_EMPENHO"})
@@ -701,11 +716,11 @@ void TF_Entidade2_Transportadora::rdgTipoSubcontratoClick() {
     } else if (!contaCorrente) {
         PreencheTituloSubcontratacao();
     }
-    gbCartao->setVisible(rdgTipoSubcontrato->ItemIndex() == 3);
+    if (Feita(TabSheet2)) gbCartao->setVisible(indiceSubcontratacao(F("TIPO_SUBCONTRATACAO").AsString()) == 3);
 }
 
 void TF_Entidade2_Transportadora::PreencheTituloSubcontratacao() {
-    const int indice = rdgTipoSubcontrato->ItemIndex();
+    const int indice = indiceSubcontratacao(F("TIPO_SUBCONTRATACAO").AsString());
     const char *empresa = nullptr, *especie = nullptr;
     if (indice == 1) {
         empresa = "CTE_EMPRESA_TITULO_CF";
@@ -743,11 +758,11 @@ db::Value TF_Entidade2_Transportadora::DescricaoEmpenhoPagar(const std::string& 
 namespace {
 
 // A payable lookup: the code's description, or a warning, the description cleared and the focus
-// back in the edit.
+// back in the edit. Also run by the subcontracting rules while its tab may not be made (no edit).
 void saidaPagar(TF_Entidade2_Transportadora& t, ui::TDBEdit* edit, const char* campo, const char* descricao,
                 const std::function<db::Value(const db::Value&)>& busca, const char* mensagem) {
     if (!t.QryTransportadora.Active()) return;
-    edit->UpdateRecord();
+    if (edit) edit->UpdateRecord();
     db::Field& f = t.QryTransportadora.FieldByName(campo);
     if (!Editando(t.QryTransportadora)) t.QryTransportadora.Edit();
     db::Field& d = t.QryTransportadora.FieldByName(descricao);
@@ -756,7 +771,7 @@ void saidaPagar(TF_Entidade2_Transportadora& t, ui::TDBEdit* edit, const char* c
     d.AsVariant(v);
     if (!v.isNull()) return;
     aviso(mensagem);
-    if (edit->isEnabled()) edit->setFocus(Qt::OtherFocusReason);
+    if (edit && edit->isEnabled()) edit->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -784,4 +799,23 @@ void TF_Entidade2_Transportadora::MostraFrete() {
     CbDescontarTaxaMonitoramentoClick();
     cbxSubcontratadoClick();
     controlaCheckEnvEmail();
+}
+
+void TF_Entidade2_Transportadora::SegueFreteVenda() {
+    if (!QryTransportadora.Active() || !Feita(TabSheet2)) return;
+    auto marcado = [this](const char* c) { return F(c).AsFloat() == 1; };
+    for (QWidget* w : {static_cast<QWidget*>(EdTaxaMonitoramento), static_cast<QWidget*>(RgFormaDesconto),
+                       static_cast<QWidget*>(CbComestiveis), static_cast<QWidget*>(CbNaoComestiveis)})
+        w->setEnabled(marcado("DESCONTAR_TAXA_MONITORAMENTO"));
+    liberaEdit(edtAutoTextoTransp, marcado("ENVIAR_EMAIL_TRANSPORTADORA"));
+    btnAutoTextoTransp->setEnabled(marcado("ENVIAR_EMAIL_TRANSPORTADORA"));
+    rdgTipoSubcontrato->setEnabled(marcado("SUBCONTRATADO"));
+    const int indice = indiceSubcontratacao(F("TIPO_SUBCONTRATACAO").AsString());
+    for (auto [e, b] : {std::pair{dbeEmpresaLocalPag, btnPesquisaEmpresaLocalPag},
+                        std::pair{dbeEspecieTituloPag, btnPesquisaEspecieTituloPag},
+                        std::pair{dbeContaContabilPag, btnPesquisaContaContabilPag}}) {
+        liberaEdit(e, indice != 0);
+        b->setEnabled(indice != 0);
+    }
+    gbCartao->setVisible(indice == 3);
 }

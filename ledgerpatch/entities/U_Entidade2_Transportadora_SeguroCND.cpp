@@ -24,7 +24,7 @@ double hoje() { return double(int64_t(U_MERIX::DataHoraServidor())); }
 
 }  // namespace
 
-void TF_Entidade2_Transportadora::CriaSeguroCND() {
+void TF_Entidade2_Transportadora::CriaListasSeguroCND() {
     qryTransportadora_Seguro.Name = "qryTransportadora_Seguro";
     qryTransportadora_Seguro.CachedUpdates = true;
     qryTransportadora_Seguro.SQL.Add(
@@ -80,20 +80,6 @@ void TF_Entidade2_Transportadora::CriaSeguroCND() {
     };
     qryTransportadora_Seguro.AfterPost = [this](db::Dataset&) { AplicaLista(qryTransportadora_Seguro); };
     qryTransportadora_Seguro.AfterDelete = [this](db::Dataset&) { AplicaLista(qryTransportadora_Seguro, true); };
-    grdSeguro->setDataSource(DsQryTransportadora_Seguro);
-    const std::pair<const char*, const char*> colunasSeguro[] = {
-        {"ID_TRANSPORTADORA_SEGURO", "Código"},        {"NOME_SEGURADORA", "Seguradora"},
-        {"DATA_CONTRATO", "Data Contrato"},            {"DATA_VALIDADE", "Data Validade"},
-        {"NUMERO_APOLICE", "Nº Apólice"},              {"VALOR_LIMITE_APOLICE", "Valor Garantia Apólice"},
-        {"VALOR_LIMITE_FRACIONADO", "Valor Garantia Fracionado"}, {"USUARIO_CRIACAO", "Usuário"},
-        {"DATA_CRIACAO", "Data"}};
-    for (auto [c, t] : colunasSeguro) grdSeguro->addColumn(c, QString::fromUtf8(t));
-    btnIncluirSeguro->OnClick = [this] { Seguro(0); };
-    btnAlteraSeguro->OnClick = [this] { Seguro(1); };
-    btnExcluiSeguro->OnClick = [this] { Seguro(2); };
-    grdSeguro->OnDblClick = [this] {
-        if (btnAlteraSeguro->isEnabled() && pnlBotoes->isEnabled() && pnlConfigEmpresa->isEnabled()) Seguro(1);
-    };
     Q_PermissaoFuncionario.Name = "Q_PermissaoFuncionario";
     Q_PermissaoFuncionario.SQL.Add(
         "SELECT PERMITE_ALTERAR_DADOS_SEGURO FROM MERIX_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER)");
@@ -116,6 +102,26 @@ void TF_Entidade2_Transportadora::CriaSeguroCND() {
     qryCND.BeforePost = [this](db::Dataset& ds) { ValidaCND(ds, *F_CND); };
     qryCND.AfterPost = [this](db::Dataset&) { AplicaLista(qryCND); };
     qryCND.AfterDelete = [this](db::Dataset&) { AplicaLista(qryCND, true); };
+}
+
+void TF_Entidade2_Transportadora::CriaSeguroCND() {
+    // The insurance grid in the default style: the selection in the system's highlight, the same
+    // whether the grid has the focus or not.
+    grdSeguro->setSelectionColors(QColor(0x31, 0x6A, 0xC5), Qt::white);
+    grdSeguro->setDataSource(DsQryTransportadora_Seguro);
+    const std::pair<const char*, const char*> colunasSeguro[] = {
+        {"ID_TRANSPORTADORA_SEGURO", "Código"},        {"NOME_SEGURADORA", "Seguradora"},
+        {"DATA_CONTRATO", "Data Contrato"},            {"DATA_VALIDADE", "Data Validade"},
+        {"NUMERO_APOLICE", "Nº Apólice"},              {"VALOR_LIMITE_APOLICE", "Valor Garantia Apólice"},
+        {"VALOR_LIMITE_FRACIONADO", "Valor Garantia Fracionado"}, {"USUARIO_CRIACAO", "Usuário"},
+        {"DATA_CRIACAO", "Data"}};
+    for (auto [c, t] : colunasSeguro) grdSeguro->addColumn(c, QString::fromUtf8(t));
+    btnIncluirSeguro->OnClick = [this] { Seguro(0); };
+    btnAlteraSeguro->OnClick = [this] { Seguro(1); };
+    btnExcluiSeguro->OnClick = [this] { Seguro(2); };
+    grdSeguro->OnDblClick = [this] {
+        if (btnAlteraSeguro->isEnabled() && pnlBotoes->isEnabled() && pnlConfigEmpresa->isEnabled()) Seguro(1);
+    };
     grdCND->setDataSource(dsCND);
     grdCND->addColumn("NUMERO", QStringLiteral("Número"), 160);
     grdCND->addColumn("PROTOCOLO", QStringLiteral("Protocolo"), 160);
@@ -126,6 +132,8 @@ void TF_Entidade2_Transportadora::CriaSeguroCND() {
     grdCND->OnDblClick = [this] {
         if (btnAlterarCND->isEnabled() && Panel8->isEnabled()) CND(1);
     };
+    MenuLista(grdSeguro, [this] { Seguro(0); }, [this] { Seguro(1); }, [this] { Seguro(2); });
+    MenuLista(grdCND, [this] { CND(0); }, [this] { CND(1); }, [this] { CND(2); });
 }
 
 bool TF_Entidade2_Transportadora::PermiteAlterarSeguro() {

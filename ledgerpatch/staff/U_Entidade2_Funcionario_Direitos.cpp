@@ -131,6 +131,9 @@ void TF_Entidade2_Funcionario::CriaDireitos() {
     };
     std::map<std::string, ui::TDBRadioGroup*> feitos;
     std::map<std::string, ui::TLabel*> rotulos;
+    // The row of each column's groups: two groups of one column share its row and its label,
+    // one of them shown.
+    std::map<std::string, int> linhaDaColuna;
     for (const Grupo& gr : grupos) {
         const Direito* d = staff::AchaDireito(gr.coluna);
         auto* rg = ui::component<ui::TDBRadioGroup>(tbsPermissoes, gr.nome);
@@ -144,14 +147,19 @@ void TF_Entidade2_Funcionario::CriaDireitos() {
         rg->setColumns(int(gr.itens.size()));
         rg->setDataSource(dsFuncionario);
         rg->setDataField(gr.coluna);
+        QGridLayout* g = grades[d->pagina];
+        feitos[gr.nome] = rg;
+        if (auto feita = linhaDaColuna.find(gr.coluna); feita != linhaDaColuna.end()) {
+            g->addWidget(rg, feita->second, 1);
+            continue;
+        }
         auto* rotulo = ui::component<ui::TLabel>(tbsPermissoes, (std::string("lbl") + gr.nome).c_str());
         rotulo->setText(QString::fromUtf8(d->legenda));
-        QGridLayout* g = grades[d->pagina];
         const int n = (linhas[d->pagina] + 1) / 2 * 2;
         linhas[d->pagina] = n + 2;
+        linhaDaColuna[gr.coluna] = n / 2;
         g->addWidget(rotulo, n / 2, 0);
         g->addWidget(rg, n / 2, 1);
-        feitos[gr.nome] = rg;
         rotulos[gr.nome] = rotulo;
     }
     for (auto& [nome, g] : grades) g->setRowStretch(g->rowCount(), 1);
@@ -165,8 +173,6 @@ void TF_Entidade2_Funcionario::CriaDireitos() {
     lblAprovacaoModo = rotulos["rgAprovacaoModo"];
     lblLiberacaoModo = rotulos["rgLiberacaoModo"];
     lblAprovacaoOrcamento = rotulos["rgAprovacaoOrcamento"];
-    // One label says which group the order approval shows.
-    rotulos["RB_Aprova_Pedido_AGR"]->setVisible(false);
 
     // Masters: a click applies the dependent's rule and the conditional groups.
     std::set<std::string> mestres;

@@ -14,7 +14,10 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 #include "ui_U_DigitacaoPedidoDetalhe.h"
+#include "ui_U_DigitacaoPedidoDetalheExportacao.h"
+#include "ui_U_DigitacaoPedidoDetalheFretes.h"
 #include "ui_U_DigitacaoPedidoDetalheHistoricoReentrega.h"
+#include "ui_U_DigitacaoPedidoDetalheRemessa.h"
 
 TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe = nullptr;
 
@@ -87,10 +90,23 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     Paginas = new fw::PaginasSobDemanda(PageControl1);
     Paginas->Registra(tabDistribuicaoRede, [this] { CriaDistribuicaoRede(); });
     Paginas->Registra(tabComissao, [this] { CriaComissao(); });
+    Paginas->Registra(TabSheet1, [this] { CriaDescontos(); });
+    Paginas->Registra(TabFretes, [this] { CriaFretes(); });
+    Paginas->Registra(Tab_Exp, [this] { CriaExportacao(); });
+    Paginas->Registra(tabRemessaContaOrdem, [this] { CriaRemessa(); });
     PaginasEntrega = new fw::PaginasSobDemanda(PgC_LocalEntrega);
+    PaginasEntrega->Registra(TbS_Local, [this] { CriaLocalEntrega(); });
     PaginasEntrega->Registra(TbS_HistoricoReentrega, [this] { CriaHistoricoReentrega(); });
     for (fw::PaginasSobDemanda* p : {Paginas, PaginasEntrega})
-        p->AoConstruir = [this](ui::TTabSheet* aba) { U_MERIX::HabilitaControles(aba, controlesHabilitados); };
+        p->AoConstruir = [this](ui::TTabSheet* aba) {
+            U_MERIX::HabilitaControles(aba, controlesHabilitados);
+            if (aba == TabFretes) AplicaFretes();  // the modality's rule comes after the enabling
+            // A window frozen for a user who may not change it freezes a page made later alike.
+            if (ModoConsulta()) {
+                for (auto* b : aba->findChildren<ui::TSpeedButton*>()) b->setEnabled(false);
+                for (auto* g : aba->findChildren<ui::DBGrid*>()) g->ReadOnly = true;
+            }
+        };
     resize(1280, 729);  // fits a 1366x768 screen with the header, the items and the observations
 }
 
@@ -225,59 +241,53 @@ void TF_DigitacaoPedidoDetalhe::criaTela() {
 void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela& tela) {
     B_Adiciona = tela.B_Adiciona; B_AdicionaItens = tela.B_AdicionaItens; B_Altera = tela.B_Altera;
     B_Categoria = tela.B_Categoria; B_Cliente = tela.B_Cliente; B_CondicaoPagamento = tela.B_CondicaoPagamento;
-    B_EspeciePagamento = tela.B_EspeciePagamento; B_Exclui = tela.B_Exclui; B_Local_Entrega = tela.B_Local_Entrega;
+    B_EspeciePagamento = tela.B_EspeciePagamento; B_Exclui = tela.B_Exclui;
     B_SolicitaCredito = tela.B_SolicitaCredito; B_TabelaPreco = tela.B_TabelaPreco; CheckBox1 = tela.CheckBox1;
     DBEdit1 = tela.DBEdit1; DBEdit10 = tela.DBEdit10; DBEdit11 = tela.DBEdit11; DBEdit12 = tela.DBEdit12;
-    DBEdit14 = tela.DBEdit14; DBEdit15 = tela.DBEdit15; DBEdit16 = tela.DBEdit16; DBEdit2 = tela.DBEdit2;
+    DBEdit16 = tela.DBEdit16;
     DBEdit3 = tela.DBEdit3; DBEdit4 = tela.DBEdit4; DBEdit5 = tela.DBEdit5; DBEdit6 = tela.DBEdit6;
-    DBEdit7 = tela.DBEdit7; DBEdit8 = tela.DBEdit8; DBEdit9 = tela.DBEdit9; DBLookupComboBox2 = tela.DBLookupComboBox2;
+    DBEdit9 = tela.DBEdit9;
     DBMemo1 = tela.DBMemo1; DBMemo2 = tela.DBMemo2; DBMemo3 = tela.DBMemo3; DBMemo5 = tela.DBMemo5;
-    DBMemo6 = tela.DBMemo6; DBNotaDevolucao = tela.DBNotaDevolucao; DBText1 = tela.DBText1; DBText10 = tela.DBText10;
+    DBNotaDevolucao = tela.DBNotaDevolucao; DBText1 = tela.DBText1; DBText10 = tela.DBText10;
     DBText13 = tela.DBText13; DBText14 = tela.DBText14; DBText15 = tela.DBText15; DBText16 = tela.DBText16;
     DBText17 = tela.DBText17; DBText2 = tela.DBText2; DBText3 = tela.DBText3; DBText30 = tela.DBText30;
-    DBText31 = tela.DBText31; DBText4 = tela.DBText4; DBText5 = tela.DBText5; DBText7 = tela.DBText7;
-    DBText8 = tela.DBText8; DBText9 = tela.DBText9; DBtDev = tela.DBtDev; GroupBox1 = tela.GroupBox1;
-    Label14 = tela.Label14; Label15 = tela.Label15; Label16 = tela.Label16; Label19 = tela.Label19;
-    Label20 = tela.Label20; Label21 = tela.Label21; Label22 = tela.Label22; Label34 = tela.Label34;
+    DBText31 = tela.DBText31; DBText4 = tela.DBText4; DBText5 = tela.DBText5;
+    DBText9 = tela.DBText9; DBtDev = tela.DBtDev;
+    Label20 = tela.Label20;
     PageControl1 = tela.PageControl1; Panel4 = tela.Panel4; Panel7 = tela.Panel7;
     Panel_Abaixo_DbEdits = tela.Panel_Abaixo_DbEdits; Panel_AgenteCliente = tela.Panel_AgenteCliente;
     Panel_Agente_Cliente = tela.Panel_Agente_Cliente;
     Panel_Categoria_Tabela_Condi_Esp = tela.Panel_Categoria_Tabela_Condi_Esp;
     Panel_EquipeVenda = tela.Panel_EquipeVenda; Panel_Secao = tela.Panel_Secao;
-    PgC_LocalEntrega = tela.PgC_LocalEntrega; SpeedButton4 = tela.SpeedButton4; TabFretes = tela.TabFretes;
+    PgC_LocalEntrega = tela.PgC_LocalEntrega; TabFretes = tela.TabFretes;
     TabSheet1 = tela.TabSheet1; Tab_Exp = tela.Tab_Exp; Tab_LocalEntrega = tela.Tab_LocalEntrega;
     Tab_Produto = tela.Tab_Produto; TbS_HistoricoReentrega = tela.TbS_HistoricoReentrega; TbS_Local = tela.TbS_Local;
     VuzuzeDBDateTimeEdit1 = tela.VuzuzeDBDateTimeEdit1; b_Composicao = tela.b_Composicao;
-    b_EquipeVenda = tela.b_EquipeVenda; b_nota_dev = tela.b_nota_dev; b_porto = tela.b_porto;
+    b_EquipeVenda = tela.b_EquipeVenda; b_nota_dev = tela.b_nota_dev;
     b_representante = tela.b_representante; b_secao = tela.b_secao;
     btnAtualizaLimiteCredito = tela.btnAtualizaLimiteCredito; btnCalcular = tela.btnCalcular;
     btnCortarProdutoPedido = tela.btnCortarProdutoPedido;
     btnHabilitaPedido = tela.btnHabilitaPedido; btnLiberarPrecoVenda = tela.btnLiberarPrecoVenda;
     btnListaCortesProdutos = tela.btnListaCortesProdutos; btnSituacaoPagamento = tela.btnSituacaoPagamento;
-    check_enderecoprincipal = tela.check_enderecoprincipal; check_outro = tela.check_outro;
-    chkCobrarFrete = tela.chkCobrarFrete; ckbDistribuicaoRede = tela.ckbDistribuicaoRede;
+    ckbDistribuicaoRede = tela.ckbDistribuicaoRede;
     cxDBDateEdit1 = tela.cxDBDateEdit1; cxGridItens = tela.cxGridItens; dbCriacao = tela.dbCriacao;
     dbEdtSerieRes = tela.dbEdtSerieRes; dbEquipeVenda = tela.dbEquipeVenda;
     dbObsAtualizacaoLimiteCredito = tela.dbObsAtualizacaoLimiteCredito; dbSaldoC = tela.dbSaldoC;
-    dbSaldoR = tela.dbSaldoR; dblkModalidadeFrete = tela.dblkModalidadeFrete;
+    dbSaldoR = tela.dbSaldoR;
     dbtValorMinimoParcela = tela.dbtValorMinimoParcela; dbtnumres = tela.dbtnumres;
-    edtQuantidadePrevista = tela.edtQuantidadePrevista; edtValorFrete = tela.edtValorFrete;
+    edtQuantidadePrevista = tela.edtQuantidadePrevista;
     gbAdicionaItensBO = tela.gbAdicionaItensBO; gbConsultaSefaz = tela.gbConsultaSefaz;
     gbObsCorpoNota = tela.gbObsCorpoNota; gbObsExpedicao = tela.gbObsExpedicao;
     gbObsFaturamento = tela.gbObsFaturamento; gbObsPedido = tela.gbObsPedido;
     gbQtdeNegociadaMixProduto = tela.gbQtdeNegociadaMixProduto; gbSituacaoCliente = tela.gbSituacaoCliente;
     gridCredito = tela.gridCredito; imgFoto = tela.imgFoto;
-    lb_bairro_local_entrega = tela.lb_bairro_local_entrega; lb_cep_local_entrega = tela.lb_cep_local_entrega;
-    lb_cidade_local_entrega = tela.lb_cidade_local_entrega; lb_uf_local_entrega = tela.lb_uf_local_entrega;
-    lblValorFrete = tela.lblValorFrete; pnlDataEntrega = tela.pnlDataEntrega;
+    pnlDataEntrega = tela.pnlDataEntrega;
     pnlLogoAnaliseCredito = tela.pnlLogoAnaliseCredito; pnlMensagemGrid = tela.pnlMensagemGrid;
     pnlNotaDevolucao = tela.pnlNotaDevolucao; pnlNumeroReservado = tela.pnlNumeroReservado;
     pnlObservacoes = tela.pnlObservacoes; pnlOrdem = tela.pnlOrdem; pnlSituacaoPagamento = tela.pnlSituacaoPagamento;
     tabComissao = tela.tabComissao; tabDistribuicaoRede = tela.tabDistribuicaoRede;
-    tabRemessaContaOrdem = tela.tabRemessaContaOrdem; txtBairroCliente = tela.txtBairroCliente;
-    txtCepCliente = tela.txtCepCliente; txtCidadeCliente = tela.txtCidadeCliente;
-    txtEnderecoCliente = tela.txtEnderecoCliente; txtSituacaoConsultaSefaz = tela.txtSituacaoConsultaSefaz;
-    txtSituacaoPedido = tela.txtSituacaoPedido; txtUfCliente = tela.txtUfCliente;
+    tabRemessaContaOrdem = tela.tabRemessaContaOrdem; txtSituacaoConsultaSefaz = tela.txtSituacaoConsultaSefaz;
+    txtSituacaoPedido = tela.txtSituacaoPedido;
     // A sheet knows its caption (the window's code reads it), not only its tab.
     for (ui::TPageControl* abas : {PageControl1, PgC_LocalEntrega})
         for (int i = 0; i < abas->PageCount(); ++i) abas->Pages(i)->setCaption(abas->tabText(i));
@@ -299,12 +309,6 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
         {DBEdit16, "OBS_CONT"},
         {dbtnumres, "NUMERO_RESERVADO_NOTA"},
         {dbEdtSerieRes, "SERIE_RESERVADO_NOTA"},
-        {DBEdit2, "DESCONTO_PROMOCIONAL"},
-        {DBEdit7, "DESCONTO_ESPECIAL"},
-        {DBEdit8, "DESCONTO_DUPLICATA"},
-        {edtValorFrete, "VALOR_FRETE"},
-        {DBEdit14, "SEQUENCIAL_PORTO"},
-        {DBEdit15, "CODIGO_CLIENTE_REMESSA"},
     };
     for (auto [e, campo] : edits) {
         e->setDataSource(cabecalho);
@@ -332,13 +336,6 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
         {DBText9, "RESTANTE_MIX_PRODUTO", cabecalho},
         {dbSaldoC, "VALOR_DISPONIVEL_EXIBICAO", DsQ_Credito_Cliente},
         {dbSaldoR, "VALOR_DISPONIVEL", DsQ_Credito_Cliente},
-        {txtEnderecoCliente, "ENDERECO_CLIENTE", DS_LocalEntrega},
-        {txtBairroCliente, "BAIRRO_CLIENTE", DS_LocalEntrega},
-        {txtCidadeCliente, "CIDADE_CLIENTE", DS_LocalEntrega},
-        {txtCepCliente, "CEP_CLIENTE", DS_LocalEntrega},
-        {txtUfCliente, "UF_CLIENTE", DS_LocalEntrega},
-        {DBText7, "DESCRICAO_PORTO", cabecalho},
-        {DBText8, "RAZAO_CLIENTE_REMESSA", cabecalho},
     };
     for (auto [t, campo, ds] : textos) {
         t->setDataSource(ds);
@@ -348,8 +345,8 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     VuzuzeDBDateTimeEdit1->setDataField("DATA_ENTREGA");
     cxDBDateEdit1->setDataField("DATA_EMBARQUE");
     const std::pair<ui::TDBMemo*, const char*> memos[] = {
-        {DBMemo6, "OBSERVACAO_NOTA_REMESSA"}, {DBMemo5, "OBSERVACAO_PEDIDO"}, {DBMemo2, "OBSERVACAO_CORPO_NOTA"},
-        {DBMemo1, "OBSERVACAO"},              {DBMemo3, "OBSERVACAO_NOTA"},
+        {DBMemo5, "OBSERVACAO_PEDIDO"}, {DBMemo2, "OBSERVACAO_CORPO_NOTA"},
+        {DBMemo1, "OBSERVACAO"},        {DBMemo3, "OBSERVACAO_NOTA"},
     };
     for (auto [m, campo] : memos) {
         m->setDataSource(Lista->DS_Observacoes);
@@ -363,25 +360,11 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     ColunasCredito();
     gridCredito->setDataSource(DsQ_Credito_Cliente);
     cxGridItens->setDataSource(DS_Item_Pedido);
-    DBLookupComboBox2->setDataSource(cabecalho);
-    DBLookupComboBox2->setDataField("SEQUENCIAL_LOCAL_ENTREGA");
-    DBLookupComboBox2->setListSource(DS_LocalEntrega);
-    DBLookupComboBox2->KeyField = "SEQUENCIAL_LOCAL_ENTREGA";
-    DBLookupComboBox2->ListField = "ENDERECO_LOCAL_ENTREGA";
-    dblkModalidadeFrete->setDataSource(cabecalho);
-    dblkModalidadeFrete->setDataField("CODIGO_MODALIDADE_FRETE");
-    dblkModalidadeFrete->setListSource(DS_ModalidadePadrao);
-    dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
-    dblkModalidadeFrete->ListField = "DESC_MODALIDADE";
-    chkCobrarFrete->ValueChecked = "1";
-    chkCobrarFrete->ValueUnchecked = "0";
-    chkCobrarFrete->setDataSource(cabecalho);
-    chkCobrarFrete->setDataField("COBRAR_FRETE_VENDA");
 
     // Panels and tabs shown only for some orders or settings.
     for (QWidget* w : std::initializer_list<QWidget*>{pnlSituacaoPagamento, pnlNotaDevolucao, gbQtdeNegociadaMixProduto,
                                                        pnlNumeroReservado, dbObsAtualizacaoLimiteCredito, btnAtualizaLimiteCredito,
-                                                       pnlLogoAnaliseCredito, gbAdicionaItensBO, Label34})
+                                                       pnlLogoAnaliseCredito, gbAdicionaItensBO})
         w->setVisible(false);
     VuzuzeDBDateTimeEdit1->setEnabled(false);
     Tab_Exp->setTabVisible(false);
@@ -464,24 +447,77 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     btnAtualizaLimiteCredito->OnClick = [this] { btnAtualizaLimiteCreditoClick(); };
     B_SolicitaCredito->OnClick = [this] { B_SolicitaCreditoClick(); };
     btnHabilitaPedido->OnClick = [this] { btnHabilitaPedidoClick(); };
-    DBLookupComboBox2->OnClick = [this] { DBLookupComboBox2CloseUp(); };
-    DBLookupComboBox2->OnExit = [this] { DBLookupComboBox2CloseUp(); };
-    B_Local_Entrega->OnClick = [this] { B_Local_EntregaClick(); };
-    check_enderecoprincipal->OnClick = [this] { check_enderecoprincipalClick(); };
-    check_outro->OnClick = [this] { check_outroClick(); };
+    FirstTabField = DBEdit1;
+}
+
+void TF_DigitacaoPedidoDetalhe::CriaFretes() {
+    Ui::TF_DigitacaoPedidoDetalhe_Fretes tela;
+    tela.setupUi(TabFretes);
+    dblkModalidadeFrete = tela.dblkModalidadeFrete; chkCobrarFrete = tela.chkCobrarFrete;
+    lblValorFrete = tela.lblValorFrete; edtValorFrete = tela.edtValorFrete;
+    ui::TDataSource* cabecalho = Lista->DS_MainTable;
+    dblkModalidadeFrete->setDataSource(cabecalho);
+    dblkModalidadeFrete->setDataField("CODIGO_MODALIDADE_FRETE");
+    dblkModalidadeFrete->setListSource(DS_ModalidadePadrao);
+    dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
+    dblkModalidadeFrete->ListField = "DESC_MODALIDADE";
+    chkCobrarFrete->ValueChecked = "1";
+    chkCobrarFrete->ValueUnchecked = "0";
+    chkCobrarFrete->setDataSource(cabecalho);
+    chkCobrarFrete->setDataField("COBRAR_FRETE_VENDA");
+    edtValorFrete->setDataSource(cabecalho);
+    edtValorFrete->setDataField("VALOR_FRETE");
     dblkModalidadeFrete->OnClick = [this] { dblkModalidadeFreteCloseUp(); };
     chkCobrarFrete->OnClick = [this] { cxDBCheckBox1PropertiesChange(); };
+}
+
+// The freight page as the order and the user leave it: the charge shown to a user allowed to see
+// it, the modality, the charge box and the value's edit.
+void TF_DigitacaoPedidoDetalhe::AplicaFretes() {
+    bool visivel = false;
+    if (freteNoPedido) {
+        db::Query q("Data_Base");
+        q.SQL.setText("SELECT NVL(VISUALIZA_FRETE_PEDIDO, 0) FROM MERIX_RH.FUNCIONARIO WHERE USERNAME = USER");
+        q.Open();
+        visivel = !q.Eof() && q.Fields(0).AsInteger() == 1;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{chkCobrarFrete, lblValorFrete, edtValorFrete}) w->setVisible(visivel);
+    db::Query& m = H();
+    if (m.Active()) dblkModalidadeFrete->setKeyValue(m.FieldByName("CODIGO_MODALIDADE_FRETE").AsVariant());
+    if (freteCobrancaLivre) chkCobrarFrete->setEnabled(*freteCobrancaLivre);
+    if (m.Active()) cxDBCheckBox1PropertiesChange();
+}
+
+void TF_DigitacaoPedidoDetalhe::CriaExportacao() {
+    Ui::TF_DigitacaoPedidoDetalhe_Exportacao tela;
+    tela.setupUi(Tab_Exp);
+    DBEdit14 = tela.DBEdit14; b_porto = tela.b_porto; DBText7 = tela.DBText7;
+    DBEdit14->setDataSource(Lista->DS_MainTable);
+    DBEdit14->setDataField("SEQUENCIAL_PORTO");
+    DBText7->setDataSource(Lista->DS_MainTable);
+    DBText7->setDataField("DESCRICAO_PORTO");
     DBEdit14->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_F3 && b_porto->isEnabled()) b_porto->click();
     };
     DBEdit14->OnExit = [this] { DBEdit14Exit(); };
     b_porto->OnClick = [this] { b_portoClick(); };
+}
+
+void TF_DigitacaoPedidoDetalhe::CriaRemessa() {
+    Ui::TF_DigitacaoPedidoDetalhe_Remessa tela;
+    tela.setupUi(tabRemessaContaOrdem);
+    DBEdit15 = tela.DBEdit15; SpeedButton4 = tela.SpeedButton4; DBText8 = tela.DBText8; DBMemo6 = tela.DBMemo6;
+    DBEdit15->setDataSource(Lista->DS_MainTable);
+    DBEdit15->setDataField("CODIGO_CLIENTE_REMESSA");
+    DBText8->setDataSource(Lista->DS_MainTable);
+    DBText8->setDataField("RAZAO_CLIENTE_REMESSA");
+    DBMemo6->setDataSource(Lista->DS_Observacoes);
+    DBMemo6->setDataField("OBSERVACAO_NOTA_REMESSA");
     DBEdit15->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_F3) SpeedButton4->click();
     };
     DBEdit15->OnExit = [this] { DBEdit15Exit(); };
     SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
-    FirstTabField = DBEdit1;
 }
 
 
@@ -500,7 +536,16 @@ void TF_DigitacaoPedidoDetalhe::CriaHistoricoReentrega() {
 
 void TF_DigitacaoPedidoDetalhe::HabilitaTela(bool habilitado) {
     controlesHabilitados = habilitado;
+    freteCobrancaLivre.reset();
     U_MERIX::HabilitaControles(this, habilitado);
+    LiberaBuscasAgenteCliente(buscaAgenteLivre, buscaClienteLivre);
+}
+
+void TF_DigitacaoPedidoDetalhe::LiberaBuscasAgenteCliente(bool agente, bool cliente) {
+    buscaAgenteLivre = agente;
+    buscaClienteLivre = cliente;
+    b_representante->setEnabled(agente && controlesHabilitados);
+    B_Cliente->setEnabled(cliente && controlesHabilitados);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -645,16 +690,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
         TabSheet1->setTabVisible(false);
         tabRemessaContaOrdem->setTabVisible(false);
     }
-    // 22
-    AbreLocalEntrega(0, 0);
-    const bool semLocal = m.FieldByName("SEQUENCIAL_LOCAL_ENTREGA").IsNull();
-    pedido::MarcaSemEvento(check_enderecoprincipal, semLocal);
-    pedido::MarcaSemEvento(check_outro, !semLocal);
-    check_outro->setEnabled(!semLocal);
-    DBLookupComboBox2->setEnabled(!semLocal);
-    B_Local_Entrega->setEnabled(!semLocal);
-    if (!semLocal) AbreLocalEntrega(0, 1);
-    MostraLocalEntrega();
+    // 22: the delivery page reads its place list when it is made.
+    if (PaginasEntrega->Construida(TbS_Local)) AplicaLocalEntrega();
     // 23
     vExecutouAtualizacaoLimiteCredCliente = false;
     AtualizaCreditoCliente();
@@ -679,14 +716,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     btnHabilitaPedido->setEnabled(m.FieldByName("SITUACAO_SINTEGRA").AsString() == "N");
     txtSituacaoConsultaSefaz->setText(QString::fromStdString(m.FieldByName("DESCRICAO_SITUACAO_SINTEGRA").AsString()));
     // 28
-    for (QWidget* w : std::initializer_list<QWidget*>{chkCobrarFrete, lblValorFrete, edtValorFrete}) w->setVisible(false);
-    if (parametro("UTILIZA_FRETE_PEDIDO").asFloat() == 1) {
-        db::Query q("Data_Base");
-        q.SQL.setText("SELECT NVL(VISUALIZA_FRETE_PEDIDO, 0) FROM MERIX_RH.FUNCIONARIO WHERE USERNAME = USER");
-        q.Open();
-        if (!q.Eof() && q.Fields(0).AsInteger() == 1)
-            for (QWidget* w : std::initializer_list<QWidget*>{chkCobrarFrete, lblValorFrete, edtValorFrete}) w->setVisible(true);
-    }
+    // The user's permission to see the charge is read with the freight page.
+    freteNoPedido = parametro("UTILIZA_FRETE_PEDIDO").asFloat() == 1;
+    if (chkCobrarFrete) AplicaFretes();
     // 29
     if (config("CALCULO_FATURAMENTO").asString() != "METODO_C") BotoesItens();
     // 30-31
@@ -694,13 +726,12 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     TabFretes->setTabVisible(true);
     if (alterando) {
         for (ui::TDBEdit* e : {DBEdit1, DBEdit4}) pedido::CorHabilitado(e, false);
-        b_representante->setEnabled(false);
-        B_Cliente->setEnabled(false);
+        LiberaBuscasAgenteCliente(false, false);
     } else if (inserindo) {
         for (ui::TDBEdit* e : {DBEdit1, DBEdit4}) pedido::CorHabilitado(e, true);
-        B_Cliente->setEnabled(true);
-        b_representante->setEnabled(
-            !(vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando && vTipoRepresentante != "S" && vTipoRepresentante != "G"));
+        LiberaBuscasAgenteCliente(
+            !(vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando && vTipoRepresentante != "S" && vTipoRepresentante != "G"),
+            true);
     }
     // 32
     B_Altera->setEnabled(true);
@@ -762,7 +793,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     HabilitaCamposSituacao();
     atualizaCorSituacaoPedido();
     ModalidadeFretePadrao();
-    dblkModalidadeFrete->setKeyValue(m.FieldByName("CODIGO_MODALIDADE_FRETE").AsVariant());
+    if (dblkModalidadeFrete) dblkModalidadeFrete->setKeyValue(m.FieldByName("CODIGO_MODALIDADE_FRETE").AsVariant());
     dblkModalidadeFreteCloseUp();
     AjustaAlturaPaineis();
     // 43
@@ -789,8 +820,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
         DBEdit12->setReadOnly(false);
     }
     // 46
-    if (Tab_LocalEntrega->TabVisible()) PageControl1->setActivePage(Tab_LocalEntrega);
-    PageControl1->setActivePage(Tab_Produto);
+    // The tab change's handling, as turning to the delivery tab and back gave it, without making
+    // the delivery page there: it is made when the clerk turns to it.
+    if (PageControl1->ActivePage() != Tab_Produto) PageControl1->setActivePage(Tab_Produto);
+    else if (Tab_LocalEntrega->TabVisible()) PageControl1Change();
     pnlSituacaoPagamento->setVisible(m.FieldByName("TIPO_ESPECIE_COBRANCA").AsString() == "CT");
     AjustaPainelSituacaoCliente();
     vValidarCotaEstoqueComercial = m.FieldByName("UTILIZA_COTA_ESTOQUE").AsInteger() == 1;
@@ -875,7 +908,7 @@ void TF_DigitacaoPedidoDetalhe::RepresentanteConectado() {
         }
         if (vFiltro_digitacao_pedido == "E" && aberto) {
             pedido::CorHabilitado(DBEdit1, false);
-            b_representante->setEnabled(vTipoRepresentante == "S" || vTipoRepresentante == "G");
+            LiberaBuscasAgenteCliente(vTipoRepresentante == "S" || vTipoRepresentante == "G", buscaClienteLivre);
         }
     } else {
         if (inserindo) {
@@ -886,7 +919,7 @@ void TF_DigitacaoPedidoDetalhe::RepresentanteConectado() {
         }
         if (aberto) {
             pedido::CorHabilitado(DBEdit1, true);
-            b_representante->setEnabled(true);
+            LiberaBuscasAgenteCliente(true, buscaClienteLivre);
         }
     }
 }
@@ -993,7 +1026,8 @@ void TF_DigitacaoPedidoDetalhe::FormClose() {
     const std::string origem = Lista->origem;
     if (origem == "CA") {
         sair = true;
-        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, b_representante, DBEdit4, B_Cliente}) w->setEnabled(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, DBEdit4}) w->setEnabled(true);
+        LiberaBuscasAgenteCliente(true, true);
     } else if (origem == "BO") {
         sair = true;
     }

@@ -7,6 +7,7 @@
 // the save/new/exit buttons.
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "framework/C_DetailGrid5.h"
@@ -181,37 +182,59 @@ public:
     ui::TMenuItem* CortarProduto5;
     ui::TMenuItem* IncluirBoletim5;
     ui::TMenuItem* IncluirComposicao5;
-    ui::TTabSheet* TabSheet1;  // discounts
-    ui::TLabel *Label14, *Label19, *Label15, *Label21, *Label16, *Label22, *Label34;
-    ui::TDBEdit* DBEdit2;  // promotional
-    ui::TDBEdit* DBEdit7;  // special
-    ui::TDBEdit* DBEdit8;  // financial
+    ui::TTabSheet* TabSheet1;  // discounts; its controls are made with the page
+    ui::TLabel *Label14 = nullptr, *Label19 = nullptr, *Label15 = nullptr, *Label21 = nullptr, *Label16 = nullptr,
+               *Label22 = nullptr, *Label34 = nullptr;
+    ui::TDBEdit* DBEdit2 = nullptr;  // promotional
+    ui::TDBEdit* DBEdit7 = nullptr;  // special
+    ui::TDBEdit* DBEdit8 = nullptr;  // financial
+    // Each discount row as the agent, the client and the conditions leave it: shown, and typed in.
+    struct LinhaDesconto {
+        bool visivel = true;
+        bool livre = true;
+    };
+    LinhaDesconto descontoPromocional, descontoEspecial, descontoFinanceiro;
+    bool descontoSuframa = false;  // the promotional discount is the SUFRAMA one
+    void AplicaDescontos();
+    void CriaDescontos();
     ui::TTabSheet* Tab_LocalEntrega;
     ui::TPageControl* PgC_LocalEntrega;
     ui::TTabSheet* TbS_Local;
     ui::TTabSheet* TbS_HistoricoReentrega;
-    ui::TDBText *txtEnderecoCliente, *txtBairroCliente, *txtCidadeCliente, *txtCepCliente, *txtUfCliente;
-    ui::TCheckBox* check_enderecoprincipal;
-    ui::TCheckBox* check_outro;
-    ui::TGroupBox* GroupBox1;
-    ui::TDBLookupComboBox* DBLookupComboBox2;
-    ui::TSpeedButton* B_Local_Entrega;
-    ui::TLabel *lb_bairro_local_entrega, *lb_cidade_local_entrega, *lb_cep_local_entrega, *lb_uf_local_entrega;
+    // The delivery place page's controls, made with the page (its place list is read then too).
+    ui::TDBText *txtEnderecoCliente = nullptr, *txtBairroCliente = nullptr, *txtCidadeCliente = nullptr,
+                *txtCepCliente = nullptr, *txtUfCliente = nullptr;
+    ui::TCheckBox* check_enderecoprincipal = nullptr;
+    ui::TCheckBox* check_outro = nullptr;
+    ui::TGroupBox* GroupBox1 = nullptr;
+    ui::TDBLookupComboBox* DBLookupComboBox2 = nullptr;
+    ui::TSpeedButton* B_Local_Entrega = nullptr;
+    ui::TLabel *lb_bairro_local_entrega = nullptr, *lb_cidade_local_entrega = nullptr, *lb_cep_local_entrega = nullptr,
+               *lb_uf_local_entrega = nullptr;
+    void CriaLocalEntrega();
+    void AplicaLocalEntrega();
     ui::DBGrid* gridHistoricoReentrega = nullptr;  // made with its page
     ui::TTabSheet* TabFretes;
-    ui::TDBLookupComboBox* dblkModalidadeFrete;
-    ui::TDBCheckBox* chkCobrarFrete;
-    ui::TLabel* lblValorFrete;
-    ui::TDBEdit* edtValorFrete;
+    ui::TDBLookupComboBox* dblkModalidadeFrete = nullptr;  // made with its page
+    ui::TDBCheckBox* chkCobrarFrete = nullptr;
+    ui::TLabel* lblValorFrete = nullptr;
+    ui::TDBEdit* edtValorFrete = nullptr;
+    // The freight page's state kept for it until it is made: whether the company charges freight
+    // on orders (the user's own permission to see it is read with the page), and the charge box
+    // as the modality last left it (none once the window was enabled as a whole since).
+    bool freteNoPedido = false;
+    std::optional<bool> freteCobrancaLivre;
+    void CriaFretes();
+    void AplicaFretes();
     ui::TTabSheet* Tab_Exp;
-    ui::TDBEdit* DBEdit14;  // port
-    ui::TSpeedButton* b_porto;
-    ui::TDBText* DBText7;
+    ui::TDBEdit* DBEdit14 = nullptr;  // port; made with its page
+    ui::TSpeedButton* b_porto = nullptr;
+    ui::TDBText* DBText7 = nullptr;
     ui::TTabSheet* tabRemessaContaOrdem;
-    ui::TDBEdit* DBEdit15;  // remittance client
-    ui::TSpeedButton* SpeedButton4;
-    ui::TDBText* DBText8;
-    ui::TDBMemo* DBMemo6;
+    ui::TDBEdit* DBEdit15 = nullptr;  // remittance client; made with its page
+    ui::TSpeedButton* SpeedButton4 = nullptr;
+    ui::TDBText* DBText8 = nullptr;
+    ui::TDBMemo* DBMemo6 = nullptr;
     ui::TTabSheet* tabDistribuicaoRede;
     ui::TCheckBox* ckbDistribuicaoRede;
     ui::DBGrid* gridDistribuicaoRede = nullptr;  // made with its page
@@ -224,17 +247,24 @@ public:
     ui::TDBMemo* DBMemo1;  // shipping
     ui::TDBMemo* DBMemo3;  // invoicing
 
-    // The distribution, commission and redelivery-history pages are made when first shown (or
-    // asked for); until then their controls are null. Each page made takes the enabling the
+    // The pages other than the items (discounts, delivery place, freight, export, remittance,
+    // distribution, commission, redelivery history) are made when first shown (or asked for);
+    // until then their controls are null. Each page made takes the enabling the
     // window last gave its controls.
     fw::PaginasSobDemanda* Paginas = nullptr;
     fw::PaginasSobDemanda* PaginasEntrega = nullptr;
     bool controlesHabilitados = true;  // as the window's controls were last enabled as a whole
     void HabilitaTela(bool habilitado);
+    // The agent's and the client's search buttons as the order's state leaves their edits; the
+    // window's enabling as a whole keeps them so.
+    bool buscaAgenteLivre = true, buscaClienteLivre = true;
+    void LiberaBuscasAgenteCliente(bool agente, bool cliente);
     int distribuicaoEditavel = -1;  // the store columns' last editability (-1: never set)
     void CriaDistribuicaoRede();
     void CriaComissao();
     void CriaHistoricoReentrega();
+    void CriaExportacao();
+    void CriaRemessa();
 
     // Datasets of the window.
     db::Query Q_Credito_Cliente{"Data_Base"};

@@ -92,7 +92,8 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick() {
 }
 
 void TF_DigitacaoPedidoDetalhe::B_NovoClick() {
-    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, b_representante, DBEdit4, B_Cliente}) w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, DBEdit4}) w->setEnabled(true);
+    LiberaBuscasAgenteCliente(true, true);
     for (ui::TDBEdit* e : {DBEdit1, DBEdit4}) pedido::CorHabilitado(e, true);
     gravando(GravandoPedido, [this] {
         ValidaValorMinimoPedido();

@@ -168,8 +168,10 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit() {
             }
             Visualiza_Descontos();
             Cliente_OK = true;
-            AbreLocalEntrega(0, 0);
-            MostraLocalEntrega();
+            if (lb_bairro_local_entrega) {  // else the page reads it when made
+                AbreLocalEntrega(0, 0);
+                MostraLocalEntrega();
+            }
             if (!(regiao != 0 && vcodClienteAntigo == vcodClienteNovo)) {
                 const db::Value reg = U_MERIX::BuscaCampo("MERIX_FIN.CLIENTE", "SEQUENCIAL_REGIAO_VENDA", "CODIGO_CLIENTE", "",
                                                           m.FieldByName("CODIGO_CLIENTE").AsVariant());

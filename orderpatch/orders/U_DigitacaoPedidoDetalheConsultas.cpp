@@ -131,7 +131,7 @@ void TF_DigitacaoPedidoDetalhe::b_portoClick() {
 
 void TF_DigitacaoPedidoDetalhe::DBEdit14Exit() {
     db::Query& m = H();
-    if (DBEdit14->Text().empty()) return;
+    if (m.FieldByName("SEQUENCIAL_PORTO").IsNull()) return;
     m.FieldByName("DESCRICAO_PORTO")
         .AsString(U_MERIX::BuscaCampo("MERIX_VEN.PORTO", "DESCRICAO", "SEQUENCIAL_PORTO", "",
                                       m.FieldByName("SEQUENCIAL_PORTO").AsVariant())

@@ -2,6 +2,7 @@
 // the user may type, the values the discount conditions give and their ceilings.
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "ui_U_DigitacaoPedidoDetalheDescontos.h"
 
 void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {
     db::Query& m = H();
@@ -56,57 +57,90 @@ void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {
         editaCabecalho();
         m.FieldByName(campo).AsFloat(valor);
     };
-    auto mostra = [](std::initializer_list<QWidget*> ws, bool visivel) {
-        for (QWidget* w : ws) w->setVisible(visivel);
-    };
+    // Each row's state is kept and shown on the page now or when it is made.
+    auto mostra = [](LinhaDesconto& linha, bool visivel) { linha.visivel = visivel; };
+    auto libera = [](LinhaDesconto& linha, bool livre) { linha.livre = livre; };
+    descontoSuframa = suframa;
     bool promocionalFeito = false;
     if (suframa) {
-        mostra({Label14, DBEdit2, Label34}, true);
-        DBEdit2->setEnabled(false);
+        mostra(descontoPromocional, true);
+        libera(descontoPromocional, false);
         grava("DESCONTO_PROMOCIONAL", v("ALIQUOTA_SUFRAMA"));
         promocionalFeito = true;
     }
     if (!promocionalFeito) {
         if (!agPromocional) {
-            mostra({Label14, DBEdit2, Label19}, false);
+            mostra(descontoPromocional, false);
             grava("DESCONTO_PROMOCIONAL", 0);
         } else {
-            mostra({Label14, DBEdit2, Label19}, true);
-            DBEdit2->setEnabled(true);
-            DBEdit2->setReadOnly(false);
+            mostra(descontoPromocional, true);
+            libera(descontoPromocional, true);
         }
     }
     if (v("VALOR_DESCONTO_PROMOCIONAL") > 0) {
         grava("DESCONTO_PROMOCIONAL", v("VALOR_DESCONTO_PROMOCIONAL"));
-        mostra({Label14, DBEdit2, Label19}, true);
-        DBEdit2->setEnabled(false);
+        mostra(descontoPromocional, true);
+        libera(descontoPromocional, false);
     }
     // The financial and special edits were never enabled again once a package value had disabled
     // them; they are enabled again, as the promotional one, when the agent may grant them.
     if (!agConcedido) {
-        mostra({Label16, DBEdit8, Label22}, false);
+        mostra(descontoFinanceiro, false);
         grava("DESCONTO_DUPLICATA", 0);
     } else {
-        mostra({Label16, DBEdit8, Label22}, true);
-        DBEdit8->setEnabled(true);
-        DBEdit8->setReadOnly(false);
+        mostra(descontoFinanceiro, true);
+        libera(descontoFinanceiro, true);
     }
     if (v("DESCONTO_FINANCEIRO") > 0) {
         grava("DESCONTO_DUPLICATA", v("DESCONTO_FINANCEIRO"));
-        mostra({Label16, DBEdit8, Label22}, true);
-        DBEdit8->setEnabled(false);
+        mostra(descontoFinanceiro, true);
+        libera(descontoFinanceiro, false);
     }
     if (!especialPermitido) {
-        mostra({Label15, DBEdit7, Label21}, false);
+        mostra(descontoEspecial, false);
         grava("DESCONTO_ESPECIAL", 0);
     } else {
-        mostra({Label15, DBEdit7, Label21}, true);
-        DBEdit7->setEnabled(true);
-        DBEdit7->setReadOnly(false);
+        mostra(descontoEspecial, true);
+        libera(descontoEspecial, true);
     }
     if (v("VALOR_DESCONTO_ESPECIAL") > 0) {
         grava("DESCONTO_ESPECIAL", v("VALOR_DESCONTO_ESPECIAL"));
-        mostra({Label15, DBEdit7, Label21}, true);
-        DBEdit7->setEnabled(false);
+        mostra(descontoEspecial, true);
+        libera(descontoEspecial, false);
     }
+    AplicaDescontos();
+}
+
+void TF_DigitacaoPedidoDetalhe::AplicaDescontos() {
+    if (!DBEdit2) return;  // the page takes the rows' state when it is made
+    struct Linha {
+        const LinhaDesconto& estado;
+        QWidget* rotulo;
+        ui::TDBEdit* edit;
+        QWidget* unidade;
+    };
+    const Linha linhas[] = {{descontoPromocional, Label14, DBEdit2, Label19},
+                            {descontoEspecial, Label15, DBEdit7, Label21},
+                            {descontoFinanceiro, Label16, DBEdit8, Label22}};
+    for (const Linha& l : linhas) {
+        for (QWidget* w : {l.rotulo, static_cast<QWidget*>(l.edit), l.unidade}) w->setVisible(l.estado.visivel);
+        l.edit->setEnabled(l.estado.livre);
+        if (l.estado.livre) l.edit->setReadOnly(false);
+    }
+    Label34->setVisible(descontoSuframa && descontoPromocional.visivel);
+}
+
+void TF_DigitacaoPedidoDetalhe::CriaDescontos() {
+    Ui::TF_DigitacaoPedidoDetalhe_Descontos tela;
+    tela.setupUi(TabSheet1);
+    Label14 = tela.Label14; Label19 = tela.Label19; Label15 = tela.Label15; Label21 = tela.Label21;
+    Label16 = tela.Label16; Label22 = tela.Label22; Label34 = tela.Label34;
+    DBEdit2 = tela.DBEdit2; DBEdit7 = tela.DBEdit7; DBEdit8 = tela.DBEdit8;
+    const std::pair<ui::TDBEdit*, const char*> edits[] = {
+        {DBEdit2, "DESCONTO_PROMOCIONAL"}, {DBEdit7, "DESCONTO_ESPECIAL"}, {DBEdit8, "DESCONTO_DUPLICATA"}};
+    for (auto [e, campo] : edits) {
+        e->setDataSource(Lista->DS_MainTable);
+        e->setDataField(campo);
+    }
+    AplicaDescontos();
 }

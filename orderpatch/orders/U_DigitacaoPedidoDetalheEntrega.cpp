@@ -5,6 +5,50 @@
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
+#include "ui_U_DigitacaoPedidoDetalheLocalEntrega.h"
+
+void TF_DigitacaoPedidoDetalhe::CriaLocalEntrega() {
+    Ui::TF_DigitacaoPedidoDetalhe_LocalEntrega tela;
+    tela.setupUi(TbS_Local);
+    txtEnderecoCliente = tela.txtEnderecoCliente; txtBairroCliente = tela.txtBairroCliente;
+    txtCidadeCliente = tela.txtCidadeCliente; txtCepCliente = tela.txtCepCliente; txtUfCliente = tela.txtUfCliente;
+    check_enderecoprincipal = tela.check_enderecoprincipal; check_outro = tela.check_outro; GroupBox1 = tela.GroupBox1;
+    DBLookupComboBox2 = tela.DBLookupComboBox2; B_Local_Entrega = tela.B_Local_Entrega;
+    lb_bairro_local_entrega = tela.lb_bairro_local_entrega; lb_cidade_local_entrega = tela.lb_cidade_local_entrega;
+    lb_cep_local_entrega = tela.lb_cep_local_entrega; lb_uf_local_entrega = tela.lb_uf_local_entrega;
+    const std::pair<ui::TDBText*, const char*> textos[] = {
+        {txtEnderecoCliente, "ENDERECO_CLIENTE"}, {txtBairroCliente, "BAIRRO_CLIENTE"}, {txtCidadeCliente, "CIDADE_CLIENTE"},
+        {txtCepCliente, "CEP_CLIENTE"},           {txtUfCliente, "UF_CLIENTE"},
+    };
+    for (auto [t, campo] : textos) {
+        t->setDataSource(DS_LocalEntrega);
+        t->setDataField(campo);
+    }
+    DBLookupComboBox2->setDataSource(Lista->DS_MainTable);
+    DBLookupComboBox2->setDataField("SEQUENCIAL_LOCAL_ENTREGA");
+    DBLookupComboBox2->setListSource(DS_LocalEntrega);
+    DBLookupComboBox2->KeyField = "SEQUENCIAL_LOCAL_ENTREGA";
+    DBLookupComboBox2->ListField = "ENDERECO_LOCAL_ENTREGA";
+    DBLookupComboBox2->OnClick = [this] { DBLookupComboBox2CloseUp(); };
+    DBLookupComboBox2->OnExit = [this] { DBLookupComboBox2CloseUp(); };
+    B_Local_Entrega->OnClick = [this] { B_Local_EntregaClick(); };
+    check_enderecoprincipal->OnClick = [this] { check_enderecoprincipalClick(); };
+    check_outro->OnClick = [this] { check_outroClick(); };
+    AplicaLocalEntrega();
+}
+
+// The main address or the order's delivery place, as the order stands.
+void TF_DigitacaoPedidoDetalhe::AplicaLocalEntrega() {
+    AbreLocalEntrega(0, 0);
+    const bool semLocal = H().FieldByName("SEQUENCIAL_LOCAL_ENTREGA").IsNull();
+    pedido::MarcaSemEvento(check_enderecoprincipal, semLocal);
+    pedido::MarcaSemEvento(check_outro, !semLocal);
+    check_outro->setEnabled(!semLocal);
+    DBLookupComboBox2->setEnabled(!semLocal);
+    B_Local_Entrega->setEnabled(!semLocal);
+    if (!semLocal) AbreLocalEntrega(0, 1);
+    MostraLocalEntrega();
+}
 
 void TF_DigitacaoPedidoDetalhe::AbreLocalEntrega(double sequencialLocal, int localEntrega) {
     Q_LocalEntrega.Close();

@@ -490,16 +490,15 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick() {
     if (temItens) {
         pedido::CorHabilitado(DBEdit1, false);
         pedido::CorHabilitado(DBEdit4, false);
-        b_representante->setEnabled(false);
-        B_Cliente->setEnabled(false);
+        LiberaBuscasAgenteCliente(false, false);
         realiza_consulta = 0;
     } else {
         pedido::CorHabilitado(DBEdit1, true);
         pedido::CorHabilitado(DBEdit4, true);
-        B_Cliente->setEnabled(true);
-        b_representante->setEnabled(vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando
-                                        ? vTipoRepresentante == "S" || vTipoRepresentante == "G"
-                                        : true);
+        LiberaBuscasAgenteCliente(vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando
+                                      ? vTipoRepresentante == "S" || vTipoRepresentante == "G"
+                                      : true,
+                                  true);
     }
 }
 

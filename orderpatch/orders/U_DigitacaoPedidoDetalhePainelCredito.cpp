@@ -147,6 +147,7 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change() {
     // A page made on demand is made when it is turned to, shown or not (the window may be
     // driven before it shows).
     if (Paginas) Paginas->Garante(PageControl1->ActivePage());
+    if (PaginasEntrega && PageControl1->ActivePage() == Tab_LocalEntrega) PaginasEntrega->Garante(PgC_LocalEntrega->ActivePage());
     PageControl1->setFocus();
     // Observations belong to the invoice once it is issued.
     const bool aberto = H().FieldByName("DATA_FATURAMENTO").IsNull();

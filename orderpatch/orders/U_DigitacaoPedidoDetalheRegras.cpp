@@ -31,10 +31,10 @@ void TF_DigitacaoPedidoDetalhe::ModalidadeFretePadrao() {
     if (m.State() == db::dsInsert) {
         const db::Value primeira = Q_ModalidadePadrao.FieldByName("CODIGO_MODALIDADE_FRETE").AsVariant();
         m.FieldByName("CODIGO_MODALIDADE_FRETE").AsVariant(primeira);
-        dblkModalidadeFrete->setKeyValue(primeira);
+        if (dblkModalidadeFrete) dblkModalidadeFrete->setKeyValue(primeira);
         dblkModalidadeFreteCloseUp();
     }
-    if (chkCobrarFrete->isEnabled() || !chkCobrarFrete->ReadOnly) {
+    if (!chkCobrarFrete || chkCobrarFrete->isEnabled() || !chkCobrarFrete->ReadOnly) {
         const bool cobra = Q_ModalidadePadrao.FieldByName("COBRAR_FRETE_VENDA").AsInteger() == 1;
         if (editando()) m.FieldByName("COBRAR_FRETE_VENDA").AsInteger(cobra ? 1 : 0);
         cxDBCheckBox1PropertiesChange();
@@ -43,25 +43,30 @@ void TF_DigitacaoPedidoDetalhe::ModalidadeFretePadrao() {
 
 void TF_DigitacaoPedidoDetalhe::dblkModalidadeFreteCloseUp() {
     db::Query& m = H();
-    const db::Value chave = dblkModalidadeFrete->KeyValue();
+    // Without the freight page the header's modality is the one chosen.
+    const db::Value chave = dblkModalidadeFrete ? dblkModalidadeFrete->KeyValue() : db::Value();
     const double modalidade = chave.isNull() ? m.FieldByName("CODIGO_MODALIDADE_FRETE").AsFloat() : chave.asFloat();
     if (editando() && !chave.isNull()) m.FieldByName("CODIGO_MODALIDADE_FRETE").AsFloat(modalidade);
     if (modalidade != 0 && modalidade != 3) {
         if (editando()) m.FieldByName("COBRAR_FRETE_VENDA").AsInteger(0);
-        chkCobrarFrete->setEnabled(false);
+        freteCobrancaLivre = false;
     } else if (m.FieldByName("FECHADO").AsInteger() == 0) {
-        chkCobrarFrete->setEnabled(true);
+        freteCobrancaLivre = true;
     }
+    if (chkCobrarFrete && freteCobrancaLivre) chkCobrarFrete->setEnabled(*freteCobrancaLivre);
     cxDBCheckBox1PropertiesChange();
 }
 
 void TF_DigitacaoPedidoDetalhe::cxDBCheckBox1PropertiesChange() {
     db::Query& m = H();
+    // The value's edit follows the charge when its page is made (that page calls this again).
     if (m.FieldByName("COBRAR_FRETE_VENDA").AsInteger() != 1) {
-        edtValorFrete->setReadOnly(true);
-        edtValorFrete->setStyleSheet(QStringLiteral("background: #f0f0f0"));
+        if (edtValorFrete) {
+            edtValorFrete->setReadOnly(true);
+            edtValorFrete->setStyleSheet(QStringLiteral("background: #f0f0f0"));
+        }
         if (editando() && m.FieldByName("VALOR_FRETE").AsFloat() > 0) m.FieldByName("VALOR_FRETE").AsFloat(0);
-    } else if (m.FieldByName("FECHADO").AsInteger() == 0) {
+    } else if (m.FieldByName("FECHADO").AsInteger() == 0 && edtValorFrete) {
         edtValorFrete->setReadOnly(false);
         edtValorFrete->setStyleSheet(QStringLiteral("background: white"));
     }

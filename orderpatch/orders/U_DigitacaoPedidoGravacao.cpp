@@ -4,6 +4,7 @@
 // save's transaction; the registry's answer about the client is recorded at once.
 #include <QDate>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
 #include "framework/U_SEFAZ.h"
 #include "orderpatch/orders/Pedido.h"
@@ -436,7 +437,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
          }},
         {"local de entrega",
          [&] {
-             if (!d) return;
+             if (!d || !d->DBLookupComboBox2) return;  // the field stands as the page would show it
              const db::Value local = d->DBLookupComboBox2->KeyValue();
              if (!local.isNull()) f("SEQUENCIAL_LOCAL_ENTREGA").AsVariant(local);
              else if (!f("SEQUENCIAL_LOCAL_ENTREGA").IsNull()) f("SEQUENCIAL_LOCAL_ENTREGA").Clear();
@@ -517,6 +518,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                                           ui::MsgDlgType::mtWarning, ui::mbOK);
                  if (d->PageControl1->PageCount() > 5) d->PageControl1->setActivePageIndex(5);
                  d->PageControl1->setCurrentWidget(d->Tab_Exp);
+                 d->Paginas->Garante(d->Tab_Exp);
                  d->DBEdit14->setFocus();
                  ui::Abort();
              }

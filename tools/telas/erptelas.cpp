@@ -92,6 +92,7 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Cliente", "page", "TabSecoes", "", "Secoes"},
     {"TF_Entidade2_Cliente", "page", "tabECF", "", "ECF"},
     {"TF_Entidade2_Cliente", "page", "tabObservacoes", "", "Observacoes"},
+    {"TF_Entidade2_Cliente", "click", "B_AdicionaCategoria", "", "Novo"},
     // Sales orders: an order found by its number opens at Enter; its detail opens the item window.
     {"TF_DigitacaoPedido", "index", "ComboCampo", "0", ""},
     {"TF_DigitacaoPedido", "index", "ComboOperador", "3", ""},
@@ -104,6 +105,10 @@ const Passo kPassos[] = {
     // The entity's carrier kind opens the carrier window.
     {"TF_Entidade2_Detalhe", "click", "rbTransportadora", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Transportadora"},
+    {"TF_Entidade2_Transportadora", "page", "TabSheet2", "", "FreteVenda"},
+    {"TF_Entidade2_Transportadora", "page", "tbsConhecimentoTransporte", "", "Conhecimento"},
+    {"TF_Entidade2_Transportadora", "page", "tbsManifesto", "", "Manifesto"},
+    {"TF_Entidade2_Transportadora", "page", "TabSheet4", "", "Monitoramento"},
     // ... and its supplier kind the supplier window.
     {"TF_Entidade2_Detalhe", "click", "rbFornecedor", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Fornecedor"},
@@ -125,6 +130,7 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsRegioesVenda", "", "Regiao"},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsLinhas", "", "Linha"},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsEspeciePagamento", "", "Especie"},
+    {"TF_Entidade2_Representante", "click", "btnAdiciona_tsCategoriaPedido", "", "Categoria"},
     // ... and its outsourced-worker kind the outsourced-worker window.
     {"TF_Entidade2_Detalhe", "click", "rbTerceiro", "", ""},
     {"TF_Entidade2_Detalhe", "click", "bbEditTipoEntidade", "", "Terceiro"},

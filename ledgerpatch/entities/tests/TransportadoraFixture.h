@@ -8,11 +8,13 @@
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 
 struct JanelaTransportadora {
-    explicit JanelaTransportadora(double id) : x(id, false) {
+    // `visitaAbas`: every tab made and its lists read, as a clerk's visits would; otherwise only
+    // the tab shown at open.
+    explicit JanelaTransportadora(double id, bool visitaAbas = true) : x(id, false) {
         t = new TF_Entidade2_Transportadora();
         t->Show();
         QApplication::processEvents();
-        fw::ConstroiPaginas(t);  // every tab's lists read, as a clerk's visits would
+        if (visitaAbas) fw::ConstroiPaginas(t);
     }
     ~JanelaTransportadora() {
         for (db::Query* q : {&t->QryTransportadora, &t->qryTransportadora_Seguro, &t->qryCND, &t->Q_Rateio_Frete_Compra,

@@ -302,6 +302,9 @@ TEST_F(Transportadora, PlateMaskFollowsTheCountryAndAnInactiveEntityIsReadOnly) 
     Janela j(1008);
     EXPECT_TRUE(j.t->edtPlaca->isReadOnly());
     EXPECT_FALSE(j.t->btnIncluirCND->isEnabled());
+    // Nor do the manifest's transporter list and series deletion follow the row there.
+    EXPECT_FALSE(j.t->dbTpTrnsp->isEnabled());
+    EXPECT_FALSE(j.t->B_ExcluiSerieEmpresa->isEnabled());
     EXPECT_FALSE(j.t->B_Grava->isEnabled());
     EXPECT_TRUE(j.t->B_Sair->isEnabled());
 }
@@ -378,6 +381,103 @@ TEST_F(Transportadora, ATabsListsAreReadWhenItFirstShows) {
     EXPECT_GT(t->Q_SerieEmpresa.RecordCount(), 0);
     EXPECT_TRUE(t->B_ExcluiSerieEmpresa->isEnabled());
     t->Free();
+}
+
+// The carrier's row as another workstation reads it, column by column.
+std::vector<std::pair<std::string, db::Value>> linhaTransportadora(db::Connection& c) {
+    auto cur = c.execute("SELECT * FROM MERIX_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 40");
+    std::vector<std::pair<std::string, db::Value>> linha;
+    if (cur->next())
+        for (int i = 0; i < cur->columnCount(); ++i) linha.emplace_back(cur->columnName(i), cur->value(i));
+    return linha;
+}
+
+std::string texto(const std::vector<std::pair<std::string, db::Value>>& linha) {
+    std::string t;
+    for (const auto& [coluna, v] : linha) t += coluna + "=" + (v.isNull() ? std::string("<null>") : v.asString()) + "\n";
+    return t;
+}
+
+// A save with the other tabs never shown writes the same row as one after every tab was visited:
+// what the tabs' controls would show is in the row's fields.
+TEST_F(Transportadora, ASaveWithoutVisitingTheTabsWritesWhatAVisitedWindowWrites) {
+    const auto antes = linhaTransportadora(*conn);
+    ASSERT_FALSE(antes.empty());
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    std::vector<std::string> gravadas;
+    for (const bool visita : {true, false}) {
+        SCOPED_TRACE(visita ? "tabs visited" : "tabs never shown");
+        {
+            db::ParamList p;
+            std::string sets;
+            for (const auto& [coluna, v] : antes) {
+                if (coluna == "SEQUENCIAL_TRANSPORTADORA") continue;
+                sets += (sets.empty() ? "" : ", ") + coluna + " = :" + coluna;
+                p.add(coluna, v);
+            }
+            conn->exec("UPDATE MERIX_VEN.TRANSPORTADORA SET " + sets + " WHERE SEQUENCIAL_TRANSPORTADORA = 40", &p);
+        }
+        Janela j(1008, visita);
+        j.edita();
+        // A field of every tab: the header, the sale freight's fee, the transport document's RNTRC
+        // and the trip monitoring.
+        j.f("CAPACIDADE_CARGA").AsFloat(31);
+        j.f("DESCONTAR_TAXA_MONITORAMENTO").AsInteger(1);
+        j.f("TAXA_MONITORAMENTO").AsFloat(12.5);
+        j.f("FORMA_DESCONTO").AsString("P");
+        j.f("RNTRC").AsString("87654321");
+        j.f("UTILIZA_SISTEMA_MONITORAMENTO").AsInteger(1);
+        ui::Messages::clearLog();
+        ASSERT_TRUE(j.grava()) << ultimaMensagem();
+        if (!visita) {
+            for (ui::TTabSheet* aba : {j.t->TabSheet2, j.t->tbsConhecimentoTransporte, j.t->tbsManifesto, j.t->TabSheet4})
+                EXPECT_FALSE(j.t->Paginas->Construida(aba)) << aba->objectName().toStdString();
+        }
+        gravadas.push_back(texto(linhaTransportadora(*outra)));
+    }
+    ASSERT_EQ(gravadas.size(), 2u);
+    EXPECT_EQ(gravadas[0], gravadas[1]);
+    for (const char* esperado : {"CAPACIDADE_CARGA=31\n", "TAXA_MONITORAMENTO=12.5\n", "FORMA_DESCONTO=P\n",
+                                 "RNTRC=87654321\n", "UTILIZA_SISTEMA_MONITORAMENTO=1\n"})
+        EXPECT_NE(gravadas[1].find(esperado), std::string::npos) << esperado << gravadas[1];
+}
+
+// A rule that names a control on a tab never shown makes that tab (and only it) first, shows it
+// and names its control.
+TEST_F(Transportadora, ASaveRuleOnATabNeverShownMakesThatTabFirst) {
+    struct Caso {
+        const char* regra;
+        std::function<void(Janela&)> prepara;
+        const char* aba;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"series 0", [](Janela& j) { j.f("SERIE_TRANSPORTE").AsInteger(0); }, "tbsConhecimentoTransporte", "edtSerie"},
+        {"input tax situation", [](Janela& j) { j.f("SITUACAO_TRIBUTARIA_PIS_COFINS").AsString("50"); },
+         "tbsConhecimentoTransporte", "edtSituacaoTributariaPisCofins"},
+        {"no local company", [](Janela& j) { j.f("EMPRESA_LOCAL_PAGAR").Clear(); }, "TabSheet2", "dbeEmpresaLocalPag"},
+        {"no category", [](Janela& j) { j.f("SEQUENCIAL_CATEGORIA_PEDIDO").Clear(); }, "tbsManifesto",
+         "edtCategoriaPedido"},
+        {"subcontracted without a type", [](Janela& j) { j.f("TIPO_SUBCONTRATACAO").Clear(); }, "TabSheet2",
+         "rdgTipoSubcontrato"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.regra);
+        Janela j(1008, false);
+        j.edita();
+        c.prepara(j);
+        ui::Messages::clearLog();
+        EXPECT_FALSE(j.grava());
+        EXPECT_FALSE(ultimaMensagem().empty());
+        ASSERT_NE(j.t->UltimaRecusa.aba, nullptr);
+        EXPECT_EQ(j.t->UltimaRecusa.aba->objectName().toStdString(), c.aba);
+        ASSERT_NE(j.t->UltimaRecusa.foco, nullptr);
+        EXPECT_EQ(j.t->UltimaRecusa.foco->objectName().toStdString(), c.foco);
+        EXPECT_TRUE(j.t->UltimaRecusa.aba->isAncestorOf(j.t->UltimaRecusa.foco));
+        for (ui::TTabSheet* aba : {j.t->TabSheet2, j.t->tbsConhecimentoTransporte, j.t->tbsManifesto, j.t->TabSheet4})
+            EXPECT_EQ(j.t->Paginas->Construida(aba), aba == j.t->UltimaRecusa.aba) << aba->objectName().toStdString();
+        EXPECT_EQ(j.t->QryTransportadora.State(), db::dsEdit) << "what was typed stays";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QTest>
 #include <vector>
 
@@ -143,6 +145,20 @@ TEST_F(FuncionarioDireitos, OrderApprovalReadsTheStoredLevelByTheCompanysLineOfB
         ui::TDBRadioGroup* g = agri ? j.w->RB_Aprova_Pedido_AGR : j.w->RB_Aprova_Pedido;
         EXPECT_FALSE(g->isHidden());
         EXPECT_TRUE((agri ? j.w->RB_Aprova_Pedido : j.w->RB_Aprova_Pedido_AGR)->isHidden());
+        // The one caption stands beside the shown group.
+        auto* grade = qobject_cast<QGridLayout*>(g->parentWidget()->layout());
+        ASSERT_NE(grade, nullptr);
+        int linhaGrupo = -1, coluna = 0, n = 0;
+        grade->getItemPosition(grade->indexOf(g), &linhaGrupo, &coluna, &n, &n);
+        std::vector<int> linhasRotulo;
+        for (QLabel* l : j.w->tbsPermissoes->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Permitir Aprovar Pedidos") && !l->isHidden()) {
+                int linha = -1, col = -1;
+                grade->getItemPosition(grade->indexOf(l), &linha, &col, &n, &n);
+                linhasRotulo.push_back(linha);
+                EXPECT_EQ(col, coluna - 1);
+            }
+        EXPECT_EQ(linhasRotulo, std::vector<int>{linhaGrupo});
         ASSERT_GE(g->ItemIndex(), 0);
         EXPECT_EQ(g->Items().at(g->ItemIndex()).toStdString(), c.legenda);
         // Another level chosen in the shown group is what the column keeps.

@@ -4,7 +4,9 @@
 // show's modes, and due dates past weekends and holidays.
 #include <QApplication>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
+#include "framework/tests/ModalHelpers.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/tests/ListaPedidosTest.h"
@@ -261,6 +263,7 @@ TEST_F(DetalhePedidoTest, DiscountsFollowTheAgentTheConditionsAndSuframa) {
         owner->exec("UPDATE MERIX_FIN.CLIENTE SET SUFRAMA = NULL, DATA_VALIDADE_SUFRAMA = NULL WHERE CODIGO_CLIENTE = 501");
         if (c.clienteSql) owner->exec(std::string("UPDATE MERIX_FIN.CLIENTE SET ") + c.clienteSql + " WHERE CODIGO_CLIENTE = 501");
         abre(false, 51001);
+        fw::ConstroiPaginas(d);
         m().FieldByName("DESCONTO_PROMOCIONAL").AsFloat(7);
         m().FieldByName("DESCONTO_DUPLICATA").AsFloat(3);
         // An earlier run fixed both edits; this one decides them again.
@@ -290,6 +293,7 @@ TEST_F(DetalhePedidoTest, DiscountsFollowTheAgentTheConditionsAndSuframa) {
 // layout version decides whether modalities 3 and 4 are offered.
 TEST_F(DetalhePedidoTest, FreightModalityAndCharge) {
     abre(false, 51001);
+    fw::ConstroiPaginas(d);
     m().FieldByName("COBRAR_FRETE_VENDA").AsInteger(1);
     m().FieldByName("VALOR_FRETE").AsFloat(120);
     d->dblkModalidadeFrete->setKeyValue(db::Value(int64_t(3)));
@@ -319,6 +323,7 @@ TEST_F(DetalhePedidoTest, FreightModalityAndCharge) {
 // Delivery place: exactly one of the two boxes is ticked; the main address clears the place.
 TEST_F(DetalhePedidoTest, DeliveryPlaceOrMainAddress) {
     abre(false, 51002);  // client 503, which has a delivery place
+    fw::ConstroiPaginas(d);
     EXPECT_TRUE(d->check_enderecoprincipal->isChecked());
     d->check_outro->setEnabled(true);
     d->check_outro->setChecked(true);
@@ -638,4 +643,156 @@ TEST_F(DetalhePedidoTest, DeliveryDateExitOpensTheFirstItemOfASettledNewOrder) {
         d->Free();
         d = nullptr;
     }
+}
+
+// The agent's and the client's search buttons follow their edits from the show on, in browse and
+// in edit mode, for an order with items (both settled), without items (both free) and closed.
+TEST_F(DetalhePedidoTest, SearchButtonsFollowTheirEditsFromTheShow) {
+    owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51002");
+    struct Caso {
+        double pedido;
+        bool edita;
+    };
+    const Caso casos[] = {{51001, false}, {51001, true}, {51002, false}, {51002, true}, {51003, false}, {51003, true}};
+    auto livre = [](QWidget* w) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        return w->isEnabled() && !(e && e->isReadOnly());
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(int64_t(c.pedido)) + (c.edita ? " edit" : " browse"));
+        ASSERT_TRUE(m().Locate("SEQUENCIAL_PEDIDO", db::Value(c.pedido)));
+        d = new TF_DigitacaoPedidoDetalhe(lista);
+        F_DigitacaoPedidoDetalhe = d;
+        d->MainTable = &m();
+        if (c.edita) m().Edit();
+        d->FormShow();
+        EXPECT_EQ(d->b_representante->isEnabled(), livre(d->DBEdit1));
+        EXPECT_EQ(d->B_Cliente->isEnabled(), livre(d->DBEdit4));
+        if (c.edita) m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
+}
+
+// The delivery page is made, with its place list, when it is first shown. Until then the header's
+// save keeps the order's place as it stands; made, the page shows that place and the main address
+// ticked there clears it. Each save is read back on another connection.
+TEST_F(DetalhePedidoTest, DeliveryPageMadeWhenShownAndTheSaveKeepsThePlace) {
+    owner->exec("INSERT INTO MERIX_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, NOME, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+                " UF, CODIGO_CLIENTE) VALUES (9101, 'CD NORTE', 'Rua Um', '10', 'Centro', 'JUNDIAI', '13201-000', 'SP', 501)");
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 9101 WHERE SEQUENCIAL_PEDIDO = 51001");
+    lista->B_LocalizaClick();
+    auto outra = erpdb::open(path(), "ANA", "ana2024demo");
+    auto local = [&] {
+        auto c = outra->execute("SELECT SEQUENCIAL_LOCAL_ENTREGA FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001");
+        return c->next() ? c->value(0) : db::Value();
+    };
+    auto grava = [&] {
+        ui::Messages::clearLog();
+        try {
+            d->Grava();
+        } catch (const ui::EAbort&) {
+            return ui::Messages::log().empty() ? std::string("(silent)") : ui::Messages::log().back().text;
+        }
+        return std::string();
+    };
+
+    abre(false, 51001);
+    EXPECT_EQ(d->DBLookupComboBox2, nullptr);
+    EXPECT_FALSE(d->Q_LocalEntrega.Active());
+    m().FieldByName("OBS_CONT").AsString("SEM PAGINA");
+    ASSERT_EQ(grava(), "");
+    EXPECT_EQ(local().asInt(), 9101);
+    d->Free();
+    d = nullptr;
+
+    abre(false, 51001);
+    d->PageControl1->setActivePage(d->Tab_LocalEntrega);
+    ASSERT_NE(d->check_outro, nullptr);
+    EXPECT_TRUE(d->check_outro->isChecked());
+    EXPECT_FALSE(d->check_enderecoprincipal->isChecked());
+    EXPECT_EQ(d->lb_cidade_local_entrega->text(), "Cidade: JUNDIAI");
+    EXPECT_EQ(d->txtCidadeCliente->text().isEmpty(), false);
+    d->check_enderecoprincipal->setChecked(true);
+    ASSERT_EQ(grava(), "");
+    EXPECT_TRUE(local().isNull());
+}
+
+// The discounts page made after the show (the clerk turns to it) shows the rows the show decided:
+// the package's values fixed, the special discount the agent may not grant left out.
+TEST_F(DetalhePedidoTest, DiscountsPageMadeAfterTheShowTakesTheShowsRows) {
+    owner->exec("UPDATE MERIX_FIN.REPRESENTANTE SET DESCONTO_PROMOCIONAL = 1, DESCONTO_CONCEDIDO = 1, DESCONTO_ESPECIAL = 0"
+                " WHERE CODIGO_REPRESENTANTE = 7");
+    owner->exec("DELETE FROM MERIX_VEN.CONDICAO_DESCONTO");
+    owner->exec("INSERT INTO MERIX_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_REPRESENTANTE, DESCONTO_PROMOCIONAL,"
+                " DESCONTO_FINANCEIRO) VALUES (1, 7, 2.5, 1.5)");
+    abre(false, 51001);
+    EXPECT_EQ(d->DBEdit2, nullptr);
+    ASSERT_TRUE(d->TabSheet1->TabVisible());
+    d->PageControl1->setActivePage(d->TabSheet1);
+    ASSERT_NE(d->DBEdit2, nullptr);
+    EXPECT_TRUE(d->DBEdit2->isVisibleTo(d));
+    EXPECT_FALSE(d->DBEdit2->isEnabled());
+    EXPECT_EQ(d->DBEdit2->Text().substr(0, 3), "2,5");  // bound to the header
+    EXPECT_TRUE(d->DBEdit8->isVisibleTo(d));
+    EXPECT_FALSE(d->DBEdit8->isEnabled());
+    EXPECT_FALSE(d->DBEdit7->isVisibleTo(d));
+    EXPECT_FALSE(d->Label15->isVisibleTo(d));
+    EXPECT_FALSE(d->Label34->isVisibleTo(d));
+}
+
+// The freight page made after the show: the charge shown only to a user allowed to see it (read
+// with the page), and a modality that charges nothing leaves the charge box off and the value
+// locked, though the window's enabling as a whole came before the page was made.
+TEST_F(DetalhePedidoTest, FreightPageMadeAfterTheShowTakesTheModalitysRule) {
+    owner->exec("UPDATE MERIX_VEN.PARAMETROS SET UTILIZA_FRETE_PEDIDO = 1 WHERE CODIGO_EMPRESA = 2");
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET CODIGO_MODALIDADE_FRETE = 1 WHERE SEQUENCIAL_PEDIDO = 51001");
+    lista->AbreParametros(2);
+    lista->B_LocalizaClick();
+    for (int visualiza : {1, 0}) {
+        SCOPED_TRACE(visualiza);
+        owner->exec("UPDATE MERIX_RH.FUNCIONARIO SET VISUALIZA_FRETE_PEDIDO = " + std::to_string(visualiza) +
+                    " WHERE USERNAME = 'ANA'");
+        abre(false, 51001);
+        EXPECT_EQ(d->chkCobrarFrete, nullptr);
+        d->PageControl1->setActivePage(d->TabFretes);
+        ASSERT_NE(d->chkCobrarFrete, nullptr);
+        EXPECT_EQ(d->chkCobrarFrete->isVisibleTo(d), visualiza == 1);
+        EXPECT_EQ(d->edtValorFrete->isVisibleTo(d), visualiza == 1);
+        EXPECT_FALSE(d->chkCobrarFrete->isEnabled());
+        EXPECT_TRUE(d->edtValorFrete->isReadOnly());
+        EXPECT_EQ(d->dblkModalidadeFrete->KeyValue().asInt(), 1);
+        m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
+}
+
+// A user who may not change orders sees the window frozen; the pages made after that (export,
+// remittance, delivery) are frozen alike: their searches stay off.
+TEST_F(DetalhePedidoTest, PagesMadeInConsultModeAreFrozenToo) {
+    owner->exec("UPDATE MERIX_VEN.CATEGORIA_PEDIDO SET GERAR_NOTA_REMESSA = 1, SUB_OPERACAO = 'EXP'"
+                " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    // The clerk may load and filter orders, not change them.
+    owner->exec("UPDATE MERIX.SECURITY SET ACTION = 'LOAD,FILTER' WHERE USUARIO = 'ANA' AND ID_MENU = 2");
+    lista->B_LocalizaClick();
+    ASSERT_TRUE(m().Locate("SEQUENCIAL_PEDIDO", db::Value(51001.0)));
+    d = new TF_DigitacaoPedidoDetalhe(lista);
+    F_DigitacaoPedidoDetalhe = d;
+    bool consulta = false;
+    std::vector<std::pair<std::string, bool>> buscas;
+    modal::Watch w([&](QWidget*) {
+        consulta = d->ModoConsulta();
+        for (ui::TTabSheet* aba : {d->Tab_Exp, d->tabRemessaContaOrdem, d->Tab_LocalEntrega}) {
+            d->PageControl1->setActivePage(aba);
+            QApplication::processEvents();
+        }
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{d->b_porto, d->SpeedButton4, d->B_Local_Entrega})
+            if (b) buscas.push_back({b->objectName().toStdString(), b->isEnabled()});
+        d->B_Sair->Click();
+    });
+    d->AlteraRegistro(m());
+    EXPECT_TRUE(consulta);
+    ASSERT_EQ(buscas.size(), 3u);
+    for (auto& [nome, ligado] : buscas) EXPECT_FALSE(ligado) << nome;
 }

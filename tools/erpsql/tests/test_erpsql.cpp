@@ -53,7 +53,11 @@ protected:
     }
     std::string db() const { return dir_ + "/erp.db"; }
     std::string settings() const { return dir_ + "/erp.ini"; }
-    void createDemo() {
+    // A demo file made with the role password a settings file already holds (erpsql keeps it): a
+    // fixed one lets the tests copy one ready-made database. `generated`: no settings file before,
+    // so erpsql draws the password and writes it there.
+    void createDemo(bool generated = false) {
+        if (!generated) std::ofstream(settings()) << "[database]\nrole_password=pw_Test1\n";
         Result r = run("--create " + db() + " --demo --settings " + settings());
         ASSERT_EQ(r.status, 0) << r.err;
     }
@@ -62,7 +66,7 @@ protected:
 };
 
 TEST_F(Erpsql, CreateWritesTheRolePasswordToTheSettings) {
-    createDemo();
+    createDemo(true);
     std::string ini = slurp(settings());
     ASSERT_EQ(ini.rfind("[database]\nrole_password=", 0), 0u) << ini;
     std::string pw = ini.substr(std::string("[database]\nrole_password=").size());
