@@ -14,6 +14,7 @@
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/GridCellText.h"
 
 namespace ui {
 
@@ -365,9 +366,18 @@ void DBGridModel::rowChanged(int row) {
 namespace {
 
 // The cell editors: a combo for the drop-down and lookup columns, the default line edit otherwise.
+// Text cells are painted with their layouts kept; the style paints the others.
 class CellEditors : public QStyledItemDelegate {
 public:
     explicit CellEditors(DBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (paintTextCell(painter, opt)) return;
+        const QWidget* w = opt.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const TColumn& c = grid_->column(index.column());
