@@ -37,14 +37,40 @@ public:
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override {
         QAbstractItemModel* m = model();
-        if (!m || m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
-            m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
-            m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
+        // The grid's model gives its sections a text only; its rows are numbered, so a row
+        // section keeps its measure by its number (the header measures up to 200 of them at each
+        // change of the rows).
+        const bool grid = qobject_cast<DBGridModel*>(m) != nullptr;
+        if (!m || (!grid && (m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
+                             m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
+                             m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())))
             return QHeaderView::sectionSizeFromContents(logicalIndex);
         if (sortShown_ != isSortIndicatorShown()) {
             sizes_.clear();
+            rows_.clear();
             sortShown_ = isSortIndicatorShown();
         }
+        const bool row = grid && orientation() == Qt::Vertical && logicalIndex >= 0 && logicalIndex < 4096;
+        if (row && size_t(logicalIndex) < rows_.size() && rows_[size_t(logicalIndex)].isValid())
+            return rows_[size_t(logicalIndex)];
+        const QSize size = measure(m, logicalIndex);
+        if (row) {
+            if (rows_.size() <= size_t(logicalIndex)) rows_.resize(size_t(logicalIndex) + 1);
+            rows_[size_t(logicalIndex)] = size;
+        }
+        return size;
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+            sizes_.clear();
+            rows_.clear();
+            fontKey_.clear();
+        }
+        QHeaderView::changeEvent(e);
+    }
+
+private:
+    QSize measure(QAbstractItemModel* m, int logicalIndex) const {
         const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
         auto it = sizes_.find(text);
         if (it != sizes_.end()) return it->second;
@@ -68,20 +94,12 @@ protected:
         sizes_.emplace(text, size);
         return size;
     }
-    void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
-            sizes_.clear();
-            fontKey_.clear();
-        }
-        QHeaderView::changeEvent(e);
-    }
-
-private:
     static std::unordered_map<QString, QSize>& measured() {
         static std::unordered_map<QString, QSize> sizes;
         return sizes;
     }
     mutable std::unordered_map<QString, QSize> sizes_;  // this header's, by text
+    mutable std::vector<QSize> rows_;                    // the row sections', by number
     mutable QString fontKey_;
     mutable bool sortShown_ = false;
 };

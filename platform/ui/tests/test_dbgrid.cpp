@@ -363,6 +363,12 @@ TEST_F(UiDbTest, GridHeadersFollowCaptionsRowNumbersAndFont) {
     grande.setPointSizeF(grande.pointSizeF() * 2);
     grid.horizontalHeader()->setFont(grande);
     EXPECT_GT(grid.horizontalHeader()->sectionSizeHint(0), longo);
+    // The row numbers too, each measured again in the new font.
+    open(120);
+    const int numeros = grid.verticalHeader()->sizeHint().width();
+    grid.verticalHeader()->setFont(grande);
+    open(120);
+    EXPECT_GT(grid.verticalHeader()->sizeHint().width(), numeros);
 }
 
 // A close and an open in one handler (the rows of the close stay for the open to take over) show
