@@ -1042,7 +1042,8 @@ void DBGrid::refreshFooters() {
         }
         return;
     }
-    if (!footer_) {
+    const bool made = !footer_;
+    if (made) {
         footer_ = new QWidget(this);
         footer_->setObjectName("footer");
         footer_->setAutoFillBackground(true);
@@ -1065,7 +1066,11 @@ void DBGrid::refreshFooters() {
         const QString text = footerText(int(i));
         if (footerLabels_[i]->text() != text) footerLabels_[i]->setText(text);
     }
-    updateGeometries();
+    // The strip's height is fixed: the view's margins change only when it comes; otherwise only
+    // the labels follow the columns (laying the whole view out again at every record change
+    // cost more than the sums).
+    if (made) updateGeometries();
+    else layoutFooter();
 }
 
 int DBGrid::footerHeight() const { return footer_ ? fontMetrics().height() + 6 : 0; }

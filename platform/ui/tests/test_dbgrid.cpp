@@ -327,6 +327,55 @@ TEST_F(UiDbTest, GridFooterTotalGivenApartReadsNoMoreRows) {
     EXPECT_GT(q.fetchedCount(), 10);
 }
 
+// The footer strip lies under the rows and each label under its column, through what moves the
+// columns: a record change, a hidden column, a wider one, a horizontal scroll, a column removed.
+TEST_F(UiDbTest, GridFooterLabelsStayUnderTheirColumns) {
+    auto q = itemQuery();
+    q->Open();
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.resize(300, 200);
+    grid.setDataSource(&ds);
+    grid.addColumn("CODIGO", "Código", 80).Footer = FooterKind::Count;
+    grid.addColumn("NOME", "Nome", 150);
+    grid.addColumn("VALOR", "Valor", 120).Footer = FooterKind::Sum;
+    grid.columnsChanged();
+    uitest::activate(&grid);
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QApplication::processEvents();
+        auto* strip = grid.findChild<QWidget*>("footer");
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->geometry().top(), grid.viewport()->geometry().bottom() + 1);
+        const auto labels = strip->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(int(labels.size()), grid.columnCount());
+        for (int i = 0; i < grid.columnCount(); ++i) {
+            EXPECT_EQ(labels[i]->isHidden(), grid.isColumnHidden(i)) << "column " << i;
+            if (!grid.isColumnHidden(i)) {
+                EXPECT_EQ(labels[i]->x(), grid.columnViewportPosition(i)) << "column " << i;
+            }
+        }
+    };
+    check("shown");
+    q->Edit();
+    q->FieldByName("VALOR").AsFloat(99);
+    q->Post();
+    EXPECT_EQ(grid.footerText(2), "126,25");
+    check("after a record change");
+    grid.Columns()[1].Visible = false;
+    grid.columnsChanged();
+    check("a column hidden");
+    grid.Columns()[1].Visible = true;
+    grid.Columns()[0].Width = 200;
+    grid.columnsChanged();
+    check("a column widened");
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    check("scrolled");
+    grid.Columns().erase(grid.Columns().begin());
+    grid.columnsChanged();
+    check("a column removed");
+}
+
 // The headers measure a caption once and keep its size: a new caption, row numbers of more
 // digits after a re-open or a larger font are measured again.
 TEST_F(UiDbTest, GridHeadersFollowCaptionsRowNumbersAndFont) {
