@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/db/DisplayFormat.h"
@@ -39,7 +40,7 @@ protected:
         QAbstractItemModel* m = model();
         // The grid's model gives its sections a text only; its rows are numbered, so a row
         // section keeps its measure by its number (the header measures up to 200 of them at each
-        // change of the rows).
+        // change of the rows, and every grid made measures them again).
         const bool grid = qobject_cast<DBGridModel*>(m) != nullptr;
         if (!m || (!grid && (m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
                              m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
@@ -47,42 +48,52 @@ protected:
             return QHeaderView::sectionSizeFromContents(logicalIndex);
         if (sortShown_ != isSortIndicatorShown()) {
             sizes_.clear();
-            rows_.clear();
+            rows_.reset();
             sortShown_ = isSortIndicatorShown();
         }
         const bool row = grid && orientation() == Qt::Vertical && logicalIndex >= 0 && logicalIndex < 4096;
-        if (row && size_t(logicalIndex) < rows_.size() && rows_[size_t(logicalIndex)].isValid())
-            return rows_[size_t(logicalIndex)];
-        const QSize size = measure(m, logicalIndex);
-        if (row) {
-            if (rows_.size() <= size_t(logicalIndex)) rows_.resize(size_t(logicalIndex) + 1);
-            rows_[size_t(logicalIndex)] = size;
+        if (!row) return measure(m, logicalIndex);
+        // Kept for the row headers of every grid in the same font and style.
+        if (!rows_) {
+            auto& all = rowMeasures();
+            if (all.size() >= 64) all.clear();
+            auto& kept = all[styleKey() + QLatin1Char(sortShown_ ? 's' : '-')];
+            if (!kept) kept = std::make_shared<std::vector<QSize>>();
+            rows_ = kept;
         }
+        std::vector<QSize>& rows = *rows_;
+        if (size_t(logicalIndex) < rows.size() && rows[size_t(logicalIndex)].isValid()) return rows[size_t(logicalIndex)];
+        const QSize size = measure(m, logicalIndex);
+        if (rows.size() <= size_t(logicalIndex)) rows.resize(size_t(logicalIndex) + 1);
+        rows[size_t(logicalIndex)] = size;
         return size;
     }
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
             sizes_.clear();
-            rows_.clear();
+            rows_.reset();
             fontKey_.clear();
         }
         QHeaderView::changeEvent(e);
     }
 
 private:
-    QSize measure(QAbstractItemModel* m, int logicalIndex) const {
-        const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-        auto it = sizes_.find(text);
-        if (it != sizes_.end()) return it->second;
-        // A caption's measure depends on its text, the header's font, style, orientation and sort
-        // indicator only; the first measure of each is kept for every header of the process, so
-        // the grids of a window made again lay none of their captions out again. (A header under
-        // a style sheet has rules of its own: its measures are its own.)
+    // A caption's measure depends on its text, the header's font, style, orientation and sort
+    // indicator only; the first measure of each is kept for every header of the process, so the
+    // grids of a window made again lay none of their captions out again. (A header under a style
+    // sheet has rules of its own: its measures are its own.)
+    const QString& styleKey() const {
         if (fontKey_.isEmpty())
             fontKey_ = font().key() + QChar(0) + QString::number(quintptr(style()), 16) +
                        QLatin1Char(orientation() == Qt::Horizontal ? 'h' : 'v') +
                        (style() != QApplication::style() ? QString::number(quintptr(this), 16) : QString());
-        const QString key = text + QChar(0) + fontKey_ + QLatin1Char(sortShown_ ? 's' : '-');
+        return fontKey_;
+    }
+    QSize measure(QAbstractItemModel* m, int logicalIndex) const {
+        const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        auto it = sizes_.find(text);
+        if (it != sizes_.end()) return it->second;
+        const QString key = text + QChar(0) + styleKey() + QLatin1Char(sortShown_ ? 's' : '-');
         auto& shared = measured();
         auto known = shared.find(key);
         const QSize size = known != shared.end() ? known->second : QHeaderView::sectionSizeFromContents(logicalIndex);
@@ -94,12 +105,16 @@ private:
         sizes_.emplace(text, size);
         return size;
     }
+    static std::unordered_map<QString, std::shared_ptr<std::vector<QSize>>>& rowMeasures() {
+        static std::unordered_map<QString, std::shared_ptr<std::vector<QSize>>> rows;
+        return rows;
+    }
     static std::unordered_map<QString, QSize>& measured() {
         static std::unordered_map<QString, QSize> sizes;
         return sizes;
     }
     mutable std::unordered_map<QString, QSize> sizes_;  // this header's, by text
-    mutable std::vector<QSize> rows_;                    // the row sections', by number
+    mutable std::shared_ptr<std::vector<QSize>> rows_;   // the row sections', by number
     mutable QString fontKey_;
     mutable bool sortShown_ = false;
 };
