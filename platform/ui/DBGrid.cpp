@@ -124,6 +124,19 @@ std::function<QString(const QString&)>& captionTexts() {
     return texts;
 }
 
+// A cell text's width in a font, kept for the process: the texts a column is fitted to come back
+// in every window made again (units, names, dates), and each measure lays the text out.
+int textWidth(const QFontMetrics& fm, const QString& fontKey, const QString& text) {
+    static std::unordered_map<QString, int> widths;
+    QString key = text + QChar(0) + fontKey;
+    auto it = widths.find(key);
+    if (it != widths.end()) return it->second;
+    if (widths.size() >= 8192) widths.clear();  // texts from data: keep it bounded
+    const int w = fm.horizontalAdvance(text);
+    widths.emplace(std::move(key), w);
+    return w;
+}
+
 QString formatted(const db::Value& v, const std::string& format) {
     if (v.isNull()) return {};
     try {
@@ -827,6 +840,7 @@ void DBGrid::fitColumns() {
     const int first = std::max(0, rowAt(0));
     const int last = std::min(rows, first + page);
     const QFontMetrics fm(font());
+    const QString fontKey = font().key();
     const int margin = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
     const int widest = std::max(120, fm.averageCharWidth() * 40);
     for (int i = 0; i < columnCount(); ++i) {
@@ -841,7 +855,7 @@ void DBGrid::fitColumns() {
             content = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + margin;
         } else {
             for (int r = first; r < last; ++r)
-                content = std::max(content, fm.horizontalAdvance(model_->data(model_->index(r, i), Qt::DisplayRole).toString()) + margin);
+                content = std::max(content, textWidth(fm, fontKey, model_->data(model_->index(r, i), Qt::DisplayRole).toString()) + margin);
         }
         setColumnWidth(i, std::max(caption, std::min(content, widest)));
     }

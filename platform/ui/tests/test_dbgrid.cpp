@@ -550,6 +550,18 @@ TEST_F(UiDbTest, GridColumnsFitCaptionAndShownRows) {
     EXPECT_GE(grid.columnWidth(2), header->sectionSizeHint(2)) << "the caption is never cut";
     EXPECT_EQ(grid.columnWidth(3), 60);
 
+    // The same texts in a larger font are measured in it.
+    DBGrid larger;
+    QFont f = grid.font();
+    f.setPointSizeF(f.pointSizeF() * 2);
+    larger.setFont(f);
+    larger.resize(900, 300);
+    larger.addColumn("NOME", "Nome");
+    larger.setDataSource(&ds);
+    larger.show();
+    QApplication::processEvents();
+    EXPECT_GT(larger.columnWidth(0), QFontMetrics(f).horizontalAdvance("Um nome mais comprido que os outros"));
+
     // A re-open over the same columns keeps what the clerk dragged a column to.
     grid.setColumnWidth(1, 333);
     q->Close();
