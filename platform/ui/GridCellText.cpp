@@ -37,9 +37,10 @@ struct TextEntry {
     qreal top = 0;
 };
 
-// A window shows a few hundred cells; the texts of the windows opened last are kept.
+// A window shows a few hundred cells; the texts of the windows opened last are kept, a long text
+// counting for as many short ones as its length makes.
 QCache<TextKey, TextEntry>& layouts() {
-    static QCache<TextKey, TextEntry> cache(4096);
+    static QCache<TextKey, TextEntry> cache(2048);
     return cache;
 }
 
@@ -124,7 +125,8 @@ TextEntry* entryFor(const QStyleOptionViewItem& opt, const QSize& box) {
         layOut(whole, option, box.width());
     }
     TextEntry* kept = e;
-    if (!layouts().insert(std::move(key), e)) return nullptr;  // deleted by the cache
+    const qsizetype cost = 1 + opt.text.size() / 32;
+    if (!layouts().insert(std::move(key), e, cost)) return nullptr;  // deleted by the cache
     return kept;
 }
 
