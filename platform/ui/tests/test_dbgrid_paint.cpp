@@ -1,5 +1,6 @@
 // The grid paints its text cells itself: every picture must be the one the style paints, pixel for
 // pixel, and a text laid out once is not laid out again at the next paint.
+#include <QHeaderView>
 #include <QImage>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -67,6 +68,11 @@ TEST_F(UiDbTest, GridTextCellsPaintAsTheStyleDoes) {
              g.addColumn("VALOR", "Valor", 90).GroupFooter = FooterKind::Sum;
              g.setGroupFields({{"ATIVO", "Ativo"}});
              g.expandAll(true);
+         }},
+        {"tall rows: texts wrapped over two and a half lines", [](DBGrid& g, db::Query&) {
+             g.verticalHeader()->setDefaultSectionSize(g.fontMetrics().height() * 5 / 2 + 4);
+             g.addColumn("NOME", "Nome", 70);
+             g.addColumn("VALOR", "Valor", 40).DisplayFormat = "#,0.00";
          }},
         {"a disabled grid", [](DBGrid& g, db::Query&) {
              g.addColumn("NOME", "Nome", 140);
