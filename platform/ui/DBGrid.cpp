@@ -1095,11 +1095,14 @@ void DBGrid::refreshFooters() {
         const QString text = footerText(int(i));
         if (footerLabels_[i]->text() != text) footerLabels_[i]->setText(text);
     }
-    // The strip's height is fixed: the view's margins change only when it comes; otherwise only
-    // the labels follow the columns (laying the whole view out again at every record change
+    // The view is laid out again when the strip comes or the rows or columns it was laid out for
+    // changed (what scrolls to a row next needs the scroll bars' ranges); a record or field
+    // change that moves nothing only sets the texts (laying the whole view out again at each one
     // cost more than the sums).
-    if (made) updateGeometries();
-    else layoutFooter();
+    if (made || horizontalHeader()->length() != laidWidth_ || verticalHeader()->length() != laidHeight_)
+        updateGeometries();
+    else
+        layoutFooter();
 }
 
 int DBGrid::footerHeight() const { return footer_ ? fontMetrics().height() + 6 : 0; }
@@ -1107,6 +1110,8 @@ int DBGrid::footerHeight() const { return footer_ ? fontMetrics().height() + 6 :
 void DBGrid::updateGeometries() {
     // The table sets the margins for its headers; the footer takes a strip under the rows.
     QTableView::updateGeometries();
+    laidWidth_ = horizontalHeader()->length();
+    laidHeight_ = verticalHeader()->length();
     QMargins m = viewportMargins();
     if (m.bottom() != footerHeight()) {
         m.setBottom(footerHeight());

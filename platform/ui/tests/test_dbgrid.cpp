@@ -376,6 +376,31 @@ TEST_F(UiDbTest, GridFooterLabelsStayUnderTheirColumns) {
     check("a column removed");
 }
 
+// A window that re-reads its rows and puts the row it showed on top again, in one handler (a
+// refresh keeping the clerk's place), finds the grid scrolled there, footers and all.
+TEST_F(UiDbTest, GridScrollsToARowRightAfterItsRowsCame) {
+    fillItems(200);
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT * FROM MERIX.ITEM WHERE CODIGO <= :n ORDER BY CODIGO");
+    q.FetchChunk = 300;
+    db::DataSource ds(&q);
+    DBGrid grid;
+    grid.resize(400, 300);
+    grid.addColumn("CODIGO", "Código", 80).Footer = FooterKind::Count;
+    grid.addColumn("VALOR", "Valor", 120).Footer = FooterKind::Sum;
+    grid.setDataSource(&ds);
+    q.ParamByName("n").AsInteger(3);
+    q.Open();
+    uitest::activate(&grid);
+    q.Close();
+    q.ParamByName("n").AsInteger(200);
+    q.Open();
+    grid.setTopRowIndex(120);
+    EXPECT_EQ(grid.topRowIndex(), 120);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.topRowIndex(), 120);
+}
+
 // The headers measure a caption once and keep its size: a new caption, row numbers of more
 // digits after a re-open or a larger font are measured again.
 TEST_F(UiDbTest, GridHeadersFollowCaptionsRowNumbersAndFont) {
