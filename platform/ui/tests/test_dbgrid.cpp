@@ -16,6 +16,14 @@
 using namespace ui;
 using uitest::UiDbTest;
 
+namespace {
+// The items up to the query's :n, read in chunks of `chunk` rows.
+void itemsUpTo(db::Query& q, int chunk) {
+    q.SQL.Add("SELECT * FROM MERIX.ITEM WHERE CODIGO <= :n ORDER BY CODIGO");
+    q.FetchChunk = chunk;
+}
+}  // namespace
+
 TEST_F(UiDbTest, GridOpensALargeTableOnAFirstChunk) {
     fillItems(100000);
     auto q = itemQuery(false);
@@ -381,8 +389,7 @@ TEST_F(UiDbTest, GridFooterLabelsStayUnderTheirColumns) {
 TEST_F(UiDbTest, GridScrollsToARowRightAfterItsRowsCame) {
     fillItems(200);
     db::Query q("Data_Base");
-    q.SQL.Add("SELECT * FROM MERIX.ITEM WHERE CODIGO <= :n ORDER BY CODIGO");
-    q.FetchChunk = 300;
+    itemsUpTo(q, 300);
     db::DataSource ds(&q);
     DBGrid grid;
     grid.resize(400, 300);
@@ -406,8 +413,7 @@ TEST_F(UiDbTest, GridScrollsToARowRightAfterItsRowsCame) {
 TEST_F(UiDbTest, GridHeadersFollowCaptionsRowNumbersAndFont) {
     fillItems(120);
     db::Query q("Data_Base");
-    q.SQL.Add("SELECT * FROM MERIX.ITEM WHERE CODIGO <= :n ORDER BY CODIGO");
-    q.FetchChunk = 200;
+    itemsUpTo(q, 200);
     db::DataSource ds(&q);
     DBGrid grid;
     grid.resize(400, 300);
