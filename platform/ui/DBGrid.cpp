@@ -9,11 +9,13 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/GridCellText.h"
 
 namespace ui {
 
@@ -36,26 +38,62 @@ public:
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override {
         QAbstractItemModel* m = model();
-        if (!m || m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
-            m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
-            m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
+        // The grid's model gives its sections a text only; its rows are numbered, so a row
+        // section keeps its measure by its number (the header measures up to 200 of them at each
+        // change of the rows, and every grid made measures them again).
+        const bool grid = qobject_cast<DBGridModel*>(m) != nullptr;
+        if (!m || (!grid && (m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
+                             m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
+                             m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())))
             return QHeaderView::sectionSizeFromContents(logicalIndex);
         if (sortShown_ != isSortIndicatorShown()) {
             sizes_.clear();
+            rows_.reset();
             sortShown_ = isSortIndicatorShown();
         }
-        const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-        auto it = sizes_.find(text);
-        if (it != sizes_.end()) return it->second;
-        // A caption's measure depends on its text, the header's font, style, orientation and sort
-        // indicator only; the first measure of each is kept for every header of the process, so
-        // the grids of a window made again lay none of their captions out again. (A header under
-        // a style sheet has rules of its own: its measures are its own.)
+        const bool row = grid && orientation() == Qt::Vertical && logicalIndex >= 0 && logicalIndex < 4096;
+        if (!row) return measure(m, logicalIndex);
+        // Kept for the row headers of every grid in the same font and style.
+        if (!rows_) {
+            auto& all = rowMeasures();
+            if (all.size() >= 64) all.clear();
+            auto& kept = all[styleKey() + QLatin1Char(sortShown_ ? 's' : '-')];
+            if (!kept) kept = std::make_shared<std::vector<QSize>>();
+            rows_ = kept;
+        }
+        std::vector<QSize>& rows = *rows_;
+        if (size_t(logicalIndex) < rows.size() && rows[size_t(logicalIndex)].isValid()) return rows[size_t(logicalIndex)];
+        const QSize size = measure(m, logicalIndex);
+        if (rows.size() <= size_t(logicalIndex)) rows.resize(size_t(logicalIndex) + 1);
+        rows[size_t(logicalIndex)] = size;
+        return size;
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+            sizes_.clear();
+            rows_.reset();
+            fontKey_.clear();
+        }
+        QHeaderView::changeEvent(e);
+    }
+
+private:
+    // A caption's measure depends on its text, the header's font, style, orientation and sort
+    // indicator only; the first measure of each is kept for every header of the process, so the
+    // grids of a window made again lay none of their captions out again. (A header under a style
+    // sheet has rules of its own: its measures are its own.)
+    const QString& styleKey() const {
         if (fontKey_.isEmpty())
             fontKey_ = font().key() + QChar(0) + QString::number(quintptr(style()), 16) +
                        QLatin1Char(orientation() == Qt::Horizontal ? 'h' : 'v') +
                        (style() != QApplication::style() ? QString::number(quintptr(this), 16) : QString());
-        const QString key = text + QChar(0) + fontKey_ + QLatin1Char(sortShown_ ? 's' : '-');
+        return fontKey_;
+    }
+    QSize measure(QAbstractItemModel* m, int logicalIndex) const {
+        const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        auto it = sizes_.find(text);
+        if (it != sizes_.end()) return it->second;
+        const QString key = text + QChar(0) + styleKey() + QLatin1Char(sortShown_ ? 's' : '-');
         auto& shared = measured();
         auto known = shared.find(key);
         const QSize size = known != shared.end() ? known->second : QHeaderView::sectionSizeFromContents(logicalIndex);
@@ -67,20 +105,16 @@ protected:
         sizes_.emplace(text, size);
         return size;
     }
-    void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
-            sizes_.clear();
-            fontKey_.clear();
-        }
-        QHeaderView::changeEvent(e);
+    static std::unordered_map<QString, std::shared_ptr<std::vector<QSize>>>& rowMeasures() {
+        static std::unordered_map<QString, std::shared_ptr<std::vector<QSize>>> rows;
+        return rows;
     }
-
-private:
     static std::unordered_map<QString, QSize>& measured() {
         static std::unordered_map<QString, QSize> sizes;
         return sizes;
     }
     mutable std::unordered_map<QString, QSize> sizes_;  // this header's, by text
+    mutable std::shared_ptr<std::vector<QSize>> rows_;   // the row sections', by number
     mutable QString fontKey_;
     mutable bool sortShown_ = false;
 };
@@ -88,6 +122,19 @@ private:
 std::function<QString(const QString&)>& captionTexts() {
     static std::function<QString(const QString&)> texts;
     return texts;
+}
+
+// A cell text's width in a font, kept for the process: the texts a column is fitted to come back
+// in every window made again (units, names, dates), and each measure lays the text out.
+int textWidth(const QFontMetrics& fm, const QString& fontKey, const QString& text) {
+    static std::unordered_map<QString, int> widths;
+    QString key = text + QChar(0) + fontKey;
+    auto it = widths.find(key);
+    if (it != widths.end()) return it->second;
+    if (widths.size() >= 8192) widths.clear();  // texts from data: keep it bounded
+    const int w = fm.horizontalAdvance(text);
+    widths.emplace(std::move(key), w);
+    return w;
 }
 
 QString formatted(const db::Value& v, const std::string& format) {
@@ -365,9 +412,18 @@ void DBGridModel::rowChanged(int row) {
 namespace {
 
 // The cell editors: a combo for the drop-down and lookup columns, the default line edit otherwise.
+// Text cells are painted with their layouts kept; the style paints the others.
 class CellEditors : public QStyledItemDelegate {
 public:
     explicit CellEditors(DBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (paintTextCell(painter, opt)) return;
+        const QWidget* w = opt.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const TColumn& c = grid_->column(index.column());
@@ -784,6 +840,7 @@ void DBGrid::fitColumns() {
     const int first = std::max(0, rowAt(0));
     const int last = std::min(rows, first + page);
     const QFontMetrics fm(font());
+    const QString fontKey = font().key();
     const int margin = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
     const int widest = std::max(120, fm.averageCharWidth() * 40);
     for (int i = 0; i < columnCount(); ++i) {
@@ -798,7 +855,7 @@ void DBGrid::fitColumns() {
             content = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + margin;
         } else {
             for (int r = first; r < last; ++r)
-                content = std::max(content, fm.horizontalAdvance(model_->data(model_->index(r, i), Qt::DisplayRole).toString()) + margin);
+                content = std::max(content, textWidth(fm, fontKey, model_->data(model_->index(r, i), Qt::DisplayRole).toString()) + margin);
         }
         setColumnWidth(i, std::max(caption, std::min(content, widest)));
     }
@@ -1014,7 +1071,8 @@ void DBGrid::refreshFooters() {
         }
         return;
     }
-    if (!footer_) {
+    const bool made = !footer_;
+    if (made) {
         footer_ = new QWidget(this);
         footer_->setObjectName("footer");
         footer_->setAutoFillBackground(true);
@@ -1037,7 +1095,14 @@ void DBGrid::refreshFooters() {
         const QString text = footerText(int(i));
         if (footerLabels_[i]->text() != text) footerLabels_[i]->setText(text);
     }
-    updateGeometries();
+    // The view is laid out again when the strip comes or the rows or columns it was laid out for
+    // changed (what scrolls to a row next needs the scroll bars' ranges); a record or field
+    // change that moves nothing only sets the texts (laying the whole view out again at each one
+    // cost more than the sums).
+    if (made || horizontalHeader()->length() != laidWidth_ || verticalHeader()->length() != laidHeight_)
+        updateGeometries();
+    else
+        layoutFooter();
 }
 
 int DBGrid::footerHeight() const { return footer_ ? fontMetrics().height() + 6 : 0; }
@@ -1045,6 +1110,8 @@ int DBGrid::footerHeight() const { return footer_ ? fontMetrics().height() + 6 :
 void DBGrid::updateGeometries() {
     // The table sets the margins for its headers; the footer takes a strip under the rows.
     QTableView::updateGeometries();
+    laidWidth_ = horizontalHeader()->length();
+    laidHeight_ = verticalHeader()->length();
     QMargins m = viewportMargins();
     if (m.bottom() != footerHeight()) {
         m.setBottom(footerHeight());

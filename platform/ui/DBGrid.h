@@ -297,6 +297,7 @@ private:
     bool closedRows_ = false;  // the rows shown belong to a dataset that has closed since
     QWidget* footer_ = nullptr;
     std::vector<QLabel*> footerLabels_;
+    int laidWidth_ = -1, laidHeight_ = -1;  // the headers' lengths at the last layout of the view
 
     // Grouping: the group tree over every record and the model rows it shows.
     struct GroupNode {

@@ -16,6 +16,14 @@
 using namespace ui;
 using uitest::UiDbTest;
 
+namespace {
+// The items up to the query's :n, read in chunks of `chunk` rows.
+void itemsUpTo(db::Query& q, int chunk) {
+    q.SQL.Add("SELECT * FROM MERIX.ITEM WHERE CODIGO <= :n ORDER BY CODIGO");
+    q.FetchChunk = chunk;
+}
+}  // namespace
+
 TEST_F(UiDbTest, GridOpensALargeTableOnAFirstChunk) {
     fillItems(100000);
     auto q = itemQuery(false);
@@ -327,13 +335,85 @@ TEST_F(UiDbTest, GridFooterTotalGivenApartReadsNoMoreRows) {
     EXPECT_GT(q.fetchedCount(), 10);
 }
 
+// The footer strip lies under the rows and each label under its column, through what moves the
+// columns: a record change, a hidden column, a wider one, a horizontal scroll, a column removed.
+TEST_F(UiDbTest, GridFooterLabelsStayUnderTheirColumns) {
+    auto q = itemQuery();
+    q->Open();
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.resize(300, 200);
+    grid.setDataSource(&ds);
+    grid.addColumn("CODIGO", "Código", 80).Footer = FooterKind::Count;
+    grid.addColumn("NOME", "Nome", 150);
+    grid.addColumn("VALOR", "Valor", 120).Footer = FooterKind::Sum;
+    grid.columnsChanged();
+    uitest::activate(&grid);
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QApplication::processEvents();
+        auto* strip = grid.findChild<QWidget*>("footer");
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->geometry().top(), grid.viewport()->geometry().bottom() + 1);
+        const auto labels = strip->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(int(labels.size()), grid.columnCount());
+        for (int i = 0; i < grid.columnCount(); ++i) {
+            EXPECT_EQ(labels[i]->isHidden(), grid.isColumnHidden(i)) << "column " << i;
+            if (!grid.isColumnHidden(i)) {
+                EXPECT_EQ(labels[i]->x(), grid.columnViewportPosition(i)) << "column " << i;
+            }
+        }
+    };
+    check("shown");
+    q->Edit();
+    q->FieldByName("VALOR").AsFloat(99);
+    q->Post();
+    EXPECT_EQ(grid.footerText(2), "126,25");
+    check("after a record change");
+    grid.Columns()[1].Visible = false;
+    grid.columnsChanged();
+    check("a column hidden");
+    grid.Columns()[1].Visible = true;
+    grid.Columns()[0].Width = 200;
+    grid.columnsChanged();
+    check("a column widened");
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    check("scrolled");
+    grid.Columns().erase(grid.Columns().begin());
+    grid.columnsChanged();
+    check("a column removed");
+}
+
+// A window that re-reads its rows and puts the row it showed on top again, in one handler (a
+// refresh keeping the clerk's place), finds the grid scrolled there, footers and all.
+TEST_F(UiDbTest, GridScrollsToARowRightAfterItsRowsCame) {
+    fillItems(200);
+    db::Query q("Data_Base");
+    itemsUpTo(q, 300);
+    db::DataSource ds(&q);
+    DBGrid grid;
+    grid.resize(400, 300);
+    grid.addColumn("CODIGO", "Código", 80).Footer = FooterKind::Count;
+    grid.addColumn("VALOR", "Valor", 120).Footer = FooterKind::Sum;
+    grid.setDataSource(&ds);
+    q.ParamByName("n").AsInteger(3);
+    q.Open();
+    uitest::activate(&grid);
+    q.Close();
+    q.ParamByName("n").AsInteger(200);
+    q.Open();
+    grid.setTopRowIndex(120);
+    EXPECT_EQ(grid.topRowIndex(), 120);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.topRowIndex(), 120);
+}
+
 // The headers measure a caption once and keep its size: a new caption, row numbers of more
 // digits after a re-open or a larger font are measured again.
 TEST_F(UiDbTest, GridHeadersFollowCaptionsRowNumbersAndFont) {
     fillItems(120);
     db::Query q("Data_Base");
-    q.SQL.Add("SELECT * FROM MERIX.ITEM WHERE CODIGO <= :n ORDER BY CODIGO");
-    q.FetchChunk = 200;
+    itemsUpTo(q, 200);
     db::DataSource ds(&q);
     DBGrid grid;
     grid.resize(400, 300);
@@ -363,6 +443,12 @@ TEST_F(UiDbTest, GridHeadersFollowCaptionsRowNumbersAndFont) {
     grande.setPointSizeF(grande.pointSizeF() * 2);
     grid.horizontalHeader()->setFont(grande);
     EXPECT_GT(grid.horizontalHeader()->sectionSizeHint(0), longo);
+    // The row numbers too, each measured again in the new font.
+    open(120);
+    const int numeros = grid.verticalHeader()->sizeHint().width();
+    grid.verticalHeader()->setFont(grande);
+    open(120);
+    EXPECT_GT(grid.verticalHeader()->sizeHint().width(), numeros);
 }
 
 // A close and an open in one handler (the rows of the close stay for the open to take over) show
@@ -494,6 +580,18 @@ TEST_F(UiDbTest, GridColumnsFitCaptionAndShownRows) {
     EXPECT_LT(grid.columnWidth(1), fm.horizontalAdvance(QString(38, QChar('W'))));
     EXPECT_GE(grid.columnWidth(2), header->sectionSizeHint(2)) << "the caption is never cut";
     EXPECT_EQ(grid.columnWidth(3), 60);
+
+    // The same texts in a larger font are measured in it.
+    DBGrid larger;
+    QFont f = grid.font();
+    f.setPointSizeF(f.pointSizeF() * 2);
+    larger.setFont(f);
+    larger.resize(900, 300);
+    larger.addColumn("NOME", "Nome");
+    larger.setDataSource(&ds);
+    larger.show();
+    QApplication::processEvents();
+    EXPECT_GT(larger.columnWidth(0), QFontMetrics(f).horizontalAdvance("Um nome mais comprido que os outros"));
 
     // A re-open over the same columns keeps what the clerk dragged a column to.
     grid.setColumnWidth(1, 333);

@@ -1,0 +1,19 @@
+#pragma once
+// The text cells of the grids, painted as the style paints an item view's cell (background,
+// selection, text in the cell's font, colour, alignment and elision, focus frame) with each text's
+// layout kept: Qt's item painting lays a cell's text out and shapes it five times at every paint,
+// which made most of a window's first paint.
+#include <QPainter>
+#include <QStyleOptionViewItem>
+
+namespace ui {
+
+// Paints the cell when it is plain text under the style whose item painting this follows; false
+// (nothing painted) for any other cell (a check box, an icon, wrapped or multi-line text, an open
+// editor, another style or a style sheet): the style paints those.
+bool paintTextCell(QPainter* painter, const QStyleOptionViewItem& option);
+
+// The text layouts made so far (each kept for its text, font, width and alignment).
+long textCellLayoutsMade();
+
+}  // namespace ui

@@ -1,0 +1,139 @@
+// The grid paints its text cells itself: every picture must be the one the style paints, pixel for
+// pixel, and a text laid out once is not laid out again at the next paint.
+#include <QHeaderView>
+#include <QImage>
+#include <QStyledItemDelegate>
+#include <functional>
+
+#include "UiDbTest.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/GridCellText.h"
+
+using namespace ui;
+using uitest::UiDbTest;
+
+namespace {
+
+struct PaintCase {
+    const char* name;
+    std::function<void(DBGrid& grid, db::Query& q)> setUp;  // before the grid is shown
+};
+
+}  // namespace
+
+TEST_F(UiDbTest, GridTextCellsPaintAsTheStyleDoes) {
+    const std::vector<PaintCase> cases = {
+        {"plain columns, numbers to the right", [](DBGrid& g, db::Query&) {
+             g.addColumn("CODIGO", "Código", 60);
+             g.addColumn("NOME", "Nome", 140);
+             g.addColumn("VALOR", "Valor", 90).DisplayFormat = "#,0.00";
+         }},
+        {"texts cut short in narrow columns", [](DBGrid& g, db::Query&) {
+             g.addColumn("NOME", "N", 30);
+             g.addColumn("VALOR", "V", 26).DisplayFormat = "#,0.00";
+         }},
+        {"centred, coloured rows and cells", [](DBGrid& g, db::Query& q) {
+             g.addColumn("TIPO", "Tipo", 60);
+             g.addColumn("NOME", "Nome", 140);
+             q.FieldByName("TIPO").Alignment = 2;
+             g.OnRowColor = [&g](int row, QColor& bg, QColor& fg) {
+                 if (g.rowValue(row, "ATIVO").asString() == "N") bg = QColor(0xFF, 0xE0, 0xE0), fg = Qt::darkRed;
+             };
+             g.OnCellStyle = [](int, const TColumn& c, const db::Value&, QColor& bg, QColor&) {
+                 if (c.FieldName == "TIPO") bg = Qt::yellow;
+             };
+         }},
+        {"links, bold and italic rows, alternate rows", [](DBGrid& g, db::Query&) {
+             g.addColumn("CODIGO", "Código", 60).Link = true;
+             g.addColumn("NOME", "Nome", 140);
+             g.OnRowFont = [](int row, QFont& f) {
+                 f.setBold(row == 0);
+                 f.setItalic(row == 2);
+             };
+             g.setAlternatingRowColors(true);
+         }},
+        {"the current row selected in its own colours", [](DBGrid& g, db::Query& q) {
+             g.addColumn("NOME", "Nome", 140);
+             g.addColumn("VALOR", "Valor", 90);
+             g.setSelectionColors(QColor(0x20, 0x40, 0x80), Qt::white);
+             q.Next();
+         }},
+        {"a check box column beside text", [](DBGrid& g, db::Query&) {
+             g.addColumn("ATIVO", "Ativo", 50).CheckBox = true;
+             g.Columns().back().CheckedValue = "S";
+             g.addColumn("NOME", "Nome", 140);
+         }},
+        {"grouped rows with their footers", [](DBGrid& g, db::Query&) {
+             g.addColumn("TIPO", "Tipo", 60);
+             g.addColumn("VALOR", "Valor", 90).GroupFooter = FooterKind::Sum;
+             g.setGroupFields({{"ATIVO", "Ativo"}});
+             g.expandAll(true);
+         }},
+        {"tall rows: texts wrapped over two and a half lines", [](DBGrid& g, db::Query&) {
+             g.verticalHeader()->setDefaultSectionSize(g.fontMetrics().height() * 5 / 2 + 4);
+             g.addColumn("NOME", "Nome", 70);
+             g.addColumn("VALOR", "Valor", 40).DisplayFormat = "#,0.00";
+         }},
+        {"a disabled grid", [](DBGrid& g, db::Query&) {
+             g.addColumn("NOME", "Nome", 140);
+             g.addColumn("VALOR", "Valor", 90);
+             g.setEnabled(false);
+         }},
+        {"right to left", [](DBGrid& g, db::Query&) {
+             g.addColumn("NOME", "Nome", 140);
+             g.addColumn("VALOR", "Valor", 40).DisplayFormat = "#,0.00";
+             g.setLayoutDirection(Qt::RightToLeft);
+         }},
+    };
+    int n = 0;
+    for (const PaintCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Texts of their own, so that each case lays its texts out afresh.
+        conn->exec("UPDATE MERIX.ITEM SET NOME = 'Item ' || CODIGO || ' do caso " + std::to_string(++n) + "'");
+        auto q = itemQuery();
+        q->Open();
+        db::DataSource ds(q.get());
+        DBGrid grid;
+        grid.resize(420, 200);
+        grid.setDataSource(&ds);
+        c.setUp(grid, *q);
+        const long before = textCellLayoutsMade();
+        uitest::activate(&grid);
+        grid.setFocus();
+        QApplication::processEvents();
+
+        const QImage ours = grid.grab().toImage();
+        const long made = textCellLayoutsMade() - before;
+        EXPECT_GT(made, 0);
+        EXPECT_TRUE(grid.grab().toImage() == ours) << "a second paint shows another picture";
+        EXPECT_EQ(textCellLayoutsMade() - before, made) << "a second paint laid its texts out again";
+
+        grid.setItemDelegate(new QStyledItemDelegate(&grid));
+        const QImage style = grid.grab().toImage();
+        EXPECT_TRUE(ours == style) << "the grid's picture differs from the style's";
+    }
+}
+
+// A cell whose value changes shows the new text, laid out once; the other cells keep theirs.
+TEST_F(UiDbTest, GridCellShowsItsNewTextAfterAPost) {
+    auto q = itemQuery(false);
+    q->Open();
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.resize(420, 200);
+    grid.addColumn("NOME", "Nome", 140);
+    grid.addColumn("VALOR", "Valor", 90);
+    grid.setDataSource(&ds);
+    uitest::activate(&grid);
+    const QImage first = grid.grab().toImage();
+
+    q->Edit();
+    q->FieldByName("NOME").setText("Alcatra nova");
+    q->Post();
+    const long before = textCellLayoutsMade();
+    const QImage changed = grid.grab().toImage();
+    EXPECT_EQ(textCellLayoutsMade() - before, 1);
+    EXPECT_FALSE(changed == first);
+    grid.setItemDelegate(new QStyledItemDelegate(&grid));
+    EXPECT_TRUE(grid.grab().toImage() == changed) << "the grid's picture differs from the style's";
+}
