@@ -17,9 +17,7 @@ namespace db {
 
 namespace {
 
-bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
+bool sameName(const std::string& a, const std::string& b) { return sameIdentifier(a, b); }
 
 const Value& nullValue() {
     static const Value v;
@@ -744,9 +742,17 @@ void Dataset::Open() {
             if (f->DataType() != FieldType::Unknown) continue;
             FieldType t = FieldType::String;
             for (size_t k = 0; k < rows_.size(); ++k) {
-                const Record* r = k == 0 && firstOnCursor_ ? nullptr : rows_.made(k);  // the first chunk's rows are records
-                if (!r && k > 0) r = rows_[k].get();
-                if (const Value& v = r ? r->values[i] : firstRowValue(i); !v.isNull()) {
+                if (k == 0 && firstOnCursor_ && colOfField_[i] >= 0) {
+                    // Still in the statement: its type, without reading the value out.
+                    if (FieldType vt = cursor_->valueType(colOfField_[i]); vt != FieldType::Unknown) {
+                        t = vt;
+                        break;
+                    }
+                    continue;
+                }
+                const Record* r = rows_.made(k);  // the first chunk's rows are records
+                if (!r) r = rows_[k].get();
+                if (const Value& v = r->values[i]; !v.isNull()) {
                     t = v.type();
                     break;
                 }
@@ -1623,6 +1629,7 @@ Query::Query() {
         if (Active()) Close();
         paramsDirty_ = true;
         textDirty_ = true;
+        spentTextSame_ = false;
         if (SQL.Count() == 0) Params.list_.clear();  // a cleared text starts with fresh parameters
     };
     Params.onAccess = [this] {
@@ -1739,10 +1746,12 @@ std::unique_ptr<Cursor> Query::openCursor(Database& db) {
         // Closing a query and opening it again with the same text (also when the text was
         // written anew) runs the parked statement again.
         std::unique_ptr<Cursor> again = std::move(spentCursor_);
-        if (again->rerun(c, text(), &Params.list_)) return again;  // (the names are current)
+        if (again->rerun(c, text(), &Params.list_, spentTextSame_)) return again;  // (the names are current)
     }
+    spentTextSame_ = false;
     auto cur = c.execute(text(), &Params.list_);
     if (!cur || cur->columnCount() == 0) throw DatasetError(errPrefix() + "Error creating cursor handle");
+    spentTextSame_ = true;  // the text this cursor runs, until SQL changes
     return cur;
 }
 

@@ -495,6 +495,7 @@ private:
     const std::string& text();  // SQL.Text(), joined again only after a change
     std::string text_;
     bool textDirty_ = true;
+    bool spentTextSame_ = false;  // the text has not changed since spentCursor_ last ran it
     void bindMasterParams();
     bool paramsDirty_ = true;
     int64_t rowsAffected_ = 0;

@@ -223,5 +223,35 @@ TEST_F(FirstRow, ReopenReadsOnlyItsOwnRow) {
     EXPECT_EQ(row(q), "1|NOME 1|10.5");
 }
 
+// A column the statement does not type takes the type of its first value that is not Null,
+// whether the first row is still in the statement or the value comes from a later row.
+TEST_F(FirstRow, UntypedColumnsTakeTheTypeOfTheirFirstValue) {
+    db().exec("INSERT INTO MERIX.ITEM (CODIGO, NOME, PRECO) VALUES (0, NULL, NULL)");
+    const struct {
+        const char* expression;
+        int fetchChunk;
+        FieldType type;
+        const char* first;  // the first row's value as text
+    } cases[] = {
+        {"NVL(NOME, 'sem')", 1, FieldType::String, "sem"},
+        {"CODIGO + 1", 1, FieldType::Integer, "1"},
+        {"CODIGO * 1.5 + 0.25", 1, FieldType::Float, "0.25"},
+        {"DECODE(CODIGO, 0, NULL, NOME)", 1, FieldType::String, ""},
+        {"DECODE(CODIGO, 0, NULL, PRECO)", 100, FieldType::Float, ""},
+        {"DECODE(CODIGO, 0, NULL, NOME)", 100, FieldType::String, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.expression) + " chunk " + std::to_string(k.fetchChunk));
+        Query q;
+        q.FetchChunk = k.fetchChunk;
+        q.SQL.Add(std::string("SELECT ") + k.expression + " X FROM MERIX.ITEM ORDER BY CODIGO");
+        q.Open();
+        EXPECT_EQ(q.FieldByName("X").DataType(), k.type);
+        EXPECT_EQ(q.FieldByName("X").AsString(), k.first);
+        q.Next();
+        EXPECT_FALSE(q.FieldByName("X").IsNull());
+    }
+}
+
 }  // namespace
 }  // namespace db::test
