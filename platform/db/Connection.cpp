@@ -956,7 +956,7 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
         if (params) {
             if (b.at < params->size()) {
                 const std::string& there = (*params)[b.at].name;
-                if (there.size() == name.size() && strncasecmp(there.data(), name.data(), name.size()) == 0)
+                if (sameIdentifier(there, name))
                     p = &(*params)[b.at];
             }
             if (!p && (p = params->find(name))) b.at = size_t(p - &*params->begin());
@@ -1360,10 +1360,10 @@ bool RowCursor::park() {
     return true;
 }
 
-bool RowCursor::rerun(Connection& conn, const std::string& sql, ParamList* params) {
+bool RowCursor::rerun(Connection& conn, const std::string& sql, ParamList* params, bool sameText) {
     if (conn_) return false;  // not parked
     std::shared_ptr<Connection> c = parkedOn_.lock();
-    if (c.get() != &conn || sql != *entry_->lru) return false;  // (the pinned entry's text)
+    if (c.get() != &conn || (!sameText && sql != *entry_->lru)) return false;  // (the pinned entry's text)
     // What Connection::execute checks before it runs a cached text, less the look-up; a changed
     // catalog leaves the cursor parked (its destructor lets go of the pin).
     auto& I = c->impl();
@@ -1465,6 +1465,19 @@ Value RowCursor::value(int i) const {
     if (!onRow_) return {};
     if (buffered_) return i < int(cur_.size()) ? cur_[size_t(i)] : Value();
     return columnValue(st_, i, (*types_)[size_t(i)]);
+}
+
+FieldType RowCursor::valueType(int i) const {
+    if (i < 0 || size_t(i) >= types_->size() || !onRow_ || buffered_) return value(i).type();
+    sqlite3_value* v = sqlite3_column_value(st_, i);
+    const bool date = (*types_)[size_t(i)] == FieldType::DateTime;
+    switch (sqlite3_value_type(v)) {  // as fromSqlite reads it
+        case SQLITE_INTEGER: return date ? FieldType::DateTime : FieldType::Integer;
+        case SQLITE_FLOAT: return date ? FieldType::DateTime : FieldType::Float;
+        case SQLITE_TEXT: return sqlite3_value_bytes(v) == 0 ? FieldType::Unknown : FieldType::String;
+        case SQLITE_BLOB: return FieldType::Blob;
+        default: return FieldType::Unknown;
+    }
 }
 
 void RowCursor::valueInto(int i, Value& out) const {

@@ -55,6 +55,8 @@ public:
     virtual Value value(int i) const = 0;           // of the current row
     // The same into `out`, reusing what it holds where it can.
     virtual void valueInto(int i, Value& out) const { out = value(i); }
+    // value(i).type() without reading the value out (Unknown for Null).
+    virtual FieldType valueType(int i) const { return value(i).type(); }
     virtual int64_t rowsAffected() const = 0;       // DML
 
     // A query opened again and again (a form number drawn per invoice, a lookup per row) runs the
@@ -62,9 +64,13 @@ public:
     // back and keeps what a rerun needs (false: this cursor cannot be kept); rerun() runs `sql`
     // on `conn` with new binds when it is this cursor's statement, without looking the text up
     // or making a cursor anew. false: it cannot (another text or connection, the connection is
-    // gone, its catalog changed); the caller executes the text as new.
+    // gone, its catalog changed); the caller executes the text as new. `sameText`: the caller
+    // knows `sql` is the text this cursor ran (it has not changed since), so it is not compared.
     virtual bool park() { return false; }
-    virtual bool rerun(Connection& /*conn*/, const std::string& /*sql*/, ParamList* /*params*/) { return false; }
+    virtual bool rerun(Connection& /*conn*/, const std::string& /*sql*/, ParamList* /*params*/,
+                       bool /*sameText*/ = false) {
+        return false;
+    }
     // The column set of the result, the same object for every cursor of one statement as long as
     // its translation stands (nullptr: unknown), so that a re-open can tell it has the columns
     // it had without comparing their names.

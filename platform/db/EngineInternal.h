@@ -285,7 +285,8 @@ public:
     void valueInto(int i, Value& out) const override;
     int64_t rowsAffected() const override { return 0; }
     bool park() override;
-    bool rerun(Connection& conn, const std::string& sql, ParamList* params) override;
+    bool rerun(Connection& conn, const std::string& sql, ParamList* params, bool sameText = false) override;
+    FieldType valueType(int i) const override;
     std::shared_ptr<const void> shape() const override { return columns_; }
     std::string originTable(int i) const override { return columns_->originTables.at(size_t(i)); }
     std::string originColumn(int i) const override { return columns_->originColumns.at(size_t(i)); }

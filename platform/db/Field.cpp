@@ -10,11 +10,11 @@
 namespace db {
 
 Field::Field(Dataset& ds, std::string name, FieldType type, FieldKind kind)
-    : ds_(&ds), name_(std::move(name)), type_(type), kind_(kind) {
+    : ds_(&ds), name_(std::move(name)), type_(type), kind_(kind), columnType_(type) {
     if (type_ == FieldType::Integer || type_ == FieldType::Float) Alignment = 1;
 }
 
-void Field::reset(FieldType type) {
+void Field::reset() {
     DisplayLabel.clear();
     DisplayFormat.clear();
     EditFormat.clear();
@@ -32,12 +32,11 @@ void Field::reset(FieldType type) {
     if (OnChange) OnChange = nullptr;
     if (OnGetText) OnGetText = nullptr;
     if (OnSetText) OnSetText = nullptr;
-    retype(type);
-    index_ = -1;
+    retype(columnType_);
 }
 
 const Value& Field::value() const { return ds_->fieldValue(index_); }
-Value Field::AsVariant() const { return value(); }
+Value Field::AsVariant() const { return ds_->fieldVariant(index_); }
 bool Field::IsNull() const { return value().isNull(); }
 std::string Field::AsString() const {
     const Value& v = value();

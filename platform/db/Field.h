@@ -91,9 +91,9 @@ public:
 
 private:
     friend class Dataset;
-    // Back to a new field's state (properties and handlers as constructed, sizes those of the
-    // column it was made for), for a field made again for the same column of the next open.
-    void reset(FieldType type);
+    // Back to a new field's state (properties and handlers as constructed, type and sizes those
+    // of the column it was made for), for a field made again for the same column of the next open.
+    void reset();
     void setColumnSize(int length, int precision, int scale) {
         Size = columnSize_[0] = length;
         Precision = columnSize_[1] = precision;
@@ -101,7 +101,7 @@ private:
     }
     // The type of the next open's column, for a field that was reset when its dataset closed.
     void retype(FieldType type) {
-        type_ = type;
+        type_ = columnType_ = type;
         Alignment = type == FieldType::Integer || type == FieldType::Float ? 1 : 0;
     }
     Dataset* ds_;
@@ -110,6 +110,7 @@ private:
     FieldKind kind_;
     int index_ = -1;
     int columnSize_[3] = {0, 0, 0};  // Size, Precision, Scale as the column gave them
+    FieldType columnType_;           // the type as the column gave it (Unknown: its first value's)
 };
 
 }  // namespace db

@@ -9,6 +9,19 @@ namespace db {
 
 enum class ParamDir { Input, Output, InputOutput, Result };
 
+// Names are compared as SQL compares identifiers: ASCII letters without case, every other byte as
+// it is (what strncasecmp does in the C and UTF-8 locales, without its call per name).
+inline bool sameIdentifier(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x == y) continue;
+        const unsigned char lx = x | 0x20;
+        if (lx != (y | 0x20) || lx < 'a' || lx > 'z') return false;
+    }
+    return true;
+}
+
 struct Param {
     std::string name;  // without the colon, as written ("empresa", "1", "OLD_CODIGO")
     Value value;

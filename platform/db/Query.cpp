@@ -17,9 +17,7 @@ namespace db {
 
 namespace {
 
-bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
+bool sameName(const std::string& a, const std::string& b) { return sameIdentifier(a, b); }
 
 const Value& nullValue() {
     static const Value v;
@@ -223,6 +221,22 @@ void Dataset::buildFields() {
     owned_.clear();
     colOfField_.clear();
     const int cols = cursor_->columnCount();
+    if (!persistent_ && defined_.empty() && cursor_->shapeKey() && cursor_->shapeKey() == spareShape_.get() &&
+        int(spareFields_.size()) == cols && spareFieldList_.size() == size_t(cols)) {
+        // The column set of the last open: its fields, reset at the close to that set's types and
+        // sizes, and its field list, as they are.
+        owned_.swap(spareFields_);
+        fields_.swap(spareFieldList_);
+        colOfField_.swap(spareColOf_);
+        origins_.clear();
+        if (UpdateObject) {
+            origins_.resize(fields_.size());
+            for (size_t i = 0; i < fields_.size(); ++i) origins_[i] = {cursor_->originTable(int(i)), cursor_->originColumn(int(i))};
+        }
+        return;
+    }
+    spareFieldList_.clear();
+    spareColOf_.clear();
     // The same column set as the last open's (a query opened again on its statement): the spare
     // fields are that set's, names and sizes included (reset keeps the sizes), so only their
     // types are set again, which the first row's values may have decided.
@@ -291,9 +305,47 @@ const std::string& Dataset::originColumn(int index) const {
 }
 
 const Value& Dataset::fieldValue(int index) const {
+    if (firstOnCursor_ && cur_ == 0 && !calcRecord_ && !applyRecord_ && index >= 0 && index < int(fields_.size()))
+        return firstRowValue(size_t(index));
     Record* r = activeRecord();
     if (!r || index < 0 || index >= int(r->values.size())) return nullValue();
     return r->values[size_t(index)];
+}
+
+Value Dataset::fieldVariant(int index) const {
+    // A column of the first row not read yet is copied once, from the statement to the caller.
+    if (firstOnCursor_ && cur_ == 0 && !calcRecord_ && !applyRecord_ && index >= 0 && size_t(index) < LazyFields &&
+        index < int(fields_.size()) && !(firstLoaded_ & (uint64_t(1) << index)))
+        if (int c = colOfField_[size_t(index)]; c >= 0) return cursor_->value(c);
+    return fieldValue(index);
+}
+
+void Dataset::settleFirstRow() const {
+    if (!firstOnCursor_) return;
+    firstOnCursor_ = false;
+    Record& r = rows_.first();
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        if (i < LazyFields && (firstLoaded_ & (uint64_t(1) << i))) continue;
+        const int c = colOfField_[i];
+        if (c >= 0) cursor_->valueInto(c, r.values[i]);
+        else r.values[i] = Value();
+    }
+}
+
+const Value& Dataset::firstRowValue(size_t field) const {
+    if (field >= LazyFields) {
+        settleFirstRow();
+        return rows_.first().values[field];
+    }
+    Value& v = rows_.first().values[field];
+    const uint64_t bit = uint64_t(1) << field;
+    if (!(firstLoaded_ & bit)) {
+        const int c = colOfField_[field];
+        if (c >= 0) cursor_->valueInto(c, v);
+        else v = Value();
+        firstLoaded_ |= bit;
+    }
+    return v;
 }
 
 const Value& Dataset::oldFieldValue(int index) const {
@@ -423,6 +475,7 @@ void Dataset::RowList::clear() {
         chunkUsed_ = chunkSize_ = 0;
     }
     dropFrom_ = packedDropped_ = chunksFreed_ = rowsOfFreedChunks_ = 0;
+    owner_.firstOnCursor_ = false;  // the record goes (or is the next open's spare) unfilled
     made_.clear();
     madeStale_ = false;
     keptAtShed_ = 0;
@@ -454,6 +507,7 @@ void Dataset::RowList::pushPacked(Bookmark id, const std::vector<Value>& values)
 }
 
 void Dataset::RowList::insert(size_t pos, RecordPtr r) {
+    owner_.settleFirstRow();  // rows move: the first row's record is made whole
     madeStale_ = madeStale_ || !made_.empty();  // the positions after pos moved
     if (pos < dropFrom_) ++dropFrom_;
     recs_.insert(recs_.begin() + long(pos), std::move(r));
@@ -461,6 +515,7 @@ void Dataset::RowList::insert(size_t pos, RecordPtr r) {
 }
 
 void Dataset::RowList::erase(size_t pos) {
+    owner_.settleFirstRow();  // rows move (and a cached delete keeps the record)
     madeStale_ = madeStale_ || !made_.empty();
     if (pos < dropFrom_) --dropFrom_;
     recs_.erase(recs_.begin() + long(pos));
@@ -488,6 +543,7 @@ Dataset::RecordPtr& Dataset::RowList::at(size_t i) const {
 Dataset::RecordPtr& Dataset::RowList::operator[](size_t i) const { return materialize(i); }
 
 Dataset::RecordPtr& Dataset::RowList::materialize(size_t i) const {
+    if (i == 0 && owner_.firstOnCursor_) owner_.settleFirstRow();  // handed out: filled first
     RecordPtr& slot = recs_[i];
     if (!slot && !packed_[i] && i < dropFrom_) owner_.requireReachable(int(i));
     if (slot || !packed_[i]) return slot;
@@ -530,6 +586,7 @@ void Dataset::RowList::shed(size_t keep) const {
 }
 
 void Dataset::RowList::dropBefore(size_t end) {
+    if (end > 0) owner_.settleFirstRow();  // a record someone holds stays: it must be whole
     for (end = std::min(end, recs_.size()); dropFrom_ < end; ++dropFrom_) {
         if (packed_[dropFrom_]) {
             packed_[dropFrom_] = nullptr;
@@ -588,12 +645,14 @@ Dataset::RecordPtr Dataset::RowList::takeSpare() {
 }
 
 void Dataset::retireCursor() {
+    settleFirstRow();  // the statement is reset: its row goes with it
     if (cursor_ && cursor_->park()) spentCursor_ = std::move(cursor_);
     cursor_.reset();
 }
 
 void Dataset::fetchRow() {
     if (!cursor_) return;
+    settleFirstRow();  // the statement moves on
     bool more;
     try {
         more = cursor_->next();
@@ -618,6 +677,13 @@ void Dataset::fetchRow() {
         return;
     }
     auto r = makeRecord(false);
+    if (rows_.empty() && !OnCalcFields) {
+        // The first row is read from the statement as its fields are read (settleFirstRow).
+        rows_.push_back(std::move(r));
+        firstOnCursor_ = true;
+        firstLoaded_ = 0;
+        return;
+    }
     for (size_t i = 0; i < fields_.size(); ++i) {
         int c = colOfField_[i];
         if (c >= 0) cursor_->valueInto(c, r->values[i]);
@@ -676,6 +742,14 @@ void Dataset::Open() {
             if (f->DataType() != FieldType::Unknown) continue;
             FieldType t = FieldType::String;
             for (size_t k = 0; k < rows_.size(); ++k) {
+                if (k == 0 && firstOnCursor_ && colOfField_[i] >= 0) {
+                    // Still in the statement: its type, without reading the value out.
+                    if (FieldType vt = cursor_->valueType(colOfField_[i]); vt != FieldType::Unknown) {
+                        t = vt;
+                        break;
+                    }
+                    continue;
+                }
                 const Record* r = rows_.made(k);  // the first chunk's rows are records
                 if (!r) r = rows_[k].get();
                 if (const Value& v = r->values[i]; !v.isNull()) {
@@ -703,6 +777,7 @@ void Dataset::Close() {
     if (!Active()) return;
     if (BeforeClose) BeforeClose(*this);
     if (state_ == dsEdit || state_ == dsInsert) internalCancel();
+    firstOnCursor_ = false;  // nobody reads the row now: it is not copied
     retireCursor();
     pending_.clear();
     spareRecord_ = rows_.takeSpare();
@@ -711,6 +786,10 @@ void Dataset::Close() {
     bof_ = eof_ = true;
     modified_ = false;
     state_ = dsInactive;
+    if (!persistent_ && defined_.empty()) {
+        spareFieldList_.swap(fields_);  // kept with owned_ for an open over the same columns
+        spareColOf_.swap(colOfField_);
+    }
     fields_.clear();
     colOfField_.clear();
     if (openedOn_) openedOn_->unregisterDataset(this);
@@ -719,7 +798,7 @@ void Dataset::Close() {
     notify(DataEventKind::DataSetChange);
     // After the controls heard of it: they drop their field pointers then. The fields' handlers
     // and properties go now; the objects wait for the next open.
-    for (auto& f : owned_) f->reset(FieldType::Unknown);
+    for (auto& f : owned_) f->reset();
     spareFields_.swap(owned_);
     owned_.clear();
     afterClose();
@@ -1550,6 +1629,7 @@ Query::Query() {
         if (Active()) Close();
         paramsDirty_ = true;
         textDirty_ = true;
+        spentTextSame_ = false;
         if (SQL.Count() == 0) Params.list_.clear();  // a cleared text starts with fresh parameters
     };
     Params.onAccess = [this] {
@@ -1666,10 +1746,12 @@ std::unique_ptr<Cursor> Query::openCursor(Database& db) {
         // Closing a query and opening it again with the same text (also when the text was
         // written anew) runs the parked statement again.
         std::unique_ptr<Cursor> again = std::move(spentCursor_);
-        if (again->rerun(c, text(), &Params.list_)) return again;  // (the names are current)
+        if (again->rerun(c, text(), &Params.list_, spentTextSame_)) return again;  // (the names are current)
     }
+    spentTextSame_ = false;
     auto cur = c.execute(text(), &Params.list_);
     if (!cur || cur->columnCount() == 0) throw DatasetError(errPrefix() + "Error creating cursor handle");
+    spentTextSame_ = true;  // the text this cursor runs, until SQL changes
     return cur;
 }
 

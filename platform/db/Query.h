@@ -268,6 +268,7 @@ public:
 
     // Internal to Field and UpdateSQL.
     const Value& fieldValue(int index) const;
+    Value fieldVariant(int index) const;  // a copy; the first row's straight from the statement
     const Value& oldFieldValue(int index) const;
     void setFieldValue(Field& f, const Value& v);
     bool fieldModified(int index) const;
@@ -325,7 +326,10 @@ private:
         int indexOf(const RecordPtr& r) const;  // -1 when absent
         Bookmark idOf(size_t i) const;
         bool isPacked(size_t i) const { return packed_[i] != nullptr; }
-        Record* made(size_t i) const { return recs_[i].get(); }  // null while the row is only packed
+        Record* made(size_t i) const {  // null while the row is only packed
+            if (i == 0 && owner_.firstOnCursor_) owner_.settleFirstRow();
+            return recs_[i].get();
+        }
         // The first row's record when nobody else holds it (for the next open to fill again).
         RecordPtr takeSpare();
         // Lets rows before `end` go (a unidirectional dataset's rows passed): their records, but
@@ -333,6 +337,7 @@ private:
         // of its rows went. Reading such a row raises.
         void dropBefore(size_t end);
         size_t keptFrom() const { return dropFrom_; }  // the first row not let go
+        Record& first() const { return *recs_[0]; }    // as it is (see Dataset::settleFirstRow)
 
     private:
         RecordPtr& materialize(size_t i) const;
@@ -355,6 +360,18 @@ private:
 
     void fetchRow();
     void retireCursor();  // the read is done or the dataset closes: the cursor is parked
+    // The first row of an open stays in the statement until it is needed elsewhere: while the
+    // cursor sits on it (firstOnCursor_), its record in rows_ holds only the columns read so far
+    // (firstLoaded_, a bit per field) and field reads take the others from the statement. The
+    // record is filled (settled) before the statement moves on (the next row, the end, a park)
+    // and whenever the row list hands the record out, so nothing else sees it half filled; the
+    // statement keeps its current row while other statements run and across commits (a cursor
+    // buffered before a commit keeps its current row), so what is read is the row as opened.
+    void settleFirstRow() const;
+    const Value& firstRowValue(size_t field) const;  // loads that one column into the record
+    mutable bool firstOnCursor_ = false;
+    mutable uint64_t firstLoaded_ = 0;
+    static constexpr size_t LazyFields = 64;  // columns past these settle the whole row
     // A record of the dataset's fields; `cleared` false: the values of a reused record stay
     // (fetchRow writes every one of them).
     RecordPtr makeRecord(bool cleared = true);
@@ -414,6 +431,10 @@ private:
     // reset to a new field's state; the record is filled again.
     std::vector<std::unique_ptr<Field>> spareFields_;
     std::shared_ptr<const void> spareShape_;  // the cursor column set spareFields_ were made for
+    // fields_ and colOfField_ as that open left them (a dataset of only its columns' fields), for
+    // the next open over the same column set to take as they are.
+    std::vector<Field*> spareFieldList_;
+    std::vector<int> spareColOf_;
     RecordPtr spareRecord_;
     std::vector<int> colOfField_;  // cursor column of each field, -1 for calculated
     // Stored origin of each field (table, column), kept only for a dataset with an update object.
@@ -474,6 +495,7 @@ private:
     const std::string& text();  // SQL.Text(), joined again only after a change
     std::string text_;
     bool textDirty_ = true;
+    bool spentTextSame_ = false;  // the text has not changed since spentCursor_ last ran it
     void bindMasterParams();
     bool paramsDirty_ = true;
     int64_t rowsAffected_ = 0;
