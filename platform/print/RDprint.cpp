@@ -47,11 +47,13 @@ void dropAccents(std::u16string& s) {
 }
 
 const std::u16string& decodeText(std::string_view s, std::u16string& out) {
-    out.clear();
+    // Decoded text is never longer than its bytes: the buffer is sized once and trimmed after.
+    out.resize(s.size());
+    std::size_t o = 0;
     for (std::size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
-            out += char16_t(c);
+            out[o++] = char16_t(c);
             ++i;
             continue;
         }
@@ -64,13 +66,14 @@ const std::u16string& decodeText(std::string_view s, std::u16string& out) {
             else cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
-            out += char16_t(c);
+            out[o++] = char16_t(c);
             ++i;
             continue;
         }
-        out += cp < 0x10000 ? char16_t(cp) : u'?';
+        out[o++] = cp < 0x10000 ? char16_t(cp) : u'?';
         i += n;
     }
+    out.resize(o);
     return out;
 }
 
@@ -135,13 +138,11 @@ double cpiOf(TFonteTamanho t) {
 // ---- Page -------------------------------------------------------------------------------------
 
 void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
-    auto imprimiveis = [](std::u16string_view t) {
-        int n = 0;
-        for (char16_t ch : t) n += !(ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0));
-        return n;
-    };
+    auto imprimivel = [](char16_t ch) { return !(ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)); };
+    int imprimiveis = 0;
+    for (char16_t ch : text) imprimiveis += imprimivel(ch);
     if (row < 1 || row > rows) {
-        dropped_ += imprimiveis(text);
+        dropped_ += imprimiveis;
         return;
     }
     const int cellW = pitchOf(0, pitch).width120();
@@ -149,33 +150,36 @@ void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
     // Where the text starts on the carriage; columns far outside it cannot print anything.
     const long long start = ((long long)col - 1) * cellW;
     if (start >= carriage120) {
-        dropped_ += imprimiveis(text);
+        dropped_ += imprimiveis;
         return;
     }
-    std::vector<Cell>* line = nullptr;
-    long long x = start;
+    // The printable characters that end within the carriage; the rest are lost. The row grows
+    // once to the last column written, and not past it: a row ends at its last written cell.
+    const long long cabem = charW > 0 ? (carriage120 - start) / charW : imprimiveis;
+    const int postos = int(std::min<long long>(imprimiveis, cabem));
+    dropped_ += imprimiveis - postos;
+    const long long ultima = (long long)col + postos - 1;  // the last column written
+    const int antes = col < 1 ? int(std::min<long long>(postos, 1 - (long long)col)) : 0;  // left of column 1
+    dropped_ += antes;
+    if (postos - antes <= 0) return;
+    if (grid_.size() < std::size_t(row)) grid_.resize(std::size_t(row));
+    std::vector<Cell>& line = grid_[std::size_t(row - 1)];
+    // A row is usually written field by field from left to right: it is given room for the
+    // form's width at once, not grown at every field.
+    if (line.capacity() < std::size_t(ultima))
+        line.reserve(std::max<std::size_t>(std::size_t(ultima), std::size_t(std::clamp(cols, 0, 256))));
+    if (line.size() < std::size_t(ultima)) line.resize(std::size_t(ultima));
     long long c = col;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    int k = 0;
+    for (std::size_t i = 0; i < text.size() && k < postos; ++i) {
         const char16_t ch = text[i];
-        if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) continue;  // control codes never reach a cell
-        if (x + charW > carriage120) {
-            dropped_ += imprimiveis(text.substr(i));
-            break;
-        }
-        if (c < 1) ++dropped_;
-        if (c >= 1) {
-            if (!line) {
-                if (grid_.size() < std::size_t(row)) grid_.resize(std::size_t(row));
-                line = &grid_[std::size_t(row - 1)];
-            }
-            if (line->size() < std::size_t(c)) line->resize(std::size_t(c));
-            (*line)[std::size_t(c - 1)] = Cell{ch, font};
-            ++written_;
-            extent120_ = std::max(extent120_, int(x + charW));
-        }
-        x += charW;
+        if (!imprimivel(ch)) continue;  // control codes never reach a cell
+        if (c >= 1) line[std::size_t(c - 1)] = Cell{ch, font};
         ++c;
+        ++k;
     }
+    written_ += std::size_t(postos - antes);
+    extent120_ = std::max(extent120_, int(start + (long long)postos * charW));
 }
 
 Cell Page::at(int row, int col) const {
