@@ -35,6 +35,18 @@ Digits digitsOf(double v) {
     Digits out;
     v = std::fabs(v);
     if (v == 0 || !std::isfinite(v)) return out;
+    if (v < 1e15 && v == std::floor(v)) {
+        // A whole number below 10^15 is its own 15 significant digits: written without to_chars.
+        char digits[16];
+        int n = 0;
+        for (auto u = static_cast<unsigned long long>(v); u != 0; u /= 10) digits[n++] = char('0' + u % 10);
+        out.point = n;
+        int zeros = 0;
+        while (digits[zeros] == '0') ++zeros;  // trailing zeros, the lowest digits
+        out.d.resize(size_t(n - zeros));
+        for (int i = 0; i < n - zeros; ++i) out.d[size_t(i)] = digits[n - 1 - i];
+        return out;
+    }
     char buf[64];
     // d.dddddddddddddde+XX, as printf's %.14e writes it (to_chars rounds the same way, faster)
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
