@@ -156,6 +156,16 @@ public:
     bool released() const { return released_; }
 
 private:
+    // The width in 1/120 inch of a character in this font at the page's pitch.
+    int largura(std::uint16_t font);
+    struct Largura {
+        std::uint16_t fonte = 0xFFFF;  // no font: an empty entry
+        TFonteTamanho passo = S10cpp;
+        int largura120 = 0;
+    };
+    Largura larguras_[2];
+    int proximaLargura_ = 0;
+
     std::vector<std::vector<Cell>> grid_;
     bool released_ = false;
     std::size_t written_ = 0;
