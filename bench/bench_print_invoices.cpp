@@ -101,6 +101,16 @@ void Restaura(db::Connection& c) {
     c.exec("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA "
            "WHERE SEQUENCIAL_NOTA_SAIDA >= 200000");
     c.exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4710 WHERE CODIGO_EMPRESA = 1");
+    // Neither side copies the write-ahead log back into the file while it is timed: the print's
+    // readers keep its commits from doing so, so the replay's commits, with no reader in the way,
+    // would do it for both. The log is copied back here, untimed, and each side starts on an
+    // empty one.
+    sqlite3_wal_autocheckpoint(c.handle(), 0);
+    int frames = 0, copiados = 0;
+    if (sqlite3_wal_checkpoint_v2(c.handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &frames, &copiados) != SQLITE_OK) {
+        std::fprintf(stderr, "the log could not be checkpointed: %s\n", sqlite3_errmsg(c.handle()));
+        std::exit(1);
+    }
 }
 
 // The layout's print of every invoice into memory pages.
