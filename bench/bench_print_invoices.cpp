@@ -6,11 +6,15 @@
 // own: the peak resident memory of the print (a job keeps the pages not sent yet, not the whole
 // batch), the heap in use at its peak over its start, and its wall time per invoice.
 //
-//     bench_print_invoices [--rounds N] [--show-trace] [--invoices N] [--large N]
+//     bench_print_invoices [--rounds N] [--show-trace] [--invoices N] [--large N] [--callgrind]
+//
+// `--callgrind`, under valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no, counts
+// one print and one replay of its floor, each dumped apart ("print", "floor"), and stops there.
 #include <malloc.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <QApplication>
 #include <atomic>
@@ -98,6 +102,16 @@ void Restaura(db::Connection& c) {
     c.exec("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA "
            "WHERE SEQUENCIAL_NOTA_SAIDA >= 200000");
     c.exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4710 WHERE CODIGO_EMPRESA = 1");
+    // Neither side copies the write-ahead log back into the file while it is timed: the print's
+    // readers keep its commits from doing so, so the replay's commits, with no reader in the way,
+    // would do it for both. The log is copied back here, untimed, and each side starts on an
+    // empty one.
+    sqlite3_wal_autocheckpoint(c.handle(), 0);
+    int frames = 0, copiados = 0;
+    if (sqlite3_wal_checkpoint_v2(c.handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &frames, &copiados) != SQLITE_OK) {
+        std::fprintf(stderr, "the log could not be checkpointed: %s\n", sqlite3_errmsg(c.handle()));
+        std::exit(1);
+    }
 }
 
 // The layout's print of every invoice into memory pages.
@@ -128,6 +142,35 @@ private:
     db::Database base_;
     TF_Nota_Faturada* janela_;
 };
+
+// One print and one replay of its floor counted by callgrind, each in a dump of its own; both
+// sides warm, the data put back before each (not counted).
+void contaInstrucoes(Base& b, Impressao& imprime) {
+    std::vector<bench::Traced> trace;
+    Restaura(*b.conn);
+    b.conn->traceStatements([&](const std::string& sql, const std::vector<db::Value>& binds) { trace.push_back({sql, binds}); });
+    imprime();
+    b.conn->traceStatements({});
+    bench::Piso piso(b.conn->handle(), std::move(trace));
+    Restaura(*b.conn);
+    piso();
+    Restaura(*b.conn);
+    imprime();
+    CALLGRIND_START_INSTRUMENTATION;
+    Restaura(*b.conn);
+    CALLGRIND_TOGGLE_COLLECT;
+    imprime();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("print");
+    Restaura(*b.conn);
+    CALLGRIND_TOGGLE_COLLECT;
+    piso();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("floor");
+    CALLGRIND_STOP_INSTRUMENTATION;
+    std::printf("counted one print of %d invoices and its floor (%zu statements): callgrind's dumps \"print\" and \"floor\"\n",
+                kNotas, piso.statements());
+}
 
 // The heap in use (glibc's count, the engine's own allocations included), in bytes.
 size_t heapEmUso() {
@@ -198,7 +241,11 @@ int main(int argc, char** argv) {
     kNotas = int(bench::option(argc, argv, "--invoices", kNotas));
     const int grande = int(bench::option(argc, argv, "--large", 10000));
     Base& b = BaseBench();
-    {
+    const bool contagem = bench::flag(argc, argv, "--callgrind");
+    if (contagem) {
+        Impressao imprime(b);
+        contaInstrucoes(b, imprime);
+    } else {
         Impressao imprime(b);
         const auto [wall, cpu] = bench::contraOPiso(
             *b.conn, [&] { imprime(); }, [&] { Restaura(*b.conn); }, rounds, bench::flag(argc, argv, "--show-trace"));
@@ -212,6 +259,7 @@ int main(int argc, char** argv) {
     b.conn.reset();
     std::error_code ec;
     std::filesystem::remove_all(b.dir, ec);
+    if (contagem) return 0;
 
     const Filho pequeno = emFilho(argv[0], kNotas), maior = emFilho(argv[0], grande);
     std::printf("to a text file: %d invoices peak %.0f kB (%.0f kB when the print began) in %.0f ms,"

@@ -29,16 +29,29 @@ std::string aplicaMapa(const MapaCaracteres& mapa, const std::string& texto) {
     }
     return utf8::encode(s);
 }
+
+// Plain ASCII text counts one character a byte, and most text a layout prints is plain.
+bool SoAscii(const std::string& texto) {
+    for (char c : texto)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
 }  // namespace
 
 char DecimalSeparator() { return g_decimalSeparator; }
 void SetDecimalSeparator(char c) { g_decimalSeparator = c; }
 
-int Comprimento(const std::string& texto) { return int(utf8::decode(texto).size()); }
+int Comprimento(const std::string& texto) {
+    return SoAscii(texto) ? int(texto.size()) : int(utf8::decode(texto).size());
+}
 
 std::string Copia(const std::string& texto, int inicio, int quantidade) {
-    auto s = utf8::decode(texto);
     if (inicio < 1) inicio = 1;
+    if (SoAscii(texto)) {
+        if (quantidade <= 0 || size_t(inicio) > texto.size()) return {};
+        return texto.substr(size_t(inicio - 1), size_t(quantidade));
+    }
+    auto s = utf8::decode(texto);
     if (quantidade <= 0 || size_t(inicio) > s.size()) return {};
     return utf8::encode(s.substr(size_t(inicio - 1), size_t(quantidade)));
 }

@@ -20,6 +20,13 @@ TEST(Rotinas, TrimAndAlign) {
         {AlinhaDireita("ção", 5), "  ção"},  // widths count characters, not bytes
         {PreencheEsquerda(" a", 4), "   a"},
         {PreencheEsquerda("abcde", 4), "abcde"},
+        {Copia("abcdef", 2, 3), "bcd"},
+        {Copia("abc", 0, 2), "ab"},  // a start before the first character counts from it
+        {Copia("abc", 2, 99), "bc"},
+        {Copia("abc", 4, 1), ""},
+        {Copia("abc", 2, 0), ""},
+        {Copia("ação", 2, 2), "çã"},  // characters, not bytes
+        {std::to_string(Comprimento("ação")) + std::to_string(Comprimento("acao")), "44"},
         {RepeteCaracter("-", -1), ""},
         {RepeteCaracter("=", 3), "==="},
         {RepeteTexto("ab", 2), "abab"},

@@ -167,12 +167,17 @@ db::Query& AbreItensFrig(TF_Nota_Faturada& w) {
 void AbreObservacao(TF_Nota_Faturada& w, const db::Value& sequencialNotaSaida) {
     db::Query& q = w.Q_Observacao;
     q.Close();
-    q.SQL.Clear();
     double marchant = w.Q_VerificaMarchant.Active() ? w.Q_VerificaMarchant.FieldByName("quantidade").AsFloat() : 0;
     double distribuicao =
         w.Q_VerificaDistribuicao.Active() ? w.Q_VerificaDistribuicao.FieldByName("Quantidade").AsFloat() : 0;
-    if (marchant <= 0 && distribuicao <= 0) q.SQL.setText(w.Q_Observacao_MetodoC.SQL.Text());
-    else q.SQL.setText(w.Q_ObservacaoMarchant.SQL.Text());
+    const db::StringList& fonte =
+        marchant <= 0 && distribuicao <= 0 ? w.Q_Observacao_MetodoC.SQL : w.Q_ObservacaoMarchant.SQL;
+    // Every invoice of a batch reads the same text: it is loaded again only when another one is
+    // there, since loading it parses the statement's parameters anew.
+    if (q.SQL.lines() != fonte.lines()) {
+        q.SQL.Clear();
+        q.SQL.setText(fonte.Text());
+    }
     q.ParamByName("sequencial_nota_saida").AsVariant(sequencialNotaSaida);
     q.Open();
 }

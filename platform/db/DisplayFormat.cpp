@@ -1,5 +1,6 @@
 #include "platform/db/DisplayFormat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <string_view>
@@ -34,19 +35,34 @@ Digits digitsOf(double v) {
     Digits out;
     v = std::fabs(v);
     if (v == 0 || !std::isfinite(v)) return out;
+    if (v < 1e15 && v == std::floor(v)) {
+        // A whole number below 10^15 is its own 15 significant digits: written without to_chars.
+        char digits[16];
+        int n = 0;
+        for (auto u = static_cast<unsigned long long>(v); u != 0; u /= 10) digits[n++] = char('0' + u % 10);
+        out.point = n;
+        int zeros = 0;
+        while (digits[zeros] == '0') ++zeros;  // trailing zeros, the lowest digits
+        out.d.resize(size_t(n - zeros));
+        for (int i = 0; i < n - zeros; ++i) out.d[size_t(i)] = digits[n - 1 - i];
+        return out;
+    }
     char buf[64];
     // d.dddddddddddddde+XX, as printf's %.14e writes it (to_chars rounds the same way, faster)
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    std::string_view s(buf, size_t(res.ptr - buf));
-    auto e = s.find('e');
-    int exp = std::atoi(std::string(s.substr(e + 1)).c_str());
-    std::string digits;
-    digits.reserve(16);
-    for (size_t i = 0; i < e; ++i)
-        if (std::isdigit(static_cast<unsigned char>(s[i]))) digits += s[i];
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    out.d = digits;
-    out.point = exp + 1;
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    const char* q = buf;
+    char digits[16];
+    int n = 0;
+    for (; q < res.ptr && *q != 'e'; ++q)
+        if (*q >= '0' && *q <= '9' && n < int(sizeof digits)) digits[n++] = *q;
+    int exp = 0;
+    bool negative = false;
+    if (q < res.ptr) ++q;  // the 'e'
+    if (q < res.ptr && (*q == '-' || *q == '+')) negative = *q++ == '-';
+    for (; q < res.ptr && *q >= '0' && *q <= '9'; ++q) exp = exp * 10 + (*q - '0');
+    while (n > 0 && digits[n - 1] == '0') --n;
+    out.d.assign(digits, size_t(n));
+    out.point = (negative ? -exp : exp) + 1;
     return out;
 }
 
@@ -166,17 +182,6 @@ Section parseSection(const std::string& s) {
     return sec;
 }
 
-std::string group(const std::string& intDigits, char sep) {
-    std::string out;
-    int n = int(intDigits.size());
-    for (int i = 0; i < n; ++i) {
-        out += intDigits[size_t(i)];
-        int left = n - 1 - i;
-        if (left > 0 && left % 3 == 0 && sep) out += sep;
-    }
-    return out;
-}
-
 // `digits`: those of the value's magnitude (digitsOf), worked out once per value.
 std::string applySection(const Section& sec, const Digits& digits, const FormatSettings& fs) {
     std::string body;
@@ -209,21 +214,30 @@ std::string applySection(const Section& sec, const Digits& digits, const FormatS
             body += "+";
         body += es;
     } else {
-        Digits d = roundDigits(digits, sec.decMax);
-        std::string ip, fp;
-        if (!d.d.empty()) {
-            if (d.point > 0) {
-                ip = d.d.substr(0, size_t(std::min<int>(d.point, int(d.d.size()))));
-                while (int(ip.size()) < d.point) ip += '0';
-                if (int(d.d.size()) > d.point) fp = d.d.substr(size_t(d.point));
-            } else {
-                fp = std::string(size_t(-d.point), '0') + d.d;
-            }
+        // Written straight into the result: the integer digits (leading zeros up to the mask's
+        // minimum, grouped in thousands), then the decimals (trailing zeros up to its minimum).
+        const Digits d = roundDigits(digits, sec.decMax);
+        const int n = int(d.d.size());
+        const int valor = n > 0 && d.point > 0 ? d.point : 0;  // integer digits of the value
+        const int zeros = std::max(0, sec.intMin - valor);
+        const int inteiros = valor + zeros;
+        const int decimais = std::max(n == 0 ? 0 : d.point > 0 ? std::max(0, n - d.point) : n - d.point, sec.decMin);
+        auto digito = [&](int i) { return i >= 0 && i < n ? d.d[size_t(i)] : '0'; };
+        std::string out;
+        out.reserve(sec.prefix.size() + size_t(inteiros + inteiros / 3 + decimais + 1) + sec.suffix.size());
+        out += sec.prefix;
+        const char sep = sec.thousands ? fs.thousandSeparator : 0;
+        for (int i = 0; i < inteiros; ++i) {
+            out += i < zeros ? '0' : digito(i - zeros);
+            const int restam = inteiros - 1 - i;
+            if (sep && restam > 0 && restam % 3 == 0) out += sep;
         }
-        while (int(fp.size()) < sec.decMin) fp += '0';
-        while (int(ip.size()) < sec.intMin) ip.insert(ip.begin(), '0');
-        body = sec.thousands ? group(ip, fs.thousandSeparator) : ip;
-        if (!fp.empty()) body += fs.decimalSeparator + fp;
+        if (decimais > 0) {
+            out += fs.decimalSeparator;
+            for (int j = 0; j < decimais; ++j) out += digito(d.point + j);
+        }
+        out += sec.suffix;
+        return out;
     }
     return sec.prefix + body + sec.suffix;
 }

@@ -47,11 +47,13 @@ void dropAccents(std::u16string& s) {
 }
 
 const std::u16string& decodeText(std::string_view s, std::u16string& out) {
-    out.clear();
+    // Decoded text is never longer than its bytes: the buffer is sized once and trimmed after.
+    out.resize(s.size());
+    std::size_t o = 0;
     for (std::size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
-            out += char16_t(c);
+            out[o++] = char16_t(c);
             ++i;
             continue;
         }
@@ -64,13 +66,14 @@ const std::u16string& decodeText(std::string_view s, std::u16string& out) {
             else cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
-            out += char16_t(c);
+            out[o++] = char16_t(c);
             ++i;
             continue;
         }
-        out += cp < 0x10000 ? char16_t(cp) : u'?';
+        out[o++] = cp < 0x10000 ? char16_t(cp) : u'?';
         i += n;
     }
+    out.resize(o);
     return out;
 }
 
@@ -134,49 +137,77 @@ double cpiOf(TFonteTamanho t) {
 
 // ---- Page -------------------------------------------------------------------------------------
 
+int Page::largura(std::uint16_t font) {
+    // A page is written in a few fonts, field after field: the last two widths are kept.
+    for (Largura& l : larguras_)
+        if (l.fonte == font && l.passo == pitch) return l.largura120;
+    Largura& l = larguras_[proximaLargura_];
+    proximaLargura_ ^= 1;
+    l = {font, pitch, pitchOf(font, pitch).width120()};
+    return l.largura120;
+}
+
 void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
     if (compact_) expand();
-    auto imprimiveis = [](std::u16string_view t) {
+    auto imprimivel = [](char16_t ch) { return !(ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)); };
+    auto imprimiveis = [&] {
         int n = 0;
-        for (char16_t ch : t) n += !(ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0));
+        for (char16_t ch : text) n += imprimivel(ch);
         return n;
     };
     if (row < 1 || row > rows) {
-        dropped_ += imprimiveis(text);
+        dropped_ += imprimiveis();
         return;
     }
-    const int cellW = pitchOf(0, pitch).width120();
-    const int charW = pitchOf(font, pitch).width120();
+    const int cellW = largura(0);
+    const int charW = largura(font);
     // Where the text starts on the carriage; columns far outside it cannot print anything.
     const long long start = ((long long)col - 1) * cellW;
     if (start >= carriage120) {
-        dropped_ += imprimiveis(text);
+        dropped_ += imprimiveis();
         return;
     }
-    std::vector<Cell>* line = nullptr;
-    long long x = start;
-    long long c = col;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t ch = text[i];
-        if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) continue;  // control codes never reach a cell
-        if (x + charW > carriage120) {
-            dropped_ += imprimiveis(text.substr(i));
-            break;
-        }
-        if (c < 1) ++dropped_;
-        if (c >= 1) {
-            if (!line) {
-                if (grid_.size() < std::size_t(row)) grid_.resize(std::size_t(row));
-                line = &grid_[std::size_t(row - 1)];
-            }
-            if (line->size() < std::size_t(c)) line->resize(std::size_t(c));
-            (*line)[std::size_t(c - 1)] = Cell{ch, font};
-            ++written_;
-            extent120_ = std::max(extent120_, int(x + charW));
-        }
-        x += charW;
-        ++c;
+    // The printable characters that end within the carriage are placed; the rest are lost.
+    const long long cabem = charW > 0 ? (carriage120 - start) / charW : (long long)text.size();
+    const long long alcance = (long long)col + std::min<long long>((long long)text.size(), cabem) - 1;  // at the most
+    if (alcance < 1) {  // all of it left of column 1 or past the carriage
+        dropped_ += imprimiveis();
+        return;
     }
+    // One pass over the text, into a row grown once to where the text can reach and cut back
+    // after to its last written cell: a row ends at its last written cell.
+    const std::size_t linhas = grid_.size();
+    if (linhas < std::size_t(row)) grid_.resize(std::size_t(row));
+    std::vector<Cell>& line = grid_[std::size_t(row - 1)];
+    const std::size_t antes = line.size();
+    // A row is usually written field by field from left to right: it is given room for the
+    // form's width at once, not grown at every field.
+    if (line.capacity() < std::size_t(alcance))
+        line.reserve(std::max<std::size_t>(std::size_t(alcance), std::size_t(std::clamp(cols, 0, 256))));
+    if (antes < std::size_t(alcance)) line.resize(std::size_t(alcance));
+    long long c = col;
+    int postos = 0, perdidos = 0;
+    for (char16_t ch : text) {
+        if (!imprimivel(ch)) continue;  // control codes never reach a cell
+        if (postos == cabem) {
+            ++perdidos;
+            continue;
+        }
+        if (c >= 1) line[std::size_t(c - 1)] = Cell{ch, font};
+        ++c;
+        ++postos;
+    }
+    const int esquerda = col < 1 ? int(std::min<long long>(postos, 1 - (long long)col)) : 0;  // left of column 1
+    dropped_ += perdidos + esquerda;
+    const long long ultima = (long long)col + postos - 1;  // the last column written
+    if (postos - esquerda <= 0) {  // nothing written: the page is as it was
+        line.resize(antes);
+        if (grid_.size() > linhas) grid_.resize(linhas);
+        return;
+    }
+    if (line.size() > std::max<std::size_t>(antes, std::size_t(ultima))) line.resize(std::max<std::size_t>(antes, std::size_t(ultima)));
+    written_ += std::size_t(postos - esquerda);
+    extent120_ = std::max(extent120_, int(start + (long long)postos * charW));
 }
 
 Cell Page::at(int row, int col) const {

@@ -179,6 +179,15 @@ private:
     void expand();
     char16_t charAt(std::size_t i) const { return wide_.empty() ? char16_t(std::uint8_t(narrow_[i])) : wide_[i]; }
     std::u16string textOf(const Span& s) const;
+    // The width in 1/120 inch of a character in this font at the page's pitch.
+    int largura(std::uint16_t font);
+    struct Largura {
+        std::uint16_t fonte = 0xFFFF;  // no font: an empty entry
+        TFonteTamanho passo = S10cpp;
+        int largura120 = 0;
+    };
+    Largura larguras_[2];
+    int proximaLargura_ = 0;
 
     std::vector<std::vector<Cell>> grid_;
     std::vector<Span> spans_;  // by row, then column

@@ -123,6 +123,35 @@ TEST(Page, CountsTheCharactersItCannotPlace) {
     EXPECT_EQ(p.LastJob().pages[0].dropped(), 3 + 1 + 2 + 1);
 }
 
+// A row holds cells up to its last written one and no further, and the written extent is where
+// that cell ends: what is lost left of column 1 or past the carriage leaves no cell behind.
+TEST(Page, RowsEndAtTheirLastWrittenCell) {
+    struct Caso {
+        const char* what;
+        int col;
+        const char* text;
+        std::size_t cells;  // of row 1 (0: the row holds none)
+        int extent120;
+    };
+    const Caso casos[] = {
+        {"inside", 3, "abc", 5, 5 * 12},
+        {"clipped at the carriage", 8, "abcdef", 10, 10 * 12},
+        {"wholly left of column 1", -5, "abc", 0, 0},
+        {"partly left of column 1", -1, "abcd", 2, 2 * 12},
+        {"control characters only", 4, "\r\n", 0, 0},
+        {"starts on the carriage's end", 11, "x", 0, 0},
+    };
+    for (const Caso& c : casos) {
+        TRDprint p;
+        small(p).Abrir();
+        p.Imp(1, c.col, c.text);
+        const Page& page = p.LastJob().pages[0];
+        EXPECT_EQ(page.cells().empty() ? 0 : page.cells()[0].size(), c.cells) << c.what;
+        EXPECT_EQ(page.extent120(), c.extent120) << c.what;
+        EXPECT_EQ(page.blank(), c.cells == 0) << c.what;
+    }
+}
+
 TEST(Page, FontSetBitsAreTheComponentsOwn) {
     const std::pair<TFonte, unsigned> bits[] = {{negrito, 1},   {italico, 2}, {sublinhado, 4},
                                                 {expandido, 8}, {normal, 16}, {comp12, 32},
