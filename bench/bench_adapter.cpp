@@ -543,5 +543,6 @@ int main(int argc, char** argv) {
     std::filesystem::remove(g_path);
     std::filesystem::remove(g_path + "-wal");
     std::filesystem::remove(g_path + "-shm");
+    std::filesystem::remove(g_path + "-locks");
     return 0;
 }

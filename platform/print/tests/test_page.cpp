@@ -130,7 +130,7 @@ TEST(Page, RowsEndAtTheirLastWrittenCell) {
         const char* what;
         int col;
         const char* text;
-        std::size_t cells;  // of row 1 (0: the row holds none)
+        std::size_t cells;  // where row 1's text ends (0: the row holds none)
         int extent120;
     };
     const Caso casos[] = {
@@ -146,7 +146,9 @@ TEST(Page, RowsEndAtTheirLastWrittenCell) {
         small(p).Abrir();
         p.Imp(1, c.col, c.text);
         const Page& page = p.LastJob().pages[0];
-        EXPECT_EQ(page.cells().empty() ? 0 : page.cells()[0].size(), c.cells) << c.what;
+        const auto runs = page.runs(1);
+        EXPECT_EQ(runs.empty() ? 0 : runs.back().col - 1 + runs.back().text.size(), c.cells) << c.what;
+        EXPECT_EQ(page.lastRow(), c.cells == 0 ? 0 : 1) << c.what;
         EXPECT_EQ(page.extent120(), c.extent120) << c.what;
         EXPECT_EQ(page.blank(), c.cells == 0) << c.what;
     }
