@@ -57,7 +57,9 @@ void TF_Entidade2_Fornecedor::DatasetsFornecimento() {
     qryFornecimento.Name = "qryFornecimento";
     qryFornecimento.CachedUpdates = true;
     qryFornecimento.SQL.Add(
-        "SELECT /*PRG # 4371*/ V.* FROM MERIX_MAT.V_MATERIAL_FORNECEDOR V, MERIX_MAT.MATERIAL M "
+        // The group's few materials drive, found by family and group, each then looked up by key
+        // among the supplier's; driven by the supplier's materials, the read would walk all of them.
+        "SELECT /*PRG # 4371*/ V.* FROM MERIX_MAT.MATERIAL M CROSS JOIN MERIX_MAT.V_MATERIAL_FORNECEDOR V "
         "WHERE M.CODIGO_MATERIAL = V.CODIGO_MATERIAL AND V.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR "
         "AND M.CODIGO_FAMILIA = :CODIGO_FAMILIA AND M.CODIGO_GRUPO = :CODIGO_GRUPO ORDER BY V.CODIGO_MATERIAL");
     dsFornecimento = new ui::TDataSource("dsFornecimento", this, &qryFornecimento);
