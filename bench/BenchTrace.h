@@ -23,10 +23,12 @@ struct Traced {
     std::string sql;
     std::vector<db::Value> binds;
     long rows = -1;  // the rows the traced run stepped (-1: every row)
+    bool toEnd = false;  // the traced run stepped on to the statement's end (found there were no more)
 };
 
 // Traces what a session sends to SQLite while it lives (`keep` chooses the texts), with the rows
-// each run of a statement stepped, so that a replay reads what the traced run read and no more:
+// each run of a statement stepped and whether it went on to the end, so that a replay reads what
+// the traced run read and no more:
 // a grid that reads one screen of a long statement is matched by a floor reading that screen.
 // A session reads on several SQLite handles (its snapshot readers), so the rows are counted on
 // every handle the process opens after `Rastro::instala()`: call it before the session opens.
@@ -61,7 +63,7 @@ private:
         return r;
     }
     static int abre(sqlite3* db, char**, const void*) {
-        sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, &Rastro::hook, nullptr);
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE, &Rastro::hook, nullptr);
         return SQLITE_OK;
     }
     static int hook(unsigned kind, void*, void* p, void*) {
@@ -80,6 +82,11 @@ private:
         } else if (kind == SQLITE_TRACE_ROW) {
             auto it = r->running_.find(st);
             if (it != r->running_.end()) ++r->trace_[it->second].rows;
+        } else if (kind == SQLITE_TRACE_PROFILE) {
+            // A run ends: from its last step when that found the end (the statement is no longer
+            // busy), or from a reset that cut it short.
+            auto it = r->running_.find(st);
+            if (it != r->running_.end() && !sqlite3_stmt_busy(st)) r->trace_[it->second].toEnd = true;
         }
         return 0;
     }
@@ -143,7 +150,9 @@ private:
             }
             int rc = SQLITE_DONE;
             long n = 0;
-            while ((traced->rows < 0 || n++ < traced->rows) && (rc = sqlite3_step(st)) == SQLITE_ROW)
+            // A run that found the statement's end did the work of finding it: so does its floor.
+            const bool todas = traced->rows < 0 || traced->toEnd;
+            while ((todas || n++ < traced->rows) && (rc = sqlite3_step(st)) == SQLITE_ROW)
                 for (int c = 0; c < sqlite3_column_count(st); ++c) {
                     if (sqlite3_column_type(st, c) == SQLITE_TEXT) {
                         std::string t(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), size_t(sqlite3_column_bytes(st, c)));
