@@ -7,7 +7,7 @@ TF_Entidade2_ClienteCateg* F_Entidade2_ClienteCateg = nullptr;
 TF_Entidade2_ClienteCateg::TF_Entidade2_ClienteCateg(QWidget* owner)
     : TDetalheRegistro5(owner, "F_Entidade2_ClienteCateg", QStringLiteral("Categorias do Cliente")) {
     const CamposCategoriaPedido campos = MontaCategoriaPedido(
-        *this, {"MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE", "CODIGO_CLIENTE", "DEFAULT"},
+        *this, {"MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE", "CC", "CODIGO_CLIENTE", "DEFAULT"},
         [this] { return Cliente ? Cliente() : db::Value(); }, [this] { dbSequencialCategExit(); });
     dbSequencialCateg = campos.codigo;
     psqCategoria = campos.pesquisa;

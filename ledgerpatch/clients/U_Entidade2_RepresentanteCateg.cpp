@@ -12,7 +12,7 @@ TF_Entidade2_RepresentanteCateg* F_Entidade2_RepresentanteCateg = nullptr;
 TF_Entidade2_RepresentanteCateg::TF_Entidade2_RepresentanteCateg(QWidget* owner)
     : TDetalheRegistro5(owner, "F_Entidade2_RepresentanteCateg", QStringLiteral("Categorias do Representante")) {
     const CamposCategoriaPedido campos = MontaCategoriaPedido(
-        *this, {"MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "CODIGO_REPRESENTANTE", "PADRAO"},
+        *this, {"MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "CR", "CODIGO_REPRESENTANTE", "PADRAO"},
         [this] { return Agente ? Agente() : db::Value(); }, [this] { dbSequencialCategExit(); });
     dbSequencialCateg = campos.codigo;
     psqCategoria = campos.pesquisa;
@@ -46,8 +46,8 @@ CamposCategoriaPedido MontaCategoriaPedido(entidade::TDetalheRegistro5& d, const
     const std::string sql = std::string("SELECT /*PRG #7832*/ CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO"
                                         " \"Descrição\"  FROM MERIX_VEN.CATEGORIA_PEDIDO CP WHERE CP.ATIVA = 1 AND NOT"
                                         " EXISTS (SELECT 1 FROM ") +
-                            dono.tabela +
-                            " L WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO AND L." +
+                            dono.tabela + " " + dono.apelido + " WHERE " + dono.apelido +
+                            ".SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO AND " + dono.apelido + "." +
                             dono.chave + " = :" + dono.chave + ")";
     c.pesquisa = d.BotaoPesquisa("psqCategoria", c.codigo, descricao, [&d, c, sql, dono, codigoDono, saida] {
         c.codigo->setFocus(Qt::OtherFocusReason);

@@ -33,6 +33,7 @@ void DescricaoCategoriaPedido(db::Dataset& ds);
 // owners differ only in their link table, their key column in it and the default's column.
 struct CategoriaPedidoDoDono {
     const char* tabela;  // the link table
+    const char* apelido; // its alias in the search
     const char* chave;   // the owner's column in it
     const char* padrao;  // the default mark's column
 };
