@@ -63,7 +63,28 @@ ui::TSpeedButton* CamposDetalhe::BotaoPesquisa(const char* nome, ui::TDBEdit* ed
                                                 std::function<void()> clique) {
     auto* b = ui::component<ui::TSpeedButton>(Campos, nome);
     b->setCaption(QStringLiteral("..."));
-    Form->addRow(b, texto);
+    // The button sits right of its edit, the found text on the row below, under the field: in the
+    // label column the button stood under the edit's caption, away from what it searches.
+    int linha = -1;
+    QFormLayout::ItemRole papel = QFormLayout::FieldRole;
+    Form->getWidgetPosition(edit, &linha, &papel);
+    if (linha >= 0 && papel == QFormLayout::FieldRole) {
+        const QFormLayout::TakeRowResult antiga = Form->takeRow(linha);  // keeps its widgets
+        QWidget* rotuloWidget = antiga.labelItem ? antiga.labelItem->widget() : nullptr;
+        delete antiga.labelItem;
+        delete antiga.fieldItem;
+        auto* campo = new QHBoxLayout;
+        campo->setContentsMargins(0, 0, 0, 0);
+        campo->addWidget(edit, 1);
+        campo->addWidget(b);
+        if (rotuloWidget)
+            Form->insertRow(linha, rotuloWidget, campo);
+        else
+            Form->insertRow(linha, QString(), campo);
+        if (texto) Form->insertRow(linha + 1, QString(), texto);
+    } else {
+        Form->addRow(b, texto);
+    }
     ui::setSearchButton(edit, b);
     b->OnClick = std::move(clique);
     return b;
