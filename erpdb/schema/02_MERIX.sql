@@ -6,7 +6,12 @@ CREATE TABLE MERIX.MERIX_SESSION (
   C_VALUE VARCHAR2(4000),
   N_VALUE NUMBER
 );
-CREATE INDEX MERIX.IX_MERIX_SESSION_NAME ON MERIX.MERIX_SESSION (NAME);
+-- The rows live only inside the host's hand-over transaction, and their one reader takes them all
+-- in N_VALUE order ("where name like '*BDE*%' order by n_value"). Kept in that order with every
+-- column, the read is one pass over this index, first row first, with no look-up in the table
+-- and no sort (SQLite reads the NULLs after the rest, where Oracle puts them). No index on NAME:
+-- SQLite would choose its prefix range and then sort what it read.
+CREATE INDEX MERIX.IX_MERIX_SESSION_N_VALUE ON MERIX.MERIX_SESSION (N_VALUE, NAME, C_VALUE);
 
 -- Key lists that reach SQL as sub-selects ("select numero from merix.clausula_in where chave = 0").
 CREATE TABLE MERIX.CLAUSULA_IN (

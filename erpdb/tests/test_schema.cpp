@@ -176,15 +176,18 @@ TEST_F(Schema, SequenceForPreferences) {
 }
 
 TEST_F(Schema, HandOverRowsAreReadAndDeleted) {
-    owner_->exec("INSERT INTO merix.merix_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '2', 2)");
-    owner_->exec("INSERT INTO merix.merix_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*USER NAME', 'ANA', 1)");
-    owner_->exec("INSERT INTO merix.merix_session (NAME, C_VALUE, N_VALUE) VALUES ('OUTRO', 'x', 0)");
+    // Stored in N_VALUE order: a NULL still comes last, as on Oracle, and the prefix stays
+    // case-sensitive although no NAME range is read.
+    for (const char* values : {"'*BDE*LANGUAGE', '2', 2", "'*BDE*USER NAME', 'ANA', 1", "'OUTRO', 'x', 0",
+                               "'*BDE*PASSWORD', 's', NULL", "'*bde*server', 'y', -9", "'*BDE*SERVER NAME', 'erp', -5"})
+        owner_->exec(std::string("INSERT INTO merix.merix_session (NAME, C_VALUE, N_VALUE) VALUES (") + values + ")");
     auto cur = owner_->execute("select * from merix.merix_session where name like '*BDE*%' order by n_value");
-    std::vector<std::string> names;
-    while (cur->next()) names.push_back(cur->value(0).asString());
-    EXPECT_EQ(names, (std::vector<std::string>{"*BDE*USER NAME", "*BDE*LANGUAGE"}));
-    EXPECT_EQ(owner_->exec("delete merix.merix_session where name like '*BDE*%'"), 2);
-    EXPECT_EQ(scalar(*owner_, "select count(*) from merix.merix_session"), "1");
+    std::vector<std::string> rows;
+    while (cur->next()) rows.push_back(cur->value(0).asString() + "=" + cur->value(1).asString());
+    EXPECT_EQ(rows, (std::vector<std::string>{"*BDE*SERVER NAME=erp", "*BDE*USER NAME=ANA", "*BDE*LANGUAGE=2",
+                                              "*BDE*PASSWORD=s"}));
+    EXPECT_EQ(owner_->exec("delete merix.merix_session where name like '*BDE*%'"), 4);
+    EXPECT_EQ(scalar(*owner_, "select count(*) from merix.merix_session"), "2");
 }
 
 TEST_F(Schema, SavePreferenceBlockInsertsThenUpdates) {
