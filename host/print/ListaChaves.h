@@ -7,6 +7,9 @@
 
 namespace host {
 
+// The most numbers one statement of GravaListaChaves adds (a power of two).
+inline constexpr std::size_t kMaxNumerosPorInsercao = 64;
+
 // Replaces the numbers of key `chave` with `numeros`, in their order.
 void GravaListaChaves(db::Connection& c, int chave, const std::vector<long long>& numeros);
 

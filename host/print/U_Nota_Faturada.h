@@ -7,6 +7,7 @@
 //   SQLImpressaoNota = SQLBase, ListaNotasSelecionadas = ListaNotas, NotaInformada = NotaInicial.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,11 @@ public:
     // The host's progress between the invoices of a batch: the print frame calls it after each
     // invoice is printed and written back; false stops the batch before the next invoice.
     std::function<bool()> AoTerminarNota;
+    // The session's company and whether Q_Parametros holds its row, as read for the batch being
+    // printed: every invoice of a batch reads the same ones, so they are read at its first
+    // invoice only. Opening a batch's invoices (Q_Imprime_Nota) forgets them.
+    std::optional<int> EmpresaDoLote;
+    bool ParametrosDoLote = false;
     // What the host does to every window created from now on, once it is built (its progress
     // and its printers' set-up for a print run); empty: nothing.
     static void SetPreparoHost(std::function<void(TF_Nota_Faturada&)> preparo);

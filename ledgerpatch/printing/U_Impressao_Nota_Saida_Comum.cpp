@@ -50,9 +50,16 @@ Gravacao Grava(db::Query& q, db::Query& n, double nota, std::initializer_list<Ch
             nota};
 }
 
+// A new batch reads the session's company and its parameters again.
+void NovoLote(TF_Nota_Faturada& w) {
+    w.EmpresaDoLote.reset();
+    w.ParametrosDoLote = false;
+}
+
 }  // namespace
 
 void ReabreImpressaoPorChaves(TF_Nota_Faturada& w) {
+    NovoLote(w);
     Reabre(w.Q_Imprime_Nota,
            w.SQLBase + "\n" +
                " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 0)\n" +
@@ -79,6 +86,7 @@ void ReabreImpressaoPorLista(TF_Nota_Faturada& w, const std::string& selecao, co
     // An empty selection selects nothing (IN () is no statement).
     std::string marcas;
     for (std::size_t i = 0; i < chaves.size(); ++i) marcas += (i ? ", :k" : ":k") + std::to_string(i + 1);
+    NovoLote(w);
     db::Query& q = w.Q_Imprime_Nota;
     q.Close();
     q.SQL.Clear();
@@ -120,10 +128,17 @@ void RenumeraTitulos(TF_Nota_Faturada& w, double nota) {
 // ---------------------------------------------------------------------------------------------
 
 void AbreParametrosEFrete(TF_Nota_Faturada& w, const db::Value& tipoFrete) {
+    // The session's company and its parameters are the same for every invoice of the batch: they
+    // are read at its first invoice, and again only if something else left another company's row.
+    if (!w.EmpresaDoLote) w.EmpresaDoLote = U_MERIX::EmpresaAtual();
     db::Query& parametros = w.Q_Parametros;
-    parametros.Close();
-    parametros.ParamByName("CODIGO_EMPRESA").AsInteger(U_MERIX::EmpresaAtual());
-    parametros.Open();
+    const db::ParamRef empresa = parametros.ParamByName("CODIGO_EMPRESA");
+    if (!w.ParametrosDoLote || !parametros.Active() || empresa.IsNull() || empresa.AsInteger() != *w.EmpresaDoLote) {
+        parametros.Close();
+        parametros.ParamByName("CODIGO_EMPRESA").AsInteger(*w.EmpresaDoLote);
+        parametros.Open();
+        w.ParametrosDoLote = true;
+    }
     db::Query& frete = w.Q_Frete;
     frete.Close();
     const db::Field& notaSaida = w.Q_Imprime_Nota.FieldByName("sequencial_nota_saida");

@@ -49,28 +49,28 @@ void dropAccents(std::u16string& s) {
 const std::u16string& decodeText(std::string_view s, std::u16string& out) {
     // Decoded text is never longer than its bytes: the buffer is sized once and trimmed after.
     out.resize(s.size());
+    char16_t* d = out.data();
+    const std::size_t bytes = s.size();
     std::size_t o = 0;
-    for (std::size_t i = 0; i < s.size();) {
+    for (std::size_t i = 0; i < bytes;) {
+        // Plain ASCII, nearly all of a form's text, a byte a character.
+        while (i < bytes && static_cast<unsigned char>(s[i]) < 0x80) d[o++] = char16_t(static_cast<unsigned char>(s[i++]));
+        if (i == bytes) break;
         unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            out[o++] = char16_t(c);
-            ++i;
-            continue;
-        }
         std::size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
         char32_t cp = n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = n != 0 && i + n <= s.size();
+        bool ok = n != 0 && i + n <= bytes;
         for (std::size_t k = 1; ok && k < n; ++k) {
             unsigned char cc = static_cast<unsigned char>(s[i + k]);
             if ((cc >> 6) != 2) ok = false;
             else cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
-            out[o++] = char16_t(c);
+            d[o++] = char16_t(c);
             ++i;
             continue;
         }
-        out[o++] = cp < 0x10000 ? char16_t(cp) : u'?';
+        d[o++] = cp < 0x10000 ? char16_t(cp) : u'?';
         i += n;
     }
     out.resize(o);
@@ -172,6 +172,21 @@ void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
     const long long alcance = (long long)col + std::min<long long>((long long)text.size(), cabem) - 1;  // at the most
     if (alcance < 1) {  // all of it left of column 1 or past the carriage
         dropped_ += imprimiveis();
+        return;
+    }
+    // The usual write: every character printable and all of them within the carriage, from
+    // column 1 on. The row grows to the text's last cell and the characters are copied in.
+    if (col >= 1 && (long long)text.size() <= cabem && std::all_of(text.begin(), text.end(), imprimivel)) {
+        if (text.empty()) return;
+        if (grid_.size() < std::size_t(row)) grid_.resize(std::size_t(row));
+        std::vector<Cell>& line = grid_[std::size_t(row - 1)];
+        const std::size_t fim = std::size_t(col - 1) + text.size();
+        if (line.capacity() < fim) line.reserve(std::max<std::size_t>(fim, std::size_t(std::clamp(cols, 0, 256))));
+        if (line.size() < fim) line.resize(fim);
+        Cell* cell = line.data() + (col - 1);
+        for (char16_t ch : text) *cell++ = Cell{ch, font};
+        written_ += text.size();
+        extent120_ = std::max(extent120_, int(start + (long long)text.size() * charW));
         return;
     }
     // One pass over the text, into a row grown once to where the text can reach and cut back
@@ -298,38 +313,74 @@ std::u16string Page::textOf(const Span& s) const {
     return out;
 }
 
-void Page::compact() {
+void Page::compact(std::vector<std::vector<Cell>>* rows) {
     if (compact_ || released_) return;
     std::vector<Span> spans;
-    std::u16string text;
+    // The runs' characters, a byte each until one beyond Latin-1 turns them all into two.
+    std::string narrow;
+    std::u16string wide;
+    bool estreito = true;
+    // Sized for the cells held (written_ counts at least them) and trimmed after.
+    narrow.resize(written_);
+    std::size_t usados = 0;  // characters in narrow, or in wide once there
     for (std::size_t r = 0; r < grid_.size(); ++r) {
-        const auto& cells = grid_[r];
-        for (std::size_t i = 0; i < cells.size();) {
+        const Cell* cells = grid_[r].data();
+        const std::size_t n = grid_[r].size();
+        for (std::size_t i = 0; i < n;) {
             if (cells[i].ch == 0) {
                 ++i;
                 continue;
             }
-            const std::size_t from = i;
             const std::uint16_t font = cells[i].font;
-            while (i < cells.size() && cells[i].ch != 0 && cells[i].font == font) text += cells[i++].ch;
+            const std::size_t inicio = usados;
+            std::size_t fim = i;
+            if (estreito) {
+                char* d = narrow.data();
+                for (; fim < n && cells[fim].ch != 0 && cells[fim].font == font && cells[fim].ch <= 0xFF; ++fim)
+                    d[usados++] = char(std::uint8_t(cells[fim].ch));
+                if (fim < n && cells[fim].ch > 0xFF && cells[fim].font == font) {
+                    // A character beyond Latin-1: from here on every character takes two bytes.
+                    wide.resize(written_);
+                    for (std::size_t k = 0; k < usados; ++k) wide[k] = char16_t(std::uint8_t(narrow[k]));
+                    std::string().swap(narrow);
+                    estreito = false;
+                }
+            }
+            if (!estreito) {
+                char16_t* d = wide.data();
+                for (; fim < n && cells[fim].ch != 0 && cells[fim].font == font; ++fim) d[usados++] = cells[fim].ch;
+            }
             // Rows and columns are bounded by the set-up and the carriage far below these limits;
             // a page beyond them simply stays in cells.
-            if (r + 1 > 0xFFFF || i > 0xFFFF || text.size() > 0xFFFFFFFFu) return;
-            spans.push_back({std::uint16_t(r + 1), std::uint16_t(from + 1), font, std::uint16_t(i - from),
-                             std::uint32_t(text.size() - (i - from))});
+            if (r + 1 > 0xFFFF || fim > 0xFFFF || usados > 0xFFFFFFFFu) return;
+            spans.push_back({std::uint16_t(r + 1), std::uint16_t(i + 1), font, std::uint16_t(fim - i), std::uint32_t(inicio)});
+            i = fim;
         }
     }
+    if (estreito) narrow.resize(usados);
+    else wide.resize(usados);
     spans.shrink_to_fit();
     spans_ = std::move(spans);
-    if (std::all_of(text.begin(), text.end(), [](char16_t ch) { return ch <= 0xFF; })) {
-        narrow_.assign(text.begin(), text.end());
-        narrow_.shrink_to_fit();
+    if (estreito) {
+        narrow.shrink_to_fit();
+        narrow_ = std::move(narrow);
     } else {
-        text.shrink_to_fit();
-        wide_ = std::move(text);
+        wide.shrink_to_fit();
+        wide_ = std::move(wide);
+    }
+    if (rows) {
+        for (auto& line : grid_) line.clear();
+        *rows = std::move(grid_);
+        grid_.clear();
     }
     std::vector<std::vector<Cell>>().swap(grid_);
     compact_ = true;
+}
+
+void Page::takeRows(std::vector<std::vector<Cell>>&& rows) {
+    if (compact_ || released_ || written_ != 0 || !grid_.empty()) return;
+    for (auto& line : rows) line.clear();
+    grid_ = std::move(rows);
 }
 
 void Page::expand() {
@@ -502,8 +553,12 @@ void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFonte fonte,
 void TRDprint::Novapagina() {
     requireOpen("Novapagina");
     finishPage();
-    job_.pages.back().compact();
+    // The finished page's rows, emptied, are the next page's: a job does not allocate its rows
+    // again for every page.
+    std::vector<std::vector<Cell>> linhas;
+    job_.pages.back().compact(&linhas);
     job_.pages.emplace_back();
+    job_.pages.back().takeRows(std::move(linhas));
     finishPage();
     if (OnNovaPagina) OnNovaPagina(*this, int(job_.pages.size()));
 }

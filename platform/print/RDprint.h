@@ -158,8 +158,11 @@ public:
     // kept as its runs of text with their fonts, a few times smaller, for the preview and for the
     // pages a job holds until they are sent. Everything reads the same from either form; writing
     // to a compact page turns it back into cells.
-    void compact();
+    // With `rows`, the page's rows, emptied, are handed there for another page to write in.
+    void compact(std::vector<std::vector<Cell>>* rows = nullptr);
     bool compacted() const { return compact_; }
+    // A blank page in cells takes these rows (emptied) to write in, keeping their room.
+    void takeRows(std::vector<std::vector<Cell>>&& rows);
     // How far right the written text reaches, in 1/120 inch from the left margin.
     int extent120() const { return extent120_; }
     // Printable characters put() could not place (outside the form's rows, left of column 1 or

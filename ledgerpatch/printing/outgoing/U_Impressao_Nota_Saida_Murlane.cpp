@@ -114,19 +114,35 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
                 if (f.norte) rd.Imp(linha, c, t, clNone);
                 else rd.ImpF(linha, c, t, print::comp12, clNone);
             };
+            // The item fields, found once for the invoice's items rather than at every row: nothing
+            // reopens the items while they are printed.
+            db::Field *codigo = nullptr, *descricao = nullptr, *situacao = nullptr, *unidade = nullptr,
+                      *quantidade = nullptr, *pesoLiquido = nullptr, *unitario = nullptr, *totalItem = nullptr,
+                      *aliquota = nullptr, *freteItem = nullptr;
+            if (!item.Eof()) {
+                codigo = &item.FieldByName("CODIGO_PRODUTO");
+                descricao = &item.FieldByName("DESCRICAO");
+                situacao = &item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA");
+                unidade = &item.FieldByName("CODIGO_UNIDADE_MEDIDA");
+                quantidade = &item.FieldByName("QUANTIDADE");
+                pesoLiquido = &item.FieldByName("PESO_LIQUIDO");
+                unitario = &item.FieldByName("VALOR_UNITARIO");
+                totalItem = &item.FieldByName("TOTAL_ITEM");
+                aliquota = &item.FieldByName("ALIQUOTA_ICMS");
+                freteItem = &item.FieldByName("tipo_frete");
+            }
             while (!item.Eof()) {
-                auto I = [&](const char* nome) -> db::Field& { return item.FieldByName(nome); };
-                Item(1, Rotinas::PreencheEsquerda(Formata(f.norte ? "#####" : "####", I("CODIGO_PRODUTO")), 5));
-                Item(7, Copia(I("DESCRICAO").AsString(), 1, 40));
-                Item(f.norte ? 50 : 51, I("CODIGO_SITUACAO_TRIBUTARIA").AsString());
-                Item(f.norte ? 54 : 55, Copia(I("CODIGO_UNIDADE_MEDIDA").AsString(), 1, f.norte ? 3 : 2));
-                Item(f.norte ? 56 : 57, Rotinas::PreencheEsquerda(Formata("00#.###", I("QUANTIDADE")), 7));
-                Item(f.norte ? 64 : 65, Rotinas::PreencheEsquerda(Formata("#####.00", I("PESO_LIQUIDO")), 6));
-                Item(72, Rotinas::PreencheEsquerda(Formata("###,##0.00", I("VALOR_UNITARIO")), 8));
-                Item(83, Rotinas::PreencheEsquerda(Formata(kValor, I("TOTAL_ITEM")), 10));
-                Item(94, Formata("#0", I("ALIQUOTA_ICMS")));
-                tipoFrete = I("tipo_frete").AsVariant();
-                quantidadeUltimo = I("QUANTIDADE").AsFloat();
+                Item(1, Rotinas::PreencheEsquerda(Formata(f.norte ? "#####" : "####", *codigo), 5));
+                Item(7, Copia(descricao->AsString(), 1, 40));
+                Item(f.norte ? 50 : 51, situacao->AsString());
+                Item(f.norte ? 54 : 55, Copia(unidade->AsString(), 1, f.norte ? 3 : 2));
+                Item(f.norte ? 56 : 57, Rotinas::PreencheEsquerda(Formata("00#.###", *quantidade), 7));
+                Item(f.norte ? 64 : 65, Rotinas::PreencheEsquerda(Formata("#####.00", *pesoLiquido), 6));
+                Item(72, Rotinas::PreencheEsquerda(Formata("###,##0.00", *unitario), 8));
+                Item(83, Rotinas::PreencheEsquerda(Formata(kValor, *totalItem), 10));
+                Item(94, Formata("#0", *aliquota));
+                tipoFrete = freteItem->AsVariant();
+                quantidadeUltimo = quantidade->AsFloat();
                 ++linha;
                 ++contagem;
                 item.Next();

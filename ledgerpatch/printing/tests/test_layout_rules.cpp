@@ -2,6 +2,7 @@
 // starts after the items, the receivables wrapping on the Sormaki form, and the observation area
 // of the Murlane form.
 #include "NotaTestSupport.h"
+#include "host/print/ListaChaves.h"
 
 using namespace nota_teste;
 
@@ -131,6 +132,55 @@ TEST_F(NotaTest, DealerCountIsOfAgentsWithCommissionType3) {
         host::PreparaNotaFaturada(*janela_, {1001}, 0, false);
         EXPECT_EQ(janela_->Q_VerificaMarchant.FieldByName("quantidade").AsFloat(), c.quantidade) << c.sql;
     }
+}
+
+// A key list replaces its key's numbers with the ones given, in their order, at any length (it is
+// written a few statements of many numbers at a time), and leaves the other keys' numbers.
+TEST_F(NotaTest, KeyListReplacesItsNumbersInOrderAtAnyLength) {
+    host::GravaListaChaves(*conn_, 7, {42, 43});
+    for (std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(3), host::kMaxNumerosPorInsercao,
+                          host::kMaxNumerosPorInsercao + 1, std::size_t(200), std::size_t(5)}) {
+        std::vector<long long> numeros;
+        for (std::size_t i = 0; i < n; ++i) numeros.push_back(900000 - 7 * (long long)(i * i % 97) - (long long)i);
+        host::GravaListaChaves(*conn_, 5, numeros);
+        std::vector<long long> lidos;
+        auto cur = conn_->execute("SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 5 ORDER BY ROWID");
+        while (cur->next()) lidos.push_back(cur->value(0).asInt());
+        EXPECT_EQ(lidos, numeros) << n << " numbers";
+    }
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM MERIX.CLAUSULA_IN WHERE CHAVE = 7"), "2");
+}
+
+// The session's company parameters are read for a batch, not for every invoice; a host step
+// between invoices that leaves another company's row in the window's parameters does not have
+// it taken for the next invoice's totals.
+TEST_F(NotaTest, BatchKeepsItsCompanysParametersWhateverIsLeftBetweenInvoices) {
+    Executa("UPDATE MERIX_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = 0 WHERE CODIGO_EMPRESA = 1");
+    Executa("UPDATE MERIX_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = 1 WHERE CODIGO_EMPRESA = 30");
+    Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET FRETE = 37.5 WHERE SEQUENCIAL_NOTA_SAIDA IN (1001, 1002)");
+    auto imprime = [&](bool outraEmpresaEntreNotas) {
+        Executa("UPDATE MERIX_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA IN (1001, 1002)");
+        janela_->AoTerminarNota = [&, outraEmpresaEntreNotas] {
+            if (outraEmpresaEntreNotas) {
+                janela_->Q_Parametros.Close();
+                janela_->Q_Parametros.ParamByName("CODIGO_EMPRESA").AsInteger(30);
+                janela_->Q_Parametros.Open();
+            }
+            return true;
+        };
+        const std::vector<std::string> paginas = Paginas(Imprime(ImprimeNotaSaidaMurlane, {1001, 1002}, 5000));
+        janela_->AoTerminarNota = nullptr;
+        return paginas;
+    };
+    const std::vector<std::string> lote = imprime(false), comOutra = imprime(true);
+    ASSERT_EQ(lote.size(), 2u);
+    ASSERT_EQ(comOutra.size(), 2u);
+    EXPECT_EQ(comOutra[1], lote[1]);
+    // The company's setting does reach that page: printing the freight there changes it.
+    Executa("UPDATE MERIX_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = 1 WHERE CODIGO_EMPRESA = 1");
+    const std::vector<std::string> comFrete = imprime(false);
+    ASSERT_EQ(comFrete.size(), 2u);
+    EXPECT_NE(comFrete[1], lote[1]);
 }
 
 }  // namespace

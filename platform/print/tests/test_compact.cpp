@@ -147,3 +147,30 @@ TEST(CompactPage, HoldsAFractionOfItsCells) {
     EXPECT_GT(asCells, 100 * 10'000);
     EXPECT_LT(asRuns * 3, asCells) << "cells " << asCells << ", runs " << asRuns;
 }
+
+// Each new page of a job writes in the rows the page before it left: what it shows must be only
+// what was written to it, as on a page of its own, through every way a write can end (cut at the
+// carriage, control codes, left of column 1, nothing placed).
+TEST(CompactPage, ANewPageReadsOnlyWhatWasWrittenToIt) {
+    const std::vector<Write> antes = {{1, 1, u"PRIMEIRA PAGINA INTEIRA", kBold}, {2, 5, u"linha longa de texto", 0},
+                                      {4, 1, u"\u2500\u2500\u2500", kCond}, {5, 3, u"rodape", 0}};
+    const std::vector<Write> depois = {{1, 3, u"ab", 0},      {2, 18, u"cortado no carro", kBold}, {3, 1, u"a\tb\x7F" u"c", 0},
+                                       {4, -1, u"xyz", kCond}, {5, 40, u"fora", 0},                {6, 2, u"", 0}};
+    TRDprint p;
+    p.TamanhoQteLinhas = 8;
+    p.TamanhoQteColunas = 20;
+    p.LarguraCarro = 2.0;  // 20 columns at 10 cpi: longer text is cut
+    p.Abrir();
+    for (const Write& w : antes) p.ImpF(w.row, w.col, QString::fromStdU16String(w.text).toStdString(), TFonte{w.font});
+    p.Novapagina();
+    for (const Write& w : depois) p.ImpF(w.row, w.col, QString::fromStdU16String(w.text).toStdString(), TFonte{w.font});
+    const Page written = p.LastJob().pages.back();
+    Page fresh = pageOf({}, 8, 20);
+    fresh.carriage120 = written.carriage120;
+    fresh.pitch = written.pitch;
+    for (const Write& w : depois) fresh.put(w.row, w.col, w.text, w.font);
+    EXPECT_EQ(written.dropped(), fresh.dropped());
+    expectSame(fresh, written);
+    p.Fechar();
+    expectSame(fresh, p.LastJob().pages.back());
+}
