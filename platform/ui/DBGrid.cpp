@@ -7,6 +7,8 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 #include <memory>
@@ -562,6 +564,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(thi
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setItemDelegate(new CellEditors(this));
     setTabKeyNavigation(false);
+    applyGridStyle();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int i) {
@@ -1185,6 +1188,60 @@ void DBGrid::paintEvent(QPaintEvent* e) {
     QTableView::paintEvent(e);
     painting_ = false;
     paintedRow_ = {};
+    if (showGrid() && QTableView::gridStyle() == Qt::NoPen && gridStyle_ == Qt::SolidLine) paintGridLines(e->region());
+}
+
+void DBGrid::setGridStyle(Qt::PenStyle style) {
+    gridStyle_ = style;
+    applyGridStyle();
+}
+
+void DBGrid::applyGridStyle() {
+    // A style that draws the left and top lines too keeps them all.
+    const bool own = gridStyle_ == Qt::SolidLine && !spans_ &&
+                     !style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, nullptr, this);
+    const Qt::PenStyle view = own ? Qt::NoPen : gridStyle_;
+    if (QTableView::gridStyle() != view) QTableView::setGridStyle(view);
+}
+
+// The lines the view draws after its cells, one pixel wide at the bottom of each row and the end
+// of each column over each painted rectangle (the rows and columns the headers hold, nothing past
+// them), drawn as filled rectangles: the view strokes each line pixel by pixel.
+void DBGrid::paintGridLines(const QRegion& region) {
+    QHeaderView* rows = verticalHeader();
+    QHeaderView* cols = horizontalHeader();
+    if (rows->count() == 0 || cols->count() == 0) return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor color = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool rtl = isRightToLeft();
+    QPainter painter(viewport());
+    for (QRect area : region) {
+        area.setBottom(std::min(area.bottom(), rows->length() - rows->offset()));
+        const int x = cols->length() - cols->offset() - (rtl ? 0 : 1);
+        if (rtl) area.setLeft(std::max(area.left(), viewport()->width() - x));
+        else area.setRight(std::min(area.right(), x));
+        if (area.isEmpty()) continue;
+        const int top = rows->visualIndexAt(area.top());
+        int bottom = rows->visualIndexAt(area.bottom());
+        if (top < 0) continue;
+        if (bottom < 0) bottom = rows->count() - 1;
+        int left = cols->visualIndexAt(area.left()), right = cols->visualIndexAt(area.right());
+        if (rtl) std::swap(left, right);
+        if (left < 0) left = 0;
+        if (right < 0) right = cols->count() - 1;
+        for (int v = top; v <= bottom; ++v) {
+            const int row = rows->logicalIndex(v);
+            if (rows->isSectionHidden(row)) continue;
+            painter.fillRect(QRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1, area.width(), 1), color);
+        }
+        for (int h = left; h <= right; ++h) {
+            const int col = cols->logicalIndex(h);
+            if (cols->isSectionHidden(col)) continue;
+            const int at = columnViewportPosition(col) + (rtl ? 0 : columnWidth(col) - 1);
+            painter.fillRect(QRect(at, area.top(), 1, area.height()), color);
+        }
+    }
 }
 
 int DBGrid::footerHeight() const { return footer_ ? fontMetrics().height() + 6 : 0; }
@@ -1221,6 +1278,11 @@ void DBGrid::layoutFooter() {
 void DBGrid::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
     layoutFooter();
+}
+
+void DBGrid::changeEvent(QEvent* e) {
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::StyleChange) applyGridStyle();
 }
 
 void DBGrid::showEvent(QShowEvent* e) {

@@ -253,6 +253,11 @@ public:
     void endUpdate() override;
     bool Updating() const { return updateCount_ > 0; }
 
+    // The grid lines' style (the view's, hidden here: solid lines without spans are drawn by the
+    // grid, see paintGridLines).
+    void setGridStyle(Qt::PenStyle style);
+    Qt::PenStyle gridStyle() const { return gridStyle_; }
+
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -260,6 +265,7 @@ protected:
     void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     friend class DBGridModel;
@@ -290,6 +296,13 @@ private:
     void rowColors(int row, const TColumn& column, QColor& background, QColor& text) const;
     QFont rowFont(int row, const TColumn& column) const;
     bool painting_ = false;
+    // Solid grid lines are filled as rectangles, the pixels the view's line drawing gives at a
+    // fraction of its cost; a grid with spans (group rows) or another line style leaves them to
+    // the view.
+    void applyGridStyle();
+    void paintGridLines(const QRegion& region);
+    Qt::PenStyle gridStyle_ = Qt::SolidLine;
+    bool spans_ = false;
     struct PaintedRow {
         int colors = -1, font = -1;
         QColor background, text;

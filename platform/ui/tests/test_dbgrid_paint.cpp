@@ -3,6 +3,7 @@
 // painted again is copied, not drawn glyph by glyph.
 #include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <map>
@@ -205,4 +206,49 @@ TEST_F(UiDbTest, GridCellRolesReadTogetherAndRowRulesOncePerRow) {
     const QImage picture = grid.viewport()->grab().toImage();
     const QRect lombo = grid.visualRect(model->index(2, 1));
     EXPECT_EQ(QColor(picture.pixel(lombo.right() - 2, lombo.center().y())), QColor(0xFF, 0xE0, 0xE0));
+}
+
+// The grid draws its solid lines itself: the picture is the one the view's own lines give, whole
+// or in part, scrolled, right to left, with hidden rows and columns and past the last column.
+TEST_F(UiDbTest, GridLinesAreTheViewsLines) {
+    fillItems(60);
+    const std::vector<PaintCase> cases = {
+        {"plain", [](DBGrid&, db::Query&) {}},
+        {"right to left", [](DBGrid& g, db::Query&) { g.setLayoutDirection(Qt::RightToLeft); }},
+        {"a hidden column and row", [](DBGrid& g, db::Query&) {
+             g.Columns()[1].Visible = false;
+             g.columnsChanged();
+             g.setRowHidden(3, true);
+         }},
+        {"wider than its columns", [](DBGrid& g, db::Query&) { g.resize(700, 200); }},
+        {"scrolled", [](DBGrid& g, db::Query&) {
+             g.resize(160, 200);
+             QApplication::processEvents();
+             g.horizontalScrollBar()->setValue(37);
+             g.verticalScrollBar()->setValue(9);
+         }},
+        {"alternate rows", [](DBGrid& g, db::Query&) { g.setAlternatingRowColors(true); }},
+    };
+    for (const PaintCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto q = itemQuery();
+        q->Open();
+        db::DataSource ds(q.get());
+        DBGrid grid;
+        grid.resize(420, 200);
+        grid.addColumn("CODIGO", "Código", 60);
+        grid.addColumn("NOME", "Nome", 140);
+        grid.addColumn("VALOR", "Valor", 90);
+        grid.setDataSource(&ds);
+        uitest::activate(&grid);
+        QApplication::processEvents();
+        c.setUp(grid, *q);
+        QApplication::processEvents();
+        EXPECT_EQ(grid.gridStyle(), Qt::SolidLine);
+        const QRect part(13, 17, 91, 43);
+        const QImage ours = grid.viewport()->grab().toImage(), oursPart = grid.viewport()->grab(part).toImage();
+        grid.QTableView::setGridStyle(Qt::SolidLine);  // the view's own lines
+        EXPECT_TRUE(grid.viewport()->grab().toImage() == ours) << "the lines differ from the view's";
+        EXPECT_TRUE(grid.viewport()->grab(part).toImage() == oursPart) << "a part's lines differ from the view's";
+    }
 }
