@@ -1217,8 +1217,8 @@ void DBGrid::paintGridLines(const QRegion& region) {
     const bool rtl = isRightToLeft();
     QPainter painter(viewport());
     for (QRect area : region) {
-        area.setBottom(std::min(area.bottom(), rows->length() - rows->offset()));
-        const int x = cols->length() - cols->offset() - (rtl ? 0 : 1);
+        area.setBottom(std::min(area.bottom(), rows->length() - rows->offset() - 1));
+        const int x = cols->length() - cols->offset() - 1;
         if (rtl) area.setLeft(std::max(area.left(), viewport()->width() - x));
         else area.setRight(std::min(area.right(), x));
         if (area.isEmpty()) continue;

@@ -220,7 +220,11 @@ TEST_F(UiDbTest, GridLinesAreTheViewsLines) {
              g.columnsChanged();
              g.setRowHidden(3, true);
          }},
-        {"wider than its columns", [](DBGrid& g, db::Query&) { g.resize(700, 200); }},
+        {"wider than its columns, taller than its rows", [](DBGrid& g, db::Query&) { g.resize(700, 1600); }},
+        {"right to left, wider and taller", [](DBGrid& g, db::Query&) {
+             g.setLayoutDirection(Qt::RightToLeft);
+             g.resize(700, 1600);
+         }},
         {"scrolled", [](DBGrid& g, db::Query&) {
              g.resize(160, 200);
              QApplication::processEvents();
