@@ -234,9 +234,10 @@ bool paintTextCell(QPainter* p, const QStyleOptionViewItem& opt) {
                                                ? (opt.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive)
                                                : QPalette::Disabled;
     const QColor pen = opt.palette.color(textGroup, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
-    // A cell over one colour, without the focus frame, is copied as painted before.
+    // A cell over one colour, without the focus frame or the pointer over it, is copied as
+    // painted before.
     std::optional<CellKey> copy;
-    if (!opt.text.isEmpty() && !(opt.state & QStyle::State_HasFocus) && pen.alpha() == 255) {
+    if (!opt.text.isEmpty() && !(opt.state & (QStyle::State_HasFocus | QStyle::State_MouseOver)) && pen.alpha() == 255) {
         const QImage::Format format = copiedFormat(p);
         const std::optional<QRgb> background = format != QImage::Format_Invalid ? uniformBackground(opt, style, widget) : std::nullopt;
         if (background) {
