@@ -7,6 +7,8 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 #include <memory>
@@ -22,38 +24,31 @@ namespace ui {
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// A header that measures each caption once. The table asks for every section's size after each
+// What the grid's headers measure, kept: the table asks for every section's size after each
 // change of its rows (a search re-opens the dataset: the row numbers and the captions are laid out
 // again), and measuring a text lays it out with the font each time. The size depends only on the
-// text, the font, the style and whether sort indicators are shown; a section with a size, font or
-// icon of its own from the model is measured as before.
-class MeasuredHeader : public QHeaderView {
+// text, the header's font and style and whether sort indicators are shown. The model hands the
+// kept size to the header as its sections' size hint, so the grid keeps the headers the table
+// makes (a header class of its own meant two more headers made and thrown away per grid).
+class HeaderMeasures : public QObject {
 public:
-    MeasuredHeader(Qt::Orientation o, QWidget* parent) : QHeaderView(o, parent) {
-        // As the table's own headers are made.
-        setSectionsClickable(true);
-        setHighlightSections(true);
-    }
+    explicit HeaderMeasures(QHeaderView* header) : QObject(header), header_(header) { header->installEventFilter(this); }
+    QHeaderView* header() const { return header_; }
 
-protected:
-    QSize sectionSizeFromContents(int logicalIndex) const override {
-        QAbstractItemModel* m = model();
-        // The grid's model gives its sections a text only; its rows are numbered, so a row
-        // section keeps its measure by its number (the header measures up to 200 of them at each
-        // change of the rows, and every grid made measures them again).
-        const bool grid = qobject_cast<DBGridModel*>(m) != nullptr;
-        if (!m || (!grid && (m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
-                             m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
-                             m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())))
-            return QHeaderView::sectionSizeFromContents(logicalIndex);
-        if (sortShown_ != isSortIndicatorShown()) {
+    // The section's size as the header measures it from its contents; invalid while the header
+    // measures (the model is asked again from inside the measure).
+    QVariant sizeOf(int logicalIndex) {
+        if (measuring_) return {};
+        if (sortShown_ != header_->isSortIndicatorShown()) {
             sizes_.clear();
             rows_.reset();
-            sortShown_ = isSortIndicatorShown();
+            sortShown_ = header_->isSortIndicatorShown();
         }
-        const bool row = grid && orientation() == Qt::Vertical && logicalIndex >= 0 && logicalIndex < 4096;
-        if (!row) return measure(m, logicalIndex);
-        // Kept for the row headers of every grid in the same font and style.
+        const bool row = header_->orientation() == Qt::Vertical && logicalIndex >= 0 && logicalIndex < 4096;
+        if (!row) return measure(logicalIndex);
+        // Kept for the row headers of every grid in the same font and style: a row section keeps
+        // its measure by its number (the header measures up to 200 of them at each change of
+        // the rows, and every grid made measures them again).
         if (!rows_) {
             auto& all = rowMeasures();
             if (all.size() >= 64) all.clear();
@@ -63,40 +58,53 @@ protected:
         }
         std::vector<QSize>& rows = *rows_;
         if (size_t(logicalIndex) < rows.size() && rows[size_t(logicalIndex)].isValid()) return rows[size_t(logicalIndex)];
-        const QSize size = measure(m, logicalIndex);
+        const QSize size = fromContents(logicalIndex);
         if (rows.size() <= size_t(logicalIndex)) rows.resize(size_t(logicalIndex) + 1);
         rows[size_t(logicalIndex)] = size;
         return size;
     }
-    void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == header_ && (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)) {
             sizes_.clear();
             rows_.reset();
             fontKey_.clear();
         }
-        QHeaderView::changeEvent(e);
+        return false;
     }
 
 private:
+    // The header's own measure (its protected member, reached through a class derived from it).
+    struct Access : QHeaderView {
+        static QSize measure(const QHeaderView* h, int i) { return (h->*&Access::sectionSizeFromContents)(i); }
+    };
+    QSize fromContents(int logicalIndex) {
+        measuring_ = true;
+        const QSize size = Access::measure(header_, logicalIndex);
+        measuring_ = false;
+        return size;
+    }
     // A caption's measure depends on its text, the header's font, style, orientation and sort
     // indicator only; the first measure of each is kept for every header of the process, so the
     // grids of a window made again lay none of their captions out again. (A header under a style
     // sheet has rules of its own: its measures are its own.)
     const QString& styleKey() const {
         if (fontKey_.isEmpty())
-            fontKey_ = font().key() + QChar(0) + QString::number(quintptr(style()), 16) +
-                       QLatin1Char(orientation() == Qt::Horizontal ? 'h' : 'v') +
-                       (style() != QApplication::style() ? QString::number(quintptr(this), 16) : QString());
+            fontKey_ = header_->font().key() + QChar(0) + QString::number(quintptr(header_->style()), 16) +
+                       QLatin1Char(header_->orientation() == Qt::Horizontal ? 'h' : 'v') +
+                       (header_->style() != QApplication::style() ? QString::number(quintptr(header_), 16) : QString());
         return fontKey_;
     }
-    QSize measure(QAbstractItemModel* m, int logicalIndex) const {
-        const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    QSize measure(int logicalIndex) {
+        QAbstractItemModel* m = header_->model();
+        const QString text = m ? m->headerData(logicalIndex, header_->orientation(), Qt::DisplayRole).toString() : QString();
         auto it = sizes_.find(text);
         if (it != sizes_.end()) return it->second;
         const QString key = text + QChar(0) + styleKey() + QLatin1Char(sortShown_ ? 's' : '-');
         auto& shared = measured();
         auto known = shared.find(key);
-        const QSize size = known != shared.end() ? known->second : QHeaderView::sectionSizeFromContents(logicalIndex);
+        const QSize size = known != shared.end() ? known->second : fromContents(logicalIndex);
         if (known == shared.end()) {
             if (shared.size() >= 4096) shared.clear();  // texts made from data: keep it bounded
             shared.emplace(key, size);
@@ -113,10 +121,12 @@ private:
         static std::unordered_map<QString, QSize> sizes;
         return sizes;
     }
-    mutable std::unordered_map<QString, QSize> sizes_;  // this header's, by text
-    mutable std::shared_ptr<std::vector<QSize>> rows_;   // the row sections', by number
+    QHeaderView* header_;
+    bool measuring_ = false;
+    std::unordered_map<QString, QSize> sizes_;   // this header's, by text
+    std::shared_ptr<std::vector<QSize>> rows_;   // the row sections', by number
     mutable QString fontKey_;
-    mutable bool sortShown_ = false;
+    bool sortShown_ = false;
 };
 
 std::function<QString(const QString&)>& captionTexts() {
@@ -181,93 +191,117 @@ void DBGridModel::announceColumns() {
 }
 
 QVariant DBGridModel::data(const QModelIndex& index, int role) const {
+    QModelRoleData one(role);
+    cellData(index, QModelRoleDataSpan(one));
+    return std::move(one.data());
+}
+
+// A cell's roles read together: the item painting asks for seven of them per cell, and each asked
+// alone found the row, the column and its field again and ran the window's colour rule twice.
+void DBGridModel::multiData(const QModelIndex& index, QModelRoleDataSpan roles) const {
+    for (QModelRoleData& r : roles) r.clearData();
+    cellData(index, roles);
+}
+
+void DBGridModel::cellData(const QModelIndex& index, QModelRoleDataSpan roles) const {
     db::Dataset* ds = grid_->DataSet();
-    if (!index.isValid() || !ds || !ds->Active()) return {};
+    if (!index.isValid() || !ds || !ds->Active()) return;
     if (index.row() == newItemRow()) {
-        if (role == Qt::DisplayRole && index.column() == 0) return grid_->NewItemText;
-        if (role == Qt::ForegroundRole) return QColor(0x80, 0x80, 0x80);
-        return {};
+        for (QModelRoleData& r : roles) {
+            if (r.role() == Qt::DisplayRole && index.column() == 0) r.setData(grid_->NewItemText);
+            else if (r.role() == Qt::ForegroundRole) r.setData(QColor(0x80, 0x80, 0x80));
+        }
+        return;
     }
     if (grid_->Grouped() && index.row() < int(grid_->shown_.size())) {
         const DBGrid::ShownRow& sr = grid_->shown_[size_t(index.row())];
         if (sr.kind == DBGrid::ShownRow::Group) {
-            if (role == Qt::DisplayRole && index.column() == 0) {
-                const DBGrid::GroupNode& g = grid_->groups_[size_t(sr.group)];
-                return QString(sr.level * 4, ' ') + (g.expanded ? QStringLiteral("\u25BE ") : QStringLiteral("\u25B8 ")) +
-                       grid_->groupFields_[size_t(sr.level)].second + " : " + g.text;
+            for (QModelRoleData& r : roles) {
+                if (r.role() == Qt::DisplayRole && index.column() == 0) {
+                    const DBGrid::GroupNode& g = grid_->groups_[size_t(sr.group)];
+                    r.setData(QString(sr.level * 4, ' ') + (g.expanded ? QStringLiteral("\u25BE ") : QStringLiteral("\u25B8 ")) +
+                              grid_->groupFields_[size_t(sr.level)].second + " : " + g.text);
+                } else if (r.role() == Qt::FontRole) {
+                    QFont f = grid_->font();
+                    f.setBold(true);
+                    r.setData(f);
+                } else if (r.role() == Qt::BackgroundRole) {
+                    r.setData(QColor(0xE4, 0xE4, 0xE4));
+                }
             }
-            if (role == Qt::FontRole) {
-                QFont f = grid_->font();
-                f.setBold(true);
-                return f;
-            }
-            if (role == Qt::BackgroundRole) return QColor(0xE4, 0xE4, 0xE4);
-            return {};
+            return;
         }
         if (sr.kind == DBGrid::ShownRow::Footer) {
-            if (role == Qt::DisplayRole) return grid_->groupFooterText(index.row(), index.column());
-            if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
-            if (role == Qt::BackgroundRole) return QColor(0xEE, 0xEE, 0xEE);
-            return {};
+            for (QModelRoleData& r : roles) {
+                if (r.role() == Qt::DisplayRole) r.setData(grid_->groupFooterText(index.row(), index.column()));
+                else if (r.role() == Qt::TextAlignmentRole) r.setData(int(Qt::AlignRight | Qt::AlignVCenter));
+                else if (r.role() == Qt::BackgroundRole) r.setData(QColor(0xEE, 0xEE, 0xEE));
+            }
+            return;
         }
     }
     int detail = -1;
     const int row = grid_->datasetRowOf(index.row(), &detail);
-    if (row < 0 || row >= rows_ || row >= ds->fetchedCount()) return {};
+    if (row < 0 || row >= rows_ || row >= ds->fetchedCount()) return;
     if (detail >= 0) {
-        if (role == Qt::DisplayRole) return grid_->detailText(detail, index.column());
-        if (role == Qt::BackgroundRole) return QColor(0xF2, 0xF2, 0xF2);
-        return {};
+        for (QModelRoleData& r : roles) {
+            if (r.role() == Qt::DisplayRole) r.setData(grid_->detailText(detail, index.column()));
+            else if (r.role() == Qt::BackgroundRole) r.setData(QColor(0xF2, 0xF2, 0xF2));
+        }
+        return;
     }
     db::Field* f = grid_->columnField(index.column());
-    if (!f) return {};
-    try {
-        const TColumn& col = grid_->column(index.column());
-        if (role == Qt::FontRole && (col.Link || grid_->OnRowFont)) {
-            QFont fo = grid_->font();
-            if (col.Link) fo.setUnderline(true);
-            if (grid_->OnRowFont) grid_->OnRowFont(row, fo);
-            return fo;
+    if (!f) return;
+    const TColumn& col = grid_->column(index.column());
+    bool coloured = false;  // the colour rules run once for the cell's background and text
+    QColor bg, fg;
+    for (QModelRoleData& r : roles) {
+        try {
+            r.setData(cellRole(ds, row, col, f, r.role(), coloured, bg, fg));
+        } catch (...) {
+            r.clearData();  // a painting cell never raises; the window's rule or the field failed
         }
-        if (col.CheckBox) {
-            if (role == Qt::CheckStateRole)
-                return ds->cellText(row, f->Index()) == col.CheckedValue ? Qt::Checked : Qt::Unchecked;
-            if (role == Qt::DisplayRole || role == Qt::EditRole) return {};
-        }
-        switch (role) {
-        case Qt::DisplayRole: {
-            const TColumn& c = col;
-            if (c.LookupSource) return grid_->lookupText(c, q(ds->cellText(row, f->Index())));
-            if (!c.DisplayFormat.empty() && f->Kind() == db::FieldKind::Data)
-                return formatted(ds->cellValue(row, f->Index()), c.DisplayFormat);
-            return q(ds->cellText(row, f->Index()));
-        }
-        case Qt::EditRole:
-            if (row == ds->currentRow()) return q(f->Text());
-            return q(ds->cellText(row, f->Index()));
-        case Qt::TextAlignmentRole:
-            if (f->Alignment == 1 || (f->Alignment == 0 && f->isNumeric()))
-                return int(Qt::AlignRight | Qt::AlignVCenter);
-            if (f->Alignment == 2) return int(Qt::AlignCenter);
-            return int(Qt::AlignLeft | Qt::AlignVCenter);
-        case Qt::BackgroundRole:
-        case Qt::ForegroundRole: {
-            if (!grid_->OnRowColor && !grid_->OnCellStyle && !col.Link) return {};
-            QColor bg, fg;
+    }
+}
+
+QVariant DBGridModel::cellRole(db::Dataset* ds, int row, const TColumn& col, db::Field* f, int role, bool& coloured,
+                               QColor& bg, QColor& fg) const {
+    if (role == Qt::FontRole && (col.Link || grid_->OnRowFont)) return grid_->rowFont(row, col);
+    if (col.CheckBox) {
+        if (role == Qt::CheckStateRole) return ds->cellText(row, f->Index()) == col.CheckedValue ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        if (col.LookupSource) return grid_->lookupText(col, q(ds->cellText(row, f->Index())));
+        if (!col.DisplayFormat.empty() && f->Kind() == db::FieldKind::Data)
+            return formatted(ds->cellValue(row, f->Index()), col.DisplayFormat);
+        return q(ds->cellText(row, f->Index()));
+    case Qt::EditRole:
+        if (row == ds->currentRow()) return q(f->Text());
+        return q(ds->cellText(row, f->Index()));
+    case Qt::TextAlignmentRole:
+        if (f->Alignment == 1 || (f->Alignment == 0 && f->isNumeric())) return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (f->Alignment == 2) return int(Qt::AlignCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+        if (!grid_->OnRowColor && !grid_->OnCellStyle && !col.Link) return {};
+        if (!coloured) {
+            coloured = true;
             if (col.Link) fg = QColor(0x00, 0x00, 0xCC);
-            if (grid_->OnRowColor) grid_->OnRowColor(row, bg, fg);
+            grid_->rowColors(row, col, bg, fg);
             if (grid_->OnCellStyle) grid_->OnCellStyle(row, col, ds->cellValue(row, f->Index()), bg, fg);
-            QColor c = role == Qt::BackgroundRole ? bg : fg;
-            return c.isValid() ? QVariant(c) : QVariant();
         }
-        default: return {};
-        }
-    } catch (...) {
-        return {};  // a painting cell never raises; the window's rule or the field failed
+        const QColor& c = role == Qt::BackgroundRole ? bg : fg;
+        return c.isValid() ? QVariant(c) : QVariant();
+    }
+    default: return {};
     }
 }
 
 QVariant DBGridModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (role == Qt::SizeHintRole) return grid_->headerMeasure(o, section);
     if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= grid_->columnCount())
         return QAbstractTableModel::headerData(section, o, role);
     const TColumn& c = grid_->column(section);
@@ -522,8 +556,6 @@ std::vector<std::pair<QString, QString>> DBGrid::lookupChoices(const TColumn& c)
 }
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(this)) {
-    setHorizontalHeader(new MeasuredHeader(Qt::Horizontal, this));
-    setVerticalHeader(new MeasuredHeader(Qt::Vertical, this));
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -532,6 +564,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(thi
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setItemDelegate(new CellEditors(this));
     setTabKeyNavigation(false);
+    applyGridStyle();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int i) {
@@ -1105,6 +1138,112 @@ void DBGrid::refreshFooters() {
         layoutFooter();
 }
 
+QVariant DBGrid::headerMeasure(Qt::Orientation o, int section) const {
+    QHeaderView* header = o == Qt::Horizontal ? horizontalHeader() : verticalHeader();
+    QPointer<QObject>& kept = headerMeasures_[o == Qt::Horizontal ? 0 : 1];
+    auto* measures = static_cast<HeaderMeasures*>(kept.data());
+    if (!header || section < 0) return {};
+    if (!measures || measures->header() != header) {
+        measures = new HeaderMeasures(header);
+        kept = measures;
+    }
+    return measures->sizeOf(section);
+}
+
+void DBGrid::rowColors(int row, const TColumn& column, QColor& background, QColor& text) const {
+    if (!OnRowColor) return;
+    // While the view paints, the row's colours are asked once per row, not once per cell: the
+    // rule is the row's. A link column hands the rule its own text colour: asked apart.
+    if (!painting_ || column.Link) return OnRowColor(row, background, text);
+    if (paintedRow_.colors != row) {
+        paintedRow_.colors = -1;
+        paintedRow_.background = paintedRow_.text = QColor();
+        OnRowColor(row, paintedRow_.background, paintedRow_.text);
+        paintedRow_.colors = row;
+    }
+    background = paintedRow_.background;
+    text = paintedRow_.text;
+}
+
+QFont DBGrid::rowFont(int row, const TColumn& column) const {
+    QFont fo = font();
+    if (column.Link) fo.setUnderline(true);
+    if (!OnRowFont) return fo;
+    if (!painting_ || column.Link) {
+        OnRowFont(row, fo);
+        return fo;
+    }
+    if (paintedRow_.font != row) {
+        paintedRow_.font = -1;
+        paintedRow_.rowFont = fo;
+        OnRowFont(row, paintedRow_.rowFont);
+        paintedRow_.font = row;
+    }
+    return paintedRow_.rowFont;
+}
+
+void DBGrid::paintEvent(QPaintEvent* e) {
+    painting_ = true;
+    paintedRow_ = {};
+    QTableView::paintEvent(e);
+    painting_ = false;
+    paintedRow_ = {};
+    if (showGrid() && QTableView::gridStyle() == Qt::NoPen && gridStyle_ == Qt::SolidLine) paintGridLines(e->region());
+}
+
+void DBGrid::setGridStyle(Qt::PenStyle style) {
+    gridStyle_ = style;
+    applyGridStyle();
+}
+
+void DBGrid::applyGridStyle() {
+    // A style that draws the left and top lines too keeps them all.
+    const bool own = gridStyle_ == Qt::SolidLine && !spans_ &&
+                     !style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, nullptr, this);
+    const Qt::PenStyle view = own ? Qt::NoPen : gridStyle_;
+    if (QTableView::gridStyle() != view) QTableView::setGridStyle(view);
+}
+
+// The lines the view draws after its cells, one pixel wide at the bottom of each row and the end
+// of each column over each painted rectangle (the rows and columns the headers hold, nothing past
+// them), drawn as filled rectangles: the view strokes each line pixel by pixel.
+void DBGrid::paintGridLines(const QRegion& region) {
+    QHeaderView* rows = verticalHeader();
+    QHeaderView* cols = horizontalHeader();
+    if (rows->count() == 0 || cols->count() == 0) return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor color = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool rtl = isRightToLeft();
+    QPainter painter(viewport());
+    for (QRect area : region) {
+        area.setBottom(std::min(area.bottom(), rows->length() - rows->offset() - 1));
+        const int x = cols->length() - cols->offset() - 1;
+        if (rtl) area.setLeft(std::max(area.left(), viewport()->width() - x));
+        else area.setRight(std::min(area.right(), x));
+        if (area.isEmpty()) continue;
+        const int top = rows->visualIndexAt(area.top());
+        int bottom = rows->visualIndexAt(area.bottom());
+        if (top < 0) continue;
+        if (bottom < 0) bottom = rows->count() - 1;
+        int left = cols->visualIndexAt(area.left()), right = cols->visualIndexAt(area.right());
+        if (rtl) std::swap(left, right);
+        if (left < 0) left = 0;
+        if (right < 0) right = cols->count() - 1;
+        for (int v = top; v <= bottom; ++v) {
+            const int row = rows->logicalIndex(v);
+            if (rows->isSectionHidden(row)) continue;
+            painter.fillRect(QRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1, area.width(), 1), color);
+        }
+        for (int h = left; h <= right; ++h) {
+            const int col = cols->logicalIndex(h);
+            if (cols->isSectionHidden(col)) continue;
+            const int at = columnViewportPosition(col) + (rtl ? 0 : columnWidth(col) - 1);
+            painter.fillRect(QRect(at, area.top(), 1, area.height()), color);
+        }
+    }
+}
+
 int DBGrid::footerHeight() const { return footer_ ? fontMetrics().height() + 6 : 0; }
 
 void DBGrid::updateGeometries() {
@@ -1139,6 +1278,11 @@ void DBGrid::layoutFooter() {
 void DBGrid::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
     layoutFooter();
+}
+
+void DBGrid::changeEvent(QEvent* e) {
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::StyleChange) applyGridStyle();
 }
 
 void DBGrid::showEvent(QShowEvent* e) {

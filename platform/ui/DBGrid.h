@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -86,6 +87,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roles) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
@@ -112,6 +114,9 @@ public:
 
 private:
     bool newItemShown() const;
+    void cellData(const QModelIndex& index, QModelRoleDataSpan roles) const;
+    QVariant cellRole(db::Dataset* ds, int row, const TColumn& col, db::Field* f, int role, bool& coloured, QColor& bg,
+                      QColor& fg) const;
     DBGrid* grid_;
     int rows_ = 0;
     bool newShown_ = false;
@@ -248,12 +253,19 @@ public:
     void endUpdate() override;
     bool Updating() const { return updateCount_ > 0; }
 
+    // The grid lines' style (the view's, hidden here: solid lines without spans are drawn by the
+    // grid, see paintGridLines).
+    void setGridStyle(Qt::PenStyle style);
+    Qt::PenStyle gridStyle() const { return gridStyle_; }
+
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     friend class DBGridModel;
@@ -275,6 +287,28 @@ private:
     void settleClosedRows();  // the rows a close left, removed unless the dataset opened again
     void layoutFooter();
     int footerHeight() const;
+    // A header section's size as the header measures it, kept (see DBGrid.cpp); invalid while
+    // the header measures it.
+    QVariant headerMeasure(Qt::Orientation o, int section) const;
+    mutable QPointer<QObject> headerMeasures_[2];  // horizontal, vertical
+    // A row's colours and font by the window's rules (OnRowColor, OnRowFont); while the view
+    // paints, kept for the row last asked.
+    void rowColors(int row, const TColumn& column, QColor& background, QColor& text) const;
+    QFont rowFont(int row, const TColumn& column) const;
+    bool painting_ = false;
+    // Solid grid lines are filled as rectangles, the pixels the view's line drawing gives at a
+    // fraction of its cost; a grid with spans (group rows) or another line style leaves them to
+    // the view.
+    void applyGridStyle();
+    void paintGridLines(const QRegion& region);
+    Qt::PenStyle gridStyle_ = Qt::SolidLine;
+    bool spans_ = false;
+    struct PaintedRow {
+        int colors = -1, font = -1;
+        QColor background, text;
+        QFont rowFont;
+    };
+    mutable PaintedRow paintedRow_;
 
     DataLink link_;
     int detailSub_ = 0;

@@ -51,6 +51,7 @@ void DBGrid::setGroupFields(const std::vector<std::pair<std::string, QString>>& 
         roots_.clear();
         shown_.clear();
         clearSpans();
+        applyGridStyle();
     }
     model_->resync(true);
 }
@@ -222,7 +223,9 @@ void DBGrid::layoutShown() {
 
 void DBGrid::applySpans() {
     clearSpans();
-    if (!Grouped() || columnCount() < 2) return;
+    spans_ = Grouped() && columnCount() >= 2;
+    applyGridStyle();
+    if (!spans_) return;
     for (size_t i = 0; i < shown_.size(); ++i)
         if (shown_[i].kind == ShownRow::Group) setSpan(int(i), 0, 1, columnCount());
 }

@@ -1,12 +1,16 @@
 #include "platform/ui/GridCellText.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCache>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
 #include <QStyle>
 #include <QTextLayout>
 #include <QWidget>
 #include <cstring>
+#include <optional>
 
 namespace ui {
 
@@ -45,6 +49,34 @@ QCache<TextKey, TextEntry>& layouts() {
 }
 
 long made = 0;
+long drawn = 0;
+
+// A cell as painted over a background of one opaque colour: its pixels depend on nothing else
+// than its text's key, the colours, the text's place in the cell and the pixels' format, so a cell
+// painted again is copied (drawing the glyphs made most of a grid's paint).
+struct CellKey {
+    TextKey text;
+    QSize cell;
+    QPoint at;  // the text's box in the cell
+    QRgb background, pen;
+    int format;
+    int hints;
+    bool operator==(const CellKey& o) const {
+        return cell == o.cell && at == o.at && background == o.background && pen == o.pen && format == o.format &&
+               hints == o.hints && text == o.text;
+    }
+};
+
+size_t qHash(const CellKey& k, size_t seed = 0) {
+    return qHashMulti(seed, qHash(k.text), k.cell.width(), k.cell.height(), k.at.x(), k.at.y(), k.background, k.pen,
+                      k.format, k.hints);
+}
+
+// The cells of the windows opened last, a few megabytes (cost in kilobytes).
+QCache<CellKey, QImage>& cells() {
+    static QCache<CellKey, QImage> cache(6 * 1024);
+    return cache;
+}
 
 // Lines of the box's width until the text ends or, with a height, until the next line would not
 // fit (`lastShown` then names the last line that does).
@@ -142,9 +174,50 @@ bool plainText(const QString& text) {
     return true;
 }
 
+// The one opaque colour every pixel of the cell has once its background is painted as the style
+// paints it (the selection, the cell's own brush, the alternate rows' or the view's base); none
+// when that is not known to be one colour.
+std::optional<QRgb> uniformBackground(const QStyleOptionViewItem& opt, const QStyle* style, const QWidget* widget) {
+    QPalette::ColorGroup cg = (widget ? widget->isEnabled() : bool(opt.state & QStyle::State_Enabled)) ? QPalette::Normal
+                                                                                                     : QPalette::Disabled;
+    if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active)) cg = QPalette::Inactive;
+    QBrush brush;
+    if (opt.state & QStyle::State_Selected) {
+        if (!style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, &opt, widget)) return std::nullopt;
+        brush = opt.palette.brush(cg, QPalette::Highlight);
+    } else if (opt.backgroundBrush.style() != Qt::NoBrush) {
+        brush = opt.backgroundBrush;
+    } else if (opt.features & QStyleOptionViewItem::Alternate) {
+        brush = opt.palette.brush(cg, QPalette::AlternateBase);
+    } else {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
+        const QWidget* viewport = area ? area->viewport() : nullptr;
+        if (!viewport || !viewport->autoFillBackground()) return std::nullopt;
+        brush = viewport->palette().brush(viewport->backgroundRole());
+    }
+    if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255) return std::nullopt;
+    return brush.color().rgba();
+}
+
+// The pixels' format when the painter paints plain pixels of a format the copy keeps exactly, at
+// whole pixels and full opacity; 0 otherwise.
+QImage::Format copiedFormat(const QPainter* p) {
+    QPaintEngine* engine = p->paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image) return QImage::Format_Invalid;
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return QImage::Format_Invalid;
+    const QTransform& t = p->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != qRound(t.dx()) || t.dy() != qRound(t.dy()) ||
+        device->devicePixelRatio() != 1 || p->opacity() != 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return QImage::Format_Invalid;
+    return format;
+}
+
 }  // namespace
 
 long textCellLayoutsMade() { return made; }
+long textCellsDrawn() { return drawn; }
 
 bool paintTextCell(QPainter* p, const QStyleOptionViewItem& opt) {
     const QWidget* widget = opt.widget;
@@ -157,16 +230,52 @@ bool paintTextCell(QPainter* p, const QStyleOptionViewItem& opt) {
     const QRect cell = opt.rect;
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = cell.adjusted(margin, 0, -margin, 0);
+    const QPalette::ColorGroup textGroup = opt.state & QStyle::State_Enabled
+                                               ? (opt.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive)
+                                               : QPalette::Disabled;
+    const QColor pen = opt.palette.color(textGroup, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+    // A cell over one colour, without the focus frame or the pointer over it, is copied as
+    // painted before.
+    std::optional<CellKey> copy;
+    if (!opt.text.isEmpty() && !(opt.state & (QStyle::State_HasFocus | QStyle::State_MouseOver)) && pen.alpha() == 255) {
+        const QImage::Format format = copiedFormat(p);
+        const std::optional<QRgb> background = format != QImage::Format_Invalid ? uniformBackground(opt, style, widget) : std::nullopt;
+        if (background) {
+            const bool wrap = opt.features & QStyleOptionViewItem::WrapText;
+            copy = CellKey{{opt.text, opt.font, textRect.size(), int(opt.displayAlignment), int(opt.textElideMode), int(opt.direction), wrap},
+                           cell.size(), textRect.topLeft() - cell.topLeft(), *background, pen.rgba(), int(format), int(p->renderHints())};
+            if (const QImage* kept = cells().object(*copy)) {
+                p->drawImage(cell.topLeft(), *kept);
+                return true;
+            }
+        }
+    }
     TextEntry* text = opt.text.isEmpty() ? nullptr : entryFor(opt, textRect.size());
     if (!opt.text.isEmpty() && !text) return false;
+    if (copy && cell.width() > 0 && cell.height() > 0) {
+        // Painted once on the cell's colour in the pixels' own format, then copied there.
+        QImage image(cell.size(), QImage::Format(copy->format));
+        image.fill(QColor::fromRgba(copy->background));
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(p->renderHints());
+            painter.setPen(pen);
+            ++drawn;
+            text->layout.draw(&painter, QPointF(copy->at.x(), copy->at.y() + text->top));
+        }
+        auto* kept = new QImage(image.convertToFormat(QImage::Format_RGB32));
+        p->drawImage(cell.topLeft(), *kept);
+        const qsizetype cost = 1 + kept->sizeInBytes() / 1024;
+        cells().insert(std::move(*copy), kept, cost);
+        return true;
+    }
 
     p->save();
     p->setClipRegion(p->hasClipping() ? (p->clipRegion() & cell) : QRegion(cell));
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, p, widget);
     if (text) {
-        QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active)) cg = QPalette::Inactive;
-        p->setPen(opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setPen(pen);
+        ++drawn;
         text->layout.draw(p, QPointF(textRect.x(), textRect.top() + text->top));
     }
     if (opt.state & QStyle::State_HasFocus) {

@@ -2,7 +2,8 @@
 // The text cells of the grids, painted as the style paints an item view's cell (background,
 // selection, text in the cell's font, colour, alignment and elision, focus frame) with each text's
 // layout kept: Qt's item painting lays a cell's text out and shapes it five times at every paint,
-// which made most of a window's first paint.
+// which made most of a window's first paint. A cell over a background of one colour is kept as
+// painted and copied when painted again with the same text, colours and size.
 #include <QPainter>
 #include <QStyleOptionViewItem>
 
@@ -15,5 +16,7 @@ bool paintTextCell(QPainter* painter, const QStyleOptionViewItem& option);
 
 // The text layouts made so far (each kept for its text, font, width and alignment).
 long textCellLayoutsMade();
+// The times a cell's text was drawn glyph by glyph (not copied as painted before).
+long textCellsDrawn();
 
 }  // namespace ui

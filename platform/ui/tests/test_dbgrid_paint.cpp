@@ -1,9 +1,12 @@
 // The grid paints its text cells itself: every picture must be the one the style paints, pixel for
-// pixel, and a text laid out once is not laid out again at the next paint.
+// pixel, a text laid out once is not laid out again at the next paint, and a cell over one colour
+// painted again is copied, not drawn glyph by glyph.
 #include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <functional>
+#include <map>
 
 #include "UiDbTest.h"
 #include "platform/ui/DBGrid.h"
@@ -105,8 +108,10 @@ TEST_F(UiDbTest, GridTextCellsPaintAsTheStyleDoes) {
         const QImage ours = grid.grab().toImage();
         const long made = textCellLayoutsMade() - before;
         EXPECT_GT(made, 0);
+        const long drawn = textCellsDrawn();
         EXPECT_TRUE(grid.grab().toImage() == ours) << "a second paint shows another picture";
         EXPECT_EQ(textCellLayoutsMade() - before, made) << "a second paint laid its texts out again";
+        EXPECT_LE(textCellsDrawn() - drawn, 1) << "a second paint drew its texts again (the focused cell's aside)";
 
         grid.setItemDelegate(new QStyledItemDelegate(&grid));
         const QImage style = grid.grab().toImage();
@@ -136,4 +141,118 @@ TEST_F(UiDbTest, GridCellShowsItsNewTextAfterAPost) {
     EXPECT_FALSE(changed == first);
     grid.setItemDelegate(new QStyledItemDelegate(&grid));
     EXPECT_TRUE(grid.grab().toImage() == changed) << "the grid's picture differs from the style's";
+}
+
+// The roles of a cell read together (as the painting reads them) are the ones read one by one, and
+// a paint runs the row rules once per row, a new value showing at the next paint.
+TEST_F(UiDbTest, GridCellRolesReadTogetherAndRowRulesOncePerRow) {
+    auto q = itemQuery(false);
+    q->Open();
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.resize(420, 200);
+    grid.addColumn("CODIGO", "Código", 60).Link = true;
+    grid.addColumn("NOME", "Nome", 140);
+    grid.addColumn("VALOR", "Valor", 90).DisplayFormat = "#,0.00";
+    grid.addColumn("ATIVO", "Ativo", 50).CheckBox = true;
+    grid.Columns().back().CheckedValue = "S";
+    grid.setDataSource(&ds);
+    std::map<int, int> colourCalls, fontCalls;
+    grid.OnRowColor = [&](int row, QColor& bg, QColor& fg) {
+        ++colourCalls[row];
+        if (grid.rowValue(row, "ATIVO").asString() == "N") bg = QColor(0xFF, 0xE0, 0xE0), fg = Qt::darkRed;
+    };
+    grid.OnRowFont = [&](int row, QFont& f) {
+        ++fontCalls[row];
+        f.setItalic(grid.rowValue(row, "VALOR").asFloat() > 100);
+    };
+    grid.OnCellStyle = [](int, const TColumn& c, const db::Value& v, QColor& bg, QColor&) {
+        if (c.FieldName == "VALOR" && v.asFloat() < 10) bg = Qt::yellow;
+    };
+    uitest::activate(&grid);
+    QApplication::processEvents();
+
+    DBGridModel* model = grid.gridModel();
+    const std::vector<int> roles = {Qt::FontRole,       Qt::TextAlignmentRole, Qt::ForegroundRole, Qt::CheckStateRole,
+                                    Qt::DecorationRole, Qt::DisplayRole,       Qt::BackgroundRole, Qt::EditRole};
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c) {
+            std::vector<QModelRoleData> together(roles.begin(), roles.end());
+            model->multiData(model->index(r, c), together);
+            for (size_t i = 0; i < roles.size(); ++i)
+                EXPECT_EQ(together[i].data(), model->data(model->index(r, c), roles[i]))
+                    << "row " << r << " column " << c << " role " << roles[i];
+        }
+    EXPECT_EQ(model->data(model->index(1, 1), Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xE0, 0xE0));
+    EXPECT_EQ(model->data(model->index(2, 2), Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    EXPECT_EQ(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(0x00, 0x00, 0xCC));
+    EXPECT_TRUE(model->data(model->index(0, 0), Qt::FontRole).value<QFont>().underline());
+    EXPECT_TRUE(model->data(model->index(0, 1), Qt::FontRole).value<QFont>().italic());
+
+    colourCalls.clear();
+    fontCalls.clear();
+    grid.viewport()->repaint();
+    ASSERT_EQ(colourCalls.size(), 3u);
+    for (const auto& [row, calls] : colourCalls) EXPECT_EQ(calls, 2) << "row " << row << ": once, and once for its link";
+    for (const auto& [row, calls] : fontCalls) EXPECT_EQ(calls, 2) << "row " << row << ": once, and once for its link";
+
+    // Lombo turns inactive: its row's colour shows at the next paint.
+    q->Last();
+    q->Edit();
+    q->FieldByName("ATIVO").setText("N");
+    q->Post();
+    q->First();
+    grid.viewport()->repaint();
+    const QImage picture = grid.viewport()->grab().toImage();
+    const QRect lombo = grid.visualRect(model->index(2, 1));
+    EXPECT_EQ(QColor(picture.pixel(lombo.right() - 2, lombo.center().y())), QColor(0xFF, 0xE0, 0xE0));
+}
+
+// The grid draws its solid lines itself: the picture is the one the view's own lines give, whole
+// or in part, scrolled, right to left, with hidden rows and columns and past the last column.
+TEST_F(UiDbTest, GridLinesAreTheViewsLines) {
+    fillItems(60);
+    const std::vector<PaintCase> cases = {
+        {"plain", [](DBGrid&, db::Query&) {}},
+        {"right to left", [](DBGrid& g, db::Query&) { g.setLayoutDirection(Qt::RightToLeft); }},
+        {"a hidden column and row", [](DBGrid& g, db::Query&) {
+             g.Columns()[1].Visible = false;
+             g.columnsChanged();
+             g.setRowHidden(3, true);
+         }},
+        {"wider than its columns, taller than its rows", [](DBGrid& g, db::Query&) { g.resize(700, 1600); }},
+        {"right to left, wider and taller", [](DBGrid& g, db::Query&) {
+             g.setLayoutDirection(Qt::RightToLeft);
+             g.resize(700, 1600);
+         }},
+        {"scrolled", [](DBGrid& g, db::Query&) {
+             g.resize(160, 200);
+             QApplication::processEvents();
+             g.horizontalScrollBar()->setValue(37);
+             g.verticalScrollBar()->setValue(9);
+         }},
+        {"alternate rows", [](DBGrid& g, db::Query&) { g.setAlternatingRowColors(true); }},
+    };
+    for (const PaintCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto q = itemQuery();
+        q->Open();
+        db::DataSource ds(q.get());
+        DBGrid grid;
+        grid.resize(420, 200);
+        grid.addColumn("CODIGO", "Código", 60);
+        grid.addColumn("NOME", "Nome", 140);
+        grid.addColumn("VALOR", "Valor", 90);
+        grid.setDataSource(&ds);
+        uitest::activate(&grid);
+        QApplication::processEvents();
+        c.setUp(grid, *q);
+        QApplication::processEvents();
+        EXPECT_EQ(grid.gridStyle(), Qt::SolidLine);
+        const QRect part(13, 17, 91, 43);
+        const QImage ours = grid.viewport()->grab().toImage(), oursPart = grid.viewport()->grab(part).toImage();
+        grid.QTableView::setGridStyle(Qt::SolidLine);  // the view's own lines
+        EXPECT_TRUE(grid.viewport()->grab().toImage() == ours) << "the lines differ from the view's";
+        EXPECT_TRUE(grid.viewport()->grab(part).toImage() == oursPart) << "a part's lines differ from the view's";
+    }
 }
