@@ -483,7 +483,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
     } else if (cached->kind != StatementKind::Block && cached->catalogVersion != I.catalog.version()) {
         auto tr = translate(sql, I.catalog, session_.user);
         for (auto* st : cached->pool) {
-            I.bound.erase(st);
+            I.forgetBound(st);
             sqlite3_finalize(st);
         }
         cached->pool.clear();
@@ -710,7 +710,7 @@ void Connection::Impl::evictUnused() {
         auto found = cache.find(*it);
         if (found == cache.end() || found->second->inUse > 0 || found->second->parked > 0) continue;
         for (auto* st : found->second->pool) {
-            bound.erase(st);
+            forgetBound(st);
             sqlite3_finalize(st);
         }
         cache.erase(found);
@@ -909,7 +909,7 @@ sqlite3_stmt* Connection::Impl::acquire(engine::Entry& e, sqlite3* on) {
             throw err;
         }
         if (!st) throw OraError(ora::MissingExpression, "missing expression");
-        bound.erase(st);
+        forgetBound(st);
         if (!e.columns && e.kind == StatementKind::Select) e.columns = engine::describeColumns(st, *e.tr);
     }
     ++e.inUse;
@@ -923,7 +923,7 @@ void Connection::Impl::release(engine::Entry& e, sqlite3_stmt* st, uint64_t vers
     if (version == e.catalogVersion && e.pool.size() < PoolLimit) {
         e.pool.push_back(st);
     } else {
-        bound.erase(st);
+        forgetBound(st);
         sqlite3_finalize(st);
     }
 }
@@ -939,7 +939,7 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
     // Only pooled statements remember their bindings; a statement prepared for one use binds all.
     std::vector<Bound>* remembered;
     if (pooled) {
-        remembered = &bound[st];
+        remembered = &boundOf(st);
     } else {
         static thread_local std::vector<Bound> scratch;
         remembered = &scratch;
@@ -1314,6 +1314,7 @@ RowCursor::RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stm
       columns_(entry->columns) {
     if (!columns_) columns_ = describeColumns(st_, *entry->tr);
     types_ = &columns_->types;
+    rowValues_.resize(std::min<size_t>(types_->size(), 64));
     shapeKey_ = columns_.get();
     if (reader_) ++reader_->cursors;
     else joinLive();
@@ -1404,6 +1405,7 @@ ColumnSize RowCursor::columnSize(int i) const { return columns_->sizes.at(size_t
 bool RowCursor::stepOnce() {
     stepping_ = true;
     ++conn_->impl().stepping;
+    rowValuesSet_ = 0;
     int rc = sqlite3_step(st_);
     --conn_->impl().stepping;
     stepping_ = false;
@@ -1464,12 +1466,12 @@ Value RowCursor::value(int i) const {
         throw OraError(1007, "variable not in select list");
     if (!onRow_) return {};
     if (buffered_) return i < int(cur_.size()) ? cur_[size_t(i)] : Value();
-    return columnValue(st_, i, (*types_)[size_t(i)]);
+    return fromSqlite(columnAt(i), (*types_)[size_t(i)]);
 }
 
 FieldType RowCursor::valueType(int i) const {
     if (i < 0 || size_t(i) >= types_->size() || !onRow_ || buffered_) return value(i).type();
-    sqlite3_value* v = sqlite3_column_value(st_, i);
+    sqlite3_value* v = columnAt(i);
     const bool date = (*types_)[size_t(i)] == FieldType::DateTime;
     switch (sqlite3_value_type(v)) {  // as fromSqlite reads it
         case SQLITE_INTEGER: return date ? FieldType::DateTime : FieldType::Integer;
@@ -1485,7 +1487,7 @@ void RowCursor::valueInto(int i, Value& out) const {
         out = value(i);
         return;
     }
-    fromSqliteInto(sqlite3_column_value(st_, i), (*types_)[size_t(i)], out);
+    fromSqliteInto(columnAt(i), (*types_)[size_t(i)], out);
 }
 
 void RowCursor::bufferAll() {

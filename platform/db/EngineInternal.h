@@ -224,6 +224,21 @@ struct Connection::Impl {
         size_t at = SIZE_MAX;  // where the parameter list held this name last time
     };
     std::unordered_map<sqlite3_stmt*, std::vector<Bound>> bound;
+    // The statement bound last and its record (a query opened again and again binds the same
+    // statement each time: its record is not looked up). Map nodes stay put until erased.
+    sqlite3_stmt* lastBound = nullptr;
+    std::vector<Bound>* lastBoundAt = nullptr;
+    std::vector<Bound>& boundOf(sqlite3_stmt* st) {
+        if (st != lastBound) {
+            lastBoundAt = &bound[st];
+            lastBound = st;
+        }
+        return *lastBoundAt;
+    }
+    void forgetBound(sqlite3_stmt* st) {
+        if (st == lastBound) lastBound = nullptr;
+        bound.erase(st);
+    }
     sqlite3_stmt* acquire(engine::Entry& e, sqlite3* on);
     void release(engine::Entry& e, sqlite3_stmt* st, uint64_t version);
     void bindAll(sqlite3_stmt* st, const Translation& tr, ParamList* params, bool pooled = false);
@@ -326,6 +341,20 @@ private:
     std::vector<std::string> rows_;
     size_t block_ = 0, pos_ = 0;  // where the next buffered row begins: rows_[block_], at pos_
     std::vector<Value> cur_;  // current row when buffered
+    // The current row's values as the statement hands them out, each looked up once (the type
+    // of an untyped column is looked at by Open just before the field reads the value): valid
+    // until the statement steps again.
+    sqlite3_value* columnAt(int i) const {
+        if (i >= 64) return sqlite3_column_value(st_, i);
+        const uint64_t bit = uint64_t(1) << i;
+        if (!(rowValuesSet_ & bit)) {
+            rowValues_[size_t(i)] = sqlite3_column_value(st_, i);
+            rowValuesSet_ |= bit;
+        }
+        return rowValues_[size_t(i)];
+    }
+    mutable std::vector<sqlite3_value*> rowValues_;
+    mutable uint64_t rowValuesSet_ = 0;  // a bit per column (the first 64) held in rowValues_
     std::vector<std::pair<size_t, int64_t>> lockRows_;
 };
 

@@ -4,19 +4,15 @@
 
 namespace db {
 
-namespace {
-bool sameName(const std::string& a, const std::string& b) { return sameIdentifier(a, b); }
-}  // namespace
-
-Param* ParamList::find(const std::string& name) {
+Param* ParamList::find(std::string_view name) {
     for (auto& p : items_)
-        if (sameName(p.name, name)) return &p;
+        if (sameIdentifier(p.name, name)) return &p;
     return nullptr;
 }
 
-const Param* ParamList::find(const std::string& name) const {
+const Param* ParamList::find(std::string_view name) const {
     for (const auto& p : items_)
-        if (sameName(p.name, name)) return &p;
+        if (sameIdentifier(p.name, name)) return &p;
     return nullptr;
 }
 

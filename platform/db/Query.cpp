@@ -62,7 +62,8 @@ void ParamRef::AsBlob(const Blob& b) {
     p_->type = FieldType::Blob;
 }
 void ParamRef::AsVariant(const Value& v) {
-    p_->value = v.oracleNormalized();
+    // A query bound open after open mostly gets the value it holds: nothing is copied then.
+    if (!(v == p_->value) || (v.isString() && std::get<std::string>(v.raw()).empty())) p_->value = v.oracleNormalized();
     if (p_->type == FieldType::Unknown) p_->type = v.type();
 }
 void ParamRef::Clear() { p_->value = Value(); }
@@ -73,10 +74,10 @@ ParamRef QueryParams::operator[](size_t i) {
     return ParamRef(&list_[i]);
 }
 
-ParamRef QueryParams::ParamByName(const std::string& name) {
+ParamRef QueryParams::ParamByName(std::string_view name) {
     sync();
     Param* p = list_.find(name);
-    if (!p) throw DatasetError("Parameter '" + name + "' not found", ora::InvalidIdentifier);
+    if (!p) throw DatasetError("Parameter '" + std::string(name) + "' not found", ora::InvalidIdentifier);
     return ParamRef(p);
 }
 
@@ -199,15 +200,43 @@ void Dataset::fieldIndexOutOfRange(int i) const {
     throw DatasetError(errPrefix() + "Field index out of range (" + std::to_string(i) + ")");
 }
 
-Field* Dataset::FindField(const std::string& name) {
-    for (Field* f : fields_)
-        if (sameName(f->FieldName(), name)) return f;
-    return nullptr;
+void Dataset::buildNameIndex() {
+    size_t size = 8;
+    while (size < 2 * fields_.size()) size *= 2;
+    nameSlots_.assign(size, 0);
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const std::string& name = fields_[i]->FieldName();
+        for (size_t h = identifierHash(name) & mask;; h = (h + 1) & mask) {
+            const int s = nameSlots_[h];
+            if (s == 0) {
+                nameSlots_[h] = int(i) + 1;
+                break;
+            }
+            if (sameIdentifier(fields_[size_t(s) - 1]->FieldName(), name)) break;  // the first one stays
+        }
+    }
 }
 
-Field& Dataset::FieldByName(const std::string& name) {
+Field* Dataset::FindField(std::string_view name) {
+    if (fields_.size() <= 4) {  // a short list is read faster than hashed
+        for (Field* f : fields_)
+            if (sameIdentifier(f->FieldName(), name)) return f;
+        return nullptr;
+    }
+    if (nameSlots_.empty()) buildNameIndex();
+    const size_t mask = nameSlots_.size() - 1;
+    for (size_t h = identifierHash(name) & mask;; h = (h + 1) & mask) {
+        const int s = nameSlots_[h];
+        if (s == 0) return nullptr;
+        Field* f = fields_[size_t(s) - 1];
+        if (sameIdentifier(f->FieldName(), name)) return f;
+    }
+}
+
+Field& Dataset::FieldByName(std::string_view name) {
     if (Field* f = FindField(name)) return *f;
-    throw DatasetError(errPrefix() + "Field '" + name + "' not found", ora::InvalidIdentifier);
+    throw DatasetError(errPrefix() + "Field '" + std::string(name) + "' not found", ora::InvalidIdentifier);
 }
 
 std::vector<std::string> Dataset::fieldNames() const {
@@ -218,6 +247,7 @@ std::vector<std::string> Dataset::fieldNames() const {
 
 void Dataset::buildFields() {
     fields_.clear();
+    nameSlots_.clear();
     owned_.clear();
     colOfField_.clear();
     const int cols = cursor_->columnCount();
@@ -228,6 +258,7 @@ void Dataset::buildFields() {
         owned_.swap(spareFields_);
         fields_.swap(spareFieldList_);
         colOfField_.swap(spareColOf_);
+        nameSlots_.swap(spareNameSlots_);
         origins_.clear();
         if (UpdateObject) {
             origins_.resize(fields_.size());
@@ -237,6 +268,7 @@ void Dataset::buildFields() {
     }
     spareFieldList_.clear();
     spareColOf_.clear();
+    spareNameSlots_.clear();
     // The same column set as the last open's (a query opened again on its statement): the spare
     // fields are that set's, names and sizes included (reset keeps the sizes), so only their
     // types are set again, which the first row's values may have decided.
@@ -314,8 +346,8 @@ const Value& Dataset::fieldValue(int index) const {
 
 Value Dataset::fieldVariant(int index) const {
     // A column of the first row not read yet is copied once, from the statement to the caller.
-    if (firstOnCursor_ && cur_ == 0 && !calcRecord_ && !applyRecord_ && index >= 0 && size_t(index) < LazyFields &&
-        index < int(fields_.size()) && !(firstLoaded_ & (uint64_t(1) << index)))
+    if (firstOnCursor_ && cur_ == 0 && !calcRecord_ && !applyRecord_ &&
+        size_t(index) < std::min(LazyFields, fields_.size()) && !(firstLoaded_ & (uint64_t(1) << index)))
         if (int c = colOfField_[size_t(index)]; c >= 0) return cursor_->value(c);
     return fieldValue(index);
 }
@@ -789,8 +821,10 @@ void Dataset::Close() {
     if (!persistent_ && defined_.empty()) {
         spareFieldList_.swap(fields_);  // kept with owned_ for an open over the same columns
         spareColOf_.swap(colOfField_);
+        spareNameSlots_.swap(nameSlots_);
     }
     fields_.clear();
+    nameSlots_.clear();
     colOfField_.clear();
     if (openedOn_) openedOn_->unregisterDataset(this);
     openedOn_ = nullptr;
@@ -1704,9 +1738,19 @@ const std::string& Query::text() {
     return text_;
 }
 
-ParamRef Query::ParamByName(const std::string& name) {
-    reparseParams();
-    if (Param* p = Params.list_.find(name)) return ParamRef(p);  // the names are current now
+ParamRef Query::ParamByName(std::string_view name) {
+    if (paramsDirty_) reparseParams();
+    ParamList& list = Params.list_;  // the names are current now
+    if (paramHint_ < list.size() && sameIdentifier(list[paramHint_].name, name)) {
+        Param* p = &list[paramHint_];
+        paramHint_ = paramHint_ + 1 < list.size() ? paramHint_ + 1 : 0;
+        return ParamRef(p);
+    }
+    if (Param* p = list.find(name)) {
+        const size_t at = size_t(p - &list[0]);
+        paramHint_ = at + 1 < list.size() ? at + 1 : 0;
+        return ParamRef(p);
+    }
     return Params.ParamByName(name);
 }
 
@@ -1718,7 +1762,9 @@ int Query::ParamCount() {
 Database& Query::database() {
     if (DatabaseObject) return *DatabaseObject;
     const uint64_t generation = Database::registryGeneration();
-    if (found_ && foundGeneration_ == generation && foundName_ == DatabaseName) return *found_;
+    if (found_ && foundGeneration_ == generation && foundName_.size() == DatabaseName.size() &&
+        sameBytes(foundName_.data(), DatabaseName.data(), foundName_.size()))
+        return *found_;
     Database* d = Database::find(DatabaseName);
     if (!d) throw DatasetError(errPrefix() + "Unknown database: " + DatabaseName);
     found_ = d;
@@ -1739,7 +1785,7 @@ void Query::bindMasterParams() {
 }
 
 std::unique_ptr<Cursor> Query::openCursor(Database& db) {
-    reparseParams();
+    if (paramsDirty_) reparseParams();
     bindMasterParams();
     Connection& c = db.connection();
     if (spentCursor_) {

@@ -111,7 +111,7 @@ private:
 class QueryParams {
 public:
     ParamRef operator[](size_t i);  // raises DatasetError past the end
-    ParamRef ParamByName(const std::string& name);  // raises DatasetError "Parameter 'X' not found"
+    ParamRef ParamByName(std::string_view name);  // raises DatasetError "Parameter 'X' not found"
     Param* FindParam(const std::string& name) {
         sync();
         return list_.find(name);
@@ -166,8 +166,11 @@ public:
     // --- fields
     int FieldCount() const { return int(fields_.size()); }
     Field& Fields(int i);
-    Field& FieldByName(const std::string& name);  // raises DatasetError 904 "Field 'X' not found"
-    Field* FindField(const std::string& name);    // case-insensitive; nullptr when absent
+    // By name, case-insensitive; of fields of the same name the first. Read through a name index
+    // made once per field list (a reopen over the same columns keeps it), so a print reading
+    // some eighty fields per row by name does not scan the list each time.
+    Field& FieldByName(std::string_view name);  // raises DatasetError 904 "Field 'X' not found"
+    Field* FindField(std::string_view name);    // nullptr when absent
     const std::vector<Field*>& fieldList() const { return fields_; }
     // Persistent fields, defined before Open and kept across re-opens (with their properties and
     // events). When any data field is defined, only the defined fields exist and each must be a
@@ -175,7 +178,7 @@ public:
     Field& addField(const std::string& name, FieldType type, FieldKind kind = FieldKind::Data);
     bool hasPersistentFields() const { return persistent_; }
     std::vector<std::string> fieldNames() const;
-    Value FieldValues(const std::string& name) { return FieldByName(name).AsVariant(); }
+    Value FieldValues(std::string_view name) { return FieldByName(name).AsVariant(); }
 
     // --- navigation
     void First();
@@ -437,6 +440,11 @@ private:
     std::vector<int> spareColOf_;
     RecordPtr spareRecord_;
     std::vector<int> colOfField_;  // cursor column of each field, -1 for calculated
+    // FindField's index of fields_: open addressing by identifierHash, each slot a field's
+    // position + 1 (0: free), a name's first field only; empty until first needed after the field
+    // list changed. The spare one goes with spareFieldList_.
+    std::vector<int> nameSlots_, spareNameSlots_;
+    void buildNameIndex();
     // Stored origin of each field (table, column), kept only for a dataset with an update object.
     std::vector<std::pair<std::string, std::string>> origins_;
     bool persistent_ = false;
@@ -470,7 +478,7 @@ public:
     Database* DatabaseObject = nullptr;
     StringList SQL;
     QueryParams Params;  // re-read from the SQL text when it changes; values kept by name
-    ParamRef ParamByName(const std::string& name);
+    ParamRef ParamByName(std::string_view name);
     int ParamCount();
 
     void ExecSQL();
@@ -498,6 +506,9 @@ private:
     bool spentTextSame_ = false;  // the text has not changed since spentCursor_ last ran it
     void bindMasterParams();
     bool paramsDirty_ = true;
+    // Where ParamByName looks first: after the parameter it found last, as a query binds its
+    // parameters in the same order open after open.
+    size_t paramHint_ = 0;
     int64_t rowsAffected_ = 0;
     db::DataSource* master_ = nullptr;
     int masterSub_ = 0;
