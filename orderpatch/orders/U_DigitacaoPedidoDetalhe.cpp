@@ -843,7 +843,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == QStringLiteral("&Fechar") &&
                                      m.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM").IsNull());
     btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
-    AtualizaPrecoMinimoGrade();
+    // The items' minimum prices were read with the items (24): nothing read since changes them.
     // 41
     const bool distribuicao = m.FieldByName("DISTRIBUICAO_REDE").AsInteger() == 1;
     pedido::MarcaSemEvento(ckbDistribuicaoRede, distribuicao);
