@@ -80,9 +80,29 @@ PaineisSobDemanda::PaineisSobDemanda(QWidget* janela) : QObject(janela) {
     setObjectName(QStringLiteral("PaineisSobDemanda"));
 }
 
-void PaineisSobDemanda::Registra(QWidget* painel, std::function<void()> constroi) { pendentes_[painel] = std::move(constroi); }
+void PaineisSobDemanda::Registra(QWidget* painel, std::function<void()> constroi) {
+    pendentes_[painel] = std::move(constroi);
+}
 
 bool PaineisSobDemanda::Construido(const QWidget* painel) const { return !pendentes_.count(painel); }
+
+namespace {
+
+// Controls made after their window go to the end of its tab order: they are put back where their
+// panel stands, after the last control the window made before it.
+void OrdemDeTab(QWidget* painel) {
+    QWidget* antes = painel->previousInFocusChain();
+    while (antes && antes != painel && (antes->focusPolicy() == Qt::NoFocus || painel->isAncestorOf(antes)))
+        antes = antes->previousInFocusChain();
+    if (!antes || antes == painel) return;
+    for (QWidget* c : painel->findChildren<QWidget*>()) {
+        if (c->focusPolicy() == Qt::NoFocus) continue;
+        QWidget::setTabOrder(antes, c);
+        antes = c;
+    }
+}
+
+}  // namespace
 
 void PaineisSobDemanda::Garante(QWidget* painel) {
     auto it = pendentes_.find(painel);
@@ -91,6 +111,7 @@ void PaineisSobDemanda::Garante(QWidget* painel) {
     pendentes_.erase(it);
     try {
         constroiConteudo(painel, constroi, [this, painel] {
+            OrdemDeTab(painel);
             if (AoConstruir) AoConstruir(painel);
         });
     } catch (...) {

@@ -87,8 +87,8 @@ private:
 // name).
 void ConstroiPaginas(QWidget* janela);
 
-// The control named `nome` under `janela`, the window's on-demand pages and panels made first; nullptr when
-// there is none.
+// The control named `nome` under `janela`, the window's on-demand pages and panels made first;
+// nullptr when there is none.
 template <class T = QWidget>
 T* Controle(QWidget* janela, const char* nome) {
     ConstroiPaginas(janela);

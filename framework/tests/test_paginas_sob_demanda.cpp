@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <map>
 #include <memory>
@@ -140,6 +141,38 @@ TEST(PaineisSobDemanda, APanelIsMadeIntoItsLayoutWhenFirstShown) {
     EXPECT_TRUE(demanda->Construido(paineis[1]));
     EXPECT_EQ(feitos, (std::map<int, int>{{0, 1}, {1, 2}}));
     EXPECT_EQ(ajustados, (std::vector<QWidget*>{paineis[0], paineis[1]}));
+}
+
+// A panel's controls, made after the window's, keep the tab order of the window's layout: after
+// the control before the panel, before the one after it.
+TEST(PaineisSobDemanda, APanelsControlsTakeThePanelsPlaceInTheTabOrder) {
+    ui::Application::ensureQt();
+    QWidget w;
+    auto* raiz = new QVBoxLayout(&w);
+    auto* antes = new QLineEdit(&w);
+    auto* painel = new QWidget(&w);
+    new QVBoxLayout(painel);
+    auto* depois = new QLineEdit(&w);
+    for (QWidget* x : {static_cast<QWidget*>(antes), painel, static_cast<QWidget*>(depois)}) raiz->addWidget(x);
+    painel->hide();
+    fw::PaineisSobDemanda demanda(&w);
+    QLineEdit *um = nullptr, *dois = nullptr;
+    demanda.Registra(painel, [&] {
+        um = new QLineEdit(painel);
+        dois = new QLineEdit(painel);
+        painel->layout()->addWidget(um);
+        painel->layout()->addWidget(dois);
+    });
+    demanda.Mostra(painel, true);
+    ASSERT_NE(um, nullptr);
+    auto proximo = [](QWidget* x) {
+        do x = x->nextInFocusChain();
+        while (x->focusPolicy() == Qt::NoFocus);
+        return x;
+    };
+    EXPECT_EQ(proximo(antes), um);
+    EXPECT_EQ(proximo(um), dois);
+    EXPECT_EQ(proximo(dois), depois);
 }
 
 }  // namespace

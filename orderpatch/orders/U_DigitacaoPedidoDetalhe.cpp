@@ -472,30 +472,31 @@ void TF_DigitacaoPedidoDetalhe::CriaPaineis() {
             t->setDataField(campo);
         }
     };
-    auto f3 = [](ui::TDBEdit* e, QAbstractButton* b) {
+    // A search row: the code's edit (F3 and the button search it, its exit checks it) and the
+    // found description.
+    auto linhaBusca = [=](ui::TDBEdit* e, ui::TSpeedButton* b, ui::TDBText* t, const char* campo, const char* descricao,
+                          std::function<void()> sai, std::function<void()> busca) {
+        liga(e, campo);
+        liga(t, descricao);
         e->OnKeyDown = [b](int& key, Qt::KeyboardModifiers) {
             if (key == Qt::Key_F3 && b->isEnabled()) b->click();
         };
+        e->OnExit = std::move(sai);
+        b->OnClick = std::move(busca);
     };
     Paineis->Registra(Panel_EquipeVenda, [=, this] {
         Ui::TF_DigitacaoPedidoDetalhe_EquipeVenda tela;
         tela.setupUi(Panel_EquipeVenda);
         dbEquipeVenda = tela.dbEquipeVenda; b_EquipeVenda = tela.b_EquipeVenda; DBText31 = tela.DBText31;
-        liga(dbEquipeVenda, "CODIGO_EQUIPE_VENDA");
-        liga(DBText31, "DESCRICAO_EQUIPE_VENDA");
-        f3(dbEquipeVenda, b_EquipeVenda);
-        dbEquipeVenda->OnExit = [this] { dbEquipeVendaExit(); };
-        b_EquipeVenda->OnClick = [this] { b_EquipeVendaClick(); };
+        linhaBusca(dbEquipeVenda, b_EquipeVenda, DBText31, "CODIGO_EQUIPE_VENDA", "DESCRICAO_EQUIPE_VENDA",
+                   [this] { dbEquipeVendaExit(); }, [this] { b_EquipeVendaClick(); });
     });
     Paineis->Registra(pnlNotaDevolucao, [=, this] {
         Ui::TF_DigitacaoPedidoDetalhe_NotaDevolucao tela;
         tela.setupUi(pnlNotaDevolucao);
         DBNotaDevolucao = tela.DBNotaDevolucao; b_nota_dev = tela.b_nota_dev; DBtDev = tela.DBtDev;
-        liga(DBNotaDevolucao, "NOTA_DEVOLUCAO");
-        liga(DBtDev, "DESC_ENTRADA_DEV");
-        f3(DBNotaDevolucao, b_nota_dev);
-        b_nota_dev->OnClick = [this] { b_nota_devClick(); };
-        DBNotaDevolucao->OnExit = [this] { DBNotaDevolucaoExit(); };
+        linhaBusca(DBNotaDevolucao, b_nota_dev, DBtDev, "NOTA_DEVOLUCAO", "DESC_ENTRADA_DEV",
+                   [this] { DBNotaDevolucaoExit(); }, [this] { b_nota_devClick(); });
     });
     Paineis->Registra(pnlNumeroReservado, [=, this] {
         Ui::TF_DigitacaoPedidoDetalhe_NumeroReservado tela;
