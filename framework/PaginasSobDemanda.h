@@ -12,6 +12,10 @@
 //
 // Code outside a page's builder that touches the page's controls checks `Construida` (state that
 // the builder applies anyway) or calls `Garante` first; saves read dataset fields, not controls.
+//
+// Panels a window shows only in some states (a box for one kind of order, a memo for one setting)
+// are made alike by `fw::PaineisSobDemanda`: the panel stays in the window's layout, empty and
+// hidden, and its content is made when `Mostra` first shows it or `Garante` asks for it.
 #include <functional>
 #include <map>
 
@@ -51,11 +55,40 @@ private:
     std::map<const ui::TTabSheet*, std::function<void()>> pendentes_;
 };
 
-// Every on-demand page under `janela` made (for tools and tests looking controls up by name).
+// Panels made the first time they are shown. The panel (a frame or group box with its layout)
+// is in the window from the start; the builder fills it.
+//
+//     paineis_ = new fw::PaineisSobDemanda(this);
+//     paineis_->Registra(pnlNotaDevolucao, [this] { CriaNotaDevolucao(); });
+//     paineis_->Mostra(pnlNotaDevolucao, devolucao);  // made first when shown
+class PaineisSobDemanda : public QObject {
+    Q_OBJECT
+public:
+    // Owned by the window; found again from it by `fw::Controle`.
+    explicit PaineisSobDemanda(QWidget* janela);
+
+    void Registra(QWidget* painel, std::function<void()> constroi);
+    // Makes the panel's content now when it was not made yet; a failing builder's error is raised
+    // again and the panel stays unmade.
+    void Garante(QWidget* painel);
+    // Shows (made first) or hides the panel.
+    void Mostra(QWidget* painel, bool visivel);
+    void GaranteTodos();
+    // True when the panel was made, or was never registered.
+    bool Construido(const QWidget* painel) const;
+    // Runs after each panel is made, e.g. to apply the window's enabling to its controls.
+    std::function<void(QWidget* painel)> AoConstruir;
+
+private:
+    std::map<const QWidget*, std::function<void()>> pendentes_;
+};
+
+// Every on-demand page and panel under `janela` made (for tools and tests looking controls up by
+// name).
 void ConstroiPaginas(QWidget* janela);
 
-// The control named `nome` under `janela`, the window's on-demand pages made first; nullptr when
-// there is none.
+// The control named `nome` under `janela`, the window's on-demand pages and panels made first;
+// nullptr when there is none.
 template <class T = QWidget>
 T* Controle(QWidget* janela, const char* nome) {
     ConstroiPaginas(janela);

@@ -1,9 +1,11 @@
 // Tabs made on demand: a tab's content is made once, when the tab first shows or when code asks
 // for it; a failing builder leaves the tab to be made again; lookups by name make every tab.
+// Panels made on demand alike: made when first shown, kept in the window's layout.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <map>
 #include <memory>
@@ -86,6 +88,91 @@ TEST(PaginasSobDemanda, AFailingBuilderLeavesTheTabToBeMadeAgainAndLookupsMakeEv
     for (auto& [nome, folha] : j.folhas) EXPECT_TRUE(j.paginas->Construida(folha)) << nome;
     EXPECT_EQ(j.feitas["tsB"], 3);
     EXPECT_EQ(j.w->findChildren<QLabel*>(QStringLiteral("lbltsB")).size(), 1);
+}
+
+// A panel is made when it is first shown, into the layout the window gave it, once; a failing
+// builder leaves the panel's layout for the next try; a lookup by name makes every panel.
+TEST(PaineisSobDemanda, APanelIsMadeIntoItsLayoutWhenFirstShown) {
+    ui::Application::ensureQt();
+    QWidget w;
+    auto* raiz = new QVBoxLayout(&w);
+    QWidget* paineis[2];
+    for (QWidget*& p : paineis) {
+        p = new QWidget(&w);
+        new QVBoxLayout(p);
+        p->hide();
+        raiz->addWidget(p);
+    }
+    auto* demanda = new fw::PaineisSobDemanda(&w);
+    std::map<int, int> feitos;
+    int falhas = 1;
+    std::vector<QWidget*> ajustados;
+    for (int i : {0, 1})
+        demanda->Registra(paineis[i], [&, i] {
+            ++feitos[i];
+            auto* l = new QLabel(QStringLiteral("conteúdo"), paineis[i]);
+            l->setObjectName(QStringLiteral("lbl%1").arg(i));
+            paineis[i]->layout()->addWidget(l);
+            if (i == 1 && falhas-- > 0) throw std::runtime_error("falhou");
+        });
+    demanda->AoConstruir = [&](QWidget* p) { ajustados.push_back(p); };
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(feitos.empty());
+    // Hidden again and shown again: made once, on screen in the window's layout.
+    demanda->Mostra(paineis[0], true);
+    demanda->Mostra(paineis[0], false);
+    demanda->Mostra(paineis[0], true);
+    QApplication::processEvents();
+    EXPECT_EQ(feitos, (std::map<int, int>{{0, 1}}));
+    auto* l0 = w.findChild<QLabel*>(QStringLiteral("lbl0"));
+    ASSERT_NE(l0, nullptr);
+    EXPECT_TRUE(l0->isVisible());
+    EXPECT_EQ(paineis[0]->layout()->indexOf(l0), 0);
+    // Hiding a panel never made does not make it; a failing one stays unmade and hidden.
+    demanda->Mostra(paineis[1], false);
+    EXPECT_FALSE(demanda->Construido(paineis[1]));
+    EXPECT_THROW(demanda->Mostra(paineis[1], true), std::runtime_error);
+    EXPECT_FALSE(demanda->Construido(paineis[1]));
+    EXPECT_FALSE(paineis[1]->isVisible());
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lbl1")), nullptr);
+    ASSERT_NE(paineis[1]->layout(), nullptr);
+    EXPECT_NE(fw::Controle<QLabel>(&w, "lbl1"), nullptr);
+    EXPECT_TRUE(demanda->Construido(paineis[1]));
+    EXPECT_EQ(feitos, (std::map<int, int>{{0, 1}, {1, 2}}));
+    EXPECT_EQ(ajustados, (std::vector<QWidget*>{paineis[0], paineis[1]}));
+}
+
+// A panel's controls, made after the window's, keep the tab order of the window's layout: after
+// the control before the panel, before the one after it.
+TEST(PaineisSobDemanda, APanelsControlsTakeThePanelsPlaceInTheTabOrder) {
+    ui::Application::ensureQt();
+    QWidget w;
+    auto* raiz = new QVBoxLayout(&w);
+    auto* antes = new QLineEdit(&w);
+    auto* painel = new QWidget(&w);
+    new QVBoxLayout(painel);
+    auto* depois = new QLineEdit(&w);
+    for (QWidget* x : {static_cast<QWidget*>(antes), painel, static_cast<QWidget*>(depois)}) raiz->addWidget(x);
+    painel->hide();
+    fw::PaineisSobDemanda demanda(&w);
+    QLineEdit *um = nullptr, *dois = nullptr;
+    demanda.Registra(painel, [&] {
+        um = new QLineEdit(painel);
+        dois = new QLineEdit(painel);
+        painel->layout()->addWidget(um);
+        painel->layout()->addWidget(dois);
+    });
+    demanda.Mostra(painel, true);
+    ASSERT_NE(um, nullptr);
+    auto proximo = [](QWidget* x) {
+        do x = x->nextInFocusChain();
+        while (x->focusPolicy() == Qt::NoFocus);
+        return x;
+    };
+    EXPECT_EQ(proximo(antes), um);
+    EXPECT_EQ(proximo(um), dois);
+    EXPECT_EQ(proximo(dois), depois);
 }
 
 }  // namespace

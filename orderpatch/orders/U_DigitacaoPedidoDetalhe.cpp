@@ -14,9 +14,12 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 #include "ui_U_DigitacaoPedidoDetalhe.h"
+#include "ui_U_DigitacaoPedidoDetalheEquipeVenda.h"
 #include "ui_U_DigitacaoPedidoDetalheExportacao.h"
 #include "ui_U_DigitacaoPedidoDetalheFretes.h"
 #include "ui_U_DigitacaoPedidoDetalheHistoricoReentrega.h"
+#include "ui_U_DigitacaoPedidoDetalheNotaDevolucao.h"
+#include "ui_U_DigitacaoPedidoDetalheNumeroReservado.h"
 #include "ui_U_DigitacaoPedidoDetalheRemessa.h"
 
 TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe = nullptr;
@@ -87,6 +90,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     ligaDialogos();
     ligaItens();
     ligaCicloPedido();
+    CriaPaineis();
     Paginas = new fw::PaginasSobDemanda(PageControl1);
     Paginas->Registra(tabDistribuicaoRede, [this] { CriaDistribuicaoRede(); });
     Paginas->Registra(tabComissao, [this] { CriaComissao(); });
@@ -247,12 +251,12 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     DBEdit16 = tela.DBEdit16;
     DBEdit3 = tela.DBEdit3; DBEdit4 = tela.DBEdit4; DBEdit5 = tela.DBEdit5; DBEdit6 = tela.DBEdit6;
     DBEdit9 = tela.DBEdit9;
-    DBMemo1 = tela.DBMemo1; DBMemo2 = tela.DBMemo2; DBMemo3 = tela.DBMemo3; DBMemo5 = tela.DBMemo5;
-    DBNotaDevolucao = tela.DBNotaDevolucao; DBText1 = tela.DBText1; DBText10 = tela.DBText10;
+    DBMemo1 = tela.DBMemo1; DBMemo5 = tela.DBMemo5;
+    DBText1 = tela.DBText1; DBText10 = tela.DBText10;
     DBText13 = tela.DBText13; DBText14 = tela.DBText14; DBText15 = tela.DBText15; DBText16 = tela.DBText16;
     DBText17 = tela.DBText17; DBText2 = tela.DBText2; DBText3 = tela.DBText3; DBText30 = tela.DBText30;
-    DBText31 = tela.DBText31; DBText4 = tela.DBText4; DBText5 = tela.DBText5;
-    DBText9 = tela.DBText9; DBtDev = tela.DBtDev;
+    DBText4 = tela.DBText4; DBText5 = tela.DBText5;
+    DBText9 = tela.DBText9;
     Label20 = tela.Label20;
     PageControl1 = tela.PageControl1; Panel4 = tela.Panel4; Panel7 = tela.Panel7;
     Panel_Abaixo_DbEdits = tela.Panel_Abaixo_DbEdits; Panel_AgenteCliente = tela.Panel_AgenteCliente;
@@ -263,7 +267,6 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     TabSheet1 = tela.TabSheet1; Tab_Exp = tela.Tab_Exp; Tab_LocalEntrega = tela.Tab_LocalEntrega;
     Tab_Produto = tela.Tab_Produto; TbS_HistoricoReentrega = tela.TbS_HistoricoReentrega; TbS_Local = tela.TbS_Local;
     VuzuzeDBDateTimeEdit1 = tela.VuzuzeDBDateTimeEdit1; b_Composicao = tela.b_Composicao;
-    b_EquipeVenda = tela.b_EquipeVenda; b_nota_dev = tela.b_nota_dev;
     b_representante = tela.b_representante; b_secao = tela.b_secao;
     btnAtualizaLimiteCredito = tela.btnAtualizaLimiteCredito; btnCalcular = tela.btnCalcular;
     btnCortarProdutoPedido = tela.btnCortarProdutoPedido;
@@ -271,10 +274,9 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     btnListaCortesProdutos = tela.btnListaCortesProdutos; btnSituacaoPagamento = tela.btnSituacaoPagamento;
     ckbDistribuicaoRede = tela.ckbDistribuicaoRede;
     cxDBDateEdit1 = tela.cxDBDateEdit1; cxGridItens = tela.cxGridItens; dbCriacao = tela.dbCriacao;
-    dbEdtSerieRes = tela.dbEdtSerieRes; dbEquipeVenda = tela.dbEquipeVenda;
-    dbObsAtualizacaoLimiteCredito = tela.dbObsAtualizacaoLimiteCredito; dbSaldoC = tela.dbSaldoC;
+    pnlAtualizacaoCredito = tela.pnlAtualizacaoCredito; dbSaldoC = tela.dbSaldoC;
     dbSaldoR = tela.dbSaldoR;
-    dbtValorMinimoParcela = tela.dbtValorMinimoParcela; dbtnumres = tela.dbtnumres;
+    dbtValorMinimoParcela = tela.dbtValorMinimoParcela;
     edtQuantidadePrevista = tela.edtQuantidadePrevista;
     gbAdicionaItensBO = tela.gbAdicionaItensBO; gbConsultaSefaz = tela.gbConsultaSefaz;
     gbObsCorpoNota = tela.gbObsCorpoNota; gbObsExpedicao = tela.gbObsExpedicao;
@@ -296,19 +298,15 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     const std::pair<ui::TDBEdit*, const char*> edits[] = {
         {DBEdit1, "CODIGO_ENTIDADE_REPRESENTANTE"},
         {DBEdit4, "CODIGO_ENTIDADE_CLIENTE"},
-        {dbEquipeVenda, "CODIGO_EQUIPE_VENDA"},
         {DBEdit9, "ID_SECAO_COMERCIAL"},
         {DBEdit3, "SEQUENCIAL_CATEGORIA_PEDIDO"},
         {DBEdit5, "NUMERO_TABELA"},
         {DBEdit6, "CODIGO_CONDICAO_PAGAMENTO"},
         {DBEdit11, "ID_ESPECIE_COBRANCA"},
-        {DBNotaDevolucao, "NOTA_DEVOLUCAO"},
         {edtQuantidadePrevista, "QUANTIDADE_PREVISTA"},
         {DBEdit10, "ORDEM_CARREGAMENTO"},
         {DBEdit12, "PEDIDO_CLIENTE"},
         {DBEdit16, "OBS_CONT"},
-        {dbtnumres, "NUMERO_RESERVADO_NOTA"},
-        {dbEdtSerieRes, "SERIE_RESERVADO_NOTA"},
     };
     for (auto [e, campo] : edits) {
         e->setDataSource(cabecalho);
@@ -324,7 +322,6 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
         {txtSituacaoPedido, "SITUACAO_PED", cabecalho},
         {DBText16, "NOME_FANTASIA_REPRESENTANTE", cabecalho},
         {DBText2, "NOME_CLIENTE", cabecalho},
-        {DBText31, "DESCRICAO_EQUIPE_VENDA", cabecalho},
         {DBText30, "DESCRICAO_SECAO_COMERCIAL", cabecalho},
         {DBText1, "DESCRICAO_CATEGORIA", cabecalho},
         {DBText3, "DESCRICAO_TABELA_PRECO", cabecalho},
@@ -332,7 +329,6 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
         {DBText5, "DESCRICAO_ESPECIE_COBRANCA", cabecalho},
         {dbtValorMinimoParcela, "DESCR_VALOR_MIN_PARCELA", cabecalho},
         {DBText10, "DESCRICAO_CARTAO_SITUACAO", cabecalho},
-        {DBtDev, "DESC_ENTRADA_DEV", cabecalho},
         {DBText9, "RESTANTE_MIX_PRODUTO", cabecalho},
         {dbSaldoC, "VALOR_DISPONIVEL_EXIBICAO", DsQ_Credito_Cliente},
         {dbSaldoR, "VALOR_DISPONIVEL", DsQ_Credito_Cliente},
@@ -344,16 +340,11 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     for (ui::TDBDateEdit* d : {VuzuzeDBDateTimeEdit1, cxDBDateEdit1}) d->setDataSource(cabecalho);
     VuzuzeDBDateTimeEdit1->setDataField("DATA_ENTREGA");
     cxDBDateEdit1->setDataField("DATA_EMBARQUE");
-    const std::pair<ui::TDBMemo*, const char*> memos[] = {
-        {DBMemo5, "OBSERVACAO_PEDIDO"}, {DBMemo2, "OBSERVACAO_CORPO_NOTA"},
-        {DBMemo1, "OBSERVACAO"},        {DBMemo3, "OBSERVACAO_NOTA"},
-    };
+    const std::pair<ui::TDBMemo*, const char*> memos[] = {{DBMemo5, "OBSERVACAO_PEDIDO"}, {DBMemo1, "OBSERVACAO"}};
     for (auto [m, campo] : memos) {
         m->setDataSource(Lista->DS_Observacoes);
         m->setDataField(campo);
     }
-    dbObsAtualizacaoLimiteCredito->setDataSource(DsQ_Credito_Cliente);
-    dbObsAtualizacaoLimiteCredito->setDataField("OBSERVACAO_ATUALIZACAO");
     imgFoto->setDataSource(DsLogoAnaliseCredito);
     imgFoto->setDataField("SUPPLIER_LOGOTIPO");
     imgFoto->ReadOnly = true;
@@ -363,7 +354,7 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
 
     // Panels and tabs shown only for some orders or settings.
     for (QWidget* w : std::initializer_list<QWidget*>{pnlSituacaoPagamento, pnlNotaDevolucao, gbQtdeNegociadaMixProduto,
-                                                       pnlNumeroReservado, dbObsAtualizacaoLimiteCredito, btnAtualizaLimiteCredito,
+                                                       pnlNumeroReservado, pnlAtualizacaoCredito, btnAtualizaLimiteCredito,
                                                        pnlLogoAnaliseCredito, gbAdicionaItensBO})
         w->setVisible(false);
     VuzuzeDBDateTimeEdit1->setEnabled(false);
@@ -406,7 +397,6 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     };
     f3(DBEdit4, B_Cliente);
     f3(DBEdit1, b_representante);
-    f3(dbEquipeVenda, b_EquipeVenda);
     f3(DBEdit9, b_secao);
     f3(DBEdit3, B_Categoria);
     f3(DBEdit5, B_TabelaPreco);
@@ -422,7 +412,6 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     DBEdit4->OnEnter = [this] { DBEdit4Enter(); };
     DBEdit4->OnExit = [this] { DBEdit4Exit(); };
     DBEdit1->OnExit = [this] { DBEdit1Exit(); };
-    dbEquipeVenda->OnExit = [this] { dbEquipeVendaExit(); };
     DBEdit9->OnExit = [this] { DBEdit9Exit(); };
     DBEdit3->OnExit = [this] { DBEdit3Exit(); };
     DBEdit5->OnExit = [this] { DBEdit5Exit(); };
@@ -431,7 +420,6 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     DBEdit12->OnExit = [this] { DBEdit12Exit(); };
     B_Cliente->OnClick = [this] { B_ClienteClick(); };
     b_representante->OnClick = [this] { b_representanteClick(); };
-    b_EquipeVenda->OnClick = [this] { b_EquipeVendaClick(); };
     b_secao->OnClick = [this] { b_secaoClick(); };
     B_Categoria->OnClick = [this] { B_CategoriaClick(); };
     B_TabelaPreco->OnClick = [this] { B_TabelaPrecoClick(); };
@@ -448,6 +436,83 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     B_SolicitaCredito->OnClick = [this] { B_SolicitaCreditoClick(); };
     btnHabilitaPedido->OnClick = [this] { btnHabilitaPedidoClick(); };
     FirstTabField = DBEdit1;
+}
+
+// The boxes and panels made when first shown: each builder makes and binds its controls, then the
+// window's enabling and the rules that name them are applied.
+void TF_DigitacaoPedidoDetalhe::CriaPaineis() {
+    Paineis = new fw::PaineisSobDemanda(this);
+    auto memo = [this](QWidget* caixa, const char* nome, ui::TDataSource* origem, const char* campo) {
+        auto* m = new ui::TDBMemo(caixa);
+        m->setObjectName(QString::fromLatin1(nome));
+        caixa->layout()->addWidget(m);
+        m->setDataSource(origem);
+        m->setDataField(campo);
+        return m;
+    };
+    Paineis->Registra(gbObsCorpoNota, [=, this] {
+        DBMemo2 = memo(gbObsCorpoNota, "DBMemo2", Lista->DS_Observacoes, "OBSERVACAO_CORPO_NOTA");
+    });
+    Paineis->Registra(gbObsFaturamento, [=, this] {
+        DBMemo3 = memo(gbObsFaturamento, "DBMemo3", Lista->DS_Observacoes, "OBSERVACAO_NOTA");
+    });
+    Paineis->Registra(pnlAtualizacaoCredito, [=, this] {
+        dbObsAtualizacaoLimiteCredito =
+            memo(pnlAtualizacaoCredito, "dbObsAtualizacaoLimiteCredito", DsQ_Credito_Cliente, "OBSERVACAO_ATUALIZACAO");
+        dbObsAtualizacaoLimiteCredito->setReadOnly(true);
+        dbObsAtualizacaoLimiteCredito->setMaximumHeight(48);
+    });
+    ui::TDataSource* cabecalho = Lista->DS_MainTable;
+    auto liga = [cabecalho](QWidget* controle, const char* campo) {
+        if (auto* e = qobject_cast<ui::TDBEdit*>(controle)) {
+            e->setDataSource(cabecalho);
+            e->setDataField(campo);
+        } else if (auto* t = qobject_cast<ui::TDBText*>(controle)) {
+            t->setDataSource(cabecalho);
+            t->setDataField(campo);
+        }
+    };
+    // A search row: the code's edit (F3 and the button search it, its exit checks it) and the
+    // found description.
+    auto linhaBusca = [=](ui::TDBEdit* e, ui::TSpeedButton* b, ui::TDBText* t, const char* campo, const char* descricao,
+                          std::function<void()> sai, std::function<void()> busca) {
+        liga(e, campo);
+        liga(t, descricao);
+        e->OnKeyDown = [b](int& key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_F3 && b->isEnabled()) b->click();
+        };
+        e->OnExit = std::move(sai);
+        b->OnClick = std::move(busca);
+    };
+    Paineis->Registra(Panel_EquipeVenda, [=, this] {
+        Ui::TF_DigitacaoPedidoDetalhe_EquipeVenda tela;
+        tela.setupUi(Panel_EquipeVenda);
+        dbEquipeVenda = tela.dbEquipeVenda; b_EquipeVenda = tela.b_EquipeVenda; DBText31 = tela.DBText31;
+        linhaBusca(dbEquipeVenda, b_EquipeVenda, DBText31, "CODIGO_EQUIPE_VENDA", "DESCRICAO_EQUIPE_VENDA",
+                   [this] { dbEquipeVendaExit(); }, [this] { b_EquipeVendaClick(); });
+    });
+    Paineis->Registra(pnlNotaDevolucao, [=, this] {
+        Ui::TF_DigitacaoPedidoDetalhe_NotaDevolucao tela;
+        tela.setupUi(pnlNotaDevolucao);
+        DBNotaDevolucao = tela.DBNotaDevolucao; b_nota_dev = tela.b_nota_dev; DBtDev = tela.DBtDev;
+        linhaBusca(DBNotaDevolucao, b_nota_dev, DBtDev, "NOTA_DEVOLUCAO", "DESC_ENTRADA_DEV",
+                   [this] { DBNotaDevolucaoExit(); }, [this] { b_nota_devClick(); });
+    });
+    Paineis->Registra(pnlNumeroReservado, [=, this] {
+        Ui::TF_DigitacaoPedidoDetalhe_NumeroReservado tela;
+        tela.setupUi(pnlNumeroReservado);
+        dbtnumres = tela.dbtnumres; dbEdtSerieRes = tela.dbEdtSerieRes;
+        liga(dbtnumres, "NUMERO_RESERVADO_NOTA");
+        liga(dbEdtSerieRes, "SERIE_RESERVADO_NOTA");
+    });
+    Paineis->AoConstruir = [this](QWidget* painel) {
+        U_MERIX::HabilitaControles(painel, controlesHabilitados);
+        // A window frozen for a user who may not change it freezes a panel made later alike.
+        if (ModoConsulta())
+            for (auto* b : painel->findChildren<ui::TSpeedButton*>()) b->setEnabled(false);
+        if (painel == gbObsCorpoNota) DBMemo2->setEnabled(observacoesAbertas);
+        if (painel == pnlAtualizacaoCredito) AplicaCorAtualizacaoCredito();
+    };
 }
 
 void TF_DigitacaoPedidoDetalhe::CriaFretes() {
@@ -635,8 +700,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     // 13
     const bool corpoNota = parametro("PED_EXIBIR_OBS_CORPO").asFloat() == 1;
     const bool faturamento = parametro("PED_EXIBIR_OBS_FATURAMENTO").asFloat() == 1;
-    gbObsCorpoNota->setVisible(corpoNota);
-    gbObsFaturamento->setVisible(faturamento);
+    Paineis->Mostra(gbObsCorpoNota, corpoNota);
+    Paineis->Mostra(gbObsFaturamento, faturamento);
     const int largura = pnlObservacoes->width() / (2 + int(corpoNota) + int(faturamento));
     for (QWidget* g : std::initializer_list<QWidget*>{gbObsPedido, gbObsCorpoNota, gbObsExpedicao, gbObsFaturamento})
         g->setFixedWidth(std::max(largura, 80));
@@ -650,12 +715,12 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     vFiltroCategoriaVenda = filtroCategoria.isNull() ? 0 : int(filtroCategoria.asFloat());
     vFiltro_digitacao_pedido = parametroEmpresa("FILTRO_DIGITACAO_PEDIDO").asString();
     vCota_Estoque_Segmentar = parametroEmpresa("COTA_ESTOQUE_SEGMENTAR").asString();
-    Panel_EquipeVenda->setVisible(vFiltro_digitacao_pedido == "E");
+    Paineis->Mostra(Panel_EquipeVenda, vFiltro_digitacao_pedido == "E");
     QWidget* ativo = Panel_EquipeVenda->isVisibleTo(this) ? static_cast<QWidget*>(dbEquipeVenda) : DBEdit1;
     if (ativo->isEnabled()) ativo->setFocus(Qt::OtherFocusReason);
     // 16
     limite_itens_pedido = int(config("LIMITE_ITENS_PEDIDO").asFloat());
-    pnlNumeroReservado->setVisible(false);
+    Paineis->Mostra(pnlNumeroReservado, false);
     vUtilizaReplicacaoDados = config("UTILIZA_REPLICACAO_DADOS");
     if (vUtilizaReplicacaoDados.isNull()) vUtilizaReplicacaoDados = db::Value(int64_t(0));
     vUtilizaLimiteCreditoRpl = parametro("UTILIZA_LIMITE_CREDITO_RPL");
@@ -755,7 +820,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     v_total_itens_nota = config("TOTAL_ITENS_NOTA").asFloat();
     // 36
     const bool devolucao = alterando && !m.FieldByName("NOTA_DEVOLUCAO").IsNull();
-    pnlNotaDevolucao->setVisible(devolucao);
+    Paineis->Mostra(pnlNotaDevolucao, devolucao);
     NotaDevolucao_Ok = !devolucao;
     // 37
     if (Lista->origem == "CO") {
@@ -779,7 +844,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == QStringLiteral("&Fechar") &&
                                      m.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM").IsNull());
     btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
-    AtualizaPrecoMinimoGrade();
+    // The items' minimum prices were read with the items (24): nothing read since changes them.
     // 41
     const bool distribuicao = m.FieldByName("DISTRIBUICAO_REDE").AsInteger() == 1;
     pedido::MarcaSemEvento(ckbDistribuicaoRede, distribuicao);

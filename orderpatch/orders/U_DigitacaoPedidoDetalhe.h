@@ -22,6 +22,7 @@
 class TF_DigitacaoPedido;
 namespace fw {
 class PaginasSobDemanda;
+class PaineisSobDemanda;
 }
 namespace Ui {
 class TF_DigitacaoPedidoDetalhe_Tela;
@@ -99,10 +100,10 @@ public:
     ui::TDBEdit* DBEdit1;  // sales agent entity code
     ui::TSpeedButton* b_representante;
     ui::TDBText* DBText16;
-    ui::TPanel* Panel_EquipeVenda;
-    ui::TDBEdit* dbEquipeVenda;
-    ui::TSpeedButton* b_EquipeVenda;
-    ui::TDBText* DBText31;
+    ui::TPanel* Panel_EquipeVenda;  // its controls made when shown (a team-filtered company)
+    ui::TDBEdit* dbEquipeVenda = nullptr;
+    ui::TSpeedButton* b_EquipeVenda = nullptr;
+    ui::TDBText* DBText31 = nullptr;
     ui::TPanel* Panel_Secao;
     ui::TDBEdit* DBEdit9;  // commercial section
     ui::TSpeedButton* b_secao;
@@ -126,10 +127,10 @@ public:
     ui::TPanel* pnlSituacaoPagamento;
     ui::TDBText* DBText10;
     ui::TButton* btnSituacaoPagamento;
-    ui::TPanel* pnlNotaDevolucao;
-    ui::TDBEdit* DBNotaDevolucao;
-    ui::TSpeedButton* b_nota_dev;
-    ui::TDBText* DBtDev;
+    ui::TPanel* pnlNotaDevolucao;  // its controls made when shown (a return order)
+    ui::TDBEdit* DBNotaDevolucao = nullptr;
+    ui::TSpeedButton* b_nota_dev = nullptr;
+    ui::TDBText* DBtDev = nullptr;
     ui::TPanel* pnlDataEntrega;
     ui::TCheckBox* CheckBox1;  // "Data Entrega"
     ui::TDBDateEdit* VuzuzeDBDateTimeEdit1;
@@ -142,15 +143,16 @@ public:
     ui::TDBEdit* DBEdit10;
     ui::TDBEdit* DBEdit12;  // client's order reference
     ui::TDBEdit* DBEdit16;
-    ui::TPanel* pnlNumeroReservado;
-    ui::TDBEdit* dbtnumres;
-    ui::TDBEdit* dbEdtSerieRes;
+    ui::TPanel* pnlNumeroReservado;  // its controls made when shown
+    ui::TDBEdit* dbtnumres = nullptr;
+    ui::TDBEdit* dbEdtSerieRes = nullptr;
     ui::TGroupBox* gbSituacaoCliente;
     ui::TLabel* Label20;
     ui::DBGrid* gridCredito;
     ui::TDBText* dbSaldoC;  // the client's available balance
     ui::TDBText* dbSaldoR;  // the balance with the network's
-    ui::TDBMemo* dbObsAtualizacaoLimiteCredito;
+    ui::TPanel* pnlAtualizacaoCredito;  // the replicated credit's note, made when shown
+    ui::TDBMemo* dbObsAtualizacaoLimiteCredito = nullptr;
     ui::TButton* btnAtualizaLimiteCredito;
     ui::TPanel* pnlLogoAnaliseCredito;
     ui::TDBImage* imgFoto;
@@ -243,9 +245,9 @@ public:
     ui::TPanel* pnlObservacoes;
     ui::TGroupBox *gbObsPedido, *gbObsCorpoNota, *gbObsExpedicao, *gbObsFaturamento;
     ui::TDBMemo* DBMemo5;  // order observations
-    ui::TDBMemo* DBMemo2;  // invoice body
-    ui::TDBMemo* DBMemo1;  // shipping
-    ui::TDBMemo* DBMemo3;  // invoicing
+    ui::TDBMemo* DBMemo2 = nullptr;  // invoice body, made when the company shows it
+    ui::TDBMemo* DBMemo1;            // shipping
+    ui::TDBMemo* DBMemo3 = nullptr;  // invoicing, made when the company shows it
 
     // The pages other than the items (discounts, delivery place, freight, export, remittance,
     // distribution, commission, redelivery history) are made when first shown (or asked for);
@@ -253,6 +255,12 @@ public:
     // window last gave its controls.
     fw::PaginasSobDemanda* Paginas = nullptr;
     fw::PaginasSobDemanda* PaginasEntrega = nullptr;
+    // Panels and boxes shown only for some orders or settings are made when first shown (or
+    // asked for), with the window's enabling and the rules below that name their controls.
+    fw::PaineisSobDemanda* Paineis = nullptr;
+    bool observacoesAbertas = true;  // the order and invoice body memos: until the order is invoiced
+    void CriaPaineis();
+    void AplicaCorAtualizacaoCredito();
     bool controlesHabilitados = true;  // as the window's controls were last enabled as a whole
     void HabilitaTela(bool habilitado);
     // The agent's and the client's search buttons as the order's state leaves their edits; the

@@ -100,7 +100,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick() {
         ValidaPedidoCliente();
         Lista->altera = false;
         QWidget* foco = vFiltro_digitacao_pedido == "R" ? static_cast<QWidget*>(DBEdit1) : dbEquipeVenda;
-        if (foco->isEnabled() && foco->isVisible()) foco->setFocus();
+        if (foco && foco->isEnabled() && foco->isVisible()) foco->setFocus();
         realiza_consulta = Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty() ? 0 : 1;
         AtualizaQuadroMix();
         OfereceFechamento();

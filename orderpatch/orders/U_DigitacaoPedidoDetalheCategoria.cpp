@@ -3,6 +3,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "framework/PaginasSobDemanda.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Dispatch.h"
@@ -141,10 +142,10 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit() {
         AtualizaCreditoCliente();
         if (v.Eof() || v.Fields(0).AsInteger() != 1) {
             m.FieldByName("NOTA_DEVOLUCAO").Clear();
-            pnlNotaDevolucao->setVisible(false);
+            Paineis->Mostra(pnlNotaDevolucao, false);
             NotaDevolucao_Ok = true;
         } else {
-            pnlNotaDevolucao->setVisible(true);
+            Paineis->Mostra(pnlNotaDevolucao, true);
             NotaDevolucao_Ok = false;
         }
         if (v.Eof()) {

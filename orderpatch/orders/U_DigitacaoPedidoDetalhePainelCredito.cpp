@@ -93,7 +93,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen() {
         db::Field* f = q.FindField(c);
         return f && !f->IsNull() ? f->AsFloat() : 0.0;
     };
-    corTexto(dbObsAtualizacaoLimiteCredito, numero("SITUACAO_ATUALIZACAO") == 0 ? QColor(Qt::red) : QColor(Qt::black));
+    AplicaCorAtualizacaoCredito();
     const QColor saldo = numero("VALOR_DISPONIVEL") <= 0 ? QColor(Qt::red) : QColor(0, 0, 128);
     corTexto(dbSaldoC, saldo);
     corTexto(dbSaldoR, saldo);
@@ -101,7 +101,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen() {
     if (forma && !forma->IsNull() && forma->AsString() == "2") {
         // An outside analyst decides this client's credit: its logo instead of our buttons.
         pnlLogoAnaliseCredito->setVisible(true);
-        dbObsAtualizacaoLimiteCredito->setVisible(false);
+        Paineis->Mostra(pnlAtualizacaoCredito, false);
         btnAtualizaLimiteCredito->setVisible(false);
         B_SolicitaCredito->setVisible(false);
         Q_LogoAnaliseCredito.Close();
@@ -112,7 +112,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen() {
     pnlLogoAnaliseCredito->setVisible(false);
     Q_LogoAnaliseCredito.Close();
     const bool replicado = !vUtilizaLimiteCreditoRpl.isNull() && vUtilizaLimiteCreditoRpl.asFloat() == 1;
-    dbObsAtualizacaoLimiteCredito->setVisible(replicado);
+    Paineis->Mostra(pnlAtualizacaoCredito, replicado);
     btnAtualizaLimiteCredito->setVisible(replicado);
     db::Query& v = Q_ValidaBotaoSolicitaCredito;
     v.Close();
@@ -120,6 +120,15 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen() {
     v.Open();
     B_SolicitaCredito->setVisible(!v.IsEmpty() && v.FieldByName("ATIVAR_CONTROLE_ANALI_CREDITO").AsInteger() == 1);
     B_SolicitaCredito->setEnabled(!v.IsEmpty() && v.FieldByName("SOLICITAR_CREDITO").AsInteger() == 1);
+}
+
+// The replicated credit's note in red while its last refresh failed.
+void TF_DigitacaoPedidoDetalhe::AplicaCorAtualizacaoCredito() {
+    db::Query& q = Q_Credito_Cliente;
+    if (!dbObsAtualizacaoLimiteCredito || !q.Active() || q.IsEmpty()) return;
+    db::Field* f = q.FindField("SITUACAO_ATUALIZACAO");
+    const bool falhou = f && !f->IsNull() && f->AsFloat() == 0;
+    corTexto(dbObsAtualizacaoLimiteCredito, falhou ? QColor(Qt::red) : QColor(Qt::black));
 }
 
 void TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick() {
@@ -151,8 +160,9 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change() {
     PageControl1->setFocus();
     // Observations belong to the invoice once it is issued.
     const bool aberto = H().FieldByName("DATA_FATURAMENTO").IsNull();
+    observacoesAbertas = aberto;
     DBMemo5->setEnabled(aberto);
-    DBMemo2->setEnabled(aberto);
+    if (DBMemo2) DBMemo2->setEnabled(aberto);
     if (PageControl1->ActivePage() == tabComissao) {
         db::Query& i = Q_Item_Pedido;
         Q_ItemComissao.Close();

@@ -83,11 +83,7 @@ void TF_DigitacaoPedidoDetalhe::ligaRefaturamento() {
     b_Composicao->OnClick = [this] { b_ComposicaoClick(); };
     IncluirBoletim5->OnClick = [this] { B_AdicionaItensClick(); };
     IncluirComposicao5->OnClick = [this] { b_ComposicaoClick(); };
-    b_nota_dev->OnClick = [this] { b_nota_devClick(); };
-    DBNotaDevolucao->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F3 && b_nota_dev->isEnabled()) b_nota_dev->click();
-    };
-    DBNotaDevolucao->OnExit = [this] { DBNotaDevolucaoExit(); };
+    // The return note's search and exit are bound with its panel (made when shown).
 }
 
 // The report's header and order datasets go to the report detail window before its routines run.
@@ -287,7 +283,7 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick() {
 
 void TF_DigitacaoPedidoDetalhe::b_nota_devClick() {
     db::Query& m = H();
-    if (DBNotaDevolucao->isEnabled()) DBNotaDevolucao->setFocus();
+    if (DBNotaDevolucao && DBNotaDevolucao->isEnabled()) DBNotaDevolucao->setFocus();
     // Only numbers read from the order go into the statement.
     const std::string empresa = liberacao::NumeroSQL(m.FieldByName("CODIGO_EMPRESA").AsFloat());
     const std::string cliente = liberacao::NumeroSQL(m.FieldByName("CODIGO_CLIENTE").AsFloat());

@@ -5,6 +5,7 @@
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "framework/PaginasSobDemanda.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -125,7 +126,7 @@ void TF_DigitacaoPedidoDetalhe::ExibeNumeroReservado() {
     const db::Value v = U_MERIX::BuscaCampo("MERIX_VEN.CATEGORIA_PEDIDO", "NVL(UTILIZA_NUMERACAO_NF_RESERVADA, 0) RESERVADA",
                                             "SEQUENCIAL_CATEGORIA_PEDIDO", "",
                                             H().FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsVariant());
-    pnlNumeroReservado->setVisible(!v.isNull() && v.asFloat() == 1);
+    Paineis->Mostra(pnlNumeroReservado, !v.isNull() && v.asFloat() == 1);
 }
 
 void TF_DigitacaoPedidoDetalhe::VerificaOrdemTransferencia(double sequencialPedido) {

@@ -871,7 +871,7 @@ void TF_DigitacaoPedido::MainTableAfterPost() {
     } else {
         for (QWidget* w : std::initializer_list<QWidget*>{d->DBEdit1, d->dbEquipeVenda, d->Panel_AgenteCliente,
                                                           d->PageControl1})
-            if (w->isEnabled() && w->isVisible()) {
+            if (w && w->isEnabled() && w->isVisible()) {
                 w->setFocus();
                 break;
             }

@@ -439,6 +439,13 @@ TEST_F(DetalhePedidoTest, ReplicatedCreditFromTheHistory) {
     ASSERT_TRUE(c.Active());
     EXPECT_EQ(c.FieldByName("VALOR_CREDITO_TOTAL").AsFloat(), 50000);
     EXPECT_EQ(c.FieldByName("OBSERVACAO_ATUALIZACAO").AsString().rfind("Atualizado em ", 0), 0u);
+    // The refresh's note shows under the credit, made when shown, black while up to date.
+    ui::TDBMemo* nota = d->dbObsAtualizacaoLimiteCredito;
+    ASSERT_NE(nota, nullptr);
+    EXPECT_TRUE(d->pnlAtualizacaoCredito->isVisibleTo(d));
+    EXPECT_TRUE(d->btnAtualizaLimiteCredito->isVisibleTo(d));
+    EXPECT_TRUE(nota->toPlainText().startsWith(QStringLiteral("Atualizado em ")));
+    EXPECT_EQ(nota->palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_TRUE(d->vExecutouAtualizacaoLimiteCredCliente);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.HISTORICO_LIMITE_CREDITO_RPL WHERE CODIGO_CLIENTE = 501").asInt(), 1);
     // Once per client: a second refresh reads the history again without writing it.
@@ -453,6 +460,8 @@ TEST_F(DetalhePedidoTest, ReplicatedCreditFromTheHistory) {
     d->AtualizaCreditoCliente();
     EXPECT_EQ(c.FieldByName("VALOR_CREDITO_TOTAL").AsFloat(), 0);
     EXPECT_EQ(c.FieldByName("OBSERVACAO_ATUALIZACAO").AsString(), "LIMITE DESATUALIZADO!!!");
+    EXPECT_EQ(nota->toPlainText(), QStringLiteral("LIMITE DESATUALIZADO!!!"));
+    EXPECT_EQ(nota->palette().color(QPalette::Text), QColor(Qt::red));
     db::Database& banco = m().database();
     banco.StartTransaction();
     exec("UPDATE MERIX_VEN.PEDIDO SET PEDIDO_CLIENTE = 'EM ANDAMENTO' WHERE SEQUENCIAL_PEDIDO = 51002");
@@ -537,7 +546,8 @@ TEST_F(DetalhePedidoTest, CreditPanelFollowsTheClientsBalanceAndAnalysis) {
         }
         // Credit not replicated from a head office: nothing to re-synchronise.
         EXPECT_FALSE(d->btnAtualizaLimiteCredito->isVisibleTo(d));
-        EXPECT_FALSE(d->dbObsAtualizacaoLimiteCredito->isVisibleTo(d));
+        EXPECT_FALSE(d->pnlAtualizacaoCredito->isVisibleTo(d));
+        EXPECT_EQ(d->dbObsAtualizacaoLimiteCredito, nullptr);  // never shown, never made
         // The panel's grid reads as designed, its limit column under Label20's caption.
         QStringList titulos;
         for (int k = 0; k < d->gridCredito->columnCount(); ++k) titulos << d->gridCredito->column(k).Title;
@@ -607,12 +617,101 @@ TEST_F(DetalhePedidoTest, TabChangeMemosAndCommissions) {
     EXPECT_EQ(d->gridComissao->column(valor).Title, QStringLiteral("Valor Comissão"));
     EXPECT_EQ(d->gridComissao->footerText(valor), QStringLiteral("24,00"));
     EXPECT_TRUE(d->DBMemo5->isEnabled());
+    ASSERT_NE(fw::Controle<ui::TDBMemo>(d, "DBMemo2"), nullptr);  // the company hides its box
     EXPECT_TRUE(d->DBMemo2->isEnabled());
     // Invoiced: the memos close on the next tab shown, whichever it is.
     m().FieldByName("DATA_FATURAMENTO").AsDateTime(db::DateTime{db::nowDays()});
     d->PageControl1->setActivePage(d->Tab_Produto);
     EXPECT_FALSE(d->DBMemo5->isEnabled());
     EXPECT_FALSE(d->DBMemo2->isEnabled());
+}
+
+// The observation boxes the company may hide: a shown box's memo is made with the window and
+// bound to its field; a hidden one is made only when asked for, closed as the other memos are
+// once the order is invoiced.
+TEST_F(DetalhePedidoTest, ObservationBoxesTheCompanyHidesAreMadeWhenShown) {
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET OBSERVACAO_CORPO_NOTA = 'CORPO', OBSERVACAO_NOTA = 'FATURA'"
+                " WHERE SEQUENCIAL_PEDIDO = 51001");
+    struct Caso {
+        int corpo, faturamento;
+    };
+    for (const Caso c : {Caso{1, 0}, Caso{0, 1}}) {
+        SCOPED_TRACE(std::to_string(c.corpo) + std::to_string(c.faturamento));
+        owner->exec("UPDATE MERIX_VEN.PARAMETROS SET PED_EXIBIR_OBS_CORPO = " + std::to_string(c.corpo) +
+                    ", PED_EXIBIR_OBS_FATURAMENTO = " + std::to_string(c.faturamento) + " WHERE CODIGO_EMPRESA = 2");
+        lista->AbreParametros(2);
+        abre(false, 51001);
+        EXPECT_EQ(d->gbObsCorpoNota->isVisibleTo(d), c.corpo == 1);
+        EXPECT_EQ(d->gbObsFaturamento->isVisibleTo(d), c.faturamento == 1);
+        EXPECT_EQ(d->DBMemo2 != nullptr, c.corpo == 1);
+        EXPECT_EQ(d->DBMemo3 != nullptr, c.faturamento == 1);
+        if (d->DBMemo2) {
+            EXPECT_EQ(d->DBMemo2->toPlainText(), QStringLiteral("CORPO"));
+        }
+        if (d->DBMemo3) {
+            EXPECT_EQ(d->DBMemo3->toPlainText(), QStringLiteral("FATURA"));
+        }
+        // Invoiced, then the hidden box asked for: its memo comes closed.
+        m().FieldByName("DATA_FATURAMENTO").AsDateTime(db::DateTime{db::nowDays()});
+        d->PageControl1->setActivePage(d->TabFretes);
+        auto* corpo = fw::Controle<ui::TDBMemo>(d, "DBMemo2");
+        ASSERT_NE(corpo, nullptr);
+        EXPECT_FALSE(corpo->isEnabled());
+        EXPECT_EQ(corpo->toPlainText(), QStringLiteral("CORPO"));
+        EXPECT_EQ(corpo->parentWidget(), d->gbObsCorpoNota);
+        m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
+}
+
+// The header's panels shown only on a state: the sales team for a company that files orders by
+// team, the return note for an order that has one, the reserved invoice number for a category
+// that reserves it. Each is made when its state shows it, bound to its field, and takes the
+// window's enabling (read only on a closed order); hidden, it is not made.
+TEST_F(DetalhePedidoTest, HeaderPanelsShownOnAStateAreMadeWhenShown) {
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET NOTA_DEVOLUCAO = '4321' WHERE SEQUENCIAL_PEDIDO = 51001");
+    struct Caso {
+        const char* nome;
+        const char* filtro;  // FILTRO_DIGITACAO_PEDIDO
+        int fechado;
+        bool equipe;
+    };
+    const Caso casos[] = {
+        {"team filter, open order", "E", 0, true},
+        {"agent filter, closed order", "R", 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        owner->exec(std::string("UPDATE MERIX_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = '") + c.filtro +
+                    "' WHERE CODIGO_EMPRESA = 2");
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET FECHADO = " + std::to_string(c.fechado) + " WHERE SEQUENCIAL_PEDIDO = 51001");
+        lista->B_LocalizaClick();
+        abre(false, 51001);
+        EXPECT_EQ(d->Panel_EquipeVenda->isVisibleTo(d), c.equipe);
+        EXPECT_EQ(d->dbEquipeVenda != nullptr, c.equipe);
+        if (d->dbEquipeVenda) {
+            EXPECT_EQ(d->dbEquipeVenda->DataField(), "CODIGO_EQUIPE_VENDA");
+            EXPECT_EQ(d->DBText31->DataField(), "DESCRICAO_EQUIPE_VENDA");
+            EXPECT_EQ(d->dbEquipeVenda->isReadOnly(), c.fechado == 1);
+        }
+        ASSERT_TRUE(d->pnlNotaDevolucao->isVisibleTo(d));
+        ASSERT_NE(d->DBNotaDevolucao, nullptr);
+        EXPECT_EQ(d->DBNotaDevolucao->text(), QStringLiteral("4321"));
+        EXPECT_EQ(d->DBNotaDevolucao->isReadOnly(), c.fechado == 1);
+        EXPECT_EQ(d->b_nota_dev->isEnabled(), c.fechado == 0);
+        EXPECT_FALSE(d->pnlNumeroReservado->isVisibleTo(d));
+        EXPECT_EQ(d->dbtnumres, nullptr);
+        // Asked for by name: made hidden, bound like the rest.
+        auto* numero = fw::Controle<ui::TDBEdit>(d, "dbtnumres");
+        ASSERT_NE(numero, nullptr);
+        EXPECT_EQ(numero->DataField(), "NUMERO_RESERVADO_NOTA");
+        EXPECT_EQ(numero->isReadOnly(), c.fechado == 1);  // the window's enabling, applied later
+        EXPECT_FALSE(d->pnlNumeroReservado->isVisibleTo(d));
+        m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
 }
 
 // Leaving the delivery date: a new order whose header is settled opens its first item; an
