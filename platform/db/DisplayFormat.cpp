@@ -35,26 +35,16 @@ Digits digitsOf(double v) {
     Digits out;
     v = std::fabs(v);
     if (v == 0 || !std::isfinite(v)) return out;
-    // A whole number below 10^15 is its own 15 significant digits, and so is a value that a few
-    // powers of ten make whole below 10^15 (amounts, quantities): the product is within half an
-    // ulp of that whole number, far less than half a unit of the 15th digit, so the value's 15
-    // digits are that number's. Written without to_chars.
-    double scaled = v;
-    int shift = 0;  // decimal places taken into the whole number
-    for (double scale = 10; scaled < 1e15 && scaled != std::floor(scaled) && shift < 6; scale *= 10) {
-        scaled = v * scale;
-        ++shift;
-    }
-    if (scaled < 1e15 && scaled == std::floor(scaled)) {
+    if (v < 1e15 && v == std::floor(v)) {
+        // A whole number below 10^15 is its own 15 significant digits: written without to_chars.
         char digits[16];
         int n = 0;
-        for (auto u = static_cast<unsigned long long>(scaled); u != 0; u /= 10) digits[n++] = char('0' + u % 10);
-        out.point = n - shift;
+        for (auto u = static_cast<unsigned long long>(v); u != 0; u /= 10) digits[n++] = char('0' + u % 10);
+        out.point = n;
         int zeros = 0;
-        while (zeros < n && digits[zeros] == '0') ++zeros;  // trailing zeros, the lowest digits
+        while (digits[zeros] == '0') ++zeros;  // trailing zeros, the lowest digits
         out.d.resize(size_t(n - zeros));
         for (int i = 0; i < n - zeros; ++i) out.d[size_t(i)] = digits[n - 1 - i];
-        if (out.d.empty()) out.point = 0;
         return out;
     }
     char buf[64];
