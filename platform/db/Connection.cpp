@@ -1060,8 +1060,7 @@ void Connection::Impl::ensureWritable() {
     execQuiet("ROLLBACK TO ora_txn");
     execQuiet("RELEASE ora_txn");
     if (!sqlite3_get_autocommit(db)) return;  // a statement in progress holds the snapshot
-    traced("BEGIN IMMEDIATE");
-    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int rc = runControl("BEGIN IMMEDIATE");  // once per writing transaction: kept prepared
     if (rc != SQLITE_OK) {
         OraError err = engine::mapError(db, rc, &catalog);
         reestablishSavepoints();
@@ -1225,6 +1224,8 @@ std::unique_ptr<Cursor> Connection::Impl::selectForUpdate(engine::Entry& e, Para
     // Oracle locks every row of the result when the cursor opens. Here the query runs, its rows'
     // locks are taken (waiting as the statement says), and it runs again on a fresh snapshot, so
     // it returns what a previous holder committed; until a run finds no row it has not locked.
+    // A run on a kept snapshot that no commit has passed since the locks were taken already read
+    // the newest data: running it again would read the same rows.
     const bool started = beginLockingTxn();
     auto& L = locksHeld();
     const size_t mark = L.mark();
@@ -1244,6 +1245,7 @@ std::unique_ptr<Cursor> Connection::Impl::selectForUpdate(engine::Entry& e, Para
                 if (L.row(tables[t], rowid, wait)) more = true;
             if (!more || round >= 8) return c;
             dropReadSnapshot();
+            if (reader && nothingCommittedSince(*reader)) return c;
         }
     } catch (...) {
         L.releaseTo(mark);

@@ -182,69 +182,73 @@ Section parseSection(const std::string& s) {
     return sec;
 }
 
-// `digits`: those of the value's magnitude (digitsOf), worked out once per value.
-std::string applySection(const Section& sec, const Digits& digits, const FormatSettings& fs) {
-    std::string body;
-    if (sec.exponent) {
-        Digits d = digits;
-        int intDigits = sec.intMin > 0 ? sec.intMin : 1;
-        int exp = 0;
-        if (!d.d.empty()) {
-            exp = d.point - intDigits;
-            d.point = intDigits;
-            d = roundDigits(d, sec.decMax);
-            if (d.point > intDigits) {  // rounding carried into a new digit
-                exp += 1;
-                d.point = intDigits;
-            }
-        }
-        std::string all = d.d;
-        while (int(all.size()) < intDigits + sec.decMax) all += '0';
-        std::string ip = all.substr(0, size_t(intDigits));
-        std::string fp = all.substr(size_t(intDigits), size_t(sec.decMax));
-        while (int(fp.size()) > sec.decMin && !fp.empty() && fp.back() == '0') fp.pop_back();
-        body = ip;
-        if (!fp.empty()) body += fs.decimalSeparator + fp;
-        std::string es = std::to_string(std::abs(exp));
-        while (int(es.size()) < sec.expDigits) es.insert(es.begin(), '0');
-        body += "E";
-        if (exp < 0)
-            body += "-";
-        else if (sec.expSignAlways)
-            body += "+";
-        body += es;
-    } else {
-        // Written straight into the result: the integer digits (leading zeros up to the mask's
-        // minimum, grouped in thousands), then the decimals (trailing zeros up to its minimum).
-        const Digits d = roundDigits(digits, sec.decMax);
-        const int n = int(d.d.size());
-        const int valor = n > 0 && d.point > 0 ? d.point : 0;  // integer digits of the value
-        const int zeros = std::max(0, sec.intMin - valor);
-        const int inteiros = valor + zeros;
-        const int decimais = std::max(n == 0 ? 0 : d.point > 0 ? std::max(0, n - d.point) : n - d.point, sec.decMin);
-        auto digito = [&](int i) { return i >= 0 && i < n ? d.d[size_t(i)] : '0'; };
-        std::string out;
-        out.reserve(sec.prefix.size() + size_t(inteiros + inteiros / 3 + decimais + 1) + sec.suffix.size());
-        out += sec.prefix;
-        const char sep = sec.thousands ? fs.thousandSeparator : 0;
-        for (int i = 0; i < inteiros; ++i) {
-            out += i < zeros ? '0' : digito(i - zeros);
-            const int restam = inteiros - 1 - i;
-            if (sep && restam > 0 && restam % 3 == 0) out += sep;
-        }
-        if (decimais > 0) {
-            out += fs.decimalSeparator;
-            for (int j = 0; j < decimais; ++j) out += digito(d.point + j);
-        }
-        out += sec.suffix;
-        return out;
+// The number written by a section without exponent from its digits already rounded to the
+// section's decimals: the integer digits (leading zeros up to the mask's minimum, grouped in
+// thousands), then the decimals (trailing zeros up to its minimum), each character put in place
+// in a result sized once. `sign`: a minus written before the section's text, or 0.
+std::string applyRounded(const Section& sec, const Digits& d, const FormatSettings& fs, char sign = 0) {
+    const int n = int(d.d.size());
+    const int valor = n > 0 && d.point > 0 ? d.point : 0;  // integer digits of the value
+    const int zeros = std::max(0, sec.intMin - valor);
+    const int inteiros = valor + zeros;
+    const int decimais = std::max(n == 0 ? 0 : d.point > 0 ? std::max(0, n - d.point) : n - d.point, sec.decMin);
+    const char sep = sec.thousands ? fs.thousandSeparator : 0;
+    const size_t grupos = sep && inteiros > 0 ? size_t((inteiros - 1) / 3) : 0;
+    std::string out(size_t(sign != 0) + sec.prefix.size() + size_t(inteiros) + grupos +
+                        (decimais > 0 ? size_t(decimais) + 1 : 0) + sec.suffix.size(),
+                    '\0');
+    char* p = out.data();
+    if (sign) *p++ = sign;
+    p = std::copy(sec.prefix.begin(), sec.prefix.end(), p);
+    const char* digits = d.d.data();
+    for (int i = 0; i < inteiros; ++i) {
+        const int k = i - zeros;
+        *p++ = k >= 0 && k < n ? digits[k] : '0';
+        const int restam = inteiros - 1 - i;
+        if (sep && restam > 0 && restam % 3 == 0) *p++ = sep;
     }
-    return sec.prefix + body + sec.suffix;
+    if (decimais > 0) {
+        *p++ = fs.decimalSeparator;
+        for (int j = 0; j < decimais; ++j) {
+            const int k = d.point + j;
+            *p++ = k >= 0 && k < n ? digits[k] : '0';
+        }
+    }
+    std::copy(sec.suffix.begin(), sec.suffix.end(), p);
+    return out;
 }
 
-bool roundsToZero(const Section& sec, const Digits& d) {
-    if (sec.exponent) return d.d.empty();
-    return roundDigits(d, sec.decMax).d.empty();
+// `digits`: those of the value's magnitude (digitsOf), worked out once per value.
+std::string applySection(const Section& sec, const Digits& digits, const FormatSettings& fs) {
+    if (!sec.exponent) return applyRounded(sec, roundDigits(digits, sec.decMax), fs);
+    Digits d = digits;
+    int intDigits = sec.intMin > 0 ? sec.intMin : 1;
+    int exp = 0;
+    if (!d.d.empty()) {
+        exp = d.point - intDigits;
+        d.point = intDigits;
+        d = roundDigits(d, sec.decMax);
+        if (d.point > intDigits) {  // rounding carried into a new digit
+            exp += 1;
+            d.point = intDigits;
+        }
+    }
+    std::string all = d.d;
+    while (int(all.size()) < intDigits + sec.decMax) all += '0';
+    std::string ip = all.substr(0, size_t(intDigits));
+    std::string fp = all.substr(size_t(intDigits), size_t(sec.decMax));
+    while (int(fp.size()) > sec.decMin && !fp.empty() && fp.back() == '0') fp.pop_back();
+    std::string body = ip;
+    if (!fp.empty()) body += fs.decimalSeparator + fp;
+    std::string es = std::to_string(std::abs(exp));
+    while (int(es.size()) < sec.expDigits) es.insert(es.begin(), '0');
+    body += "E";
+    if (exp < 0)
+        body += "-";
+    else if (sec.expSignAlways)
+        body += "+";
+    body += es;
+    return sec.prefix + body + sec.suffix;
 }
 
 // A mask parsed into its sections; an empty negative or zero section counts as absent.
@@ -285,7 +289,18 @@ std::string formatFloat(const std::string& format, double value, const FormatSet
     const Mask& mask = *parsed;
     const Section& pos = mask.secs[0];
     const Digits digits = digitsOf(value);
-    bool toZero = value == 0 || roundsToZero(pos, digits);
+    if (!pos.exponent) {
+        // Rounded once: the test for zero and the positive section's text use the same digits.
+        const Digits rounded = roundDigits(digits, pos.decMax);
+        const bool toZero = value == 0 || rounded.d.empty();
+        if (toZero && mask.zeroSection) return applySection(mask.secs[2], Digits{}, fs);
+        if (value < 0 && !toZero) {
+            if (mask.negativeSection) return applySection(mask.secs[1], digits, fs);
+            return applyRounded(pos, rounded, fs, '-');
+        }
+        return applyRounded(pos, rounded, fs);
+    }
+    bool toZero = value == 0 || digits.d.empty();
     bool negative = value < 0 && !toZero;
     if (toZero && mask.zeroSection) return applySection(mask.secs[2], Digits{}, fs);
     if (negative) {

@@ -55,6 +55,69 @@ TEST(DisplayFormat, NumberMasks) {
     }
 }
 
+// The print layouts' masks, each met again and again among the others: a mask is parsed once
+// and kept, so every later use (and a use after the kept masks were let go) gives the text the
+// first one gave. Values where rounding, sign and zero meet.
+TEST(DisplayFormat, LayoutMasksGiveTheSameTextEveryTime) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"###,###,##0.00", -1234567.895, "-1.234.567,90"},
+        {"###,###,##0.00", 0.004999, "0,00"},
+        {"###,###,##0.00", -0.005, "-0,01"},
+        {"###,###,##0.00", 1e20, "100.000.000.000.000.000.000,00"},
+        {"#,###,##0.00", 999999.995, "1.000.000,00"},
+        {"##,###,##0.00", -0.0, "0,00"},
+        {"00#.###", 7.0005, "007,001"},
+        {"00#.###", -12.5, "-012,5"},
+        {"#0.0", 0.05, "0,1"},
+        {"#0.0", -0.04, "0,0"},  // rounds to zero: no minus sign
+        {"###.000", 0.0005, ",001"},
+        {"##0.00", 2.675, "2,68"},
+        {"00", 7, "07"},
+        {"00", 123, "123"},
+        {"#####.00", 0.999, "1,00"},
+        {"###.00", -1.005, "-1,01"},
+        {"#0", -0.5, "-1"},
+        {",0.00", 1234.5, "1.234,50"},
+        {"#,##0.000", -1e15, "-1.000.000.000.000.000,000"},
+        {"#######", 0, ""},
+        {"#####", 0.4, ""},
+        {"###,###,##0.0000", 1.00005, "1,0001"},
+        {"#,###,###.000", 0, ",000"},
+        {"##0.000#", 1.23456, "1,2346"},
+        {"#,##0.00####", 1.5, "1,50"},
+        {"0000", 2026, "2026"},
+        {"##0.00%", 12.345, "12,35%"},
+        {"0%", 17.5, "18%"},
+        {"#,0.00;0", -3.25, "3"},
+        {"000000", 42, "000042"},
+        {"0.00", 5e-324, "0,00"},
+        // values a power of ten makes whole, and the 15 digits a double carries
+        {"0.################", 0.1 + 0.2, "0,3"},
+        {"0.00", 99999999999999.99, "100000000000000,00"},
+        {"0.00", 9999999999999.995, "9999999999999,99"},
+        {"#,##0.000000", 0.0000015, "0,000002"},
+        {"0.000000", 1.0000005, "1,000001"},
+        {"#,##0.00####", 1234.123456, "1.234,123456"},
+    };
+    auto all = [&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.value));
+            EXPECT_EQ(formatFloat(c.format, c.value), c.expected);
+        }
+    };
+    all();
+    all();
+    // Masks made from data, more than are kept: the layouts' masks still give their texts.
+    for (int i = 0; i < 2000; ++i)
+        EXPECT_EQ(formatFloat("0\" " + std::to_string(i) + "\"", 1), "1 " + std::to_string(i));
+    all();
+}
+
 TEST(DisplayFormat, SeparatorsAreASetting) {
     FormatSettings us;
     us.decimalSeparator = '.';

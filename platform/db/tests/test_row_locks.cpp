@@ -253,6 +253,51 @@ TEST_F(RowLocks, WaiterReadsTheHoldersCommit) {
     other_->rollback();
 }
 
+// A draw in a session that keeps a snapshot of its earlier reads, after another clerk committed
+// the counter: the draw reads that commit (one run of the statement when nothing else came since
+// its locks were taken), holds the row to its own commit, and the next draw reads its number.
+TEST_F(RowLocks, DrawReadsWhatWasCommittedBeforeIt) {
+    const char* const Plain = "SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1";
+    db().startTransaction();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(scalar(Plain).asInt(), 100);
+    other_->exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 101 WHERE CODIGO_EMPRESA = 1");
+    EXPECT_EQ(counter(db(), 1), 101);
+    EXPECT_EQ(oraCode([&] { counter(*other_, 1, " NOWAIT"); }), Busy);
+    EXPECT_EQ(counter(*other_, 2, " NOWAIT"), 500);  // another company's row is free
+    other_->rollback();
+    EXPECT_EQ(counter(db(), 1), 101);  // held already: read again, no second lock
+    db().exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 102 WHERE CODIGO_EMPRESA = 1");
+    db().commit();
+    EXPECT_EQ(counter(*other_, 1, " NOWAIT"), 102);
+    other_->rollback();
+}
+
+// The first write of a transaction that has read waits for another clerk's uncommitted save
+// (the file has one writer) and then writes on the newest data; both saves stay.
+TEST_F(RowLocks, FirstWriteWaitsForAnotherClerksSave) {
+    Holder h = hold([](Connection& c) {
+        c.startTransaction();
+        c.exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 501 WHERE CODIGO_EMPRESA = 2");
+    });
+    db().startTransaction();
+    sqlite3_stmt* st = nullptr;  // a read on the session's own handle: its transaction holds a snapshot
+    sqlite3_prepare_v2(db().handle(), "SELECT SEQUENCIA_NOTA FROM \"MERIX_MAT.NOTA_SAIDA_SEQUENCIA\" WHERE CODIGO_EMPRESA = 2",
+                       -1, &st, nullptr);
+    EXPECT_EQ(sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1, 500);
+    sqlite3_finalize(st);
+    std::thread commit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        h.say('c');
+    });
+    db().exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = SEQUENCIA_NOTA + 1 WHERE CODIGO_EMPRESA IN (1, 2)");
+    commit.join();
+    db().commit();
+    EXPECT_EQ(h.finish(), 0);
+    EXPECT_EQ(counter(*other_, 1, " NOWAIT"), 101);
+    EXPECT_EQ(counter(*other_, 2, " NOWAIT"), 502);
+    other_->rollback();
+}
+
 // A killed holder's locks go with its process.
 TEST_F(RowLocks, KilledHolderReleasesItsLocks) {
     Holder h = hold([](Connection& c) {
