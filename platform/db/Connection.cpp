@@ -951,15 +951,23 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
         const std::string& name = size_t(i) <= names.size() ? names[size_t(i) - 1] : unnamed;
         Bound& b = was[size_t(i) - 1];
         // A query binds the same list again and again: its parameter is looked for first where
-        // the list held it last time, and searched for only when it is not there.
+        // the list held it last time, spelled as it was then (no case folding), and searched for
+        // only when it is not there.
         const Param* p = nullptr;
         if (params) {
             if (b.at < params->size()) {
                 const std::string& there = (*params)[b.at].name;
-                if (sameIdentifier(there, name))
+                if (there.size() == b.as.size() && sameBytes(there.data(), b.as.data(), there.size())) {
                     p = &(*params)[b.at];
+                } else if (sameIdentifier(there, name)) {
+                    p = &(*params)[b.at];
+                    b.as = there;
+                }
             }
-            if (!p && (p = params->find(name))) b.at = size_t(p - &*params->begin());
+            if (!p && (p = params->find(name))) {
+                b.at = size_t(p - &*params->begin());
+                b.as = p->name;
+            }
         }
         if (!p) {
             b.plain = false;

@@ -222,6 +222,7 @@ struct Connection::Impl {
         FieldType type = FieldType::Unknown;
         Value value;
         size_t at = SIZE_MAX;  // where the parameter list held this name last time
+        std::string as;        // and how it spelled it there (the statement's own is upper case)
     };
     std::unordered_map<sqlite3_stmt*, std::vector<Bound>> bound;
     // The statement bound last and its record (a query opened again and again binds the same

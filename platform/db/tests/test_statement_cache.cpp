@@ -98,11 +98,22 @@ TEST_F(StatementCache, ReusedStatementsFindEachParameterByNameWhereverTheListHol
         {"other case", {{"v", Value("um")}, {"id", Value(1)}}, Value(1)},
         {"others first", {{"X", Value(9)}, {"Y", Value(8)}, {"ID", Value(2)}, {"V", Value("um")}}, Value(0)},
         {"in order again", {{"ID", Value(2)}, {"V", Value("dois")}}, Value(1)},
+        // The spelling a name had where it was found last, then another spelling there, then
+        // that spelling elsewhere: each finds its own value.
+        {"other case, reversed", {{"v", Value("dois")}, {"id", Value(2)}}, Value(1)},
+        {"the same spellings, other values", {{"v", Value("um")}, {"id", Value(2)}}, Value(0)},
+        {"mixed case where it was", {{"V", Value("um")}, {"Id", Value(1)}}, Value(1)},
+        {"those spellings elsewhere", {{"X", Value(9)}, {"V", Value("dois")}, {"Id", Value(2)}}, Value(1)},
+        {"lower case in order", {{"id", Value(2)}, {"v", Value("dois")}}, Value(1)},
     };
-    for (const auto& c : cases) {
-        ParamList p;
-        for (const auto& [n, v] : c.list) p.add(n, v);
-        EXPECT_EQ(scalar(sql, &p), c.count) << c.what;
+    for (int pass = 0; pass < 2; ++pass) {
+        // The second pass after a change of the table, which prepares the statement anew.
+        if (pass == 1) db().exec("ALTER TABLE MERIX.T ADD (W NUMBER(4))");
+        for (const auto& c : cases) {
+            ParamList p;
+            for (const auto& [n, v] : c.list) p.add(n, v);
+            EXPECT_EQ(scalar(sql, &p), c.count) << c.what << (pass ? " (prepared anew)" : "");
+        }
     }
     ParamList missing;
     missing.add("X", 1);
