@@ -139,6 +139,14 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
         (std::filesystem::temp_directory_path() /
          ("erp_bench_pedidos_" + std::to_string(::getpid()) + "_" + std::to_string(pedidos) + (analisa ? "a" : "f") + ".db"))
             .string();
+    // Declared before the connections, so the file goes after they close, on every way out.
+    struct Apaga {
+        std::string path;
+        ~Apaga() {
+            std::error_code ec;
+            for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path + s, ec);
+        }
+    } apaga{path};
     auto owner = erpdb::createDatabase(path, true, "pw_Bench1");
     {
         // Filled directly: the set-up is not what is measured. Orders copy the demo's lookups
@@ -258,8 +266,6 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
         dm.Database1.detach();
         ana.reset();
         owner.reset();
-        std::error_code ec;
-        for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path + s, ec);
         return true;
     };
     if (soLista) return termina();
