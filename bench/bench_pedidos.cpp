@@ -7,7 +7,9 @@
 //   most 1.5, and the first page at the large size at most 12 times the small size's;
 // - the detail window of a 20-item order, from the edit action to its painted items, against the
 //   bare reads (every row) of the statements its show ran; goal at most 3.0, and the same cost
-//   at both sizes (large / small at most 1.5).
+//   at both sizes (large / small at most 1.5). The edit takes the window the list made ahead on
+//   its idle turn, as the list's own edit does; that making, and an edit with none at hand, are
+//   printed apart.
 // It also prints the time to the first expanded order's items and the peak memory.
 //
 //     bench_pedidos [--orders N] [--small N] [--rounds N] [--show-trace] [--only-list] [--only-detail]
@@ -129,7 +131,8 @@ struct Resultado {
     double lista = 0, pisoLista = 0, razaoLista = 0;
     double detalhe = 0, pisoDetalhe = 0, razaoDetalhe = 0;
     double expande = 0;
-    size_t leiturasDetalhe = 0;
+    double reserva = 0, semReserva = 0;  // the spare window's making; an edit with none at hand
+    size_t leiturasDetalhe = 0, leiturasReserva = 0;
     int pagina = 0;
 };
 
@@ -270,18 +273,24 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
     };
     if (soLista) return termina();
 
-    // 2. The detail of the 20-item order: edit to painted items.
+    // 2. The detail of the 20-item order: edit to painted items. The edit takes the window the
+    // list made on its idle turn, as the list's own edit does; the close, and the idle turn that
+    // makes the next one, come after the span.
     db::Query& m = lista.MainTable;
     auto detalhe = [&] {
-        F_DigitacaoPedidoDetalhe = new TF_DigitacaoPedidoDetalhe(&lista);
+        F_DigitacaoPedidoDetalhe = lista.TomaDetalhe();
         TF_DigitacaoPedidoDetalhe& d = *F_DigitacaoPedidoDetalhe;
         d.MainTable = &m;
         m.Edit();
         d.FormShow();
         d.cxGridItens->grab();
+    };
+    auto fecha = [&] {
         m.Cancel();
-        d.Free();
+        F_DigitacaoPedidoDetalhe->Free();
         F_DigitacaoPedidoDetalhe = nullptr;
+        lista.PreparaReservaDetalhe();
+        QApplication::processEvents();
     };
     lista.Word_Search->setText("51001");
     lista.ComboCampo->setItemIndex(digitacao::cpNumeroPedido);
@@ -291,7 +300,28 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
         std::fprintf(stderr, "order 51001 not listed\n");
         return false;
     }
+    // Warm: the statements translated, Qt's caches filled.
     detalhe();
+    fecha();
+    // The spare's making, alone: it must read nothing, or it could not be made ahead.
+    size_t leiturasReserva = 0;
+    ana->traceStatements([&](const std::string&, const std::vector<db::Value>&) { ++leiturasReserva; });
+    res.reserva = bench::melhor(3, [&] {
+        lista.LiberaReservaDetalhe();
+        return ms([&] {
+            lista.PreparaReservaDetalhe();
+            QApplication::processEvents();
+        });
+    });
+    ana->traceStatements({});
+    res.leiturasReserva = leiturasReserva;
+    // With no spare at hand (the first edit after the list shows, before its idle turn).
+    res.semReserva = bench::melhor(3, [&] {
+        lista.LiberaReservaDetalhe();
+        const double t = ms(detalhe);
+        fecha();
+        return t;
+    });
     std::vector<Traced> tracoDetalhe;
     ana->traceStatements([&](const std::string& sql, const std::vector<db::Value>& binds) {
         // The floor reads what the show reads; its writes and transaction control are not reads.
@@ -300,6 +330,7 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
     });
     detalhe();
     ana->traceStatements({});
+    fecha();
     std::vector<std::pair<sqlite3_stmt*, const Traced*>> passos;
     for (const auto& t : tracoDetalhe) {
         auto& st = preparados[t.sql];
@@ -321,6 +352,7 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
             CALLGRIND_TOGGLE_COLLECT;
             const double t = ms(detalhe);
             CALLGRIND_TOGGLE_COLLECT;
+            fecha();
             return t;
         });
         res.pisoDetalhe = bench::melhor(3, [&] {
@@ -364,6 +396,10 @@ int main(int argc, char** argv) {
             if (!soLista)
                 std::printf("  detail of a 20-item order to painted items: %.3f ms, bare reads %.3f ms (x%.2f)\n", x.detalhe,
                         x.pisoDetalhe, x.razaoDetalhe);
+            if (!soLista)
+                std::printf("  the spare detail window made on the list's idle turn: %.3f ms (%zu statements); an edit "
+                            "with no spare at hand: %.3f ms\n",
+                            x.reserva, x.leiturasReserva, x.semReserva);
             std::fflush(stdout);
         }
     std::printf("peak resident memory: %ld kB\n", bench::procStatusKb("VmHWM:"));

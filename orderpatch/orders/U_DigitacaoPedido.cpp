@@ -53,6 +53,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* parent) : TF_EntryGrid5(parent, 
     auto destroiBase = OnDestroy;
     OnDestroy = [this, destroiBase] {
         if (destroiBase) destroiBase();
+        LiberaReservaDetalhe();
         Q_ItemPedido.Close();
         if (F_SEFAZ == F_SEFAZ_Lista) F_SEFAZ = nullptr;
         delete F_SEFAZ_Lista;
@@ -62,6 +63,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* parent) : TF_EntryGrid5(parent, 
 }
 
 TF_DigitacaoPedido::~TF_DigitacaoPedido() {
+    LiberaReservaDetalhe();
     DS_MainTable->unsubscribe(dsMainSub_);
     if (F_SEFAZ == F_SEFAZ_Lista) F_SEFAZ = nullptr;
     if (F_DigitacaoPedido == this) F_DigitacaoPedido = nullptr;
@@ -436,4 +438,5 @@ void TF_DigitacaoPedido::FormShow() {
     } catch (...) {
         // The saved filter choices are a convenience; the list works without them.
     }
+    PreparaReservaDetalhe();
 }

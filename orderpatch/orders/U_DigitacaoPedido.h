@@ -22,6 +22,7 @@
 #include "platform/ui/DataLink.h"
 
 class TF_SEFAZ;
+class TF_DigitacaoPedidoDetalhe;
 
 // The list's search as pure functions of the typed filter.
 namespace digitacao {
@@ -182,6 +183,12 @@ public:
     // "&Imprime": the marked orders (or the focused one) through the order print dialog.
     void B_PrintClick() override;
     void AbreDetalhe(bool novo);
+    // The detail window for the next new or edited order: the spare made on an idle turn of the
+    // list, else one made now. The caller owns it (Free) and asks for the next spare afterwards.
+    TF_DigitacaoPedidoDetalhe* TomaDetalhe();
+    // Makes the spare on the list's next idle turn unless a detail window is open or one waits.
+    void PreparaReservaDetalhe();
+    void LiberaReservaDetalhe();
     void AtualizaPedidos();
     // In the open transaction: the order of `linha` is still in the state the row says, under its
     // lock (pedido::ConfereEstado); raises pedido::EstadoPedidoMudou otherwise.
@@ -226,6 +233,8 @@ public:
     db::Database& BancoPedidos() override { return MainTable.database(); }
 
 private:
+    TF_DigitacaoPedidoDetalhe* reservaDetalhe_ = nullptr;
+    bool reservaAgendada_ = false;
     void FormCreate();
     void criaControles();
     void criaDatasets();

@@ -1,5 +1,7 @@
 // The order list's actions: new and edit in the order detail window on the list's own
 // MainTable, cancel and move through their dialogs, the stock balance and the order print.
+#include <QLayout>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -20,14 +22,46 @@ void aviso(const std::string& texto) { ui::Messages::MessageDlg(texto, ui::MsgDl
 
 }  // namespace
 
+// A clerk opens order after order from the list, and the detail window is some two hundred
+// controls: making them, polishing them for the style and laying them out is most of an open's
+// work, and none of it depends on the order or reads the database. So the next window is made on
+// the list's first idle turn after the list shows and after each detail window closes, and the
+// click takes it: a window as new as one made at the click, the click left to read the order and
+// paint it. There is at most one detail window at a time, spare or open.
+TF_DigitacaoPedidoDetalhe* TF_DigitacaoPedido::TomaDetalhe() {
+    TF_DigitacaoPedidoDetalhe* d = reservaDetalhe_;
+    reservaDetalhe_ = nullptr;
+    return d ? d : new TF_DigitacaoPedidoDetalhe(this);
+}
+
+void TF_DigitacaoPedido::PreparaReservaDetalhe() {
+    if (reservaAgendada_ || reservaDetalhe_) return;
+    reservaAgendada_ = true;
+    QTimer::singleShot(0, this, [this] {
+        reservaAgendada_ = false;
+        if (reservaDetalhe_ || F_DigitacaoPedidoDetalhe || !isVisible()) return;
+        reservaDetalhe_ = new TF_DigitacaoPedidoDetalhe(this);
+        // Polished and laid out hidden, as its first show would do it.
+        reservaDetalhe_->ensurePolished();
+        if (QLayout* l = reservaDetalhe_->layout()) l->activate();
+    });
+}
+
+void TF_DigitacaoPedido::LiberaReservaDetalhe() {
+    if (reservaDetalhe_) reservaDetalhe_->Free();
+    reservaDetalhe_ = nullptr;
+}
+
 void TF_DigitacaoPedido::AbreDetalhe(bool novo) {
     struct Libera {
+        TF_DigitacaoPedido* lista;
         ~Libera() {
             if (F_DigitacaoPedidoDetalhe) F_DigitacaoPedidoDetalhe->Free();
             F_DigitacaoPedidoDetalhe = nullptr;
+            lista->PreparaReservaDetalhe();
         }
-    } libera;
-    F_DigitacaoPedidoDetalhe = new TF_DigitacaoPedidoDetalhe(this);
+    } libera{this};
+    F_DigitacaoPedidoDetalhe = TomaDetalhe();
     F_DigitacaoPedidoDetalhe->realiza_consulta = 1;
     F_DigitacaoPedidoDetalhe->btnHabilitaPedido->setEnabled(false);
     double chave = 0;

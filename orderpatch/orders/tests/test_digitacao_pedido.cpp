@@ -1,6 +1,7 @@
 // The order list: its search as pure functions (condition builder, periods, states) and the
 // window on the demo orders (search, counts, key list, items, marks, state boxes).
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <map>
 
@@ -315,4 +316,54 @@ TEST_F(DigitacaoPedidoTest, EnterInTheSearchBoxSearchesAndOpensTheOneOrderFound)
         EXPECT_EQ(aberto != 0, c.abre);
         EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
     }
+}
+
+// The list makes the next detail window on its idle turn: each edit takes a window made ahead,
+// never the one of the edit before, showing the order edited; no second window is made while
+// one is open, and the list frees the one it holds with itself.
+TEST_F(DigitacaoPedidoTest, EachEditTakesAWindowMadeAheadForTheOrderEdited) {
+    db::Query& m = lista->MainTable;
+    auto detalhes = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<TF_DigitacaoPedidoDetalhe*>(w) != nullptr;
+        return n;
+    };
+    lista->B_LocalizaClick();
+    QPointer<TF_DigitacaoPedidoDetalhe> anterior;
+    for (double pedido : {51001.0, 51002.0, 51001.0}) {
+        SCOPED_TRACE(pedido);
+        QApplication::processEvents();
+        ASSERT_EQ(detalhes(), 1);
+        EXPECT_TRUE(anterior.isNull()) << "the window of the edit before was freed";
+        auto* feita = lista->findChild<TF_DigitacaoPedidoDetalhe*>();
+        ASSERT_NE(feita, nullptr);
+        EXPECT_FALSE(feita->isVisible());
+        ASSERT_TRUE(m.Locate("SEQUENCIAL_PEDIDO", db::Value(pedido)));
+        const QString numero = QString::fromStdString(m.FieldByName("NUMERO_PEDIDO").AsString());
+        TF_DigitacaoPedidoDetalhe* aberta = nullptr;
+        QString mostrado;
+        int durante = 0;
+        modal::Watch watch([&](QWidget* w) {
+            auto* d = qobject_cast<TF_DigitacaoPedidoDetalhe*>(w);
+            if (!d) return;
+            QApplication::processEvents();
+            durante = detalhes();
+            aberta = d;
+            anterior = d;
+            mostrado = d->DBText13->text();
+            d->Close();
+        });
+        lista->B_AlteraClick();
+        ASSERT_TRUE(watch.fired());
+        EXPECT_EQ(aberta, feita);
+        EXPECT_EQ(mostrado, numero);
+        EXPECT_EQ(durante, 1);
+    }
+    QApplication::processEvents();
+    QPointer<TF_DigitacaoPedidoDetalhe> reserva = lista->findChild<TF_DigitacaoPedidoDetalhe*>();
+    ASSERT_FALSE(reserva.isNull());
+    lista->Free();
+    F_DigitacaoPedido = lista = nullptr;
+    EXPECT_TRUE(reserva.isNull());
+    EXPECT_EQ(detalhes(), 0);
 }
