@@ -29,8 +29,9 @@ namespace U_MERIX {
 namespace {
 
 bool ehEditSimples(QWidget* w) {
-    // Plain and data-bound text edits only become read-only; every other edit is disabled.
-    return dynamic_cast<ui::TEdit*>(w) != nullptr || w->property("erpDataEdit").toBool();
+    // Plain and data-bound text edits (TDBEdit is a TEdit) only become read-only; every other
+    // edit is disabled.
+    return dynamic_cast<ui::TEdit*>(w) != nullptr;
 }
 
 bool ehControleDeEntrada(QWidget* w) {

@@ -30,7 +30,18 @@ void CorHabilitado(QWidget* w, bool habilitado) {
     if (!w) return;
     w->setEnabled(habilitado);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(!habilitado);
-    w->setStyleSheet(habilitado ? QStringLiteral("background: white") : QStringLiteral("background: #f0f0f0"));
+    CorFundo(w, habilitado);
+}
+
+void CorFundo(QWidget* w, bool habilitado) { CorFundo(w, habilitado ? QColor(Qt::white) : QColor(0xf0, 0xf0, 0xf0)); }
+
+void CorFundo(QWidget* w, const QColor& cor) {
+    if (!w) return;
+    if (!w->styleSheet().isEmpty()) w->setStyleSheet(QString());
+    QPalette p = w->palette();
+    if (p.color(QPalette::Active, QPalette::Base) == cor && p.color(QPalette::Disabled, QPalette::Base) == cor) return;
+    p.setColor(QPalette::Base, cor);
+    w->setPalette(p);
 }
 
 void MarcaSemEvento(ui::TCheckBox* c, bool marcado) {
@@ -1247,7 +1258,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaQuadroMix() {
         } else {
             btnCalcular->setEnabled(false);
             edtQuantidadePrevista->setReadOnly(true);
-            edtQuantidadePrevista->setStyleSheet(QStringLiteral("background: #f0f0f0"));
+            pedido::CorFundo(edtQuantidadePrevista, false);
         }
     } else {
         QuantidadePrevista_OK = true;

@@ -572,6 +572,11 @@ extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
 namespace pedido {
 // Colours of a control that is enabled (window colour) or disabled (menu colour).
 void CorHabilitado(QWidget* w, bool habilitado);
+// The background of an edit the clerk may type in (white) or not (the form's grey), or any other
+// colour, through the palette: a style sheet per edit costs a style of its own and a re-polish
+// each time it is set, and the detail window sets a dozen at every open.
+void CorFundo(QWidget* w, bool habilitado);
+void CorFundo(QWidget* w, const QColor& cor);
 // A row of widgets in one form line.
 QWidget* Linha(QWidget* pai, std::initializer_list<QWidget*> ws);
 // A text for SQL: quoted with its quotes doubled.

@@ -177,7 +177,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click() {
     DBEdit9->setEnabled(!desativada);
     DBText9->setEnabled(!desativada);
     b_OrdemVenda->setEnabled(!desativada);
-    DBEdit9->setStyleSheet(desativada ? QStringLiteral("background: #f0f0f0") : QStringLiteral("background: white"));
+    pedido::CorFundo(DBEdit9, !desativada);
     if (desativada && editandoItem()) {
         I().FieldByName("ID_ORDEM_VENDA").Clear();
         I().FieldByName("DESC_ORDEM_VENDA").Clear();

@@ -118,7 +118,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit() {
             // 9. The discount edit, when the agent may give a discount on the line.
             const bool desconto = !l.FieldByName("DESCONTO").IsNull() && l.FieldByName("DESCONTO").AsFloat() != 0;
             DBEdit5->setEnabled(desconto);
-            DBEdit5->setStyleSheet(desconto ? QStringLiteral("background: white") : QStringLiteral("background: silver"));
+            pedido::CorFundo(DBEdit5, desconto ? QColor(Qt::white) : QColor(0xc0, 0xc0, 0xc0));
         }
         // 6. Loading from the day's production and the destination market.
         if (Old_produto != i.FieldByName("CODIGO_PRODUTO").AsString()) {

@@ -64,12 +64,12 @@ void TF_DigitacaoPedidoDetalhe::cxDBCheckBox1PropertiesChange() {
     if (m.FieldByName("COBRAR_FRETE_VENDA").AsInteger() != 1) {
         if (edtValorFrete) {
             edtValorFrete->setReadOnly(true);
-            edtValorFrete->setStyleSheet(QStringLiteral("background: #f0f0f0"));
+            pedido::CorFundo(edtValorFrete, false);
         }
         if (editando() && m.FieldByName("VALOR_FRETE").AsFloat() > 0) m.FieldByName("VALOR_FRETE").AsFloat(0);
     } else if (m.FieldByName("FECHADO").AsInteger() == 0 && edtValorFrete) {
         edtValorFrete->setReadOnly(false);
-        edtValorFrete->setStyleSheet(QStringLiteral("background: white"));
+        pedido::CorFundo(edtValorFrete, true);
     }
 }
 

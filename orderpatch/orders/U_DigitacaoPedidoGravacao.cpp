@@ -297,7 +297,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                              " AND ID_ESPECIE_COBRANCA = :ESPECIE" + permitida,
                              {{"CLIENTE", v("CODIGO_CLIENTE")}, {"ESPECIE", especie}, {"CONDICAO", condicao}})) {
                      d->DBEdit11->setEnabled(true);
-                     d->DBEdit11->setStyleSheet("background: white");
+                     pedido::CorFundo(d->DBEdit11, true);
                      erro("Essa Espécie Cobrança não é autorizada para este Cliente ou não permitida para a Condição de "
                           "Pagamento!",
                           d->DBEdit11);
@@ -843,7 +843,7 @@ void TF_DigitacaoPedido::MainTableAfterPost() {
     TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
     if (!d) return;
     d->DBEdit5->setEnabled(false);
-    d->DBEdit5->setStyleSheet("background: #f0f0f0");
+    pedido::CorFundo(d->DBEdit5, false);
     d->B_TabelaPreco->setEnabled(false);
     if (d->CheckBox1->isChecked()) {
         db::Query& m = MainTable;
