@@ -41,9 +41,12 @@ void TF_DigitacaoPedido::PreparaReservaDetalhe() {
         reservaAgendada_ = false;
         if (reservaDetalhe_ || F_DigitacaoPedidoDetalhe || !isVisible()) return;
         reservaDetalhe_ = new TF_DigitacaoPedidoDetalhe(this);
-        // Polished and laid out hidden, as its first show would do it.
+        // Polished and laid out hidden, as its first show would do it: every layout from the
+        // window's down (a hidden widget's own layout waits for its show otherwise).
         reservaDetalhe_->ensurePolished();
         if (QLayout* l = reservaDetalhe_->layout()) l->activate();
+        for (QWidget* w : reservaDetalhe_->findChildren<QWidget*>())
+            if (QLayout* l = w->layout()) l->activate();
     });
 }
 

@@ -301,6 +301,13 @@ void TF_DigitacaoPedidoDetalhe::ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela
     tabComissao = tela.tabComissao; tabDistribuicaoRede = tela.tabDistribuicaoRede;
     tabRemessaContaOrdem = tela.tabRemessaContaOrdem; txtSituacaoConsultaSefaz = tela.txtSituacaoConsultaSefaz;
     txtSituacaoPedido = tela.txtSituacaoPedido;
+    {
+        // White on the state's colour (atualizaCorSituacaoPedido), through the palette.
+        QPalette p = txtSituacaoPedido->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        txtSituacaoPedido->setPalette(p);
+        txtSituacaoPedido->setAutoFillBackground(true);
+    }
     // A sheet knows its caption (the window's code reads it), not only its tab.
     for (ui::TPageControl* abas : {PageControl1, PgC_LocalEntrega})
         for (int i = 0; i < abas->PageCount(); ++i) abas->Pages(i)->setCaption(abas->tabText(i));
@@ -1130,9 +1137,11 @@ bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido) const
 void TF_DigitacaoPedidoDetalhe::atualizaCorSituacaoPedido() {
     const std::string s = H().FieldByName("SITUACAO_PED").AsString();
     QColor c = pedido::CorSituacaoDetalhe(s);
-    if (c.isValid())
-        txtSituacaoPedido->setStyleSheet(
-            QStringLiteral("color: white; font-size: 16pt; font-weight: bold; background: %1").arg(c.name()));
+    if (!c.isValid()) return;
+    QPalette p = txtSituacaoPedido->palette();
+    if (p.color(QPalette::Window) == c) return;
+    p.setColor(QPalette::Window, c);
+    txtSituacaoPedido->setPalette(p);
 }
 
 void TF_DigitacaoPedidoDetalhe::atualizaSituacao() {

@@ -40,19 +40,17 @@ QString dateText(const db::Field& f) {
 
 }  // namespace
 
-void applyFieldLimits(QLineEdit* edit, const db::Field* f, NumberValidator*& numbers) {
+void applyFieldLimits(QLineEdit* edit, const db::Field* f, FieldLimits& limits) {
     // A field whose texts go through its own handlers may show and take any text.
     const bool plain = f && !f->OnSetText && !f->OnGetText;
     // A length the window set itself (the old MaxLength) stays, within the column's.
     constexpr int none = 32767;
-    const QVariant applied = edit->property("erp_fieldMaxLength");
-    if (edit->maxLength() != (applied.isValid() ? applied.toInt() : none))
-        edit->setProperty("erp_designedMaxLength", edit->maxLength());
-    const int designed = edit->property("erp_designedMaxLength").isValid() ? edit->property("erp_designedMaxLength").toInt() : none;
+    if (edit->maxLength() != (limits.applied < 0 ? none : limits.applied)) limits.designed = edit->maxLength();
     int length = plain && f->DataType() == db::FieldType::String && f->Size > 0 ? f->Size : none;
-    length = std::min(length, designed);
-    edit->setProperty("erp_fieldMaxLength", length);
+    length = std::min(length, limits.designed);
+    limits.applied = length;
     if (edit->maxLength() != length) edit->setMaxLength(length);
+    NumberValidator*& numbers = limits.numbers;
     if (plain && f->isNumeric()) {
         auto [whole, decimals] = NumberValidator::limitsOf(f->Precision, f->Scale, f->DataType() == db::FieldType::Integer);
         if (!numbers) numbers = new NumberValidator(edit);
@@ -87,7 +85,7 @@ void TDBEdit::showField(db::Field* f, bool editingText) {
         mask_ = EditMask(mascara);
         setInputMask(mask_.qtMask());
     }
-    applyFieldLimits(this, mask_.empty() ? f : nullptr, numbers_);
+    applyFieldLimits(this, mask_.empty() ? f : nullptr, limits_);
     showText(this, f ? q(editingText || !mask_.empty() ? f->Text() : f->DisplayText()) : QString());
 }
 

@@ -18,10 +18,17 @@
 
 namespace ui {
 
+// What an edit keeps between its fields' limits: the validator of number columns (made on first
+// use), the maximum length last taken from a field, and the one the window set itself.
+struct FieldLimits {
+    NumberValidator* numbers = nullptr;
+    int applied = -1;  // none taken yet
+    int designed = 32767;
+};
 // The limits a field's column puts on an edit: a text column's size as the edit's maximum
-// length, a number column's digits and decimals through `numbers` (made on first use). Null
-// (or a field with its own text handlers) lifts them.
-void applyFieldLimits(QLineEdit* edit, const db::Field* f, NumberValidator*& numbers);
+// length (within one the window set itself), a number column's digits and decimals. Null (or a
+// field with its own text handlers) lifts them.
+void applyFieldLimits(QLineEdit* edit, const db::Field* f, FieldLimits& limits);
 
 // Shared data-aware behaviour of the text edits.
 template <class Base>
@@ -118,7 +125,7 @@ protected:
 private:
     std::string maskText_;
     EditMask mask_;
-    NumberValidator* numbers_ = nullptr;
+    FieldLimits limits_;
 };
 
 // Keeps to the size of a text column: what goes past it is taken out again.

@@ -464,8 +464,8 @@ public:
         if (!c.isChoice()) {
             QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
             if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-                NumberValidator* numbers = nullptr;
-                applyFieldLimits(line, grid_->columnField(index.column()), numbers);
+                FieldLimits limits;
+                applyFieldLimits(line, grid_->columnField(index.column()), limits);
                 if (c.EditButton) addEditButton(line, index.column());
             }
             return editor;
