@@ -1,6 +1,6 @@
 // The order list's actions: new and edit in the order detail window on the list's own
 // MainTable, cancel and move through their dialogs, the stock balance and the order print.
-#include <QLayout>
+#include <QPixmap>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -41,12 +41,11 @@ void TF_DigitacaoPedido::PreparaReservaDetalhe() {
         reservaAgendada_ = false;
         if (reservaDetalhe_ || F_DigitacaoPedidoDetalhe || !isVisible()) return;
         reservaDetalhe_ = new TF_DigitacaoPedidoDetalhe(this);
-        // Polished and laid out hidden, as its first show would do it: every layout from the
-        // window's down (a hidden widget's own layout waits for its show otherwise).
-        reservaDetalhe_->ensurePolished();
-        if (QLayout* l = reservaDetalhe_->layout()) l->activate();
-        for (QWidget* w : reservaDetalhe_->findChildren<QWidget*>())
-            if (QLayout* l = w->layout()) l->activate();
+        // Polished and laid out hidden, as its first show would do it. Qt lays a hidden window
+        // out, and gives its widgets the sizes they wait for, when the window is first rendered:
+        // a render of one pixel does that now, not at the click.
+        QPixmap ponto(1, 1);
+        reservaDetalhe_->render(&ponto, QPoint(), QRegion(0, 0, 1, 1));
     });
 }
 
