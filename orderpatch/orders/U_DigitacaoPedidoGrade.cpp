@@ -172,9 +172,11 @@ void TF_DigitacaoPedido::CarregaItensPedidos() {
 void TF_DigitacaoPedido::AbreItensPedidos(const std::vector<int>& expandidas) {
     // The item level shows the items of the expanded orders only, so it reads those orders' items
     // by their key (an expand costs its order, not every listed order's items); every fetched
-    // order expanded reads the listed orders of key list 2.
+    // order expanded reads the listed orders of key list 2. The expanded rows are listed orders,
+    // so their keys need no look at key list 2, whose whole set SQLite would gather first.
     std::string filtro = " AND IT.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2) ";
     if (expandidas.empty() || int(expandidas.size()) < MainTable.fetchedCount()) {
+        filtro.clear();
         std::string chaves;
         int n = 0;
         for (int r : expandidas) {
