@@ -78,7 +78,8 @@ public:
         Form->addRow(rotulo, c);
         return c;
     }
-    // A code edit's search button (F3 in the edit too) on a row with the text beside it.
+    // A code edit's search button (F3 in the edit too) right of its edit, the found text on the
+    // row below, under the edit.
     ui::TSpeedButton* BotaoPesquisa(const char* nome, ui::TDBEdit* edit, QWidget* texto, std::function<void()> clique);
     // Writes a code chosen by a search into `campo` (the row put into editing) and runs the
     // edit's exit.

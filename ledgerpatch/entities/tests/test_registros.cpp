@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "ledgerpatch/entities/U_CepCadastro.h"
@@ -150,6 +151,37 @@ TEST_F(Registros, PostalCodeCityTextFollowsTheCityCode) {
     q.Open();
     ASSERT_TRUE(q.Locate("CEP", db::Value(std::string("95902-000"))));
     EXPECT_TRUE(q.FieldByName("CIDADE").IsNull());
+}
+
+// A code's search button stands right of its edit on the edit's row, beside the row's caption;
+// the text it finds lies under the edit.
+TEST_F(Registros, SearchButtonBesideItsEditAndTheFoundTextUnderIt) {
+    Aberta<TF_CepCadastro> l(new TF_CepCadastro());
+    bool visto = false;
+    comDetalhe([&] { l.w->B_NovoClick(); },
+               [&](fw::TDetalheBase& d) {
+                   auto& det = static_cast<TF_CepCadastroDetalhe&>(d);
+                   QApplication::processEvents();
+                   auto caixa = [&](QWidget* w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
+                   const QRect edit = caixa(det.DBEdit3), botao = caixa(det.b_cep), texto = caixa(det.DBText1);
+                   ASSERT_TRUE(det.b_cep->isVisible());
+                   EXPECT_GE(botao.left(), edit.right()) << "right of the edit";
+                   EXPECT_LE(botao.left() - edit.right(), 12) << "next to it";
+                   EXPECT_LT(botao.top(), edit.bottom());
+                   EXPECT_GT(botao.bottom(), edit.top()) << "on the edit's row";
+                   EXPECT_GE(texto.top(), edit.bottom()) << "the text under the edit";
+                   EXPECT_EQ(texto.left(), edit.left());
+                   QWidget* rotulo = nullptr;
+                   for (auto* w : det.findChildren<QLabel*>())
+                       if (w->text() == QStringLiteral("Cidade")) rotulo = w;
+                   ASSERT_NE(rotulo, nullptr);
+                   const QRect r = caixa(rotulo);
+                   EXPECT_LT(r.right(), edit.left()) << "the caption left of the edit";
+                   EXPECT_LT(r.top(), edit.bottom());
+                   EXPECT_GT(r.bottom(), edit.top()) << "on the edit's row";
+                   visto = true;
+               });
+    EXPECT_TRUE(visto);
 }
 
 TEST_F(Registros, PostalCodeListWithoutTheRightToInsert) {
