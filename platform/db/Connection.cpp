@@ -179,6 +179,34 @@ bool writerOnly(const Entry& e, sqlite3* db) {
     return false;
 }
 
+// Whether a SELECT that must run on the session's own handle reads only the session's own
+// tables: SQLite's program for it opens a transaction on the temporary schema (1) alone. Such a
+// statement never begins a read of the file, so the file's data version (what the catalog's
+// check before the next statement reads) cannot move by it. Anything else, or a program that
+// cannot be read, counts as reading the file.
+bool onlySessionTables(const Entry& e, sqlite3* db) {
+    if (!e.writerOnly || e.usesNextval || !e.tr || e.kind != StatementKind::Select || e.tr->sql.size() != 1) return false;
+    const std::string explain = "EXPLAIN " + e.tr->sql[0];
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, explain.c_str(), int(explain.size()), &st, nullptr) != SQLITE_OK || !st) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    bool temp = false, other = false;
+    while (!other && sqlite3_step(st) == SQLITE_ROW) {
+        const auto* op = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        if (!op) continue;
+        if (std::strcmp(op, "Transaction") == 0) {
+            if (sqlite3_column_int(st, 2) == 1) temp = true;
+            else other = true;
+        } else if (std::strncmp(op, "VOpen", 5) == 0 || std::strcmp(op, "VFilter") == 0) {
+            other = true;  // a table function: whatever it reads
+        }
+    }
+    sqlite3_finalize(st);
+    return temp && !other;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -475,6 +503,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             for (const auto& s : entry->tr->sql)
                 if (s.find("ora_nextval") != std::string::npos) entry->usesNextval = true;
             entry->writerOnly = writerOnly(*entry, I.db);
+            entry->onlySessionTables = onlySessionTables(*entry, I.db);
         }
         cached = entry.get();
         auto slot = I.cache.emplace(sql, std::move(entry)).first;
@@ -495,6 +524,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
         for (const auto& s : tr->sql)
             if (s.find("ora_nextval") != std::string::npos) cached->usesNextval = true;
         cached->writerOnly = writerOnly(*cached, I.db);
+        cached->onlySessionTables = onlySessionTables(*cached, I.db);
         I.touch(*cached);
     } else {
         I.touch(*cached);
@@ -519,7 +549,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             if (e.usesNextval) I.ensureWritable();
             try {
                 engine::Reader* reader = ownTxn || e.usesNextval ? nullptr : I.readerFor(e);
-                if (!reader) I.writerTouched = true;
+                if (!reader && !e.onlySessionTables) I.writerTouched = true;
                 sqlite3_stmt* st = I.acquire(e, reader ? reader->db : I.db);
                 auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st, reader);
                 c->start(params);
@@ -1385,7 +1415,7 @@ bool RowCursor::rerun(Connection& conn, const std::string& sql, ParamList* param
     conn_ = std::move(c);
     I.touch(*entry_);
     reader_ = I.readerFor(*entry_);
-    if (!reader_) I.writerTouched = true;
+    if (!reader_ && !entry_->onlySessionTables) I.writerTouched = true;
     st_ = I.acquire(*entry_, reader_ ? reader_->db : I.db);
     if (reader_) ++reader_->cursors;
     else joinLive();

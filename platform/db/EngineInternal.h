@@ -48,6 +48,9 @@ struct Entry {
     int parked = 0;                   // parked cursors that will run it again (RowCursor::park)
     bool usesNextval = false;
     bool writerOnly = false;  // reads the session's own tables or draws sequence numbers
+    // Its program opens no transaction on the database file: it reads only the session's own
+    // (temporary) tables, so running it cannot show the handle a commit of another connection.
+    bool onlySessionTables = false;
     std::list<std::string>::iterator lru;  // its place in the connection's use order
     std::shared_ptr<plsql::Block> block;  // parsed once, for blocks
 };

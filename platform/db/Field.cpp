@@ -32,7 +32,8 @@ void Field::reset() {
     if (OnChange) OnChange = nullptr;
     if (OnGetText) OnGetText = nullptr;
     if (OnSetText) OnSetText = nullptr;
-    retype(columnType_);
+    type_ = firstValueType_ != FieldType::Unknown ? firstValueType_ : columnType_;
+    Alignment = type_ == FieldType::Integer || type_ == FieldType::Float ? 1 : 0;
 }
 
 const Value& Field::value() const { return ds_->fieldValue(index_); }

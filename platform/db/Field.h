@@ -111,6 +111,10 @@ private:
     int index_ = -1;
     int columnSize_[3] = {0, 0, 0};  // Size, Precision, Scale as the column gave them
     FieldType columnType_;           // the type as the column gave it (Unknown: its first value's)
+    // For a column the statement does not type: the type its first row's value gave at an open of
+    // this same statement (Unknown: none yet, or that row held Null). reset() keeps it, so the
+    // next open over the same statement does not look at the value again.
+    FieldType firstValueType_ = FieldType::Unknown;
 };
 
 }  // namespace db

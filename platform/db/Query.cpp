@@ -296,7 +296,10 @@ void Dataset::buildFields() {
         }
         if (same) {
             owned_.swap(spareFields_);  // reset when the dataset closed
-            for (int c = 0; c < cols; ++c) owned_[size_t(c)]->retype(cursor_->columnType(c));
+            for (int c = 0; c < cols; ++c) {
+                owned_[size_t(c)]->firstValueType_ = FieldType::Unknown;  // another statement's
+                owned_[size_t(c)]->retype(cursor_->columnType(c));
+            }
         } else {
             spareFields_.clear();
             for (int c = 0; c < cols; ++c)
@@ -768,7 +771,9 @@ void Dataset::Open() {
     db.registerDataset(this);
     try {
         for (int i = 0; i < std::max(1, FetchChunk) && cursor_; ++i) fetchRow();
-        // Columns the engine could not type take the type of their first value.
+        // Columns the engine could not type take the type of their first value. The type of a
+        // first row's value is kept with the field for the next open of the same statement
+        // (Field::reset), which then does not look again; a Null first row fixes nothing.
         for (size_t i = 0; i < fields_.size(); ++i) {
             Field* f = fields_[i];
             if (f->DataType() != FieldType::Unknown) continue;
@@ -777,7 +782,7 @@ void Dataset::Open() {
                 if (k == 0 && firstOnCursor_ && colOfField_[i] >= 0) {
                     // Still in the statement: its type, without reading the value out.
                     if (FieldType vt = cursor_->valueType(colOfField_[i]); vt != FieldType::Unknown) {
-                        t = vt;
+                        t = f->firstValueType_ = vt;
                         break;
                     }
                     continue;
@@ -786,6 +791,7 @@ void Dataset::Open() {
                 if (!r) r = rows_[k].get();
                 if (const Value& v = r->values[i]; !v.isNull()) {
                     t = v.type();
+                    if (k == 0) f->firstValueType_ = t;
                     break;
                 }
             }
