@@ -986,11 +986,12 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
         const Param* p = nullptr;
         if (params) {
             if (b.at < params->size()) {
-                const std::string& there = (*params)[b.at].name;
+                const Param& at = params->begin()[long(b.at)];
+                const std::string& there = at.name;
                 if (there.size() == b.as.size() && sameBytes(there.data(), b.as.data(), there.size())) {
-                    p = &(*params)[b.at];
+                    p = &at;
                 } else if (sameIdentifier(there, name)) {
-                    p = &(*params)[b.at];
+                    p = &at;
                     b.as = there;
                 }
             }
@@ -1362,8 +1363,15 @@ RowCursor::RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stm
 
 RowCursor::~RowCursor() {
     if (!conn_) {
-        // Parked: only the entry's pin is held, and only while the connection lives.
-        if (auto c = parkedOn_.lock()) --entry_->parked;
+        // Parked: the entry's pin and maybe the statement are held, the pin only while the
+        // connection lives. Without the connection the statement is only finalized (its handle,
+        // closed by sqlite3_close_v2, waits for it).
+        if (auto c = parkedOn_.lock()) {
+            --entry_->parked;
+            if (st_) c->impl().release(*entry_, st_, version_);
+        } else if (st_) {
+            sqlite3_finalize(st_);
+        }
         return;
     }
     leaveLive();
@@ -1392,7 +1400,13 @@ bool RowCursor::park() {
     // both are executed anew.
     if (entry_->usesNextval || entry_->tr->forUpdate) return false;
     leaveLive();
-    giveBack();
+    // A statement not read to its end stays with the cursor, reset (it holds no snapshot then),
+    // bindings and all: the query opened again runs it without taking it from the pool and
+    // giving it back. Its reader is free for other cursors meanwhile.
+    if (st_) {
+        sqlite3_reset(st_);
+        if (reader_) --reader_->cursors;
+    }
     rows_.clear();
     cur_.clear();
     ++entry_->parked;
@@ -1416,7 +1430,12 @@ bool RowCursor::rerun(Connection& conn, const std::string& sql, ParamList* param
     I.touch(*entry_);
     reader_ = I.readerFor(*entry_);
     if (!reader_ && !entry_->onlySessionTables) I.writerTouched = true;
-    st_ = I.acquire(*entry_, reader_ ? reader_->db : I.db);
+    sqlite3* on = reader_ ? reader_->db : I.db;
+    if (st_ && sqlite3_db_handle(st_) != on) {  // kept on another handle than this run's
+        I.release(*entry_, st_, version_);
+        st_ = nullptr;
+    }
+    if (!st_) st_ = I.acquire(*entry_, on);
     if (reader_) ++reader_->cursors;
     else joinLive();
     prefetched_ = done_ = onRow_ = buffered_ = false;
