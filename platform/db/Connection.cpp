@@ -1379,19 +1379,20 @@ RowCursor::~RowCursor() {
 }
 
 void RowCursor::joinLive() {
-    conn_->impl().live.push_back(this);
-    inLive_ = true;
+    auto& live = conn_->impl().live;
+    liveAt_ = live.size();
+    live.push_back(this);
 }
 
 void RowCursor::leaveLive() {
-    if (!inLive_) return;
-    inLive_ = false;
+    if (liveAt_ == NotLive) return;
+    // The list's order means nothing: the last cursor takes this one's place.
     auto& live = conn_->impl().live;
-    for (size_t i = live.size(); i-- > 0;)
-        if (live[i] == this) {
-            live.erase(live.begin() + long(i));
-            break;
-        }
+    RowCursor* last = live.back();
+    live[liveAt_] = last;
+    last->liveAt_ = liveAt_;
+    live.pop_back();
+    liveAt_ = NotLive;
 }
 
 bool RowCursor::park() {
