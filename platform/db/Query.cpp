@@ -258,8 +258,8 @@ void Dataset::buildFields() {
         owned_.swap(spareFields_);
         fields_.swap(spareFieldList_);
         colOfField_.swap(spareColOf_);
-        nameSlots_.swap(spareNameSlots_);
-        origins_.clear();
+        if (!spareNameSlots_.empty()) nameSlots_.swap(spareNameSlots_);  // (most lists never made one)
+        if (!origins_.empty()) origins_.clear();
         if (UpdateObject) {
             origins_.resize(fields_.size());
             for (size_t i = 0; i < fields_.size(); ++i) origins_[i] = {cursor_->originTable(int(i)), cursor_->originColumn(int(i))};
@@ -827,7 +827,7 @@ void Dataset::Close() {
     if (!persistent_ && defined_.empty()) {
         spareFieldList_.swap(fields_);  // kept with owned_ for an open over the same columns
         spareColOf_.swap(colOfField_);
-        spareNameSlots_.swap(nameSlots_);
+        if (!nameSlots_.empty() || !spareNameSlots_.empty()) spareNameSlots_.swap(nameSlots_);
     }
     fields_.clear();
     nameSlots_.clear();
