@@ -179,6 +179,34 @@ bool writerOnly(const Entry& e, sqlite3* db) {
     return false;
 }
 
+// Whether a SELECT that must run on the session's own handle reads only the session's own
+// tables: SQLite's program for it opens a transaction on the temporary schema (1) alone. Such a
+// statement never begins a read of the file, so the file's data version (what the catalog's
+// check before the next statement reads) cannot move by it. Anything else, or a program that
+// cannot be read, counts as reading the file.
+bool onlySessionTables(const Entry& e, sqlite3* db) {
+    if (!e.writerOnly || e.usesNextval || !e.tr || e.kind != StatementKind::Select || e.tr->sql.size() != 1) return false;
+    const std::string explain = "EXPLAIN " + e.tr->sql[0];
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, explain.c_str(), int(explain.size()), &st, nullptr) != SQLITE_OK || !st) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    bool temp = false, other = false;
+    while (!other && sqlite3_step(st) == SQLITE_ROW) {
+        const auto* op = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        if (!op) continue;
+        if (std::strcmp(op, "Transaction") == 0) {
+            if (sqlite3_column_int(st, 2) == 1) temp = true;
+            else other = true;
+        } else if (std::strncmp(op, "VOpen", 5) == 0 || std::strcmp(op, "VFilter") == 0) {
+            other = true;  // a table function: whatever it reads
+        }
+    }
+    sqlite3_finalize(st);
+    return temp && !other;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -475,6 +503,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             for (const auto& s : entry->tr->sql)
                 if (s.find("ora_nextval") != std::string::npos) entry->usesNextval = true;
             entry->writerOnly = writerOnly(*entry, I.db);
+            entry->onlySessionTables = onlySessionTables(*entry, I.db);
         }
         cached = entry.get();
         auto slot = I.cache.emplace(sql, std::move(entry)).first;
@@ -495,6 +524,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
         for (const auto& s : tr->sql)
             if (s.find("ora_nextval") != std::string::npos) cached->usesNextval = true;
         cached->writerOnly = writerOnly(*cached, I.db);
+        cached->onlySessionTables = onlySessionTables(*cached, I.db);
         I.touch(*cached);
     } else {
         I.touch(*cached);
@@ -519,7 +549,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             if (e.usesNextval) I.ensureWritable();
             try {
                 engine::Reader* reader = ownTxn || e.usesNextval ? nullptr : I.readerFor(e);
-                if (!reader) I.writerTouched = true;
+                if (!reader && !e.onlySessionTables) I.writerTouched = true;
                 sqlite3_stmt* st = I.acquire(e, reader ? reader->db : I.db);
                 auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st, reader);
                 c->start(params);
@@ -956,11 +986,12 @@ void Connection::Impl::bindAll(sqlite3_stmt* st, const Translation& tr, ParamLis
         const Param* p = nullptr;
         if (params) {
             if (b.at < params->size()) {
-                const std::string& there = (*params)[b.at].name;
+                const Param& at = params->begin()[long(b.at)];
+                const std::string& there = at.name;
                 if (there.size() == b.as.size() && sameBytes(there.data(), b.as.data(), there.size())) {
-                    p = &(*params)[b.at];
+                    p = &at;
                 } else if (sameIdentifier(there, name)) {
-                    p = &(*params)[b.at];
+                    p = &at;
                     b.as = there;
                 }
             }
@@ -1332,8 +1363,15 @@ RowCursor::RowCursor(std::shared_ptr<Connection> conn, Entry* entry, sqlite3_stm
 
 RowCursor::~RowCursor() {
     if (!conn_) {
-        // Parked: only the entry's pin is held, and only while the connection lives.
-        if (auto c = parkedOn_.lock()) --entry_->parked;
+        // Parked: the entry's pin and maybe the statement are held, the pin only while the
+        // connection lives. Without the connection the statement is only finalized (its handle,
+        // closed by sqlite3_close_v2, waits for it).
+        if (auto c = parkedOn_.lock()) {
+            --entry_->parked;
+            if (st_) c->impl().release(*entry_, st_, version_);
+        } else if (st_) {
+            sqlite3_finalize(st_);
+        }
         return;
     }
     leaveLive();
@@ -1341,19 +1379,20 @@ RowCursor::~RowCursor() {
 }
 
 void RowCursor::joinLive() {
-    conn_->impl().live.push_back(this);
-    inLive_ = true;
+    auto& live = conn_->impl().live;
+    liveAt_ = live.size();
+    live.push_back(this);
 }
 
 void RowCursor::leaveLive() {
-    if (!inLive_) return;
-    inLive_ = false;
+    if (liveAt_ == NotLive) return;
+    // The list's order means nothing: the last cursor takes this one's place.
     auto& live = conn_->impl().live;
-    for (size_t i = live.size(); i-- > 0;)
-        if (live[i] == this) {
-            live.erase(live.begin() + long(i));
-            break;
-        }
+    RowCursor* last = live.back();
+    live[liveAt_] = last;
+    last->liveAt_ = liveAt_;
+    live.pop_back();
+    liveAt_ = NotLive;
 }
 
 bool RowCursor::park() {
@@ -1362,7 +1401,13 @@ bool RowCursor::park() {
     // both are executed anew.
     if (entry_->usesNextval || entry_->tr->forUpdate) return false;
     leaveLive();
-    giveBack();
+    // A statement not read to its end stays with the cursor, reset (it holds no snapshot then),
+    // bindings and all: the query opened again runs it without taking it from the pool and
+    // giving it back. Its reader is free for other cursors meanwhile.
+    if (st_) {
+        sqlite3_reset(st_);
+        if (reader_) --reader_->cursors;
+    }
     rows_.clear();
     cur_.clear();
     ++entry_->parked;
@@ -1385,8 +1430,13 @@ bool RowCursor::rerun(Connection& conn, const std::string& sql, ParamList* param
     conn_ = std::move(c);
     I.touch(*entry_);
     reader_ = I.readerFor(*entry_);
-    if (!reader_) I.writerTouched = true;
-    st_ = I.acquire(*entry_, reader_ ? reader_->db : I.db);
+    if (!reader_ && !entry_->onlySessionTables) I.writerTouched = true;
+    sqlite3* on = reader_ ? reader_->db : I.db;
+    if (st_ && sqlite3_db_handle(st_) != on) {  // kept on another handle than this run's
+        I.release(*entry_, st_, version_);
+        st_ = nullptr;
+    }
+    if (!st_) st_ = I.acquire(*entry_, on);
     if (reader_) ++reader_->cursors;
     else joinLive();
     prefetched_ = done_ = onRow_ = buffered_ = false;

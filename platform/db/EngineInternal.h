@@ -48,6 +48,9 @@ struct Entry {
     int parked = 0;                   // parked cursors that will run it again (RowCursor::park)
     bool usesNextval = false;
     bool writerOnly = false;  // reads the session's own tables or draws sequence numbers
+    // Its program opens no transaction on the database file: it reads only the session's own
+    // (temporary) tables, so running it cannot show the handle a commit of another connection.
+    bool onlySessionTables = false;
     std::list<std::string>::iterator lru;  // its place in the connection's use order
     std::shared_ptr<plsql::Block> block;  // parsed once, for blocks
 };
@@ -173,7 +176,7 @@ struct Connection::Impl {
     int lockDepth = -1;     // block depth at which a LOCK TABLE began userTxn (-1: none)
     std::map<std::string, int64_t> seqJournal;  // NEXTVALs handed out in the open transaction
 
-    std::vector<engine::RowCursor*> live;  // open cursors on db (buffered before a rollback/commit)
+    std::vector<engine::RowCursor*> live;  // open cursors on db (buffered before a rollback/commit), any order
     std::unordered_map<std::string, std::shared_ptr<plsql::Block>, engine::TextHash> blocks;
 
     // Statement trace (Connection::traceStatements); `stepping` counts statements being stepped,
@@ -324,7 +327,8 @@ private:
 
     std::shared_ptr<Connection> conn_;  // empty while parked
     std::weak_ptr<Connection> parkedOn_;  // while parked: a closed query keeps no session open
-    bool inLive_ = false;
+    static constexpr size_t NotLive = SIZE_MAX;
+    size_t liveAt_ = NotLive;  // its place in the connection's list of open cursors on db
     Entry* entry_;
     sqlite3_stmt* st_;
     Reader* reader_;

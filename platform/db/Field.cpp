@@ -14,27 +14,6 @@ Field::Field(Dataset& ds, std::string name, FieldType type, FieldKind kind)
     if (type_ == FieldType::Integer || type_ == FieldType::Float) Alignment = 1;
 }
 
-void Field::reset() {
-    DisplayLabel.clear();
-    DisplayFormat.clear();
-    EditFormat.clear();
-    EditMask.clear();
-    Visible = true;
-    ReadOnly = false;
-    Required = false;
-    Size = columnSize_[0];
-    Precision = columnSize_[1];
-    Scale = columnSize_[2];
-    DisplayWidth = 0;
-    Tag = 0;
-    // (Most fields never had a handler: assigning nullptr to an empty one still swaps.)
-    if (OnValidate) OnValidate = nullptr;
-    if (OnChange) OnChange = nullptr;
-    if (OnGetText) OnGetText = nullptr;
-    if (OnSetText) OnSetText = nullptr;
-    retype(columnType_);
-}
-
 const Value& Field::value() const { return ds_->fieldValue(index_); }
 Value Field::AsVariant() const { return ds_->fieldVariant(index_); }
 bool Field::IsNull() const { return value().isNull(); }

@@ -93,7 +93,28 @@ private:
     friend class Dataset;
     // Back to a new field's state (properties and handlers as constructed, type and sizes those
     // of the column it was made for), for a field made again for the same column of the next open.
-    void reset();
+    // Inline: a close resets every field of its dataset.
+    void reset() {
+        DisplayLabel.clear();
+        DisplayFormat.clear();
+        EditFormat.clear();
+        EditMask.clear();
+        Visible = true;
+        ReadOnly = false;
+        Required = false;
+        Size = columnSize_[0];
+        Precision = columnSize_[1];
+        Scale = columnSize_[2];
+        DisplayWidth = 0;
+        Tag = 0;
+        // (Most fields never had a handler: assigning nullptr to an empty one still swaps.)
+        if (OnValidate) OnValidate = nullptr;
+        if (OnChange) OnChange = nullptr;
+        if (OnGetText) OnGetText = nullptr;
+        if (OnSetText) OnSetText = nullptr;
+        type_ = firstValueType_ != FieldType::Unknown ? firstValueType_ : columnType_;
+        Alignment = type_ == FieldType::Integer || type_ == FieldType::Float ? 1 : 0;
+    }
     void setColumnSize(int length, int precision, int scale) {
         Size = columnSize_[0] = length;
         Precision = columnSize_[1] = precision;
@@ -111,6 +132,10 @@ private:
     int index_ = -1;
     int columnSize_[3] = {0, 0, 0};  // Size, Precision, Scale as the column gave them
     FieldType columnType_;           // the type as the column gave it (Unknown: its first value's)
+    // For a column the statement does not type: the type its first row's value gave at an open of
+    // this same statement (Unknown: none yet, or that row held Null). reset() keeps it, so the
+    // next open over the same statement does not look at the value again.
+    FieldType firstValueType_ = FieldType::Unknown;
 };
 
 }  // namespace db

@@ -258,8 +258,8 @@ void Dataset::buildFields() {
         owned_.swap(spareFields_);
         fields_.swap(spareFieldList_);
         colOfField_.swap(spareColOf_);
-        nameSlots_.swap(spareNameSlots_);
-        origins_.clear();
+        if (!spareNameSlots_.empty()) nameSlots_.swap(spareNameSlots_);  // (most lists never made one)
+        if (!origins_.empty()) origins_.clear();
         if (UpdateObject) {
             origins_.resize(fields_.size());
             for (size_t i = 0; i < fields_.size(); ++i) origins_[i] = {cursor_->originTable(int(i)), cursor_->originColumn(int(i))};
@@ -296,7 +296,10 @@ void Dataset::buildFields() {
         }
         if (same) {
             owned_.swap(spareFields_);  // reset when the dataset closed
-            for (int c = 0; c < cols; ++c) owned_[size_t(c)]->retype(cursor_->columnType(c));
+            for (int c = 0; c < cols; ++c) {
+                owned_[size_t(c)]->firstValueType_ = FieldType::Unknown;  // another statement's
+                owned_[size_t(c)]->retype(cursor_->columnType(c));
+            }
         } else {
             spareFields_.clear();
             for (int c = 0; c < cols; ++c)
@@ -768,7 +771,9 @@ void Dataset::Open() {
     db.registerDataset(this);
     try {
         for (int i = 0; i < std::max(1, FetchChunk) && cursor_; ++i) fetchRow();
-        // Columns the engine could not type take the type of their first value.
+        // Columns the engine could not type take the type of their first value. The type of a
+        // first row's value is kept with the field for the next open of the same statement
+        // (Field::reset), which then does not look again; a Null first row fixes nothing.
         for (size_t i = 0; i < fields_.size(); ++i) {
             Field* f = fields_[i];
             if (f->DataType() != FieldType::Unknown) continue;
@@ -777,7 +782,7 @@ void Dataset::Open() {
                 if (k == 0 && firstOnCursor_ && colOfField_[i] >= 0) {
                     // Still in the statement: its type, without reading the value out.
                     if (FieldType vt = cursor_->valueType(colOfField_[i]); vt != FieldType::Unknown) {
-                        t = vt;
+                        t = f->firstValueType_ = vt;
                         break;
                     }
                     continue;
@@ -786,6 +791,7 @@ void Dataset::Open() {
                 if (!r) r = rows_[k].get();
                 if (const Value& v = r->values[i]; !v.isNull()) {
                     t = v.type();
+                    if (k == 0) f->firstValueType_ = t;
                     break;
                 }
             }
@@ -821,7 +827,7 @@ void Dataset::Close() {
     if (!persistent_ && defined_.empty()) {
         spareFieldList_.swap(fields_);  // kept with owned_ for an open over the same columns
         spareColOf_.swap(colOfField_);
-        spareNameSlots_.swap(nameSlots_);
+        if (!nameSlots_.empty() || !spareNameSlots_.empty()) spareNameSlots_.swap(nameSlots_);
     }
     fields_.clear();
     nameSlots_.clear();

@@ -20,8 +20,11 @@ struct RegistryData {
     std::map<std::string, Routine> routines;
     std::map<std::string, TableFunction> tableFunctions;
     std::vector<std::string> replaced;
-    std::atomic<uint64_t> generation{0};
 };
+
+// Read before every statement: a constant-initialized counter, so reading it needs neither the
+// data's guard nor its lock (and it exists before any module registers a routine).
+constinit std::atomic<uint64_t> generationCount{0};
 
 RegistryData& data() {
     static RegistryData d;
@@ -42,7 +45,7 @@ void Registry::add(Routine r) {
     std::string key = r.name;
     if (d.routines.count(key)) d.replaced.push_back(key);
     d.routines[key] = std::move(r);
-    ++d.generation;
+    ++generationCount;
 }
 
 void Registry::add(TableFunction f) {
@@ -53,7 +56,7 @@ void Registry::add(TableFunction f) {
     std::string key = f.name;
     if (d.tableFunctions.count(key)) d.replaced.push_back(key);
     d.tableFunctions[key] = std::move(f);
-    ++d.generation;
+    ++generationCount;
 }
 
 // Entries are never removed, so pointers stay valid after the lock is released.
@@ -104,6 +107,6 @@ std::vector<std::string> Registry::tableFunctionNames() const {
     return out;
 }
 
-uint64_t Registry::generation() const { return data().generation.load(); }
+uint64_t Registry::generation() const { return generationCount.load(); }
 
 }  // namespace db

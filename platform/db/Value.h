@@ -67,7 +67,12 @@ public:
     // Oracle treats the empty string as NULL: bound and stored values go through this.
     Value oracleNormalized() const { return (isString() && std::get<3>(v_).empty()) ? Value() : *this; }
 
-    bool operator==(const Value& o) const { return v_ == o.v_; }
+    bool operator==(const Value& o) const {
+        // Binds and keys compare integers most: those without the variant's visit.
+        if (v_.index() != o.v_.index()) return false;
+        if (const int64_t* a = std::get_if<int64_t>(&v_)) return *a == *std::get_if<int64_t>(&o.v_);
+        return v_ == o.v_;
+    }
 
 private:
     std::variant<std::monostate, int64_t, double, std::string, DateTime, Blob> v_;

@@ -253,5 +253,46 @@ TEST_F(FirstRow, UntypedColumnsTakeTheTypeOfTheirFirstValue) {
     }
 }
 
+// A reopened statement keeps the type its untyped column took from a first row holding a value
+// (it does not look again); a first row holding Null fixes nothing, and another statement with
+// a column of the same name starts afresh.
+TEST_F(FirstRow, AnUntypedColumnKeepsOnlyATypeItsFirstRowGave) {
+    const std::string byKey =
+        "SELECT DECODE(:k, 0, DECODE(CODIGO, 1, NULL, CODIGO), 1, NOME, CODIGO) X FROM MERIX.ITEM ORDER BY CODIGO";
+    const std::string nullFirst = "SELECT DECODE(CODIGO, 1, NULL, CODIGO * 1.5) X FROM MERIX.ITEM ORDER BY CODIGO";
+    const struct {
+        std::string sql;
+        int k;
+        FieldType type;
+        int alignment;
+        const char* first;
+    } steps[] = {
+        {byKey, 0, FieldType::Integer, 1, ""},  // from the second row: not kept
+        {byKey, 1, FieldType::String, 0, "NOME 1"},
+        {byKey, 1, FieldType::String, 0, "NOME 1"},
+        {nullFirst, 0, FieldType::Float, 1, ""},  // the same column name, another statement
+        {nullFirst, 0, FieldType::Float, 1, ""},
+        {byKey, 2, FieldType::Integer, 1, "1"},
+    };
+    Query q;
+    q.FetchChunk = 2;
+    // The catalog's first looks after the fixture's writes may load it again, which translates
+    // a statement anew (new columns, so a new field list): let that happen before.
+    scalar("SELECT COUNT(*) FROM MERIX.ITEM");
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.sql + " k=" + std::to_string(s.k));
+        if (q.SQL.Text() != s.sql) {
+            q.SQL.Clear();
+            q.SQL.Add(s.sql);
+        }
+        if (q.Params.FindParam("k")) q.ParamByName("k").AsInteger(s.k);
+        q.Open();
+        EXPECT_EQ(q.FieldByName("X").DataType(), s.type);
+        EXPECT_EQ(q.FieldByName("X").Alignment, s.alignment);
+        EXPECT_EQ(q.FieldByName("X").AsString(), s.first);
+        q.Close();
+    }
+}
+
 }  // namespace
 }  // namespace db::test

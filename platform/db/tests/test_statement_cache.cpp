@@ -223,6 +223,8 @@ TEST_F(StatementCache, CatalogFollowsAnotherConnectionsSchemaChange) {
         bool ownWriteBefore;     // this connection commits before the other one's change
         bool ownWriteAfter;      // ... and after it, before looking again
         bool inTransaction;      // the own writes run in an explicit transaction
+        bool sessionReads = false;   // reads of only the session's own table come after the change
+        bool noticeByJoin = false;   // the statement that notices it joins the session's own table
     };
     const Case cases[] = {
         {"idle", false, false, false},
@@ -230,7 +232,15 @@ TEST_F(StatementCache, CatalogFollowsAnotherConnectionsSchemaChange) {
         {"own commits before and after", true, true, false},
         {"own commit after only", false, true, false},
         {"own transaction around", true, true, true},
+        {"session's own table read between", false, false, false, true},
+        {"noticed through the session's own table", false, false, false, true, true},
     };
+    // A table of the session's own (the temporary schema's copy shadows the shared one), read
+    // on the session's handle.
+    db().exec("CREATE TABLE MERIX.SESSAO_T (ID NUMBER(10))");
+    ASSERT_EQ(sqlite3_exec(db().handle(), "CREATE TEMP TABLE \"MERIX.SESSAO_T\" (ID NUMBER(10))", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    db().exec("INSERT INTO MERIX.SESSAO_T (ID) VALUES (1)");
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,11 +260,15 @@ TEST_F(StatementCache, CatalogFollowsAnotherConnectionsSchemaChange) {
         if (c.inTransaction) db().startTransaction();
         if (c.ownWriteAfter) db().exec("UPDATE " + table + " SET ID = ID + 1");
         if (c.inTransaction) db().commit();
+        for (int i = 0; c.sessionReads && i < 3; ++i) EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX.SESSAO_T"), Value(1));
         // One statement of this connection lets SQLite notice the other's commit.
-        scalar("SELECT COUNT(*) FROM " + table);
+        if (c.noticeByJoin)
+            scalar("SELECT COUNT(*) FROM MERIX.SESSAO_T S, " + table + " T WHERE T.ID >= S.ID");
+        else
+            scalar("SELECT COUNT(*) FROM " + table);
+        EXPECT_NE(db().catalog().table(table + "_NOVA"), nullptr);
         EXPECT_EQ(db().execute(star)->columnCount(), 2);
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table + "_NOVA"), Value(0));
-        EXPECT_NE(db().catalog().table(table + "_NOVA"), nullptr);
     }
 }
 
