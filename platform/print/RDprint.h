@@ -145,6 +145,9 @@ public:
     // more; a character ending past the carriage, rows outside the form and control characters
     // are dropped, and written cells replace what was there.
     void put(int row, int col, std::u16string_view text, std::uint16_t font);
+    // The same for text of one byte a character, each byte the Latin-1 character of its value
+    // (plain ASCII needs no decoding).
+    void put(int row, int col, std::string_view latin1, std::uint16_t font);
 
     Cell at(int row, int col) const;
     // The row's text, unwritten cells as blanks, trailing blanks trimmed (UTF-8).
@@ -179,6 +182,8 @@ private:
         std::uint16_t row, col, font, len;
         std::uint32_t start;
     };
+    template <class Ch>
+    void putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font);
     void expand();
     char16_t charAt(std::size_t i) const { return wide_.empty() ? char16_t(std::uint8_t(narrow_[i])) : wide_[i]; }
     std::u16string textOf(const Span& s) const;
@@ -310,6 +315,7 @@ public:
 private:
     void requireOpen(const char* member) const;
     void finishPage();
+    void write(int linha, int coluna, std::string_view texto, std::uint16_t fonte);
     void showPreview();
     void sendPart(int last);
     void writePdfPending();
