@@ -79,18 +79,40 @@ const std::u16string& decodeText(std::string_view s, std::u16string& out) {
     return out;
 }
 
-// Every byte below 0x80, looked at eight at a time.
-bool ascii(std::string_view s) {
+// Whether every byte of s passes, looked at eight at a time: `fora` marks, in the top bit of each
+// byte of a word of eight, the bytes that fail; `passa` tests one byte of the tail.
+template <class Fora, class Passa>
+bool cadaByte(std::string_view s, Fora fora, Passa passa) {
     const char* p = s.data();
     std::size_t n = s.size();
-    std::uint64_t alto = 0;
+    std::uint64_t marcas = 0;
     for (; n >= 8; p += 8, n -= 8) {
         std::uint64_t w;
         std::memcpy(&w, p, 8);
-        alto |= w;
+        marcas |= fora(w);
     }
-    for (; n > 0; ++p, --n) alto |= std::uint8_t(*p);
-    return (alto & 0x8080808080808080ull) == 0;
+    for (; n > 0; ++p, --n)
+        if (!passa(static_cast<unsigned char>(*p))) return false;
+    return (marcas & 0x8080808080808080ull) == 0;
+}
+
+constexpr std::uint64_t kUns = 0x0101010101010101ull;
+
+// Every byte below 0x80.
+bool ascii(std::string_view s) {
+    return cadaByte(s, [](std::uint64_t w) { return w; }, [](unsigned char c) { return c < 0x80; });
+}
+
+// Every byte a printable ASCII character (0x20 to 0x7E): a byte of 0x80 or more, below 0x20 or
+// at 0x7F has its top bit set in one of the three terms.
+bool asciiImprimivel(std::string_view s) {
+    return cadaByte(
+        s,
+        [](std::uint64_t w) {
+            const std::uint64_t del = w ^ (0x7F * kUns);
+            return w | ((w - 0x20 * kUns) & ~w) | ((del - kUns) & ~del);
+        },
+        [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
 }
 
 void appendUtf8(std::string& out, char16_t c) {
@@ -155,26 +177,6 @@ double cpiOf(TFonteTamanho t) {
 
 namespace {
 
-// Every byte a printable ASCII character (0x20 to 0x7E), looked at eight at a time: a byte below
-// 0x20 or at 0x7F sets its top bit in one of the two tests (the bytes are known to be below 0x80).
-bool asciiImprimivel(std::string_view s) {
-    constexpr std::uint64_t uns = 0x0101010101010101ull, altos = 0x8080808080808080ull;
-    const char* p = s.data();
-    std::size_t n = s.size();
-    std::uint64_t ruim = 0;
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        const std::uint64_t del = w ^ (0x7F * uns);
-        ruim |= w | ((w - 0x20 * uns) & ~w) | ((del - uns) & ~del);
-    }
-    for (; n > 0; ++p, --n) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c < 0x20 || c >= 0x7F) return false;
-    }
-    return (ruim & altos) == 0;
-}
-
 template <class Ch, class Imprimivel>
 bool todosImprimiveis(std::basic_string_view<Ch> text, Imprimivel imprimivel) {
     if constexpr (std::is_same_v<Ch, char>)
@@ -184,10 +186,8 @@ bool todosImprimiveis(std::basic_string_view<Ch> text, Imprimivel imprimivel) {
 
 }  // namespace
 
-int Page::largura(std::uint16_t font) {
-    // A page is written in a few fonts, field after field: the last two widths are kept.
-    for (Largura& l : larguras_)
-        if (l.fonte == font && l.passo == pitch) return l.largura120;
+// A page is written in a few fonts, field after field: the last two widths are kept (largura).
+int Page::novaLargura(std::uint16_t font) {
     Largura& l = larguras_[proximaLargura_];
     proximaLargura_ ^= 1;
     l = {font, pitch, pitchOf(font, pitch).width120()};

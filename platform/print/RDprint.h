@@ -188,7 +188,12 @@ private:
     char16_t charAt(std::size_t i) const { return wide_.empty() ? char16_t(std::uint8_t(narrow_[i])) : wide_[i]; }
     std::u16string textOf(const Span& s) const;
     // The width in 1/120 inch of a character in this font at the page's pitch.
-    int largura(std::uint16_t font);
+    int largura(std::uint16_t font) {
+        for (const Largura& l : larguras_)
+            if (l.fonte == font && l.passo == pitch) return l.largura120;
+        return novaLargura(font);
+    }
+    int novaLargura(std::uint16_t font);
     struct Largura {
         std::uint16_t fonte = 0xFFFF;  // no font: an empty entry
         TFonteTamanho passo = S10cpp;
