@@ -237,6 +237,7 @@ void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint
         Cell* cell = line.data() + (col - 1);
         for (Ch ch : text) *cell++ = Cell{char16_t(std::make_unsigned_t<Ch>(ch)), font};
         written_ += text.size();
+        ++escritas_;
         extent120_ = std::max(extent120_, int(start + (long long)text.size() * charW));
         return;
     }
@@ -273,6 +274,7 @@ void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint
     }
     if (line.size() > std::max<std::size_t>(antes, std::size_t(ultima))) line.resize(std::max<std::size_t>(antes, std::size_t(ultima)));
     written_ += std::size_t(postos - esquerda);
+    ++escritas_;
     extent120_ = std::max(extent120_, int(start + (long long)postos * charW));
 }
 
@@ -382,6 +384,9 @@ std::uint64_t duas(const Cell* c) { return std::uint64_t(palavra(c[0])) | std::u
 void Page::compact(std::vector<std::vector<Cell>>* rows) {
     if (compact_ || released_) return;
     std::vector<Span> spans;
+    // A write makes one run, unless it is split by another written over it: the page's writes are
+    // room enough for its runs nearly always.
+    spans.reserve(escritas_);
     // The runs' characters, a byte each until one beyond Latin-1 turns them all into two.
     std::string narrow;
     std::u16string wide;

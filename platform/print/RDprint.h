@@ -211,6 +211,7 @@ private:
     bool compact_ = false;
     bool released_ = false;
     std::size_t written_ = 0;
+    std::size_t escritas_ = 0;  // puts that wrote a cell
     int extent120_ = 0;
     int dropped_ = 0;
 };
