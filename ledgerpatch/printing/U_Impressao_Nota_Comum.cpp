@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "framework/Rotinas.h"
@@ -25,11 +26,12 @@ ReservaNumero::~ReservaNumero() {
     }
 }
 
-void ReservaNumero::Trava(double codigoEmpresa) {
+double ReservaNumero::Trava(double codigoEmpresa) {
     db::Query trava("Data_Base");
     db::Database& base = trava.database();
     bool aindaNossa = ativa_ && abriuTransacao_ && base.InTransaction();
     bool jaEmTransacao = base.InTransaction();
+    double maior = 0;
     if (codigoEmpresa < 0) {
         trava.SQL.Add("Begin ");
         trava.SQL.Add("lock table merix_mat.nota_saida_sequencia in exclusive mode; ");
@@ -39,16 +41,33 @@ void ReservaNumero::Trava(double codigoEmpresa) {
         // Only the company's own counter: a clerk looking at company 1's preview holds company 1's
         // next number, and the other companies' clerks draw theirs meanwhile. The table lock of a
         // series draw still waits for it, and it for that.
-        trava.SQL.Add("select sequencia_nota from merix_mat.nota_saida_sequencia ");
-        trava.SQL.Add(" where codigo_empresa = :empresa for update");
-        trava.ParamByName("empresa").AsFloat(codigoEmpresa);
-        trava.Open();
-        trava.Close();
+        // The statement is the same for every invoice of a batch: it is kept with the reservation.
+        // The rows it locks are read as they stand once locked, so their highest number is the
+        // one the draw goes on from; no second read of them is needed.
+        if (!contador_) {
+            contador_ = std::make_unique<db::Query>("Data_Base");
+            contador_->SQL.Add("select sequencia_nota from merix_mat.nota_saida_sequencia ");
+            contador_->SQL.Add(" where codigo_empresa = :empresa for update");
+        }
+        db::Query& q = *contador_;
+        q.Close();
+        q.ParamByName("empresa").AsFloat(codigoEmpresa);
+        q.Open();
+        bool algum = false;
+        for (db::Field& numero = q.Fields(0); !q.Eof(); q.Next()) {
+            if (numero.IsNull()) continue;
+            const double n = numero.AsFloat();
+            if (!algum || n > maior) maior = n;
+            algum = true;
+        }
+        q.Close();
+        maior = algum ? maior : std::nan("");
     }
     // A transaction opened by the lock is this reservation's; one that was open before belongs to
     // whoever opened it.
     abriuTransacao_ = aindaNossa || (!jaEmTransacao && base.InTransaction());
     ativa_ = true;
+    return maior;
 }
 
 double ReservaNumero::SorteiaSerie(double codigoEmpresa, const std::string& proxima) {
@@ -63,21 +82,13 @@ double ReservaNumero::SorteiaSerie(double codigoEmpresa, const std::string& prox
 }
 
 double ReservaNumero::Sorteia(double codigoEmpresa, bool regraSeisDigitos) {
-    Trava(codigoEmpresa);
-    db::Query proxima("Data_Base");
-    proxima.SQL.Add("Select Max(sequencia_nota) + 1 proxima_nota ");
-    proxima.SQL.Add("  from merix_mat.nota_saida_sequencia ");
-    proxima.SQL.Add(" where codigo_empresa = :empresa ");
-    proxima.ParamByName("empresa").AsFloat(codigoEmpresa);
-    proxima.Open();
-    const bool semNumeracao = proxima.FieldByName("proxima_nota").IsNull();
-    double nota = semNumeracao ? 0 : proxima.FieldByName("proxima_nota").AsFloat();
-    proxima.Close();
-    if (semNumeracao) {
+    const double maior = Trava(codigoEmpresa);
+    if (std::isnan(maior)) {
         Libera();
         throw std::runtime_error("A empresa " + TextoNumero(codigoEmpresa) +
                                  " não tem numeração de notas (MERIX_MAT.NOTA_SAIDA_SEQUENCIA): nada foi impresso.");
     }
+    double nota = maior + 1;
     if (regraSeisDigitos) nota = RegraSeisDigitos(nota);
     return nota;
 }
@@ -477,7 +488,50 @@ std::string FormataCPF(const std::string& c) {
     return Copia(c, 1, 3) + "." + Copia(c, 4, 3) + "." + Copia(c, 7, 3) + "-" + Copia(c, 10, 2);
 }
 
+namespace {
+
+// QuebraTexto for text of plain ASCII, where a character is a byte: the words are cut out of the
+// text in place and each line's length is kept as it grows, not counted again at every word.
+std::vector<std::string> QuebraTextoAscii(std::string_view texto, int largura) {
+    std::vector<std::string> linhas;
+    std::string linha;
+    const std::size_t max = std::size_t(largura);
+    auto fechaPalavra = [&](std::string_view palavra) {
+        if (palavra.empty()) return;
+        while (palavra.size() > max) {
+            if (!linha.empty()) {
+                linhas.push_back(std::move(linha));
+                linha.clear();
+            }
+            linhas.emplace_back(palavra.substr(0, max));
+            palavra.remove_prefix(max);
+        }
+        if (linha.empty()) linha.assign(palavra);
+        else if (linha.size() + 1 + palavra.size() <= max) {
+            linha += ' ';
+            linha.append(palavra);
+        } else {
+            linhas.push_back(std::move(linha));
+            linha.assign(palavra);
+        }
+    };
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i)
+        if (texto[i] == ' ' || texto[i] == '\t') {
+            fechaPalavra(texto.substr(inicio, i - inicio));
+            inicio = i + 1;
+        }
+    fechaPalavra(texto.substr(inicio));
+    if (!linha.empty()) linhas.push_back(std::move(linha));
+    return linhas;
+}
+
+}  // namespace
+
 std::vector<std::string> QuebraTexto(const std::string& texto, int largura) {
+    largura = std::max(largura, 1);  // a line holds a character at least: a long word always ends
+    if (std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QuebraTextoAscii(texto, largura);
     std::vector<std::string> linhas;
     std::string linha, palavra;
     auto fechaPalavra = [&] {
@@ -505,6 +559,12 @@ std::vector<std::string> QuebraTexto(const std::string& texto, int largura) {
     fechaPalavra();
     if (!linha.empty()) linhas.push_back(linha);
     return linhas;
+}
+
+db::Field& CamposPorNome::operator()(const char* nome) {
+    db::Field*& campo = campos_[nome];
+    if (!campo) campo = &dados_.FieldByName(nome);
+    return *campo;
 }
 
 std::string RegistroInscricao(const db::Value& inscricao, const db::Value& tipoPessoa, const db::Value& uf) {

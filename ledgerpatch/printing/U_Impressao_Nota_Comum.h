@@ -5,8 +5,10 @@
 // continuous-sheet engine and the client's registration text.
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,8 +45,10 @@ public:
     bool Ativa() const { return ativa_; }
 
 private:
-    // The company's counter rows, or the whole table for a negative company.
-    void Trava(double codigoEmpresa = -1);
+    // The company's counter rows, or the whole table for a negative company. Gives the highest
+    // number of the company's rows as locked (NaN when it has none; 0 for the whole table).
+    double Trava(double codigoEmpresa = -1);
+    std::unique_ptr<db::Query> contador_;  // the company's counter rows, for update
     bool ativa_ = false;
     bool abriuTransacao_ = false;
 };
@@ -247,6 +251,19 @@ private:
 };
 
 // Number masks with the installation's separators ("###,###,##0.00" -> "1.234,56").
+// The fields of a dataset found by name once each: a layout reads the same fields of every
+// invoice of a batch, and the invoices' dataset is not reopened while the batch prints. Names are
+// the layout's own literals, kept by their address.
+class CamposPorNome {
+public:
+    explicit CamposPorNome(db::Dataset& dados) : dados_(dados) {}
+    db::Field& operator()(const char* nome);
+
+private:
+    db::Dataset& dados_;
+    std::unordered_map<const char*, db::Field*> campos_;
+};
+
 std::string Formata(const std::string& mascara, double valor);
 std::string Formata(const std::string& mascara, const db::Field& campo);
 // A document number laid out as a company's (99.999.999/9999-99) or a person's (999.999.999-99).

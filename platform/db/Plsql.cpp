@@ -1118,6 +1118,13 @@ private:
     void bindRefs(const Sqlx& s, ParamList& pl) {
         for (size_t i = 0; i < s.refs.size(); ++i) {
             const Ref& r = s.refs[i];
+            if (r.kind == Ref::Host) {
+                // The host's bind gives its value and its type in one look-up.
+                const Param* p = host_ ? host_->find(r.name) : nullptr;
+                if (!p) throw OraError(ora::NotAllVariablesBound, "not all variables bound (:" + r.name + ")");
+                pl.add(s.bindNames[i], p->value.oracleNormalized(), p->type);
+                continue;
+            }
             pl.add(s.bindNames[i], read(r), declaredType(r));
         }
     }

@@ -12,10 +12,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <mutex>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 namespace print {
@@ -75,6 +77,42 @@ const std::u16string& decodeText(std::string_view s, std::u16string& out) {
     }
     out.resize(o);
     return out;
+}
+
+// Whether every byte of s passes, looked at eight at a time: `fora` marks, in the top bit of each
+// byte of a word of eight, the bytes that fail; `passa` tests one byte of the tail.
+template <class Fora, class Passa>
+bool cadaByte(std::string_view s, Fora fora, Passa passa) {
+    const char* p = s.data();
+    std::size_t n = s.size();
+    std::uint64_t marcas = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        marcas |= fora(w);
+    }
+    for (; n > 0; ++p, --n)
+        if (!passa(static_cast<unsigned char>(*p))) return false;
+    return (marcas & 0x8080808080808080ull) == 0;
+}
+
+constexpr std::uint64_t kUns = 0x0101010101010101ull;
+
+// Every byte below 0x80.
+bool ascii(std::string_view s) {
+    return cadaByte(s, [](std::uint64_t w) { return w; }, [](unsigned char c) { return c < 0x80; });
+}
+
+// Every byte a printable ASCII character (0x20 to 0x7E): a byte of 0x80 or more, below 0x20 or
+// at 0x7F has its top bit set in one of the three terms.
+bool asciiImprimivel(std::string_view s) {
+    return cadaByte(
+        s,
+        [](std::uint64_t w) {
+            const std::uint64_t del = w ^ (0x7F * kUns);
+            return w | ((w - 0x20 * kUns) & ~w) | ((del - kUns) & ~del);
+        },
+        [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
 }
 
 void appendUtf8(std::string& out, char16_t c) {
@@ -137,22 +175,35 @@ double cpiOf(TFonteTamanho t) {
 
 // ---- Page -------------------------------------------------------------------------------------
 
-int Page::largura(std::uint16_t font) {
-    // A page is written in a few fonts, field after field: the last two widths are kept.
-    for (Largura& l : larguras_)
-        if (l.fonte == font && l.passo == pitch) return l.largura120;
+namespace {
+
+template <class Ch, class Imprimivel>
+bool todosImprimiveis(std::basic_string_view<Ch> text, Imprimivel imprimivel) {
+    if constexpr (std::is_same_v<Ch, char>)
+        if (asciiImprimivel(text)) return true;
+    return std::all_of(text.begin(), text.end(), imprimivel);
+}
+
+}  // namespace
+
+// A page is written in a few fonts, field after field: the last two widths are kept (largura).
+int Page::novaLargura(std::uint16_t font) {
     Largura& l = larguras_[proximaLargura_];
     proximaLargura_ ^= 1;
     l = {font, pitch, pitchOf(font, pitch).width120()};
     return l.largura120;
 }
 
-void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
+template <class Ch>
+void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font) {
     if (compact_) expand();
-    auto imprimivel = [](char16_t ch) { return !(ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)); };
+    auto imprimivel = [](Ch c) {
+        const char16_t ch = char16_t(std::make_unsigned_t<Ch>(c));
+        return !(ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0));
+    };
     auto imprimiveis = [&] {
         int n = 0;
-        for (char16_t ch : text) n += imprimivel(ch);
+        for (Ch ch : text) n += imprimivel(ch);
         return n;
     };
     if (row < 1 || row > rows) {
@@ -176,7 +227,7 @@ void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
     }
     // The usual write: every character printable and all of them within the carriage, from
     // column 1 on. The row grows to the text's last cell and the characters are copied in.
-    if (col >= 1 && (long long)text.size() <= cabem && std::all_of(text.begin(), text.end(), imprimivel)) {
+    if (col >= 1 && (long long)text.size() <= cabem && todosImprimiveis(text, imprimivel)) {
         if (text.empty()) return;
         if (grid_.size() < std::size_t(row)) grid_.resize(std::size_t(row));
         std::vector<Cell>& line = grid_[std::size_t(row - 1)];
@@ -184,8 +235,9 @@ void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
         if (line.capacity() < fim) line.reserve(std::max<std::size_t>(fim, std::size_t(std::clamp(cols, 0, 256))));
         if (line.size() < fim) line.resize(fim);
         Cell* cell = line.data() + (col - 1);
-        for (char16_t ch : text) *cell++ = Cell{ch, font};
+        for (Ch ch : text) *cell++ = Cell{char16_t(std::make_unsigned_t<Ch>(ch)), font};
         written_ += text.size();
+        ++escritas_;
         extent120_ = std::max(extent120_, int(start + (long long)text.size() * charW));
         return;
     }
@@ -202,13 +254,13 @@ void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
     if (antes < std::size_t(alcance)) line.resize(std::size_t(alcance));
     long long c = col;
     int postos = 0, perdidos = 0;
-    for (char16_t ch : text) {
+    for (Ch ch : text) {
         if (!imprimivel(ch)) continue;  // control codes never reach a cell
         if (postos == cabem) {
             ++perdidos;
             continue;
         }
-        if (c >= 1) line[std::size_t(c - 1)] = Cell{ch, font};
+        if (c >= 1) line[std::size_t(c - 1)] = Cell{char16_t(std::make_unsigned_t<Ch>(ch)), font};
         ++c;
         ++postos;
     }
@@ -222,8 +274,13 @@ void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) {
     }
     if (line.size() > std::max<std::size_t>(antes, std::size_t(ultima))) line.resize(std::max<std::size_t>(antes, std::size_t(ultima)));
     written_ += std::size_t(postos - esquerda);
+    ++escritas_;
     extent120_ = std::max(extent120_, int(start + (long long)postos * charW));
 }
+
+void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) { putChars(row, col, text, font); }
+
+void Page::put(int row, int col, std::string_view latin1, std::uint16_t font) { putChars(row, col, latin1, font); }
 
 Cell Page::at(int row, int col) const {
     if (row < 1 || col < 1) return {};
@@ -313,9 +370,23 @@ std::u16string Page::textOf(const Span& s) const {
     return out;
 }
 
+namespace {
+
+static_assert(sizeof(Cell) == 4);
+
+std::uint32_t palavra(const Cell& c) { return std::uint32_t(c.ch) | std::uint32_t(c.font) << 16; }
+
+// Two cells as one word, the first in the low half (as palavra places each).
+std::uint64_t duas(const Cell* c) { return std::uint64_t(palavra(c[0])) | std::uint64_t(palavra(c[1])) << 32; }
+
+}  // namespace
+
 void Page::compact(std::vector<std::vector<Cell>>* rows) {
     if (compact_ || released_) return;
     std::vector<Span> spans;
+    // A write makes one run, unless it is split by another written over it: the page's writes are
+    // room enough for its runs nearly always.
+    spans.reserve(escritas_);
     // The runs' characters, a byte each until one beyond Latin-1 turns them all into two.
     std::string narrow;
     std::u16string wide;
@@ -327,17 +398,31 @@ void Page::compact(std::vector<std::vector<Cell>>* rows) {
         const Cell* cells = grid_[r].data();
         const std::size_t n = grid_[r].size();
         for (std::size_t i = 0; i < n;) {
-            if (cells[i].ch == 0) {
-                ++i;
-                continue;
-            }
+            // Blanks, two cells at a time.
+            while (i + 2 <= n && (duas(cells + i) & 0x0000FFFF0000FFFFull) == 0) i += 2;
+            if (i < n && cells[i].ch == 0) ++i;
+            if (i == n || cells[i].ch == 0) continue;
             const std::uint16_t font = cells[i].font;
             const std::size_t inicio = usados;
             std::size_t fim = i;
             if (estreito) {
-                char* d = narrow.data();
-                for (; fim < n && cells[fim].ch != 0 && cells[fim].font == font && cells[fim].ch <= 0xFF; ++fim)
-                    d[usados++] = char(std::uint8_t(cells[fim].ch));
+                // A cell is one word, its character in the low half and its font in the high
+                // one: a written Latin-1 character of the run's font is one test, and two cells
+                // are tested at once. The run found, its characters are copied.
+                const std::uint32_t daFonte = std::uint32_t(font) << 16;
+                const std::uint64_t daFonte2 = std::uint64_t(daFonte) << 32 | daFonte;
+                for (std::uint64_t w; fim + 2 <= n; fim += 2) {
+                    w = duas(cells + fim);
+                    if ((w & 0xFFFFFF00FFFFFF00ull) != daFonte2 || (w & 0xFFull) == 0 || (w & 0xFF00000000ull) == 0)
+                        break;
+                }
+                for (std::uint32_t w; fim < n; ++fim) {
+                    w = palavra(cells[fim]);
+                    if ((w & 0xFFFFFF00u) != daFonte || (w & 0xFFu) == 0) break;
+                }
+                char* d = narrow.data() + usados;
+                for (std::size_t k = i; k < fim; ++k) *d++ = char(std::uint8_t(cells[k].ch));
+                usados += fim - i;
                 if (fim < n && cells[fim].ch > 0xFF && cells[fim].font == font) {
                     // A character beyond Latin-1: from here on every character takes two bytes.
                     wide.resize(written_);
@@ -536,18 +621,25 @@ bool TRDprint::Setup() {
 
 void TRDprint::Imp(int linha, int coluna, std::string_view texto, TColor cor) {
     requireOpen("Imp");
-    finishPage();
-    decodeText(texto, decoded_);
-    if (Acentuacao == SemAcento) dropAccents(decoded_);
-    job_.pages.back().put(linha, coluna, decoded_, 0);
+    write(linha, coluna, texto, 0);
 }
 
 void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFonte fonte, TColor cor) {
     requireOpen("ImpF");
+    write(linha, coluna, texto, fonte.bits);
+}
+
+void TRDprint::write(int linha, int coluna, std::string_view texto, std::uint16_t fonte) {
     finishPage();
+    // Plain ASCII, nearly all of a form's text, is its own characters and has no accents: it
+    // goes to the page as it is. Other text is decoded first.
+    if (ascii(texto)) {
+        job_.pages.back().put(linha, coluna, texto, fonte);
+        return;
+    }
     decodeText(texto, decoded_);
     if (Acentuacao == SemAcento) dropAccents(decoded_);
-    job_.pages.back().put(linha, coluna, decoded_, fonte.bits);
+    job_.pages.back().put(linha, coluna, decoded_, fonte);
 }
 
 void TRDprint::Novapagina() {

@@ -145,6 +145,9 @@ public:
     // more; a character ending past the carriage, rows outside the form and control characters
     // are dropped, and written cells replace what was there.
     void put(int row, int col, std::u16string_view text, std::uint16_t font);
+    // The same for text of one byte a character, each byte the Latin-1 character of its value
+    // (plain ASCII needs no decoding).
+    void put(int row, int col, std::string_view latin1, std::uint16_t font);
 
     Cell at(int row, int col) const;
     // The row's text, unwritten cells as blanks, trailing blanks trimmed (UTF-8).
@@ -179,11 +182,18 @@ private:
         std::uint16_t row, col, font, len;
         std::uint32_t start;
     };
+    template <class Ch>
+    void putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font);
     void expand();
     char16_t charAt(std::size_t i) const { return wide_.empty() ? char16_t(std::uint8_t(narrow_[i])) : wide_[i]; }
     std::u16string textOf(const Span& s) const;
     // The width in 1/120 inch of a character in this font at the page's pitch.
-    int largura(std::uint16_t font);
+    int largura(std::uint16_t font) {
+        for (const Largura& l : larguras_)
+            if (l.fonte == font && l.passo == pitch) return l.largura120;
+        return novaLargura(font);
+    }
+    int novaLargura(std::uint16_t font);
     struct Largura {
         std::uint16_t fonte = 0xFFFF;  // no font: an empty entry
         TFonteTamanho passo = S10cpp;
@@ -201,6 +211,7 @@ private:
     bool compact_ = false;
     bool released_ = false;
     std::size_t written_ = 0;
+    std::size_t escritas_ = 0;  // puts that wrote a cell
     int extent120_ = 0;
     int dropped_ = 0;
 };
@@ -310,6 +321,7 @@ public:
 private:
     void requireOpen(const char* member) const;
     void finishPage();
+    void write(int linha, int coluna, std::string_view texto, std::uint16_t fonte);
     void showPreview();
     void sendPart(int last);
     void writePdfPending();

@@ -37,7 +37,6 @@ namespace murlane {
 void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
     auto W = [&]() -> TF_Nota_Faturada& { return *Janela; };
     auto RD = [&]() -> print::TRDprint& { return f.norte ? W().RDprint : W().RDprint4; };
-    auto Campo = [&](const char* nome) -> db::Field& { return W().Q_Imprime_Nota.FieldByName(nome); };
     // Murlane prints in the normal font set; the northern form in the page's default font.
     auto Texto = [&](int l, int c, const std::string& t) {
         if (f.norte) RD().Imp(l, c, t, clNone);
@@ -58,6 +57,7 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
         ui::Abort();
     }
     ReabreImpressaoPorChaves(W());
+    CamposPorNome Campo(W().Q_Imprime_Nota);
 
     {
         while (!W().Q_Imprime_Nota.Eof()) {

@@ -332,6 +332,40 @@ TEST_F(Numeracao, ErrorInsideAnInvoiceReleasesTheNumber) {
 // ---------------------------------------------------------------------------------------------
 // The observation routines.
 
+// Words are joined by one blank up to the width, a word longer than a line is cut at it; text
+// with accents (counted in characters, not bytes) breaks where its plain twin does.
+TEST(RotinasObservacao, BreaksTextIntoLinesOfWords) {
+    struct {
+        std::string texto;
+        int largura;
+        std::vector<std::string> linhas;
+    } casos[] = {
+        {"manter resfriado entre 0 e 4 graus", 61, {"manter resfriado entre 0 e 4 graus"}},
+        {"um dois tres", 7, {"um dois", "tres"}},
+        {"um  dois\t\ttres ", 8, {"um dois", "tres"}},
+        {"  ab", 2, {"ab"}},
+        {"abcdefgh ij", 3, {"abc", "def", "gh", "ij"}},
+        {"x abcdefg", 3, {"x", "abc", "def", "g"}},
+        {"abc def", 7, {"abc def"}},
+        {"abc def", 6, {"abc", "def"}},
+        {"", 5, {}},
+        {"   ", 5, {}},
+        {"abc", 0, {"a", "b", "c"}},
+        {"ab c", -3, {"a", "b", "c"}},
+    };
+    auto acentua = [](std::string t) {
+        std::string r;
+        for (char c : t) r += c == 'a' ? std::string("ã") : c == 'e' ? std::string("é") : std::string(1, c);
+        return r;
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(impressao::QuebraTexto(c.texto, c.largura), c.linhas) << c.texto << " / " << c.largura;
+        std::vector<std::string> acentuadas;
+        for (const auto& l : c.linhas) acentuadas.push_back(acentua(l));
+        EXPECT_EQ(impressao::QuebraTexto(acentua(c.texto), c.largura), acentuadas) << acentua(c.texto);
+    }
+}
+
 TEST(RotinasObservacao, PartsAndLines) {
     nota_teste::GaranteAplicacao();
     struct {

@@ -86,6 +86,9 @@ const Case kCases[] = {
      {8, 10, u"!", kBold}},
     {"characters beyond Latin-1", {{3, 2, u"\u2500\u2500 Total \u20AC", 0}, {3, 1, u"\u00E7", kBold}}, {3, 4, u"\u00FF", 0}},
     {"adjacent runs of one font stay one run", {{5, 1, u"abc", kBold}, {5, 4, u"def", kBold}}, {5, 7, u"g", 0}},
+    {"written out of order, side by side in two fonts",
+     {{2, 10, u"fim", kBold}, {2, 1, u"inicio", 0}, {2, 7, u"123", kBold}, {1, 5, u"cima", 0}, {2, 13, u"+", 0}},
+     {2, 8, u"X", 0}},
 };
 
 }  // namespace

@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"negative column", 3, -5, "abcdefgh", 3, "gh"},
                       ClipCase{"accents take one cell each", 4, 1, "Impressão", 4, "Impressão"},
                       ClipCase{"control characters take no cell", 2, 1, "a\r\nb\tc\x1B", 2, "abc"},
+                      ClipCase{"delete and control codes amid a longer text", 1, 1, "abc\x7F" "def\x1F" "gh", 1, "abcdefgh"},
+                      ClipCase{"a control code past the first eight", 1, 1, "abcdefgh\ti", 1, "abcdefghi"},
                       ClipCase{"invalid UTF-8 byte read as Latin-1", 1, 1, "S\xE3o", 1, "São"}));
 
 // A matrix printer counts columns at the form's default pitch and prints each character at its
