@@ -555,7 +555,37 @@ std::vector<std::pair<QString, QString>> DBGrid::lookupChoices(const TColumn& c)
     return r;
 }
 
+namespace {
+
+// The column captions: a section painted before with the same caption, state, size, palette and
+// font is copied (the style drew each section's bevel and caption anew at every paint, about as
+// much as a screen of cells).
+class GridHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        QStyleOptionHeaderV2 opt;
+        initStyleOption(&opt);
+        initStyleOptionForIndex(&opt, logicalIndex);
+        const bool kept = paintKeptHeaderSection(painter, rect, opt, this, [&](QPainter* p, const QRect& r) {
+            QHeaderView::paintSection(p, r, logicalIndex);
+        });
+        if (!kept) QHeaderView::paintSection(painter, rect, logicalIndex);
+    }
+};
+
+}  // namespace
+
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(this)) {
+    {
+        // As the table's own: clickable, its sections highlighted with the current column.
+        auto* header = new GridHeader(Qt::Horizontal, this);
+        header->setSectionsClickable(true);
+        header->setHighlightSections(true);
+        setHorizontalHeader(header);
+    }
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <QWidget>
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -214,7 +215,83 @@ QImage::Format copiedFormat(const QPainter* p) {
     return format;
 }
 
+// A header section as the style paints it: its pixels depend on the style, the option's caption,
+// state and places, the box's size, the palette, the fonts and the pixels' format.
+struct SectionKey {
+    const QStyle* style;
+    QString text;
+    QSize size;
+    int state, position, selectedPosition, sortIndicator, orientation, alignment, elide;
+    bool dragTarget;
+    // The colours by role, of the group the section is painted in (each window's widgets have
+    // palettes of their own, alike in colours but not in their keys).
+    std::array<QRgb, QPalette::NColorRoles> colours;
+    int group;
+    QString font, headerFont;
+    int format, hints;
+    bool operator==(const SectionKey& o) const {
+        return style == o.style && size == o.size && state == o.state && position == o.position &&
+               selectedPosition == o.selectedPosition && sortIndicator == o.sortIndicator && orientation == o.orientation &&
+               alignment == o.alignment && elide == o.elide && dragTarget == o.dragTarget && group == o.group &&
+               colours == o.colours &&
+               format == o.format && hints == o.hints && text == o.text && font == o.font && headerFont == o.headerFont;
+    }
+};
+
+size_t qHash(const SectionKey& k, size_t seed = 0) {
+    return qHashMulti(seed, quintptr(k.style), k.text, k.size.width(), k.size.height(), k.state, k.position,
+                      k.selectedPosition, k.sortIndicator, k.alignment, k.colours[QPalette::Button],
+                      k.colours[QPalette::ButtonText], k.font, k.format);
+}
+
+// The sections of the grids shown last (cost in kilobytes).
+QCache<SectionKey, QImage>& sections() {
+    static QCache<SectionKey, QImage> cache(1024);
+    return cache;
+}
+
+long sectionsDrawn = 0;
+
 }  // namespace
+
+bool paintKeptHeaderSection(QPainter* p, const QRect& rect, const QStyleOptionHeaderV2& opt, const QWidget* header,
+                            const std::function<void(QPainter*, const QRect&)>& paint) {
+    const QImage::Format format = copiedFormat(p);
+    // Brushes of one colour only: the header sets a patterned brush's origin to the section.
+    const bool solid = opt.palette.brush(QPalette::Button).style() == Qt::SolidPattern &&
+                       opt.palette.brush(QPalette::Window).style() == Qt::SolidPattern;
+    if (format == QImage::Format_Invalid || !solid || !opt.icon.isNull() || !rect.isValid() || !header ||
+        !header->styleSheet().isEmpty())
+        return false;
+    SectionKey key{header->style(), opt.text, rect.size(), int(opt.state), int(opt.position), int(opt.selectedPosition),
+                   int(opt.sortIndicator), int(opt.orientation), int(opt.textAlignment), int(opt.textElideMode),
+                   opt.isSectionDragTarget, {}, int(opt.palette.currentColorGroup()), p->font().key(),
+                   header->font().key(), int(format), int(p->renderHints())};
+    for (int r = 0; r < QPalette::NColorRoles; ++r) key.colours[size_t(r)] = opt.palette.color(QPalette::ColorRole(r)).rgba();
+    if (const QImage* kept = sections().object(key)) {
+        p->drawImage(rect.topLeft(), *kept);
+        return true;
+    }
+    // Painted once over nothing, then laid over what is there: a section the style fills whole
+    // (as it does) copies to the same pixels.
+    auto* image = new QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image->fill(Qt::transparent);
+    {
+        QPainter painter(image);
+        painter.setFont(p->font());
+        painter.setPen(p->pen());
+        painter.setBrush(p->brush());
+        painter.setRenderHints(p->renderHints());
+        ++sectionsDrawn;
+        paint(&painter, QRect(QPoint(0, 0), rect.size()));
+    }
+    p->drawImage(rect.topLeft(), *image);
+    const qsizetype cost = 1 + image->sizeInBytes() / 1024;
+    sections().insert(std::move(key), image, cost);
+    return true;
+}
+
+long headerSectionsDrawn() { return sectionsDrawn; }
 
 long textCellLayoutsMade() { return made; }
 long textCellsDrawn() { return drawn; }

@@ -5,7 +5,9 @@
 // which made most of a window's first paint. A cell over a background of one colour is kept as
 // painted and copied when painted again with the same text, colours and size.
 #include <QPainter>
+#include <QStyleOptionHeaderV2>
 #include <QStyleOptionViewItem>
+#include <functional>
 
 namespace ui {
 
@@ -13,6 +15,14 @@ namespace ui {
 // (nothing painted) for any other cell (a check box, an icon, wrapped or multi-line text, an open
 // editor, another style or a style sheet): the style paints those.
 bool paintTextCell(QPainter* painter, const QStyleOptionViewItem& option);
+
+// Paints a header section through `paint` (the header's own painting, given a painter and the
+// section's box) once for each caption, state, size, style, palette and font, and copies it when
+// painted again; false (nothing painted) where a copy would not be exact: the caller paints.
+bool paintKeptHeaderSection(QPainter* painter, const QRect& rect, const QStyleOptionHeaderV2& option,
+                            const QWidget* header, const std::function<void(QPainter*, const QRect&)>& paint);
+// The header sections painted so far by the style (not copied as painted before).
+long headerSectionsDrawn();
 
 // The text layouts made so far (each kept for its text, font, width and alignment).
 long textCellLayoutsMade();

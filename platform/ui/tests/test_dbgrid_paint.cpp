@@ -22,6 +22,14 @@ struct PaintCase {
     std::function<void(DBGrid& grid, db::Query& q)> setUp;  // before the grid is shown
 };
 
+// The item's code, name and value, at fixed widths; `marca` ends each caption (the captions
+// painted are kept for the whole process: a test counting the paints needs captions of its own).
+void tresColunas(DBGrid& g, const QString& marca = {}) {
+    g.addColumn("CODIGO", "Código" + marca, 60);
+    g.addColumn("NOME", "Nome" + marca, 140);
+    g.addColumn("VALOR", "Valor" + marca, 90);
+}
+
 }  // namespace
 
 TEST_F(UiDbTest, GridTextCellsPaintAsTheStyleDoes) {
@@ -240,9 +248,7 @@ TEST_F(UiDbTest, GridLinesAreTheViewsLines) {
         db::DataSource ds(q.get());
         DBGrid grid;
         grid.resize(420, 200);
-        grid.addColumn("CODIGO", "Código", 60);
-        grid.addColumn("NOME", "Nome", 140);
-        grid.addColumn("VALOR", "Valor", 90);
+        tresColunas(grid);
         grid.setDataSource(&ds);
         uitest::activate(&grid);
         QApplication::processEvents();
@@ -254,5 +260,78 @@ TEST_F(UiDbTest, GridLinesAreTheViewsLines) {
         grid.QTableView::setGridStyle(Qt::SolidLine);  // the view's own lines
         EXPECT_TRUE(grid.viewport()->grab().toImage() == ours) << "the lines differ from the view's";
         EXPECT_TRUE(grid.viewport()->grab(part).toImage() == oursPart) << "a part's lines differ from the view's";
+    }
+}
+
+// The column captions are painted as a plain header paints them, with the current column's
+// caption highlighted and a sort indicator, and a caption painted before is copied, not drawn
+// by the style again.
+TEST_F(UiDbTest, GridCaptionsPaintAsAPlainHeaderAndAreCopiedWhenPaintedAgain) {
+    struct Caso {
+        const char* nome;
+        std::function<void(DBGrid&)> muda;
+    };
+    const std::vector<Caso> casos = {
+        {"first column current", [](DBGrid&) {}},
+        {"third column current", [](DBGrid& g) { g.setCurrentIndex(g.model()->index(0, 2)); }},
+        {"sorted by the name", [](DBGrid& g) {
+             g.horizontalHeader()->setSortIndicatorShown(true);
+             g.horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto q = itemQuery();
+        q->Open();
+        db::DataSource ds(q.get());
+        DBGrid grid;
+        grid.resize(420, 200);
+        grid.setDataSource(&ds);
+        tresColunas(grid, QStringLiteral(" ") + QString::fromUtf8(c.nome));
+        const long antes = headerSectionsDrawn();
+        uitest::activate(&grid);
+        grid.setFocus();
+        QApplication::processEvents();
+        c.muda(grid);
+        QApplication::processEvents();
+        QHeaderView* h = grid.horizontalHeader();
+        const QImage nossa = h->viewport()->grab().toImage();
+        EXPECT_GT(headerSectionsDrawn() - antes, 0) << "the captions were never drawn by the style";
+        const long pintadas = headerSectionsDrawn();
+        EXPECT_TRUE(h->viewport()->grab().toImage() == nossa) << "a second paint shows another picture";
+        EXPECT_EQ(headerSectionsDrawn(), pintadas) << "a second paint drew its captions again";
+        QHeaderView simples(Qt::Horizontal, &grid);
+        simples.setModel(grid.model());
+        simples.setSelectionModel(grid.selectionModel());
+        simples.setSectionsClickable(true);
+        simples.setHighlightSections(true);
+        simples.setSortIndicatorShown(h->isSortIndicatorShown());
+        simples.setSortIndicator(h->sortIndicatorSection(), h->sortIndicatorOrder());
+        simples.setFont(h->font());
+        simples.setGeometry(h->geometry());
+        for (int i = 0; i < h->count(); ++i) simples.resizeSection(i, h->sectionSize(i));
+        simples.setOffset(h->offset());  // scrolled as the grid is, to its current column
+        simples.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(simples.viewport()->grab().toImage() == h->viewport()->grab().toImage())
+            << "the captions differ from a plain header's";
+        simples.hide();
+        {
+            // Another grid alike, as a window made again has: its captions are copied too.
+            DBGrid outra;
+            outra.resize(420, 200);
+            outra.setDataSource(&ds);
+            tresColunas(outra, QStringLiteral(" ") + QString::fromUtf8(c.nome));
+            grid.hide();
+            QApplication::processEvents();
+            const long antesOutra = headerSectionsDrawn();
+            uitest::activate(&outra);
+            outra.setFocus();
+            QApplication::processEvents();
+            c.muda(outra);
+            QApplication::processEvents();
+            EXPECT_TRUE(outra.horizontalHeader()->viewport()->grab().toImage() == nossa);
+            EXPECT_EQ(headerSectionsDrawn(), antesOutra) << "a grid made again drew its captions again";
+        }
     }
 }
