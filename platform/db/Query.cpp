@@ -191,7 +191,7 @@ Field& Dataset::addField(const std::string& name, FieldType type, FieldKind kind
 }
 
 Field& Dataset::Fields(int i) {
-    if (i < 0 || i >= int(fields_.size())) [[unlikely]]
+    if (i < 0 || i >= FieldCount()) [[unlikely]]
         fieldIndexOutOfRange(i);
     return *fields_[size_t(i)];
 }
@@ -218,7 +218,13 @@ void Dataset::buildNameIndex() {
     }
 }
 
+const std::vector<Field*>& Dataset::noFields() {
+    static const std::vector<Field*> none;
+    return none;
+}
+
 Field* Dataset::FindField(std::string_view name) {
+    if (!Active()) return nullptr;
     if (fields_.size() <= 4) {  // a short list is read faster than hashed
         for (Field* f : fields_)
             if (sameIdentifier(f->FieldName(), name)) return f;
@@ -241,34 +247,31 @@ Field& Dataset::FieldByName(std::string_view name) {
 
 std::vector<std::string> Dataset::fieldNames() const {
     std::vector<std::string> out;
-    for (Field* f : fields_) out.push_back(f->FieldName());
+    for (Field* f : fieldList()) out.push_back(f->FieldName());
     return out;
 }
 
 void Dataset::buildFields() {
-    fields_.clear();
-    nameSlots_.clear();
-    owned_.clear();
-    colOfField_.clear();
     const int cols = cursor_->columnCount();
-    if (!persistent_ && defined_.empty() && cursor_->shapeKey() && cursor_->shapeKey() == spareShape_.get() &&
-        int(spareFields_.size()) == cols && spareFieldList_.size() == size_t(cols)) {
-        // The column set of the last open: its fields, reset at the close to that set's types and
-        // sizes, and its field list, as they are.
-        owned_.swap(spareFields_);
-        fields_.swap(spareFieldList_);
-        colOfField_.swap(spareColOf_);
-        if (!spareNameSlots_.empty()) nameSlots_.swap(spareNameSlots_);  // (most lists never made one)
-        if (!origins_.empty()) origins_.clear();
-        if (UpdateObject) {
-            origins_.resize(fields_.size());
-            for (size_t i = 0; i < fields_.size(); ++i) origins_[i] = {cursor_->originTable(int(i)), cursor_->originColumn(int(i))};
+    if (!owned_.empty() || !fields_.empty()) {
+        if (!persistent_ && defined_.empty() && cursor_->shapeKey() && cursor_->shapeKey() == spareShape_.get() &&
+            owned_.size() == size_t(cols) && fields_.size() == size_t(cols)) {
+            // The column set of the last open: its fields, reset at the close to that set's types
+            // and sizes, and the field list and its name index, where the close left them.
+            if (!origins_.empty()) origins_.clear();
+            if (UpdateObject) {
+                origins_.resize(fields_.size());
+                for (size_t i = 0; i < fields_.size(); ++i) origins_[i] = {cursor_->originTable(int(i)), cursor_->originColumn(int(i))};
+            }
+            return;
         }
-        return;
+        // Another column set (or fields defined since): the kept fields become the spares below.
+        if (!owned_.empty()) spareFields_.swap(owned_);
+        owned_.clear();
+        fields_.clear();
+        nameSlots_.clear();
+        colOfField_.clear();
     }
-    spareFieldList_.clear();
-    spareColOf_.clear();
-    spareNameSlots_.clear();
     // The same column set as the last open's (a query opened again on its statement): the spare
     // fields are that set's, names and sizes included (reset keeps the sizes), so only their
     // types are set again, which the first row's values may have decided.
@@ -824,14 +827,15 @@ void Dataset::Close() {
     bof_ = eof_ = true;
     modified_ = false;
     state_ = dsInactive;
-    if (!persistent_ && defined_.empty()) {
-        spareFieldList_.swap(fields_);  // kept with owned_ for an open over the same columns
-        spareColOf_.swap(colOfField_);
-        if (!nameSlots_.empty() || !spareNameSlots_.empty()) spareNameSlots_.swap(nameSlots_);
+    // A dataset of only its columns' fields keeps them, their list, its name index and the fields'
+    // columns in place for the next open over the same columns (a closed dataset answers no
+    // fields by its state); with defined fields the list is made again at the next open.
+    const bool keep = !persistent_ && defined_.empty();
+    if (!keep) {
+        fields_.clear();
+        nameSlots_.clear();
+        colOfField_.clear();
     }
-    fields_.clear();
-    nameSlots_.clear();
-    colOfField_.clear();
     if (openedOn_) openedOn_->unregisterDataset(this);
     openedOn_ = nullptr;
     notify(DataEventKind::StateChange);
@@ -839,8 +843,10 @@ void Dataset::Close() {
     // After the controls heard of it: they drop their field pointers then. The fields' handlers
     // and properties go now; the objects wait for the next open.
     for (auto& f : owned_) f->reset();
-    spareFields_.swap(owned_);
-    owned_.clear();
+    if (!keep && !owned_.empty()) {
+        spareFields_.swap(owned_);
+        owned_.clear();
+    }
     afterClose();
     if (AfterClose) AfterClose(*this);
 }

@@ -164,14 +164,15 @@ public:
     void Refresh();  // re-open keeping the current position when the record still exists
 
     // --- fields
-    int FieldCount() const { return int(fields_.size()); }
+    // A closed dataset has no fields (its list waits in place for the next open: see Close).
+    int FieldCount() const { return Active() ? int(fields_.size()) : 0; }
     Field& Fields(int i);
     // By name, case-insensitive; of fields of the same name the first. Read through a name index
     // made once per field list (a reopen over the same columns keeps it), so a print reading
     // some eighty fields per row by name does not scan the list each time.
     Field& FieldByName(std::string_view name);  // raises DatasetError 904 "Field 'X' not found"
     Field* FindField(std::string_view name);    // nullptr when absent
-    const std::vector<Field*>& fieldList() const { return fields_; }
+    const std::vector<Field*>& fieldList() const { return Active() ? fields_ : noFields(); }
     // Persistent fields, defined before Open and kept across re-opens (with their properties and
     // events). When any data field is defined, only the defined fields exist and each must be a
     // column of the result. Calculated fields are filled by OnCalcFields.
@@ -382,6 +383,7 @@ private:
     bool dataChanged(const Record& r) const;  // a data field differs from the original
     static void restoreOriginal(Record& r);
     void buildFields();
+    static const std::vector<Field*>& noFields();
     // Tells the data sources; a dataset no control shows (a query of code) has none to tell
     // (while controls are disabled the change is noted for whoever is there when they are enabled).
     void notify(DataEventKind k, Field* f = nullptr) {
@@ -431,19 +433,17 @@ private:
     // What the last open made, kept for the next: a query opened again and again (a form number
     // drawn per invoice, a lookup per row) gets the same columns each time, and making their
     // fields and its first record anew was most of the cost of opening it. Fields come back
-    // reset to a new field's state; the record is filled again.
+    // reset to a new field's state; the record is filled again. A dataset of only its columns'
+    // fields keeps them in owned_ (and their list in fields_) across the close; spareFields_
+    // holds them while an open over other columns (or with fields defined since) looks them over.
     std::vector<std::unique_ptr<Field>> spareFields_;
-    std::shared_ptr<const void> spareShape_;  // the cursor column set spareFields_ were made for
-    // fields_ and colOfField_ as that open left them (a dataset of only its columns' fields), for
-    // the next open over the same column set to take as they are.
-    std::vector<Field*> spareFieldList_;
-    std::vector<int> spareColOf_;
+    std::shared_ptr<const void> spareShape_;  // the cursor column set those fields were made for
     RecordPtr spareRecord_;
     std::vector<int> colOfField_;  // cursor column of each field, -1 for calculated
     // FindField's index of fields_: open addressing by identifierHash, each slot a field's
     // position + 1 (0: free), a name's first field only; empty until first needed after the field
-    // list changed. The spare one goes with spareFieldList_.
-    std::vector<int> nameSlots_, spareNameSlots_;
+    // list changed. A close over a dataset of only its columns' fields keeps it with the list.
+    std::vector<int> nameSlots_;
     void buildNameIndex();
     // Stored origin of each field (table, column), kept only for a dataset with an update object.
     std::vector<std::pair<std::string, std::string>> origins_;

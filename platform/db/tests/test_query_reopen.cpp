@@ -2,6 +2,7 @@
 // where it found them, the statement's bindings, its fields and their name index. These are the
 // ways that could show the last open's values, another column's field or another session's
 // commit in the middle of a read.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,6 +167,65 @@ TEST_F(QueryReopen, FieldByNameFindsTheFirstFieldOfTheNameInEachColumnSet) {
             }
         }
     EXPECT_EQ(q.FieldCount(), 0);
+}
+
+// Between a close and the next open a query has no fields, whatever it keeps for that open; fields
+// defined while it was closed are those of the next open over the same statement, and a handler
+// or property set on a field before the close is gone after it (each case opens twice first, so
+// the list the close keeps is one a reopen would take as it is).
+TEST_F(QueryReopen, AClosedQueryHasNoFieldsAndItsNextOpenTakesThoseDefinedMeanwhile) {
+    const auto noFields = [](Query& q) {
+        EXPECT_EQ(q.FieldCount(), 0);
+        EXPECT_TRUE(q.fieldList().empty());
+        EXPECT_TRUE(q.fieldNames().empty());
+        EXPECT_EQ(q.FindField("CODIGO"), nullptr);
+        EXPECT_THROW(q.Fields(0), DatasetError);
+        EXPECT_THROW(q.FieldByName("NOME"), DatasetError);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Query&)> whileClosed;
+        std::vector<std::string> fields;
+        std::string lastField;  // the last field's text on the first row
+    } cases[] = {
+        {"nothing", [](Query&) {}, {"CODIGO", "NOME"}, "NOME 1"},
+        {"a calculated field",
+         [](Query& q) {
+             q.addField("DOBRO", FieldType::Integer, FieldKind::Calculated);
+             q.OnCalcFields = [](Dataset& d) { d.FieldByName("DOBRO").AsInteger(d.FieldByName("CODIGO").AsInteger() * 2); };
+         },
+         {"CODIGO", "NOME", "DOBRO"},
+         "2"},
+        {"a data field", [](Query& q) { q.addField("NOME", FieldType::String); }, {"NOME"}, "NOME 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Query q;
+        q.FetchChunk = 1;
+        setText(q, "SELECT CODIGO, NOME FROM MERIX.ITEM ORDER BY CODIGO");
+        for (int i = 0; i < 2; ++i) {
+            q.Open();
+            q.FieldByName("NOME").DisplayFormat = "x";
+            q.FieldByName("NOME").OnGetText = [](Field&, std::string& t, bool) { t = "?"; };
+            q.Close();
+            noFields(q);
+        }
+        c.whileClosed(q);
+        noFields(q);
+        for (int i = 0; i < 2; ++i) {
+            q.Open();
+            EXPECT_EQ(q.fieldNames(), c.fields);
+            for (int f = 0; f < q.FieldCount(); ++f) {
+                EXPECT_EQ(q.Fields(f).Index(), f);
+                EXPECT_EQ(q.FindField(c.fields[size_t(f)]), &q.Fields(f));
+            }
+            EXPECT_EQ(q.Fields(q.FieldCount() - 1).DisplayText(), c.lastField);
+            EXPECT_TRUE(q.FieldByName("NOME").DisplayFormat.empty());
+            EXPECT_EQ(q.FieldByName("NOME").DisplayText(), "NOME 1") << "no handler left";
+            q.Close();
+            noFields(q);
+        }
+    }
 }
 
 // Another session's commit between two opens of the same text, with the same value bound (the
