@@ -27,9 +27,76 @@ namespace {
 // Decimal digits of |v| with 15 significant digits (the precision a double carries), as a digit
 // string and the position of the decimal point: v = 0.d1d2d3... * 10^point.
 struct Digits {
-    std::string d;  // no leading zeros; empty for zero
+    // At most 15 digits, 16 once rounding carried: held in place, as a value is formatted many
+    // times a page and a string would be made, copied and freed each time.
+    struct Text {
+        char c[24];
+        std::size_t n = 0;
+        std::size_t size() const { return n; }
+        bool empty() const { return n == 0; }
+        const char* data() const { return c; }
+        char& operator[](std::size_t i) { return c[i]; }
+        char operator[](std::size_t i) const { return c[i]; }
+        char back() const { return c[n - 1]; }
+        void pop_back() { --n; }
+        void resize(std::size_t k) { n = k; }  // only to shrink, or before filling
+        void assign(const char* s, std::size_t k) {
+            std::copy(s, s + k, c);
+            n = k;
+        }
+        void insertFront(char ch) {
+            std::copy_backward(c, c + n, c + n + 1);
+            c[0] = ch;
+            ++n;
+        }
+        std::string str() const { return std::string(c, n); }
+    };
+    Text d;  // no leading zeros; empty for zero
     int point = 0;
 };
+
+// The 15 significant digits of v (positive, finite, not whole) from v * 10^k, where 10^k is exact
+// and the product's rounding error is recovered with fma: the exact product is rounded to the
+// nearest whole number here, as to_chars rounds the exact value. False, for to_chars to answer,
+// when the point falls outside what exact powers reach or the product sits on a half.
+bool fifteenDigits(double v, Digits& out) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // point: v's digits before the decimal point (negative: zeros after it), 10^(point-1) <= v
+    int point;
+    if (v >= 1) {
+        if (v >= 1e15) return false;
+        point = 1;
+        while (point < 15 && v >= kPow10[point]) ++point;
+    } else {
+        if (v < 1e-7) return false;
+        point = 0;
+        while (point > -7 && v * kPow10[1 - point] < 1) --point;  // v < 10^(point-1)
+    }
+    const int k = 15 - point;  // 0 <= k <= 22
+    const double scale = kPow10[k];
+    const double hi = v * scale;
+    const double lo = std::fma(v, scale, -hi);  // v * scale == hi + lo exactly
+    double whole = std::nearbyint(hi);
+    const double frac = (hi - whole) + lo;
+    if (std::fabs(std::fabs(frac) - 0.5) < 1e-6) return false;  // a half or close to one
+    if (frac > 0.5) whole += 1;
+    else if (frac < -0.5) whole -= 1;
+    if (whole < 1e14 || whole > 1e15) return false;  // the point was misjudged at a power of ten
+    auto u = static_cast<unsigned long long>(whole);
+    if (u == 1000000000000000ULL) {  // rounding carried into a new digit
+        u /= 10;
+        ++point;
+    }
+    char digits[15];
+    for (int i = 14; i >= 0; --i, u /= 10) digits[i] = char('0' + u % 10);
+    int n = 15;
+    while (n > 0 && digits[n - 1] == '0') --n;
+    out.d.assign(digits, size_t(n));
+    out.point = point;
+    return true;
+}
 
 Digits digitsOf(double v) {
     Digits out;
@@ -37,7 +104,7 @@ Digits digitsOf(double v) {
     if (v == 0 || !std::isfinite(v)) return out;
     if (v < 1e15 && v == std::floor(v)) {
         // A whole number below 10^15 is its own 15 significant digits: written without to_chars.
-        char digits[16];
+        char digits[16] = {};
         int n = 0;
         for (auto u = static_cast<unsigned long long>(v); u != 0; u /= 10) digits[n++] = char('0' + u % 10);
         out.point = n;
@@ -47,6 +114,7 @@ Digits digitsOf(double v) {
         for (int i = 0; i < n - zeros; ++i) out.d[size_t(i)] = digits[n - 1 - i];
         return out;
     }
+    if (fifteenDigits(v, out)) return out;
     char buf[64];
     // d.dddddddddddddde+XX, as printf's %.14e writes it (to_chars rounds the same way, faster)
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
@@ -81,7 +149,7 @@ Digits roundDigits(Digits x, int decimals) {
             --i;
         }
         if (i < 0) {
-            x.d.insert(x.d.begin(), '1');
+            x.d.insertFront('1');
             x.point += 1;
         } else {
             x.d[size_t(i)] += 1;
@@ -233,7 +301,7 @@ std::string applySection(const Section& sec, const Digits& digits, const FormatS
             d.point = intDigits;
         }
     }
-    std::string all = d.d;
+    std::string all = d.d.str();
     while (int(all.size()) < intDigits + sec.decMax) all += '0';
     std::string ip = all.substr(0, size_t(intDigits));
     std::string fp = all.substr(size_t(intDigits), size_t(sec.decMax));
@@ -253,29 +321,54 @@ std::string applySection(const Section& sec, const Digits& digits, const FormatS
 
 // A mask parsed into its sections; an empty negative or zero section counts as absent.
 struct Mask {
+    std::string text;
     std::vector<Section> secs;
     bool negativeSection = false, zeroSection = false;
 };
 
-// Masks are few and used for every value of a column, page after page: each is parsed once.
-// (A process-wide table, not a thread_local one: a thread_local with a destructor would pin the
-// library that holds it, so that it could not be unloaded and loaded again.)
-std::shared_ptr<const Mask> parsedMask(const std::string& format) {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::shared_ptr<const Mask>> masks;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto it = masks.find(format);
-        if (it != masks.end()) return it->second;
-    }
-    auto m = std::make_shared<Mask>();
+Mask parseMask(const std::string& format) {
+    Mask m;
+    m.text = format;
     auto texts = splitSections(format);
-    for (auto& t : texts) m->secs.push_back(parseSection(t));
-    m->negativeSection = texts.size() >= 2 && !texts[1].empty();
-    m->zeroSection = texts.size() >= 3 && !texts[2].empty();
+    for (auto& t : texts) m.secs.push_back(parseSection(t));
+    m.negativeSection = texts.size() >= 2 && !texts[1].empty();
+    m.zeroSection = texts.size() >= 3 && !texts[2].empty();
+    return m;
+}
+
+// Masks are few and used for every value of a column, page after page: each is parsed once and
+// kept for the life of the process, so a thread can hold on to the ones it met last without a
+// lock. Masks built from data could be without number: past a bound, a new one is parsed at each
+// use and not kept. (The threads' lists hold plain pointers, not objects with a destructor: a
+// thread_local with a destructor would pin the library that holds it, so that it could not be
+// unloaded and loaded again.)
+constexpr std::size_t kKeptMasks = 512;
+
+const Mask* keptMask(const std::string& format) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::unique_ptr<const Mask>> masks;
     std::lock_guard<std::mutex> lock(mutex);
-    if (masks.size() >= 512) masks.clear();  // masks built from data: keep the table bounded
-    masks.emplace(format, m);
+    auto it = masks.find(format);
+    if (it != masks.end()) return it->second.get();
+    if (masks.size() >= kKeptMasks) return nullptr;
+    auto m = std::make_unique<const Mask>(parseMask(format));
+    const Mask* kept = m.get();
+    masks.emplace(format, std::move(m));
+    return kept;
+}
+
+const Mask* recentMask(const std::string& format) {
+    constexpr int kRecent = 8;
+    thread_local const Mask* recent[kRecent] = {};
+    thread_local int next = 0;
+    for (const Mask* m : recent)
+        if (m && m->text.size() == format.size() && std::char_traits<char>::compare(m->text.data(), format.data(), format.size()) == 0)
+            return m;
+    const Mask* m = keptMask(format);
+    if (m) {
+        recent[next] = m;
+        next = (next + 1) % kRecent;
+    }
     return m;
 }
 
@@ -285,8 +378,10 @@ std::string formatFloat(const std::string& format, double value, const FormatSet
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     if (format.empty()) return formatNumberLocale(value, fs);
-    const auto parsed = parsedMask(format);
-    const Mask& mask = *parsed;
+    Mask unkept;
+    const Mask* kept = recentMask(format);
+    if (!kept) unkept = parseMask(format);
+    const Mask& mask = kept ? *kept : unkept;
     const Section& pos = mask.secs[0];
     const Digits digits = digitsOf(value);
     if (!pos.exponent) {

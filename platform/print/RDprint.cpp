@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -177,6 +178,39 @@ double cpiOf(TFonteTamanho t) {
 
 namespace {
 
+// The cells of a text in one font, read as the text is: a row takes them in one pass, where
+// growing it first would zero each cell only to write it again.
+template <class Ch>
+struct CelulasDoTexto {
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = Cell;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Cell;
+    const Ch* p;
+    std::uint16_t font;
+    Cell operator*() const { return Cell{char16_t(std::make_unsigned_t<Ch>(*p)), font}; }
+    CelulasDoTexto& operator++() {
+        ++p;
+        return *this;
+    }
+    CelulasDoTexto operator++(int) {
+        CelulasDoTexto antes = *this;
+        ++p;
+        return antes;
+    }
+    CelulasDoTexto& operator--() {
+        --p;
+        return *this;
+    }
+    CelulasDoTexto& operator+=(difference_type n) {
+        p += n;
+        return *this;
+    }
+    difference_type operator-(const CelulasDoTexto& o) const { return p - o.p; }
+    bool operator==(const CelulasDoTexto& o) const { return p == o.p; }
+};
+
 template <class Ch, class Imprimivel>
 bool todosImprimiveis(std::basic_string_view<Ch> text, Imprimivel imprimivel) {
     if constexpr (std::is_same_v<Ch, char>)
@@ -233,9 +267,16 @@ void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint
         std::vector<Cell>& line = grid_[std::size_t(row - 1)];
         const std::size_t fim = std::size_t(col - 1) + text.size();
         if (line.capacity() < fim) line.reserve(std::max<std::size_t>(fim, std::size_t(std::clamp(cols, 0, 256))));
-        if (line.size() < fim) line.resize(fim);
-        Cell* cell = line.data() + (col - 1);
-        for (Ch ch : text) *cell++ = Cell{char16_t(std::make_unsigned_t<Ch>(ch)), font};
+        if (line.size() <= std::size_t(col - 1)) {
+            // Past the row's end, as a row written left to right always is: the gap before the
+            // text is zeroed and the text's cells are appended.
+            line.resize(std::size_t(col - 1));
+            line.insert(line.end(), CelulasDoTexto<Ch>{text.data(), font}, CelulasDoTexto<Ch>{text.data() + text.size(), font});
+        } else {
+            if (line.size() < fim) line.resize(fim);
+            Cell* cell = line.data() + (col - 1);
+            for (Ch ch : text) *cell++ = Cell{char16_t(std::make_unsigned_t<Ch>(ch)), font};
+        }
         written_ += text.size();
         ++escritas_;
         extent120_ = std::max(extent120_, int(start + (long long)text.size() * charW));

@@ -2,6 +2,12 @@
 // texts fields show and parse.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Value.h"
 
@@ -56,8 +62,8 @@ TEST(DisplayFormat, NumberMasks) {
 }
 
 // The print layouts' masks, each met again and again among the others: a mask is parsed once
-// and kept, so every later use (and a use after the kept masks were let go) gives the text the
-// first one gave. Values where rounding, sign and zero meet.
+// and kept, so every later use (and a use after more masks than are kept were met) gives the
+// text the first one gave. Values where rounding, sign and zero meet.
 TEST(DisplayFormat, LayoutMasksGiveTheSameTextEveryTime) {
     struct Case {
         const char* format;
@@ -116,6 +122,38 @@ TEST(DisplayFormat, LayoutMasksGiveTheSameTextEveryTime) {
     for (int i = 0; i < 2000; ++i)
         EXPECT_EQ(formatFloat("0\" " + std::to_string(i) + "\"", 1), "1 " + std::to_string(i));
     all();
+}
+
+// A mask of 15 significant digits shows exactly the digits printf's %.14E gives, for values of
+// every magnitude: money with cents, values on or next to a half, next to powers of ten, tiny
+// fractions and ones near the 15 digits a double carries.
+TEST(DisplayFormat, SignificantDigitsMatchPrintf) {
+    std::vector<double> values = {0.1,     0.5,       0.05,        0.15,   2.675, 1.005, 0.3,
+                                  1e-7,    9.9999999e-8, 0.0999999999999999, 0.1000000000000001,
+                                  0.999999999999999949, 9.99999999999999e13, 99999999999999.99,
+                                  123456789012345.6, 1e15 - 0.5, 0.1 + 0.2, 1.0 / 3, 2.0 / 3};
+    std::mt19937_64 rng(20261229);
+    std::uniform_int_distribution<long long> cents(-100000000000LL, 100000000000LL);
+    std::uniform_real_distribution<double> exponent(-9, 16);
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(double(cents(rng)) / 100);
+        values.push_back(double(cents(rng)) / 1000 + 0.0005);
+        values.push_back(std::pow(10.0, exponent(rng)));
+        values.push_back(std::nextafter(std::pow(10.0, double(int(exponent(rng)))), 0.0));
+    }
+    for (const double v : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.14E", v);
+        for (char& c : expected)
+            if (c == '.') c = ',';
+        const std::string got = formatFloat("0.00000000000000E+00", std::fabs(v));
+        std::string want = expected;
+        if (want[0] == '-') want.erase(0, 1);
+        if (got != want) {
+            ADD_FAILURE() << std::hexfloat << v << ": " << got << " instead of " << want;
+            break;
+        }
+    }
 }
 
 TEST(DisplayFormat, SeparatorsAreASetting) {
