@@ -22,6 +22,16 @@ struct PaintCase {
     std::function<void(DBGrid& grid, db::Query& q)> setUp;  // before the grid is shown
 };
 
+// A 420x200 grid and the open item query it may show.
+struct GradeItens {
+    explicit GradeItens(std::unique_ptr<db::Query> query) : q(std::move(query)), ds((q->Open(), q.get())) {
+        grid.resize(420, 200);
+    }
+    std::unique_ptr<db::Query> q;
+    db::DataSource ds;
+    DBGrid grid;
+};
+
 // The item's code, name and value, at fixed widths; `marca` ends each caption (the captions
 // painted are kept for the whole process: a test counting the paints needs captions of its own).
 void tresColunas(DBGrid& g, const QString& marca = {}) {
@@ -101,11 +111,8 @@ TEST_F(UiDbTest, GridTextCellsPaintAsTheStyleDoes) {
         SCOPED_TRACE(c.name);
         // Texts of their own, so that each case lays its texts out afresh.
         conn->exec("UPDATE MERIX.ITEM SET NOME = 'Item ' || CODIGO || ' do caso " + std::to_string(++n) + "'");
-        auto q = itemQuery();
-        q->Open();
-        db::DataSource ds(q.get());
-        DBGrid grid;
-        grid.resize(420, 200);
+        GradeItens g(itemQuery());
+        auto& [q, ds, grid] = g;
         grid.setDataSource(&ds);
         c.setUp(grid, *q);
         const long before = textCellLayoutsMade();
@@ -243,11 +250,8 @@ TEST_F(UiDbTest, GridLinesAreTheViewsLines) {
     };
     for (const PaintCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto q = itemQuery();
-        q->Open();
-        db::DataSource ds(q.get());
-        DBGrid grid;
-        grid.resize(420, 200);
+        GradeItens g(itemQuery());
+        auto& [q, ds, grid] = g;
         tresColunas(grid);
         grid.setDataSource(&ds);
         uitest::activate(&grid);
@@ -281,11 +285,8 @@ TEST_F(UiDbTest, GridCaptionsPaintAsAPlainHeaderAndAreCopiedWhenPaintedAgain) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        auto q = itemQuery();
-        q->Open();
-        db::DataSource ds(q.get());
-        DBGrid grid;
-        grid.resize(420, 200);
+        GradeItens g(itemQuery());
+        auto& [q, ds, grid] = g;
         grid.setDataSource(&ds);
         tresColunas(grid, QStringLiteral(" ") + QString::fromUtf8(c.nome));
         const long antes = headerSectionsDrawn();
