@@ -230,7 +230,7 @@ int Page::novaLargura(std::uint16_t font) {
 
 template <class Ch>
 void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font) {
-    if (compact_) expand();
+    if (forma_ == Forma::Compacta) expand();
     auto imprimivel = [](Ch c) {
         const char16_t ch = char16_t(std::make_unsigned_t<Ch>(c));
         return !(ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0));
@@ -263,6 +263,13 @@ void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint
     // column 1 on. The row grows to the text's last cell and the characters are copied in.
     if (col >= 1 && (long long)text.size() <= cabem && todosImprimiveis(text, imprimivel)) {
         if (text.empty()) return;
+        if (forma_ == Forma::Runs && !putRun(row, col, text, font)) expand();
+        if (forma_ == Forma::Runs) {
+            written_ += text.size();
+            ++escritas_;
+            extent120_ = std::max(extent120_, int(start + (long long)text.size() * charW));
+            return;
+        }
         if (grid_.size() < std::size_t(row)) grid_.resize(std::size_t(row));
         std::vector<Cell>& line = grid_[std::size_t(row - 1)];
         const std::size_t fim = std::size_t(col - 1) + text.size();
@@ -284,6 +291,7 @@ void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint
     }
     // One pass over the text, into a row grown once to where the text can reach and cut back
     // after to its last written cell: a row ends at its last written cell.
+    if (forma_ == Forma::Runs) expand();
     const std::size_t linhas = grid_.size();
     if (linhas < std::size_t(row)) grid_.resize(std::size_t(row));
     std::vector<Cell>& line = grid_[std::size_t(row - 1)];
@@ -319,13 +327,110 @@ void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint
     extent120_ = std::max(extent120_, int(start + (long long)postos * charW));
 }
 
+template <class Ch>
+bool Page::putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font) {
+    if constexpr (sizeof(Ch) > 1)
+        for (Ch ch : text)
+            if (ch > 0xFF) return false;
+    // Rows and columns are bounded by the set-up and the carriage far below a span's limits, and
+    // the text a page's writes leave behind by this bound; a page past them goes to cells.
+    constexpr std::size_t kMaxTexto = std::size_t(1) << 24;
+    const std::size_t n = text.size();
+    if (row > 0xFFFF || std::size_t(col) + n > 0xFFFF || narrow_.size() > kMaxTexto) return false;
+    const int c = col, e = col + int(n);  // the text takes columns [c, e)
+    const auto fimDe = [](const Span& s) { return int(s.col) + int(s.len); };
+    // The row's runs are [.., b) of spans_; those of [a, b) end past c, and those of [a, k) the
+    // text covers, at least in part. Written row after row, left to right, the text goes last.
+    std::size_t b = spans_.size();
+    if (b > 0 && spans_[b - 1].row > row)
+        b = std::size_t(std::upper_bound(spans_.begin(), spans_.end(), row, [](int r, const Span& s) { return r < s.row; }) -
+                        spans_.begin());
+    std::size_t a = b;
+    while (a > 0 && spans_[a - 1].row == row && fimDe(spans_[a - 1]) > c) --a;
+    std::size_t k = a;
+    while (k < b && spans_[k].col < e) ++k;
+    // What the covered runs keep: a piece before the text (of the first) and one after it (of
+    // the last), their characters where they were.
+    Span antes{}, depois{};
+    const bool temAntes = a < k && spans_[a].col < c;
+    if (temAntes) {
+        antes = spans_[a];
+        antes.len = std::uint16_t(c - antes.col);
+    }
+    const bool temDepois = a < k && fimDe(spans_[k - 1]) > e;
+    if (temDepois) {
+        const Span& s = spans_[k - 1];
+        depois = s;
+        depois.col = std::uint16_t(e);
+        depois.start = s.start + std::uint32_t(e - s.col);
+        depois.len = std::uint16_t(fimDe(s) - e);
+    }
+    // The runs [de, ate) of spans_ give way to what is left of them and the text's run, which
+    // takes in a run of its font it touches on either side.
+    std::size_t de = a, ate = k;
+    const Span* esquerda = nullptr;
+    if (temAntes) {
+        if (antes.font == font) esquerda = &antes;
+    } else if (a > 0 && spans_[a - 1].row == row && fimDe(spans_[a - 1]) == c && spans_[a - 1].font == font) {
+        esquerda = &spans_[a - 1];
+        de = a - 1;
+    }
+    const Span* direita = nullptr;
+    if (temDepois) {
+        if (depois.font == font) direita = &depois;
+    } else if (k < b && spans_[k].col == e && spans_[k].font == font) {
+        direita = &spans_[k];
+        ate = k + 1;
+    }
+    Span novo{std::uint16_t(row), std::uint16_t(c), font, 0, std::uint32_t(narrow_.size())};
+    if (esquerda) {
+        novo.col = esquerda->col;
+        const std::size_t fimTexto = std::size_t(esquerda->start) + esquerda->len;
+        if (fimTexto == narrow_.size()) {
+            novo.start = esquerda->start;  // its text ends the page's: the text follows it there
+        } else if (temAntes && std::size_t(spans_[a].start) + spans_[a].len == narrow_.size() && !(temDepois && k - 1 == a)) {
+            // The run cut short ended the page's text, and nothing after its piece is still read.
+            narrow_.resize(fimTexto);
+            novo.start = esquerda->start;
+        } else {
+            copyText(esquerda->start, esquerda->len);
+        }
+    }
+    narrow_.append(n, '\0');
+    char* d = narrow_.data() + narrow_.size() - n;
+    for (Ch ch : text) *d++ = char(std::uint8_t(ch));
+    if (direita) copyText(direita->start, direita->len);
+    novo.len = std::uint16_t(narrow_.size() - novo.start);
+    Span lista[3];
+    int m = 0;
+    if (temAntes && !esquerda) lista[m++] = antes;
+    lista[m++] = novo;
+    if (temDepois && !direita) lista[m++] = depois;
+    if (de == spans_.size() && m == 1) {
+        spans_.push_back(novo);
+    } else {
+        const std::size_t velhos = ate - de;
+        const std::size_t comuns = std::min<std::size_t>(velhos, std::size_t(m));
+        std::copy(lista, lista + comuns, spans_.begin() + std::ptrdiff_t(de));
+        if (velhos > comuns) spans_.erase(spans_.begin() + std::ptrdiff_t(de + comuns), spans_.begin() + std::ptrdiff_t(ate));
+        else spans_.insert(spans_.begin() + std::ptrdiff_t(ate), lista + comuns, lista + m);
+    }
+    return true;
+}
+
+void Page::copyText(std::uint32_t from, std::size_t n) {
+    // Room first: the text is read from the string it is appended to.
+    narrow_.reserve(narrow_.size() + n);
+    narrow_.append(narrow_.data() + from, n);
+}
+
 void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) { putChars(row, col, text, font); }
 
 void Page::put(int row, int col, std::string_view latin1, std::uint16_t font) { putChars(row, col, latin1, font); }
 
 Cell Page::at(int row, int col) const {
     if (row < 1 || col < 1) return {};
-    if (compact_) {
+    if (forma_ != Forma::Cells) {
         // The last run starting at or before the cell, if it reaches it.
         auto it = std::upper_bound(spans_.begin(), spans_.end(), std::pair{row, col}, [](auto key, const Span& s) {
             return key.first < s.row || (key.first == s.row && key.second < s.col);
@@ -355,7 +460,7 @@ auto rowSpans(const Spans& spans, int row) {
 std::vector<TextRun> Page::runs(int row) const {
     std::vector<TextRun> out;
     if (row < 1) return out;
-    if (compact_) {
+    if (forma_ != Forma::Cells) {
         const auto [first, last] = rowSpans(spans_, row);
         for (auto it = first; it != last; ++it) out.push_back({it->col, it->font, textOf(*it)});
         return out;
@@ -376,7 +481,7 @@ std::vector<TextRun> Page::runs(int row) const {
 }
 
 int Page::lastRow() const {
-    if (compact_) return spans_.empty() ? 0 : spans_.back().row;
+    if (forma_ != Forma::Cells) return spans_.empty() ? 0 : spans_.back().row;
     for (std::size_t r = grid_.size(); r > 0; --r)
         for (const Cell& c : grid_[r - 1])
             if (c.ch != 0) return int(r);
@@ -387,7 +492,7 @@ std::string Page::line(int row) const {
     std::string out;
     if (row < 1) return out;
     std::u16string chars;
-    if (compact_) {
+    if (forma_ != Forma::Cells) {
         const auto [first, last] = rowSpans(spans_, row);
         for (auto it = first; it != last; ++it) {
             chars.resize(std::size_t(it->col - 1), u' ');
@@ -422,8 +527,40 @@ std::uint64_t duas(const Cell* c) { return std::uint64_t(palavra(c[0])) | std::u
 
 }  // namespace
 
+// The rows of a compacted page: handed on emptied, or freed.
+void Page::giveRows(std::vector<std::vector<Cell>>* rows) {
+    if (rows) {
+        for (auto& line : grid_) line.clear();
+        *rows = std::move(grid_);
+        grid_.clear();
+    }
+    std::vector<std::vector<Cell>>().swap(grid_);
+}
+
 void Page::compact(std::vector<std::vector<Cell>>* rows) {
-    if (compact_ || released_) return;
+    if (forma_ == Forma::Compacta || released_) return;
+    if (forma_ == Forma::Runs) {
+        // The runs are the compact form already; only the text runs written over left behind is
+        // dropped, and what was kept for more writes.
+        std::size_t vivos = 0;
+        for (const Span& s : spans_) vivos += s.len;
+        if (vivos != narrow_.size()) {
+            std::string texto(vivos, '\0');
+            char* d = texto.data();
+            for (Span& s : spans_) {
+                std::memcpy(d, narrow_.data() + s.start, s.len);
+                s.start = std::uint32_t(d - texto.data());
+                d += s.len;
+            }
+            narrow_ = std::move(texto);
+        } else {
+            narrow_.shrink_to_fit();
+        }
+        spans_.shrink_to_fit();
+        giveRows(rows);
+        forma_ = Forma::Compacta;
+        return;
+    }
     std::vector<Span> spans;
     // A write makes one run, unless it is split by another written over it: the page's writes are
     // room enough for its runs nearly always.
@@ -494,23 +631,20 @@ void Page::compact(std::vector<std::vector<Cell>>* rows) {
         wide.shrink_to_fit();
         wide_ = std::move(wide);
     }
-    if (rows) {
-        for (auto& line : grid_) line.clear();
-        *rows = std::move(grid_);
-        grid_.clear();
-    }
-    std::vector<std::vector<Cell>>().swap(grid_);
-    compact_ = true;
+    giveRows(rows);
+    forma_ = Forma::Compacta;
 }
 
 void Page::takeRows(std::vector<std::vector<Cell>>&& rows) {
-    if (compact_ || released_ || written_ != 0 || !grid_.empty()) return;
+    if (forma_ != Forma::Runs || released_ || written_ != 0 || !grid_.empty()) return;
     for (auto& line : rows) line.clear();
     grid_ = std::move(rows);
 }
 
 void Page::expand() {
-    std::vector<std::vector<Cell>> grid;
+    // Into the rows kept for the cells, if any (a page being written as runs keeps them empty).
+    std::vector<std::vector<Cell>> grid = std::move(grid_);
+    for (auto& line : grid) line.clear();
     for (const Span& s : spans_) {
         if (grid.size() < s.row) grid.resize(s.row);
         auto& line = grid[std::size_t(s.row - 1)];
@@ -521,7 +655,7 @@ void Page::expand() {
     std::vector<Span>().swap(spans_);
     std::string().swap(narrow_);
     std::u16string().swap(wide_);
-    compact_ = false;
+    forma_ = Forma::Cells;
 }
 
 void Page::release() {
@@ -529,7 +663,7 @@ void Page::release() {
     std::vector<Span>().swap(spans_);
     std::string().swap(narrow_);
     std::u16string().swap(wide_);
-    compact_ = false;
+    forma_ = Forma::Cells;
     released_ = true;
 }
 
