@@ -81,19 +81,26 @@ const std::u16string& decodeText(std::string_view s, std::u16string& out) {
 }
 
 // Whether every byte of s passes, looked at eight at a time: `fora` marks, in the top bit of each
-// byte of a word of eight, the bytes that fail; `passa` tests one byte of the tail.
+// byte of a word of eight, the bytes that fail; `passa` tests one byte of a text shorter than eight.
 template <class Fora, class Passa>
 bool cadaByte(std::string_view s, Fora fora, Passa passa) {
     const char* p = s.data();
     std::size_t n = s.size();
-    std::uint64_t marcas = 0;
+    if (n < 8) {
+        for (; n > 0; ++p, --n)
+            if (!passa(static_cast<unsigned char>(*p))) return false;
+        return true;
+    }
+    std::uint64_t marcas = 0, w;
     for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t w;
         std::memcpy(&w, p, 8);
         marcas |= fora(w);
     }
-    for (; n > 0; ++p, --n)
-        if (!passa(static_cast<unsigned char>(*p))) return false;
+    // The tail in the last eight bytes, some of them looked at already.
+    if (n > 0) {
+        std::memcpy(&w, p + n - 8, 8);
+        marcas |= fora(w);
+    }
     return (marcas & 0x8080808080808080ull) == 0;
 }
 
@@ -351,7 +358,7 @@ bool Page::putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16
     while (k < b && spans_[k].col < e) ++k;
     // What the covered runs keep: a piece before the text (of the first) and one after it (of
     // the last), their characters where they were.
-    Span antes{}, depois{};
+    Span antes, depois;
     const bool temAntes = a < k && spans_[a].col < c;
     if (temAntes) {
         antes = spans_[a];
@@ -396,9 +403,13 @@ bool Page::putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16
             copyText(esquerda->start, esquerda->len);
         }
     }
-    narrow_.append(n, '\0');
-    char* d = narrow_.data() + narrow_.size() - n;
-    for (Ch ch : text) *d++ = char(std::uint8_t(ch));
+    if constexpr (sizeof(Ch) == 1) {
+        narrow_.append(text.data(), n);
+    } else {
+        narrow_.append(n, '\0');
+        char* d = narrow_.data() + narrow_.size() - n;
+        for (Ch ch : text) *d++ = char(std::uint8_t(ch));
+    }
     if (direita) copyText(direita->start, direita->len);
     novo.len = std::uint16_t(narrow_.size() - novo.start);
     Span lista[3];
@@ -528,36 +539,44 @@ std::uint64_t duas(const Cell* c) { return std::uint64_t(palavra(c[0])) | std::u
 }  // namespace
 
 // The rows of a compacted page: handed on emptied, or freed.
-void Page::giveRows(std::vector<std::vector<Cell>>* rows) {
-    if (rows) {
+void Page::giveRows(Room* room) {
+    if (room) {
         for (auto& line : grid_) line.clear();
-        *rows = std::move(grid_);
+        room->rows = std::move(grid_);
         grid_.clear();
     }
     std::vector<std::vector<Cell>>().swap(grid_);
 }
 
-void Page::compact(std::vector<std::vector<Cell>>* rows) {
+void Page::compact(Room* room) {
     if (forma_ == Forma::Compacta || released_) return;
     if (forma_ == Forma::Runs) {
-        // The runs are the compact form already; only the text runs written over left behind is
-        // dropped, and what was kept for more writes.
+        // The runs are the compact form already: they are kept in room of their own size, without
+        // the text runs written over left behind, and the room they were written in is handed on.
+        std::vector<Span> spans(spans_.begin(), spans_.end());
         std::size_t vivos = 0;
-        for (const Span& s : spans_) vivos += s.len;
-        if (vivos != narrow_.size()) {
-            std::string texto(vivos, '\0');
+        for (const Span& s : spans) vivos += s.len;
+        std::string texto;
+        if (vivos == narrow_.size()) {
+            texto = narrow_;
+        } else {
+            texto.resize(vivos);
             char* d = texto.data();
-            for (Span& s : spans_) {
+            for (Span& s : spans) {
                 std::memcpy(d, narrow_.data() + s.start, s.len);
                 s.start = std::uint32_t(d - texto.data());
                 d += s.len;
             }
-            narrow_ = std::move(texto);
-        } else {
-            narrow_.shrink_to_fit();
         }
-        spans_.shrink_to_fit();
-        giveRows(rows);
+        if (room) {
+            spans_.clear();
+            narrow_.clear();
+            room->spans = std::move(spans_);
+            room->text = std::move(narrow_);
+        }
+        spans_ = std::move(spans);
+        narrow_ = std::move(texto);
+        giveRows(room);
         forma_ = Forma::Compacta;
         return;
     }
@@ -631,14 +650,19 @@ void Page::compact(std::vector<std::vector<Cell>>* rows) {
         wide.shrink_to_fit();
         wide_ = std::move(wide);
     }
-    giveRows(rows);
+    giveRows(room);
     forma_ = Forma::Compacta;
 }
 
-void Page::takeRows(std::vector<std::vector<Cell>>&& rows) {
-    if (forma_ != Forma::Runs || released_ || written_ != 0 || !grid_.empty()) return;
-    for (auto& line : rows) line.clear();
-    grid_ = std::move(rows);
+void Page::takeRoom(Room&& room) {
+    if (forma_ != Forma::Runs || released_ || written_ != 0 || !grid_.empty() || !spans_.empty() || !narrow_.empty())
+        return;
+    for (auto& line : room.rows) line.clear();
+    grid_ = std::move(room.rows);
+    room.spans.clear();
+    room.text.clear();
+    spans_ = std::move(room.spans);
+    narrow_ = std::move(room.text);
 }
 
 void Page::expand() {
@@ -820,12 +844,12 @@ void TRDprint::write(int linha, int coluna, std::string_view texto, std::uint16_
 void TRDprint::Novapagina() {
     requireOpen("Novapagina");
     finishPage();
-    // The finished page's rows, emptied, are the next page's: a job does not allocate its rows
-    // again for every page.
-    std::vector<std::vector<Cell>> linhas;
-    job_.pages.back().compact(&linhas);
+    // What the finished page wrote in, emptied, is the next page's: a job does not grow its runs
+    // or allocate its rows again for every page.
+    Page::Room espaco;
+    job_.pages.back().compact(&espaco);
     job_.pages.emplace_back();
-    job_.pages.back().takeRows(std::move(linhas));
+    job_.pages.back().takeRoom(std::move(espaco));
     finishPage();
     if (OnNovaPagina) OnNovaPagina(*this, int(job_.pages.size()));
 }

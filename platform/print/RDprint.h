@@ -132,7 +132,22 @@ struct EscpState {
 };
 
 class Page {
+    // One run of the runs' form: its characters are [start, start + len) of the runs' text.
+    struct Span {
+        std::uint16_t row, col, font, len;
+        std::uint32_t start;
+    };
+
 public:
+    // What an ended page leaves the next page of its job to write in: its rows, emptied, and the
+    // room its runs and their text took, so a batch does not grow them again for every page.
+    class Room {
+        friend class Page;
+        std::vector<std::vector<Cell>> rows;
+        std::vector<Span> spans;
+        std::string text;
+    };
+
     int rows = 66;
     int cols = 80;  // the set-up's columns, counted at the default pitch: where columns are placed
     TLinhasPorPolegada lpp = Seis;
@@ -164,11 +179,11 @@ public:
     // their text packed, a few times smaller than cells, for the preview and for the pages a job
     // holds until they are sent. Everything reads the same from every form; writing to a compact
     // page turns it back into cells.
-    // With `rows`, the page's rows, emptied, are handed there for another page to write in.
-    void compact(std::vector<std::vector<Cell>>* rows = nullptr);
+    // With `room`, what the page wrote in is handed there for another page to write in.
+    void compact(Room* room = nullptr);
     bool compacted() const { return forma_ == Forma::Compacta; }
-    // A blank page takes these rows (emptied), keeping their room for when it turns into cells.
-    void takeRows(std::vector<std::vector<Cell>>&& rows);
+    // A blank page takes what an ended page left (emptied) to write in.
+    void takeRoom(Room&& room);
     // How far right the written text reaches, in 1/120 inch from the left margin.
     int extent120() const { return extent120_; }
     // Printable characters put() could not place (outside the form's rows, left of column 1 or
@@ -180,11 +195,6 @@ public:
     bool released() const { return released_; }
 
 private:
-    // One run of the compact form: its characters are [start, start + len) of the text below.
-    struct Span {
-        std::uint16_t row, col, font, len;
-        std::uint32_t start;
-    };
     template <class Ch>
     void putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font);
     // Writes printable text that fits the carriage from column `col` on into the runs; false, with
@@ -195,7 +205,7 @@ private:
     // Appends [from, from + n) of the runs' text to its end.
     void copyText(std::uint32_t from, std::size_t n);
     void expand();
-    void giveRows(std::vector<std::vector<Cell>>* rows);
+    void giveRows(Room* room);
     char16_t charAt(std::size_t i) const { return wide_.empty() ? char16_t(std::uint8_t(narrow_[i])) : wide_[i]; }
     std::u16string textOf(const Span& s) const;
     // The width in 1/120 inch of a character in this font at the page's pitch.
