@@ -236,7 +236,7 @@ int Page::novaLargura(std::uint16_t font) {
 }
 
 template <class Ch>
-void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font) {
+void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font, bool printable) {
     if (forma_ == Forma::Compacta) expand();
     auto imprimivel = [](Ch c) {
         const char16_t ch = char16_t(std::make_unsigned_t<Ch>(c));
@@ -268,7 +268,7 @@ void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint
     }
     // The usual write: every character printable and all of them within the carriage, from
     // column 1 on. The row grows to the text's last cell and the characters are copied in.
-    if (col >= 1 && (long long)text.size() <= cabem && todosImprimiveis(text, imprimivel)) {
+    if (col >= 1 && (long long)text.size() <= cabem && (printable || todosImprimiveis(text, imprimivel))) {
         if (text.empty()) return;
         if (forma_ == Forma::Runs && !putRun(row, col, text, font)) expand();
         if (forma_ == Forma::Runs) {
@@ -346,6 +346,20 @@ bool Page::putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16
     if (row > 0xFFFF || std::size_t(col) + n > 0xFFFF || narrow_.size() > kMaxTexto) return false;
     const int c = col, e = col + int(n);  // the text takes columns [c, e)
     const auto fimDe = [](const Span& s) { return int(s.col) + int(s.len); };
+    // The usual write: past the end of the last row written, or of the last run of this row,
+    // not touching it or going on from it in its font.
+    if (spans_.empty() || spans_.back().row < row || fimDe(spans_.back()) < c) {
+        if (spans_.empty() || spans_.back().row <= row) {
+            spans_.push_back({std::uint16_t(row), std::uint16_t(c), font, std::uint16_t(n), std::uint32_t(narrow_.size())});
+            appendText(text);
+            return true;
+        }
+    } else if (spans_.back().row == row && fimDe(spans_.back()) == c && spans_.back().font == font &&
+               std::size_t(spans_.back().start) + spans_.back().len == narrow_.size()) {
+        spans_.back().len = std::uint16_t(spans_.back().len + n);
+        appendText(text);
+        return true;
+    }
     // The row's runs are [.., b) of spans_; those of [a, b) end past c, and those of [a, k) the
     // text covers, at least in part. Written row after row, left to right, the text goes last.
     std::size_t b = spans_.size();
@@ -403,13 +417,7 @@ bool Page::putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16
             copyText(esquerda->start, esquerda->len);
         }
     }
-    if constexpr (sizeof(Ch) == 1) {
-        narrow_.append(text.data(), n);
-    } else {
-        narrow_.append(n, '\0');
-        char* d = narrow_.data() + narrow_.size() - n;
-        for (Ch ch : text) *d++ = char(std::uint8_t(ch));
-    }
+    appendText(text);
     if (direita) copyText(direita->start, direita->len);
     novo.len = std::uint16_t(narrow_.size() - novo.start);
     Span lista[3];
@@ -427,6 +435,17 @@ bool Page::putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16
         else spans_.insert(spans_.begin() + std::ptrdiff_t(ate), lista + comuns, lista + m);
     }
     return true;
+}
+
+template <class Ch>
+void Page::appendText(std::basic_string_view<Ch> text) {
+    if constexpr (sizeof(Ch) == 1) {
+        narrow_.append(text.data(), text.size());
+    } else {
+        narrow_.append(text.size(), '\0');
+        char* d = narrow_.data() + narrow_.size() - text.size();
+        for (Ch ch : text) *d++ = char(std::uint8_t(ch));
+    }
 }
 
 void Page::copyText(std::uint32_t from, std::size_t n) {
@@ -831,7 +850,11 @@ void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFonte fonte,
 void TRDprint::write(int linha, int coluna, std::string_view texto, std::uint16_t fonte) {
     finishPage();
     // Plain ASCII, nearly all of a form's text, is its own characters and has no accents: it
-    // goes to the page as it is. Other text is decoded first.
+    // goes to the page as it is, printable characters known as such. Other text is decoded first.
+    if (asciiImprimivel(texto)) {
+        job_.pages.back().putChars(linha, coluna, texto, fonte, true);
+        return;
+    }
     if (ascii(texto)) {
         job_.pages.back().put(linha, coluna, texto, fonte);
         return;

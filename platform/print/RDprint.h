@@ -195,13 +195,17 @@ public:
     bool released() const { return released_; }
 
 private:
+    friend class TRDprint;
+    // `printable`: the text is known to hold printable characters only (TRDprint tested it).
     template <class Ch>
-    void putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font);
+    void putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font, bool printable = false);
     // Writes printable text that fits the carriage from column `col` on into the runs; false, with
     // the page untouched, for text the runs do not take (beyond Latin-1, or a page's runs grown
     // past their bound).
     template <class Ch>
     bool putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font);
+    template <class Ch>
+    void appendText(std::basic_string_view<Ch> text);
     // Appends [from, from + n) of the runs' text to its end.
     void copyText(std::uint32_t from, std::size_t n);
     void expand();
