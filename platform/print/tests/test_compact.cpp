@@ -240,29 +240,44 @@ TEST(CompactPage, HoldsAFractionOfItsCells) {
     EXPECT_LT(asWritten * 2, asCells) << "cells " << asCells << ", written as runs " << asWritten;
 }
 
-// Each new page of a job writes in the rows the page before it left: what it shows must be only
-// what was written to it, as on a page of its own, through every way a write can end (cut at the
-// carriage, control codes, left of column 1, nothing placed).
+// Each new page of a job writes in the rows and the runs' room the page before it left: what it
+// shows must be only what was written to it, as on a page of its own, through every way a write
+// can end (cut at the carriage, control codes, left of column 1, nothing placed).
 TEST(CompactPage, ANewPageReadsOnlyWhatWasWrittenToIt) {
-    const std::vector<Write> antes = {{1, 1, u"PRIMEIRA PAGINA INTEIRA", kBold}, {2, 5, u"linha longa de texto", 0},
-                                      {4, 1, u"\u2500\u2500\u2500", kCond}, {5, 3, u"rodape", 0}};
-    const std::vector<Write> depois = {{1, 3, u"ab", 0},      {2, 18, u"cortado no carro", kBold}, {3, 1, u"a\tb\x7F" u"c", 0},
+    // A page that went to cells, and one written as runs (its room handed on as well).
+    const std::vector<Write> emCelulas = {{1, 1, u"PRIMEIRA PAGINA INTEIRA", kBold}, {2, 5, u"linha longa de texto", 0},
+                                          {4, 1, u"\u2500\u2500\u2500", kCond}, {5, 3, u"rodape", 0}};
+    const std::vector<Write> emTrechos = {{1, 1, u"PRIMEIRA PAGINA", kBold}, {2, 5, u"linha longa", 0}, {2, 8, u"XX", kBold},
+                                          {7, 1, u"rodape", 0}, {3, 2, u"meio", kCond}};
+    const std::vector<Write> cortes = {{1, 3, u"ab", 0},      {2, 18, u"cortado no carro", kBold}, {3, 1, u"a\tb\x7F" u"c", 0},
                                        {4, -1, u"xyz", kCond}, {5, 40, u"fora", 0},                {6, 2, u"", 0}};
-    TRDprint p;
-    p.TamanhoQteLinhas = 8;
-    p.TamanhoQteColunas = 20;
-    p.LarguraCarro = 2.0;  // 20 columns at 10 cpi: longer text is cut
-    p.Abrir();
-    for (const Write& w : antes) p.ImpF(w.row, w.col, QString::fromStdU16String(w.text).toStdString(), TFonte{w.font});
-    p.Novapagina();
-    for (const Write& w : depois) p.ImpF(w.row, w.col, QString::fromStdU16String(w.text).toStdString(), TFonte{w.font});
-    const Page written = p.LastJob().pages.back();
-    Page fresh = pageOf({}, 8, 20);
-    fresh.carriage120 = written.carriage120;
-    fresh.pitch = written.pitch;
-    for (const Write& w : depois) fresh.put(w.row, w.col, w.text, w.font);
-    EXPECT_EQ(written.dropped(), fresh.dropped());
-    expectSame(fresh, written);
-    p.Fechar();
-    expectSame(fresh, p.LastJob().pages.back());
+    const std::vector<Write> campos = {{1, 3, u"ab", 0}, {2, 1, u"x", kBold}, {2, 2, u"yz", kBold}, {6, 2, u"novo", 0}};
+    const struct {
+        const char* what;
+        const std::vector<Write>& antes;
+        const std::vector<Write>& depois;
+    } casos[] = {{"after cells, writes that end every way", emCelulas, cortes},
+                 {"after runs, writes that end every way", emTrechos, cortes},
+                 {"after runs, fields", emTrechos, campos},
+                 {"after cells, fields", emCelulas, campos}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.what);
+        TRDprint p;
+        p.TamanhoQteLinhas = 8;
+        p.TamanhoQteColunas = 20;
+        p.LarguraCarro = 2.0;  // 20 columns at 10 cpi: longer text is cut
+        p.Abrir();
+        for (const Write& w : c.antes) p.ImpF(w.row, w.col, QString::fromStdU16String(w.text).toStdString(), TFonte{w.font});
+        p.Novapagina();
+        for (const Write& w : c.depois) p.ImpF(w.row, w.col, QString::fromStdU16String(w.text).toStdString(), TFonte{w.font});
+        const Page written = p.LastJob().pages.back();
+        Page fresh = pageOf({}, 8, 20);
+        fresh.carriage120 = written.carriage120;
+        fresh.pitch = written.pitch;
+        for (const Write& w : c.depois) fresh.put(w.row, w.col, w.text, w.font);
+        EXPECT_EQ(written.dropped(), fresh.dropped());
+        expectSame(fresh, written);
+        p.Fechar();
+        expectSame(fresh, p.LastJob().pages.back());
+    }
 }
