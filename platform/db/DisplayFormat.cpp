@@ -286,6 +286,35 @@ std::string applyRounded(const Section& sec, const Digits& d, const FormatSettin
     return out;
 }
 
+// The text applyRounded makes of a whole number below 10^15 (zero included), `magnitude` being
+// its absolute value, written from the right in one pass without its digits worked out first:
+// forms print mostly whole quantities and amounts. False when the section's literals or its
+// minimum digits are longer than this is meant for.
+bool wholeText(const Section& sec, double magnitude, const FormatSettings& fs, char sign, std::string& out) {
+    if (sec.prefix.size() + sec.suffix.size() > 32 || sec.intMin > 24 || sec.decMin > 24) return false;
+    char buf[96];  // 32 of literals, 25 of decimals, 15 digits or 24 zeros with their groups, a sign
+    char* const end = buf + sizeof buf;
+    char* p = end - sec.suffix.size();
+    std::copy(sec.suffix.begin(), sec.suffix.end(), p);
+    if (sec.decMin > 0) {
+        p -= sec.decMin;
+        std::fill(p, p + sec.decMin, '0');
+        *--p = fs.decimalSeparator;
+    }
+    const char sep = sec.thousands ? fs.thousandSeparator : 0;
+    auto u = static_cast<unsigned long long>(magnitude);
+    // The value's digits, then zeros up to the mask's minimum; a group ends every three of them.
+    for (int escritos = 0; u != 0 || escritos < sec.intMin; ++escritos, u /= 10) {
+        if (sep && escritos > 0 && escritos % 3 == 0) *--p = sep;
+        *--p = char('0' + u % 10);
+    }
+    p -= sec.prefix.size();
+    std::copy(sec.prefix.begin(), sec.prefix.end(), p);
+    if (sign) *--p = sign;
+    out.assign(p, end);
+    return true;
+}
+
 // `digits`: those of the value's magnitude (digitsOf), worked out once per value.
 std::string applySection(const Section& sec, const Digits& digits, const FormatSettings& fs) {
     if (!sec.exponent) return applyRounded(sec, roundDigits(digits, sec.decMax), fs);
@@ -383,6 +412,18 @@ std::string formatFloat(const std::string& format, double value, const FormatSet
     if (!kept) unkept = parseMask(format);
     const Mask& mask = kept ? *kept : unkept;
     const Section& pos = mask.secs[0];
+    if (!pos.exponent) {
+        const double magnitude = std::fabs(value);
+        if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+            // Whole: rounding keeps it as it is, so it is zero only when it is 0.
+            const bool zero = magnitude == 0;
+            const bool negative = value < 0 && !zero;
+            std::string out;
+            if (!(zero && mask.zeroSection) && !(negative && mask.negativeSection) &&
+                wholeText(pos, magnitude, fs, negative ? '-' : 0, out))
+                return out;
+        }
+    }
     const Digits digits = digitsOf(value);
     if (!pos.exponent) {
         // Rounded once: the test for zero and the positive section's text use the same digits.

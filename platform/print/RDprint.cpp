@@ -81,19 +81,26 @@ const std::u16string& decodeText(std::string_view s, std::u16string& out) {
 }
 
 // Whether every byte of s passes, looked at eight at a time: `fora` marks, in the top bit of each
-// byte of a word of eight, the bytes that fail; `passa` tests one byte of the tail.
+// byte of a word of eight, the bytes that fail; `passa` tests one byte of a text shorter than eight.
 template <class Fora, class Passa>
 bool cadaByte(std::string_view s, Fora fora, Passa passa) {
     const char* p = s.data();
     std::size_t n = s.size();
-    std::uint64_t marcas = 0;
+    if (n < 8) {
+        for (; n > 0; ++p, --n)
+            if (!passa(static_cast<unsigned char>(*p))) return false;
+        return true;
+    }
+    std::uint64_t marcas = 0, w;
     for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t w;
         std::memcpy(&w, p, 8);
         marcas |= fora(w);
     }
-    for (; n > 0; ++p, --n)
-        if (!passa(static_cast<unsigned char>(*p))) return false;
+    // The tail in the last eight bytes, some of them looked at already.
+    if (n > 0) {
+        std::memcpy(&w, p + n - 8, 8);
+        marcas |= fora(w);
+    }
     return (marcas & 0x8080808080808080ull) == 0;
 }
 
@@ -229,8 +236,8 @@ int Page::novaLargura(std::uint16_t font) {
 }
 
 template <class Ch>
-void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font) {
-    if (compact_) expand();
+void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font, bool printable) {
+    if (forma_ == Forma::Compacta) expand();
     auto imprimivel = [](Ch c) {
         const char16_t ch = char16_t(std::make_unsigned_t<Ch>(c));
         return !(ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0));
@@ -261,8 +268,15 @@ void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint
     }
     // The usual write: every character printable and all of them within the carriage, from
     // column 1 on. The row grows to the text's last cell and the characters are copied in.
-    if (col >= 1 && (long long)text.size() <= cabem && todosImprimiveis(text, imprimivel)) {
+    if (col >= 1 && (long long)text.size() <= cabem && (printable || todosImprimiveis(text, imprimivel))) {
         if (text.empty()) return;
+        if (forma_ == Forma::Runs && !putRun(row, col, text, font)) expand();
+        if (forma_ == Forma::Runs) {
+            written_ += text.size();
+            ++escritas_;
+            extent120_ = std::max(extent120_, int(start + (long long)text.size() * charW));
+            return;
+        }
         if (grid_.size() < std::size_t(row)) grid_.resize(std::size_t(row));
         std::vector<Cell>& line = grid_[std::size_t(row - 1)];
         const std::size_t fim = std::size_t(col - 1) + text.size();
@@ -284,6 +298,7 @@ void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint
     }
     // One pass over the text, into a row grown once to where the text can reach and cut back
     // after to its last written cell: a row ends at its last written cell.
+    if (forma_ == Forma::Runs) expand();
     const std::size_t linhas = grid_.size();
     if (linhas < std::size_t(row)) grid_.resize(std::size_t(row));
     std::vector<Cell>& line = grid_[std::size_t(row - 1)];
@@ -319,13 +334,133 @@ void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint
     extent120_ = std::max(extent120_, int(start + (long long)postos * charW));
 }
 
+template <class Ch>
+bool Page::putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font) {
+    if constexpr (sizeof(Ch) > 1)
+        for (Ch ch : text)
+            if (ch > 0xFF) return false;
+    // Rows and columns are bounded by the set-up and the carriage far below a span's limits, and
+    // the text a page's writes leave behind by this bound; a page past them goes to cells.
+    constexpr std::size_t kMaxTexto = std::size_t(1) << 24;
+    const std::size_t n = text.size();
+    if (row > 0xFFFF || std::size_t(col) + n > 0xFFFF || narrow_.size() > kMaxTexto) return false;
+    const int c = col, e = col + int(n);  // the text takes columns [c, e)
+    const auto fimDe = [](const Span& s) { return int(s.col) + int(s.len); };
+    // The usual write: past the end of the last row written, or of the last run of this row,
+    // not touching it or going on from it in its font.
+    if (spans_.empty() || spans_.back().row < row || fimDe(spans_.back()) < c) {
+        if (spans_.empty() || spans_.back().row <= row) {
+            spans_.push_back({std::uint16_t(row), std::uint16_t(c), font, std::uint16_t(n), std::uint32_t(narrow_.size())});
+            appendText(text);
+            return true;
+        }
+    } else if (spans_.back().row == row && fimDe(spans_.back()) == c && spans_.back().font == font &&
+               std::size_t(spans_.back().start) + spans_.back().len == narrow_.size()) {
+        spans_.back().len = std::uint16_t(spans_.back().len + n);
+        appendText(text);
+        return true;
+    }
+    // The row's runs are [.., b) of spans_; those of [a, b) end past c, and those of [a, k) the
+    // text covers, at least in part. Written row after row, left to right, the text goes last.
+    std::size_t b = spans_.size();
+    if (b > 0 && spans_[b - 1].row > row)
+        b = std::size_t(std::upper_bound(spans_.begin(), spans_.end(), row, [](int r, const Span& s) { return r < s.row; }) -
+                        spans_.begin());
+    std::size_t a = b;
+    while (a > 0 && spans_[a - 1].row == row && fimDe(spans_[a - 1]) > c) --a;
+    std::size_t k = a;
+    while (k < b && spans_[k].col < e) ++k;
+    // What the covered runs keep: a piece before the text (of the first) and one after it (of
+    // the last), their characters where they were.
+    Span antes, depois;
+    const bool temAntes = a < k && spans_[a].col < c;
+    if (temAntes) {
+        antes = spans_[a];
+        antes.len = std::uint16_t(c - antes.col);
+    }
+    const bool temDepois = a < k && fimDe(spans_[k - 1]) > e;
+    if (temDepois) {
+        const Span& s = spans_[k - 1];
+        depois = s;
+        depois.col = std::uint16_t(e);
+        depois.start = s.start + std::uint32_t(e - s.col);
+        depois.len = std::uint16_t(fimDe(s) - e);
+    }
+    // The runs [de, ate) of spans_ give way to what is left of them and the text's run, which
+    // takes in a run of its font it touches on either side.
+    std::size_t de = a, ate = k;
+    const Span* esquerda = nullptr;
+    if (temAntes) {
+        if (antes.font == font) esquerda = &antes;
+    } else if (a > 0 && spans_[a - 1].row == row && fimDe(spans_[a - 1]) == c && spans_[a - 1].font == font) {
+        esquerda = &spans_[a - 1];
+        de = a - 1;
+    }
+    const Span* direita = nullptr;
+    if (temDepois) {
+        if (depois.font == font) direita = &depois;
+    } else if (k < b && spans_[k].col == e && spans_[k].font == font) {
+        direita = &spans_[k];
+        ate = k + 1;
+    }
+    Span novo{std::uint16_t(row), std::uint16_t(c), font, 0, std::uint32_t(narrow_.size())};
+    if (esquerda) {
+        novo.col = esquerda->col;
+        const std::size_t fimTexto = std::size_t(esquerda->start) + esquerda->len;
+        if (fimTexto == narrow_.size()) {
+            novo.start = esquerda->start;  // its text ends the page's: the text follows it there
+        } else if (temAntes && std::size_t(spans_[a].start) + spans_[a].len == narrow_.size() && !(temDepois && k - 1 == a)) {
+            // The run cut short ended the page's text, and nothing after its piece is still read.
+            narrow_.resize(fimTexto);
+            novo.start = esquerda->start;
+        } else {
+            copyText(esquerda->start, esquerda->len);
+        }
+    }
+    appendText(text);
+    if (direita) copyText(direita->start, direita->len);
+    novo.len = std::uint16_t(narrow_.size() - novo.start);
+    Span lista[3];
+    int m = 0;
+    if (temAntes && !esquerda) lista[m++] = antes;
+    lista[m++] = novo;
+    if (temDepois && !direita) lista[m++] = depois;
+    if (de == spans_.size() && m == 1) {
+        spans_.push_back(novo);
+    } else {
+        const std::size_t velhos = ate - de;
+        const std::size_t comuns = std::min<std::size_t>(velhos, std::size_t(m));
+        std::copy(lista, lista + comuns, spans_.begin() + std::ptrdiff_t(de));
+        if (velhos > comuns) spans_.erase(spans_.begin() + std::ptrdiff_t(de + comuns), spans_.begin() + std::ptrdiff_t(ate));
+        else spans_.insert(spans_.begin() + std::ptrdiff_t(ate), lista + comuns, lista + m);
+    }
+    return true;
+}
+
+template <class Ch>
+void Page::appendText(std::basic_string_view<Ch> text) {
+    if constexpr (sizeof(Ch) == 1) {
+        narrow_.append(text.data(), text.size());
+    } else {
+        narrow_.append(text.size(), '\0');
+        char* d = narrow_.data() + narrow_.size() - text.size();
+        for (Ch ch : text) *d++ = char(std::uint8_t(ch));
+    }
+}
+
+void Page::copyText(std::uint32_t from, std::size_t n) {
+    // Room first: the text is read from the string it is appended to.
+    narrow_.reserve(narrow_.size() + n);
+    narrow_.append(narrow_.data() + from, n);
+}
+
 void Page::put(int row, int col, std::u16string_view text, std::uint16_t font) { putChars(row, col, text, font); }
 
 void Page::put(int row, int col, std::string_view latin1, std::uint16_t font) { putChars(row, col, latin1, font); }
 
 Cell Page::at(int row, int col) const {
     if (row < 1 || col < 1) return {};
-    if (compact_) {
+    if (forma_ != Forma::Cells) {
         // The last run starting at or before the cell, if it reaches it.
         auto it = std::upper_bound(spans_.begin(), spans_.end(), std::pair{row, col}, [](auto key, const Span& s) {
             return key.first < s.row || (key.first == s.row && key.second < s.col);
@@ -355,7 +490,7 @@ auto rowSpans(const Spans& spans, int row) {
 std::vector<TextRun> Page::runs(int row) const {
     std::vector<TextRun> out;
     if (row < 1) return out;
-    if (compact_) {
+    if (forma_ != Forma::Cells) {
         const auto [first, last] = rowSpans(spans_, row);
         for (auto it = first; it != last; ++it) out.push_back({it->col, it->font, textOf(*it)});
         return out;
@@ -376,7 +511,7 @@ std::vector<TextRun> Page::runs(int row) const {
 }
 
 int Page::lastRow() const {
-    if (compact_) return spans_.empty() ? 0 : spans_.back().row;
+    if (forma_ != Forma::Cells) return spans_.empty() ? 0 : spans_.back().row;
     for (std::size_t r = grid_.size(); r > 0; --r)
         for (const Cell& c : grid_[r - 1])
             if (c.ch != 0) return int(r);
@@ -387,7 +522,7 @@ std::string Page::line(int row) const {
     std::string out;
     if (row < 1) return out;
     std::u16string chars;
-    if (compact_) {
+    if (forma_ != Forma::Cells) {
         const auto [first, last] = rowSpans(spans_, row);
         for (auto it = first; it != last; ++it) {
             chars.resize(std::size_t(it->col - 1), u' ');
@@ -422,8 +557,48 @@ std::uint64_t duas(const Cell* c) { return std::uint64_t(palavra(c[0])) | std::u
 
 }  // namespace
 
-void Page::compact(std::vector<std::vector<Cell>>* rows) {
-    if (compact_ || released_) return;
+// The rows of a compacted page: handed on emptied, or freed.
+void Page::giveRows(Room* room) {
+    if (room) {
+        for (auto& line : grid_) line.clear();
+        room->rows = std::move(grid_);
+        grid_.clear();
+    }
+    std::vector<std::vector<Cell>>().swap(grid_);
+}
+
+void Page::compact(Room* room) {
+    if (forma_ == Forma::Compacta || released_) return;
+    if (forma_ == Forma::Runs) {
+        // The runs are the compact form already: they are kept in room of their own size, without
+        // the text runs written over left behind, and the room they were written in is handed on.
+        std::vector<Span> spans(spans_.begin(), spans_.end());
+        std::size_t vivos = 0;
+        for (const Span& s : spans) vivos += s.len;
+        std::string texto;
+        if (vivos == narrow_.size()) {
+            texto = narrow_;
+        } else {
+            texto.resize(vivos);
+            char* d = texto.data();
+            for (Span& s : spans) {
+                std::memcpy(d, narrow_.data() + s.start, s.len);
+                s.start = std::uint32_t(d - texto.data());
+                d += s.len;
+            }
+        }
+        if (room) {
+            spans_.clear();
+            narrow_.clear();
+            room->spans = std::move(spans_);
+            room->text = std::move(narrow_);
+        }
+        spans_ = std::move(spans);
+        narrow_ = std::move(texto);
+        giveRows(room);
+        forma_ = Forma::Compacta;
+        return;
+    }
     std::vector<Span> spans;
     // A write makes one run, unless it is split by another written over it: the page's writes are
     // room enough for its runs nearly always.
@@ -494,23 +669,25 @@ void Page::compact(std::vector<std::vector<Cell>>* rows) {
         wide.shrink_to_fit();
         wide_ = std::move(wide);
     }
-    if (rows) {
-        for (auto& line : grid_) line.clear();
-        *rows = std::move(grid_);
-        grid_.clear();
-    }
-    std::vector<std::vector<Cell>>().swap(grid_);
-    compact_ = true;
+    giveRows(room);
+    forma_ = Forma::Compacta;
 }
 
-void Page::takeRows(std::vector<std::vector<Cell>>&& rows) {
-    if (compact_ || released_ || written_ != 0 || !grid_.empty()) return;
-    for (auto& line : rows) line.clear();
-    grid_ = std::move(rows);
+void Page::takeRoom(Room&& room) {
+    if (forma_ != Forma::Runs || released_ || written_ != 0 || !grid_.empty() || !spans_.empty() || !narrow_.empty())
+        return;
+    for (auto& line : room.rows) line.clear();
+    grid_ = std::move(room.rows);
+    room.spans.clear();
+    room.text.clear();
+    spans_ = std::move(room.spans);
+    narrow_ = std::move(room.text);
 }
 
 void Page::expand() {
-    std::vector<std::vector<Cell>> grid;
+    // Into the rows kept for the cells, if any (a page being written as runs keeps them empty).
+    std::vector<std::vector<Cell>> grid = std::move(grid_);
+    for (auto& line : grid) line.clear();
     for (const Span& s : spans_) {
         if (grid.size() < s.row) grid.resize(s.row);
         auto& line = grid[std::size_t(s.row - 1)];
@@ -521,7 +698,7 @@ void Page::expand() {
     std::vector<Span>().swap(spans_);
     std::string().swap(narrow_);
     std::u16string().swap(wide_);
-    compact_ = false;
+    forma_ = Forma::Cells;
 }
 
 void Page::release() {
@@ -529,7 +706,7 @@ void Page::release() {
     std::vector<Span>().swap(spans_);
     std::string().swap(narrow_);
     std::u16string().swap(wide_);
-    compact_ = false;
+    forma_ = Forma::Cells;
     released_ = true;
 }
 
@@ -673,7 +850,11 @@ void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFonte fonte,
 void TRDprint::write(int linha, int coluna, std::string_view texto, std::uint16_t fonte) {
     finishPage();
     // Plain ASCII, nearly all of a form's text, is its own characters and has no accents: it
-    // goes to the page as it is. Other text is decoded first.
+    // goes to the page as it is, printable characters known as such. Other text is decoded first.
+    if (asciiImprimivel(texto)) {
+        job_.pages.back().putChars(linha, coluna, texto, fonte, true);
+        return;
+    }
     if (ascii(texto)) {
         job_.pages.back().put(linha, coluna, texto, fonte);
         return;
@@ -686,12 +867,12 @@ void TRDprint::write(int linha, int coluna, std::string_view texto, std::uint16_
 void TRDprint::Novapagina() {
     requireOpen("Novapagina");
     finishPage();
-    // The finished page's rows, emptied, are the next page's: a job does not allocate its rows
-    // again for every page.
-    std::vector<std::vector<Cell>> linhas;
-    job_.pages.back().compact(&linhas);
+    // What the finished page wrote in, emptied, is the next page's: a job does not grow its runs
+    // or allocate its rows again for every page.
+    Page::Room espaco;
+    job_.pages.back().compact(&espaco);
     job_.pages.emplace_back();
-    job_.pages.back().takeRows(std::move(linhas));
+    job_.pages.back().takeRoom(std::move(espaco));
     finishPage();
     if (OnNovaPagina) OnNovaPagina(*this, int(job_.pages.size()));
 }

@@ -132,7 +132,22 @@ struct EscpState {
 };
 
 class Page {
+    // One run of the runs' form: its characters are [start, start + len) of the runs' text.
+    struct Span {
+        std::uint16_t row, col, font, len;
+        std::uint32_t start;
+    };
+
 public:
+    // What an ended page leaves the next page of its job to write in: its rows, emptied, and the
+    // room its runs and their text took, so a batch does not grow them again for every page.
+    class Room {
+        friend class Page;
+        std::vector<std::vector<Cell>> rows;
+        std::vector<Span> spans;
+        std::string text;
+    };
+
     int rows = 66;
     int cols = 80;  // the set-up's columns, counted at the default pitch: where columns are placed
     TLinhasPorPolegada lpp = Seis;
@@ -157,15 +172,18 @@ public:
     int lastRow() const;
     // The row's text left to right, one run per stretch of written cells of one font.
     std::vector<TextRun> runs(int row) const;
-    // A page being written is a grid of cells (4 bytes each, blanks included); a finished one is
-    // kept as its runs of text with their fonts, a few times smaller, for the preview and for the
-    // pages a job holds until they are sent. Everything reads the same from either form; writing
-    // to a compact page turns it back into cells.
-    // With `rows`, the page's rows, emptied, are handed there for another page to write in.
-    void compact(std::vector<std::vector<Cell>>* rows = nullptr);
-    bool compacted() const { return compact_; }
-    // A blank page in cells takes these rows (emptied) to write in, keeping their room.
-    void takeRows(std::vector<std::vector<Cell>>&& rows);
+    // A page is written as its runs of text with their fonts while every write is Latin-1 text of
+    // printable characters within the carriage (a form's fields nearly always are), runs written
+    // over cut or split where the new text covers them; a write of any other text turns it into a
+    // grid of cells (4 bytes each, blanks included). A finished page is kept compact: its runs,
+    // their text packed, a few times smaller than cells, for the preview and for the pages a job
+    // holds until they are sent. Everything reads the same from every form; writing to a compact
+    // page turns it back into cells.
+    // With `room`, what the page wrote in is handed there for another page to write in.
+    void compact(Room* room = nullptr);
+    bool compacted() const { return forma_ == Forma::Compacta; }
+    // A blank page takes what an ended page left (emptied) to write in.
+    void takeRoom(Room&& room);
     // How far right the written text reaches, in 1/120 inch from the left margin.
     int extent120() const { return extent120_; }
     // Printable characters put() could not place (outside the form's rows, left of column 1 or
@@ -177,14 +195,21 @@ public:
     bool released() const { return released_; }
 
 private:
-    // One run of the compact form: its characters are [start, start + len) of the text below.
-    struct Span {
-        std::uint16_t row, col, font, len;
-        std::uint32_t start;
-    };
+    friend class TRDprint;
+    // `printable`: the text is known to hold printable characters only (TRDprint tested it).
     template <class Ch>
-    void putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font);
+    void putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font, bool printable = false);
+    // Writes printable text that fits the carriage from column `col` on into the runs; false, with
+    // the page untouched, for text the runs do not take (beyond Latin-1, or a page's runs grown
+    // past their bound).
+    template <class Ch>
+    bool putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font);
+    template <class Ch>
+    void appendText(std::basic_string_view<Ch> text);
+    // Appends [from, from + n) of the runs' text to its end.
+    void copyText(std::uint32_t from, std::size_t n);
     void expand();
+    void giveRows(Room* room);
     char16_t charAt(std::size_t i) const { return wide_.empty() ? char16_t(std::uint8_t(narrow_[i])) : wide_[i]; }
     std::u16string textOf(const Span& s) const;
     // The width in 1/120 inch of a character in this font at the page's pitch.
@@ -202,13 +227,17 @@ private:
     Largura larguras_[2];
     int proximaLargura_ = 0;
 
+    // Runs: spans_ (a row's runs apart, one font's adjacent ones joined) over narrow_, which
+    // keeps the text runs written over left behind until the page is compacted; grid_ holds only
+    // rows kept for the cells. Cells: grid_. Compacta: spans_ over narrow_ or wide_, packed.
+    enum class Forma : std::uint8_t { Runs, Cells, Compacta };
+    Forma forma_ = Forma::Runs;
     std::vector<std::vector<Cell>> grid_;
     std::vector<Span> spans_;  // by row, then column
     // The runs' characters one after another: one byte each while all are Latin-1 (the forms'
-    // text nearly always is), else two.
+    // text nearly always is), else two (only in a compact page made from cells).
     std::string narrow_;
     std::u16string wide_;
-    bool compact_ = false;
     bool released_ = false;
     std::size_t written_ = 0;
     std::size_t escritas_ = 0;  // puts that wrote a cell

@@ -124,6 +124,25 @@ TEST(DisplayFormat, LayoutMasksGiveTheSameTextEveryTime) {
     all();
 }
 
+// Whole numbers (zero among them) are written straight from their value; any other value from its
+// digits. Nudged by far less than the mask's last decimal, a whole number must show the same text
+// the digits give: every part of a mask (literals, groups, minimum digits, decimals, sections).
+TEST(DisplayFormat, WholeNumbersReadAsTheirNeighbours) {
+    const char* masks[] = {"0", "#", "#######", "00000", "#,##0", "###,###,##0.00", "#,0.00;-#,0.00", "00#.###",
+                           "#####.00", "#,###,###.000", "##0.00%", "R$ #,0.00", "#,0.000 kg", "0.00;(0.00)",
+                           "0.00;(0.00);\"zero\"", "#0;;'nada'", ",0", "0000000000000000000000000.0", "\"n. \"000000"};
+    const double values[] = {0, 1, 7, 10, 12, 100, 999, 1000, 1010, 4711, 123456, 1000000, 987654321, -1, -10, -1000, -987654321};
+    for (const char* mask : masks)
+        for (const double v : values) {
+            SCOPED_TRACE(std::string(mask) + " " + std::to_string(v));
+            const std::string whole = formatFloat(mask, v);
+            EXPECT_EQ(whole, formatFloat(mask, v + 1e-6));
+            EXPECT_EQ(whole, formatFloat(mask, v - 1e-6));
+        }
+    EXPECT_EQ(formatFloat("###,###,##0.00", 999999999999999), "999.999.999.999.999,00");
+    EXPECT_EQ(formatFloat("#,##0", -0.0), "0");
+}
+
 // A mask of 15 significant digits shows exactly the digits printf's %.14E gives, for values of
 // every magnitude: money with cents, values on or next to a half, next to powers of ten, tiny
 // fractions and ones near the 15 digits a double carries.

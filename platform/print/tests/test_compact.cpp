@@ -109,6 +109,89 @@ TEST(CompactPage, ReadsAsItsCellsBeforeAndAfterWritingAgain) {
     }
 }
 
+// A page written from the start in cells: a compact page turns into cells at its first write.
+Page cellsOf(const std::vector<Write>& writes, int rows = 8, int cols = 20) {
+    Page p;
+    p.rows = rows;
+    p.cols = cols;
+    p.compact();
+    for (const Write& w : writes) p.put(w.row, w.col, w.text, w.font);
+    return p;
+}
+
+// Writes a page as runs takes, each over what the runs hold: the page must read as the same writes
+// in cells, while written and once compact.
+const std::pair<const char*, std::vector<Write>> kOverRuns[] = {
+    {"fields left to right with gaps", {{1, 1, u"abc", 0}, {1, 5, u"de", 0}, {1, 8, u"fgh", kBold}}},
+    {"touching fields of one font join", {{1, 1, u"abc", 0}, {1, 4, u"def", 0}, {1, 7, u"g", 0}, {1, 8, u"h", kBold}}},
+    {"touching after another row was written", {{1, 1, u"abc", 0}, {2, 1, u"x", 0}, {1, 4, u"def", 0}, {1, 7, u"!", 0}}},
+    {"left of a run, touching it", {{1, 5, u"def", 0}, {1, 2, u"abc", 0}, {1, 1, u"<", kBold}}},
+    {"between two runs of its font, touching both", {{1, 1, u"ab", 0}, {2, 3, u"zz", 0}, {1, 5, u"ef", 0}, {1, 3, u"cd", 0}}},
+    {"over the end of the run before, its font",
+     {{1, 2, u"5101-VENDA DE PR", 0}, {1, 14, u"5101", 0}, {1, 18, u"x", 0}}},
+    {"over the end of the run before, another font", {{1, 2, u"abcdefgh", 0}, {1, 6, u"XYZW", kBold}, {1, 10, u"i", 0}}},
+    {"inside a run, its font", {{1, 1, u"abcdefghij", 0}, {1, 4, u"XY", 0}}},
+    {"inside a run, another font", {{1, 1, u"abcdefghij", 0}, {1, 4, u"XY", kBold}, {1, 11, u"k", 0}}},
+    {"inside a run, then its pieces written over",
+     {{1, 1, u"abcdefghij", 0}, {1, 4, u"XY", kBold}, {1, 8, u"Q", 0}, {1, 3, u"....", 0}, {1, 9, u"++", kBold}}},
+    {"over several runs, their ends kept",
+     {{1, 1, u"aaa", 0}, {1, 5, u"bbb", kBold}, {1, 9, u"ccc", 0}, {1, 2, u"XXXXXXXXX", kCond}}},
+    {"over several runs, joining the ones of its font",
+     {{1, 1, u"aaa", 0}, {1, 5, u"bbb", kBold}, {1, 9, u"ccc", 0}, {1, 3, u"-------", 0}}},
+    {"exactly over a run, in another font", {{1, 3, u"abc", kBold}, {1, 3, u"xyz", 0}, {1, 1, u"ab", 0}}},
+    {"the same text, its font changed", {{1, 1, u"abcd", 0}, {1, 1, u"abcd", kBold}}},
+    {"over the start of a run", {{1, 5, u"abcdef", kBold}, {1, 3, u"XYZ", 0}, {1, 3, u"Q", kBold}}},
+    {"rows out of order, each written over",
+     {{5, 1, u"quinta", 0}, {2, 4, u"segunda", kBold}, {7, 2, u"setima", 0}, {2, 1, u"2a", kBold},
+      {5, 3, u"IN", 0}, {7, 1, u"7", kCond}, {1, 1, u"um", 0}}},
+    {"blanks are written cells", {{1, 1, u"   ", 0}, {1, 2, u"a", 0}, {1, 6, u" ", kBold}, {1, 5, u"  ", kBold}}},
+    {"Latin-1 accents", {{1, 1, u"São João", 0}, {1, 5, u"ÇÃ", kBold}, {2, 3, u"çã", 0}}},
+    {"a character beyond Latin-1 turns the page into cells",
+     {{1, 1, u"abc", 0}, {2, 1, u"de", kBold}, {1, 3, u"€", 0}, {2, 3, u"fg", kBold}, {1, 1, u"x", 0}}},
+    {"control codes turn the page into cells", {{1, 1, u"abcd", 0}, {1, 2, u"Z	Y", 0}, {2, 1, u"ok", 0}}},
+};
+
+TEST(CompactPage, WritesOverRunsReadAsTheSameWritesInCells) {
+    for (const auto& [what, writes] : kOverRuns) {
+        SCOPED_TRACE(what);
+        Page cells = cellsOf(writes);
+        Page runs = pageOf(writes);
+        expectSame(cells, runs);
+        runs.compact();
+        EXPECT_TRUE(runs.compacted());
+        expectSame(cells, runs);
+        cells.compact();
+        expectSame(cells, runs);
+    }
+}
+
+// Many writes at random places, lengths and fonts, most over text already written: the runs and
+// the cells must agree after each.
+TEST(CompactPage, RandomWritesOverRunsReadAsCells) {
+    std::uint32_t seed = 12345;
+    auto next = [&](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const std::uint16_t fonts[] = {0, kBold, kCond};
+    Page cells = cellsOf({}, 6, 30);
+    Page runs = pageOf({}, 6, 30);
+    for (int i = 0; i < 400; ++i) {
+        std::u16string text;
+        const std::uint32_t len = 1 + next(8);
+        for (std::uint32_t k = 0; k < len; ++k) text += char16_t(next(4) == 0 ? u' ' : u'a' + next(26));
+        const Write w{int(1 + next(6)), int(1 + next(30)), text, fonts[next(3)]};
+        cells.put(w.row, w.col, w.text, w.font);
+        runs.put(w.row, w.col, w.text, w.font);
+        if (i % 50 == 49) {
+            SCOPED_TRACE(i);
+            expectSame(cells, runs);
+        }
+    }
+    runs.compact();
+    expectSame(cells, runs);
+}
+
 // A job keeps every page but the one being written compact, and closes with all of them so: the
 // preview shows compact pages, and a released page stays released.
 TEST(CompactPage, AJobCompactsEachPageAsItEnds) {
@@ -143,37 +226,58 @@ TEST(CompactPage, HoldsAFractionOfItsCells) {
     std::vector<Page> pages;
     pages.reserve(100);
     const long long start = erptest::HeapEmUso();
-    for (int i = 0; i < 100; ++i) pages.push_back(pageOf(writes, 66, 80));
+    for (int i = 0; i < 100; ++i) pages.push_back(cellsOf(writes, 66, 80));
     const long long asCells = erptest::HeapEmUso() - start;
     for (Page& p : pages) p.compact();
     const long long asRuns = erptest::HeapEmUso() - start;
     EXPECT_GT(asCells, 100 * 10'000);
     EXPECT_LT(asRuns * 3, asCells) << "cells " << asCells << ", runs " << asRuns;
+    // Written in order, as a form's fields are, a page holds runs from its first write on.
+    pages.clear();
+    const long long before = erptest::HeapEmUso();
+    for (int i = 0; i < 100; ++i) pages.push_back(pageOf(writes, 66, 80));
+    const long long asWritten = erptest::HeapEmUso() - before;
+    EXPECT_LT(asWritten * 2, asCells) << "cells " << asCells << ", written as runs " << asWritten;
 }
 
-// Each new page of a job writes in the rows the page before it left: what it shows must be only
-// what was written to it, as on a page of its own, through every way a write can end (cut at the
-// carriage, control codes, left of column 1, nothing placed).
+// Each new page of a job writes in the rows and the runs' room the page before it left: what it
+// shows must be only what was written to it, as on a page of its own, through every way a write
+// can end (cut at the carriage, control codes, left of column 1, nothing placed).
 TEST(CompactPage, ANewPageReadsOnlyWhatWasWrittenToIt) {
-    const std::vector<Write> antes = {{1, 1, u"PRIMEIRA PAGINA INTEIRA", kBold}, {2, 5, u"linha longa de texto", 0},
-                                      {4, 1, u"\u2500\u2500\u2500", kCond}, {5, 3, u"rodape", 0}};
-    const std::vector<Write> depois = {{1, 3, u"ab", 0},      {2, 18, u"cortado no carro", kBold}, {3, 1, u"a\tb\x7F" u"c", 0},
+    // A page that went to cells, and one written as runs (its room handed on as well).
+    const std::vector<Write> emCelulas = {{1, 1, u"PRIMEIRA PAGINA INTEIRA", kBold}, {2, 5, u"linha longa de texto", 0},
+                                          {4, 1, u"\u2500\u2500\u2500", kCond}, {5, 3, u"rodape", 0}};
+    const std::vector<Write> emTrechos = {{1, 1, u"PRIMEIRA PAGINA", kBold}, {2, 5, u"linha longa", 0}, {2, 8, u"XX", kBold},
+                                          {7, 1, u"rodape", 0}, {3, 2, u"meio", kCond}};
+    const std::vector<Write> cortes = {{1, 3, u"ab", 0},      {2, 18, u"cortado no carro", kBold}, {3, 1, u"a\tb\x7F" u"c", 0},
                                        {4, -1, u"xyz", kCond}, {5, 40, u"fora", 0},                {6, 2, u"", 0}};
-    TRDprint p;
-    p.TamanhoQteLinhas = 8;
-    p.TamanhoQteColunas = 20;
-    p.LarguraCarro = 2.0;  // 20 columns at 10 cpi: longer text is cut
-    p.Abrir();
-    for (const Write& w : antes) p.ImpF(w.row, w.col, QString::fromStdU16String(w.text).toStdString(), TFonte{w.font});
-    p.Novapagina();
-    for (const Write& w : depois) p.ImpF(w.row, w.col, QString::fromStdU16String(w.text).toStdString(), TFonte{w.font});
-    const Page written = p.LastJob().pages.back();
-    Page fresh = pageOf({}, 8, 20);
-    fresh.carriage120 = written.carriage120;
-    fresh.pitch = written.pitch;
-    for (const Write& w : depois) fresh.put(w.row, w.col, w.text, w.font);
-    EXPECT_EQ(written.dropped(), fresh.dropped());
-    expectSame(fresh, written);
-    p.Fechar();
-    expectSame(fresh, p.LastJob().pages.back());
+    const std::vector<Write> campos = {{1, 3, u"ab", 0}, {2, 1, u"x", kBold}, {2, 2, u"yz", kBold}, {6, 2, u"novo", 0}};
+    const struct {
+        const char* what;
+        const std::vector<Write>& antes;
+        const std::vector<Write>& depois;
+    } casos[] = {{"after cells, writes that end every way", emCelulas, cortes},
+                 {"after runs, writes that end every way", emTrechos, cortes},
+                 {"after runs, fields", emTrechos, campos},
+                 {"after cells, fields", emCelulas, campos}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.what);
+        TRDprint p;
+        p.TamanhoQteLinhas = 8;
+        p.TamanhoQteColunas = 20;
+        p.LarguraCarro = 2.0;  // 20 columns at 10 cpi: longer text is cut
+        p.Abrir();
+        for (const Write& w : c.antes) p.ImpF(w.row, w.col, QString::fromStdU16String(w.text).toStdString(), TFonte{w.font});
+        p.Novapagina();
+        for (const Write& w : c.depois) p.ImpF(w.row, w.col, QString::fromStdU16String(w.text).toStdString(), TFonte{w.font});
+        const Page written = p.LastJob().pages.back();
+        Page fresh = pageOf({}, 8, 20);
+        fresh.carriage120 = written.carriage120;
+        fresh.pitch = written.pitch;
+        for (const Write& w : c.depois) fresh.put(w.row, w.col, w.text, w.font);
+        EXPECT_EQ(written.dropped(), fresh.dropped());
+        expectSame(fresh, written);
+        p.Fechar();
+        expectSame(fresh, p.LastJob().pages.back());
+    }
 }
