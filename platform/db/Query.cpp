@@ -361,7 +361,8 @@ Value Dataset::fieldVariant(int index) const {
 void Dataset::settleFirstRow() const {
     if (!firstOnCursor_) return;
     firstOnCursor_ = false;
-    Record& r = rows_.first();
+    Record& r = *firstRecord_;
+    rows_.listFirst(std::move(firstRecord_));  // listed before it is filled: a failed read leaves it listed
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (i < LazyFields && (firstLoaded_ & (uint64_t(1) << i))) continue;
         const int c = colOfField_[i];
@@ -372,10 +373,11 @@ void Dataset::settleFirstRow() const {
 
 const Value& Dataset::firstRowValue(size_t field) const {
     if (field >= LazyFields) {
+        Record& r = *firstRecord_;
         settleFirstRow();
-        return rows_.first().values[field];
+        return r.values[field];
     }
-    Value& v = rows_.first().values[field];
+    Value& v = firstRecord_->values[field];
     const uint64_t bit = uint64_t(1) << field;
     if (!(firstLoaded_ & bit)) {
         const int c = colOfField_[field];
@@ -496,6 +498,9 @@ constexpr size_t ShedAfter = 256;
 }  // namespace
 
 void Dataset::RowList::clear() {
+    owner_.firstOnCursor_ = false;  // its record stays the next open's, unfilled
+    if (!added_) return;            // as the last clear left it
+    added_ = false;
     // A large result's arrays are given back; a small one's are kept for the next open.
     if (recs_.capacity() > 256) {
         std::vector<RecordPtr>().swap(recs_);
@@ -513,18 +518,25 @@ void Dataset::RowList::clear() {
         chunkUsed_ = chunkSize_ = 0;
     }
     dropFrom_ = packedDropped_ = chunksFreed_ = rowsOfFreedChunks_ = 0;
-    owner_.firstOnCursor_ = false;  // the record goes (or is the next open's spare) unfilled
     made_.clear();
     madeStale_ = false;
     keptAtShed_ = 0;
 }
 
 void Dataset::RowList::push_back(RecordPtr r) {
+    added_ = true;
     recs_.push_back(std::move(r));
     packed_.push_back(nullptr);
 }
 
+void Dataset::RowList::listFirst(RecordPtr r) const {
+    added_ = true;
+    recs_.insert(recs_.begin(), std::move(r));  // onto an empty list (rows are added after it is listed)
+    packed_.insert(packed_.begin(), nullptr);
+}
+
 void Dataset::RowList::pushPacked(Bookmark id, const std::vector<Value>& values) {
+    added_ = true;
     size_t n = varintSize(id);
     for (const auto& v : values) n += packedSize(v);
     if (chunks_.empty() || chunkUsed_ + n > chunkSize_) {
@@ -546,6 +558,7 @@ void Dataset::RowList::pushPacked(Bookmark id, const std::vector<Value>& values)
 
 void Dataset::RowList::insert(size_t pos, RecordPtr r) {
     owner_.settleFirstRow();  // rows move: the first row's record is made whole
+    added_ = true;
     madeStale_ = madeStale_ || !made_.empty();  // the positions after pos moved
     if (pos < dropFrom_) ++dropFrom_;
     recs_.insert(recs_.begin() + long(pos), std::move(r));
@@ -567,6 +580,7 @@ int Dataset::RowList::indexOf(const RecordPtr& r) const {
 }
 
 Bookmark Dataset::RowList::idOf(size_t i) const {
+    if (owner_.firstOnCursor_) return owner_.firstRecord_->id;  // the only row, not listed yet
     if (recs_[i]) return recs_[i]->id;
     if (!packed_[i]) return 0;  // let go
     const unsigned char* p = packed_[i];
@@ -574,7 +588,7 @@ Bookmark Dataset::RowList::idOf(size_t i) const {
 }
 
 Dataset::RecordPtr& Dataset::RowList::at(size_t i) const {
-    if (i >= recs_.size()) throw DatasetError(owner_.errPrefix() + "Record index out of range");
+    if (i >= size()) throw DatasetError(owner_.errPrefix() + "Record index out of range");
     return materialize(i);
 }
 
@@ -658,18 +672,12 @@ void Dataset::restoreOriginal(Record& r) {
     r.original.clear();
 }
 
-Dataset::RecordPtr Dataset::makeRecord(bool cleared) {
+Dataset::RecordPtr Dataset::makeRecord() {
     RecordPtr r;
-    if (spareRecord_ && spareRecord_.use_count() == 1) {
-        r = std::move(spareRecord_);
-        if (cleared) r->values.assign(fields_.size(), Value());
-        else r->values.resize(fields_.size());
-        r->original.clear();
-        r->status = usUnmodified;
-        r->deletedAt = -1;
-        r->packedValid = false;
+    if (firstRecord_ && !firstOnCursor_) {  // the first row's, not in use (an insert into an empty result)
+        r = std::move(firstRecord_);
+        r->values.assign(fields_.size(), Value());
     } else {
-        spareRecord_.reset();
         r = std::make_shared<Record>();
         r->values.resize(fields_.size());
     }
@@ -677,9 +685,21 @@ Dataset::RecordPtr Dataset::makeRecord(bool cleared) {
     return r;
 }
 
+void Dataset::prepareFirstRecord() {
+    if (!firstRecord_) firstRecord_ = std::make_shared<Record>();
+    Record& r = *firstRecord_;
+    if (r.values.size() != fields_.size()) r.values.resize(fields_.size());
+    r.id = nextId_++;
+}
+
 Dataset::RecordPtr Dataset::RowList::takeSpare() {
     if (recs_.empty() || !recs_[0] || recs_[0].use_count() != 1) return nullptr;
-    return std::move(recs_[0]);
+    RecordPtr r = std::move(recs_[0]);
+    r->original.clear();
+    r->status = usUnmodified;
+    r->deletedAt = -1;
+    r->packedValid = false;
+    return r;
 }
 
 void Dataset::retireCursor() {
@@ -714,14 +734,17 @@ void Dataset::fetchRow() {
         rows_.pushPacked(nextId_++, fetchValues_);
         return;
     }
-    auto r = makeRecord(false);
-    if (rows_.empty() && !OnCalcFields) {
-        // The first row is read from the statement as its fields are read (settleFirstRow).
-        rows_.push_back(std::move(r));
-        firstOnCursor_ = true;
-        firstLoaded_ = 0;
-        return;
+    if (rows_.empty()) {
+        prepareFirstRecord();
+        if (!OnCalcFields) {
+            // Read from the statement as its fields are read, and listed when the row list needs
+            // it (settleFirstRow).
+            firstOnCursor_ = true;
+            firstLoaded_ = 0;
+            return;
+        }
     }
+    RecordPtr r = rows_.empty() ? std::move(firstRecord_) : makeRecord();
     for (size_t i = 0; i < fields_.size(); ++i) {
         int c = colOfField_[i];
         if (c >= 0) cursor_->valueInto(c, r->values[i]);
@@ -818,10 +841,10 @@ void Dataset::Close() {
     if (!Active()) return;
     if (BeforeClose) BeforeClose(*this);
     if (state_ == dsEdit || state_ == dsInsert) internalCancel();
-    firstOnCursor_ = false;  // nobody reads the row now: it is not copied
+    firstOnCursor_ = false;  // nobody reads the row now: it is not copied (nor listed)
     retireCursor();
     pending_.clear();
-    spareRecord_ = rows_.takeSpare();
+    if (!firstRecord_) firstRecord_ = rows_.takeSpare();
     rows_.clear();
     cur_ = -1;
     bof_ = eof_ = true;

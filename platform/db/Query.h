@@ -315,11 +315,15 @@ private:
     // edited, and a Record nobody else holds that still equals its packed form goes back to
     // being only packed once many have been made, so going through a large result costs its
     // packed size, not a Record per row.
+    //
+    // The first row of an open, while it is read from the statement (Dataset::settleFirstRow), is
+    // counted but not listed: its record is the dataset's firstRecord_ and every way to a row
+    // lists it first, so a query that reads one row and closes builds no list at all.
     class RowList {
     public:
         explicit RowList(const Dataset& owner) : owner_(owner) {}
-        size_t size() const { return recs_.size(); }
-        bool empty() const { return recs_.empty(); }
+        size_t size() const { return recs_.size() + (owner_.firstOnCursor_ ? 1 : 0); }
+        bool empty() const { return recs_.empty() && !owner_.firstOnCursor_; }
         void clear();
         RecordPtr& operator[](size_t i) const;  // made from the packed form when needed
         RecordPtr& at(size_t i) const;
@@ -329,26 +333,29 @@ private:
         void erase(size_t pos);
         int indexOf(const RecordPtr& r) const;  // -1 when absent
         Bookmark idOf(size_t i) const;
-        bool isPacked(size_t i) const { return packed_[i] != nullptr; }
         Record* made(size_t i) const {  // null while the row is only packed
             if (i == 0 && owner_.firstOnCursor_) owner_.settleFirstRow();
             return recs_[i].get();
         }
-        // The first row's record when nobody else holds it (for the next open to fill again).
+        // The first row's record when nobody else holds it (for the next open to fill again),
+        // back to a new record's state.
         RecordPtr takeSpare();
+        // Lists the first row's record (settleFirstRow: the row list hands it out).
+        void listFirst(RecordPtr r) const;
         // Lets rows before `end` go (a unidirectional dataset's rows passed): their records, but
         // those someone holds or that hold a change, and their packed bytes, a chunk once all
         // of its rows went. Reading such a row raises.
         void dropBefore(size_t end);
         size_t keptFrom() const { return dropFrom_; }  // the first row not let go
-        Record& first() const { return *recs_[0]; }    // as it is (see Dataset::settleFirstRow)
 
     private:
         RecordPtr& materialize(size_t i) const;
         void shed(size_t keep) const;
         const Dataset& owner_;
+        // (Mutable: a reader of the dataset lists the first row, settleFirstRow being const.)
         mutable std::vector<RecordPtr> recs_;
-        std::vector<const unsigned char*> packed_;
+        mutable std::vector<const unsigned char*> packed_;
+        mutable bool added_ = false;  // rows were added since the last clear (else it has nothing to do)
         std::vector<std::unique_ptr<unsigned char[]>> chunks_;
         std::vector<size_t> chunkRows_;  // rows packed into each chunk
         size_t chunkUsed_ = 0, chunkSize_ = 0;
@@ -365,20 +372,23 @@ private:
     void fetchRow();
     void retireCursor();  // the read is done or the dataset closes: the cursor is parked
     // The first row of an open stays in the statement until it is needed elsewhere: while the
-    // cursor sits on it (firstOnCursor_), its record in rows_ holds only the columns read so far
-    // (firstLoaded_, a bit per field) and field reads take the others from the statement. The
-    // record is filled (settled) before the statement moves on (the next row, the end, a park)
-    // and whenever the row list hands the record out, so nothing else sees it half filled; the
-    // statement keeps its current row while other statements run and across commits (a cursor
-    // buffered before a commit keeps its current row), so what is read is the row as opened.
+    // cursor sits on it (firstOnCursor_), its record (firstRecord_, not yet in rows_) holds only
+    // the columns read so far (firstLoaded_, a bit per field) and field reads take the others from
+    // the statement. The record is filled (settled) and listed before the statement moves on (the
+    // next row, the end, a park) and whenever the row list hands the record out, so nothing else
+    // sees it half filled; the statement keeps its current row while other statements run and
+    // across commits (a cursor buffered before a commit keeps its current row), so what is read
+    // is the row as opened.
     void settleFirstRow() const;
     const Value& firstRowValue(size_t field) const;  // loads that one column into the record
     mutable bool firstOnCursor_ = false;
     mutable uint64_t firstLoaded_ = 0;
     static constexpr size_t LazyFields = 64;  // columns past these settle the whole row
-    // A record of the dataset's fields; `cleared` false: the values of a reused record stay
-    // (fetchRow writes every one of them).
-    RecordPtr makeRecord(bool cleared = true);
+    // A record of the dataset's fields (with every value Null).
+    RecordPtr makeRecord();
+    // firstRecord_ made ready for the first row of an open: its fields' room and a bookmark (the
+    // values of the last open stay until read or settled).
+    void prepareFirstRecord();
     static const std::vector<Value>& originalOf(const Record& r) { return r.original.empty() ? r.values : r.original; }
     bool dataChanged(const Record& r) const;  // a data field differs from the original
     static void restoreOriginal(Record& r);
@@ -433,12 +443,15 @@ private:
     // What the last open made, kept for the next: a query opened again and again (a form number
     // drawn per invoice, a lookup per row) gets the same columns each time, and making their
     // fields and its first record anew was most of the cost of opening it. Fields come back
-    // reset to a new field's state; the record is filled again. A dataset of only its columns'
+    // reset to a new field's state; the record (firstRecord_) is filled again. A dataset of only its columns'
     // fields keeps them in owned_ (and their list in fields_) across the close; spareFields_
     // holds them while an open over other columns (or with fields defined since) looks them over.
     std::vector<std::unique_ptr<Field>> spareFields_;
     std::shared_ptr<const void> spareShape_;  // the cursor column set those fields were made for
-    RecordPtr spareRecord_;
+    // The first row's record, from open to open: the first row while firstOnCursor_ (outside
+    // rows_), otherwise held by nobody else (given back by the close when nobody holds it), or
+    // null while it is listed or was not given back.
+    mutable RecordPtr firstRecord_;
     std::vector<int> colOfField_;  // cursor column of each field, -1 for calculated
     // FindField's index of fields_: open addressing by identifierHash, each slot a field's
     // position + 1 (0: free), a name's first field only; empty until first needed after the field

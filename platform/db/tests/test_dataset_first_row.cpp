@@ -18,6 +18,12 @@ protected:
     void SetUp() override {
         TestDb::SetUp();
         db().exec("CREATE TABLE MERIX.ITEM (CODIGO NUMBER(6) PRIMARY KEY, NOME VARCHAR2(30), PRECO NUMBER(10,2))");
+        fillItems();
+        base_.attach(conn());
+    }
+    // The three items as the fixture makes them, whatever a test did to them.
+    void fillItems() {
+        db().exec("DELETE FROM MERIX.ITEM");
         for (int i = 1; i <= 3; ++i) {
             ParamList p;
             p.add("c", i);
@@ -25,7 +31,6 @@ protected:
             p.add("p", 10.5 * i);
             db().exec("INSERT INTO MERIX.ITEM (CODIGO, NOME, PRECO) VALUES (:c, :n, :p)", &p);
         }
-        base_.attach(conn());
     }
     void TearDown() override {
         base_.Close();
@@ -171,6 +176,183 @@ TEST_F(FirstRow, EditOfTheFirstRowStartsFromTheWholeRow) {
         q.Next();
         EXPECT_EQ(row(q), "2|NOME 2|21");
     }
+}
+
+// A query that reads one row lists no row until one is needed: whatever first needs the row
+// list after such an open (a move, a count, a bookmark, a grid's rows, a search, an edit, a
+// refresh) finds the row as this open read it, with another session's commit since the last
+// open, and the rows after it in order; the last open's record, read whole or listed, shows
+// nothing of its own.
+TEST_F(FirstRow, WhateverFirstNeedsTheRowListFindsTheOpenedRow) {
+    auto other = openAnother();
+    const std::string row1 = "1|NOME 1*|11.5", row2 = "2|NOME 2*|22", row3 = "3|NOME 3*|32.5";
+    auto flags = [](Query& q) {
+        return std::to_string(q.RecNo()) + (q.Bof() ? " bof" : "") + (q.Eof() ? " eof" : "");
+    };
+    const struct {
+        const char* what;
+        int from;                             // the first item read
+        std::function<void(Query&)> prepare;  // before the open
+        std::function<std::string(Query&)> run;
+        std::string expected;
+    } cases[] = {
+        {"fields read", 1, {}, [&](Query& q) { return row(q) + " " + flags(q); }, row1 + " 1 bof"},
+        {"Next, Prior", 1, {},
+         [&](Query& q) {
+             q.Next();
+             std::string s = row(q) + " " + flags(q);
+             q.Prior();
+             return s + " / " + row(q) + " " + flags(q);
+         },
+         row2 + " 2 / " + row1 + " 1"},
+        {"Last, First", 1, {},
+         [&](Query& q) {
+             q.Last();
+             std::string s = row(q) + " " + flags(q);
+             q.First();
+             return s + " / " + row(q) + " " + flags(q);
+         },
+         row3 + " 3 eof / " + row1 + " 1 bof"},
+        {"counts", 1, {},
+         [&](Query& q) {
+             std::string s = std::to_string(q.fetchedCount()) + (q.IsEmpty() ? " empty" : "") +
+                             (q.fetchComplete() ? " complete" : "");
+             s += " " + std::to_string(q.RecordCount());
+             s += " " + std::to_string(q.fetchedCount());
+             return s + " " + row(q) + " " + flags(q);
+         },
+         "1 3 3 " + row1 + " 1 bof"},
+        {"a grid's rows", 1, {},
+         [&](Query& q) {
+             std::string s = q.cellValue(0, 1).asString() + " " + q.cellText(0, 0);
+             s += " " + std::to_string(q.fetchMore(5));
+             s += " " + q.cellValue(2, 1).asString();
+             return s + " " + row(q) + " " + flags(q);
+         },
+         "NOME 1* 1 2 NOME 3* " + row1 + " 1 bof"},
+        {"the current record's bookmark, away and back", 1, {},
+         [&](Query& q) {
+             const Bookmark b = q.GetBookmark();
+             std::string s = q.rowBookmark(0) == b ? "same" : "other";
+             q.Last();
+             q.GotoBookmark(b);
+             return s + " " + row(q) + " " + flags(q);
+         },
+         "same " + row1 + " 1 bof"},
+        {"a grid row's bookmark, away and back", 1, {},
+         [&](Query& q) {
+             const Bookmark b = q.rowBookmark(0);
+             std::string s = q.BookmarkValid(b) ? "valid" : "invalid";
+             q.Next();
+             s += q.rowOf(b) == 0 ? " at 0" : " elsewhere";
+             q.GotoBookmark(b);
+             return s + " " + row(q) + " " + flags(q);
+         },
+         "valid at 0 " + row1 + " 1 bof"},
+        {"Locate a later row, then the first", 1, {},
+         [&](Query& q) {
+             std::string s = q.Locate("CODIGO", Value(2)) ? row(q) : "not found";
+             s += q.Locate("NOME", Value("NOME 1*")) ? " / " + row(q) : " / not found";
+             return s + " " + flags(q);
+         },
+         row2 + " / " + row1 + " 1 bof"},
+        {"Refresh after another commit", 1, {},
+         [&](Query& q) {
+             other->exec("UPDATE MERIX.ITEM SET NOME = 'OUTRO' WHERE CODIGO = 1");
+             std::string s = row(q);
+             q.Refresh();
+             return s + " / " + row(q) + " " + flags(q);
+         },
+         row1 + " / 1|OUTRO|11.5 1 bof"},
+        {"Edit, Post", 1, {},
+         [&](Query& q) {
+             q.Edit();
+             q.FieldByName("PRECO").AsFloat(99);
+             q.Post();
+             return stored(*other, 1) + " " + row(q) + " " + flags(q);
+         },
+         "1|NOME 1*|99 1|NOME 1*|99 1 bof"},
+        {"Edit, Cancel", 1, {},
+         [&](Query& q) {
+             q.Edit();
+             q.FieldByName("NOME").AsString("X");
+             q.Cancel();
+             return row(q) + " " + flags(q);
+         },
+         row1 + " 1 bof"},
+        {"Insert before it, Cancel", 1, {},
+         [&](Query& q) {
+             q.Insert();
+             std::string s = q.FieldByName("CODIGO").IsNull() ? "new" : "old";
+             q.Cancel();
+             return s + " " + row(q) + " " + std::to_string(q.RecordCount()) + " " + flags(q);
+         },
+         "new " + row1 + " 3 1 bof"},
+        {"Delete it", 1, {},
+         [&](Query& q) {
+             q.Delete();
+             return stored(*other, 1) + " " + row(q) + " " + std::to_string(q.RecordCount()) + " " + flags(q);
+         },
+         "- " + row2 + " 2 1 bof"},
+        {"unidirectional: Next, then back refused", 1, [](Query& q) { q.UniDirectional = true; },
+         [&](Query& q) {
+             q.Next();
+             std::string s = row(q);
+             try {
+                 q.First();
+                 s += " / went back";
+             } catch (const DatasetError&) {
+                 s += " / refused";
+             }
+             return s + " " + flags(q);
+         },
+         row2 + " / refused 2"},
+        {"cached edit, closed, opened again", 1, [](Query& q) { q.CachedUpdates = true; },
+         [&](Query& q) {
+             q.Edit();
+             q.FieldByName("NOME").AsString("CACHE");
+             q.Post();
+             std::string s = q.UpdatesPending() ? "pending" : "none";
+             q.Close();
+             openItems(q);
+             s += q.UpdatesPending() ? " pending" : " none";
+             s += q.updateStatus() == usUnmodified ? " unmodified" : " changed";
+             return s + " " + row(q) + " " + flags(q);
+         },
+         "pending none unmodified " + row1 + " 1 bof"},
+        {"the only row: Next, Prior", 3, {},
+         [&](Query& q) {
+             q.Next();
+             std::string s = row(q) + " " + flags(q);
+             q.Prior();
+             return s + " / " + row(q) + " " + flags(q) + " " + std::to_string(q.RecordCount());
+         },
+         row3 + " 1 eof / " + row3 + " 1 bof 1"},
+        {"the only row: bookmark, Last, back", 3, {},
+         [&](Query& q) {
+             const Bookmark b = q.GetBookmark();
+             q.Last();
+             q.GotoBookmark(b);
+             return row(q) + " " + flags(q) + " " + std::to_string(q.fetchedCount());
+         },
+         row3 + " 1 bof 1"},
+    };
+    for (const auto& k : cases)
+        for (bool listedBefore : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (listedBefore ? ", the last open's rows listed" : ", the last open's row read"));
+            fillItems();
+            Query q;
+            q.RequestLive = true;
+            if (k.prepare) k.prepare(q);
+            openItems(q, k.from);
+            (void)row(q);  // every field of the record the next open reads into
+            if (listedBefore) q.fetchTo(1);  // row 0 listed, the next one read
+            q.Close();
+            other->exec("UPDATE MERIX.ITEM SET NOME = NOME || '*', PRECO = PRECO + 1");
+            openItems(q, k.from);
+            EXPECT_EQ(k.run(q), k.expected);
+            q.Close();
+        }
 }
 
 // Opened again with other binds, or over another column set (fewer, more, other names and types,
