@@ -1556,11 +1556,13 @@ void RowCursor::valueInto(int i, Value& out) const {
 
 namespace {
 
-// The bytes packed::pack gives the value fromSqlite reads from v (the types that change the
-// bytes, dates, change nothing in their size).
-size_t packedSize(sqlite3_value* v) {
+// The bytes pack below writes for v read as a column of `type` (a whole number read as a date
+// is a date's eight bytes).
+size_t packedSize(sqlite3_value* v, FieldType type) {
     switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER: return 1 + packed::varintSize(packed::zigzag(sqlite3_value_int64(v)));
+        case SQLITE_INTEGER:
+            if (type == FieldType::DateTime) return 1 + sizeof(double);
+            return 1 + packed::varintSize(packed::zigzag(sqlite3_value_int64(v)));
         case SQLITE_FLOAT: return 1 + sizeof(double);
         case SQLITE_TEXT: {
             sqlite3_value_text(v);  // the length of the text, not of what it was stored as
@@ -1634,11 +1636,13 @@ void RowCursor::bufferAll() {
         return r;
     };
     // Each column goes from the statement to its bytes as fromSqlite would read it and
-    // packed::pack would write that value, without the value in between (a text's copy).
+    // packed::pack would write that value, without the value in between (a text's copy): the
+    // row's size first, then its bytes.
     std::vector<sqlite3_value*> columns(static_cast<size_t>(n));
     auto packRow = [&] {
         size_t bytes = 0;
-        for (int i = 0; i < n; ++i) bytes += packedSize(columns[size_t(i)] = sqlite3_column_value(st_, i));
+        for (int i = 0; i < n; ++i)
+            bytes += packedSize(columns[size_t(i)] = sqlite3_column_value(st_, i), (*types_)[size_t(i)]);
         if (rows.empty() || rows.back().size() + bytes > rows.back().capacity()) {
             const size_t room = rows.empty() ? 256 : std::min(BlockBytes, 2 * rows.back().capacity());
             rows.emplace_back().reserve(std::max(room, bytes));

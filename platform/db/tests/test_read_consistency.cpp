@@ -152,7 +152,8 @@ TEST_F(ReadConsistency, ACursorReadIntoMemoryKeepsEveryValue) {
     ParamList p;
     p.add("B", Value(Blob{0, 1, 255, 0}));
     db().exec("INSERT INTO MERIX.TIPOS VALUES (3, -0.5, '', SYSDATE, :B)", &p);
-    db().exec("INSERT INTO MERIX.TIPOS VALUES (4, 7, 'x', TO_DATE('2025-06-02', 'YYYY-MM-DD'), :B)", &p);
+    // A whole day between other rows: its bytes are a date's, not a whole number's.
+    db().exec("INSERT INTO MERIX.TIPOS VALUES (2, 7, 'x', TO_DATE('2025-06-02', 'YYYY-MM-DD'), :B)", &p);
     // Each row read twice: by value, and into the values the row before left (a record read
     // again holds the last row's texts and numbers).
     auto linhas = [](Cursor& c, bool commitDepoisDaPrimeira, Connection& conn) {
@@ -184,8 +185,8 @@ TEST_F(ReadConsistency, ACursorReadIntoMemoryKeepsEveryValue) {
         }
     EXPECT_TRUE(lido[0][4].isNull());
     EXPECT_EQ(lido[2][4].raw(), Value(Blob{0, 1, 255, 0}).raw());
-    EXPECT_TRUE(lido[2][2].isNull());  // Oracle's empty text
-    EXPECT_TRUE(lido[3][3].isDate());  // a whole day
+    EXPECT_TRUE(lido[2][3].isDate());  // the whole day
+    EXPECT_TRUE(lido[3][2].isNull());  // Oracle's empty text
 }
 
 // A large result read into memory at a commit comes back row after row as it was read, and the
