@@ -703,7 +703,7 @@ void Connection::runScript(const std::string& script) {
 int Connection::Impl::runControl(const char* sql) {
     // Savepoints, commits and pragmas run around every statement: each text is parsed once. A
     // user's savepoint names are the only texts that vary; past the bound they run unprepared.
-    auto it = control.find(sql);
+    auto it = control.find(std::string_view(sql));
     sqlite3_stmt* st = it != control.end() ? it->second : nullptr;
     if (!st) {
         const char* tail = nullptr;
@@ -1503,7 +1503,7 @@ bool RowCursor::next() {
         const std::string& block = rows_[block_];
         const auto* p = reinterpret_cast<const unsigned char*>(block.data()) + pos_;
         cur_.resize(types_->size());
-        for (Value& v : cur_) v = packed::unpack(p);
+        for (Value& v : cur_) packed::unpackInto(p, v);
         pos_ = size_t(p - reinterpret_cast<const unsigned char*>(block.data()));
         onRow_ = true;
         return true;
@@ -1543,12 +1543,84 @@ FieldType RowCursor::valueType(int i) const {
 }
 
 void RowCursor::valueInto(int i, Value& out) const {
+    if (buffered_ && onRow_ && i >= 0 && size_t(i) < cur_.size()) {
+        out = cur_[size_t(i)];  // into the value the caller holds: its text's room is reused
+        return;
+    }
     if (i < 0 || size_t(i) >= types_->size() || !onRow_ || buffered_) {
         out = value(i);
         return;
     }
     fromSqliteInto(columnAt(i), (*types_)[size_t(i)], out);
 }
+
+namespace {
+
+// The bytes pack below writes for v read as a column of `type` (a whole number read as a date
+// is a date's eight bytes).
+size_t packedSize(sqlite3_value* v, FieldType type) {
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            if (type == FieldType::DateTime) return 1 + sizeof(double);
+            return 1 + packed::varintSize(packed::zigzag(sqlite3_value_int64(v)));
+        case SQLITE_FLOAT: return 1 + sizeof(double);
+        case SQLITE_TEXT: {
+            sqlite3_value_text(v);  // the length of the text, not of what it was stored as
+            const size_t n = size_t(sqlite3_value_bytes(v));
+            return n == 0 ? 1 : 1 + packed::varintSize(n) + n;
+        }
+        case SQLITE_BLOB: {
+            const size_t n = size_t(sqlite3_value_bytes(v));
+            return 1 + packed::varintSize(n) + n;
+        }
+        default: return 1;
+    }
+}
+
+unsigned char* pack(unsigned char* p, sqlite3_value* v, FieldType type) {
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER: {
+            const int64_t n = sqlite3_value_int64(v);
+            if (type != FieldType::DateTime) {
+                *p++ = packed::PackInt;
+                return packed::putVarint(p, packed::zigzag(n));
+            }
+            const double d = double(n);
+            *p++ = packed::PackDate;
+            std::memcpy(p, &d, sizeof d);
+            return p + sizeof d;
+        }
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_value_double(v);
+            *p++ = type == FieldType::DateTime ? packed::PackDate : packed::PackFloat;
+            std::memcpy(p, &d, sizeof d);
+            return p + sizeof d;
+        }
+        case SQLITE_TEXT: {
+            const auto* t = sqlite3_value_text(v);
+            const size_t n = size_t(sqlite3_value_bytes(v));
+            if (n == 0 || !t) {
+                *p++ = packed::PackNull;  // Oracle's empty text is NULL
+                return p;
+            }
+            *p++ = packed::PackText;
+            p = packed::putVarint(p, n);
+            std::memcpy(p, t, n);
+            return p + n;
+        }
+        case SQLITE_BLOB: {
+            const size_t n = size_t(sqlite3_value_bytes(v));
+            const void* b = sqlite3_value_blob(v);
+            *p++ = packed::PackBlob;
+            p = packed::putVarint(p, n);
+            if (n) std::memcpy(p, b, n);
+            return p + n;
+        }
+        default: *p++ = packed::PackNull; return p;
+    }
+}
+
+}  // namespace
 
 void RowCursor::bufferAll() {
     if (buffered_) return;
@@ -1557,20 +1629,20 @@ void RowCursor::bufferAll() {
     // each block once past it. A small result takes a small block; blocks double up to 64 KB.
     constexpr size_t BlockBytes = 64 * 1024;
     std::vector<std::string> rows;
-    std::vector<Value> valores;
     auto readRow = [&] {
         std::vector<Value> r;
         r.reserve(size_t(n));
         for (int i = 0; i < n; ++i) r.push_back(columnValue(st_, i, (*types_)[size_t(i)]));
         return r;
     };
+    // Each column goes from the statement to its bytes as fromSqlite would read it and
+    // packed::pack would write that value, without the value in between (a text's copy): the
+    // row's size first, then its bytes.
+    std::vector<sqlite3_value*> columns(static_cast<size_t>(n));
     auto packRow = [&] {
         size_t bytes = 0;
-        valores.resize(size_t(n));
-        for (int i = 0; i < n; ++i) {
-            fromSqliteInto(sqlite3_column_value(st_, i), (*types_)[size_t(i)], valores[size_t(i)]);
-            bytes += packed::packedSize(valores[size_t(i)]);
-        }
+        for (int i = 0; i < n; ++i)
+            bytes += packedSize(columns[size_t(i)] = sqlite3_column_value(st_, i), (*types_)[size_t(i)]);
         if (rows.empty() || rows.back().size() + bytes > rows.back().capacity()) {
             const size_t room = rows.empty() ? 256 : std::min(BlockBytes, 2 * rows.back().capacity());
             rows.emplace_back().reserve(std::max(room, bytes));
@@ -1579,7 +1651,7 @@ void RowCursor::bufferAll() {
         const size_t at = block.size();
         block.resize(at + bytes);
         auto* p = reinterpret_cast<unsigned char*>(block.data()) + at;
-        for (const Value& v : valores) p = packed::pack(p, v);
+        for (int i = 0; i < n; ++i) p = pack(p, columns[size_t(i)], (*types_)[size_t(i)]);
     };
     // The current row stays current; a prefetched one becomes the first of the buffer.
     const size_t locked = entry_->tr ? entry_->tr->lockTables.size() : 0;

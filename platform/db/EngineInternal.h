@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -60,7 +61,8 @@ class RowCursor;
 // Hash of a statement text for the translation cache: eight bytes per step, as a statement is
 // looked up on every execution.
 struct TextHash {
-    size_t operator()(const std::string& s) const noexcept {
+    using is_transparent = void;  // with std::equal_to<>, a text is looked up without a copy
+    size_t operator()(std::string_view s) const noexcept {
         const char* p = s.data();
         size_t n = s.size();
         uint64_t h = 0x9E3779B97F4A7C15ull ^ uint64_t(n);
@@ -200,7 +202,7 @@ struct Connection::Impl {
     unsigned nextKnownRoutine = 0;
 
     // Prepared helpers. Transaction control (savepoints, commit) is prepared once per text.
-    std::unordered_map<std::string, sqlite3_stmt*> control;
+    std::unordered_map<std::string, sqlite3_stmt*, engine::TextHash, std::equal_to<>> control;
     int runControl(const char* sql);  // SQLite result code
     sqlite3_stmt* seqNext = nullptr;
     sqlite3_stmt* seqFix = nullptr;

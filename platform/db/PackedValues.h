@@ -106,4 +106,18 @@ inline Value unpack(const unsigned char*& p) {
     }
 }
 
+// As unpack, into a value kept from row to row: a text goes into the text it already holds
+// (no allocation while that has the room), so a cursor reading its buffered rows allocates
+// nothing per text of the same column.
+inline void unpackInto(const unsigned char*& p, Value& out) {
+    if (*p != PackText) {
+        out = unpack(p);
+        return;
+    }
+    ++p;
+    const size_t n = size_t(getVarint(p));
+    out.assignText(reinterpret_cast<const char*>(p), n);
+    p += n;
+}
+
 }  // namespace db::packed

@@ -152,11 +152,20 @@ TEST_F(ReadConsistency, ACursorReadIntoMemoryKeepsEveryValue) {
     ParamList p;
     p.add("B", Value(Blob{0, 1, 255, 0}));
     db().exec("INSERT INTO MERIX.TIPOS VALUES (3, -0.5, '', SYSDATE, :B)", &p);
+    // A whole day between other rows: its bytes are a date's, not a whole number's.
+    db().exec("INSERT INTO MERIX.TIPOS VALUES (2, 7, 'x', TO_DATE('2025-06-02', 'YYYY-MM-DD'), :B)", &p);
+    // Each row read twice: by value, and into the values the row before left (a record read
+    // again holds the last row's texts and numbers).
     auto linhas = [](Cursor& c, bool commitDepoisDaPrimeira, Connection& conn) {
         std::vector<std::vector<Value>> out;
+        std::vector<Value> lidos(size_t(c.columnCount()), Value(std::string(60, 'z')));
         while (c.next()) {
             std::vector<Value> r;
-            for (int i = 0; i < c.columnCount(); ++i) r.push_back(c.value(i));
+            for (int i = 0; i < c.columnCount(); ++i) {
+                r.push_back(c.value(i));
+                c.valueInto(i, lidos[size_t(i)]);
+                EXPECT_EQ(lidos[size_t(i)].raw(), r.back().raw()) << "row " << out.size() << " column " << i;
+            }
             out.push_back(std::move(r));
             if (commitDepoisDaPrimeira && out.size() == 1) conn.commit();
         }
@@ -168,7 +177,7 @@ TEST_F(ReadConsistency, ACursorReadIntoMemoryKeepsEveryValue) {
     direto.reset();
     auto cur = db().execute(sql);
     const auto lido = linhas(*cur, true, db());  // the commit reads the rest into memory
-    ASSERT_EQ(lido.size(), 3u);
+    ASSERT_EQ(lido.size(), 4u);
     ASSERT_EQ(lido.size(), esperado.size());
     for (size_t r = 0; r < lido.size(); ++r)
         for (size_t i = 0; i < lido[r].size(); ++i) {
@@ -176,6 +185,8 @@ TEST_F(ReadConsistency, ACursorReadIntoMemoryKeepsEveryValue) {
         }
     EXPECT_TRUE(lido[0][4].isNull());
     EXPECT_EQ(lido[2][4].raw(), Value(Blob{0, 1, 255, 0}).raw());
+    EXPECT_TRUE(lido[2][3].isDate());  // the whole day
+    EXPECT_TRUE(lido[3][2].isNull());  // Oracle's empty text
 }
 
 // A large result read into memory at a commit comes back row after row as it was read, and the
