@@ -250,7 +250,6 @@ private:
     std::function<void()> cabecalho_;
 };
 
-// Number masks with the installation's separators ("###,###,##0.00" -> "1.234,56").
 // The fields of a dataset found by name once each: a layout reads the same fields of every
 // invoice of a batch, and the invoices' dataset is not reopened while the batch prints. Names are
 // the layout's own literals, kept by their address.
@@ -264,6 +263,7 @@ private:
     std::unordered_map<const char*, db::Field*> campos_;
 };
 
+// Number masks with the installation's separators ("###,###,##0.00" -> "1.234,56").
 std::string Formata(const std::string& mascara, double valor);
 std::string Formata(const std::string& mascara, const db::Field& campo);
 // A document number laid out as a company's (99.999.999/9999-99) or a person's (999.999.999-99).
