@@ -474,7 +474,8 @@ void TF_Entidade2_Transportadora::cbxTipoEmitenteCloseUp() {
 
 void TF_Entidade2_Transportadora::HabilitaExclusaoSerieMdfe() {
     if (!Feita(tbsManifesto)) return;
-    B_ExcluiSerieEmpresa->setEnabled(Q_SerieEmpresa.Active() && !Q_SerieEmpresa.IsEmpty() && cbxGerarManifesto->isChecked());
+    // An inactive entity's window is read-only, whichever way the series list was (re)opened.
+    B_ExcluiSerieEmpresa->setEnabled(ativa_ && Q_SerieEmpresa.Active() && !Q_SerieEmpresa.IsEmpty() && cbxGerarManifesto->isChecked());
 }
 
 void TF_Entidade2_Transportadora::AplicaSerieMdfe() {
