@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -270,7 +271,7 @@ std::string Formata(const std::string& mascara, const db::Field& campo);
 std::string FormataCNPJ(const std::string& numero);
 std::string FormataCPF(const std::string& numero);
 // Characters [inicio, inicio + n) of a text, counted from 1.
-std::string Copia(const std::string& texto, int inicio, int n);
+std::string Copia(std::string_view texto, int inicio, int n);
 // The text wrapped at `largura` columns on blanks and tabs (a longer word is cut).
 std::vector<std::string> QuebraTexto(const std::string& texto, int largura);
 // The text cut into lines of about `largura` characters: a line ends just after the last blank or

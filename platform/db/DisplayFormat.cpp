@@ -528,7 +528,9 @@ std::string formatDateTime(const std::string& format, double days, const FormatS
     long dayNum = long(std::floor(days));
     int dow = int(((dayNum % 7) + 7 + 6) % 7);  // 0 = Sunday
     auto two = [](int v) {
-        char b[8];
+        // The calendar's fields are 0 to 99 here: two digits without printf.
+        if (v >= 0 && v <= 99) return std::string{char('0' + v / 10), char('0' + v % 10)};
+        char b[16];
         std::snprintf(b, sizeof b, "%02d", v);
         return std::string(b);
     };

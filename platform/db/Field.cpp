@@ -24,6 +24,12 @@ std::string Field::AsString() const {
     if (type_ == FieldType::DateTime && v.isNumber()) return Value::date(v.asFloat()).asString();
     return v.asString();
 }
+std::string_view Field::AsStringView(std::string& scratch) const {
+    const Value& v = value();
+    if (v.isString() && type_ != FieldType::Boolean) return std::get<std::string>(v.raw());
+    scratch = AsString();
+    return scratch;
+}
 int64_t Field::AsInteger() const {
     const Value& v = value();
     if (v.isNull()) return 0;

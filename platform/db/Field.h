@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/db/Value.h"
 
@@ -33,6 +34,10 @@ public:
     const Value& value() const;
     bool IsNull() const;
     std::string AsString() const;  // numbers with "." as decimal point, dates "dd/mm/yyyy[ hh:nn:ss]"
+    // AsString's text without copying a text value: a view of the current record's own text
+    // (good until the record changes or the dataset moves); any other value is written into
+    // `scratch` as AsString writes it and viewed there.
+    std::string_view AsStringView(std::string& scratch) const;
     int64_t AsInteger() const;
     double AsFloat() const;
     DateTime AsDateTime() const;

@@ -96,10 +96,16 @@ ParamRef QueryParams::CreateParam(const std::string& name, FieldType t, ParamDir
 Dataset::Dataset() = default;
 
 void Dataset::dropHandlers() {
-    BeforeOpen = AfterOpen = BeforeClose = AfterClose = BeforeInsert = AfterInsert = BeforeEdit = AfterEdit =
-        BeforePost = AfterPost = BeforeCancel = AfterCancel = BeforeDelete = AfterDelete = BeforeScroll =
-            AfterScroll = OnNewRecord = OnCalcFields = nullptr;
-    OnUpdateError = nullptr;
+    // Most datasets (a query of code made and dropped) never had a handler: an empty one is left
+    // as it is, since assigning to it still goes through the function's copy.
+    auto drop = [](auto& handler) {
+        if (handler) handler = nullptr;
+    };
+    for (auto* h : {&BeforeOpen, &AfterOpen, &BeforeClose, &AfterClose, &BeforeInsert, &AfterInsert, &BeforeEdit,
+                    &AfterEdit, &BeforePost, &AfterPost, &BeforeCancel, &AfterCancel, &BeforeDelete, &AfterDelete,
+                    &BeforeScroll, &AfterScroll, &OnNewRecord, &OnCalcFields})
+        drop(*h);
+    drop(OnUpdateError);
 }
 
 Dataset::~Dataset() {

@@ -204,8 +204,32 @@ std::string Value::asString() const {
         case 4: {
             int y, m, d, hh, mi, ss, ms;
             decodeDateTime(std::get<4>(v_).days, y, m, d, hh, mi, ss, ms);
+            const bool hora = hh || mi || ss;
+            // Forms print dates field after field: the usual ones are written digit by digit,
+            // printf kept for years outside 0..9999.
+            if (y >= 0 && y <= 9999) {
+                char buf[19];
+                auto dois = [](char* p, int v) {
+                    p[0] = char('0' + v / 10);
+                    p[1] = char('0' + v % 10);
+                };
+                dois(buf, d);
+                buf[2] = '/';
+                dois(buf + 3, m);
+                buf[5] = '/';
+                dois(buf + 6, y / 100);
+                dois(buf + 8, y % 100);
+                if (!hora) return std::string(buf, 10);
+                buf[10] = ' ';
+                dois(buf + 11, hh);
+                buf[13] = ':';
+                dois(buf + 14, mi);
+                buf[16] = ':';
+                dois(buf + 17, ss);
+                return std::string(buf, 19);
+            }
             char buf[48];
-            if (hh || mi || ss)
+            if (hora)
                 std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", d, m, y, hh, mi, ss);
             else
                 std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d, m, y);

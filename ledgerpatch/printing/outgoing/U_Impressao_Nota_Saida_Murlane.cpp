@@ -1,5 +1,7 @@
 #include "ledgerpatch/printing/outgoing/U_Impressao_Nota_Saida_Murlane.h"
 
+#include <string_view>
+
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/printing/U_Impressao_Nota_Comum.h"
@@ -28,6 +30,14 @@ bool CobrancaCarteira(const db::Field& sequencialPedido) {
     return !q.Eof();
 }
 
+// Rotinas::PreencheEsquerda made in the text itself: blanks before it up to `largura`
+// characters, without a string of blanks joined to a copy of it.
+std::string Alinhado(std::string texto, int largura) {
+    const int falta = largura - Rotinas::Comprimento(texto);
+    if (falta > 0) texto.insert(0, std::size_t(falta), ' ');
+    return texto;
+}
+
 }  // namespace
 
 void ImprimeNotaSaidaMurlane(TF_Nota_Faturada*& Janela) { murlane::ImprimeNotas(Janela, {}); }
@@ -38,7 +48,7 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
     auto W = [&]() -> TF_Nota_Faturada& { return *Janela; };
     auto RD = [&]() -> print::TRDprint& { return f.norte ? W().RDprint : W().RDprint4; };
     // Murlane prints in the normal font set; the northern form in the page's default font.
-    auto Texto = [&](int l, int c, const std::string& t) {
+    auto Texto = [&](int l, int c, std::string_view t) {
         if (f.norte) RD().Imp(l, c, t, clNone);
         else RD().ImpF(l, c, t, print::normal, clNone);
     };
@@ -58,6 +68,10 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
     }
     ReabreImpressaoPorChaves(W());
     CamposPorNome Campo(W().Q_Imprime_Nota);
+    // A field's text straight from its record, for a write that takes it at once (one at a time:
+    // a value that is not a text is written into this same scratch).
+    std::string rascunho;
+    auto Valor = [&](const char* nome) { return Campo(nome).AsStringView(rascunho); };
 
     {
         while (!W().Q_Imprime_Nota.Eof()) {
@@ -75,17 +89,17 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             if (f.norte) Texto(7, 2, Copia(natureza, 1, 28));
             else Texto(8, 2, cfop + "-" + Copia(natureza, 1, 25));
             Texto(8 - d, 30, cfop);
-            Texto(11 - d, 2, Campo("NOME_ENTIDADE_CLIENTE").AsString());
+            Texto(11 - d, 2, Valor("NOME_ENTIDADE_CLIENTE"));
             const std::string documento = Campo("CGC_CLIENTE").AsString();
             Texto(11 - d, 62, Campo("tipo_pessoa").AsString() == "J" ? FormataCNPJ(documento) : FormataCPF(documento));
-            Texto(11 - d, f.norte ? 86 : 85, Campo("DATA_EMISSAO").AsString());
-            Texto(13 - d, 2, Campo("ENDERECO_CLIENTE").AsString());
-            Texto(13 - d, f.norte ? 52 : 53, Campo("BAIRRO_CLIENTE").AsString());
-            Texto(13 - d, 73, Campo("CEP_CLIENTE").AsString());
-            Texto(13 - d, f.norte ? 86 : 85, Campo("DATA_SAIDA").AsString());
-            Texto(15 - d, 2, Campo("CIDADE_CLIENTE").AsString());
-            Texto(15 - d, f.norte ? 37 : 38, Campo("FONE_CLIENTE").AsString());
-            Texto(15 - d, f.norte ? 56 : 57, Campo("UF_CLIENTE").AsString());
+            Texto(11 - d, f.norte ? 86 : 85, Valor("DATA_EMISSAO"));
+            Texto(13 - d, 2, Valor("ENDERECO_CLIENTE"));
+            Texto(13 - d, f.norte ? 52 : 53, Valor("BAIRRO_CLIENTE"));
+            Texto(13 - d, 73, Valor("CEP_CLIENTE"));
+            Texto(13 - d, f.norte ? 86 : 85, Valor("DATA_SAIDA"));
+            Texto(15 - d, 2, Valor("CIDADE_CLIENTE"));
+            Texto(15 - d, f.norte ? 37 : 38, Valor("FONE_CLIENTE"));
+            Texto(15 - d, f.norte ? 56 : 57, Valor("UF_CLIENTE"));
             Texto(15 - d, 62,
                   RegistroInscricao(Campo("INSCRICAO_ESTADUAL_CLIENTE").AsVariant(), Campo("TIPO_PESSOA").AsVariant(),
                                     Campo("UF_CLIENTE").AsVariant()));
@@ -110,7 +124,7 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             int contagem = 0;
             db::Value tipoFrete;
             double quantidadeUltimo = 0;
-            auto Item = [&](int c, const std::string& t) {
+            auto Item = [&](int c, std::string_view t) {
                 if (f.norte) rd.Imp(linha, c, t, clNone);
                 else rd.ImpF(linha, c, t, print::comp12, clNone);
             };
@@ -132,14 +146,14 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
                 freteItem = &item.FieldByName("tipo_frete");
             }
             while (!item.Eof()) {
-                Item(1, Rotinas::PreencheEsquerda(Formata(f.norte ? "#####" : "####", *codigo), 5));
-                Item(7, Copia(descricao->AsString(), 1, 40));
-                Item(f.norte ? 50 : 51, situacao->AsString());
-                Item(f.norte ? 54 : 55, Copia(unidade->AsString(), 1, f.norte ? 3 : 2));
-                Item(f.norte ? 56 : 57, Rotinas::PreencheEsquerda(Formata("00#.###", *quantidade), 7));
-                Item(f.norte ? 64 : 65, Rotinas::PreencheEsquerda(Formata("#####.00", *pesoLiquido), 6));
-                Item(72, Rotinas::PreencheEsquerda(Formata("###,##0.00", *unitario), 8));
-                Item(83, Rotinas::PreencheEsquerda(Formata(kValor, *totalItem), 10));
+                Item(1, Alinhado(Formata(f.norte ? "#####" : "####", *codigo), 5));
+                Item(7, Copia(descricao->AsStringView(rascunho), 1, 40));
+                Item(f.norte ? 50 : 51, situacao->AsStringView(rascunho));
+                Item(f.norte ? 54 : 55, Copia(unidade->AsStringView(rascunho), 1, f.norte ? 3 : 2));
+                Item(f.norte ? 56 : 57, Alinhado(Formata("00#.###", *quantidade), 7));
+                Item(f.norte ? 64 : 65, Alinhado(Formata("#####.00", *pesoLiquido), 6));
+                Item(72, Alinhado(Formata("###,##0.00", *unitario), 8));
+                Item(83, Alinhado(Formata(kValor, *totalItem), 10));
                 Item(94, Formata("#0", *aliquota));
                 tipoFrete = freteItem->AsVariant();
                 quantidadeUltimo = quantidade->AsFloat();
@@ -166,7 +180,7 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             peso.ParamByName("sequencial_nota_saida").AsVariant(Campo("sequencial_nota_saida").AsVariant());
             peso.Open();
 
-            if (!Campo("observacoes").IsNull()) rd.Imp(39 - d, 40, Campo("observacoes").AsString(), clNone);
+            if (!Campo("observacoes").IsNull()) rd.Imp(39 - d, 40, Valor("observacoes"), clNone);
 
             // Totals.
             Texto(41 - d, 8, Formata(kValor, Campo("BASE_ICMS")));
@@ -181,17 +195,17 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             Texto(43 - d, 82, Formata(kValor, Campo("valor_total")));
 
             // Carrier and volumes.
-            Texto(46 - d, 2, Campo("razao_social_transportadora").AsString());
-            Texto(46 - d, f.norte ? 55 : 56, Campo("tipo_frete").AsString());
-            Texto(46 - d, 59, Campo("PLACA_VEICULO").AsString());
+            Texto(46 - d, 2, Valor("razao_social_transportadora"));
+            Texto(46 - d, f.norte ? 55 : 56, Valor("tipo_frete"));
+            Texto(46 - d, 59, Valor("PLACA_VEICULO"));
             const std::string cgcTransp = Campo("cgc_transportadora").AsString();
             Texto(46 - d, 75, !f.norte && Rotinas::Comprimento(cgcTransp) == 14 ? FormataCNPJ(cgcTransp) : cgcTransp);
-            Texto(48 - d, 2, Campo("endereco_transportadora").AsString());
+            Texto(48 - d, 2, Valor("endereco_transportadora"));
             const std::string cidadeTransp = Campo("cidade_transportadora").AsString();
             Texto(48 - d, 48, f.norte ? cidadeTransp : Copia(cidadeTransp, 1, 18));
-            Texto(48 - d, f.norte ? 70 : 71, Campo("uf_transportadora").AsString());
-            Texto(48 - d, 75, Campo("inscricao_estadual_transp").AsString());
-            Texto(50 - d, 10, Campo("quantidade_volumes").AsString());
+            Texto(48 - d, f.norte ? 70 : 71, Valor("uf_transportadora"));
+            Texto(48 - d, 75, Valor("inscricao_estadual_transp"));
+            Texto(50 - d, 10, Valor("quantidade_volumes"));
             Texto(50 - d, 20, quantidadeUltimo <= 1 ? Campo("especie_volumes").AsString() : std::string("DIVERSOS"));
             Texto(50 - d, 67, Formata("###.000", Campo("peso_bruto")));
             Texto(50 - d, 84, Formata("###.000", peso.FieldByName("peso_liquido")));
@@ -209,7 +223,7 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             // Plant lines.
             const double empresa = Campo("Codigo_Empresa").AsFloat();
             bool planta = false;
-            auto Planta = [&](int l, const std::string& t) {
+            auto Planta = [&](int l, std::string_view t) {
                 if (f.norte) rd.Imp(l, 1, t, clNone);
                 else rd.ImpF(l, 1, t, print::comp12, clNone);
             };
@@ -234,13 +248,13 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             }
 
             // Receipt stub.
-            auto Canhoto = [&](int l, int c, const std::string& t) {
+            auto Canhoto = [&](int l, int c, std::string_view t) {
                 if (f.norte) rd.Imp(l, c, t, clNone);
                 else rd.ImpF(l, c, t, print::comp12, clNone);
             };
             Canhoto(62 - d, 54, "RG:");
             Canhoto(62 - d, 86, numero);
-            Canhoto(64 - d, 20, Campo("NOME_CLIENTE").AsString());
+            Canhoto(64 - d, 20, Valor("NOME_CLIENTE"));
             Canhoto(64 - d, 75, "R$ " + Formata(kValor, Campo("valor_total")));
 
             trabalho.NotaConcluida(GravacaoNota(W(), W().ProximaNota));

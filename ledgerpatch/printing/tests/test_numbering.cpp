@@ -366,6 +366,16 @@ TEST(RotinasObservacao, BreaksTextIntoLinesOfWords) {
     }
 }
 
+// Plain ASCII is cut where it lies, other text by its characters: both as Rotinas::Copia cuts,
+// from before the first character to past the last.
+TEST(RotinasObservacao, CopyCutsCharactersAsTheFrameworkDoes) {
+    const std::string textos[] = {"", "CORVELA", "SÃO JOÃO DA BOA VISTA", "açúcar", std::string(300, 'x') + "é"};
+    const std::pair<int, int> cortes[] = {{1, 40}, {1, 2}, {0, 3}, {-5, 4}, {3, 0}, {2, -1}, {5, 100}, {7, 1}, {8, 1}, {400, 2}};
+    for (const std::string& t : textos)
+        for (auto [inicio, n] : cortes)
+            EXPECT_EQ(impressao::Copia(t, inicio, n), Rotinas::Copia(t, inicio, n)) << t << " " << inicio << " " << n;
+}
+
 TEST(RotinasObservacao, PartsAndLines) {
     nota_teste::GaranteAplicacao();
     struct {

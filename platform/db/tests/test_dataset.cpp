@@ -62,6 +62,32 @@ TEST_F(Dataset_, Smoke) {
     EXPECT_EQ(q.RecordCount(), 5);
 }
 
+// The print reads its texts through the view; it must give AsString's text for every kind of
+// value, row after row (a view of the record moved on, a scratch reused for numbers and dates).
+TEST_F(Dataset_, StringViewReadsAsAsString) {
+    Query q("data_base");
+    q.SQL.Add("SELECT CODIGO, NOME, LIMITE, CADASTRO, CADASTRO + CODIGO / 24 MOMENTO, RPAD(NOME, 300, '*') LONGO,");
+    q.SQL.Add("       CASE WHEN CODIGO = 2 THEN 'São João ação' WHEN CODIGO = 4 THEN '' END ACENTO,");
+    q.SQL.Add("       CASE WHEN CODIGO < 3 THEN 'N' ELSE 'T' END MARCA, LIMITE / 3 FRACAO");
+    q.SQL.Add("  FROM MERIX_VEN.CLIENTE ORDER BY CODIGO");
+    q.Open();
+    q.FieldByName("MARCA").setDataType(FieldType::Boolean);
+    std::string scratch = "left over from another read";
+    int rows = 0;
+    for (; !q.Eof(); q.Next(), ++rows)
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const Field& f = q.Fields(i);
+            SCOPED_TRACE(f.FieldName() + " row " + std::to_string(rows + 1));
+            const std::string expected = f.AsString();
+            EXPECT_EQ(f.AsStringView(scratch), expected);
+        }
+    EXPECT_EQ(rows, 5);
+    q.First();
+    EXPECT_EQ(q.FieldByName("LONGO").AsStringView(scratch).size(), 300u);
+    q.Next();
+    EXPECT_EQ(q.FieldByName("ACENTO").AsStringView(scratch), "São João ação");
+    EXPECT_EQ(q.FieldByName("MARCA").AsStringView(scratch), "False");
+}
 
 TEST_F(Dataset_, NavigationKeepsBofEofAndRecNo) {
     Query q;

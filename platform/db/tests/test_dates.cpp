@@ -1,4 +1,5 @@
 // Day numbers (days since 1899-12-30, time as the fraction) and Oracle's DATE functions on them.
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -92,6 +93,31 @@ TEST(DayNumbers, DateTextShowsTimeOnlyWhenThereIsOne) {
     EXPECT_EQ(db::Value::date(45351.5).asString(), "29/02/2024 12:00:00");
     EXPECT_EQ(db::Value::date(db::encodeDateTime(2024, 5, 15, 8, 5, 9)).asString(), "15/05/2024 08:05:09");
     EXPECT_EQ(db::Value::date(-1).asString(), "29/12/1899");
+}
+
+// Dates are written digit by digit within years 0 to 9999 and by printf outside them: both give
+// the same text at the edges of each field and of that range.
+TEST(DayNumbers, DateTextMatchesPrintfAcrossTheRange) {
+    const double days[] = {db::encodeDate(1, 1, 1),
+                           db::encodeDateTime(9, 9, 9, 9, 9, 9),
+                           db::encodeDateTime(999, 12, 31, 23, 59, 59),
+                           db::encodeDateTime(1000, 1, 1, 0, 0, 1),
+                           db::encodeDateTime(2024, 10, 10, 10, 10, 10),
+                           db::encodeDateTime(9999, 12, 31, 23, 59, 59),
+                           db::encodeDate(9999, 12, 31) + 1,  // year 10000
+                           db::encodeDate(1, 1, 1) - 400,     // before year 1
+                           -700000.75,                        // far before: a negative year
+                           45351.999999999};
+    for (double d : days) {
+        int y, m, dd, hh, mi, ss, ms;
+        db::decodeDateTime(d, y, m, dd, hh, mi, ss, ms);
+        char expected[64];
+        if (hh || mi || ss)
+            std::snprintf(expected, sizeof expected, "%02d/%02d/%04d %02d:%02d:%02d", dd, m, y, hh, mi, ss);
+        else
+            std::snprintf(expected, sizeof expected, "%02d/%02d/%04d", dd, m, y);
+        EXPECT_EQ(db::Value::date(d).asString(), expected) << d;
+    }
 }
 
 TEST(DayNumbers, NowIsTheLocalClock) {
