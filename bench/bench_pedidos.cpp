@@ -13,9 +13,11 @@
 // It also prints the time to the first expanded order's items and the peak memory.
 //
 //     bench_pedidos [--orders N] [--small N] [--rounds N] [--show-trace] [--only-list] [--only-detail]
+//                   [--split-detail]
 //
 // `--only-list` measures the list alone (no detail window), for quick turns on the list;
-// `--only-detail` leaves out the list's timed rounds and goals (the list still finds the order).
+// `--only-detail` leaves out the list's timed rounds and goals (the list still finds the order);
+// `--split-detail` also prints the detail open's steps apart (the edit, the show, the paint).
 // Under `valgrind --tool=callgrind --collect-atstart=no` only the detail's timed opens are counted
 // (warmed: the first open and the traced one are not).
 #include <sqlite3.h>
@@ -45,6 +47,7 @@ using bench::exec;
 namespace {
 
 bool soDetalhe = false;  // --only-detail
+bool divideDetalhe = false;  // --split-detail
 
 struct Traced {
     std::string sql;
@@ -364,6 +367,21 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
     }
     res.razaoDetalhe = bench::median(ratiosDetalhe);
     res.leiturasDetalhe = passos.size();
+    if (divideDetalhe) {
+        // Where an open's time goes, step by step (best of each over a few opens, not measured
+        // against anything).
+        double edita = 1e9, mostra = 1e9, pinta = 1e9;
+        for (int i = 0; i < 7; ++i) {
+            F_DigitacaoPedidoDetalhe = lista.TomaDetalhe();
+            TF_DigitacaoPedidoDetalhe& d = *F_DigitacaoPedidoDetalhe;
+            d.MainTable = &m;
+            edita = std::min(edita, ms([&] { m.Edit(); }));
+            mostra = std::min(mostra, ms([&] { d.FormShow(); }));
+            pinta = std::min(pinta, ms([&] { d.cxGridItens->grab(); }));
+            fecha();
+        }
+        std::printf("  detail open in steps (best of 7): edit %.3f ms, show %.3f ms, paint %.3f ms\n", edita, mostra, pinta);
+    }
     return termina();
 }
 
@@ -378,6 +396,7 @@ int main(int argc, char** argv) {
         mostraTraco = mostraTraco || std::string(argv[i]) == "--show-trace";
         soLista = soLista || std::string(argv[i]) == "--only-list";
         soDetalhe = soDetalhe || std::string(argv[i]) == "--only-detail";
+        divideDetalhe = divideDetalhe || std::string(argv[i]) == "--split-detail";
     }
     ui::Application::ensureQt();
     ui::Messages::script();

@@ -28,16 +28,23 @@ namespace U_MERIX {
 
 namespace {
 
-bool ehEditSimples(QWidget* w) {
-    // Plain and data-bound text edits (TDBEdit is a TEdit) only become read-only; every other
-    // edit is disabled.
-    return dynamic_cast<ui::TEdit*>(w) != nullptr;
-}
+// What the enabling walk does with a control: a plain or data-bound text edit (TDBEdit is a
+// TEdit) only becomes read-only; every other input control is disabled. Classified by one walk up
+// its class chain (the walk visits every widget of a window, most of them labels and panels,
+// and asking each of eight classes in turn walked that chain eight times).
+enum class Entrada { nenhuma, editSimples, controle };
 
-bool ehControleDeEntrada(QWidget* w) {
-    return qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
-           qobject_cast<QAbstractButton*>(w) || dynamic_cast<ui::TRadioGroup*>(w) || qobject_cast<QDateTimeEdit*>(w) ||
-           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+Entrada tipoDeEntrada(const QWidget* w) {
+    static const QMetaObject* const controles[] = {
+        &QLineEdit::staticMetaObject,       &QPlainTextEdit::staticMetaObject,  &QTextEdit::staticMetaObject,
+        &QAbstractButton::staticMetaObject, &ui::TRadioGroup::staticMetaObject, &QDateTimeEdit::staticMetaObject,
+        &QComboBox::staticMetaObject,       &QAbstractItemView::staticMetaObject};
+    for (const QMetaObject* m = w->metaObject(); m && m != &QWidget::staticMetaObject; m = m->superClass()) {
+        if (m == &ui::TEdit::staticMetaObject) return Entrada::editSimples;
+        for (const QMetaObject* c : controles)
+            if (m == c) return Entrada::controle;
+    }
+    return Entrada::nenhuma;
 }
 
 void percorre(QWidget* container, const std::function<void(QWidget*)>& f) {
@@ -65,10 +72,10 @@ std::string nomeArquivoSeguro(const std::string& form) {
 void HabilitaControles(QWidget* container, bool flag) {
     if (!container) return;
     percorre(container, [flag](QWidget* c) {
-        if (ehEditSimples(c)) {
-            if (auto* e = qobject_cast<QLineEdit*>(c)) e->setReadOnly(!flag);
-        } else if (ehControleDeEntrada(c)) {
-            c->setEnabled(flag);
+        switch (tipoDeEntrada(c)) {
+        case Entrada::editSimples: static_cast<QLineEdit*>(c)->setReadOnly(!flag); break;
+        case Entrada::controle: c->setEnabled(flag); break;
+        case Entrada::nenhuma: break;
         }
     });
 }

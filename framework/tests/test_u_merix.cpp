@@ -1,4 +1,9 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <unistd.h>
 
@@ -6,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "FrameworkTest.h"
 #include "framework/ExpressaoSQL.h"
@@ -13,6 +19,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
 
 using namespace U_MERIX;
 
@@ -287,6 +294,49 @@ TEST_F(UMerixDb, HabilitaControlesLocksEditsDisablesTheRest) {
     EXPECT_FALSE(edit->isReadOnly());
     EXPECT_TRUE(memo->isEnabled());
     EXPECT_TRUE(check->isEnabled());
+}
+
+// Each kind of widget the walk meets, by what it does with it: text edits of the TEdit family
+// (plain, data-bound, dates) only turn read-only; other input controls are disabled; containers
+// and labels stay enabled, so a plain group box does not disable what it holds.
+TEST_F(UMerixDb, HabilitaControlesTreatsEachKindOfWidgetByItsClass) {
+    enum Efeito { SoLeitura, Desabilita, Nada };
+    struct Caso {
+        const char* nome;
+        std::function<QWidget*(QWidget*)> cria;
+        Efeito efeito;
+    };
+    const std::vector<Caso> casos = {
+        {"TEdit", [](QWidget* p) { return new ui::TEdit(p); }, SoLeitura},
+        {"TDBEdit", [](QWidget* p) { return new ui::TDBEdit(p); }, SoLeitura},
+        {"TDBDateEdit", [](QWidget* p) { return new ui::TDBDateEdit(p); }, SoLeitura},
+        {"QLineEdit", [](QWidget* p) { return new QLineEdit(p); }, Desabilita},
+        {"TDBMemo", [](QWidget* p) { return new ui::TDBMemo(p); }, Desabilita},
+        {"TRadioGroup", [](QWidget* p) { return new ui::TRadioGroup(p); }, Desabilita},
+        {"QDateEdit", [](QWidget* p) { return new QDateEdit(p); }, Desabilita},
+        {"QComboBox", [](QWidget* p) { return new QComboBox(p); }, Desabilita},
+        {"QTableView", [](QWidget* p) { return new QTableView(p); }, Desabilita},
+        {"TCheckBox", [](QWidget* p) { return new ui::TCheckBox(p); }, Desabilita},
+        {"QGroupBox", [](QWidget* p) { return new QGroupBox(p); }, Nada},
+        {"QLabel", [](QWidget* p) { return new QLabel(p); }, Nada},
+        {"TPanel", [](QWidget* p) { return new ui::TPanel(p); }, Nada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ui::TPanel painel;
+        QWidget* w = c.cria(new ui::TPanel(&painel));
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        HabilitaControles(&painel, false);
+        EXPECT_EQ(w->isEnabled(), c.efeito != Desabilita);
+        if (edit) {
+            EXPECT_EQ(edit->isReadOnly(), c.efeito == SoLeitura);
+        }
+        HabilitaControles(&painel, true);
+        EXPECT_TRUE(w->isEnabled());
+        if (edit) {
+            EXPECT_FALSE(edit->isReadOnly());
+        }
+    }
 }
 
 TEST_F(UMerixDb, RegistroAlterado) {

@@ -58,7 +58,10 @@ public:
 protected:
     void init() {
         link_.setOwner(this);
-        link_.bind([this] { reload(); }, [this] { reload(); }, [this] { UpdateRecord(); });
+        // A state change shows the field again through the data change alone: the text a state
+        // change would give (the field's edit text once it may be typed into) is what reload reads,
+        // and a second reload per bound edit at every open and edit of its dataset only repeated it.
+        link_.bind([this] { reload(); }, nullptr, [this] { UpdateRecord(); });
     }
     virtual void showField(db::Field* f, bool editingText) = 0;
     virtual void writeField(db::Field& f) = 0;

@@ -895,3 +895,36 @@ TEST_F(DetalhePedidoTest, PagesMadeInConsultModeAreFrozenToo) {
     ASSERT_EQ(buscas.size(), 3u);
     for (auto& [nome, ligado] : buscas) EXPECT_FALSE(ligado) << nome;
 }
+
+// Controls the window is made without (hidden until a setting asks for them): the loading-order
+// panel where orders do not make their own loading lists, the cut buttons where the company cuts
+// products automatically. The show brings them in, laid out, and takes them out again for the
+// next order when the settings change.
+TEST_F(DetalhePedidoTest, ControlsMadeHiddenAreShownWhenTheSettingsAskForThem) {
+    struct Caso {
+        int romaneio, corte;
+    };
+    for (const Caso c : {Caso{0, 1}, Caso{1, 0}, Caso{0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.romaneio) + std::to_string(c.corte));
+        lista->vGerarRomaneioPedido = c.romaneio;
+        owner->exec("UPDATE MERIX_VEN.PARAMETROS SET CORTE_AUTOMATICO_PEDIDO = " + std::to_string(c.corte) +
+                    " WHERE CODIGO_EMPRESA = 2");
+        lista->AbreParametros(2);
+        abre(false, 51001);
+        d->grab();  // laid out as painted
+        EXPECT_EQ(d->pnlOrdem->isVisibleTo(d), c.romaneio == 0);
+        for (QWidget* b : std::initializer_list<QWidget*>{d->btnListaCortesProdutos, d->btnCortarProdutoPedido}) {
+            EXPECT_EQ(b->isVisibleTo(d), c.corte == 1);
+            if (c.corte == 1) {
+                EXPECT_GT(b->height(), 0);
+            }
+        }
+        if (c.romaneio == 0) {
+            EXPECT_GT(d->pnlOrdem->height(), 0);
+        }
+        EXPECT_FALSE(d->Panel_Secao->isVisibleTo(d));
+        m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
+}

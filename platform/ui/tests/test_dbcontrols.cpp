@@ -140,6 +140,50 @@ TEST_F(UiDbTest, TypingPutsTheDatasetInEditAndLeavingWritesTheField) {
     EXPECT_EQ(q->State(), db::dsBrowse);
 }
 
+// Through its dataset's state changes (no key typed), an edit with the focus shows the field's
+// edit text and one without it the display text, both the value the field now holds; a closed
+// dataset leaves both empty and its next open fills them again.
+TEST_F(UiDbTest, EditsFollowTheirDatasetsStateChanges) {
+    auto q = itemQuery();
+    q->Open();
+    TF_Item f(*q);
+    auto* focada = component<TDBEdit>(&f, "E_ValorTexto");
+    auto* outra = component<TDBEdit>(&f, "E_ValorOutro");
+    f.layout()->addWidget(focada);
+    f.layout()->addWidget(outra);
+    q->FieldByName("VALOR").DisplayFormat = "#,##0.00";
+    for (TDBEdit* e : {focada, outra}) {
+        e->setDataSource(f.DS_Item);
+        e->setDataField("VALOR");
+    }
+    uitest::activate(&f);
+    focada->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(focada->hasFocus());
+    struct Passo {
+        const char* nome;
+        std::function<void()> faz;
+        const char *edicao, *exibicao;  // expected texts; null: the field's own
+    };
+    const Passo passos[] = {
+        {"browse", [] {}, nullptr, nullptr},
+        {"edit", [&] { q->Edit(); }, nullptr, nullptr},
+        {"value set in edit", [&] { q->FieldByName("VALOR").AsFloat(99.5); }, "99,5", "99,50"},
+        {"cancel", [&] { q->Cancel(); }, nullptr, nullptr},
+        {"close", [&] { q->Close(); }, "", ""},
+        {"open again", [&] { q->Open(); }, nullptr, nullptr},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.nome);
+        p.faz();
+        db::Field* campo = q->Active() ? &q->FieldByName("VALOR") : nullptr;
+        const QString edicao = p.edicao ? QString::fromUtf8(p.edicao) : QString::fromStdString(campo->Text());
+        const QString exibicao = p.exibicao ? QString::fromUtf8(p.exibicao) : QString::fromStdString(campo->DisplayText());
+        EXPECT_EQ(focada->text(), edicao);
+        EXPECT_EQ(outra->text(), exibicao);
+    }
+}
+
 TEST_F(UiDbTest, TypingIsRefusedWhenTheDatasetCannotChange) {
     struct Case {
         const char* name;
