@@ -13,11 +13,12 @@
 // It also prints the time to the first expanded order's items and the peak memory.
 //
 //     bench_pedidos [--orders N] [--small N] [--rounds N] [--show-trace] [--only-list] [--only-detail]
-//                   [--split-detail]
+//                   [--split-detail] [--detail-rounds N]
 //
 // `--only-list` measures the list alone (no detail window), for quick turns on the list;
 // `--only-detail` leaves out the list's timed rounds and goals (the list still finds the order);
 // `--split-detail` also prints the detail open's steps apart (the edit, the show, the paint).
+// `--detail-rounds N` (default 15) sets the detail's rounds apart from the list's `--rounds`.
 // Under `valgrind --tool=callgrind --collect-atstart=no` only the detail's timed opens are counted
 // (warmed: the first open and the traced one are not).
 #include <sqlite3.h>
@@ -48,6 +49,7 @@ namespace {
 
 bool soDetalhe = false;  // --only-detail
 bool divideDetalhe = false;  // --split-detail
+int rodadasDetalhe = 15;      // --detail-rounds
 
 struct Traced {
     std::string sql;
@@ -349,22 +351,34 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
             const double d = ms([&] { linhas = passo(st, t->binds, -1); });
             if (d > 0.2) std::printf("  detail %9.3f ms %6d rows  %.160s\n", d, linhas, t->sql.c_str());
         }
-    std::vector<double> ratiosDetalhe;
-    for (int r = 0; r < rounds; ++r) {
-        res.detalhe = bench::melhor(3, [&] {
+    // An open is a few milliseconds, so the detail takes many more rounds than the list: a load
+    // that comes and goes moved three rounds' median by a third. Each round is window, floor,
+    // floor, window (best of three opens each), and its ratio is its best window over its best floor.
+    auto janela = [&] {
+        return bench::melhor(3, [&] {
             CALLGRIND_TOGGLE_COLLECT;
             const double t = ms(detalhe);
             CALLGRIND_TOGGLE_COLLECT;
             fecha();
             return t;
         });
-        res.pisoDetalhe = bench::melhor(3, [&] {
+    };
+    auto pisoJanela = [&] {
+        return bench::melhor(3, [&] {
             return ms([&] {
                 for (auto& [st, t] : passos) passo(st, t->binds, -1);
             });
         });
-        ratiosDetalhe.push_back(res.detalhe / res.pisoDetalhe);
+    };
+    std::vector<double> ratiosDetalhe, janelas, pisos;
+    for (int r = 0; r < rodadasDetalhe; ++r) {
+        const double a1 = janela(), b1 = pisoJanela(), b2 = pisoJanela(), a2 = janela();
+        janelas.push_back(std::min(a1, a2));
+        pisos.push_back(std::min(b1, b2));
+        ratiosDetalhe.push_back(janelas.back() / pisos.back());
     }
+    res.detalhe = bench::median(janelas);
+    res.pisoDetalhe = bench::median(pisos);
     res.razaoDetalhe = bench::median(ratiosDetalhe);
     res.leiturasDetalhe = passos.size();
     if (divideDetalhe) {
@@ -391,6 +405,7 @@ int main(int argc, char** argv) {
     const long grande = bench::option(argc, argv, "--orders", 100000);
     const long pequeno = bench::option(argc, argv, "--small", std::min(10000L, grande));
     const int rounds = int(bench::option(argc, argv, "--rounds", 3));
+    rodadasDetalhe = std::max(1, int(bench::option(argc, argv, "--detail-rounds", 15)));
     bool mostraTraco = false, soLista = false;
     for (int i = 1; i < argc; ++i) {
         mostraTraco = mostraTraco || std::string(argv[i]) == "--show-trace";
