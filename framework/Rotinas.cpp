@@ -31,7 +31,7 @@ std::string aplicaMapa(const MapaCaracteres& mapa, const std::string& texto) {
 }
 
 // Plain ASCII text counts one character a byte, and most text a layout prints is plain.
-bool SoAscii(const std::string& texto) {
+bool SoAscii(std::string_view texto) {
     for (char c : texto)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
@@ -45,11 +45,11 @@ int Comprimento(const std::string& texto) {
     return SoAscii(texto) ? int(texto.size()) : int(utf8::decode(texto).size());
 }
 
-std::string Copia(const std::string& texto, int inicio, int quantidade) {
+std::string Copia(std::string_view texto, int inicio, int quantidade) {
     if (inicio < 1) inicio = 1;
     if (SoAscii(texto)) {
         if (quantidade <= 0 || size_t(inicio) > texto.size()) return {};
-        return texto.substr(size_t(inicio - 1), size_t(quantidade));
+        return std::string(texto.substr(size_t(inicio - 1), size_t(quantidade)));
     }
     auto s = utf8::decode(texto);
     if (quantidade <= 0 || size_t(inicio) > s.size()) return {};
@@ -91,8 +91,11 @@ std::string AlinhaEsquerda(const std::string& texto, int largura) {
     return TiraEspacos(texto) + Espacos(largura - Comprimento(texto));
 }
 
-std::string PreencheEsquerda(const std::string& texto, int largura) {
-    return Espacos(largura - Comprimento(texto)) + texto;
+std::string PreencheEsquerda(std::string texto, int largura) {
+    // The blanks go in front of the text itself: forms pad every number they print.
+    const int falta = largura - Comprimento(texto);
+    if (falta > 0) texto.insert(0, std::size_t(falta), ' ');
+    return texto;
 }
 
 std::string PreencheDireita(const std::string& texto, int largura) {

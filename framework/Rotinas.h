@@ -3,6 +3,7 @@
 // position on pre-printed forms. Texts are UTF-8; widths and lengths count characters.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Rotinas {
 
@@ -26,7 +27,7 @@ std::string RemoveAcentos(const std::string& texto);
 std::string SubstituiCaracter(const std::string& texto, const std::string& procura, const std::string& troca);
 // Reads "1.234,56" when the library's decimal separator is ","; anything else gives the default.
 double TextoParaNumero(const std::string& texto, double padrao);
-std::string PreencheEsquerda(const std::string& texto, int largura);
+std::string PreencheEsquerda(std::string texto, int largura);  // blanks before it up to `largura`
 // The text followed by blanks up to `largura`, then cut to its first `largura` characters.
 std::string PreencheDireita(const std::string& texto, int largura);
 
@@ -42,6 +43,6 @@ void SetDecimalSeparator(char c);
 // Length in characters of a UTF-8 text.
 int Comprimento(const std::string& texto);
 // Characters [inicio, inicio+quantidade) of a UTF-8 text, counted from 1 as the old Copy did.
-std::string Copia(const std::string& texto, int inicio, int quantidade);
+std::string Copia(std::string_view texto, int inicio, int quantidade);
 
 }  // namespace Rotinas

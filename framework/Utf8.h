@@ -1,10 +1,11 @@
 #pragma once
 // UTF-8 <-> code points for the helpers that count characters. Invalid bytes decode as U+FFFD.
 #include <string>
+#include <string_view>
 
 namespace utf8 {
 
-inline std::u32string decode(const std::string& s) {
+inline std::u32string decode(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {

@@ -478,15 +478,7 @@ std::string Formata(const std::string& mascara, const db::Field& campo) {
     return db::formatFloat(mascara, campo.AsFloat());
 }
 
-std::string Copia(std::string_view texto, int inicio, int n) {
-    // Plain ASCII, as a form's fields nearly always are, is cut where it lies: a character is a
-    // byte. Other text is cut by its characters.
-    if (!std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return Rotinas::Copia(std::string(texto), inicio, n);
-    if (inicio < 1) inicio = 1;
-    if (n <= 0 || std::size_t(inicio) > texto.size()) return {};
-    return std::string(texto.substr(std::size_t(inicio - 1), std::size_t(n)));
-}
+std::string Copia(std::string_view texto, int inicio, int n) { return Rotinas::Copia(texto, inicio, n); }
 
 std::string FormataCNPJ(const std::string& c) {
     return Copia(c, 1, 2) + "." + Copia(c, 3, 3) + "." + Copia(c, 6, 3) + "/" + Copia(c, 9, 4) + "-" + Copia(c, 13, 2);

@@ -30,14 +30,6 @@ bool CobrancaCarteira(const db::Field& sequencialPedido) {
     return !q.Eof();
 }
 
-// Rotinas::PreencheEsquerda made in the text itself: blanks before it up to `largura`
-// characters, without a string of blanks joined to a copy of it.
-std::string Alinhado(std::string texto, int largura) {
-    const int falta = largura - Rotinas::Comprimento(texto);
-    if (falta > 0) texto.insert(0, std::size_t(falta), ' ');
-    return texto;
-}
-
 }  // namespace
 
 void ImprimeNotaSaidaMurlane(TF_Nota_Faturada*& Janela) { murlane::ImprimeNotas(Janela, {}); }
@@ -146,14 +138,14 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
                 freteItem = &item.FieldByName("tipo_frete");
             }
             while (!item.Eof()) {
-                Item(1, Alinhado(Formata(f.norte ? "#####" : "####", *codigo), 5));
+                Item(1, Rotinas::PreencheEsquerda(Formata(f.norte ? "#####" : "####", *codigo), 5));
                 Item(7, Copia(descricao->AsStringView(rascunho), 1, 40));
                 Item(f.norte ? 50 : 51, situacao->AsStringView(rascunho));
                 Item(f.norte ? 54 : 55, Copia(unidade->AsStringView(rascunho), 1, f.norte ? 3 : 2));
-                Item(f.norte ? 56 : 57, Alinhado(Formata("00#.###", *quantidade), 7));
-                Item(f.norte ? 64 : 65, Alinhado(Formata("#####.00", *pesoLiquido), 6));
-                Item(72, Alinhado(Formata("###,##0.00", *unitario), 8));
-                Item(83, Alinhado(Formata(kValor, *totalItem), 10));
+                Item(f.norte ? 56 : 57, Rotinas::PreencheEsquerda(Formata("00#.###", *quantidade), 7));
+                Item(f.norte ? 64 : 65, Rotinas::PreencheEsquerda(Formata("#####.00", *pesoLiquido), 6));
+                Item(72, Rotinas::PreencheEsquerda(Formata("###,##0.00", *unitario), 8));
+                Item(83, Rotinas::PreencheEsquerda(Formata(kValor, *totalItem), 10));
                 Item(94, Formata("#0", *aliquota));
                 tipoFrete = freteItem->AsVariant();
                 quantidadeUltimo = quantidade->AsFloat();

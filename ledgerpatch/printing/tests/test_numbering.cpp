@@ -1,6 +1,7 @@
 // Form numbers and write-back across the layouts: preview, reprint, supplied first number, the
 // six-digit rule, a company without numbering, title renumbering and the item-row limit.
 #include <QPushButton>
+#include <cstring>
 
 #include "NotaTestSupport.h"
 #include "framework/Rotinas.h"
@@ -366,14 +367,36 @@ TEST(RotinasObservacao, BreaksTextIntoLinesOfWords) {
     }
 }
 
-// Plain ASCII is cut where it lies, other text by its characters: both as Rotinas::Copia cuts,
-// from before the first character to past the last.
-TEST(RotinasObservacao, CopyCutsCharactersAsTheFrameworkDoes) {
-    const std::string textos[] = {"", "CORVELA", "SÃO JOÃO DA BOA VISTA", "açúcar", std::string(300, 'x') + "é"};
-    const std::pair<int, int> cortes[] = {{1, 40}, {1, 2}, {0, 3}, {-5, 4}, {3, 0}, {2, -1}, {5, 100}, {7, 1}, {8, 1}, {400, 2}};
-    for (const std::string& t : textos)
-        for (auto [inicio, n] : cortes)
-            EXPECT_EQ(impressao::Copia(t, inicio, n), Rotinas::Copia(t, inicio, n)) << t << " " << inicio << " " << n;
+// A cut of a view (a field's text in its record, with more bytes after it) counts characters,
+// not bytes, and reads nothing past the view's end.
+TEST(RotinasObservacao, CopyCutsAViewByCharacters) {
+    const struct {
+        const char* texto;
+        int inicio, n;
+        const char* esperado;
+    } casos[] = {
+        {"", 1, 40, ""},
+        {"CORVELA", 1, 2, "CO"},
+        {"CORVELA", 0, 3, "COR"},
+        {"CORVELA", -5, 4, "CORV"},
+        {"CORVELA", 3, 0, ""},
+        {"CORVELA", 2, -1, ""},
+        {"CORVELA", 5, 100, "ELA"},
+        {"CORVELA", 7, 1, "A"},
+        {"CORVELA", 8, 1, ""},
+        {"SÃO JOÃO DA BOA VISTA", 2, 3, "ÃO "},
+        {"SÃO JOÃO DA BOA VISTA", 6, 4, "OÃO "},
+        {"açúcar", 3, 2, "úc"},
+        {"açúcar", 6, 5, "r"},
+        {"açúcar", 7, 1, ""},
+    };
+    for (const auto& c : casos) {
+        const std::string registro = std::string(c.texto) + "ÉXYZ";  // what follows the field's text
+        const std::string_view campo(registro.data(), std::strlen(c.texto));
+        EXPECT_EQ(impressao::Copia(campo, c.inicio, c.n), c.esperado) << c.texto << " " << c.inicio << " " << c.n;
+    }
+    const std::string longo = std::string(300, 'x') + "é";
+    EXPECT_EQ(impressao::Copia(longo, 300, 5), "xé");
 }
 
 TEST(RotinasObservacao, PartsAndLines) {
