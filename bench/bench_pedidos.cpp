@@ -13,12 +13,15 @@
 // It also prints the time to the first expanded order's items and the peak memory.
 //
 //     bench_pedidos [--orders N] [--small N] [--rounds N] [--show-trace] [--only-list] [--only-detail]
-//                   [--split-detail] [--detail-rounds N]
+//                   [--split-detail] [--detail-rounds N] [--detail-around-list N]
 //
 // `--only-list` measures the list alone (no detail window), for quick turns on the list;
 // `--only-detail` leaves out the list's timed rounds and goals (the list still finds the order);
 // `--split-detail` also prints the detail open's steps apart (the edit, the show, the paint).
 // `--detail-rounds N` (default 15) sets the detail's rounds apart from the list's `--rounds`.
+// `--detail-around-list N` then, N times, runs the list's rounds again and the detail's rounds
+// before and after them, in the same process: whether the list's work leaves the process slower
+// for the detail (a diagnosis; the goal lines do not take these figures).
 // Under `valgrind --tool=callgrind --collect-atstart=no` only the detail's timed opens are counted
 // (warmed: the first open and the traced one are not).
 #include <sqlite3.h>
@@ -50,6 +53,7 @@ namespace {
 bool soDetalhe = false;  // --only-detail
 bool divideDetalhe = false;  // --split-detail
 int rodadasDetalhe = 15;      // --detail-rounds
+int voltasLista = 0;          // --detail-around-list
 
 struct Traced {
     std::string sql;
@@ -370,16 +374,41 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
             });
         });
     };
-    std::vector<double> ratiosDetalhe, janelas, pisos;
-    for (int r = 0; r < rodadasDetalhe; ++r) {
-        const double a1 = janela(), b1 = pisoJanela(), b2 = pisoJanela(), a2 = janela();
-        janelas.push_back(std::min(a1, a2));
-        pisos.push_back(std::min(b1, b2));
-        ratiosDetalhe.push_back(janelas.back() / pisos.back());
+    struct Rodadas {
+        double janela, piso, razao;
+    };
+    auto rodadas = [&] {
+        std::vector<double> ratiosDetalhe, janelas, pisos;
+        for (int r = 0; r < rodadasDetalhe; ++r) {
+            const double a1 = janela(), b1 = pisoJanela(), b2 = pisoJanela(), a2 = janela();
+            janelas.push_back(std::min(a1, a2));
+            pisos.push_back(std::min(b1, b2));
+            ratiosDetalhe.push_back(janelas.back() / pisos.back());
+        }
+        return Rodadas{bench::median(janelas), bench::median(pisos), bench::median(ratiosDetalhe)};
+    };
+    const Rodadas medido = rodadas();
+    res.detalhe = medido.janela;
+    res.pisoDetalhe = medido.piso;
+    res.razaoDetalhe = medido.razao;
+    // The list's rounds between two measures of the detail, on the same process and file: the
+    // search over every order again, then the detail's order found again as above.
+    for (int v = 0; v < voltasLista; ++v) {
+        const Rodadas antes = rodadas();
+        lista.Word_Search->setText("");
+        for (int r = 0; r < rounds; ++r) {
+            for (int k = 0; k < 3; ++k) busca();
+            for (int k = 0; k < 3; ++k) passo(stPiso, periodo, pagina);
+        }
+        lista.Word_Search->setText("51001");
+        lista.B_LocalizaClick();
+        if (!m.Locate("SEQUENCIAL_PEDIDO", db::Value(51001.0))) return false;
+        lista.PreparaReservaDetalhe();
+        QApplication::processEvents();
+        const Rodadas depois = rodadas();
+        std::printf("  detail before / after the list's rounds: %.3f / %.3f ms, bare reads %.3f / %.3f ms (x%.2f / x%.2f)\n",
+                    antes.janela, depois.janela, antes.piso, depois.piso, antes.razao, depois.razao);
     }
-    res.detalhe = bench::median(janelas);
-    res.pisoDetalhe = bench::median(pisos);
-    res.razaoDetalhe = bench::median(ratiosDetalhe);
     res.leiturasDetalhe = passos.size();
     if (divideDetalhe) {
         // Where an open's time goes, step by step (best of each over a few opens, not measured
@@ -406,6 +435,7 @@ int main(int argc, char** argv) {
     const long pequeno = bench::option(argc, argv, "--small", std::min(10000L, grande));
     const int rounds = int(bench::option(argc, argv, "--rounds", 3));
     rodadasDetalhe = std::max(1, int(bench::option(argc, argv, "--detail-rounds", 15)));
+    voltasLista = std::max(0, int(bench::option(argc, argv, "--detail-around-list", 0)));
     bool mostraTraco = false, soLista = false;
     for (int i = 1; i < argc; ++i) {
         mostraTraco = mostraTraco || std::string(argv[i]) == "--show-trace";
