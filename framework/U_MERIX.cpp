@@ -99,11 +99,15 @@ std::string RamoAtividadeEmpresa(double codigoEmpresa) {
     return c.q.Eof() ? std::string() : c.q.FieldByName("RAMO_ATIVIDADE").AsString();
 }
 
-double DataHoraServidor() {
-    Consulta c{"SELECT SYSDATE \"Data\" FROM DUAL"};
-    c.q.Open();
-    return c.q.FieldByName("Data").AsDateTime().days;
+RelogioServidor::RelogioServidor() { q_.SQL.Add("SELECT SYSDATE \"Data\" FROM DUAL"); }
+
+double RelogioServidor::Agora() {
+    q_.Close();
+    q_.Open();
+    return q_.FieldByName("Data").AsDateTime().days;
 }
+
+double DataHoraServidor() { return RelogioServidor().Agora(); }
 
 bool UsuarioPossuiRole(const std::string& role) {
     Consulta c{"SELECT name USERNAME, user# USER_ID",

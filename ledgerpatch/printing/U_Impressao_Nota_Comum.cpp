@@ -567,14 +567,21 @@ db::Field& CamposPorNome::operator()(const char* nome) {
     return *campo;
 }
 
+RegistrosInscricao::RegistrosInscricao() {
+    q_.SQL.Add("Select merix.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
+}
+
+std::string RegistrosInscricao::operator()(const db::Value& inscricao, const db::Value& tipoPessoa, const db::Value& uf) {
+    q_.Close();
+    q_.ParamByName("inscricao").AsVariant(inscricao);
+    q_.ParamByName("tipo_pessoa").AsVariant(tipoPessoa);
+    q_.ParamByName("uf").AsVariant(uf);
+    q_.Open();
+    return q_.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+}
+
 std::string RegistroInscricao(const db::Value& inscricao, const db::Value& tipoPessoa, const db::Value& uf) {
-    db::Query q("Data_Base");
-    q.SQL.Add("Select merix.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
-    q.ParamByName("inscricao").AsVariant(inscricao);
-    q.ParamByName("tipo_pessoa").AsVariant(tipoPessoa);
-    q.ParamByName("uf").AsVariant(uf);
-    q.Open();
-    return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+    return RegistrosInscricao()(inscricao, tipoPessoa, uf);
 }
 
 std::vector<std::string> QuebraTextoAspas(const std::string& texto, int largura) {

@@ -64,6 +64,8 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
     // a value that is not a text is written into this same scratch).
     std::string rascunho;
     auto Valor = [&](const char* nome) { return Campo(nome).AsStringView(rascunho); };
+    RegistrosInscricao inscricaoCliente;
+    U_MERIX::RelogioServidor relogio;
 
     {
         while (!W().Q_Imprime_Nota.Eof()) {
@@ -93,9 +95,9 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             Texto(15 - d, f.norte ? 37 : 38, Valor("FONE_CLIENTE"));
             Texto(15 - d, f.norte ? 56 : 57, Valor("UF_CLIENTE"));
             Texto(15 - d, 62,
-                  RegistroInscricao(Campo("INSCRICAO_ESTADUAL_CLIENTE").AsVariant(), Campo("TIPO_PESSOA").AsVariant(),
+                  inscricaoCliente(Campo("INSCRICAO_ESTADUAL_CLIENTE").AsVariant(), Campo("TIPO_PESSOA").AsVariant(),
                                     Campo("UF_CLIENTE").AsVariant()));
-            rd.Imp(14, 86, Copia(db::formatDateTime("hh:nn", U_MERIX::DataHoraServidor()), 1, 5), clNone);
+            rd.Imp(14, 86, Copia(db::formatDateTime("hh:nn", relogio.Agora()), 1, 5), clNone);
             // The seal setting is the company row the parameters query holds now (the previous
             // invoice's, or what the window left there for the first).
             db::Query& parametros = W().Q_Parametros;
