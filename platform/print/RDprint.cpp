@@ -87,6 +87,13 @@ bool cadaByte(std::string_view s, Fora fora, Passa passa) {
     const char* p = s.data();
     std::size_t n = s.size();
     if (n < 8) {
+        if (n >= 4) {
+            // Most fields are short: the first four bytes and the last four (overlapping) as one word.
+            std::uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            return (fora(std::uint64_t(a) | std::uint64_t(b) << 32) & 0x8080808080808080ull) == 0;
+        }
         for (; n > 0; ++p, --n)
             if (!passa(static_cast<unsigned char>(*p))) return false;
         return true;
@@ -237,6 +244,21 @@ int Page::novaLargura(std::uint16_t font) {
 
 template <class Ch>
 void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font, bool printable) {
+    // The usual write, tested first: printable text on a row of the form, from column 1 on, that
+    // ends within the carriage, on a page still written as runs.
+    if (printable && forma_ == Forma::Runs && row >= 1 && row <= rows && col >= 1) {
+        const int charW = largura(font);
+        const long long fim = ((long long)col - 1) * largura(0) + (long long)text.size() * charW;
+        if (charW > 0 && fim <= carriage120) {
+            if (text.empty()) return;
+            if (putRun(row, col, text, font)) {
+                written_ += text.size();
+                ++escritas_;
+                extent120_ = std::max(extent120_, int(fim));
+                return;
+            }
+        }
+    }
     if (forma_ == Forma::Compacta) expand();
     auto imprimivel = [](Ch c) {
         const char16_t ch = char16_t(std::make_unsigned_t<Ch>(c));
@@ -811,6 +833,7 @@ void TRDprint::Abrir() {
 void TRDprint::finishPage() {
     if (job_.pages.empty()) return;
     Page& p = job_.pages.back();
+    aplicado_ = ajuste();
     // No form is that large; the bound keeps a mistyped set-up from exhausting memory.
     constexpr int kMaxCells = 10000;
     p.rows = std::clamp(TamanhoQteLinhas, 0, kMaxCells);
@@ -838,17 +861,17 @@ bool TRDprint::Setup() {
 }
 
 void TRDprint::Imp(int linha, int coluna, std::string_view texto, TColor cor) {
-    requireOpen("Imp");
+    if (!open_) requireOpen("Imp");
     write(linha, coluna, texto, 0);
 }
 
 void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFonte fonte, TColor cor) {
-    requireOpen("ImpF");
+    if (!open_) requireOpen("ImpF");
     write(linha, coluna, texto, fonte.bits);
 }
 
 void TRDprint::write(int linha, int coluna, std::string_view texto, std::uint16_t fonte) {
-    finishPage();
+    if (!(ajuste() == aplicado_)) finishPage();
     // Plain ASCII, nearly all of a form's text, is its own characters and has no accents: it
     // goes to the page as it is, printable characters known as such. Other text is decoded first.
     if (asciiImprimivel(texto)) {

@@ -350,6 +350,17 @@ public:
 private:
     void requireOpen(const char* member) const;
     void finishPage();
+    // The set-up as finishPage last gave it to the open job's last page: a write gives it again
+    // only when it has changed since.
+    struct Ajuste {
+        int linhas = -1, colunas = -1;
+        TLinhasPorPolegada lpp = Seis;
+        TFonteTamanho passo = S10cpp;
+        double carro = -1;
+        bool operator==(const Ajuste&) const = default;
+    };
+    Ajuste ajuste() const { return {TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao, LarguraCarro}; }
+    Ajuste aplicado_;
     void write(int linha, int coluna, std::string_view texto, std::uint16_t fonte);
     void showPreview();
     void sendPart(int last);
