@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "framework/ExpressaoSQL.h"
 #include "framework/Rotinas.h"
@@ -99,11 +100,15 @@ std::string RamoAtividadeEmpresa(double codigoEmpresa) {
     return c.q.Eof() ? std::string() : c.q.FieldByName("RAMO_ATIVIDADE").AsString();
 }
 
-double DataHoraServidor() {
-    Consulta c{"SELECT SYSDATE \"Data\" FROM DUAL"};
-    c.q.Open();
-    return c.q.FieldByName("Data").AsDateTime().days;
+RelogioServidor::RelogioServidor() { q_.SQL.Add("SELECT SYSDATE \"Data\" FROM DUAL"); }
+
+double RelogioServidor::Agora() {
+    q_.Close();
+    q_.Open();
+    return q_.FieldByName("Data").AsDateTime().days;
 }
+
+double DataHoraServidor() { return RelogioServidor().Agora(); }
 
 bool UsuarioPossuiRole(const std::string& role) {
     Consulta c{"SELECT name USERNAME, user# USER_ID",
@@ -264,23 +269,34 @@ std::string SubstituiTexto(const std::string& texto, const std::string& procura,
 }
 
 std::string JuntaLinhas(const std::string& texto) {
-    auto trimControl = [](const std::string& s) {
+    // Each line trimmed of blanks and control characters at both ends, the lines joined by a
+    // blank, and the whole trimmed again; the lines are read in place, one string is made.
+    auto apara = [](std::string_view s) {
         size_t b = 0, e = s.size();
         while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
         while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
         return s.substr(b, e - b);
     };
+    const std::string_view t(texto);
     std::string r;
+    r.reserve(t.size() + 1);
     size_t i = 0;
-    while (i <= texto.size()) {
-        size_t e = texto.find_first_of("\r\n", i);
-        if (e == std::string::npos) e = texto.size();
-        std::string linha = texto.substr(i, e - i);
-        if (!(e == texto.size() && linha.empty() && i != 0)) r += trimControl(linha) + " ";
-        if (e >= texto.size()) break;
-        i = e + ((texto[e] == '\r' && e + 1 < texto.size() && texto[e + 1] == '\n') ? 2 : 1);
+    while (i <= t.size()) {
+        size_t e = t.find_first_of("\r\n", i);
+        if (e == std::string_view::npos) e = t.size();
+        const std::string_view linha = t.substr(i, e - i);
+        if (!(e == t.size() && linha.empty() && i != 0)) {
+            r += apara(linha);
+            r += ' ';
+        }
+        if (e >= t.size()) break;
+        i = e + ((t[e] == '\r' && e + 1 < t.size() && t[e + 1] == '\n') ? 2 : 1);
     }
-    return trimControl(r);
+    const std::string_view inteiro = apara(r);
+    const size_t inicio = size_t(inteiro.data() - r.data()), tamanho = inteiro.size();
+    r.resize(inicio + tamanho);
+    r.erase(0, inicio);
+    return r;
 }
 
 namespace {

@@ -22,6 +22,16 @@ std::string UsuarioAtual();
 int EmpresaAtual();
 std::string RamoAtividadeEmpresa(double codigoEmpresa);
 double DataHoraServidor();
+// The server's clock (SYSDATE through the session) read again and again by one routine: its
+// query is made once and only reopened at each reading, where DataHoraServidor makes a new one.
+class RelogioServidor {
+public:
+    RelogioServidor();
+    double Agora();
+
+private:
+    db::Query q_{"Data_Base"};
+};
 bool UsuarioPossuiRole(const std::string& role);
 
 // Lookups, configuration and sequences. Table and key names come from the code; they are checked

@@ -47,6 +47,16 @@ TEST(UMerixText, DocumentsEmailAndLines) {
 
     EXPECT_EQ(JuntaLinhas("  linha um \r\n\tlinha dois\n\n"), "linha um linha dois");
     EXPECT_EQ(JuntaLinhas(""), "");
+    // Every line break joins with one blank (an empty line leaves two), each line trimmed.
+    const struct {
+        const char* texto;
+        const char* junto;
+    } juntas[] = {
+        {"a\rb", "a b"},           {"a\n\rb", "a  b"},          {"\r\n\r\n", ""},
+        {" x \r\n\r\n y ", "x  y"}, {"\x01um\x02\ndois", "um dois"}, {"sem quebra", "sem quebra"},
+        {"\n\n\nfim\n", "fim"},
+    };
+    for (const auto& j : juntas) EXPECT_EQ(JuntaLinhas(j.texto), j.junto) << j.texto;
     EXPECT_EQ(SubstituiTexto("aXbXc", "X", "XX"), "aXXbXXc");  // inserted text is not scanned again
     EXPECT_EQ(SubstituiTexto("abc", "", "z"), "abc");
     EXPECT_EQ(ArredondaDezMilesimos(1.5), 2);
@@ -107,6 +117,16 @@ TEST_F(UMerixDb, CompanyUserClock) {
     EXPECT_EQ(EmpresaAtual(), 1);
     EXPECT_LT(std::fabs(DataHoraServidor() - db::nowDays()), 1.0 / 1440);
     EXPECT_EQ(RamoAtividadeEmpresa(987654), "");
+
+    // A clock kept by a print reads the server at every reading: a server clock moved between
+    // two readings shows in the second.
+    RelogioServidor relogio;
+    EXPECT_LT(std::fabs(relogio.Agora() - db::nowDays()), 1.0 / 1440);
+    conn->session().clockOffsetDays = 2.5;
+    EXPECT_LT(std::fabs(relogio.Agora() - (db::nowDays() + 2.5)), 1.0 / 1440);
+    EXPECT_LT(std::fabs(DataHoraServidor() - (db::nowDays() + 2.5)), 1.0 / 1440);
+    conn->session().clockOffsetDays = 0;
+    EXPECT_LT(std::fabs(relogio.Agora() - db::nowDays()), 1.0 / 1440);
 }
 
 TEST_F(UMerixDb, LookupsBindTheirValues) {

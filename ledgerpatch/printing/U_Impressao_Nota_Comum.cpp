@@ -480,13 +480,34 @@ std::string Formata(const std::string& mascara, const db::Field& campo) {
 
 std::string Copia(std::string_view texto, int inicio, int n) { return Rotinas::Copia(texto, inicio, n); }
 
-std::string FormataCNPJ(const std::string& c) {
-    return Copia(c, 1, 2) + "." + Copia(c, 3, 3) + "." + Copia(c, 6, 3) + "/" + Copia(c, 9, 4) + "-" + Copia(c, 13, 2);
+namespace {
+
+// A document number cut into pieces of these lengths (characters, as Copia counts them), a mark
+// before every piece after the first: a shorter number leaves its last pieces empty, the marks
+// still written, and what is past the last piece is dropped. A number of plain ASCII, as they
+// all are, is cut in place.
+std::string Documento(std::string_view c, std::initializer_list<int> pecas, const char* marcas) {
+    const bool ascii = std::all_of(c.begin(), c.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    std::string r;
+    r.reserve(c.size() + pecas.size());
+    std::size_t i = 0;
+    for (const int n : pecas) {
+        if (i > 0) r += *marcas++;
+        if (ascii) {
+            if (i < c.size()) r.append(c.substr(i, std::size_t(n)));
+        } else {
+            r += Copia(c, int(i) + 1, n);
+        }
+        i += std::size_t(n);
+    }
+    return r;
 }
 
-std::string FormataCPF(const std::string& c) {
-    return Copia(c, 1, 3) + "." + Copia(c, 4, 3) + "." + Copia(c, 7, 3) + "-" + Copia(c, 10, 2);
-}
+}  // namespace
+
+std::string FormataCNPJ(const std::string& c) { return Documento(c, {2, 3, 3, 4, 2}, "../-"); }
+
+std::string FormataCPF(const std::string& c) { return Documento(c, {3, 3, 3, 2}, "..-"); }
 
 namespace {
 
@@ -567,14 +588,21 @@ db::Field& CamposPorNome::operator()(const char* nome) {
     return *campo;
 }
 
+RegistrosInscricao::RegistrosInscricao() {
+    q_.SQL.Add("Select merix.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
+}
+
+std::string RegistrosInscricao::operator()(const db::Value& inscricao, const db::Value& tipoPessoa, const db::Value& uf) {
+    q_.Close();
+    q_.ParamByName("inscricao").AsVariant(inscricao);
+    q_.ParamByName("tipo_pessoa").AsVariant(tipoPessoa);
+    q_.ParamByName("uf").AsVariant(uf);
+    q_.Open();
+    return q_.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+}
+
 std::string RegistroInscricao(const db::Value& inscricao, const db::Value& tipoPessoa, const db::Value& uf) {
-    db::Query q("Data_Base");
-    q.SQL.Add("Select merix.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
-    q.ParamByName("inscricao").AsVariant(inscricao);
-    q.ParamByName("tipo_pessoa").AsVariant(tipoPessoa);
-    q.ParamByName("uf").AsVariant(uf);
-    q.Open();
-    return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+    return RegistrosInscricao()(inscricao, tipoPessoa, uf);
 }
 
 std::vector<std::string> QuebraTextoAspas(const std::string& texto, int largura) {

@@ -283,6 +283,16 @@ std::vector<std::string> QuebraTextoAspas(const std::string& texto, int largura)
 
 // The client's state registration as the forms print it (merix.formata_rg_inscricao).
 std::string RegistroInscricao(const db::Value& inscricao, const db::Value& tipoPessoa, const db::Value& uf);
+// The same for a print that writes one an invoice: its query is made once and reopened with the
+// values of each invoice.
+class RegistrosInscricao {
+public:
+    RegistrosInscricao();
+    std::string operator()(const db::Value& inscricao, const db::Value& tipoPessoa, const db::Value& uf);
+
+private:
+    db::Query q_{"Data_Base"};
+};
 
 // The body lines an item row takes: a body observation one per carriage return, plus its last
 // piece; any other row one.

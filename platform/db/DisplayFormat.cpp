@@ -55,14 +55,32 @@ struct Digits {
     int point = 0;
 };
 
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr unsigned long long kPow10u[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL};
+
 // The 15 significant digits of v (positive, finite, not whole) from v * 10^k, where 10^k is exact
 // and the product's rounding error is recovered with fma: the exact product is rounded to the
-// nearest whole number here, as to_chars rounds the exact value. False, for to_chars to answer,
-// when the point falls outside what exact powers reach or the product sits on a half.
-bool fifteenDigits(double v, Digits& out) {
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// nearest whole number here, as to_chars rounds the exact value. As the whole number `u` of those
+// digits (10^14 <= u < 10^15, trailing zeros kept) and v's digits before the decimal point
+// (v ~ u * 10^(point - 15)). False, for to_chars to answer, when the point falls outside what
+// exact powers reach or the product sits on a half.
+bool fifteen(double v, unsigned long long& u, int& pointOut) {
     // point: v's digits before the decimal point (negative: zeros after it), 10^(point-1) <= v
     int point;
     if (v >= 1) {
@@ -84,17 +102,53 @@ bool fifteenDigits(double v, Digits& out) {
     if (frac > 0.5) whole += 1;
     else if (frac < -0.5) whole -= 1;
     if (whole < 1e14 || whole > 1e15) return false;  // the point was misjudged at a power of ten
-    auto u = static_cast<unsigned long long>(whole);
+    u = static_cast<unsigned long long>(whole);
     if (u == 1000000000000000ULL) {  // rounding carried into a new digit
         u /= 10;
         ++point;
     }
+    pointOut = point;
+    return true;
+}
+
+bool fifteenDigits(double v, Digits& out) {
+    unsigned long long u;
+    int point;
+    if (!fifteen(v, u, point)) return false;
     char digits[15];
     for (int i = 14; i >= 0; --i, u /= 10) digits[i] = char('0' + u % 10);
     int n = 15;
     while (n > 0 && digits[n - 1] == '0') --n;
     out.d.assign(digits, size_t(n));
     out.point = point;
+    return true;
+}
+
+// A magnitude as the whole number the masks write it from: its 15 significant digits rounded
+// (half away from zero) to `decimals` places, times 10^casas (casas: 0 for a whole number below
+// 10^15, else `decimals`). The same rounding digitsOf and roundDigits make, without the digits
+// written out. False where those are needed: beyond 19 digits, tiny values and halves.
+bool scaledWhole(double magnitude, int decimals, unsigned long long& n, int& casas) {
+    if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+        n = static_cast<unsigned long long>(magnitude);
+        casas = 0;
+        return true;
+    }
+    if (decimals > 18) return false;
+    unsigned long long u;
+    int point;
+    if (!fifteen(magnitude, u, point)) return false;
+    const int keep = point + decimals;  // of the 15 digits, those the rounding keeps
+    if (keep < 0) {
+        n = 0;
+    } else if (keep >= 15) {
+        if (keep - 15 > 4) return false;  // past 10^19
+        n = u * kPow10u[keep - 15];
+    } else {
+        const unsigned long long d = kPow10u[15 - keep];
+        n = u / d + (u % d >= d / 2 ? 1 : 0);
+    }
+    casas = decimals;
     return true;
 }
 
@@ -286,33 +340,41 @@ std::string applyRounded(const Section& sec, const Digits& d, const FormatSettin
     return out;
 }
 
-// The text applyRounded makes of a whole number below 10^15 (zero included), `magnitude` being
-// its absolute value, written from the right in one pass without its digits worked out first:
-// forms print mostly whole quantities and amounts. False when the section's literals or its
-// minimum digits are longer than this is meant for.
-bool wholeText(const Section& sec, double magnitude, const FormatSettings& fs, char sign, std::string& out) {
-    if (sec.prefix.size() + sec.suffix.size() > 32 || sec.intMin > 24 || sec.decMin > 24) return false;
-    char buf[96];  // 32 of literals, 25 of decimals, 15 digits or 24 zeros with their groups, a sign
-    char* const end = buf + sizeof buf;
+// The text applyRounded makes of a value given as the whole number n = its rounded magnitude
+// times 10^casas (scaledWhole), written from the right in one pass into the buffer ending at
+// `end` (96 bytes): the decimals (trailing zeros dropped down to the mask's minimum, zeros added
+// up to it), the integer digits grouped and padded to the mask's minimum, literals and sign.
+// Returns where the text starts, or nullptr when the section's literals or its minimum digits
+// are longer than this is meant for.
+const char* scaledText(const Section& sec, unsigned long long n, int casas, const FormatSettings& fs, char sign, char* end) {
+    if (sec.prefix.size() + sec.suffix.size() > 32 || sec.intMin > 24 || sec.decMin > 24 || casas > 24) return nullptr;
+    // 32 of literals, 25 of decimals, 20 digits or 24 zeros with their groups, a sign
     char* p = end - sec.suffix.size();
     std::copy(sec.suffix.begin(), sec.suffix.end(), p);
-    if (sec.decMin > 0) {
-        p -= sec.decMin;
-        std::fill(p, p + sec.decMin, '0');
+    int decimais = casas;
+    while (decimais > sec.decMin && n % 10 == 0) {
+        n /= 10;
+        --decimais;
+    }
+    const int zeros = sec.decMin > decimais ? sec.decMin - decimais : 0;
+    if (decimais + zeros > 0) {
+        p -= zeros;
+        std::fill(p, p + zeros, '0');
+        for (int i = 0; i < decimais; ++i, n /= 10) *--p = char('0' + n % 10);
         *--p = fs.decimalSeparator;
+    } else {
+        for (int i = 0; i < decimais; ++i) n /= 10;
     }
     const char sep = sec.thousands ? fs.thousandSeparator : 0;
-    auto u = static_cast<unsigned long long>(magnitude);
     // The value's digits, then zeros up to the mask's minimum; a group ends every three of them.
-    for (int escritos = 0; u != 0 || escritos < sec.intMin; ++escritos, u /= 10) {
+    for (int escritos = 0; n != 0 || escritos < sec.intMin; ++escritos, n /= 10) {
         if (sep && escritos > 0 && escritos % 3 == 0) *--p = sep;
-        *--p = char('0' + u % 10);
+        *--p = char('0' + n % 10);
     }
     p -= sec.prefix.size();
     std::copy(sec.prefix.begin(), sec.prefix.end(), p);
     if (sign) *--p = sign;
-    out.assign(p, end);
-    return true;
+    return p;
 }
 
 // `digits`: those of the value's magnitude (digitsOf), worked out once per value.
@@ -413,15 +475,16 @@ std::string formatFloat(const std::string& format, double value, const FormatSet
     const Mask& mask = kept ? *kept : unkept;
     const Section& pos = mask.secs[0];
     if (!pos.exponent) {
-        const double magnitude = std::fabs(value);
-        if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
-            // Whole: rounding keeps it as it is, so it is zero only when it is 0.
-            const bool zero = magnitude == 0;
+        // Nearly every value a form prints: its text written straight from a whole number.
+        unsigned long long n;
+        int casas;
+        if (scaledWhole(std::fabs(value), pos.decMax, n, casas)) {
+            const bool zero = n == 0;  // rounded to zero
             const bool negative = value < 0 && !zero;
-            std::string out;
-            if (!(zero && mask.zeroSection) && !(negative && mask.negativeSection) &&
-                wholeText(pos, magnitude, fs, negative ? '-' : 0, out))
-                return out;
+            char buf[96];
+            char* const end = buf + sizeof buf;
+            if (!(zero && mask.zeroSection) && !(negative && mask.negativeSection))
+                if (const char* begin = scaledText(pos, n, casas, fs, negative ? '-' : 0, end)) return std::string(begin, static_cast<const char*>(end));
         }
     }
     const Digits digits = digitsOf(value);

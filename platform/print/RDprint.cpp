@@ -87,6 +87,13 @@ bool cadaByte(std::string_view s, Fora fora, Passa passa) {
     const char* p = s.data();
     std::size_t n = s.size();
     if (n < 8) {
+        if (n >= 4) {
+            // Most fields are short: the first four bytes and the last four (overlapping) as one word.
+            std::uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            return (fora(std::uint64_t(a) | std::uint64_t(b) << 32) & 0x8080808080808080ull) == 0;
+        }
         for (; n > 0; ++p, --n)
             if (!passa(static_cast<unsigned char>(*p))) return false;
         return true;
@@ -334,32 +341,38 @@ void Page::putChars(int row, int col, std::basic_string_view<Ch> text, std::uint
     extent120_ = std::max(extent120_, int(start + (long long)postos * charW));
 }
 
+// The usual write: past the end of the last row written, or of the last run of this row, not
+// touching it or going on from it in its font.
+template <class Ch>
+inline bool Page::appendRun(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font) {
+    const std::size_t n = text.size();
+    if (!spans_.empty()) {
+        Span& ultimo = spans_.back();
+        if (ultimo.row > row) return false;
+        const int fimUltimo = int(ultimo.col) + int(ultimo.len);
+        if (ultimo.row == row && fimUltimo > col) return false;  // written over: the runs are cut
+        if (ultimo.row == row && fimUltimo == col) {
+            if (ultimo.font != font || std::size_t(ultimo.start) + ultimo.len != narrow_.size()) return false;
+            ultimo.len = std::uint16_t(ultimo.len + n);
+            appendText(text);
+            return true;
+        }
+    }
+    spans_.push_back({std::uint16_t(row), std::uint16_t(col), font, std::uint16_t(n), std::uint32_t(narrow_.size())});
+    appendText(text);
+    return true;
+}
+
 template <class Ch>
 bool Page::putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font) {
     if constexpr (sizeof(Ch) > 1)
         for (Ch ch : text)
             if (ch > 0xFF) return false;
-    // Rows and columns are bounded by the set-up and the carriage far below a span's limits, and
-    // the text a page's writes leave behind by this bound; a page past them goes to cells.
-    constexpr std::size_t kMaxTexto = std::size_t(1) << 24;
     const std::size_t n = text.size();
     if (row > 0xFFFF || std::size_t(col) + n > 0xFFFF || narrow_.size() > kMaxTexto) return false;
+    if (appendRun(row, col, text, font)) return true;
     const int c = col, e = col + int(n);  // the text takes columns [c, e)
     const auto fimDe = [](const Span& s) { return int(s.col) + int(s.len); };
-    // The usual write: past the end of the last row written, or of the last run of this row,
-    // not touching it or going on from it in its font.
-    if (spans_.empty() || spans_.back().row < row || fimDe(spans_.back()) < c) {
-        if (spans_.empty() || spans_.back().row <= row) {
-            spans_.push_back({std::uint16_t(row), std::uint16_t(c), font, std::uint16_t(n), std::uint32_t(narrow_.size())});
-            appendText(text);
-            return true;
-        }
-    } else if (spans_.back().row == row && fimDe(spans_.back()) == c && spans_.back().font == font &&
-               std::size_t(spans_.back().start) + spans_.back().len == narrow_.size()) {
-        spans_.back().len = std::uint16_t(spans_.back().len + n);
-        appendText(text);
-        return true;
-    }
     // The row's runs are [.., b) of spans_; those of [a, b) end past c, and those of [a, k) the
     // text covers, at least in part. Written row after row, left to right, the text goes last.
     std::size_t b = spans_.size();
@@ -434,6 +447,20 @@ bool Page::putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16
         if (velhos > comuns) spans_.erase(spans_.begin() + std::ptrdiff_t(de + comuns), spans_.begin() + std::ptrdiff_t(ate));
         else spans_.insert(spans_.begin() + std::ptrdiff_t(ate), lista + comuns, lista + m);
     }
+    return true;
+}
+
+bool Page::putAfterRuns(int row, int col, std::string_view text, std::uint16_t font) {
+    if (forma_ != Forma::Runs || row < 1 || row > rows || col < 1 || text.empty()) return false;
+    const int charW = largura(font);
+    const long long fim = ((long long)col - 1) * largura(0) + (long long)text.size() * charW;
+    const std::size_t n = text.size();
+    if (charW <= 0 || fim > carriage120 || row > 0xFFFF || std::size_t(col) + n > 0xFFFF || narrow_.size() > kMaxTexto)
+        return false;
+    if (!appendRun(row, col, text, font)) return false;
+    written_ += n;
+    ++escritas_;
+    extent120_ = std::max(extent120_, int(fim));
     return true;
 }
 
@@ -811,6 +838,7 @@ void TRDprint::Abrir() {
 void TRDprint::finishPage() {
     if (job_.pages.empty()) return;
     Page& p = job_.pages.back();
+    aplicado_ = ajuste();
     // No form is that large; the bound keeps a mistyped set-up from exhausting memory.
     constexpr int kMaxCells = 10000;
     p.rows = std::clamp(TamanhoQteLinhas, 0, kMaxCells);
@@ -838,21 +866,22 @@ bool TRDprint::Setup() {
 }
 
 void TRDprint::Imp(int linha, int coluna, std::string_view texto, TColor cor) {
-    requireOpen("Imp");
+    if (!open_) requireOpen("Imp");
     write(linha, coluna, texto, 0);
 }
 
 void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFonte fonte, TColor cor) {
-    requireOpen("ImpF");
+    if (!open_) requireOpen("ImpF");
     write(linha, coluna, texto, fonte.bits);
 }
 
 void TRDprint::write(int linha, int coluna, std::string_view texto, std::uint16_t fonte) {
-    finishPage();
+    if (!(ajuste() == aplicado_)) finishPage();
     // Plain ASCII, nearly all of a form's text, is its own characters and has no accents: it
     // goes to the page as it is, printable characters known as such. Other text is decoded first.
     if (asciiImprimivel(texto)) {
-        job_.pages.back().putChars(linha, coluna, texto, fonte, true);
+        Page& p = job_.pages.back();
+        if (!p.putAfterRuns(linha, coluna, texto, fonte)) p.putChars(linha, coluna, texto, fonte, true);
         return;
     }
     if (ascii(texto)) {

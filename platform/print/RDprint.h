@@ -204,6 +204,18 @@ private:
     // past their bound).
     template <class Ch>
     bool putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font);
+    // putRun's usual case, text that goes after the page's runs; false, the page untouched, for
+    // text written over a run.
+    template <class Ch>
+    [[gnu::always_inline]] inline bool appendRun(int row, int col, std::basic_string_view<Ch> text, std::uint16_t font);
+    // The usual write, as putChars makes it, of printable one-byte text (TRDprint tested it): on
+    // a row of the form from column 1 on, ending within the carriage, after the last run of its
+    // row (or going on from it in its font) on a page written as runs. False, with the page
+    // untouched, for any other write, which putChars then makes.
+    bool putAfterRuns(int row, int col, std::string_view text, std::uint16_t font);
+    // Rows and columns are bounded by the set-up and the carriage far below a span's limits, and
+    // the text a page's writes leave behind by this bound; a page past them goes to cells.
+    static constexpr std::size_t kMaxTexto = std::size_t(1) << 24;
     template <class Ch>
     void appendText(std::basic_string_view<Ch> text);
     // Appends [from, from + n) of the runs' text to its end.
@@ -213,7 +225,7 @@ private:
     char16_t charAt(std::size_t i) const { return wide_.empty() ? char16_t(std::uint8_t(narrow_[i])) : wide_[i]; }
     std::u16string textOf(const Span& s) const;
     // The width in 1/120 inch of a character in this font at the page's pitch.
-    int largura(std::uint16_t font) {
+    [[gnu::always_inline]] int largura(std::uint16_t font) {
         for (const Largura& l : larguras_)
             if (l.fonte == font && l.passo == pitch) return l.largura120;
         return novaLargura(font);
@@ -350,6 +362,17 @@ public:
 private:
     void requireOpen(const char* member) const;
     void finishPage();
+    // The set-up as finishPage last gave it to the open job's last page: a write gives it again
+    // only when it has changed since.
+    struct Ajuste {
+        int linhas = -1, colunas = -1;
+        TLinhasPorPolegada lpp = Seis;
+        TFonteTamanho passo = S10cpp;
+        double carro = -1;
+        bool operator==(const Ajuste&) const = default;
+    };
+    Ajuste ajuste() const { return {TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao, LarguraCarro}; }
+    Ajuste aplicado_;
     void write(int linha, int coluna, std::string_view texto, std::uint16_t fonte);
     void showPreview();
     void sendPart(int last);

@@ -1,5 +1,7 @@
 #include "ledgerpatch/printing/outgoing/U_Impressao_Nota_Saida_Murlane.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "framework/Rotinas.h"
@@ -64,6 +66,9 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
     // a value that is not a text is written into this same scratch).
     std::string rascunho;
     auto Valor = [&](const char* nome) { return Campo(nome).AsStringView(rascunho); };
+    RegistrosInscricao inscricaoCliente;
+    U_MERIX::RelogioServidor relogio;
+    std::optional<std::string> cnpjCorvela, cnpjPimbauro;
 
     {
         while (!W().Q_Imprime_Nota.Eof()) {
@@ -93,9 +98,9 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             Texto(15 - d, f.norte ? 37 : 38, Valor("FONE_CLIENTE"));
             Texto(15 - d, f.norte ? 56 : 57, Valor("UF_CLIENTE"));
             Texto(15 - d, 62,
-                  RegistroInscricao(Campo("INSCRICAO_ESTADUAL_CLIENTE").AsVariant(), Campo("TIPO_PESSOA").AsVariant(),
+                  inscricaoCliente(Campo("INSCRICAO_ESTADUAL_CLIENTE").AsVariant(), Campo("TIPO_PESSOA").AsVariant(),
                                     Campo("UF_CLIENTE").AsVariant()));
-            rd.Imp(14, 86, Copia(db::formatDateTime("hh:nn", U_MERIX::DataHoraServidor()), 1, 5), clNone);
+            rd.Imp(14, 86, Copia(db::formatDateTime("hh:nn", relogio.Agora()), 1, 5), clNone);
             // The seal setting is the company row the parameters query holds now (the previous
             // invoice's, or what the window left there for the first).
             db::Query& parametros = W().Q_Parametros;
@@ -215,6 +220,11 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             // Plant lines.
             const double empresa = Campo("Codigo_Empresa").AsFloat();
             bool planta = false;
+            // The plants' numbers are settings, read once for the batch.
+            auto Cnpj = [](std::optional<std::string>& lido, const char* chave) -> const std::string& {
+                if (!lido) lido = settings::value(chave);
+                return *lido;
+            };
             auto Planta = [&](int l, std::string_view t) {
                 if (f.norte) rd.Imp(l, 1, t, clNone);
                 else rd.ImpF(l, 1, t, print::comp12, clNone);
@@ -222,11 +232,11 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             if (empresa == 1 && Campo("Categoria_pedido_nota").AsFloat() < 210) {
                 planta = true;
                 Planta(57 - d, f.norte ? "GADO ABATIDO NO FRIGORIFICO MURLANE LTDA " : "GADO ABATIDO NO FRIGOIFICO MURLANE LTDA ");
-                Planta(58 - d, "CORVELA/SP - CNPJ " + settings::value("notas/cnpj_planta_corvela"));
+                Planta(58 - d, "CORVELA/SP - CNPJ " + Cnpj(cnpjCorvela, "notas/cnpj_planta_corvela"));
             } else if (empresa == 2) {
                 planta = true;
                 Planta(57 - d, "GADO ABATIDO NO FRIGORIFICO CROVANE LTDA ");
-                Planta(58 - d, "PIMBAURO/SP - CNPJ " + settings::value("notas/cnpj_planta_pimbauro"));
+                Planta(58 - d, "PIMBAURO/SP - CNPJ " + Cnpj(cnpjPimbauro, "notas/cnpj_planta_pimbauro"));
             }
 
             if (f.norte && CobrancaCarteira(Campo("sequencial_pedido"))) {

@@ -399,6 +399,42 @@ TEST(RotinasObservacao, CopyCutsAViewByCharacters) {
     EXPECT_EQ(impressao::Copia(longo, 300, 5), "xé");
 }
 
+// Document numbers as the forms lay them out, whatever their length, and the blanks a number is
+// padded with: the pieces are cut by characters, so an accented (wrongly typed) number keeps its
+// letters whole.
+TEST(RotinasObservacao, DocumentNumbersAndPadding) {
+    const struct {
+        const char* numero;
+        const char* cnpj;
+        const char* cpf;
+    } casos[] = {
+        {"12345678000195", "12.345.678/0001-95", "123.456.780-00"},
+        {"12345678901", "12.345.678/901-", "123.456.789-01"},
+        {"1234567", "12.345.67/-", "123.456.7-"},
+        {"1", "1../-", "1..-"},
+        {"", "../-", "..-"},
+        {"1234567800019599", "12.345.678/0001-95", "123.456.780-00"},
+        {"12.345.678", "12..34.5.6/78-", "12..345..67-8"},
+        {"ÁÉ345678000195", "ÁÉ.345.678/0001-95", "ÁÉ3.456.780-00"},
+        {"123ã", "12.3ã./-", "123.ã.-"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(impressao::FormataCNPJ(c.numero), c.cnpj) << c.numero;
+        EXPECT_EQ(impressao::FormataCPF(c.numero), c.cpf) << c.numero;
+    }
+    const struct {
+        const char* texto;
+        int largura;
+        const char* esperado;
+    } preenchidos[] = {
+        {"1,00", 8, "    1,00"}, {"1.234,56", 8, "1.234,56"}, {"12.345,67", 8, "12.345,67"},
+        {"", 3, "   "},         {"7", 0, "7"},                {"7", -2, "7"},
+        {"ação", 6, "  ação"},  {"-0,50", 6, " -0,50"},
+    };
+    for (const auto& c : preenchidos)
+        EXPECT_EQ(Rotinas::PreencheEsquerda(c.texto, c.largura), c.esperado) << c.texto << " " << c.largura;
+}
+
 TEST(RotinasObservacao, PartsAndLines) {
     nota_teste::GaranteAplicacao();
     struct {
