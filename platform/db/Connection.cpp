@@ -548,11 +548,13 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             if (ownTxn) I.openTxn();
             if (e.usesNextval) I.ensureWritable();
             try {
-                engine::Reader* reader = ownTxn || e.usesNextval ? nullptr : I.readerFor(e);
+                bool whole = false;
+                engine::Reader* reader = ownTxn || e.usesNextval ? nullptr : I.readerFor(e, &whole);
                 if (!reader && !e.onlySessionTables) I.writerTouched = true;
                 sqlite3_stmt* st = I.acquire(e, reader ? reader->db : I.db);
                 auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st, reader);
-                c->start(params);
+                if (whole) c->startWhole(params);
+                else c->start(params);
                 if (ownTxn) {
                     c->bufferAll();
                     I.commitTxn();
@@ -752,15 +754,19 @@ namespace {
 
 // The WAL index header at the start of the file's shared memory, as SQLite's readers and writers
 // see it (nullptr: the handle has no WAL index mapped). Reading it costs no system call.
-const unsigned char* walIndexHeader(engine::Reader& r) {
-    if (!r.file) sqlite3_file_control(r.db, nullptr, SQLITE_FCNTL_FILE_POINTER, &r.file);
-    const sqlite3_file* f = r.file;
+// `file`: the handle's main file, looked up once. Only for a handle whose WAL has been opened:
+// a mapping made through a handle whose WAL never opened would never be unmapped.
+const unsigned char* walIndexHeader(sqlite3* db, sqlite3_file*& file) {
+    if (!file) sqlite3_file_control(db, nullptr, SQLITE_FCNTL_FILE_POINTER, &file);
+    const sqlite3_file* f = file;
     if (!f || !f->pMethods || f->pMethods->iVersion < 2 || !f->pMethods->xShmMap) return nullptr;
     volatile void* region = nullptr;
-    if (f->pMethods->xShmMap(r.file, 0, 32 * 1024, 0, &region) != SQLITE_OK || !region) return nullptr;
+    if (f->pMethods->xShmMap(file, 0, 32 * 1024, 0, &region) != SQLITE_OK || !region) return nullptr;
     std::atomic_thread_fence(std::memory_order_acquire);
     return static_cast<const unsigned char*>(const_cast<void*>(region));
 }
+
+const unsigned char* walIndexHeader(engine::Reader& r) { return walIndexHeader(r.db, r.file); }
 
 int stepControl(sqlite3* db, sqlite3_stmt*& st, const char* sql) {
     if (!st && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) return SQLITE_ERROR;
@@ -825,12 +831,48 @@ void Connection::letGoHeldSnapshots() {
     for (Impl* s : sessions) s->letGoHeldSnapshots();
 }
 
-engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
+bool Connection::Impl::writerServes() {
+    const unsigned char* hdr = walIndexHeader(db, writerFile);  // readers are allowed: db's WAL is open
+    if (!hdr) return false;
+    std::atomic_thread_fence(std::memory_order_acquire);
+    const int state = sqlite3_txn_state(db, "main");
+    if (state == SQLITE_TXN_NONE) {
+        std::memcpy(idleHeader, hdr, sizeof idleHeader);
+        idleHeaderSet = true;
+    }
+    if (ownCommits == 0) return false;
+    if (headerNotedAt != ownCommits) {
+        // The first look since a commit of ours: unless another session committed in between,
+        // this is the header that commit left (a wrong guess costs a read of cold pages only).
+        std::memcpy(committedHeader, hdr, sizeof committedHeader);
+        headerNotedAt = ownCommits;
+    } else if (std::memcmp(committedHeader, hdr, sizeof committedHeader) != 0) {
+        return false;  // committed to since: db's cache is no better than a reader's
+    }
+    // A read transaction db holds began after it was last seen without one: while nothing was
+    // committed since then, its snapshot is the newest data.
+    if (state == SQLITE_TXN_READ) return idleHeaderSet && std::memcmp(idleHeader, hdr, sizeof idleHeader) == 0;
+    // Without one, the cursor's read begins with it; in automatic commit mode it also ends with
+    // it (inside a transaction it would stay, and the first write would have to begin anew).
+    return state == SQLITE_TXN_NONE && sqlite3_get_autocommit(db);
+}
+
+engine::Reader* Connection::Impl::readerFor(const engine::Entry& e, bool* whole) {
     // Own uncommitted writes are seen only on this handle; so are the session's own tables.
     // (In automatic commit mode nothing is pending: the cheap test first.)
     if (!readersAllowed || e.writerOnly ||
         (!sqlite3_get_autocommit(db) && sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE))
         return nullptr;
+    // A reader's page cache holds what it read since its snapshot began: SQLite empties the
+    // whole cache when a reader begins anew on a changed file. After a commit of this session
+    // the own handle's cache is the one up to date: a short statement reads there when that
+    // sees the newest data (writerServes), whole at its open, so no read of it is left open on
+    // this handle.
+    // (writerServes also notes db's header whenever db has no read transaction.)
+    if (writerServes() && whole && e.shortResult) {
+        *whole = true;
+        return nullptr;
+    }
     for (auto& r : readers)
         if (r->cursors == 0) {
             // A kept snapshot serves while no commit came after it (Oracle's statement-level
@@ -867,12 +909,12 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
     // looks at that memory (walIndexHeader), and a mapping made by it on a handle whose WAL never
     // opened (a reader that ran only statements without a table) would never be unmapped.
     sqlite3_exec(rdb, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
-    auto r = std::make_unique<engine::Reader>();
-    r->db = rdb;
+    auto fresh = std::make_unique<engine::Reader>();
+    fresh->db = rdb;
     registerOracleFunctions(rdb, self);
-    engine::registerEngineFunctions(*self, rdb, r->registryGeneration);
-    r->checked = false;
-    readers.push_back(std::move(r));
+    engine::registerEngineFunctions(*self, rdb, fresh->registryGeneration);
+    fresh->checked = false;
+    readers.push_back(std::move(fresh));
     return readers.back().get();
 }
 
@@ -1429,7 +1471,8 @@ bool RowCursor::rerun(Connection& conn, const std::string& sql, ParamList* param
     parkedOn_.reset();
     conn_ = std::move(c);
     I.touch(*entry_);
-    reader_ = I.readerFor(*entry_);
+    bool whole = false;
+    reader_ = I.readerFor(*entry_, &whole);
     if (!reader_ && !entry_->onlySessionTables) I.writerTouched = true;
     sqlite3* on = reader_ ? reader_->db : I.db;
     if (st_ && sqlite3_db_handle(st_) != on) {  // kept on another handle than this run's
@@ -1441,13 +1484,35 @@ bool RowCursor::rerun(Connection& conn, const std::string& sql, ParamList* param
     else joinLive();
     prefetched_ = done_ = onRow_ = buffered_ = false;
     block_ = pos_ = 0;
-    start(params);
+    if (whole) startWhole(params);
+    else start(params);
     return true;
 }
 
 void RowCursor::start(ParamList* params) {
+    stepped_ = 0;
     conn_->impl().bindAll(st_, *entry_->tr, params, true);
     prefetch();
+}
+
+void RowCursor::startWhole(ParamList* params) {
+    start(params);
+    if (bufferRows(size_t(ShortRows))) {
+        leaveLive();  // holds no statement: nothing to read into memory at a commit
+        return;
+    }
+    // Longer than its last run: it runs again on a reader. The caller has seen no row yet, so
+    // the reader's snapshot, taken now, is still the data as of the open.
+    auto& I = conn_->impl();
+    giveBack();
+    leaveLive();
+    lockRows_.clear();
+    prefetched_ = done_ = onRow_ = false;
+    reader_ = I.readerFor(*entry_);
+    st_ = I.acquire(*entry_, reader_ ? reader_->db : I.db);
+    if (reader_) ++reader_->cursors;
+    else joinLive();
+    start(params);
 }
 
 void RowCursor::giveBack() {
@@ -1469,8 +1534,12 @@ bool RowCursor::stepOnce() {
     int rc = sqlite3_step(st_);
     --conn_->impl().stepping;
     stepping_ = false;
-    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_ROW) {
+        if (stepped_ <= ShortRows) ++stepped_;
+        return true;
+    }
     if (rc == SQLITE_DONE) {
+        entry_->shortResult = stepped_ <= ShortRows;
         done_ = true;
         giveBack();
         return false;
@@ -1622,8 +1691,8 @@ unsigned char* pack(unsigned char* p, sqlite3_value* v, FieldType type) {
 
 }  // namespace
 
-void RowCursor::bufferAll() {
-    if (buffered_) return;
+bool RowCursor::bufferRows(size_t limit) {
+    if (buffered_) return true;
     int n = int(types_->size());
     // Blocks, not one growing text: no copy of the whole at each growth, and the reader frees
     // each block once past it. A small result takes a small block; blocks double up to 64 KB.
@@ -1662,11 +1731,17 @@ void RowCursor::bufferAll() {
     };
     std::vector<Value> current;
     if (st_ && onRow_ && !prefetched_) current = readRow();
+    size_t count = 0;
     if (st_ && prefetched_) {
+        ++count;
         packRow();
         lockRow();
     }
     while (st_ && !done_ && stepOnce()) {
+        if (++count > limit) {
+            entry_->shortResult = false;
+            return false;
+        }
         packRow();
         lockRow();
     }
@@ -1677,6 +1752,7 @@ void RowCursor::bufferAll() {
     block_ = pos_ = 0;
     cur_ = std::move(current);
     buffered_ = true;
+    return true;
 }
 
 }  // namespace engine
