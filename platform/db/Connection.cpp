@@ -754,19 +754,15 @@ namespace {
 
 // The WAL index header at the start of the file's shared memory, as SQLite's readers and writers
 // see it (nullptr: the handle has no WAL index mapped). Reading it costs no system call.
-// `file`: the handle's main file, looked up once. Only for a handle whose WAL has been opened:
-// a mapping made through a handle whose WAL never opened would never be unmapped.
-const unsigned char* walIndexHeader(sqlite3* db, sqlite3_file*& file) {
-    if (!file) sqlite3_file_control(db, nullptr, SQLITE_FCNTL_FILE_POINTER, &file);
-    const sqlite3_file* f = file;
+const unsigned char* walIndexHeader(engine::Reader& r) {
+    if (!r.file) sqlite3_file_control(r.db, nullptr, SQLITE_FCNTL_FILE_POINTER, &r.file);
+    const sqlite3_file* f = r.file;
     if (!f || !f->pMethods || f->pMethods->iVersion < 2 || !f->pMethods->xShmMap) return nullptr;
     volatile void* region = nullptr;
-    if (f->pMethods->xShmMap(file, 0, 32 * 1024, 0, &region) != SQLITE_OK || !region) return nullptr;
+    if (f->pMethods->xShmMap(r.file, 0, 32 * 1024, 0, &region) != SQLITE_OK || !region) return nullptr;
     std::atomic_thread_fence(std::memory_order_acquire);
     return static_cast<const unsigned char*>(const_cast<void*>(region));
 }
-
-const unsigned char* walIndexHeader(engine::Reader& r) { return walIndexHeader(r.db, r.file); }
 
 int stepControl(sqlite3* db, sqlite3_stmt*& st, const char* sql) {
     if (!st && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) return SQLITE_ERROR;
@@ -832,10 +828,16 @@ void Connection::letGoHeldSnapshots() {
 }
 
 bool Connection::Impl::writerServes() {
-    const unsigned char* hdr = walIndexHeader(db, writerFile);  // readers are allowed: db's WAL is open
+    // The file's shared memory is one mapping for every handle of the process; the first
+    // reader's WAL stays open while the reader lives (it never leaves WAL mode), so the mapping
+    // it reached stays too.
+    if (!sharedHeader && !readers.empty()) sharedHeader = walIndexHeader(*readers.front());
+    const unsigned char* hdr = sharedHeader;
     if (!hdr) return false;
     std::atomic_thread_fence(std::memory_order_acquire);
-    const int state = sqlite3_txn_state(db, "main");
+    // Over all the handle's schemas (the name's look-up left out): none means none on the file;
+    // a read of the session's own tables only counts as one, which only costs a chance.
+    const int state = sqlite3_txn_state(db, nullptr);
     if (state == SQLITE_TXN_NONE) {
         std::memcpy(idleHeader, hdr, sizeof idleHeader);
         idleHeaderSet = true;
@@ -1451,7 +1453,6 @@ bool RowCursor::park() {
         if (reader_) --reader_->cursors;
     }
     rows_.clear();
-    cur_.clear();
     ++entry_->parked;
     parkedOn_ = conn_;
     conn_.reset();
@@ -1565,8 +1566,7 @@ bool RowCursor::next() {
             pos_ = 0;
         }
         if (block_ >= rows_.size()) {
-            onRow_ = false;
-            cur_.clear();
+            onRow_ = false;  // cur_ keeps its values' room for the cursor's next run
             return false;
         }
         const std::string& block = rows_[block_];
@@ -1697,7 +1697,8 @@ bool RowCursor::bufferRows(size_t limit) {
     // Blocks, not one growing text: no copy of the whole at each growth, and the reader frees
     // each block once past it. A small result takes a small block; blocks double up to 64 KB.
     constexpr size_t BlockBytes = 64 * 1024;
-    std::vector<std::string> rows;
+    std::vector<std::string> rows = std::move(rows_);  // the room of a run before
+    rows.clear();
     auto readRow = [&] {
         std::vector<Value> r;
         r.reserve(size_t(n));
@@ -1707,7 +1708,8 @@ bool RowCursor::bufferRows(size_t limit) {
     // Each column goes from the statement to its bytes as fromSqlite would read it and
     // packed::pack would write that value, without the value in between (a text's copy): the
     // row's size first, then its bytes.
-    std::vector<sqlite3_value*> columns(static_cast<size_t>(n));
+    std::vector<sqlite3_value*>& columns = packing_;
+    columns.resize(size_t(n));
     auto packRow = [&] {
         size_t bytes = 0;
         for (int i = 0; i < n; ++i)
@@ -1750,7 +1752,7 @@ bool RowCursor::bufferRows(size_t limit) {
     prefetched_ = false;
     rows_ = std::move(rows);
     block_ = pos_ = 0;
-    cur_ = std::move(current);
+    if (!current.empty()) cur_ = std::move(current);
     buffered_ = true;
     return true;
 }

@@ -169,9 +169,10 @@ struct Connection::Impl {
     // holds its snapshot, so every cursor sees what was committed when it opened.
     bool readersAllowed = false;  // WAL file: readers never block the writer
     std::vector<std::unique_ptr<engine::Reader>> readers;
-    // nullptr: the cursor runs on db. With `whole`, db may be chosen for a statement known to be
-    // short, whose readers' snapshots a commit has passed (their page caches would be read
-    // again, db's is warm): *whole is set then, and the cursor is read whole at its open.
+    // nullptr: the cursor runs on db. With `whole`, db may be chosen for a statement whose last
+    // run was short while db serves (below; a reader beginning anew after a commit reads every
+    // page again, db's cache is warm): *whole is set then, and the cursor is read whole at its
+    // open.
     engine::Reader* readerFor(const engine::Entry& e, bool* whole = nullptr);
     // Whether db's page cache holds the newest pages (nothing was committed since this
     // session's last commit) and a cursor opened on it now sees the newest data.
@@ -182,7 +183,7 @@ struct Connection::Impl {
     unsigned headerNotedAt = 0;
     unsigned char idleHeader[48] = {};
     bool idleHeaderSet = false;
-    sqlite3_file* writerFile = nullptr;
+    const unsigned char* sharedHeader = nullptr;  // the file's WAL index header, mapped
     bool holding = false;  // some idle reader keeps its read transaction
     void letGoHeldSnapshots();  // ends every idle reader's kept read transaction
     static std::vector<Impl*>& holdingSessions();  // this thread's sessions with kept snapshots
@@ -373,6 +374,7 @@ private:
     std::vector<std::string> rows_;
     size_t block_ = 0, pos_ = 0;  // where the next buffered row begins: rows_[block_], at pos_
     std::vector<Value> cur_;  // current row when buffered
+    std::vector<sqlite3_value*> packing_;  // the row being read into memory, column by column
     // The current row's values as the statement hands them out, each looked up once (the type
     // of an untyped column is looked at by Open just before the field reads the value): valid
     // until the statement steps again.
