@@ -827,13 +827,13 @@ void Connection::letGoHeldSnapshots() {
     for (Impl* s : sessions) s->letGoHeldSnapshots();
 }
 
-bool Connection::Impl::writerServes() {
+Connection::Impl::WriterRead Connection::Impl::writerServes() {
     // The file's shared memory is one mapping for every handle of the process; the first
     // reader's WAL stays open while the reader lives (it never leaves WAL mode), so the mapping
     // it reached stays too.
     if (!sharedHeader && !readers.empty()) sharedHeader = walIndexHeader(*readers.front());
     const unsigned char* hdr = sharedHeader;
-    if (!hdr) return false;
+    if (!hdr) return WriterRead::No;
     std::atomic_thread_fence(std::memory_order_acquire);
     // Over all the handle's schemas (the name's look-up left out): none means none on the file;
     // a read of the session's own tables only counts as one, which only costs a chance.
@@ -842,21 +842,24 @@ bool Connection::Impl::writerServes() {
         std::memcpy(idleHeader, hdr, sizeof idleHeader);
         idleHeaderSet = true;
     }
-    if (ownCommits == 0) return false;
+    if (ownCommits == 0) return WriterRead::No;
     if (headerNotedAt != ownCommits) {
         // The first look since a commit of ours: unless another session committed in between,
         // this is the header that commit left (a wrong guess costs a read of cold pages only).
         std::memcpy(committedHeader, hdr, sizeof committedHeader);
         headerNotedAt = ownCommits;
     } else if (std::memcmp(committedHeader, hdr, sizeof committedHeader) != 0) {
-        return false;  // committed to since: db's cache is no better than a reader's
+        return WriterRead::No;  // committed to since: db's cache is no better than a reader's
     }
     // A read transaction db holds began after it was last seen without one: while nothing was
     // committed since then, its snapshot is the newest data.
-    if (state == SQLITE_TXN_READ) return idleHeaderSet && std::memcmp(idleHeader, hdr, sizeof idleHeader) == 0;
-    // Without one, the cursor's read begins with it; in automatic commit mode it also ends with
-    // it (inside a transaction it would stay, and the first write would have to begin anew).
-    return state == SQLITE_TXN_NONE && sqlite3_get_autocommit(db);
+    if (state == SQLITE_TXN_READ)
+        return idleHeaderSet && std::memcmp(idleHeader, hdr, sizeof idleHeader) == 0 ? WriterRead::InOwnRead
+                                                                                     : WriterRead::No;
+    // Without one, the cursor's read begins with it (SQLite's read lock taken and let go); in
+    // automatic commit mode it also ends with it (inside a transaction it would stay, and the
+    // first write would have to begin anew).
+    return state == SQLITE_TXN_NONE && sqlite3_get_autocommit(db) ? WriterRead::BeginningOne : WriterRead::No;
 }
 
 engine::Reader* Connection::Impl::readerFor(const engine::Entry& e, bool* whole) {
@@ -870,10 +873,19 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e, bool* whole)
     // the own handle's cache is the one up to date: a short statement reads there when that
     // sees the newest data (writerServes), whole at its open, so no read of it is left open on
     // this handle.
-    // (writerServes also notes db's header whenever db has no read transaction.)
-    if (writerServes() && whole && e.shortResult) {
-        *whole = true;
-        return nullptr;
+    // A reader that keeps a snapshot no commit has passed takes no read lock either, so db is
+    // chosen over it only when db is already reading. (writerServes also notes db's header
+    // whenever db has no read transaction.)
+    const WriterRead onDb = writerServes();
+    if (whole && e.shortResult && onDb != WriterRead::No) {
+        bool keptFree = false;
+        if (onDb == WriterRead::BeginningOne)
+            for (auto& r : readers)
+                if (r->cursors == 0 && r->held && nothingCommittedSince(*r)) keptFree = true;
+        if (!keptFree) {
+            *whole = true;
+            return nullptr;
+        }
     }
     for (auto& r : readers)
         if (r->cursors == 0) {
