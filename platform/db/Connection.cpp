@@ -31,6 +31,7 @@ namespace {
 constexpr int BusyTimeoutMs = 10000;
 constexpr size_t CacheLimit = 2000;  // the least recently used statement texts go beyond this
 constexpr size_t MaxReaders = 8;     // snapshot readers; beyond them cursors run on the writer
+constexpr int ReadsBegunOnDb = 32;   // after a commit, short reads that begin a read on the writer
 constexpr size_t PoolLimit = 6;      // free prepared statements kept per statement text
 
 std::mutex& hooksMutex() {
@@ -848,6 +849,7 @@ Connection::Impl::WriterRead Connection::Impl::writerServes() {
         // this is the header that commit left (a wrong guess costs a read of cold pages only).
         std::memcpy(committedHeader, hdr, sizeof committedHeader);
         headerNotedAt = ownCommits;
+        readsBegunOnDb = 0;
     } else if (std::memcmp(committedHeader, hdr, sizeof committedHeader) != 0) {
         return WriterRead::No;  // committed to since: db's cache is no better than a reader's
     }
@@ -873,16 +875,21 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e, bool* whole)
     // the own handle's cache is the one up to date: a short statement reads there when that
     // sees the newest data (writerServes), whole at its open, so no read of it is left open on
     // this handle.
-    // A reader that keeps a snapshot no commit has passed takes no read lock either, so db is
-    // chosen over it only when db is already reading. (writerServes also notes db's header
-    // whenever db has no read transaction.)
+    // A read begun on db takes SQLite's read lock and lets it go with the statement, where a
+    // reader keeping a snapshot no commit has passed takes none; so db is chosen over such a
+    // reader only while db is reading already, and a burst of reads after the commit begins at
+    // most ReadsBegunOnDb reads on db, after which the readers, their caches filled again,
+    // serve. (writerServes also notes db's header whenever db has no read transaction.)
     const WriterRead onDb = writerServes();
     if (whole && e.shortResult && onDb != WriterRead::No) {
-        bool keptFree = false;
-        if (onDb == WriterRead::BeginningOne)
+        bool toDb = onDb == WriterRead::InOwnRead;
+        if (!toDb && readsBegunOnDb < ReadsBegunOnDb) {
+            toDb = true;
             for (auto& r : readers)
-                if (r->cursors == 0 && r->held && nothingCommittedSince(*r)) keptFree = true;
-        if (!keptFree) {
+                if (r->cursors == 0 && r->held && nothingCommittedSince(*r)) toDb = false;
+            if (toDb) ++readsBegunOnDb;
+        }
+        if (toDb) {
             *whole = true;
             return nullptr;
         }

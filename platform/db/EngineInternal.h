@@ -183,6 +183,7 @@ struct Connection::Impl {
     // when it was noted), and when db was last seen without a read transaction.
     unsigned char committedHeader[48] = {};
     unsigned headerNotedAt = 0;
+    int readsBegunOnDb = 0;  // since then, by readerFor's choice
     unsigned char idleHeader[48] = {};
     bool idleHeaderSet = false;
     const unsigned char* sharedHeader = nullptr;  // the file's WAL index header, mapped
