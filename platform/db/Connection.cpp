@@ -31,6 +31,7 @@ namespace {
 constexpr int BusyTimeoutMs = 10000;
 constexpr size_t CacheLimit = 2000;  // the least recently used statement texts go beyond this
 constexpr size_t MaxReaders = 8;     // snapshot readers; beyond them cursors run on the writer
+constexpr int ReadsBegunOnDb = 32;   // after a commit, short reads that begin a read on the writer
 constexpr size_t PoolLimit = 6;      // free prepared statements kept per statement text
 
 std::mutex& hooksMutex() {
@@ -548,11 +549,13 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             if (ownTxn) I.openTxn();
             if (e.usesNextval) I.ensureWritable();
             try {
-                engine::Reader* reader = ownTxn || e.usesNextval ? nullptr : I.readerFor(e);
+                bool whole = false;
+                engine::Reader* reader = ownTxn || e.usesNextval ? nullptr : I.readerFor(e, &whole);
                 if (!reader && !e.onlySessionTables) I.writerTouched = true;
                 sqlite3_stmt* st = I.acquire(e, reader ? reader->db : I.db);
                 auto c = std::make_unique<RowCursor>(shared_from_this(), &e, st, reader);
-                c->start(params);
+                if (whole) c->startWhole(params);
+                else c->start(params);
                 if (ownTxn) {
                     c->bufferAll();
                     I.commitTxn();
@@ -825,12 +828,72 @@ void Connection::letGoHeldSnapshots() {
     for (Impl* s : sessions) s->letGoHeldSnapshots();
 }
 
-engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
+Connection::Impl::WriterRead Connection::Impl::writerServes() {
+    // The file's shared memory is one mapping for every handle of the process; the first
+    // reader's WAL stays open while the reader lives (it never leaves WAL mode), so the mapping
+    // it reached stays too.
+    if (!sharedHeader && !readers.empty()) sharedHeader = walIndexHeader(*readers.front());
+    const unsigned char* hdr = sharedHeader;
+    if (!hdr) return WriterRead::No;
+    std::atomic_thread_fence(std::memory_order_acquire);
+    // Over all the handle's schemas (the name's look-up left out): none means none on the file;
+    // a read of the session's own tables only counts as one, which only costs a chance.
+    const int state = sqlite3_txn_state(db, nullptr);
+    if (state == SQLITE_TXN_NONE) {
+        std::memcpy(idleHeader, hdr, sizeof idleHeader);
+        idleHeaderSet = true;
+    }
+    if (ownCommits == 0) return WriterRead::No;
+    if (headerNotedAt != ownCommits) {
+        // The first look since a commit of ours: unless another session committed in between,
+        // this is the header that commit left (a wrong guess costs a read of cold pages only).
+        std::memcpy(committedHeader, hdr, sizeof committedHeader);
+        headerNotedAt = ownCommits;
+        readsBegunOnDb = 0;
+    } else if (std::memcmp(committedHeader, hdr, sizeof committedHeader) != 0) {
+        return WriterRead::No;  // committed to since: db's cache is no better than a reader's
+    }
+    // A read transaction db holds began after it was last seen without one: while nothing was
+    // committed since then, its snapshot is the newest data.
+    if (state == SQLITE_TXN_READ)
+        return idleHeaderSet && std::memcmp(idleHeader, hdr, sizeof idleHeader) == 0 ? WriterRead::InOwnRead
+                                                                                     : WriterRead::No;
+    // Without one, the cursor's read begins with it (SQLite's read lock taken and let go); in
+    // automatic commit mode it also ends with it (inside a transaction it would stay, and the
+    // first write would have to begin anew).
+    return state == SQLITE_TXN_NONE && sqlite3_get_autocommit(db) ? WriterRead::BeginningOne : WriterRead::No;
+}
+
+engine::Reader* Connection::Impl::readerFor(const engine::Entry& e, bool* whole) {
     // Own uncommitted writes are seen only on this handle; so are the session's own tables.
     // (In automatic commit mode nothing is pending: the cheap test first.)
     if (!readersAllowed || e.writerOnly ||
         (!sqlite3_get_autocommit(db) && sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE))
         return nullptr;
+    // A reader's page cache holds what it read since its snapshot began: SQLite empties the
+    // whole cache when a reader begins anew on a changed file. After a commit of this session
+    // the own handle's cache is the one up to date: a short statement reads there when that
+    // sees the newest data (writerServes), whole at its open, so no read of it is left open on
+    // this handle.
+    // A read begun on db takes SQLite's read lock and lets it go with the statement, where a
+    // reader keeping a snapshot no commit has passed takes none; so db is chosen over such a
+    // reader only while db is reading already, and a burst of reads after the commit begins at
+    // most ReadsBegunOnDb reads on db, after which the readers, their caches filled again,
+    // serve. (writerServes also notes db's header whenever db has no read transaction.)
+    const WriterRead onDb = writerServes();
+    if (whole && e.shortResult && onDb != WriterRead::No) {
+        bool toDb = onDb == WriterRead::InOwnRead;
+        if (!toDb && readsBegunOnDb < ReadsBegunOnDb) {
+            toDb = true;
+            for (auto& r : readers)
+                if (r->cursors == 0 && r->held && nothingCommittedSince(*r)) toDb = false;
+            if (toDb) ++readsBegunOnDb;
+        }
+        if (toDb) {
+            *whole = true;
+            return nullptr;
+        }
+    }
     for (auto& r : readers)
         if (r->cursors == 0) {
             // A kept snapshot serves while no commit came after it (Oracle's statement-level
@@ -867,12 +930,12 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e) {
     // looks at that memory (walIndexHeader), and a mapping made by it on a handle whose WAL never
     // opened (a reader that ran only statements without a table) would never be unmapped.
     sqlite3_exec(rdb, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
-    auto r = std::make_unique<engine::Reader>();
-    r->db = rdb;
+    auto fresh = std::make_unique<engine::Reader>();
+    fresh->db = rdb;
     registerOracleFunctions(rdb, self);
-    engine::registerEngineFunctions(*self, rdb, r->registryGeneration);
-    r->checked = false;
-    readers.push_back(std::move(r));
+    engine::registerEngineFunctions(*self, rdb, fresh->registryGeneration);
+    fresh->checked = false;
+    readers.push_back(std::move(fresh));
     return readers.back().get();
 }
 
@@ -1409,7 +1472,6 @@ bool RowCursor::park() {
         if (reader_) --reader_->cursors;
     }
     rows_.clear();
-    cur_.clear();
     ++entry_->parked;
     parkedOn_ = conn_;
     conn_.reset();
@@ -1429,7 +1491,8 @@ bool RowCursor::rerun(Connection& conn, const std::string& sql, ParamList* param
     parkedOn_.reset();
     conn_ = std::move(c);
     I.touch(*entry_);
-    reader_ = I.readerFor(*entry_);
+    bool whole = false;
+    reader_ = I.readerFor(*entry_, &whole);
     if (!reader_ && !entry_->onlySessionTables) I.writerTouched = true;
     sqlite3* on = reader_ ? reader_->db : I.db;
     if (st_ && sqlite3_db_handle(st_) != on) {  // kept on another handle than this run's
@@ -1441,13 +1504,35 @@ bool RowCursor::rerun(Connection& conn, const std::string& sql, ParamList* param
     else joinLive();
     prefetched_ = done_ = onRow_ = buffered_ = false;
     block_ = pos_ = 0;
-    start(params);
+    if (whole) startWhole(params);
+    else start(params);
     return true;
 }
 
 void RowCursor::start(ParamList* params) {
+    stepped_ = 0;
     conn_->impl().bindAll(st_, *entry_->tr, params, true);
     prefetch();
+}
+
+void RowCursor::startWhole(ParamList* params) {
+    start(params);
+    if (bufferRows(size_t(ShortRows))) {
+        leaveLive();  // holds no statement: nothing to read into memory at a commit
+        return;
+    }
+    // Longer than its last run: it runs again on a reader. The caller has seen no row yet, so
+    // the reader's snapshot, taken now, is still the data as of the open.
+    auto& I = conn_->impl();
+    giveBack();
+    leaveLive();
+    lockRows_.clear();
+    prefetched_ = done_ = onRow_ = false;
+    reader_ = I.readerFor(*entry_);
+    st_ = I.acquire(*entry_, reader_ ? reader_->db : I.db);
+    if (reader_) ++reader_->cursors;
+    else joinLive();
+    start(params);
 }
 
 void RowCursor::giveBack() {
@@ -1469,8 +1554,12 @@ bool RowCursor::stepOnce() {
     int rc = sqlite3_step(st_);
     --conn_->impl().stepping;
     stepping_ = false;
-    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_ROW) {
+        if (stepped_ <= ShortRows) ++stepped_;
+        return true;
+    }
     if (rc == SQLITE_DONE) {
+        entry_->shortResult = stepped_ <= ShortRows;
         done_ = true;
         giveBack();
         return false;
@@ -1496,8 +1585,7 @@ bool RowCursor::next() {
             pos_ = 0;
         }
         if (block_ >= rows_.size()) {
-            onRow_ = false;
-            cur_.clear();
+            onRow_ = false;  // cur_ keeps its values' room for the cursor's next run
             return false;
         }
         const std::string& block = rows_[block_];
@@ -1622,13 +1710,14 @@ unsigned char* pack(unsigned char* p, sqlite3_value* v, FieldType type) {
 
 }  // namespace
 
-void RowCursor::bufferAll() {
-    if (buffered_) return;
+bool RowCursor::bufferRows(size_t limit) {
+    if (buffered_) return true;
     int n = int(types_->size());
     // Blocks, not one growing text: no copy of the whole at each growth, and the reader frees
     // each block once past it. A small result takes a small block; blocks double up to 64 KB.
     constexpr size_t BlockBytes = 64 * 1024;
-    std::vector<std::string> rows;
+    std::vector<std::string> rows = std::move(rows_);  // the room of a run before
+    rows.clear();
     auto readRow = [&] {
         std::vector<Value> r;
         r.reserve(size_t(n));
@@ -1638,7 +1727,8 @@ void RowCursor::bufferAll() {
     // Each column goes from the statement to its bytes as fromSqlite would read it and
     // packed::pack would write that value, without the value in between (a text's copy): the
     // row's size first, then its bytes.
-    std::vector<sqlite3_value*> columns(static_cast<size_t>(n));
+    std::vector<sqlite3_value*>& columns = packing_;
+    columns.resize(size_t(n));
     auto packRow = [&] {
         size_t bytes = 0;
         for (int i = 0; i < n; ++i)
@@ -1662,11 +1752,17 @@ void RowCursor::bufferAll() {
     };
     std::vector<Value> current;
     if (st_ && onRow_ && !prefetched_) current = readRow();
+    size_t count = 0;
     if (st_ && prefetched_) {
+        ++count;
         packRow();
         lockRow();
     }
     while (st_ && !done_ && stepOnce()) {
+        if (++count > limit) {
+            entry_->shortResult = false;
+            return false;
+        }
         packRow();
         lockRow();
     }
@@ -1675,8 +1771,9 @@ void RowCursor::bufferAll() {
     prefetched_ = false;
     rows_ = std::move(rows);
     block_ = pos_ = 0;
-    cur_ = std::move(current);
+    if (!current.empty()) cur_ = std::move(current);
     buffered_ = true;
+    return true;
 }
 
 }  // namespace engine

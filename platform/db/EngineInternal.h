@@ -52,6 +52,9 @@ struct Entry {
     // Its program opens no transaction on the database file: it reads only the session's own
     // (temporary) tables, so running it cannot show the handle a commit of another connection.
     bool onlySessionTables = false;
+    // Its last run read to the end within RowCursor::ShortRows rows: a run on the connection's
+    // own handle is read whole at its open (see Connection::Impl::readerFor).
+    bool shortResult = false;
     std::list<std::string>::iterator lru;  // its place in the connection's use order
     std::shared_ptr<plsql::Block> block;  // parsed once, for blocks
 };
@@ -166,7 +169,24 @@ struct Connection::Impl {
     // holds its snapshot, so every cursor sees what was committed when it opened.
     bool readersAllowed = false;  // WAL file: readers never block the writer
     std::vector<std::unique_ptr<engine::Reader>> readers;
-    engine::Reader* readerFor(const engine::Entry& e);  // nullptr: the cursor runs on db
+    // nullptr: the cursor runs on db. With `whole`, db may be chosen for a statement whose last
+    // run was short while db serves (below; a reader beginning anew after a commit reads every
+    // page again, db's cache is warm): *whole is set then, and the cursor is read whole at its
+    // open.
+    engine::Reader* readerFor(const engine::Entry& e, bool* whole = nullptr);
+    // Whether db's page cache holds the newest pages (nothing was committed since this
+    // session's last commit) and a cursor opened on it now sees the newest data: in the read db
+    // holds, or in one it begins and ends with the statement.
+    enum class WriterRead { No, InOwnRead, BeginningOne };
+    WriterRead writerServes();
+    // The file's WAL index header as it stood after this session's last commit (`ownCommits`
+    // when it was noted), and when db was last seen without a read transaction.
+    unsigned char committedHeader[48] = {};
+    unsigned headerNotedAt = 0;
+    int readsBegunOnDb = 0;  // since then, by readerFor's choice
+    unsigned char idleHeader[48] = {};
+    bool idleHeaderSet = false;
+    const unsigned char* sharedHeader = nullptr;  // the file's WAL index header, mapped
     bool holding = false;  // some idle reader keeps its read transaction
     void letGoHeldSnapshots();  // ends every idle reader's kept read transaction
     static std::vector<Impl*>& holdingSessions();  // this thread's sessions with kept snapshots
@@ -315,8 +335,16 @@ public:
     // Binds `params` and steps the first row, on the statement just acquired (errors surface at
     // execute).
     void start(ParamList* params);
+    // The same for a cursor readerFor put on the connection's own handle to be read whole: it
+    // is, when it ends within ShortRows rows; else it runs on a reader as any other (a read of
+    // the own handle left open would be read into memory at the session's next write).
+    static constexpr int ShortRows = 128;
+    void startWhole(ParamList* params);
     void prefetch();      // steps the first row (errors surface at execute)
-    void bufferAll();     // reads the rest into memory and gives the statement back
+    void bufferAll() { bufferRows(SIZE_MAX); }  // reads the rest into memory, gives the statement back
+    // The same within `limit` rows; false: the result goes on, the rows read are dropped and the
+    // cursor must run again.
+    bool bufferRows(size_t limit);
     bool stepping() const { return stepping_; }
     // SELECT ... FOR UPDATE, once buffered: each row's (locked table's index, rowid).
     const std::vector<std::pair<size_t, int64_t>>& lockRows() const { return lockRows_; }
@@ -342,12 +370,14 @@ private:
     bool onRow_ = false;
     bool stepping_ = false;
     bool buffered_ = false;
+    int stepped_ = 0;  // rows of this run stepped, up to ShortRows + 1
     // The rows read into memory, packed one after the other (PackedValues.h) in blocks of a
     // bounded size: a cursor read to its end before a commit or a lock holds its rows' bytes, not
     // a Value per column, and gives back each block its reader has gone past.
     std::vector<std::string> rows_;
     size_t block_ = 0, pos_ = 0;  // where the next buffered row begins: rows_[block_], at pos_
     std::vector<Value> cur_;  // current row when buffered
+    std::vector<sqlite3_value*> packing_;  // the row being read into memory, column by column
     // The current row's values as the statement hands them out, each looked up once (the type
     // of an untyped column is looked at by Open just before the field reads the value): valid
     // until the statement steps again.

@@ -260,6 +260,86 @@ TEST_F(ReadConsistency, ParkedCursorRunsAgainOnlyWhereItStillApplies) {
     }
 }
 
+// Right after a commit of its own the session has the newest pages in its own handle's cache;
+// whichever handle then reads, a cursor opened there keeps its open's data through the session's
+// writes, commits and rollbacks and another session's commits, be the statement short, long
+// (more rows than a read into memory takes at an open), or grown long since its last run.
+TEST_F(ReadConsistency, CursorsOpenedAfterAnOwnCommitKeepTheirData) {
+    constexpr int Long = 300;
+    db().exec("CREATE TABLE MERIX.L (ID NUMBER(10) PRIMARY KEY, V NUMBER(10))");
+    db().exec("CREATE TABLE MERIX.G (ID NUMBER(10) PRIMARY KEY, V NUMBER(10))");
+    db().exec("CREATE TABLE MERIX.X (N NUMBER(10))");
+    db().exec("INSERT INTO MERIX.X (N) VALUES (0)");
+    auto fill = [](Connection& on, const char* table, int from, int to) {
+        on.startTransaction();
+        for (int i = from; i <= to; ++i)
+            on.exec(std::string("INSERT INTO MERIX.") + table + " (ID, V) VALUES (" + std::to_string(i) + ", " +
+                    std::to_string(i * 10) + ")");
+        on.commit();
+    };
+    fill(db(), "L", 1, Long);
+    auto values = [](int rows, int plus) {
+        std::string out;
+        for (int i = 1; i <= rows; ++i) out += (i > 1 ? "," : "") + std::to_string(i * 10 + plus);
+        return out;
+    };
+    struct Statement {
+        const char* table;
+        int rowsAtLastRun, rowsAtOpen;
+    };
+    const Statement statements[] = {{"T", 3, 3}, {"L", Long, Long}, {"G", 3, Long}};
+    struct Meanwhile {
+        const char* what;
+        std::function<void(const std::string& update)> run;
+        int plusAfter;  // what the values hold afterwards, for this session
+    };
+    const Meanwhile meanwhiles[] = {
+        {"own automatic commit", [&](const std::string& u) { db().exec(u); }, 1},
+        {"own write and commit",
+         [&](const std::string& u) {
+             db().startTransaction();
+             db().exec(u);
+             db().commit();
+         },
+         1},
+        {"own write and rollback",
+         [&](const std::string& u) {
+             db().startTransaction();
+             db().exec(u);
+             db().rollback();
+         },
+         0},
+        {"another session commits", [&](const std::string& u) { other_->exec(u); }, 1},
+    };
+    fill(db(), "G", 1, 3);
+    // Each with a cursor opened anew and with the last run's cursor run again (parked).
+    for (bool again : {false, true})
+        for (const auto& st : statements)
+            for (const auto& m : meanwhiles) {
+                SCOPED_TRACE(std::string("table ") + st.table + ", " + m.what + (again ? ", cursor run again" : ""));
+                const std::string select = std::string("SELECT V FROM MERIX.") + st.table + " ORDER BY ID";
+                const std::string update = std::string("UPDATE MERIX.") + st.table + " SET V = V + 1";
+                db().exec("DELETE FROM MERIX.G WHERE ID > 3");
+                db().exec(std::string("UPDATE MERIX.") + st.table + " SET V = ID * 10");
+                auto cur = db().execute(select);
+                EXPECT_EQ(readAround(*cur, [] {}), values(st.rowsAtLastRun, 0));
+                if (again) {
+                    ASSERT_TRUE(cur->park());
+                }
+                if (st.rowsAtOpen > st.rowsAtLastRun) fill(*other_, st.table, st.rowsAtLastRun + 1, st.rowsAtOpen);
+                db().exec("UPDATE MERIX.X SET N = N + 1");  // the commit the cursor opens after
+                if (again) {
+                    ASSERT_TRUE(cur->rerun(db(), select, nullptr));
+                } else {
+                    cur = db().execute(select);
+                }
+                EXPECT_EQ(readAround(*cur, [&] { m.run(update); }), values(st.rowsAtOpen, 0));
+                cur.reset();
+                EXPECT_EQ(readAround(*db().execute(select), [] {}), values(st.rowsAtOpen, m.plusAfter));
+                EXPECT_EQ(readAround(*other_->execute(select), [] {}), values(st.rowsAtOpen, m.plusAfter));
+            }
+}
+
 // Many cursors open at once (more than there are snapshot readers) still each keep their open's
 // data while the session writes.
 TEST_F(ReadConsistency, ManyOpenCursorsKeepTheirData) {
