@@ -94,11 +94,8 @@ std::string AlinhaEsquerda(const std::string& texto, int largura) {
 std::string PreencheEsquerda(std::string texto, int largura) {
     // The blanks go in front of the text itself: forms pad every number they print.
     const int falta = largura - Comprimento(texto);
-    if (falta <= 0) return texto;
-    // Made anew, blanks first: cheaper than moving the text along inside its own string.
-    std::string r(std::size_t(falta) + texto.size(), ' ');
-    texto.copy(r.data() + falta, texto.size());
-    return r;
+    if (falta > 0) texto.insert(0, std::size_t(falta), ' ');
+    return texto;
 }
 
 std::string PreencheDireita(const std::string& texto, int largura) {

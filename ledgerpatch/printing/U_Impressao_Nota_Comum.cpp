@@ -484,21 +484,16 @@ namespace {
 
 // A document number cut into pieces of these lengths (characters, as Copia counts them), a mark
 // before every piece after the first: a shorter number leaves its last pieces empty, the marks
-// still written, and what is past the last piece is dropped. A number of plain ASCII, as they
-// all are, is cut in place.
+// still written, and what is past the last piece is dropped. One string is built, not one per
+// piece and mark.
 std::string Documento(std::string_view c, std::initializer_list<int> pecas, const char* marcas) {
-    const bool ascii = std::all_of(c.begin(), c.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
     std::string r;
     r.reserve(c.size() + pecas.size());
-    std::size_t i = 0;
+    int i = 1;
     for (const int n : pecas) {
-        if (i > 0) r += *marcas++;
-        if (ascii) {
-            if (i < c.size()) r.append(c.substr(i, std::size_t(n)));
-        } else {
-            r += Copia(c, int(i) + 1, n);
-        }
-        i += std::size_t(n);
+        if (i > 1) r += *marcas++;
+        r += Copia(c, i, n);
+        i += n;
     }
     return r;
 }

@@ -81,7 +81,8 @@ const std::u16string& decodeText(std::string_view s, std::u16string& out) {
 }
 
 // Whether every byte of s passes, looked at eight at a time: `fora` marks, in the top bit of each
-// byte of a word of eight, the bytes that fail; `passa` tests one byte of a text shorter than eight.
+// byte of a word of eight, the bytes that fail; `passa` tests one byte of a text shorter than four
+// (one of four to seven bytes is looked at as one word of its first and last four).
 template <class Fora, class Passa>
 bool cadaByte(std::string_view s, Fora fora, Passa passa) {
     const char* p = s.data();

@@ -1,6 +1,5 @@
 #include "ledgerpatch/printing/outgoing/U_Impressao_Nota_Saida_Murlane.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,7 +67,9 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
     auto Valor = [&](const char* nome) { return Campo(nome).AsStringView(rascunho); };
     RegistrosInscricao inscricaoCliente;
     U_MERIX::RelogioServidor relogio;
-    std::optional<std::string> cnpjCorvela, cnpjPimbauro;
+    // The plants' numbers are settings, read once for the batch.
+    const std::string cnpjCorvela = settings::value("notas/cnpj_planta_corvela");
+    const std::string cnpjPimbauro = settings::value("notas/cnpj_planta_pimbauro");
 
     {
         while (!W().Q_Imprime_Nota.Eof()) {
@@ -220,11 +221,6 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             // Plant lines.
             const double empresa = Campo("Codigo_Empresa").AsFloat();
             bool planta = false;
-            // The plants' numbers are settings, read once for the batch.
-            auto Cnpj = [](std::optional<std::string>& lido, const char* chave) -> const std::string& {
-                if (!lido) lido = settings::value(chave);
-                return *lido;
-            };
             auto Planta = [&](int l, std::string_view t) {
                 if (f.norte) rd.Imp(l, 1, t, clNone);
                 else rd.ImpF(l, 1, t, print::comp12, clNone);
@@ -232,11 +228,11 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             if (empresa == 1 && Campo("Categoria_pedido_nota").AsFloat() < 210) {
                 planta = true;
                 Planta(57 - d, f.norte ? "GADO ABATIDO NO FRIGORIFICO MURLANE LTDA " : "GADO ABATIDO NO FRIGOIFICO MURLANE LTDA ");
-                Planta(58 - d, "CORVELA/SP - CNPJ " + Cnpj(cnpjCorvela, "notas/cnpj_planta_corvela"));
+                Planta(58 - d, "CORVELA/SP - CNPJ " + cnpjCorvela);
             } else if (empresa == 2) {
                 planta = true;
                 Planta(57 - d, "GADO ABATIDO NO FRIGORIFICO CROVANE LTDA ");
-                Planta(58 - d, "PIMBAURO/SP - CNPJ " + Cnpj(cnpjPimbauro, "notas/cnpj_planta_pimbauro"));
+                Planta(58 - d, "PIMBAURO/SP - CNPJ " + cnpjPimbauro);
             }
 
             if (f.norte && CobrancaCarteira(Campo("sequencial_pedido"))) {
