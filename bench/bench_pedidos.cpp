@@ -234,9 +234,19 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(bare, t.sql.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
             int linhas = 0;
+            // The page cache's counts over the step (reset first): misses are pages read from
+            // the file, spills pages written out of a full cache in the middle of a statement.
+            int lixo = 0, maximo = 0;
+            for (int op : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS, SQLITE_DBSTATUS_CACHE_SPILL})
+                sqlite3_db_status(bare, op, &lixo, &maximo, 1);
             const double d = ms([&] { linhas = passo(st, t.binds, -1); });
             sqlite3_finalize(st);
-            std::printf("  %9.3f ms %6d rows  %.100s\n", d, linhas, t.sql.c_str());
+            int acertos = 0, faltas = 0, despejos = 0;
+            sqlite3_db_status(bare, SQLITE_DBSTATUS_CACHE_HIT, &acertos, &maximo, 1);
+            sqlite3_db_status(bare, SQLITE_DBSTATUS_CACHE_MISS, &faltas, &maximo, 1);
+            sqlite3_db_status(bare, SQLITE_DBSTATUS_CACHE_SPILL, &despejos, &maximo, 1);
+            std::printf("  %9.3f ms %6d rows (pages: %d hit, %d missed, %d spilt)  %.100s\n", d, linhas, acertos, faltas,
+                        despejos, t.sql.c_str());
             if (t.sql.size() < 10000) continue;
             // The list's own statement: its plan, one line per step.
             if (sqlite3_prepare_v2(bare, ("EXPLAIN QUERY PLAN " + t.sql).c_str(), -1, &st, nullptr) != SQLITE_OK) continue;

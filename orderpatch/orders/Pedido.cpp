@@ -202,13 +202,15 @@ std::string chavesLista() {
     // Oracle's plain inner join): the two one-row look-ups (configuration, the user's employee
     // row), then the company's orders, and every other look-up found from the order by its key.
     // Left to choose, the planner of an analysed file loops over the small look-up tables and
-    // scans the company's orders once for each.
+    // scans the company's orders once for each. A search may put a view LP of the orders' ROWIDs
+    // before the orders (/*LINHAS_PERIODO*/); NO_MERGE keeps it sorted.
     return "SELECT SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, SEQUENCIAL_NOTA_SAIDA\n"
-           " FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, NS.SEQUENCIAL_NOTA_SAIDA,"
+           " FROM (SELECT /*+ NO_MERGE(LP) */ PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, NS.SEQUENCIAL_NOTA_SAIDA,"
            " PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.CODIGO_CLIENTE, CLI.CGC CGC_CLIENTE, EQ.CODIGO_EQUIPE_VENDA,"
            " PEDIDO.SEQUENCIAL_REGIAO_VENDA\n"
            " FROM MERIX.CONFIG_MERIX CFG\n"
            " CROSS JOIN MERIX_RH.FUNCIONARIO FU\n"
+           " /*LINHAS_PERIODO*/\n"
            " CROSS JOIN MERIX_VEN.PEDIDO PEDIDO\n"
            " CROSS JOIN MERIX_FIS.EMPRESA EMP\n"
            " CROSS JOIN MERIX_FIN.REPRESENTANTE REP\n"

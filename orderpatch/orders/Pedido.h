@@ -42,7 +42,8 @@ std::string SqlCondicaoPedido();   // "CANCELADO" / "FATURADO" / "ABERTO" / "EXP
 // count an order listed once per invoice only on its first row) and the echoed parameters. Its
 // rows come in the keys' order (it has no ORDER BY of its own). Markers: /*FILTRO_DATA*/,
 // /*FILTRO_PEDIDO*/, /*FILTRO_ROMANEIO*/ and /*FILTRO*/ among the keys, /*FILTRO_SITUACAO*/
-// outside.
+// outside; /*LINHAS_PERIODO*/ in the keys' FROM list before the orders, for a view LP of the
+// ROWIDs (LINHA) the orders are read by, kept a sorted query of its own.
 std::string SqlListaPedidos();
 // The list's query `lista` (markers filled) as a statement over it that reads only the keys and
 // the conditions should run it: the states not kept apart, so nothing else is computed.

@@ -59,14 +59,21 @@ void TF_DigitacaoPedido::B_LocalizaClick() {
     double inicio = hoje, fim = hoje;
     if (!digitacao::IgnoraPeriodoSituacao(campo, texto)) {
         // By issue date the period is also a range of the column itself, so the company's orders
-        // are read by IX_PEDIDO_EMPRESA_EMISSAO from the period's first day, not all of them.
+        // are found by IX_PEDIDO_EMPRESA_EMISSAO from the period's first day, not all of them:
+        // their ROWIDs, sorted, drive the read, so the rows are read in the table's order. In the
+        // index's date order the reads would jump about the table wherever orders were not
+        // entered day by day.
         const bool porEmissao = ComboTipoData->ItemIndex() == 0;
         U_MERIX::SubstituiTextoSQL(
             MainTable, "/*FILTRO_DATA*/",
             std::string(" AND  DECODE(:TIPO_DATA, 0, TRUNC(PEDIDO.DATA_EMISSAO), TRUNC(PEDIDO.DATA_FATURAMENTO))"
                         " BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL)") +
-                (porEmissao ? " AND PEDIDO.DATA_EMISSAO >= TRUNC(:DATA) AND PEDIDO.DATA_EMISSAO < TRUNC(:DATA_FINAL) + 1"
-                            : ""));
+                (porEmissao ? " AND PEDIDO.ROWID = LP.LINHA" : ""));
+        if (porEmissao)
+            U_MERIX::SubstituiTextoSQL(
+                MainTable, "/*LINHAS_PERIODO*/",
+                " CROSS JOIN (SELECT PP.ROWID LINHA FROM MERIX_VEN.PEDIDO PP WHERE PP.CODIGO_EMPRESA = :CODIGO_EMPRESA"
+                " AND PP.DATA_EMISSAO >= TRUNC(:DATA) AND PP.DATA_EMISSAO < TRUNC(:DATA_FINAL) + 1 ORDER BY PP.ROWID) LP");
         MainTable.ParamByName("TIPO_DATA").AsInteger(ComboTipoData->ItemIndex());
         std::tie(inicio, fim) =
             digitacao::DatasPeriodo(ComboPeriodo->ItemIndex(), hoje, diaDe(Data->date()), diaDe(DataFinal->date()));

@@ -192,6 +192,45 @@ TEST_F(DigitacaoPedidoTest, SearchByNumberIgnoresPeriodAndStatesAndTextsReachNoS
     EXPECT_EQ(lista->MainTable.RecordCount(), 0);
 }
 
+// A chosen period holds its first and last days whole, by issue or by billing date, whatever
+// order the orders were entered in; the list keeps its order by number.
+TEST_F(DigitacaoPedidoTest, PeriodHoldsItsEndDaysWholeByIssueOrBillingDate) {
+    const QDate inicio = QDate::currentDate().addDays(-20), fim = inicio.addDays(2);
+    const double d0 = double(QDate(1899, 12, 30).daysTo(inicio)), d1 = d0 + 2;
+    // Issue dates and billing dates against the row order: later rows, earlier days.
+    const std::pair<int, double> emissao[] = {{51008, d0 - 0.01}, {51006, d0}, {51004, d1 + 0.99}, {51002, d1 + 1}};
+    for (const auto& [pedido, dia] : emissao)
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET DATA_EMISSAO = " + std::to_string(dia) +
+                    " WHERE SEQUENCIAL_PEDIDO = " + std::to_string(pedido));
+    const std::pair<int, double> faturamento[] = {{51007, d1 + 1.2}, {51005, d1 + 0.5}, {51003, d0 + 0.25}, {51001, d0 - 1}};
+    for (const auto& [pedido, dia] : faturamento)
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET DATA_FATURAMENTO = " + std::to_string(dia) +
+                    " WHERE SEQUENCIAL_PEDIDO = " + std::to_string(pedido));
+    auto listados = [&] {
+        std::vector<int> v;
+        db::Query& m = lista->MainTable;
+        for (m.First(); !m.Eof(); m.Next()) v.push_back(m.FieldByName("SEQUENCIAL_PEDIDO").AsInteger());
+        m.First();
+        return v;
+    };
+    lista->ComboPeriodo->setItemIndex(pPersonalizado);
+    lista->Data->setDate(inicio);
+    lista->DataFinal->setDate(fim);
+    struct Caso {
+        int tipoData;
+        std::vector<int> pedidos;
+    };
+    for (const Caso& c : {Caso{0, {51006, 51004}}, Caso{1, {51005, 51003}}}) {
+        SCOPED_TRACE(c.tipoData);
+        lista->ComboTipoData->setItemIndex(c.tipoData);
+        lista->B_LocalizaClick();
+        std::vector<int> esperados = c.pedidos;
+        std::sort(esperados.rbegin(), esperados.rend());
+        EXPECT_EQ(listados(), esperados);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2").asInt(), int64_t(esperados.size()));
+    }
+}
+
 TEST_F(DigitacaoPedidoTest, StateBoxesDoNotRunEachOthersHandlers) {
     lista->cbPendentes->setChecked(false);
     EXPECT_FALSE(lista->cbTodasSituacoes->isChecked());
