@@ -679,9 +679,18 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     Q_Credito_Cliente.Close();
     {
         db::Query& obs = Lista->Q_Observacoes;
-        obs.Close();
-        obs.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
-        obs.Open();
+        // Read again for this order, its memos told once of the rows it holds: told of the close
+        // too, each memo emptied its text only to take the same text back at the open.
+        obs.DisableControls();
+        try {
+            obs.Close();
+            obs.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+            obs.Open();
+        } catch (...) {
+            obs.EnableControls();
+            throw;
+        }
+        obs.EnableControls();
         if (!obs.IsEmpty() && obs.State() == db::dsBrowse) obs.Edit();
     }
     // 6-7

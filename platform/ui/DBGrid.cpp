@@ -890,12 +890,24 @@ void DBGrid::rebuildColumns() {
 void DBGrid::fitColumns() {
     // Fitted again when the columns change, or when the last fit saw no rows; a re-open over
     // the same columns keeps the widths (and what the clerk dragged them to).
-    QString key;
-    for (int i = 0; i < columnCount(); ++i) key += q(column(i).FieldName) + '\n' + columnCaption(i) + '\n' + QString::number(column(i).Width) + '\n';
+    // The columns are compared with those of the last fit in place: this runs at every open and
+    // close of the dataset, and writing them all out into one text to compare cost more than the
+    // fit it spared.
+    const size_t n = size_t(columnCount());
+    bool same = fitKey_.size() == n;
+    for (size_t i = 0; same && i < n; ++i) {
+        const TColumn& c = column(int(i));
+        const FittedColumn& k = fitKey_[i];
+        same = k.width == c.Width && k.field == c.FieldName && k.caption == columnCaption(int(i));
+    }
     db::Dataset* ds = DataSet();
     const int rows = ds && ds->Active() ? model_->rowCount() : 0;
-    if (key == fitKey_ && (fittedWithRows_ || rows == 0)) return;
-    fitKey_ = key;
+    if (same && (fittedWithRows_ || rows == 0)) return;
+    if (!same) {
+        fitKey_.clear();
+        fitKey_.reserve(n);
+        for (size_t i = 0; i < n; ++i) fitKey_.push_back({column(int(i)).FieldName, columnCaption(int(i)), column(int(i)).Width});
+    }
     fittedWithRows_ = rows > 0;
     // The rows in sight (a page before the grid is shown): the cost does not grow with the data.
     const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
@@ -1291,16 +1303,22 @@ void DBGrid::updateGeometries() {
 
 void DBGrid::layoutFooter() {
     if (!footer_) return;
+    // Laid out at every pass over the view's geometry (dozens at an open), mostly to where the
+    // strip and its labels already are: only what moved is set. (A label never placed is placed
+    // all the same: its show would size it to its text.)
+    auto place = [](QWidget* w, const QRect& r) {
+        if (w->geometry() != r || !w->testAttribute(Qt::WA_Resized)) w->setGeometry(r);
+    };
     int h = footerHeight();
     QRect vp = viewport()->geometry();
-    footer_->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), h);
+    place(footer_, QRect(vp.left(), vp.bottom() + 1, vp.width(), h));
     for (int i = 0; i < int(footerLabels_.size()); ++i) {
         QLabel* l = footerLabels_[size_t(i)];
         if (isColumnHidden(i)) {
             l->hide();
             continue;
         }
-        l->setGeometry(columnViewportPosition(i), 0, columnWidth(i) - 4, h);
+        place(l, QRect(columnViewportPosition(i), 0, columnWidth(i) - 4, h));
         l->show();
     }
 }

@@ -281,7 +281,12 @@ private:
     void announceColumns();
     bool columnsPending_ = false;
     int unannounced_ = 0;  // the last columns of the list, not yet told to the model
-    QString fitKey_;
+    struct FittedColumn {
+        std::string field;
+        QString caption;
+        int width = 0;
+    };
+    std::vector<FittedColumn> fitKey_;  // the columns as the last fit saw them
     bool fittedWithRows_ = false;
     void followDataset(bool firstColumn = false);
     void settleClosedRows();  // the rows a close left, removed unless the dataset opened again

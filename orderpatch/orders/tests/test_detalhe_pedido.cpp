@@ -629,6 +629,26 @@ TEST_F(DetalhePedidoTest, TabChangeMemosAndCommissions) {
 // The observation boxes the company may hide: a shown box's memo is made with the window and
 // bound to its field; a hidden one is made only when asked for, closed as the other memos are
 // once the order is invoiced.
+// A window is made while the observations still hold the last order's row: its memos show it
+// until the show reads the observations of the order it edits (a blank for an order without).
+TEST_F(DetalhePedidoTest, ObservationMemosFollowTheOrderShown) {
+    owner->exec("UPDATE MERIX_VEN.PEDIDO SET OBSERVACAO_PEDIDO = CASE SEQUENCIAL_PEDIDO WHEN 51001 THEN 'PRIMEIRO'"
+                " WHEN 51002 THEN 'SEGUNDO' END WHERE SEQUENCIAL_PEDIDO IN (51001, 51002, 51003)");
+    struct Caso {
+        double pedido;
+        const char* texto;
+    };
+    for (const Caso c : {Caso{51001, "PRIMEIRO"}, Caso{51002, "SEGUNDO"}, Caso{51002, "SEGUNDO"}, Caso{51003, " "},
+                         Caso{51001, "PRIMEIRO"}}) {
+        SCOPED_TRACE(std::to_string(c.pedido));
+        abre(false, c.pedido);
+        EXPECT_EQ(d->DBMemo5->toPlainText(), QString::fromUtf8(c.texto));
+        m().Cancel();
+        d->Free();
+        d = nullptr;
+    }
+}
+
 TEST_F(DetalhePedidoTest, ObservationBoxesTheCompanyHidesAreMadeWhenShown) {
     owner->exec("UPDATE MERIX_VEN.PEDIDO SET OBSERVACAO_CORPO_NOTA = 'CORPO', OBSERVACAO_NOTA = 'FATURA'"
                 " WHERE SEQUENCIAL_PEDIDO = 51001");
