@@ -711,3 +711,35 @@ TEST_F(UiDbTest, GridEditButtonWritesTheTypingThenRunsItsHandler) {
     ASSERT_TRUE(outro);
     EXPECT_EQ(outro->findChild<QToolButton*>("editButton"), nullptr);
 }
+
+// With a footer strip under the rows, scrolled to the end after a resize and a reopen, the last
+// row is wholly in view above the strip, whatever the grid's height: the table's own layout pass
+// measures the rows without the strip, so the scroll range must come from the final viewport.
+TEST_F(UiDbTest, GridLastRowShowsWholeAboveTheFooter) {
+    fillItems(40);
+    auto q = itemQuery();
+    q->Open();
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.setDataSource(&ds);
+    grid.addColumn("CODIGO", "Código", 80).Footer = FooterKind::Count;
+    grid.addColumn("NOME", "Nome", 150);
+    grid.columnsChanged();
+    uitest::activate(&grid);
+    for (int height : {150, 163, 171, 188, 200, 233, 300}) {
+        SCOPED_TRACE(height);
+        grid.resize(300, height);
+        q->Close();
+        q->Open();
+        QApplication::processEvents();
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        const QModelIndex last = grid.model()->index(grid.model()->rowCount() - 1, 0);
+        const QRect row = grid.visualRect(last);
+        EXPECT_GE(row.top(), 0);
+        EXPECT_LE(row.bottom(), grid.viewport()->height() - 1);
+        auto* strip = grid.findChild<QWidget*>("footer");
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->geometry().top(), grid.viewport()->geometry().bottom() + 1);
+    }
+}
