@@ -828,7 +828,7 @@ void Connection::letGoHeldSnapshots() {
     for (Impl* s : sessions) s->letGoHeldSnapshots();
 }
 
-Connection::Impl::WriterRead Connection::Impl::writerServes(bool letGoAfter) {
+Connection::Impl::WriterRead Connection::Impl::writerServes() {
     // The file's shared memory is one mapping for every handle of the process; the first
     // reader's WAL stays open while the reader lives (it never leaves WAL mode), so the mapping
     // it reached stays too.
@@ -861,8 +861,7 @@ Connection::Impl::WriterRead Connection::Impl::writerServes(bool letGoAfter) {
     // Without one, the cursor's read begins with it (SQLite's read lock taken and let go); in
     // automatic commit mode it also ends with it (inside a transaction it would stay, and the
     // first write would have to begin anew).
-    return state == SQLITE_TXN_NONE && (letGoAfter || sqlite3_get_autocommit(db)) ? WriterRead::BeginningOne
-                                                                                    : WriterRead::No;
+    return state == SQLITE_TXN_NONE && sqlite3_get_autocommit(db) ? WriterRead::BeginningOne : WriterRead::No;
 }
 
 engine::Reader* Connection::Impl::readerFor(const engine::Entry& e, bool* whole) {
@@ -1337,19 +1336,7 @@ std::unique_ptr<Cursor> Connection::Impl::selectForUpdate(engine::Entry& e, Para
     try {
         for (int round = 0;; ++round) {
             if (e.usesNextval) ensureWritable();
-            // After a commit of this session nothing else committed since, the own handle's cache
-            // holds the newest pages, where a reader beginning anew would read them all again
-            // (a batch that commits an invoice and then draws the next number does so each
-            // time): the run reads there, in a read of its own that is let go once the rows are
-            // read and locked, so the transaction holds no snapshot after it, as with a reader.
-            // The header is noted before the read begins: a commit landing in between makes the
-            // rows look older, never newer.
-            const bool ownRead = !e.usesNextval && readersAllowed && !e.writerOnly && stepping == 0 && txnOpen &&
-                                 sqlite3_txn_state(db, nullptr) == SQLITE_TXN_NONE &&
-                                 writerServes(true) == WriterRead::BeginningOne;
-            unsigned char before[sizeof committedHeader];
-            if (ownRead) std::memcpy(before, sharedHeader, sizeof before);
-            engine::Reader* reader = e.usesNextval || ownRead ? nullptr : readerFor(e);
+            engine::Reader* reader = e.usesNextval ? nullptr : readerFor(e);
             if (!reader) writerTouched = true;
             sqlite3_stmt* st = acquire(e, reader ? reader->db : db);
             auto c = std::make_unique<RowCursor>(self->shared_from_this(), &e, st, reader);
@@ -1358,12 +1345,6 @@ std::unique_ptr<Cursor> Connection::Impl::selectForUpdate(engine::Entry& e, Para
             bool more = false;
             for (const auto& [t, rowid] : c->lockRows())
                 if (L.row(tables[t], rowid, wait)) more = true;
-            if (ownRead) {
-                dropReadSnapshot();
-                std::atomic_thread_fence(std::memory_order_acquire);
-                if (!more || round >= 8 || std::memcmp(before, sharedHeader, sizeof before) == 0) return c;
-                continue;
-            }
             if (!more || round >= 8) return c;
             dropReadSnapshot();
             if (reader && nothingCommittedSince(*reader)) return c;

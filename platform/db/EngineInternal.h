@@ -176,11 +176,9 @@ struct Connection::Impl {
     engine::Reader* readerFor(const engine::Entry& e, bool* whole = nullptr);
     // Whether db's page cache holds the newest pages (nothing was committed since this
     // session's last commit) and a cursor opened on it now sees the newest data: in the read db
-    // holds, or in one it begins and ends with the statement. `letGoAfter`: the caller lets go
-    // of the read its statement begins as soon as the statement is read (a FOR UPDATE), so a read
-    // begun inside a transaction serves too.
+    // holds, or in one it begins and ends with the statement.
     enum class WriterRead { No, InOwnRead, BeginningOne };
-    WriterRead writerServes(bool letGoAfter = false);
+    WriterRead writerServes();
     // The file's WAL index header as it stood after this session's last commit (`ownCommits`
     // when it was noted), and when db was last seen without a read transaction.
     unsigned char committedHeader[48] = {};
