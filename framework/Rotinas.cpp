@@ -1,7 +1,10 @@
 #include "framework/Rotinas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 #include "framework/Utf8.h"
@@ -31,10 +34,17 @@ std::string aplicaMapa(const MapaCaracteres& mapa, const std::string& texto) {
 }
 
 // Plain ASCII text counts one character a byte, and most text a layout prints is plain.
+// Eight bytes at a time: forms measure and cut a few dozen texts an invoice.
 bool SoAscii(std::string_view texto) {
-    for (char c : texto)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
+    const char* p = texto.data();
+    std::size_t n = texto.size();
+    std::uint64_t marcas = 0, w;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::memcpy(&w, p, 8);
+        marcas |= w;
+    }
+    for (; n > 0; ++p, --n) marcas |= static_cast<unsigned char>(*p);
+    return (marcas & 0x8080808080808080ull) == 0;
 }
 }  // namespace
 
@@ -47,7 +57,9 @@ int Comprimento(const std::string& texto) {
 
 std::string Copia(std::string_view texto, int inicio, int quantidade) {
     if (inicio < 1) inicio = 1;
-    if (SoAscii(texto)) {
+    // Plain characters up to where the cut ends are their bytes, whatever comes after them.
+    const std::size_t ate = quantidade > 0 ? std::min(texto.size(), std::size_t(inicio - 1) + std::size_t(quantidade)) : 0;
+    if (SoAscii(texto.substr(0, ate))) {
         if (quantidade <= 0 || size_t(inicio) > texto.size()) return {};
         return std::string(texto.substr(size_t(inicio - 1), size_t(quantidade)));
     }

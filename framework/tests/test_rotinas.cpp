@@ -26,6 +26,13 @@ TEST(Rotinas, TrimAndAlign) {
         {Copia("abc", 4, 1), ""},
         {Copia("abc", 2, 0), ""},
         {Copia("ação", 2, 2), "çã"},  // characters, not bytes
+        // Plain characters up to the cut: what comes after it does not change what is taken.
+        {Copia("CORVELA SÃO", 1, 7), "CORVELA"},
+        {Copia("PRODUTO CONGELADO DE PRIMEIRA QUALIDADE ÇÃ", 9, 9), "CONGELADO"},
+        {Copia("abcdefghij\xE9", 3, 8), "cdefghij"},  // a Latin-1 byte just past the cut
+        {Copia("abcdefghij\xE9", 3, 9), "cdefghij\xEF\xBF\xBD"},  // taken: as a character that is not one
+        {Copia("abcdefghijklmnoã", 15, 2), "oã"},
+        {Copia("ãbcdefghijklmnop", 2, 3), "bcd"},
         {std::to_string(Comprimento("ação")) + std::to_string(Comprimento("acao")), "44"},
         {RepeteCaracter("-", -1), ""},
         {RepeteCaracter("=", 3), "==="},

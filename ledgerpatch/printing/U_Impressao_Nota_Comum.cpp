@@ -478,6 +478,10 @@ std::string Formata(const std::string& mascara, const db::Field& campo) {
     return db::formatFloat(mascara, campo.AsFloat());
 }
 
+std::string Formata(const db::NumberMask& mascara, const db::Field& campo) {
+    return db::formatFloat(mascara, campo.AsFloat());
+}
+
 std::string Copia(std::string_view texto, int inicio, int n) { return Rotinas::Copia(texto, inicio, n); }
 
 namespace {

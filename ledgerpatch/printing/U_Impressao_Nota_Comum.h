@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
 #include "platform/print/RDprint.h"
 
@@ -267,6 +268,8 @@ private:
 // Number masks with the installation's separators ("###,###,##0.00" -> "1.234,56").
 std::string Formata(const std::string& mascara, double valor);
 std::string Formata(const std::string& mascara, const db::Field& campo);
+// The same with a mask a layout parsed once for its batch.
+std::string Formata(const db::NumberMask& mascara, const db::Field& campo);
 // A document number laid out as a company's (99.999.999/9999-99) or a person's (999.999.999-99).
 std::string FormataCNPJ(const std::string& numero);
 std::string FormataCPF(const std::string& numero);

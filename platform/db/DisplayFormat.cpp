@@ -214,6 +214,10 @@ Digits roundDigits(Digits x, int decimals) {
     return x;
 }
 
+}  // namespace
+
+// A section of a mask as parsed (the parsed masks are named outside this file).
+namespace detail {
 struct Section {
     std::string prefix, suffix;
     int intMin = 0;       // integer digits always shown
@@ -225,6 +229,11 @@ struct Section {
     int expDigits = 0;
     bool anyPlaceholder = false;
 };
+}  // namespace detail
+
+namespace {
+
+using detail::Section;
 
 std::vector<std::string> splitSections(const std::string& f) {
     std::vector<std::string> out(1);
@@ -410,12 +419,18 @@ std::string applySection(const Section& sec, const Digits& digits, const FormatS
     return sec.prefix + body + sec.suffix;
 }
 
+}  // namespace
+
 // A mask parsed into its sections; an empty negative or zero section counts as absent.
-struct Mask {
+struct detail::Mask {
     std::string text;
     std::vector<Section> secs;
     bool negativeSection = false, zeroSection = false;
 };
+
+namespace {
+
+using detail::Mask;
 
 Mask parseMask(const std::string& format) {
     Mask m;
@@ -465,14 +480,10 @@ const Mask* recentMask(const std::string& format) {
 
 }  // namespace
 
-std::string formatFloat(const std::string& format, double value, const FormatSettings& fs) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-    if (format.empty()) return formatNumberLocale(value, fs);
-    Mask unkept;
-    const Mask* kept = recentMask(format);
-    if (!kept) unkept = parseMask(format);
-    const Mask& mask = kept ? *kept : unkept;
+namespace {
+
+// A finite value through a mask of at least one character.
+std::string formatWith(const Mask& mask, double value, const FormatSettings& fs) {
     const Section& pos = mask.secs[0];
     if (!pos.exponent) {
         // Nearly every value a form prints: its text written straight from a whole number.
@@ -507,6 +518,23 @@ std::string formatFloat(const std::string& format, double value, const FormatSet
         return "-" + applySection(pos, digits, fs);
     }
     return applySection(pos, digits, fs);
+}
+
+}  // namespace
+
+std::string formatFloat(const std::string& format, double value, const FormatSettings& fs) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    if (format.empty()) return formatNumberLocale(value, fs);
+    if (const Mask* kept = recentMask(format)) return formatWith(*kept, value, fs);
+    return formatWith(parseMask(format), value, fs);
+}
+
+NumberMask::NumberMask(std::string format) : text_(std::move(format)), parsed_(text_.empty() ? nullptr : keptMask(text_)) {}
+
+std::string formatFloat(const NumberMask& mask, double value, const FormatSettings& fs) {
+    if (!mask.parsed_ || !std::isfinite(value)) return formatFloat(mask.text_, value, fs);
+    return formatWith(*mask.parsed_, value, fs);
 }
 
 std::string formatNumberLocale(double value, const FormatSettings& fs) {

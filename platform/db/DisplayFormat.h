@@ -22,6 +22,26 @@ FormatSettings& formatSettings();
 // text, other characters literal. Rounds half away from zero on the decimal digits.
 std::string formatFloat(const std::string& format, double value, const FormatSettings& fs = formatSettings());
 
+namespace detail {
+struct Mask;
+}
+
+// A FormatFloat mask parsed once, for a caller that writes many values with it (a form's column
+// of amounts): formatting with it skips looking the mask up by its text at every value.
+class NumberMask {
+public:
+    explicit NumberMask(std::string format);
+    const std::string& text() const { return text_; }
+
+private:
+    friend std::string formatFloat(const NumberMask& mask, double value, const FormatSettings& fs);
+    std::string text_;
+    const detail::Mask* parsed_;  // kept for the life of the process; null past the bound of kept masks
+};
+
+// The same text formatFloat(mask.text(), value, fs) gives.
+std::string formatFloat(const NumberMask& mask, double value, const FormatSettings& fs = formatSettings());
+
 // d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz am/pm, "/" and ":" the settings'
 // separators, "..." and '...' literal; m/mm right after h/hh is minutes. `days` since 1899-12-30.
 std::string formatDateTime(const std::string& format, double days, const FormatSettings& fs = formatSettings());

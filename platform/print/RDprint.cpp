@@ -84,7 +84,7 @@ const std::u16string& decodeText(std::string_view s, std::u16string& out) {
 // byte of a word of eight, the bytes that fail; `passa` tests one byte of a text shorter than four
 // (one of four to seven bytes is looked at as one word of its first and last four).
 template <class Fora, class Passa>
-bool cadaByte(std::string_view s, Fora fora, Passa passa) {
+[[gnu::always_inline]] inline bool cadaByte(std::string_view s, Fora fora, Passa passa) {
     const char* p = s.data();
     std::size_t n = s.size();
     if (n < 8) {
@@ -121,7 +121,7 @@ bool ascii(std::string_view s) {
 
 // Every byte a printable ASCII character (0x20 to 0x7E): a byte of 0x80 or more, below 0x20 or
 // at 0x7F has its top bit set in one of the three terms.
-bool asciiImprimivel(std::string_view s) {
+[[gnu::always_inline]] inline bool asciiImprimivel(std::string_view s) {
     return cadaByte(
         s,
         [](std::uint64_t w) {
@@ -451,7 +451,7 @@ bool Page::putRun(int row, int col, std::basic_string_view<Ch> text, std::uint16
     return true;
 }
 
-bool Page::putAfterRuns(int row, int col, std::string_view text, std::uint16_t font) {
+[[gnu::always_inline]] inline bool Page::putAfterRuns(int row, int col, std::string_view text, std::uint16_t font) {
     if (forma_ != Forma::Runs || row < 1 || row > rows || col < 1 || text.empty()) return false;
     const int charW = largura(font);
     const long long fim = ((long long)col - 1) * largura(0) + (long long)text.size() * charW;

@@ -70,6 +70,9 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
     // The plants' numbers are settings, read once for the batch.
     const std::string cnpjCorvela = settings::value("notas/cnpj_planta_corvela");
     const std::string cnpjPimbauro = settings::value("notas/cnpj_planta_pimbauro");
+    // The columns' masks, parsed once for the batch.
+    const db::NumberMask mValor(kValor), mCodigo(f.norte ? "#####" : "####"), mQuantidade("00#.###"),
+        mPesoItem("#####.00"), mUnitario("###,##0.00"), mAliquota("#0"), mPeso("###.000");
 
     {
         while (!W().Q_Imprime_Nota.Eof()) {
@@ -144,15 +147,15 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
                 freteItem = &item.FieldByName("tipo_frete");
             }
             while (!item.Eof()) {
-                Item(1, Rotinas::PreencheEsquerda(Formata(f.norte ? "#####" : "####", *codigo), 5));
+                Item(1, Rotinas::PreencheEsquerda(Formata(mCodigo, *codigo), 5));
                 Item(7, Copia(descricao->AsStringView(rascunho), 1, 40));
                 Item(f.norte ? 50 : 51, situacao->AsStringView(rascunho));
                 Item(f.norte ? 54 : 55, Copia(unidade->AsStringView(rascunho), 1, f.norte ? 3 : 2));
-                Item(f.norte ? 56 : 57, Rotinas::PreencheEsquerda(Formata("00#.###", *quantidade), 7));
-                Item(f.norte ? 64 : 65, Rotinas::PreencheEsquerda(Formata("#####.00", *pesoLiquido), 6));
-                Item(72, Rotinas::PreencheEsquerda(Formata("###,##0.00", *unitario), 8));
-                Item(83, Rotinas::PreencheEsquerda(Formata(kValor, *totalItem), 10));
-                Item(94, Formata("#0", *aliquota));
+                Item(f.norte ? 56 : 57, Rotinas::PreencheEsquerda(Formata(mQuantidade, *quantidade), 7));
+                Item(f.norte ? 64 : 65, Rotinas::PreencheEsquerda(Formata(mPesoItem, *pesoLiquido), 6));
+                Item(72, Rotinas::PreencheEsquerda(Formata(mUnitario, *unitario), 8));
+                Item(83, Rotinas::PreencheEsquerda(Formata(mValor, *totalItem), 10));
+                Item(94, Formata(mAliquota, *aliquota));
                 tipoFrete = freteItem->AsVariant();
                 quantidadeUltimo = quantidade->AsFloat();
                 ++linha;
@@ -181,16 +184,16 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             if (!Campo("observacoes").IsNull()) rd.Imp(39 - d, 40, Valor("observacoes"), clNone);
 
             // Totals.
-            Texto(41 - d, 8, Formata(kValor, Campo("BASE_ICMS")));
-            Texto(41 - d, 24, Formata(kValor, Campo("IMPOSTO_ICMS")));
+            Texto(41 - d, 8, Formata(mValor, Campo("BASE_ICMS")));
+            Texto(41 - d, 24, Formata(mValor, Campo("IMPOSTO_ICMS")));
             Texto(41 - d, 50, "0,00");
             Texto(41 - d, 70, "0,00");
-            Texto(41 - d, 82, Formata(kValor, Campo("total_produtos")));
+            Texto(41 - d, 82, Formata(mValor, Campo("total_produtos")));
             Texto(43 - d, 8, FreteNosTotais(W()));
             Texto(43 - d, 24, "0,00");
-            Texto(43 - d, 50, Formata(kValor, Campo("despesas_acessorias")));
-            Texto(43 - d, 70, Formata(kValor, Campo("VALOR_TOTAL_IPI")));
-            Texto(43 - d, 82, Formata(kValor, Campo("valor_total")));
+            Texto(43 - d, 50, Formata(mValor, Campo("despesas_acessorias")));
+            Texto(43 - d, 70, Formata(mValor, Campo("VALOR_TOTAL_IPI")));
+            Texto(43 - d, 82, Formata(mValor, Campo("valor_total")));
 
             // Carrier and volumes.
             Texto(46 - d, 2, Valor("razao_social_transportadora"));
@@ -205,8 +208,8 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             Texto(48 - d, 75, Valor("inscricao_estadual_transp"));
             Texto(50 - d, 10, Valor("quantidade_volumes"));
             Texto(50 - d, 20, quantidadeUltimo <= 1 ? Campo("especie_volumes").AsString() : std::string("DIVERSOS"));
-            Texto(50 - d, 67, Formata("###.000", Campo("peso_bruto")));
-            Texto(50 - d, 84, Formata("###.000", peso.FieldByName("peso_liquido")));
+            Texto(50 - d, 67, Formata(mPeso, Campo("peso_bruto")));
+            Texto(50 - d, 84, Formata(mPeso, peso.FieldByName("peso_liquido")));
 
             // Observation rows, as many as the area holds.
             linha = 53 - d;
@@ -253,7 +256,7 @@ void ImprimeNotas(TF_Nota_Faturada*& Janela, const Formulario& f) {
             Canhoto(62 - d, 54, "RG:");
             Canhoto(62 - d, 86, numero);
             Canhoto(64 - d, 20, Valor("NOME_CLIENTE"));
-            Canhoto(64 - d, 75, "R$ " + Formata(kValor, Campo("valor_total")));
+            Canhoto(64 - d, 75, "R$ " + Formata(mValor, Campo("valor_total")));
 
             trabalho.NotaConcluida(GravacaoNota(W(), W().ProximaNota));
             if (W().NotaInicial > 0) W().ProximaNota = W().ProximaNota + 1;

@@ -60,6 +60,7 @@ TEST(DisplayFormat, NumberMasks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.value));
         EXPECT_EQ(formatFloat(c.format, c.value), c.expected);
+        EXPECT_EQ(formatFloat(NumberMask(c.format), c.value), c.expected);  // parsed once, by a layout
     }
 }
 
@@ -124,6 +125,9 @@ TEST(DisplayFormat, LayoutMasksGiveTheSameTextEveryTime) {
     for (int i = 0; i < 2000; ++i)
         EXPECT_EQ(formatFloat("0\" " + std::to_string(i) + "\"", 1), "1 " + std::to_string(i));
     all();
+    // A layout's mask parsed once past that bound (not kept) still gives its text.
+    const NumberMask tarde("#,##0.00\" kg\"");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(formatFloat(tarde, -1234.565), "-1.234,57 kg");
 }
 
 // Whole numbers (zero among them) are written straight from their value; any other value from its
@@ -260,11 +264,13 @@ TEST(DisplayFormat, LayoutMasksOnEdgeValues) {
     };
     for (const Row& r : rows) {
         ASSERT_EQ(r.expected.size(), kValores) << r.format;
+        const NumberMask parsed(r.format);  // as a layout holds it for its column
         for (std::size_t i = 0; i < kValores; ++i) {
             SCOPED_TRACE(std::string(r.format) + " " + std::to_string(values[i]));
             EXPECT_EQ(formatFloat(r.format, values[i]), r.expected[i]);
             // The same mask again, now kept: the same text.
             EXPECT_EQ(formatFloat(r.format, values[i]), r.expected[i]);
+            EXPECT_EQ(formatFloat(parsed, values[i]), r.expected[i]);
         }
     }
 }

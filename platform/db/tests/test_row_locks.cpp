@@ -55,7 +55,7 @@ protected:
     }
 
     // A child process with a connection of its own runs `hold`, tells it holds its locks, and
-    // waits for the word to end: 'c' commits, 'k' waits to be killed.
+    // waits for the word to end: 'c' commits, 'r' rolls back, 'k' waits to be killed.
     struct Holder {
         pid_t pid = -1;
         int toParent[2] = {-1, -1}, toChild[2] = {-1, -1};
@@ -82,6 +82,7 @@ protected:
                 if (write(h.toParent[1], &b, 1) != 1) _exit(2);
                 if (read(h.toChild[0], &b, 1) != 1) _exit(2);
                 if (b == 'c') c->commit();
+                else if (b == 'r') c->rollback();
                 else pause();
             } catch (...) {
                 rc = 1;
@@ -270,6 +271,65 @@ TEST_F(RowLocks, DrawReadsWhatWasCommittedBeforeIt) {
     db().commit();
     EXPECT_EQ(counter(*other_, 1, " NOWAIT"), 102);
     other_->rollback();
+}
+
+// A batch commits an invoice and draws the next number: the draw after the session's own commit
+// reads the newest counter whatever happens meanwhile. Another clerk holding the row commits or
+// rolls back while the draw waits for it, or committed the counter before the draw began; then
+// the session's transaction holds the row and no older snapshot: another clerk's later save is
+// read, and its own write of the counter goes through.
+TEST_F(RowLocks, DrawAfterOwnCommitReadsTheNewestCounter) {
+    struct Case {
+        const char* what;
+        bool holderCommits;  // else it rolls back
+        bool commitFirst;    // the holder's word comes before the draw, not while it waits
+        int64_t drawn;
+    };
+    const Case cases[] = {
+        {"holder commits while the draw waits", true, false, 101},
+        {"holder rolls back while the draw waits", false, false, 100},
+        {"holder committed before the draw", true, true, 101},
+        {"holder rolled back before the draw", false, true, 100},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        db().exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 100 WHERE CODIGO_EMPRESA = 1");
+        EXPECT_EQ(counter(db(), 1), 100);  // read on this session's handles, whose caches are warm now
+        db().commit();
+        // The own commit the draw follows, with nothing committed by anyone after it (before the
+        // holder writes: the file has one writer).
+        db().exec("UPDATE MERIX_FIN.ENTIDADE SET NOME = 'PRIMEIRA' WHERE CODIGO = 1");
+        Holder h = hold([](Connection& c) {
+            ParamList p = empresa(1);
+            auto cur = c.execute(CounterRow, &p);
+            if (!cur->next() || cur->value(0).asInt() != 100) _exit(4);
+            c.exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 101 WHERE CODIGO_EMPRESA = 1");
+        });
+        const char end = k.holderCommits ? 'c' : 'r';
+        std::thread word;
+        if (k.commitFirst) {
+            h.say(end);
+            EXPECT_EQ(h.finish(), 0);
+        } else {
+            word = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                h.say(end);
+            });
+        }
+        EXPECT_EQ(counter(db(), 1), k.drawn);
+        if (word.joinable()) {
+            word.join();
+            EXPECT_EQ(h.finish(), 0);
+        }
+        EXPECT_EQ(oraCode([&] { counter(*other_, 1, " NOWAIT"); }), Busy);
+        other_->exec("UPDATE MERIX_FIN.ENTIDADE SET NOME = 'OUTRA' WHERE CODIGO = 1");
+        EXPECT_EQ(scalar("SELECT NOME FROM MERIX_FIN.ENTIDADE WHERE CODIGO = 1").asString(), "OUTRA");
+        db().exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = " + std::to_string(k.drawn + 1) +
+                  " WHERE CODIGO_EMPRESA = 1");
+        db().commit();
+        EXPECT_EQ(counter(*other_, 1, " NOWAIT"), k.drawn + 1);
+        other_->rollback();
+    }
 }
 
 // The first write of a transaction that has read waits for another clerk's uncommitted save
