@@ -940,6 +940,8 @@ void DBGrid::onData(const db::DataEvent& e) {
     using K = db::DataEventKind;
     announceColumns();  // rows follow the columns the view knows
     db::Dataset* ds = DataSet();
+    const bool wasClosed = sawClosed_;
+    sawClosed_ = !ds || !ds->Active();
     switch (e.kind) {
     case K::DataSetChange:
         rebuildColumns();
@@ -972,7 +974,9 @@ void DBGrid::onData(const db::DataEvent& e) {
             verticalScrollBar()->setValue(0);
         }
         followDataset(kept);
-        refreshFooters();
+        // Coming active, the dataset has opened (or its controls are enabled again): the data-set
+        // change sent right after sums the footers. Summed here too, an open summed them twice.
+        if (!wasClosed) refreshFooters();
         break;
     }
     case K::RecordChange:

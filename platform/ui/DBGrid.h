@@ -334,6 +334,7 @@ private:
     bool redirecting_ = false;
     int wantedColumn_ = -1;
     bool closedRows_ = false;  // the rows shown belong to a dataset that has closed since
+    bool sawClosed_ = false;   // the last event heard came with no active dataset
     QWidget* footer_ = nullptr;
     std::vector<QLabel*> footerLabels_;
     int laidWidth_ = -1, laidHeight_ = -1;  // the headers' lengths at the last layout of the view
