@@ -301,6 +301,7 @@ private:
     void rowColors(int row, const TColumn& column, QColor& background, QColor& text) const;
     QFont rowFont(int row, const TColumn& column) const;
     bool painting_ = false;
+    bool paintsTextIn(const QColor& c) const;  // the cells' text colour without a colour of their own
     // Solid grid lines are filled as rectangles, the pixels the view's line drawing gives at a
     // fraction of its cost; a grid with spans (group rows) or another line style leaves them to
     // the view.
