@@ -294,6 +294,9 @@ QVariant DBGridModel::cellRole(db::Dataset* ds, int row, const TColumn& col, db:
             if (grid_->OnCellStyle) grid_->OnCellStyle(row, col, ds->cellValue(row, f->Index()), bg, fg);
         }
         const QColor& c = role == Qt::BackgroundRole ? bg : fg;
+        // A text colour the view's palette already paints with is not handed to the painting: the
+        // item's option would take it by copying the whole palette, once for every cell.
+        if (role == Qt::ForegroundRole && grid_->painting_ && grid_->paintsTextIn(c)) return {};
         return c.isValid() ? QVariant(c) : QVariant();
     }
     default: return {};
@@ -940,6 +943,8 @@ void DBGrid::onData(const db::DataEvent& e) {
     using K = db::DataEventKind;
     announceColumns();  // rows follow the columns the view knows
     db::Dataset* ds = DataSet();
+    const bool wasClosed = sawClosed_;
+    sawClosed_ = !ds || !ds->Active();
     switch (e.kind) {
     case K::DataSetChange:
         rebuildColumns();
@@ -972,7 +977,9 @@ void DBGrid::onData(const db::DataEvent& e) {
             verticalScrollBar()->setValue(0);
         }
         followDataset(kept);
-        refreshFooters();
+        // Coming active, the dataset has opened (or its controls are enabled again): the data-set
+        // change sent right after sums the footers. Summed here too, an open summed them twice.
+        if (!wasClosed) refreshFooters();
         break;
     }
     case K::RecordChange:
@@ -1222,6 +1229,17 @@ QFont DBGrid::rowFont(int row, const TColumn& column) const {
         paintedRow_.font = row;
     }
     return paintedRow_.rowFont;
+}
+
+bool DBGrid::paintsTextIn(const QColor& c) const {
+    // Enabled, its cells paint with the active or the inactive group only.
+    if (!c.isValid() || !isEnabled()) return false;
+    const QPalette& p = palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        const QBrush& b = p.brush(g, QPalette::Text);
+        if (b.style() != Qt::SolidPattern || b.color() != c) return false;
+    }
+    return true;
 }
 
 void DBGrid::paintEvent(QPaintEvent* e) {

@@ -301,6 +301,7 @@ private:
     void rowColors(int row, const TColumn& column, QColor& background, QColor& text) const;
     QFont rowFont(int row, const TColumn& column) const;
     bool painting_ = false;
+    bool paintsTextIn(const QColor& c) const;  // the cells' text colour without a colour of their own
     // Solid grid lines are filled as rectangles, the pixels the view's line drawing gives at a
     // fraction of its cost; a grid with spans (group rows) or another line style leaves them to
     // the view.
@@ -334,6 +335,7 @@ private:
     bool redirecting_ = false;
     int wantedColumn_ = -1;
     bool closedRows_ = false;  // the rows shown belong to a dataset that has closed since
+    bool sawClosed_ = false;   // the last event heard came with no active dataset
     QWidget* footer_ = nullptr;
     std::vector<QLabel*> footerLabels_;
     int laidWidth_ = -1, laidHeight_ = -1;  // the headers' lengths at the last layout of the view

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include <QComboBox>
+#include <functional>
 #include <tuple>
 
 #include "UiDbTest.h"
@@ -310,6 +311,60 @@ TEST_F(UiDbTest, GridFooterOverAnotherFieldWithItsText) {
     c.FooterText = [](double n) { return n == 0 ? QString() : QString::number(n) + " Pedidos"; };
     grid.columnsChanged();
     EXPECT_EQ(grid.footerText(0), "2 Pedidos");
+}
+
+// The footer strip shows the sums of each open, however the dataset came to be open: the grid
+// linked to it closed, opened again over other rows, or opened with its controls disabled.
+TEST_F(UiDbTest, GridFooterLabelsShowEachOpensSums) {
+    auto q = itemQuery();
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.addColumn("CODIGO", "Código", 80).Footer = FooterKind::Count;
+    grid.addColumn("VALOR", "Valor", 120).Footer = FooterKind::Sum;
+    grid.columnsChanged();
+    grid.setDataSource(&ds);
+    auto shown = [&] {
+        QStringList texts;
+        if (auto* strip = grid.findChild<QWidget*>("footer"))
+            for (auto* l : strip->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) texts << l->text();
+        return texts;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QStringList labels;
+    };
+    const std::vector<Case> cases = {
+        {"first open", [&] { q->Open(); }, {"3", "1261,75"}},
+        {"opened again over fewer rows", [&] {
+             q->Close();
+             conn->exec("DELETE FROM MERIX.ITEM WHERE CODIGO = 1");
+             q->Open();
+         }, {"2", "27,25"}},
+        {"closed and opened with its controls disabled", [&] {
+             q->DisableControls();
+             q->Close();
+             conn->exec("DELETE FROM MERIX.ITEM WHERE CODIGO = 2");
+             q->Open();
+             q->EnableControls();
+         }, {"1", "7,25"}},
+        {"a record inserted and posted", [&] {
+             q->Insert();
+             q->FieldByName("CODIGO").AsInteger(9);
+             q->FieldByName("VALOR").AsFloat(2);
+             q->Post();
+         }, {"2", "9,25"}},
+        {"a record changed", [&] {
+             q->Edit();
+             q->FieldByName("VALOR").AsFloat(3);
+             q->Post();
+         }, {"2", "10,25"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_EQ(shown(), c.labels);
+    }
 }
 
 // A footer whose total is given apart shows it without reading the rows past the first chunk;

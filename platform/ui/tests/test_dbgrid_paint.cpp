@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "UiDbTest.h"
 #include "platform/ui/DBGrid.h"
@@ -131,6 +132,35 @@ TEST_F(UiDbTest, GridTextCellsPaintAsTheStyleDoes) {
         grid.setItemDelegate(new QStyledItemDelegate(&grid));
         const QImage style = grid.grab().toImage();
         EXPECT_TRUE(ours == style) << "the grid's picture differs from the style's";
+    }
+}
+
+// A row rule's text colour paints as that colour given by the grid's palette, whether it is the
+// palette's own text colour or another, on an enabled grid and on a disabled one (whose palette
+// paints its text in another colour).
+TEST_F(UiDbTest, GridRowTextColourPaintsAsThePalettesTextColour) {
+    for (const bool enabled : {true, false}) {
+        for (const bool own : {true, false}) {
+            SCOPED_TRACE(std::string(enabled ? "enabled" : "disabled") + (own ? ", the palette's colour" : ", dark red"));
+            auto paint = [&](bool byRule) {
+                GradeItens g(itemQuery());
+                auto& [q, ds, grid] = g;
+                tresColunas(grid);
+                const QColor colour = own ? grid.palette().color(QPalette::Active, QPalette::Text) : QColor(Qt::darkRed);
+                if (byRule) {
+                    grid.OnRowColor = [colour](int, QColor&, QColor& fg) { fg = colour; };
+                } else {
+                    QPalette p = grid.palette();
+                    p.setColor(QPalette::Text, colour);
+                    grid.setPalette(p);
+                }
+                grid.setDataSource(&ds);
+                grid.setEnabled(enabled);
+                uitest::activate(&grid);
+                return grid.grab().toImage();
+            };
+            EXPECT_TRUE(paint(true) == paint(false));
+        }
     }
 }
 
