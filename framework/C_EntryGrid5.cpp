@@ -166,7 +166,7 @@ void TF_EntryGrid5::CopiaCriterios(db::Dataset& origem, db::Dataset& destino) {
     destino.Open();
     if (!origem.Active()) return;
     db::Bookmark onde = origem.GetBookmark();
-    origem.DisableControls();
+    db::DisableControlsScope pausa(origem);
     origem.First();
     while (!origem.Eof()) {
         destino.Append();
@@ -176,7 +176,6 @@ void TF_EntryGrid5::CopiaCriterios(db::Dataset& origem, db::Dataset& destino) {
         origem.Next();
     }
     if (onde && origem.BookmarkValid(onde)) origem.GotoBookmark(onde);
-    origem.EnableControls();
 }
 
 void TF_EntryGrid5::B_FiltroClick() {

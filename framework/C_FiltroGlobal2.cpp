@@ -257,66 +257,67 @@ bool TF_FiltroGlobal2::MontaCriterio(const db::Query& MTable, std::vector<std::s
     Falha falha = Falha::Nenhuma;
     std::vector<std::string> novas;
     bool primeira = true;
-    Q_Criterio.DisableControls();
-    db::Bookmark onde = Q_Criterio.GetBookmark();
-    Q_Criterio.First();
-    while (!Q_Criterio.Eof() && falha == Falha::Nenhuma) {
-        std::string conector = ClausulaSQL::Trim(Q_Criterio.FieldByName("CONECTOR").AsString());
-        std::string nomeCampo = ClausulaSQL::Trim(Q_Criterio.FieldByName("CAMPO").AsString());
-        std::string operador = ClausulaSQL::Trim(Q_Criterio.FieldByName("OPERADOR").AsString());
-        std::string v1 = ClausulaSQL::Trim(Q_Criterio.FieldByName("VALOR1").AsString());
-        std::string v2 = ClausulaSQL::Trim(Q_Criterio.FieldByName("VALOR2").AsString());
-        Q_Criterio.Next();
+    {
+        db::DisableControlsScope pausa(Q_Criterio);
+        db::Bookmark onde = Q_Criterio.GetBookmark();
+        Q_Criterio.First();
+        while (!Q_Criterio.Eof() && falha == Falha::Nenhuma) {
+            std::string conector = ClausulaSQL::Trim(Q_Criterio.FieldByName("CONECTOR").AsString());
+            std::string nomeCampo = ClausulaSQL::Trim(Q_Criterio.FieldByName("CAMPO").AsString());
+            std::string operador = ClausulaSQL::Trim(Q_Criterio.FieldByName("OPERADOR").AsString());
+            std::string v1 = ClausulaSQL::Trim(Q_Criterio.FieldByName("VALOR1").AsString());
+            std::string v2 = ClausulaSQL::Trim(Q_Criterio.FieldByName("VALOR2").AsString());
+            Q_Criterio.Next();
 
-        std::string sqlConector;
-        if (!primeira) {
-            if (conector == "E") sqlConector = "AND";
-            else if (conector == "OU") sqlConector = "OR";
-            else falha = Falha::Criterio;
-        }
-        std::string campo;
-        for (const auto& c : campos)
-            if (ClausulaSQL::Maiusculas(c) == ClausulaSQL::Maiusculas(nomeCampo)) campo = c;
-        const Operador* op = nullptr;
-        for (const auto& o : kOperadores)
-            if (operador == o.nome) op = &o;
-        if (campo.empty() || !op) falha = Falha::Criterio;
-        if (falha != Falha::Nenhuma) break;
-
-        db::Field* f = tabela.FindField(campo);
-        db::FieldType tipo = f ? f->DataType() : db::FieldType::String;
-        std::string nome = op->nome, valor;
-        if (nome == "INICIADO" || nome == "FINALIZADO" || nome == "CONTENDO") {
-            std::string padrao = nome == "INICIADO" ? v1 + "%" : nome == "FINALIZADO" ? "%" + v1 : "%" + v1 + "%";
-            valor = ClausulaSQL::Literal(padrao);  // LIKE compares text, whatever the field's type
-        } else if (nome == "ENTRE") {
-            std::string a, b;
-            falha = formata(tipo, v1, a);
-            if (falha == Falha::Nenhuma) falha = formata(tipo, v2, b);
-            valor = a + " AND " + b;
-        } else if (nome == "DENTRO") {
-            std::string lista;
-            for (const auto& item : divideLista(v1)) {
-                std::string s;
-                if (item.empty()) falha = Falha::Criterio;
-                else if (falha == Falha::Nenhuma) falha = formata(tipo, item, s);
-                if (falha != Falha::Nenhuma) break;
-                lista += (lista.empty() ? "" : ", ") + s;
+            std::string sqlConector;
+            if (!primeira) {
+                if (conector == "E") sqlConector = "AND";
+                else if (conector == "OU") sqlConector = "OR";
+                else falha = Falha::Criterio;
             }
-            valor = "(" + lista + ")";
-        } else if (nome != "NULO") {
-            falha = formata(tipo, v1, valor);
+            std::string campo;
+            for (const auto& c : campos)
+                if (ClausulaSQL::Maiusculas(c) == ClausulaSQL::Maiusculas(nomeCampo)) campo = c;
+            const Operador* op = nullptr;
+            for (const auto& o : kOperadores)
+                if (operador == o.nome) op = &o;
+            if (campo.empty() || !op) falha = Falha::Criterio;
+            if (falha != Falha::Nenhuma) break;
+
+            db::Field* f = tabela.FindField(campo);
+            db::FieldType tipo = f ? f->DataType() : db::FieldType::String;
+            std::string nome = op->nome, valor;
+            if (nome == "INICIADO" || nome == "FINALIZADO" || nome == "CONTENDO") {
+                std::string padrao = nome == "INICIADO" ? v1 + "%" : nome == "FINALIZADO" ? "%" + v1 : "%" + v1 + "%";
+                valor = ClausulaSQL::Literal(padrao);  // LIKE compares text, whatever the field's type
+            } else if (nome == "ENTRE") {
+                std::string a, b;
+                falha = formata(tipo, v1, a);
+                if (falha == Falha::Nenhuma) falha = formata(tipo, v2, b);
+                valor = a + " AND " + b;
+            } else if (nome == "DENTRO") {
+                std::string lista;
+                for (const auto& item : divideLista(v1)) {
+                    std::string s;
+                    if (item.empty()) falha = Falha::Criterio;
+                    else if (falha == Falha::Nenhuma) falha = formata(tipo, item, s);
+                    if (falha != Falha::Nenhuma) break;
+                    lista += (lista.empty() ? "" : ", ") + s;
+                }
+                valor = "(" + lista + ")";
+            } else if (nome != "NULO") {
+                falha = formata(tipo, v1, valor);
+            }
+            if (falha != Falha::Nenhuma) break;
+            if (primeira) {
+                novas.push_back(ClausulaSQL::kMarcaWhere);
+                novas.push_back("WHERE ");
+            }
+            novas.push_back(sqlConector + "  " + ClausulaSQL::Identificador(campo) + " " + op->sql + " " + valor);
+            primeira = false;
         }
-        if (falha != Falha::Nenhuma) break;
-        if (primeira) {
-            novas.push_back(ClausulaSQL::kMarcaWhere);
-            novas.push_back("WHERE ");
-        }
-        novas.push_back(sqlConector + "  " + ClausulaSQL::Identificador(campo) + " " + op->sql + " " + valor);
-        primeira = false;
+        if (Q_Criterio.BookmarkValid(onde)) Q_Criterio.GotoBookmark(onde);
     }
-    if (Q_Criterio.BookmarkValid(onde)) Q_Criterio.GotoBookmark(onde);
-    Q_Criterio.EnableControls();
 
     if (falha == Falha::Data) {
         ui::Messages::MessageDlg(texto("IDS_DATA_INVALIDA"), ui::MsgDlgType::mtError, ui::mbOK);

@@ -255,21 +255,15 @@ void TF_PesquisaGlobal5Report::ExecutaPesquisa(bool pelaPessoa) {
 void TF_PesquisaGlobal5Report::MarcaTodos(int modo) {
     if (!Query.Active() || Query.IsEmpty()) return;
     db::Bookmark marca = Query.GetBookmark();
-    Query.DisableControls();
-    try {
-        for (Query.First(); !Query.Eof(); Query.Next()) {
-            db::Field& sel = Query.FieldByName("SEL");
-            int novo = modo >= 0 ? modo : (sel.AsString() == "1" ? 0 : 1);
-            Query.Edit();
-            sel.AsInteger(novo);
-            Query.Post();
-        }
-        Query.GotoBookmark(marca);
-    } catch (...) {
-        Query.EnableControls();
-        throw;
+    db::DisableControlsScope pausa(Query);
+    for (Query.First(); !Query.Eof(); Query.Next()) {
+        db::Field& sel = Query.FieldByName("SEL");
+        int novo = modo >= 0 ? modo : (sel.AsString() == "1" ? 0 : 1);
+        Query.Edit();
+        sel.AsInteger(novo);
+        Query.Post();
     }
-    Query.EnableControls();
+    Query.GotoBookmark(marca);
 }
 
 TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;

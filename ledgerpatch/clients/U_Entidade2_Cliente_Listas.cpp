@@ -349,7 +349,7 @@ bool TF_Entidade2_Cliente::ValidaEspeciePadrao() {
     db::Query& q = Q_Especie_Cobranca;
     vIdEspecieCobranca = q.FieldByName("ID_ESPECIE_COBRANCA").AsFloat();
     bool valido = true;
-    q.DisableControls();
+    db::DisableControlsScope pausa(q);
     int padroes = 0;
     for (q.First(); !q.Eof(); q.Next())
         if (q.FieldByName("PADRAO").AsFloat() == 1 && ++padroes > 1) {
@@ -360,7 +360,6 @@ bool TF_Entidade2_Cliente::ValidaEspeciePadrao() {
             break;
         }
     q.Locate("ID_ESPECIE_COBRANCA", db::Value(vIdEspecieCobranca));
-    q.EnableControls();
     return valido;
 }
 

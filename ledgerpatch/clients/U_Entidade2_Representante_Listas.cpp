@@ -225,11 +225,7 @@ void TF_Entidade2_Representante::AjustaBotoesClientes(bool ativaComLinhas) {
 void TF_Entidade2_Representante::MarcaClientes(int Modo) {
     db::Dataset& q = Q_Cliente_Representante;
     if (!q.Active()) return;
-    q.DisableControls();
-    struct Retoma {
-        db::Dataset& q;
-        ~Retoma() { q.EnableControls(); }
-    } retoma{q};
+    db::DisableControlsScope pausa(q);
     // Row by row in the grid's order; only the cache holds the ticks.
     for (q.First(); !q.Eof(); q.Next()) {
         q.Edit();

@@ -372,13 +372,14 @@ void TF_Entidade2_Fornecedor::ExcluiMaterialClick() {
         ui::Abort();
     }
     std::vector<db::Value> materiais;
-    qryFornecimento.DisableControls();
-    for (db::Bookmark b : selecionados) {
-        qryFornecimento.GotoBookmark(b);
-        materiais.push_back(qryFornecimento.FieldByName("CODIGO_MATERIAL").AsVariant());
+    {
+        db::DisableControlsScope pausa(qryFornecimento);
+        for (db::Bookmark b : selecionados) {
+            qryFornecimento.GotoBookmark(b);
+            materiais.push_back(qryFornecimento.FieldByName("CODIGO_MATERIAL").AsVariant());
+        }
+        qryFornecimento.First();
     }
-    qryFornecimento.First();
-    qryFornecimento.EnableControls();
     // The codes are bound, one parameter each, in one statement.
     std::string lista;
     for (size_t i = 0; i < materiais.size(); ++i) lista += (i ? ", :M" : ":M") + std::to_string(i);

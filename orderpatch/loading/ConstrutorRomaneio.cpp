@@ -336,11 +336,7 @@ void TConstrutorRomaneio::CHK_FiltroDataClick() {
 
 void TConstrutorRomaneio::B_FiltrarClick() {
     if (!CHK_FiltroData->Checked()) return;
-    Q_Pedidos.DisableControls();
-    struct Retoma {
-        db::Query& q;
-        ~Retoma() { q.EnableControls(); }
-    } retoma{Q_Pedidos};
+    db::DisableControlsScope pausa(Q_Pedidos);
     Q_Pedidos.Close();
     Q_Pedidos.SQL.setText((FIsRegiao ? Q_PedidoRegiaoFiltroData : Q_PedidoEquipeFiltroData).SQL.Text());
     sqlFiltroDataAtivo_ = true;
@@ -379,14 +375,15 @@ TConstrutorRomaneio::Candidato TConstrutorRomaneio::CandidatoAtual() {
 
 std::vector<TConstrutorRomaneio::Candidato> TConstrutorRomaneio::TodosCandidatos() {
     std::vector<Candidato> todos;
-    Q_Pedidos.DisableControls();
-    Q_Pedidos.First();
-    while (!Q_Pedidos.Eof()) {
-        todos.push_back(CandidatoAtual());
-        Q_Pedidos.Next();
+    {
+        db::DisableControlsScope pausa(Q_Pedidos);
+        Q_Pedidos.First();
+        while (!Q_Pedidos.Eof()) {
+            todos.push_back(CandidatoAtual());
+            Q_Pedidos.Next();
+        }
+        Q_Pedidos.First();
     }
-    Q_Pedidos.First();
-    Q_Pedidos.EnableControls();
     return todos;
 }
 
@@ -522,14 +519,15 @@ std::vector<double> TConstrutorRomaneio::Inclui(const std::vector<Candidato>& pe
 void TConstrutorRomaneio::RenumeraPorPosicao() {
     AbreLista();
     std::vector<std::pair<double, int>> posicoes;
-    Q_Pedido_Romaneio.DisableControls();
-    Q_Pedido_Romaneio.First();
-    while (!Q_Pedido_Romaneio.Eof()) {
-        posicoes.emplace_back(Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_PEDIDO").AsFloat(),
-                              int(Q_Pedido_Romaneio.FieldByName("POSICAO").AsFloat()));
-        Q_Pedido_Romaneio.Next();
+    {
+        db::DisableControlsScope pausa(Q_Pedido_Romaneio);
+        Q_Pedido_Romaneio.First();
+        while (!Q_Pedido_Romaneio.Eof()) {
+            posicoes.emplace_back(Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_PEDIDO").AsFloat(),
+                                  int(Q_Pedido_Romaneio.FieldByName("POSICAO").AsFloat()));
+            Q_Pedido_Romaneio.Next();
+        }
     }
-    Q_Pedido_Romaneio.EnableControls();
     for (const auto& [pedido, posicao] : posicoes) {
         db::Query u("Data_Base");
         u.SQL.Add("update " + Ticket() + " merix_ven.pedido set ordem_carregamento = :ordem");
@@ -551,14 +549,15 @@ void TConstrutorRomaneio::AtualizaPeso() {
     if (!ListaAberta() || Q_Pedido_Romaneio.IsEmpty()) return;
     std::vector<double> chaves;
     const db::Bookmark atual = Q_Pedido_Romaneio.GetBookmark();
-    Q_Pedido_Romaneio.DisableControls();
-    Q_Pedido_Romaneio.First();
-    while (!Q_Pedido_Romaneio.Eof()) {
-        chaves.push_back(Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
-        Q_Pedido_Romaneio.Next();
+    {
+        db::DisableControlsScope pausa(Q_Pedido_Romaneio);
+        Q_Pedido_Romaneio.First();
+        while (!Q_Pedido_Romaneio.Eof()) {
+            chaves.push_back(Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+            Q_Pedido_Romaneio.Next();
+        }
+        Q_Pedido_Romaneio.GotoBookmark(atual);
     }
-    Q_Pedido_Romaneio.GotoBookmark(atual);
-    Q_Pedido_Romaneio.EnableControls();
     clausula_in = romaneio::ListaChaves(chaves);
     db::Query q("Data_Base");
     q.SQL.setText(PesoSql(clausula_in));
@@ -660,16 +659,17 @@ void TConstrutorRomaneio::b_RemoveClick() {
 void TConstrutorRomaneio::LiberaTodosSemLote() {
     std::vector<double> pedidos;
     std::vector<std::string> situacoes;
-    Q_Pedido_Romaneio.DisableControls();
-    Q_Pedido_Romaneio.First();
-    while (!Q_Pedido_Romaneio.Eof()) {
-        if (Q_Pedido_Romaneio.FieldByName("ITEM_EXPEDIDO").AsFloat() == 0) {
-            pedidos.push_back(Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
-            situacoes.push_back(Q_Pedido_Romaneio.FieldByName("SITUACAO").AsString());
+    {
+        db::DisableControlsScope pausa(Q_Pedido_Romaneio);
+        Q_Pedido_Romaneio.First();
+        while (!Q_Pedido_Romaneio.Eof()) {
+            if (Q_Pedido_Romaneio.FieldByName("ITEM_EXPEDIDO").AsFloat() == 0) {
+                pedidos.push_back(Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+                situacoes.push_back(Q_Pedido_Romaneio.FieldByName("SITUACAO").AsString());
+            }
+            Q_Pedido_Romaneio.Next();
         }
-        Q_Pedido_Romaneio.Next();
     }
-    Q_Pedido_Romaneio.EnableControls();
     LiberaPedidos(pedidos, situacoes);
 }
 

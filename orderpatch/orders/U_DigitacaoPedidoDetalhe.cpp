@@ -681,16 +681,12 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
         db::Query& obs = Lista->Q_Observacoes;
         // Read again for this order, its memos told once of the rows it holds: told of the close
         // too, each memo emptied its text only to take the same text back at the open.
-        obs.DisableControls();
-        try {
+        {
+            db::DisableControlsScope pausa(obs);
             obs.Close();
             obs.ParamByName("SEQUENCIAL_PEDIDO").AsFloat(m.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
             obs.Open();
-        } catch (...) {
-            obs.EnableControls();
-            throw;
         }
-        obs.EnableControls();
         if (!obs.IsEmpty() && obs.State() == db::dsBrowse) obs.Edit();
     }
     // 6-7

@@ -56,14 +56,13 @@ void TF_DigitacaoPedido::B_CarregamentoClick() {
     U_MERIX::LimpaClausulaIn(2);
     bool selecao = false;
     if (MainTable.Active() && !MainTable.IsEmpty()) {
-        MainTable.DisableControls();
+        db::DisableControlsScope pausa(MainTable);
         for (MainTable.First(); !MainTable.Eof(); MainTable.Next())
             if (MainTable.FieldByName("PRIMEIRA_LINHA").AsInteger() == 1) {
                 U_MERIX::InsereClausulaIn(2, db::Value(MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat()));
                 selecao = true;
             }
         MainTable.First();
-        MainTable.EnableControls();
     }
     const std::string filtro = " AND EXISTS (SELECT 1 FROM MERIX.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ";
     auto mostra = [&](auto*& global, auto* janela) {

@@ -884,16 +884,10 @@ void Dataset::Refresh() {
     requireActive();
     CheckBrowseMode();
     int rec = RecNo();
-    DisableControls();
-    try {
-        Close();
-        Open();
-        if (rec > 1) setRecNo(rec);
-    } catch (...) {
-        EnableControls();
-        throw;
-    }
-    EnableControls();
+    DisableControlsScope pausa(*this);
+    Close();
+    Open();
+    if (rec > 1) setRecNo(rec);
 }
 
 // ---------------------------------------------------------------- navigation

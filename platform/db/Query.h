@@ -480,6 +480,32 @@ private:
     Database* openedOn_ = nullptr;
 };
 
+// Holds a dataset's controls still for a scope, as DisableControls ... EnableControls would,
+// and lets them go however the scope ends: an error half way through a walk over the rows must
+// not leave the grids and edits bound to it frozen for the rest of the session. When the scope
+// is already ending on an error, that error is the one reported; a control's refusal to follow
+// the data then is dropped.
+class DisableControlsScope {
+public:
+    explicit DisableControlsScope(Dataset& d) : d_(d), errorsAtStart_(std::uncaught_exceptions()) { d_.DisableControls(); }
+    ~DisableControlsScope() noexcept(false) {
+        if (std::uncaught_exceptions() <= errorsAtStart_) {
+            d_.EnableControls();
+            return;
+        }
+        try {
+            d_.EnableControls();
+        } catch (...) {
+        }
+    }
+    DisableControlsScope(const DisableControlsScope&) = delete;
+    DisableControlsScope& operator=(const DisableControlsScope&) = delete;
+
+private:
+    Dataset& d_;
+    int errorsAtStart_;
+};
+
 class Query : public Dataset {
 public:
     Query();

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -741,6 +742,56 @@ TEST_F(Dataset_, DataSourceTellsSubscribersWhatHappened) {
     seen.clear();
     q.First();
     EXPECT_TRUE(seen.empty());
+}
+
+// A walk over the rows that fails half way gives the controls back, and the failure that
+// reaches the caller is the walk's own, even where a control refuses the data at the return.
+TEST_F(Dataset_, ControlsFollowTheDataAgainWhenAWalkFails) {
+    Query q;
+    DataSource ds(&q);
+    std::vector<DataEventKind> seen;
+    bool refuse = false;
+    ds.subscribe([&](const DataEvent& e) {
+        seen.push_back(e.kind);
+        if (refuse && e.kind == DataEventKind::DataSetChange) throw std::runtime_error("controle recusou");
+    });
+    openClients(q);
+    auto walkThatFails = [&] {
+        DisableControlsScope pausa(q);
+        q.Next();
+        q.FieldByName("NAO_EXISTE");
+    };
+    seen.clear();
+    EXPECT_THROW(walkThatFails(), DatasetError);
+    EXPECT_FALSE(q.ControlsDisabled());
+    EXPECT_EQ(seen, (std::vector<DataEventKind>{DataEventKind::StateChange, DataEventKind::DataSetChange}));
+
+    refuse = true;
+    EXPECT_THROW(walkThatFails(), DatasetError);
+    EXPECT_FALSE(q.ControlsDisabled());
+    // Ended without an error, the control's refusal is what the caller hears.
+    EXPECT_THROW(
+        {
+            DisableControlsScope pausa(q);
+            q.First();
+        },
+        std::runtime_error);
+    EXPECT_FALSE(q.ControlsDisabled());
+    refuse = false;
+
+    // Scopes nest: the controls follow again when the outer one ends.
+    seen.clear();
+    {
+        DisableControlsScope fora(q);
+        {
+            DisableControlsScope dentro(q);
+            q.Next();
+        }
+        EXPECT_TRUE(q.ControlsDisabled());
+        EXPECT_TRUE(seen.empty());
+    }
+    EXPECT_FALSE(q.ControlsDisabled());
+    EXPECT_EQ(seen.back(), DataEventKind::DataSetChange);
 }
 
 TEST_F(Dataset_, LargeResultOpensWithoutReadingEveryRow) {
