@@ -747,10 +747,10 @@ TEST_F(Dataset_, DataSourceTellsSubscribersWhatHappened) {
 // A walk over the rows that fails half way gives the controls back, and the failure that
 // reaches the caller is the walk's own, even where a control refuses the data at the return.
 TEST_F(Dataset_, ControlsFollowTheDataAgainWhenAWalkFails) {
+    std::vector<DataEventKind> seen;  // before the source, which tells its subscribers of its end
+    bool refuse = false;
     Query q;
     DataSource ds(&q);
-    std::vector<DataEventKind> seen;
-    bool refuse = false;
     ds.subscribe([&](const DataEvent& e) {
         seen.push_back(e.kind);
         if (refuse && e.kind == DataEventKind::DataSetChange) throw std::runtime_error("controle recusou");
