@@ -38,14 +38,12 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {
     const bool mix = Lista->vExibirQtdeNegociadaMixProduto;
     std::map<double, std::string> precos;
     const db::Bookmark onde = itens.GetBookmark();
-    itens.DisableControls();
+    // Back on the row first (the later object ends first), then the controls follow again.
+    db::DisableControlsScope pausa(itens);
     struct Volta {
         db::Query& q;
         db::Bookmark b;
-        ~Volta() {
-            q.GotoBookmark(b);
-            q.EnableControls();
-        }
+        ~Volta() { q.GotoBookmark(b); }
     } volta{itens, onde};
     // The rows walked over leave no state of their own: the return to the row runs its scroll.
     struct Percorre {
@@ -106,17 +104,18 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick() {
     if (cxGridItens->isEnabled() && cxGridItens->isVisible()) cxGridItens->setFocus();
     if (itens.State() != db::dsBrowse) itens.Cancel();
     const double total = TotalQuantidadeItens();
-    itens.DisableControls();
-    struct Volta {
+    // The items are read again once the controls follow again (the later object ends first),
+    // so that the grid shows the reopen.
+    struct Reabre {
         TF_DigitacaoPedidoDetalhe* d;
-        ~Volta() {
-            d->Q_Item_Pedido.EnableControls();
+        ~Reabre() {
             try {
                 d->ReabreItens();
             } catch (const std::exception&) {
             }
         }
-    } volta{this};
+    } reabre{this};
+    db::DisableControlsScope pausa(itens);
     // Every row with its own product line and its own key; all rows change together or none does.
     // Another workstation closed the order meanwhile: nothing priced, the order read again.
     try {
