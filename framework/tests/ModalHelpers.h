@@ -2,18 +2,25 @@
 // Drives modal windows from tests: an action runs once the next modal loop is up (or, when none
 // comes, on the next processEvents), and key presses go through the application as the
 // keyboard's do.
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace modal {
 
 // Runs `act` once a modal window is up, with that window. Until one comes the check repeats;
-// the returned Watch stops it (destroyed or `stop`), after which `act` runs no more.
+// the returned Watch stops it (destroyed or `stop`), after which `act` runs no more. A window the
+// action left open (a save refused, a step that never came) would hold the test in its loop until
+// CTest's own timeout: after kPrazoMs it fails the test and ends that window's loop.
 class Watch {
 public:
     explicit Watch(std::function<void(QWidget*)> act) : state_(std::make_shared<State>()) {
@@ -27,16 +34,32 @@ public:
     bool fired() const { return state_->fired; }
 
 private:
+    static constexpr int kPrazoMs = 60000;
     struct State {
         std::function<void(QWidget*)> act;
         bool stopped = false;
         bool fired = false;
     };
+    // The test that ran the action, told apart from a later run of it by its start.
+    static std::pair<const ::testing::TestInfo*, ::testing::TimeInMillis> testeAtual() {
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        return {t, t ? t->result()->start_timestamp() : 0};
+    }
+    static void prazo(QPointer<QWidget> w) {
+        QTimer::singleShot(kPrazoMs, qApp, [w, dono = testeAtual()] {
+            auto* d = qobject_cast<QDialog*>(w.data());
+            if (!d || !d->isVisible() || testeAtual() != dono) return;
+            ADD_FAILURE() << "the window " << d->objectName().toStdString() << " stayed open "
+                          << kPrazoMs / 1000 << " s after the test's steps ran in it";
+            d->QDialog::done(QDialog::Rejected);
+        });
+    }
     static void poll(std::shared_ptr<State> s) {
         QTimer::singleShot(1, qApp, [s] {
             if (s->stopped || s->fired) return;
             if (QWidget* w = QApplication::activeModalWidget()) {
                 s->fired = true;
+                prazo(w);
                 s->act(w);
                 return;
             }

@@ -645,30 +645,24 @@ TEST_F(BasesTest, Generation2FilterRunsFunctionsAndArithmetic) {
     w.Hide();
 }
 
-// A watch whose window never came must not act in the next test: its action holds references
-// into the test that made it. The pair runs in this order; the second judges only after the first.
-namespace {
-bool esperaDeixada = false;
-bool acaoDeixadaRodou = false;
-}  // namespace
-
-TEST(QuandoModal, AWatchLeftByItsTestStaysQuietA) {
+// A watch whose window never came must not act in a later test: its action holds references
+// into the test that made it. Both owners a left watch can have: another run of this same test
+// (--gtest_repeat, told apart by its start) and no test at all.
+TEST(QuandoModal, AWatchLeftByAnEarlierTestStaysQuiet) {
     ui::Application::ensureQt();
-    quandoModal([](QWidget*) { acaoDeixadaRodou = true; });
-    esperaDeixada = true;
-}
-
-TEST(QuandoModal, AWatchLeftByItsTestStaysQuietB) {
-    ui::Application::ensureQt();
-    QDialog janela;
-    bool minha = false;
-    quandoModal([&](QWidget* w) {
-        minha = true;
-        static_cast<QDialog*>(w)->reject();
-    });
-    janela.exec();
-    EXPECT_TRUE(minha);
-    if (esperaDeixada) {
-        EXPECT_FALSE(acaoDeixadaRodou);
+    TesteCorrente outraRodada = TesteCorrente::agora();
+    outraRodada.inicio -= 1;
+    for (const TesteCorrente& dono : {outraRodada, TesteCorrente{}}) {
+        SCOPED_TRACE(dono.teste ? "an earlier run of this test" : "outside any test");
+        bool deixadaRodou = false, minha = false;
+        quandoModal([&](QWidget*) { deixadaRodou = true; }, {}, 5000, dono);
+        QDialog janela;
+        quandoModal([&](QWidget* w) {
+            minha = true;
+            static_cast<QDialog*>(w)->reject();
+        });
+        janela.exec();
+        EXPECT_TRUE(minha);
+        EXPECT_FALSE(deixadaRodou);
     }
 }

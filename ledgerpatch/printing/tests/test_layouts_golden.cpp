@@ -1,6 +1,6 @@
 // Each layout prints its company's two demo invoices, drawing the form numbers; the pages must
 // match the expected form text and the invoices be written back with consecutive numbers.
-// ERP_UPDATE_GOLDEN=1 rewrites the expected pages.
+// A changed page is rewritten only by `./run golden TEST-REGEX`, which shows its difference first.
 #include "NotaTestSupport.h"
 
 using namespace nota_teste;

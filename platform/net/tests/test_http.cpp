@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include "LocalServer.h"
 #include "platform/net/HttpClient.h"
+#include "platform/settings/Settings.h"
 
 using nettest::Answer;
 using nettest::LocalServer;
@@ -312,13 +315,19 @@ TEST_F(Http, CallsThatChangeStateAreSentOnceAndAnswersAreBounded) {
       {"a header name with a line break", "GET", big, {{"X-A\nX-B", "1"}}, net::HttpError::Refused,
        "tem quebra de linha", 0},
   };
+  // The cap comes from the settings as the product reads it, so a misspelt key fails here.
+  const std::string capVar = settings::envName("net/max_answer_bytes");
+  ::setenv(capVar.c_str(), "1000", 1);
+  struct Limpa {
+    std::string nome;
+    ~Limpa() { ::unsetenv(nome.c_str()); }
+  } limpa{capVar};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LocalServer server(c.handler);
     net::HttpClient client;
     client.setTimeout(2000);
     client.setDeadline(600);
-    client.setMaxAnswerBytes(1000);
     const net::HttpResponse r = client.send({c.method, server.url("/call"), c.headers, "{\"pedido\": 1}"});
     EXPECT_EQ(r.error, c.error) << r.errorText.toStdString();
     EXPECT_TRUE(r.errorText.contains(c.text)) << r.errorText.toStdString();

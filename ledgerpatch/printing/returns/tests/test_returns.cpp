@@ -1,6 +1,6 @@
 // The return forms: golden pages, the company hand-over, the item area's limits and row kinds,
 // the write-back and the rules of a run.
-// ERP_UPDATE_GOLDEN=1 rewrites the expected pages.
+// A changed page is rewritten only by `./run golden TEST-REGEX`, which shows its difference first.
 #include "DevolucaoTestSupport.h"
 
 #include "framework/Rotinas.h"

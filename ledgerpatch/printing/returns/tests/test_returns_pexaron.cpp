@@ -1,6 +1,6 @@
 // The Pexaron and Trovisk return forms: golden pages, the numbered sheets and the amount carried,
 // the item rows (products, discounts, the free-trade-zone code), the client's kind and the write-back's states.
-// ERP_UPDATE_GOLDEN=1 rewrites the expected pages.
+// A changed page is rewritten only by `./run golden TEST-REGEX`, which shows its difference first.
 #include "DevolucaoTestSupport.h"
 
 #include "framework/Rotinas.h"

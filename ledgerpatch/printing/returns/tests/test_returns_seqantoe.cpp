@@ -1,6 +1,6 @@
 // The return forms of Seqantoe and Brivonel: golden pages, the sheets the item lines take, the
 // numbering of Brivonel's returns with the stamp on their lots, and its set-up refusal.
-// ERP_UPDATE_GOLDEN=1 rewrites the expected pages.
+// A changed page is rewritten only by `./run golden TEST-REGEX`, which shows its difference first.
 #include "DevolucaoTestSupport.h"
 
 #include "ledgerpatch/printing/returns/U_Impressao_Nota_Devolucao_Brivonel.h"
