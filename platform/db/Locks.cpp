@@ -50,6 +50,11 @@ uint64_t hashName(const std::string& s) {
     return mix(h);
 }
 
+std::atomic<int>& waiters() {
+    static std::atomic<int> n{0};
+    return n;
+}
+
 int64_t tableOffset(const std::string& table) { return int64_t(hashName(table) % uint64_t(TableSlots)); }
 int64_t rowOffset(const std::string& table, int64_t rowid) {
     return RowBase + int64_t(mix(hashName(table) ^ mix(uint64_t(rowid) + 0x9E3779B97F4A7C15ull)) % uint64_t(RowSlots));
@@ -64,6 +69,7 @@ int64_t rowOffset(const std::string& table, int64_t rowid) {
 
 int defaultWaitMs() { return waitSetting().load(std::memory_order_relaxed); }
 void setDefaultWaitMs(int ms) { waitSetting().store(ms < 0 ? 0 : ms, std::memory_order_relaxed); }
+int waitingNow() { return waiters().load(); }
 
 LockSet::LockSet(std::string databasePath) : path_(std::move(databasePath) + "-locks") {}
 
@@ -101,8 +107,19 @@ void LockSet::take(int64_t offset, short type, WaitRule wait) {
     const int limit = wait.nowait ? 0 : wait.waitMs >= 0 ? wait.waitMs : defaultWaitMs();
     const auto start = std::chrono::steady_clock::now();
     auto pause = std::chrono::microseconds(100);
+    struct Waiting {
+        bool counted = false;
+        void enter() {
+            if (!counted) waiters().fetch_add(1);
+            counted = true;
+        }
+        ~Waiting() {
+            if (counted) waiters().fetch_sub(1);
+        }
+    } waitingHere;
     while (!set(offset, type)) {
         if (wait.nowait) busy(true);
+        waitingHere.enter();
         if (std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(limit)) busy(false);
         std::this_thread::sleep_for(pause);
         if (pause < std::chrono::milliseconds(20)) pause *= 2;

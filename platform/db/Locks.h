@@ -22,6 +22,10 @@ namespace db::locks {
 int defaultWaitMs();
 void setDefaultWaitMs(int ms);
 
+// Sessions of this process waiting now for a lock another session holds: what a monitor shows,
+// and the event a test waits on before the holder lets go, so that a missing wait cannot pass.
+int waitingNow();
+
 // How a statement waits: NOWAIT (ORA-00054 at once), WAIT n (ORA-30006 after n seconds), or the
 // default wait (ORA-30006 after it).
 struct WaitRule {
