@@ -131,3 +131,50 @@ TEST_F(EstadoPedidoTest, CloseAndReopenRefuseAStateAnotherWorkstationChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+class ObservacaoPedidoTest : public ConflitoPedidoTest {
+protected:
+    db::Query& obs() { return lista->Q_Observacoes; }
+};
+
+// The order's observations are written apart from its header (when the header row exists, or
+// after an item's commit): their write checks the order's state as the header's does, so an
+// observation typed here never lands on an order another workstation closed, nor past its lock.
+TEST_F(ObservacaoPedidoTest, AnObservationIsNotWrittenOverAnotherWorkstationsStep) {
+    const int espera = db::locks::defaultWaitMs();
+    db::locks::setDefaultWaitMs(200);
+    struct Volta {
+        int ms;
+        ~Volta() { db::locks::setDefaultWaitMs(ms); }
+    } volta{espera};
+    struct Caso {
+        const char* nome;
+        const char* outra;  // what the other workstation does while the clerk types
+        const char* recusa; // part of the refusal
+    };
+    const Caso casos[] = {
+        {"closed meanwhile", "UPDATE MERIX_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = 51001",
+         "foi fechado em outra estação de trabalho"},
+        {"held by its close", "SELECT FECHADO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001 FOR UPDATE", "ORA-30006"},
+    };
+    const std::string antes = pedido("OBSERVACAO");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET FECHADO = 0 WHERE SEQUENCIAL_PEDIDO = 51001");
+        abre(51001);
+        ASSERT_EQ(obs().State(), db::dsEdit);
+        obs().FieldByName("OBSERVACAO").AsString("ENTREGAR PELA MANHA");
+        owner->exec(c.outra);
+        const std::string r = executa([this] { obs().Post(); });
+        EXPECT_NE(r.find(c.recusa), std::string::npos) << r;
+        owner->exec("ROLLBACK");
+        EXPECT_EQ(pedido("OBSERVACAO"), antes);
+        EXPECT_FALSE(ana->inTransaction());
+        if (obs().State() != db::dsBrowse) obs().Cancel();
+        obs().CancelUpdates();
+    }
+}
+
+}  // namespace
