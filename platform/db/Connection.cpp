@@ -16,6 +16,7 @@
 #include "platform/db/EngineInternal.h"
 #include "platform/db/Functions.h"
 #include "platform/db/Lexer.h"
+#include "platform/db/Locks.h"
 #include "platform/db/PackedValues.h"
 #include "platform/db/Plsql.h"
 #include "platform/db/Registry.h"
@@ -293,7 +294,7 @@ std::shared_ptr<Connection> Connection::open(const std::string& path, const std:
     c->path_ = path;
     c->impl_->db = db;
     c->session_.user = engine::upper(user);
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite3_busy_handler(db, locks::fileBusyHandler, reinterpret_cast<void*>(intptr_t(BusyTimeoutMs)));
     std::string stored;
     bool found = false;
     {
@@ -319,7 +320,7 @@ std::shared_ptr<Connection> Connection::open(const std::string& path, const std:
 
 void Connection::init() {
     auto& I = *impl_;
-    sqlite3_busy_timeout(db_, BusyTimeoutMs);
+    sqlite3_busy_handler(db_, locks::fileBusyHandler, reinterpret_cast<void*>(intptr_t(BusyTimeoutMs)));
     // A double-quoted word is always a name: with SQLite's fallback to a string literal a misspelt
     // quoted column would be read as text instead of failing with ORA-00904.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -921,7 +922,7 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e, bool* whole)
     } catch (const OraError&) {
         return nullptr;  // the writer's own handle still works
     }
-    sqlite3_busy_timeout(rdb, BusyTimeoutMs);
+    sqlite3_busy_handler(rdb, locks::fileBusyHandler, reinterpret_cast<void*>(intptr_t(BusyTimeoutMs)));
     sqlite3_db_config(rdb, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(rdb, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_exec(rdb, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);

@@ -71,6 +71,29 @@ int defaultWaitMs() { return waitSetting().load(std::memory_order_relaxed); }
 void setDefaultWaitMs(int ms) { waitSetting().store(ms < 0 ? 0 : ms, std::memory_order_relaxed); }
 int waitingNow() { return waiters().load(); }
 
+namespace {
+std::atomic<uint64_t>& fileBusyCount() {
+    static std::atomic<uint64_t> n{0};
+    return n;
+}
+}  // namespace
+
+int fileBusyHandler(void* timeoutMs, int attempt) {
+    static constexpr int pauses[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    static constexpr int before[] = {0, 1, 3, 8, 18, 33, 53, 78, 103, 128, 178, 228};
+    constexpr int known = int(sizeof(pauses) / sizeof(pauses[0]));
+    const int limit = int(reinterpret_cast<intptr_t>(timeoutMs));
+    int pause = attempt < known ? pauses[attempt] : pauses[known - 1];
+    const int waited = attempt < known ? before[attempt] : before[known - 1] + pauses[known - 1] * (attempt - known + 1);
+    if (waited + pause > limit) pause = limit - waited;
+    if (pause <= 0) return 0;
+    if (attempt == 0) fileBusyCount().fetch_add(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    return 1;
+}
+
+uint64_t fileBusyWaits() { return fileBusyCount().load(); }
+
 LockSet::LockSet(std::string databasePath) : path_(std::move(databasePath) + "-locks") {}
 
 LockSet::~LockSet() {

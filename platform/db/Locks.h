@@ -26,6 +26,13 @@ void setDefaultWaitMs(int ms);
 // and the event a test waits on before the holder lets go, so that a missing wait cannot pass.
 int waitingNow();
 
+// The database file is written by one session at a time; a statement that finds it written by
+// another session waits for it, at most `timeoutMs` (the SQLite busy handler of every
+// connection, with SQLite's own pauses). fileBusyWaits counts those waits of this process: the
+// event a test waits on before the other session commits.
+int fileBusyHandler(void* timeoutMs, int attempt);
+uint64_t fileBusyWaits();
+
 // How a statement waits: NOWAIT (ORA-00054 at once), WAIT n (ORA-30006 after n seconds), or the
 // default wait (ORA-30006 after it).
 struct WaitRule {

@@ -263,6 +263,15 @@ TEST_F(Fornecedor, SaveRulesRunInOrderWithTheirMessageTabAndFocus) {
             j.f("CHAVE_PIX").AsString(chave);
         };
     };
+    auto deposito = [](const char* falta) {
+        return [=](Janela& j) {
+            j.f("FORMA_LANCAMENTO").AsString("D");
+            j.f("CODIGO_BANCO").AsInteger(41);
+            j.f("CODIGO_AGENCIA").AsString("0123");
+            j.f("CONTA_CORRENTE_FORNECEDOR").AsString("0600123");
+            if (falta) j.f(falta).Clear();
+        };
+    };
     const char* const telefone = "Padrão tipo chave Telefone está incorreto! Por favor, verifique!";
     const char* const documento = "Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!";
     const Caso casos[] = {
@@ -283,12 +292,14 @@ TEST_F(Fornecedor, SaveRulesRunInOrderWithTheirMessageTabAndFocus) {
          "tsInformacoes", "dbeTipo"},
         {"órgão sanitário", [](Janela& j) { j.f("ORGAO_SANITARIO").AsString(" "); },
          "Atenção! Órgão Sanitário deve ser informado! Por favor, verifique!!", "tbsRecebimento", "cbOrgaoSanitario"},
-        {"forma de pagamento",
-         [](Janela& j) {
-             j.f("FORMA_LANCAMENTO").AsString("D");
-             j.f("CODIGO_AGENCIA").Clear();
-         },
+        // A deposit needs each of bank, agency and account: each missing alone, and none missing.
+        {"forma de pagamento", deposito("CODIGO_BANCO"), "Atenção! É obrigatório informar o Banco! Por favor, verifique!!",
+         "tsInformacoes", "dbeBanco"},
+        {"forma de pagamento", deposito("CODIGO_AGENCIA"),
          "Atenção! É obrigatório informar a Agência! Por favor, verifique!!", "tsInformacoes", "dbeAgencia"},
+        {"forma de pagamento", deposito("CONTA_CORRENTE_FORNECEDOR"),
+         "Atenção! É obrigatório informar a Conta! Por favor, verifique!!", "tsInformacoes", "dbeConta"},
+        {"forma de pagamento", deposito(nullptr), "", "", ""},
         {"forma de pagamento", pix("", ""), "Atenção! É obrigatório informar o Tipo Chave Pix! Por favor, verifique!!",
          "tsInformacoes", "dbrgTipoChave"},
         {"forma de pagamento", pix("01", ""), "Atenção! É obrigatório informar a Chave Pix! Por favor, verifique!!",

@@ -175,6 +175,7 @@ TEST_F(TransportadoraListas, ApportionmentSharesAndSpeciesCodes) {
     const Caso casos[] = {
         {60, 50, "1", "", "Atenção! O percentual não pode ultrapassar 100%"},
         {110, -10, "1", "", "Atenção! O percentual não pode ser negativo"},
+        {-10, 110, "1", "", "Atenção! O percentual não pode ser negativo"},
         {60, 40, nullptr, "", "É necessário informar a empresa !"},
         {60, 40, "1", "XX", "Espécie não encontrada !"},
         {60, 40, "1", "CF", nullptr},

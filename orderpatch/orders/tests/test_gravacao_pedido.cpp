@@ -14,6 +14,7 @@
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/tests/ListaPedidosTest.h"
+#include "platform/db/Locks.h"
 #include "platform/net/tests/LocalServer.h"
 #include "platform/ui/Dispatch.h"
 
@@ -373,15 +374,22 @@ TEST_F(GravacaoPedidoTest, TwoClerksReservingOneNumberAtOnce) {
     dm->Database1.attach(segundo);
     lista->B_LocalizaClick();  // the second clerk's list
     std::atomic<bool> primeiroGravou = false;
+    std::atomic<bool> segundoEsperou = false;
     std::thread primeiro([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The first clerk commits once the second one waits for its lock, never before: a save
+        // that does not wait cannot pass for one that does.
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (db::locks::waitingNow() == 0 && std::chrono::steady_clock::now() < fim)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        segundoEsperou = db::locks::waitingNow() > 0;
         primeiroGravou = true;
         ana->commit();
     });
     ui::Messages::clearLog();
     EXPECT_THROW(reserva(51001, 900), ui::EAbort);
     primeiro.join();
-    EXPECT_TRUE(primeiroGravou);  // the second one waited for the first one's commit
+    EXPECT_TRUE(segundoEsperou) << "the second save did not wait for the first one's lock";
+    EXPECT_TRUE(primeiroGravou);
     EXPECT_EQ(ui::Messages::log().empty() ? std::string() : ui::Messages::log().back().text,
               "Numeração de Nota Fiscal Reservada não permitida! Numeração Reservada para o Pedido 51003! Verifique!");
     if (segundo->inTransaction()) segundo->commit();  // the second clerk's save ends as well

@@ -17,6 +17,17 @@
 namespace db::test {
 namespace {
 
+// The holder lets go only once this session waits for it (at most 20 s): a step that does not
+// wait cannot pass for one that does, however slow the machine.
+template <typename F>
+void untilItWaits(F waiting) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!waiting()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), end) << "the session never waited";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 constexpr int Busy = ora::ResourceBusy;  // NOWAIT
 constexpr int Timeout = 30006;           // WAIT n, the default wait
 
@@ -240,7 +251,7 @@ TEST_F(RowLocks, WaiterReadsTheHoldersCommit) {
     EXPECT_EQ(scalar(Plain).asInt(), 100);
     EXPECT_EQ(ownHandle(), 100);
     std::thread commit([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        untilItWaits([] { return locks::waitingNow() > 0; });
         h.say('c');
     });
     EXPECT_EQ(counter(db(), 1), 101);
@@ -312,7 +323,7 @@ TEST_F(RowLocks, DrawAfterOwnCommitReadsTheNewestCounter) {
             EXPECT_EQ(h.finish(), 0);
         } else {
             word = std::thread([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                untilItWaits([] { return locks::waitingNow() > 0; });
                 h.say(end);
             });
         }
@@ -345,8 +356,9 @@ TEST_F(RowLocks, FirstWriteWaitsForAnotherClerksSave) {
                        -1, &st, nullptr);
     EXPECT_EQ(sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1, 500);
     sqlite3_finalize(st);
+    const uint64_t waitsBefore = locks::fileBusyWaits();
     std::thread commit([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        untilItWaits([&] { return locks::fileBusyWaits() > waitsBefore; });
         h.say('c');
     });
     db().exec("UPDATE MERIX_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = SEQUENCIA_NOTA + 1 WHERE CODIGO_EMPRESA IN (1, 2)");
