@@ -570,8 +570,12 @@ TEST_F(Clientes, ConsumerFlagFollowsItsSettingAndTheHourListIsNeverEmpty) {
 }
 
 TEST_F(Clientes, InactiveEntityShowsItsClientReadOnly) {
+    // Its own fixture: an inactive entity that holds a client, whatever the demo makes of 1014.
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1014");
+    ASSERT_EQ(valor("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1014"), "1");
     Detalhe x(1014, false);
-    if (!x.d->rbCliente->isEnabled()) GTEST_SKIP() << "the demo user may not choose the client kind here";
+    // The kind the inactive entity holds may still be opened, to be read.
+    ASSERT_TRUE(x.d->rbCliente->isEnabled());
     ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
         EXPECT_TRUE(j.dbeContato->isReadOnly());
         EXPECT_FALSE(j.sbPesquisaSituacao->isEnabled());
