@@ -255,9 +255,25 @@ TEST_F(Terceiro, SaveRulesStopWithTheirMessageAndWriteNothing) {
              j.f("CNH").Clear();
          },
          "É obrigatório informar CNH quando parâmetro Comercial obriga validar os dados do motorista!"},
+        // The driver's address is asked before the licence: each of the two has its own row.
+        {"dados do motorista", 1013,
+         [](db::Connection& t, Janela& j) {
+             t.exec("UPDATE MERIX.CONFIG_MERIX SET CODIGO_FUNCAO_MOTORISTA = 2");
+             t.exec("UPDATE MERIX_VEN.PARAMETROS SET OBRIGATORIO_MOTORISTA_CTE = 1");
+             j.f("ENDERECO").Clear();
+         },
+         "É obrigatório informar Endereço quando parâmetro Comercial obriga validar os dados do motorista!"},
         {"ocorrência SEFIP", 1013, [](db::Connection&, Janela& j) { j.f("CODIGO_OCORRENCIA_SEFIP").AsInteger(99); },
          "Ocorrência SEFIP 99 não cadastrada!"},
         {"tipo de deficiência", 1013, [](db::Connection&, Janela& j) { j.f("DEFICIENTE_FISICO").AsInteger(1); },
+         "Informar o Tipo da Deficiência !"},
+        // The same check on a record being inserted (a company where the entity has no record).
+        {"tipo de deficiência", 1007,
+         [](db::Connection&, Janela& j) {
+             j.w->qryFuncionario.Append();
+             j.f("CODIGO_EMPRESA").AsInteger(2);
+             j.f("DEFICIENTE_FISICO").AsInteger(1);
+         },
          "Informar o Tipo da Deficiência !"},
         {"PIS", 1013, [](db::Connection&, Janela& j) { j.w->dbePisPasep->setText("12056412547"); }, "Número do PIS/PASEP Inválido!"},
         {"nome da mãe do proprietário", 1013, [](db::Connection&, Janela& j) { j.f("NOME_MAE").Clear(); },
