@@ -143,7 +143,25 @@ TEST_F(Funcionario, SaveRulesRunInTheirOrderAndStopWithTheirMessage) {
         std::function<void(Janela&)> prepara;
         const char* mensagem;
     };
+    // A driver's record needs each of address, licence and PIS: each missing alone.
+    auto motorista = [this](const char* falta) {
+        return [this, falta](Janela& j) {
+            conn->exec("UPDATE MERIX.CONFIG_MERIX SET CODIGO_FUNCAO_MOTORISTA = 2");
+            conn->exec("UPDATE MERIX_VEN.PARAMETROS SET OBRIGATORIO_MOTORISTA_CTE = 1");
+            j.f("CODIGO_FUNCAO").AsInteger(2);
+            j.f("ENDERECO").AsString("RUA DOS ANDRADAS");
+            j.f("CNH").AsString("12345678900");
+            j.f("NUMERO_PIS").AsString("12056412549");
+            j.f(falta).Clear();
+        };
+    };
     const Caso casos[] = {
+        {"dados do motorista", motorista("ENDERECO"),
+         "É obrigatório informar Endereço quando parâmetro Comercial obriga validar os dados do motorista!"},
+        {"dados do motorista", motorista("CNH"),
+         "É obrigatório informar CNH quando parâmetro Comercial obriga validar os dados do motorista!"},
+        {"dados do motorista", motorista("NUMERO_PIS"),
+         "É obrigatório informar O número do PIS quando parâmetro Comercial obriga validar os dados do motorista!"},
         {"referência numérica", [](Janela& j) { j.f("REFERENCIA_NUMERICA").AsInteger(77); },
          "A Referência Numérica 77 ,  já está cadastrada para o funcionário: 1 - Ana Paula Schneider!"},
         {"ocorrência SEFIP", [](Janela& j) { j.f("CODIGO_OCORRENCIA_SEFIP").AsInteger(99); },
@@ -164,6 +182,7 @@ TEST_F(Funcionario, SaveRulesRunInTheirOrderAndStopWithTheirMessage) {
         EXPECT_EQ(valor("SELECT NVL(REFERENCIA_NUMERICA, 0) || '/' || NVL(DEFICIENTE_FISICO, 0) FROM MERIX_RH.FUNCIONARIO "
                         "WHERE CODIGO_FUNCIONARIO = 200"),
                   "200/0");
+        conn->exec("UPDATE MERIX.CONFIG_MERIX SET CODIGO_FUNCAO_MOTORISTA = NULL");
     }
 }
 
