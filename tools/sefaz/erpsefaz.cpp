@@ -86,11 +86,11 @@ int main(int argc, char** argv) {
         servico.Aponta();
         std::cout << "erpsefaz: registry on " << servico.url().toString().toStdString() << " (TLS, its own CA)\n";
         if (serve) {
+            std::cout.flush();
             if (!Grava(QString::fromStdString(caOut), ca->caPem)) {
                 std::cerr << "erpsefaz: cannot write " << caOut << "\n";
                 return 1;
             }
-            std::cout.flush();
             const int r = QCoreApplication::exec();
             DataModule_Library = nullptr;
             return r;
