@@ -363,5 +363,6 @@ bool TF_Entidade2_Funcionario::GravaFuncionario() {
         throw;
     }
     q.CommitUpdates();
+    mostrados_.Guarda(q);
     return true;
 }
