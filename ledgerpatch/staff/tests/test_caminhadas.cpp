@@ -14,6 +14,7 @@
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "ledgerpatch/staff/U_Entidade2_AssessorPecuario.h"
 #include "ledgerpatch/staff/U_Entidade2_Cooperado.h"
+#include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "ledgerpatch/staff/U_Entidade2_Pecuarista.h"
 #include "ledgerpatch/staff/U_Entidade2_Terceiro.h"
@@ -60,9 +61,22 @@ bool AbreTipo(Detalhe& x, D::Tipo t, const std::function<void(QWidget*)>& passos
     QRadioButton* opcao = OpcaoDoTipo(*x.d, t);
     if (!opcao || !opcao->isEnabled()) return false;
     walk::clica(opcao);
-    walk::Modal janela(passos);
+    bool viu = false;
+    walk::Modal janela([&](QWidget* w) {
+        // With the payroll in use an employee's employments are listed first: the current one is
+        // opened with "Altera" and the list left with "Sair" afterwards.
+        if (auto* lista = qobject_cast<TF_Entidade2_Detalhe_Funcionario_Empresa*>(w)) {
+            walk::Modal funcionario(passos);
+            walk::clica(lista->B_Altera);
+            viu = funcionario.viu();
+            walk::clica(lista->B_Sair);
+            return;
+        }
+        viu = true;
+        passos(w);
+    });
     walk::clica(x.d->bbEditTipoEntidade);
-    return janela.viu();
+    return janela.viu() && viu;
 }
 
 // Leaving a record as the window showed it asks nothing, whichever staff window shows it: a stored
@@ -91,6 +105,85 @@ TEST_F(Caminhadas, SairWithNothingChangedAsksNothing) {
         });
         ASSERT_TRUE(abriu);
         EXPECT_EQ(std::count(vistos.begin(), vistos.end(), std::string("Deseja gravar os dados?")), 0);
+    }
+}
+
+// Opens the tab captioned `aba` of whichever page control of the window holds it, as a click on it.
+bool AbreAbaDaJanela(QWidget* janela, const QString& aba) {
+    for (QTabWidget* abas : janela->findChildren<QTabWidget*>())
+        if (abas->isVisible() && walk::abreAba(abas, aba)) return true;
+    return false;
+}
+
+// A record typed and saved through each staff window, a stored one changed and a new one made,
+// read back by another workstation.
+TEST_F(Caminhadas, EachStaffWindowSavesWhatIsTypedIntoIt) {
+    struct Passo {
+        const char* aba;       // tab to open first ("" none)
+        const char* controle;  // the control's name
+        const char* texto;     // typed into it; nullptr: clicked
+    };
+    struct Caso {
+        const char* nome;
+        D::Tipo tipo;
+        double entidade;
+        const char* prepara;  // the stored data the walk starts from ("" none)
+        std::vector<Passo> passos;
+        const char* consulta;  // what the other workstation reads
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"pecuarista alterado", D::Pecuarista, 1006,
+         "UPDATE MERIX_PEC.PECUARISTA SET UTILIZA_CNPJ_SEFAZ = 0 WHERE ID_ENTIDADE = 1006",
+         {{"", "DBCheckBox3", nullptr}},
+         "SELECT UTILIZA_CNPJ_SEFAZ FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1006", "1"},
+        {"pecuarista novo", D::Pecuarista, 1011, "", {{"", "DBCheckBox3", nullptr}},
+         "SELECT UTILIZA_CNPJ_SEFAZ || '/' || (SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE R WHERE"
+         " R.ID_ENTIDADE = 1011 AND R.ID_TIPO_ENTIDADE = 5) FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1011",
+         "1/1"},
+        {"funcionário alterado", D::Funcionario, 1007, "",
+         {{"Manutenção Industrial", "dbeCustoHoraExtra", "17,50"}},
+         "SELECT CUSTO_HORA_EXTRA FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200", "17.5"},
+        {"terceiro alterado", D::Terceiro, 1013,
+         "UPDATE MERIX_RH.FUNCIONARIO SET CASADO_BRASILEIRO = 0 WHERE ID_ENTIDADE = 1013 AND DATA_DEMISSAO IS NULL",
+         {{"Dados Pessoais", "dbchkCasadoBrasileiro", nullptr}},
+         "SELECT CASADO_BRASILEIRO FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = 1013 AND DATA_DEMISSAO IS NULL", "1"},
+        {"cooperado alterado", D::Cooperado, 1012, "", {{"", "DBEdit7", "MARIA DA SILVA"}},
+         "SELECT FAVORECIDO FROM MERIX_COOP.COOPERADO WHERE ID_ENTIDADE = 1012", "MARIA DA SILVA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.prepara) conn->exec(c.prepara);
+        Detalhe x(c.entidade, false);
+        ui::Messages::clearLog();
+        bool fez = false;
+        const bool abriu = AbreTipo(x, c.tipo, [&](QWidget* w) {
+            for (const Passo& p : c.passos) {
+                if (*p.aba) {
+                    ASSERT_TRUE(AbreAbaDaJanela(w, QString::fromUtf8(p.aba))) << p.aba;
+                }
+                QWidget* controle = w->findChild<QWidget*>(QString::fromLatin1(p.controle));
+                ASSERT_NE(controle, nullptr) << p.controle;
+                ASSERT_TRUE(controle->isVisible() && controle->isEnabled()) << p.controle;
+                if (p.texto) {
+                    walk::preenche(controle, QString::fromUtf8(p.texto));
+                } else {
+                    walk::clica(controle);
+                }
+            }
+            walk::clica(w->findChild<QWidget*>(QStringLiteral("B_Grava")));
+            // A window that stays open after its save is left with "Sair"; nothing is left to ask.
+            if (w->isVisible()) {
+                ui::Messages::answer(ui::IDNO);
+                walk::clica(w->findChild<QWidget*>(QStringLiteral("B_Sair")));
+            }
+            fez = !w->isVisible();
+        });
+        ASSERT_TRUE(abriu);
+        EXPECT_TRUE(fez) << "the window stayed open";
+        auto outra = walk::outraEstacao(path());
+        EXPECT_EQ(walk::le(outra, c.consulta).asString(), c.esperado);
+        for (const auto& m : ui::Messages::log()) EXPECT_NE(m.text, "Deseja gravar os dados?");
     }
 }
 
