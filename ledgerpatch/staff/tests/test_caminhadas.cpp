@@ -150,6 +150,14 @@ TEST_F(Caminhadas, EachStaffWindowSavesWhatIsTypedIntoIt) {
          "SELECT CASADO_BRASILEIRO FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = 1013 AND DATA_DEMISSAO IS NULL", "1"},
         {"cooperado alterado", D::Cooperado, 1012, "", {{"", "DBEdit7", "MARIA DA SILVA"}},
          "SELECT FAVORECIDO FROM MERIX_COOP.COOPERADO WHERE ID_ENTIDADE = 1012", "MARIA DA SILVA"},
+        {"funcionário novo", D::Funcionario, 1006, "", {{"", "dbeEmpresa", "1"}},
+         "SELECT NOME || '/' || TIPO || '/' || CODIGO_EMPRESA || '/' || (SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE R"
+         " WHERE R.ID_ENTIDADE = 1006 AND R.ID_TIPO_ENTIDADE = 7) FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = 1006",
+         "MARIA APARECIDA SOUZA/PR/1/1"},
+        {"terceiro novo", D::Terceiro, 1011, "", {{"", "dbeEmpresa", "1"}},
+         "SELECT TIPO || '/' || CODIGO_EMPRESA FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = 1011", "TR/1"},
+        {"cooperado novo", D::Cooperado, 1006, "", {{"", "DBEdit7", "MARIA APARECIDA"}},
+         "SELECT FAVORECIDO FROM MERIX_COOP.COOPERADO WHERE ID_ENTIDADE = 1006", "MARIA APARECIDA"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
