@@ -44,6 +44,14 @@ protected:
     }
 };
 
+// A radio button clicked on its round mark, as the clerk aims at it: the middle of a wide button
+// may lie past its caption, where a click does not take.
+void ClicaOpcao(QRadioButton* opcao) {
+    walk::ativa(opcao);
+    QTest::mouseClick(opcao, Qt::LeftButton, Qt::NoModifier, QPoint(6, opcao->height() / 2));
+    QApplication::processEvents();
+}
+
 QRadioButton* OpcaoDoTipo(D& d, D::Tipo t) {
     switch (t) {
         case D::Funcionario: return d.rbFuncionario;
@@ -60,7 +68,7 @@ QRadioButton* OpcaoDoTipo(D& d, D::Tipo t) {
 bool AbreTipo(Detalhe& x, D::Tipo t, const std::function<void(QWidget*)>& passos) {
     QRadioButton* opcao = OpcaoDoTipo(*x.d, t);
     if (!opcao || !opcao->isEnabled()) return false;
-    walk::clica(opcao);
+    ClicaOpcao(opcao);
     bool viu = false;
     walk::Modal janela([&](QWidget* w) {
         // With the payroll in use an employee's employments are listed first: the current one is
@@ -192,6 +200,51 @@ TEST_F(Caminhadas, EachStaffWindowSavesWhatIsTypedIntoIt) {
         auto outra = walk::outraEstacao(path());
         EXPECT_EQ(walk::le(outra, c.consulta).asString(), c.esperado);
         for (const auto& m : ui::Messages::log()) EXPECT_NE(m.text, "Deseja gravar os dados?");
+    }
+}
+
+// The client's rural property, reached as a clerk does: the client's window from the entity
+// window, its "Propriedades Rurais" tab, "Modifica" on a stored property or "Adiciona" for a new
+// one; the property's name typed and saved, read back by another workstation.
+TEST_F(Caminhadas, ARuralPropertyIsTypedAndSavedFromTheClientWindow) {
+    user->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(2); END;");  // the farming company
+    struct Caso {
+        const char* nome;
+        const char* botao;
+        const char* propriedade;
+    };
+    const Caso casos[] = {{"alterada", "b_mod_propriedade", "SITIO BOA VISTA II"}, {"nova", "b_add_propriedade", "FAZENDA NOVA ERA"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Detalhe x(1005, false);
+        ui::Messages::clearLog();
+        bool cliente = false, propriedade = false;
+        ClicaOpcao(x.d->rbCliente);
+        ASSERT_TRUE(x.d->rbCliente->isChecked() && x.d->bbEditTipoEntidade->isEnabled());
+        walk::Modal janela([&](QWidget* w) {
+            cliente = true;
+            QTabWidget* abas = w->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+            ASSERT_NE(abas, nullptr);
+            ASSERT_TRUE(walk::abreAba(abas, QStringLiteral("Propriedades Rurais")));
+            walk::Modal detalhe([&](QWidget* p) {
+                propriedade = true;
+                QWidget* nome = p->findChild<QWidget*>(QStringLiteral("DBEdit2"));
+                ASSERT_NE(nome, nullptr);
+                walk::preenche(nome, QString::fromLatin1(c.propriedade));
+                walk::clica(p->findChild<QWidget*>(QStringLiteral("B_Grava")));
+                if (p->isVisible()) walk::clica(p->findChild<QWidget*>(QStringLiteral("B_Sair")));
+            });
+            walk::clica(w->findChild<QWidget*>(QString::fromLatin1(c.botao)));
+            ui::Messages::answer(ui::IDNO);  // the client itself was not changed
+            walk::clica(w->findChild<QWidget*>(QStringLiteral("B_Sair")));
+        });
+        walk::clica(x.d->bbEditTipoEntidade);
+        ASSERT_TRUE(cliente && propriedade) << (ui::Messages::log().empty() ? std::string() : ui::Messages::log().back().text);
+        auto outra = walk::outraEstacao(path());
+        EXPECT_EQ(walk::le(outra, std::string("SELECT COUNT(*) FROM MERIX_AGR.PROPRIEDADE_RURAL WHERE ID_ENTIDADE = 1005"
+                                              " AND NOME = '") + c.propriedade + "'")
+                      .asInt(),
+                  1);
     }
 }
 
