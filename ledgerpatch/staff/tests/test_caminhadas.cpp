@@ -158,6 +158,14 @@ TEST_F(Caminhadas, EachStaffWindowSavesWhatIsTypedIntoIt) {
          "SELECT CASADO_BRASILEIRO FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = 1013 AND DATA_DEMISSAO IS NULL", "1"},
         {"cooperado alterado", D::Cooperado, 1012, "", {{"", "DBEdit7", "MARIA DA SILVA"}},
          "SELECT FAVORECIDO FROM MERIX_COOP.COOPERADO WHERE ID_ENTIDADE = 1012", "MARIA DA SILVA"},
+        {"assessor alterado", D::Assessor, 1011, "", {{"", "DBEdit1", "2"}},
+         "SELECT A.ID_TIPO_COMISSAO || '/' || T.DESCRICAO FROM MERIX_PEC.ASSESSOR_PECUARIO A,"
+         " MERIX_PEC.TIPO_COMISSAO T WHERE A.ID_ENTIDADE = 1011 AND T.ID_TIPO_COMISSAO = A.ID_TIPO_COMISSAO",
+         "2/PERCENTUAL SOBRE O LOTE"},
+        {"assessor novo", D::Assessor, 1006, "", {{"", "DBEdit1", "2"}, {"", "DBEdit2", "99"}},
+         "SELECT ID_TIPO_COMISSAO || '/' || ID_TIPO_FECHAMENTO_COMISSAO FROM MERIX_PEC.ASSESSOR_PECUARIO"
+         " WHERE ID_ENTIDADE = 1006",
+         "2/99"},
         {"funcionário novo", D::Funcionario, 1006, "", {{"", "dbeEmpresa", "1"}},
          "SELECT NOME || '/' || TIPO || '/' || CODIGO_EMPRESA || '/' || (SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE R"
          " WHERE R.ID_ENTIDADE = 1006 AND R.ID_TIPO_ENTIDADE = 7) FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = 1006",
