@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     }
     // The service lives as long as whoever started it.
     if (serve) ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // It shows no window, display or not.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ui::Application::ensureQt();
     auto ca = nettest::MakeCaSigned();
     QTemporaryDir dir;
