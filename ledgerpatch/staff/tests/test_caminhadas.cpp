@@ -221,7 +221,9 @@ TEST_F(Caminhadas, ARuralPropertyIsTypedAndSavedFromTheClientWindow) {
         const char* botao;
         const char* propriedade;
     };
-    const Caso casos[] = {{"alterada", "b_mod_propriedade", "SITIO BOA VISTA II"}, {"nova", "b_add_propriedade", "FAZENDA NOVA ERA"}};
+    const Caso casos[] = {{"deixada como estava", "b_mod_propriedade", nullptr},
+                          {"alterada", "b_mod_propriedade", "SITIO BOA VISTA II"},
+                          {"nova", "b_add_propriedade", "FAZENDA NOVA ERA"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Detalhe x(1005, false);
@@ -236,6 +238,10 @@ TEST_F(Caminhadas, ARuralPropertyIsTypedAndSavedFromTheClientWindow) {
             ASSERT_TRUE(walk::abreAba(abas, QStringLiteral("Propriedades Rurais")));
             walk::Modal detalhe([&](QWidget* p) {
                 propriedade = true;
+                if (!c.propriedade) {
+                    walk::clica(p->findChild<QWidget*>(QStringLiteral("B_Sair")));
+                    return;
+                }
                 QWidget* nome = p->findChild<QWidget*>(QStringLiteral("DBEdit2"));
                 ASSERT_NE(nome, nullptr);
                 walk::preenche(nome, QString::fromLatin1(c.propriedade));
@@ -248,6 +254,8 @@ TEST_F(Caminhadas, ARuralPropertyIsTypedAndSavedFromTheClientWindow) {
         });
         walk::clica(x.d->bbEditTipoEntidade);
         ASSERT_TRUE(cliente && propriedade) << (ui::Messages::log().empty() ? std::string() : ui::Messages::log().back().text);
+        for (const auto& m : ui::Messages::log()) EXPECT_NE(m.text, "Dados alterados. Deseja gravar o registro?");
+        if (!c.propriedade) continue;
         auto outra = walk::outraEstacao(path());
         EXPECT_EQ(walk::le(outra, std::string("SELECT COUNT(*) FROM MERIX_AGR.PROPRIEDADE_RURAL WHERE ID_ENTIDADE = 1005"
                                               " AND NOME = '") + c.propriedade + "'")
