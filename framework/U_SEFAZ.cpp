@@ -35,6 +35,32 @@ const QStringList kUFs = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", 
                           "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
 
 constexpr int kTimeoutLeituraMs = 12000;
+
+// Why the registry could not be read, in the clerk's words, with the transport's own detail after it.
+std::string MotivoFalha(const net::HttpResponse& r) {
+    QString motivo;
+    switch (r.error) {
+        case net::HttpError::Timeout:
+            motivo = QStringLiteral("O serviço de consulta ao cadastro não respondeu a tempo");
+            break;
+        case net::HttpError::Connection:
+            motivo = QStringLiteral("Não foi possível conectar ao serviço de consulta ao cadastro");
+            break;
+        case net::HttpError::Tls:
+            motivo = QStringLiteral("A conexão segura com o serviço de consulta ao cadastro falhou");
+            break;
+        case net::HttpError::Status:
+            motivo = QStringLiteral("O serviço de consulta ao cadastro respondeu com erro");
+            break;
+        case net::HttpError::TooLarge:
+            motivo = QStringLiteral("A resposta do serviço de consulta ao cadastro passa do tamanho permitido");
+            break;
+        default:
+            motivo = QStringLiteral("A consulta ao cadastro falhou");
+            break;
+    }
+    return S(r.errorText.isEmpty() ? motivo : motivo + QStringLiteral(" (") + r.errorText + QLatin1Char(')'));
+}
 constexpr int kMaximoCache = 4000;
 
 struct ParametrosEdoc {
@@ -108,7 +134,10 @@ TF_SEFAZ::TF_SEFAZ(QWidget* owner) : ui::TForm(owner, "F_SEFAZ") {
     OnDestroy = [this] { FormDestroy(); };
     OnShow = [this] { FormShow(); };
 
+    // The clerk's window waits for the whole call: the read time-out bounds it all, however the
+    // answer trickles in.
     http_.setTimeout(kTimeoutLeituraMs);
+    http_.setDeadline(kTimeoutLeituraMs);
     http_.setHeader("Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
     http_.setHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
     ConfiguraCertificados(http_);
@@ -248,7 +277,11 @@ TXMLCadastro TF_SEFAZ::obtemRetorno(const std::string& documento, const std::str
                                      ValorURL(documento) + QStringLiteral("&UF=") + ValorURL(uf);
             const net::HttpResponse resposta = http_.get(QUrl(endereco), cabecalhos);
             http_.clearBasicAuth();
-            if (!resposta.ok()) throw std::runtime_error(S(resposta.errorText));
+            if (!resposta.ok()) {
+                TXMLCadastro falha;
+                falha.MotivoRetorno = MotivoFalha(resposta);
+                return falha;
+            }
             const QString texto = resposta.text();
             xml = S(texto);
             if (texto.size() <= kMaximoCache && !GetValueTag("cStat", xml).empty()) {
@@ -278,7 +311,7 @@ TXMLCadastro TF_SEFAZ::obtemRetorno(const std::string& documento, const std::str
         http_.clearBasicAuth();
         TXMLCadastro falha;
         falha.XML = xml;
-        falha.MotivoRetorno = e.what();
+        falha.MotivoRetorno = "A consulta ao cadastro falhou (" + std::string(e.what()) + ")";
         return falha;
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 #include <QUrlQuery>
@@ -162,7 +163,8 @@ TEST_F(SefazTest, ResultCodes) {
          "br.com.Certificado digital vencido", ""},
         {"upper-case failure text", "EXCEPTION|Timeout na SEFAZ;", 200, 9, "", "Timeout na SEFAZ", ""},
         {"no cStat at all", "<html>manutencao</html>", 200, 9, "", "", ""},
-        {"http error", Retorno("111", "ok", {Habilitado()}), 500, 9, "", "HTTP 500 Internal Server Error", ""},
+        {"http error", Retorno("111", "ok", {Habilitado()}), 500, 9, "",
+         "O serviço de consulta ao cadastro respondeu com erro (HTTP 500 Internal Server Error)", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -561,6 +563,50 @@ TEST_F(SefazWindowTest, StateListIgnoresTyping) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
     QApplication::sendEvent(w.cmbUF, &key);
     EXPECT_EQ(w.cmbUF->currentIndex(), 3);
+}
+
+// Why the registry could not be read reaches the clerk in Portuguese with the transport's detail
+// after it; an answer that trickles in is given up at the call's one deadline, the read time-out.
+TEST_F(SefazTest, AFailureIsToldInPortugueseAndTheWholeCallEndsAtTheReadTimeOut) {
+    auto tls = nettest::MakeSelfSigned();
+    ASSERT_TRUE(tls) << "openssl could not make a certificate";
+    ServicoEdoc naoConfiavel(tls);
+    const std::string resposta = Retorno("111", "ok", {Habilitado()});
+    nettest::LocalServer lento([&](const nettest::Received&) {
+        nettest::Answer a;
+        a.body = QByteArray::fromStdString(resposta);
+        a.trickleMs = 1000;  // a piece a second: never silent for the read time-out
+        a.trickleChunks = 30;
+        return a;
+    });
+    struct Caso {
+        const char* nome;
+        std::string host;
+        int porta, status;
+        std::string motivo;  // how the reason begins
+    };
+    const Caso casos[] = {
+        {"erro HTTP", "127.0.0.1", edoc_->server.serverPort(), 503,
+         "O serviço de consulta ao cadastro respondeu com erro (HTTP 503"},
+        {"conexão recusada", "127.0.0.1", 1, 200, "Não foi possível conectar ao serviço de consulta ao cadastro ("},
+        {"certificado não confiável", "https://127.0.0.1", naoConfiavel.server.serverPort(), 200,
+         "A conexão segura com o serviço de consulta ao cadastro falhou (TLS handshake failed"},
+        {"resposta a conta-gotas", "127.0.0.1", lento.serverPort(), 200,
+         "O serviço de consulta ao cadastro não respondeu a tempo ("},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("delete from merix.cache_cadastro");
+        configura(c.host, c.porta);
+        edoc_->status = c.status;
+        TF_SEFAZ w;
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_EQ(w.ConsultaCNPJ(1, kCliente, "SP"), 9);
+        EXPECT_LT(relogio.elapsed(), 20000);  // 12 s at most, not four reads' worth
+        EXPECT_EQ(w.XMLCadastro.MotivoRetorno.rfind(c.motivo, 0), 0u) << w.XMLCadastro.MotivoRetorno;
+        EXPECT_EQ(w.LProgresso->text(), "Retorno:  - " + QString::fromStdString(w.XMLCadastro.MotivoRetorno));
+    }
 }
 
 }  // namespace

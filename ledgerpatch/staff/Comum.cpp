@@ -35,6 +35,28 @@ void staff::PerguntaAoFechar(bool& podeFechar, fw::TDetalheBase& janela, const s
     fw::PerguntaGravarAoFechar(podeFechar, janela, grava);
 }
 
+void staff::ValoresMostrados::Guarda(db::Dataset& ds) {
+    valores_.clear();
+    guardado_ = ds.Active();
+    if (!guardado_) return;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        db::Field& f = ds.Fields(i);
+        // A large field is not compared by value: whether it was written is kept.
+        valores_.push_back(f.isBlob() ? std::string(f.Modified() ? "*" : "") : f.AsVariant().asString());
+    }
+}
+
+bool staff::ValoresMostrados::Alterado(db::Dataset& ds) const {
+    // Nothing kept (the window never showed a record): the stored values are the measure.
+    if (!guardado_ || !ds.Active() || size_t(ds.FieldCount()) != valores_.size()) return U_MERIX::RegistroAlterado(&ds);
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        db::Field& f = ds.Fields(i);
+        if (f.isBlob() ? f.Modified() && valores_[size_t(i)].empty() : f.AsVariant().asString() != valores_[size_t(i)])
+            return true;
+    }
+    return false;
+}
+
 void staff::EscondeNovo(fw::TDetalheBase& janela) {
     for (QAction* a : janela.ToolBar1->actions())
         if (janela.ToolBar1->widgetForAction(a) == janela.B_Novo) a->setVisible(false);

@@ -4,11 +4,13 @@
 #include <functional>
 
 #include <string>
+#include <vector>
 
 #include "framework/Telas.h"
 #include "platform/db/Value.h"
 
 namespace db {
+class Dataset;
 class Query;
 class OraError;
 enum class UpdateAction;
@@ -29,6 +31,18 @@ void GravaRelacaoTipo(const db::Value& entidade, double tipo);
 // "Deseja gravar os dados?" as the kind windows ask it when closing (fw::PerguntaGravarAoFechar):
 // Yes runs `grava` (the window closes only when it succeeds), No closes, Cancel keeps it open.
 void PerguntaAoFechar(bool& podeFechar, fw::TDetalheBase& janela, const std::function<void()>& grava);
+// The record as the window showed it (after the show's own defaults and alignments) or last saved
+// it: a close asks to save only when the clerk changed something since.
+class ValoresMostrados {
+public:
+    void Guarda(db::Dataset& ds);
+    // A field whose value differs from the one kept, or a large field written since.
+    bool Alterado(db::Dataset& ds) const;
+
+private:
+    std::vector<std::string> valores_;
+    bool guardado_ = false;
+};
 // The kind windows offer no "&Novo": its button and menu item go.
 void EscondeNovo(fw::TDetalheBase& janela);
 

@@ -115,6 +115,7 @@ void TF_Entidade2_AssessorPecuario::FormShow() {
     B_Sair->setEnabled(true);
     B_Grava->setEnabled(false);
     if (DBEdit1->isEnabled()) DBEdit1->setFocus(Qt::OtherFocusReason);
+    mostrados_.Guarda(Q_AssessorPecuario);
 }
 
 void TF_Entidade2_AssessorPecuario::Pesquisa(const char* sql, const char* campo, ui::TDBEdit* edit,
@@ -170,6 +171,7 @@ bool TF_Entidade2_AssessorPecuario::GravaAssessorPecuario() {
         throw;
     }
     q.CommitUpdates();
+    mostrados_.Guarda(q);
     return true;
 }
 
@@ -184,6 +186,6 @@ void TF_Entidade2_AssessorPecuario::FormCloseQuery(bool& podeFechar) {
     podeFechar = true;
     if (!editando(Q_AssessorPecuario)) return;
     // Held in edit from the show: only a changed row asks.
-    if (!U_MERIX::RegistroAlterado(&Q_AssessorPecuario)) return;
+    if (!mostrados_.Alterado(Q_AssessorPecuario)) return;
     staff::PerguntaAoFechar(podeFechar, *this, [this] { GravaAssessorPecuario(); });
 }

@@ -5,6 +5,7 @@
 #include "ledgerpatch/entities/Registro.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
+#include "ledgerpatch/staff/Comum.h"
 
 class TF_Entidade2_AssessorPecuario : public TF_DetailGrid2, public entidade::CamposDetalhe {
     Q_OBJECT
@@ -33,6 +34,8 @@ public:
     void B_SairClick() override;
 
 private:
+    // The record as shown or last saved: what a close asks about.
+    staff::ValoresMostrados mostrados_;
     void FormCloseQuery(bool& podeFechar);
 };
 

@@ -184,6 +184,7 @@ void TF_Entidade2_Cooperado::FormShow() {
     edtInscricao->setEnabled(false);
     B_Sair->setEnabled(true);
     B_Grava->setEnabled(editando(QryCooperado) && ativa);
+    mostrados_.Guarda(QryCooperado);
 }
 
 void TF_Entidade2_Cooperado::VuzuzeDBRadioGroup1Click() {
@@ -266,6 +267,7 @@ bool TF_Entidade2_Cooperado::GravaCooperado() {
         throw;
     }
     q.CommitUpdates();
+    mostrados_.Guarda(q);
     return true;
 }
 
@@ -279,5 +281,7 @@ void TF_Entidade2_Cooperado::B_SairClick() { setModalResult(ui::mrCancel); }
 void TF_Entidade2_Cooperado::FormCloseQuery(bool& podeFechar) {
     podeFechar = true;
     if (!editando(QryCooperado)) return;
+    // Held in edit from the show: only a row the clerk changed asks.
+    if (!mostrados_.Alterado(QryCooperado)) return;
     staff::PerguntaAoFechar(podeFechar, *this, [this] { GravaCooperado(); });
 }

@@ -12,6 +12,7 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "ledgerpatch/staff/Comum.h"
 
 class TF_Entidade2_Cooperado : public TF_DetailGrid2, public entidade::CamposDetalhe {
     Q_OBJECT
@@ -50,6 +51,8 @@ public:
     void B_SairClick() override;
 
 private:
+    // The record as shown or last saved: what a close asks about.
+    staff::ValoresMostrados mostrados_;
     void FormCloseQuery(bool& podeFechar);
 };
 

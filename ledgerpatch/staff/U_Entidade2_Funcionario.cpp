@@ -559,6 +559,7 @@ void TF_Entidade2_Funcionario::FormShow() {
     if (Paginas->Construida(tbsPermissoes)) AtualizaLegendaRomaneioIntegrado();
     // Now that the record is in edit, a frozen-limit right left without its master goes.
     AlinhaDependentes(true, "AJUSTAR_LIMITE_CLIENTE");
+    mostrados_.Guarda(qryFuncionario);
 }
 
 void TF_Entidade2_Funcionario::PageControl1Change() {
@@ -601,8 +602,8 @@ void TF_Entidade2_Funcionario::FormCloseQuery(bool& podeFechar) {
     podeFechar = true;
     if (qryFuncionario.State() != db::dsEdit && qryFuncionario.State() != db::dsInsert) return;
     if (retornando_ || Demitido()) return;
-    // A record opened in edit and left as it was asks nothing.
-    if (!U_MERIX::RegistroAlterado(&qryFuncionario)) return;
+    // A record opened in edit, or new with the window's defaults, left as it was asks nothing.
+    if (!mostrados_.Alterado(qryFuncionario)) return;
     switch (ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION)) {
         case ui::IDYES:
             podeFechar = ui::dispatch([this] { GravaFuncionario(); }, this);

@@ -23,6 +23,7 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "ledgerpatch/staff/Comum.h"
 
 class TF_Entidade2_Funcionario : public TF_DetailGrid2 {
     Q_OBJECT
@@ -198,6 +199,8 @@ public:
     void B_SairClick() override;
 
 private:
+    // The record as shown or last saved: what a close asks about.
+    staff::ValoresMostrados mostrados_;
     void CriaDatasets();
     void CriaControles();
     void CriaDocumentos();

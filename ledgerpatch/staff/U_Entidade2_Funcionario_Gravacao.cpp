@@ -308,8 +308,20 @@ void TF_Entidade2_Funcionario::ChecaDireitosAlterados() {
         const db::Value antes = f.OldValue();
         return agora != (antes.isNull() ? std::string() : Rotinas::TiraEspacos(antes.asString()));
     };
+    // A dependent box cleared while its master is clear is the window's own alignment (on showing,
+    // on a master's click, in the save's rules), never a right the clerk gave or took: whoever
+    // changed the master is what counts.
+    auto segueMestre = [&](const staff::Direito& d) {
+        if (!d.mestre || d.controle != staff::Direito::Controle::Marca || d.regra == staff::Direito::Regra::Painel)
+            return false;
+        const db::Field& mestre = q.FieldByName(d.mestre);
+        const bool mestreMarcado = !mestre.IsNull() && mestre.AsFloat() != 0;
+        const db::Field& dependente = q.FieldByName(d.coluna);
+        return !mestreMarcado && (dependente.IsNull() || dependente.AsFloat() == 0);
+    };
     bool mudouAlgum = mudou("USERNAME", nullptr);
-    for (const staff::Direito& d : staff::Direitos()) mudouAlgum = mudouAlgum || mudou(d.coluna, d.novo);
+    for (const staff::Direito& d : staff::Direitos())
+        mudouAlgum = mudouAlgum || (!segueMestre(d) && mudou(d.coluna, d.novo));
     if (!mudouAlgum) return;
     ui::Messages::MessageBox("Somente um administrador (MERIX_ADMIN) pode alterar o usuário e as permissões do funcionário.",
                              ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
@@ -351,5 +363,6 @@ bool TF_Entidade2_Funcionario::GravaFuncionario() {
         throw;
     }
     q.CommitUpdates();
+    mostrados_.Guarda(q);
     return true;
 }

@@ -273,6 +273,7 @@ void TF_Entidade2_Pecuarista::FormShow() {
     Q_Processos.ParamByName("ID_PECUARISTA").AsVariant(Q_Pecuarista.FieldByName("ID_PECUARISTA").AsVariant());
     Q_Processos.Open();
     AbreDocumentos();
+    mostrados_.Guarda(Q_Pecuarista);
 }
 
 void TF_Entidade2_Pecuarista::habilitaFunrural(bool Status) {
@@ -389,6 +390,7 @@ bool TF_Entidade2_Pecuarista::GravaDados() {
         throw;
     }
     q.CommitUpdates();
+    mostrados_.Guarda(q);
     return true;
 }
 
@@ -402,8 +404,8 @@ void TF_Entidade2_Pecuarista::B_SairClick() { setModalResult(ui::mrCancel); }
 void TF_Entidade2_Pecuarista::FormCloseQuery(bool& podeFechar) {
     podeFechar = true;
     if (!Editando()) return;
-    // Held in edit from the show: only a changed row asks.
-    if (Q_Pecuarista.State() == db::dsEdit && !U_MERIX::RegistroAlterado(&Q_Pecuarista)) return;
+    // Held in edit from the show, or new with the window's defaults: only a row the clerk changed asks.
+    if (!mostrados_.Alterado(Q_Pecuarista)) return;
     staff::PerguntaAoFechar(podeFechar, *this, [this] { GravaDados(); });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "ledgerpatch/staff/Comum.h"
 
 class TF_Entidade2_Pecuarista : public TF_DetailGrid5 {
     Q_OBJECT
@@ -82,6 +83,8 @@ public:
     void AdicionaProcesso(double idProcesso);
 
 private:
+    // The record as shown or last saved: what a close asks about.
+    staff::ValoresMostrados mostrados_;
     void IncluirCartaoAssinatura();
     void VisualizarCartaoAssinatura();
     void CriaDocumentos();

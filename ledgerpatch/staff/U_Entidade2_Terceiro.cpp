@@ -569,6 +569,7 @@ void TF_Entidade2_Terceiro::FormShow() {
         B_Sair->setEnabled(true);
     }
     dbeEmpresa->setEnabled(novo && ativa);
+    mostrados_.Guarda(qryFuncionario);
 }
 
 void TF_Entidade2_Terceiro::PageControl3Change() {
@@ -603,7 +604,8 @@ void TF_Entidade2_Terceiro::B_SairClick() { setModalResult(ui::mrCancel); }
 void TF_Entidade2_Terceiro::FormCloseQuery(bool& podeFechar) {
     podeFechar = true;
     if (!editando(qryFuncionario) || Demitido()) return;
-    // A record put into edit by the show (its FPAS filled in) and left as it was asks nothing.
-    if (qryFuncionario.State() == db::dsEdit && !U_MERIX::RegistroAlterado(&qryFuncionario)) return;
+    // A record put into edit by the show (its FPAS filled in), or a new one with its defaults, left
+    // as it was asks nothing.
+    if (!mostrados_.Alterado(qryFuncionario)) return;
     staff::PerguntaAoFechar(podeFechar, *this, [this] { GravaTerceiro(); });
 }

@@ -24,6 +24,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/DBGrid.h"
+#include "ledgerpatch/staff/Comum.h"
 
 class TF_Entidade2_Funcionario_Referencias;
 
@@ -114,6 +115,8 @@ public:
     void B_SairClick() override;
 
 private:
+    // The record as shown or last saved: what a close asks about.
+    staff::ValoresMostrados mostrados_;
     void CriaDatasets();
     void CriaControles();
     void CriaCodigos();

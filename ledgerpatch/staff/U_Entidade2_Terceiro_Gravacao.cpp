@@ -255,5 +255,6 @@ bool TF_Entidade2_Terceiro::GravaTerceiro() {
         Q_Historico.ParamByName("ID_ENTIDADE").AsVariant(q.FieldByName("ID_ENTIDADE").AsVariant());
         Q_Historico.Open();
     }
+    mostrados_.Guarda(q);
     return true;
 }

@@ -325,6 +325,53 @@ TEST_F(Funcionario, OnlyAnAdministratorSeesAndChangesTheRightsAndTheUserName) {
     }
 }
 
+// A stored record whose master right is clear while its dependant is set: the window aligns the
+// dependant on showing or saving, which is no change of the clerk's. A clerk without the role saves
+// an ordinary change and the user name stays.
+TEST_F(Funcionario, AClerksOrdinarySaveIsNotRefusedForTheDependantsTheWindowAligns) {
+    entra(Usuario{"BRUNO", "bruno2024demo"});
+    struct Par {
+        std::string mestre, dependente, marcado;
+    };
+    std::vector<Par> pares;
+    for (const staff::Direito& d : staff::Direitos()) {
+        if (!d.mestre || d.regra == staff::Direito::Regra::Painel) continue;
+        // A group dependant holds a mode, a box one its ticked value.
+        const bool grupo = d.controle == staff::Direito::Controle::Grupo;
+        pares.push_back({d.mestre, d.coluna, grupo ? (std::string(d.coluna) == "MODO_ALTERACAO_COMISSAO" ? "1" : "V") : d.marcado()});
+    }
+    ASSERT_FALSE(pares.empty());
+    // Each case starts from the record as the demo stores it.
+    std::string volta;
+    for (const Par& p : pares)
+        for (const std::string& c : {p.mestre, p.dependente}) {
+            if (volta.find(" " + c + " =") != std::string::npos) continue;
+            auto cur = conn->execute("SELECT " + c + " FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200");
+            ASSERT_TRUE(cur->next());
+            const db::Value v = cur->value(0);
+            volta += (volta.empty() ? " " : ", ") + c + " = " + (v.isNull() ? std::string("NULL") : "'" + v.asString() + "'");
+        }
+    for (const Par& p : pares) {
+        SCOPED_TRACE(p.mestre + " / " + p.dependente);
+        conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET" + volta + " WHERE CODIGO_FUNCIONARIO = 200");
+        conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET USERNAME = 'PEDRO', CUSTO_HORA_EXTRA = NULL, " + p.mestre + " = 0, " +
+                   p.dependente + " = '" + p.marcado + "' WHERE CODIGO_FUNCIONARIO = 200");
+        {
+            Janela j(1007);
+            j.f("CUSTO_HORA_EXTRA").AsFloat(17.5);
+            ui::Messages::clearLog();
+            EXPECT_TRUE(j.grava()) << ultimaMensagem();
+        }
+        auto outra = erpdb::open(path(), "ANA", "ana2024demo");
+        auto cur = outra->execute("SELECT USERNAME, CUSTO_HORA_EXTRA, " + p.mestre +
+                                  " FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200");
+        ASSERT_TRUE(cur->next());
+        EXPECT_EQ(cur->value(0).asString(), "PEDRO");
+        EXPECT_EQ(cur->value(1).asFloat(), 17.5);
+        EXPECT_EQ(cur->value(2).asFloat(), 0);  // the master stays as stored
+    }
+}
+
 TEST_F(Funcionario, UserNameMustBeADatabaseUserOfTheSystem) {
     Janela j(1007);
     struct Caso {

@@ -426,14 +426,12 @@ TEST_F(Terceiro, AFleetOwnerIsWarnedOfMissingReferenceKindsWhenTheWindowCloses) 
             if (m.text != "Deseja gravar os dados?") vistos.push_back(m.text);
         EXPECT_EQ(vistos, c.avisos);
     }
-    // A person who is no fleet owner is never warned.
+    // A person who is no fleet owner is never warned; the record left as the show made it asks nothing.
     conn->exec("DELETE FROM MERIX_FRO.PROPRIETARIO");
     Janela j(1013);
     ui::Messages::clearLog();
-    ui::Messages::answer(ui::IDNO);
     j.w->close();
-    ASSERT_EQ(ui::Messages::log().size(), 1u);
-    EXPECT_EQ(ultimaMensagem(), "Deseja gravar os dados?");
+    EXPECT_TRUE(ui::Messages::log().empty()) << ultimaMensagem();
 }
 
 TEST_F(Terceiro, PicturesAreStoredAsJpegAndListedByTheirNameSizeAndKind) {
