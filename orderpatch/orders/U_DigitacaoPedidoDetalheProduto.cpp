@@ -800,6 +800,12 @@ void TF_DigitacaoPedidoDetalheProduto::HabilitaEdicaoItem() {
 void TF_DigitacaoPedidoDetalheProduto::FormActivate() { ConfiguraAbaExportacao(); }
 
 void TF_DigitacaoPedidoDetalheProduto::B_GravaClick() {
+    // A new row the clerk left as it began (after a saved item, the next one) holds nothing to
+    // save: the window closes as "Sair" closes it, without a message.
+    if (inserindoItem() && !RegistroMudou()) {
+        B_SairClick();
+        return;
+    }
     Foca(Codigo_Produto);
     if (Gravou) return;
     if (Codigo_Produto->Text().empty()) {

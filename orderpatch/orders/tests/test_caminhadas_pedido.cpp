@@ -1,0 +1,327 @@
+// Walks through the order windows as a clerk keys an order: the list's buttons, the detail's
+// edits and searches, the item window's edits, and what was saved read back by another
+// workstation.
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/tests/Caminhada.h"
+#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/tests/ListaPedidosTest.h"
+
+namespace {
+
+// The next modal window over the one up now (a search over the detail, the item window over
+// it), run through `passos`, which must close it. walk::Modal takes any modal window, so over a
+// modal detail it would run at once on the detail itself.
+class Sobre {
+public:
+    explicit Sobre(std::function<void(QWidget*)> passos) : st_(std::make_shared<Estado>()) {
+        st_->base = QApplication::activeModalWidget();
+        st_->passos = std::move(passos);
+        espera(st_);
+    }
+    ~Sobre() { st_->parado = true; }
+    Sobre(const Sobre&) = delete;
+    Sobre& operator=(const Sobre&) = delete;
+    bool viu() const { return st_->viu; }
+
+private:
+    struct Estado {
+        QPointer<QWidget> base;
+        std::function<void(QWidget*)> passos;
+        bool parado = false, viu = false;
+    };
+    static void espera(std::shared_ptr<Estado> s) {
+        QTimer::singleShot(1, qApp, [s] {
+            if (s->parado || s->viu) return;
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && w != s->base.data()) {
+                s->viu = true;
+                s->passos(w);
+                return;
+            }
+            espera(s);
+        });
+    }
+    std::shared_ptr<Estado> st_;
+};
+
+// One item as the clerk keys it: the product's code (typed, or chosen in its search when
+// `pelaBusca`), the quantity and, when the table's price is below the floor, the price.
+struct ItemDigitado {
+    const char* produto;
+    const char* quantidade;
+    const char* preco;  // empty: the price the table proposes
+    bool pelaBusca = false;
+};
+
+// A change of a stored item: the product whose row is chosen in the grid and the new quantity.
+struct ItemAlterado {
+    const char* produto;
+    const char* quantidade;
+};
+
+struct ItemGravado {
+    const char* produto;
+    double quantidade;
+};
+
+struct Caminhada {
+    const char* nome;
+    double pedido;  // 0: "Novo"; -1: the order the walk before stored
+    // What the database holds before the walk, run as the owner.
+    std::vector<const char*> antes;
+    std::vector<ItemDigitado> novos;
+    std::vector<ItemAlterado> alterados;
+    std::vector<ItemGravado> gravados;  // every item of the order afterwards
+};
+
+}  // namespace
+
+class CaminhadaPedidoTest : public ListaPedidosTest {
+protected:
+    void SetUp() override {
+        ListaPedidosTest::SetUp();
+        CadastroPostal();
+        lista->origem = "CA";
+        pesquisa = new TF_PesquisaGlobal5();
+        F_PesquisaGlobal5 = pesquisa;
+    }
+    void TearDown() override {
+        F_PesquisaGlobal5 = nullptr;
+        delete pesquisa;
+        ListaPedidosTest::TearDown();
+    }
+
+    // The search window up now: the column chosen in its list, the text typed over what the
+    // last search left, Enter to search; a search that finds one row takes it, with more the
+    // first row is taken with Enter.
+    void escolheNaBusca(const QString& coluna, const QString& texto) {
+        ASSERT_TRUE(walk::escolhe(pesquisa->ComboBox1, coluna));
+        walk::digita(pesquisa->Word_Search, texto);
+        walk::enter();
+        if (pesquisa->isVisible()) walk::enter();
+        EXPECT_FALSE(pesquisa->isVisible());
+    }
+
+    // The order found in the list by its number, as the clerk searches it.
+    void localiza(double pedido) {
+        ASSERT_TRUE(walk::escolhe(lista->ComboCampo, QStringLiteral("Número Pedido")));
+        walk::digita(lista->Word_Search, QString::number(int64_t(pedido)));
+        walk::clica(lista->B_Localiza);
+        ASSERT_EQ(lista->MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat(), pedido);
+    }
+
+    // The item window up now: each item keyed and saved by leaving its price, then closed.
+    void digitaItens(const std::vector<ItemDigitado>& itens) {
+        TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
+        ASSERT_NE(j, nullptr);
+        for (const ItemDigitado& i : itens) {
+            SCOPED_TRACE(i.produto);
+            if (i.pelaBusca) {
+                Sobre busca([&](QWidget*) { escolheNaBusca(QStringLiteral("Código"), i.produto); });
+                walk::clica(j->Codigo_Produto);
+                walk::tecla(Qt::Key_F3);
+                EXPECT_TRUE(busca.viu());
+                walk::tab();
+            } else {
+                walk::preenche(j->Codigo_Produto, i.produto);
+            }
+            walk::preenche(j->DBEdit2, i.quantidade);
+            if (*i.preco) walk::digita(j->DBEdit3, i.preco);
+            else walk::clica(j->DBEdit3);
+            walk::tab();  // leaving the price saves the item and starts the next row
+        }
+        walk::clica(j->B_Sair);
+    }
+
+    // The detail up now: the current item moved to the product's row with the arrows, "Modifica",
+    // the quantity typed over and saved.
+    void alteraItem(TF_DigitacaoPedidoDetalhe* d, const ItemAlterado& a) {
+        SCOPED_TRACE(a.produto);
+        walk::clica(d->cxGridItens);
+        walk::tecla(Qt::Key_Home, Qt::ControlModifier);
+        for (int guarda = 0; guarda < 20 && d->Q_Item_Pedido.FieldByName("CODIGO_PRODUTO").AsString() != a.produto;
+             ++guarda)
+            walk::tecla(Qt::Key_Down);
+        ASSERT_EQ(d->Q_Item_Pedido.FieldByName("CODIGO_PRODUTO").AsString(), a.produto);
+        Sobre item([&](QWidget*) {
+            TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
+            walk::preenche(j->DBEdit2, a.quantidade);
+            walk::clica(j->B_Grava);
+            if (j->isVisible()) walk::clica(j->B_Sair);
+        });
+        walk::clica(d->B_Altera);
+        EXPECT_TRUE(item.viu());
+    }
+
+    TF_PesquisaGlobal5* pesquisa = nullptr;
+};
+
+TEST_F(CaminhadaPedidoTest, OrderKeyedAndClosedThroughItsWindows) {
+    const Caminhada caminhadas[] = {
+        {"a new order of client 1001, two items", 0, {},
+         {{"60001", "10", "60"}, {"60003", "4", "22", true}},
+         {},
+         {{"60001", 10}, {"60003", 4}}},
+        {"the order reopened, an item's quantity changed, closed again", -1,
+         // As an older build stored it: the condition's key without its code.
+         {"UPDATE MERIX_VEN.PEDIDO SET CODIGO_CONDICAO_PAGAMENTO = NULL WHERE SEQUENCIAL_PEDIDO = :PEDIDO"},
+         {},
+         {{"60003", "6"}},
+         {{"60001", 10}, {"60003", 6}}},
+    };
+    double anterior = 0;
+    for (const Caminhada& c : caminhadas) {
+        SCOPED_TRACE(c.nome);
+        const double aberto = c.pedido < 0 ? anterior : c.pedido;
+        for (const char* sql : c.antes) {
+            db::ParamList p;
+            p.add("PEDIDO", db::Value(aberto));
+            owner->exec(sql, &p);
+        }
+        lista->B_LocalizaClick();
+        ui::Messages::clearLog();
+        double pedido = aberto;
+        std::string condicaoVista, fechadoVisto;
+        walk::Modal detalhe([&](QWidget*) {
+            TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
+            if (c.pedido == 0) {
+                Sobre busca([&](QWidget*) { escolheNaBusca(QStringLiteral("Código"), QStringLiteral("1001")); });
+                walk::clica(d->DBEdit4);
+                walk::tecla(Qt::Key_F3);
+                EXPECT_TRUE(busca.viu());
+                walk::preenche(d->DBEdit11, "1");
+            } else {
+                walk::clica(d->B_FecharPedido);  // "&Reabrir"
+                EXPECT_EQ(d->B_FecharPedido->text(), QStringLiteral("&Fechar"));
+            }
+            if (!c.novos.empty()) {
+                Sobre item([&](QWidget*) { digitaItens(c.novos); });
+                walk::clica(d->B_Adiciona);
+                EXPECT_TRUE(item.viu());
+            }
+            for (const ItemAlterado& a : c.alterados) alteraItem(d, a);
+            condicaoVista = d->DBEdit6->text().toStdString();
+            pedido = lista->MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+            walk::clica(d->B_FecharPedido);
+            fechadoVisto = d->B_FecharPedido->text().toStdString();
+            walk::clica(d->B_Sair);
+        });
+        if (c.pedido == 0) walk::clica(lista->B_Novo);
+        else {
+            localiza(aberto);
+            walk::clica(lista->B_Altera);
+        }
+        ASSERT_TRUE(detalhe.viu());
+        std::string mensagens;
+        for (const auto& m : ui::Messages::log()) mensagens += m.text + " | ";
+        EXPECT_EQ(mensagens, "");
+        EXPECT_EQ(condicaoVista, "1");
+        EXPECT_EQ(fechadoVisto, "&Reabrir");
+
+        auto outra = walk::outraEstacao(path());
+        const std::string chave = std::to_string(int64_t(pedido));
+        auto linha = outra->execute("SELECT CODIGO_CONDICAO_PAGAMENTO, SEQUENCIAL_CONDICAO_PAGAMENTO, FECHADO,"
+                                    " CODIGO_CLIENTE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = " + chave);
+        ASSERT_TRUE(linha->next());
+        EXPECT_EQ(linha->value(0).asInt(), 1);
+        EXPECT_EQ(linha->value(1).asInt(), 1);
+        EXPECT_EQ(linha->value(2).asInt(), 1);
+        EXPECT_EQ(linha->value(3).asInt(), 501);
+        std::vector<std::pair<std::string, double>> itens;
+        auto cur = outra->execute(
+            "SELECT P.CODIGO_PRODUTO, I.QUANTIDADE FROM MERIX_VEN.ITEM_PEDIDO I, MERIX_VEN.PRODUTO P"
+            " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = " + chave +
+            " ORDER BY P.CODIGO_PRODUTO");
+        while (cur->next()) itens.emplace_back(cur->value(0).asString(), cur->value(1).asFloat());
+        std::vector<std::pair<std::string, double>> esperados;
+        for (const ItemGravado& g : c.gravados) esperados.emplace_back(g.produto, g.quantidade);
+        EXPECT_EQ(itens, esperados);
+        anterior = pedido;
+    }
+}
+
+// The item window asks or refuses only when the clerk changed something on the row: leaving a
+// row that was left as it began (the first one, or the one after a saved item) closes the window
+// in silence, whatever key or button leaves it; a row the clerk typed into still asks or refuses.
+TEST_F(CaminhadaPedidoTest, ItemWindowAsksOnlyAfterTheClerkTyped) {
+    struct Caso {
+        const char* nome;
+        bool aposItem;        // a first item keyed and saved before
+        const char* digitado;  // typed into the quantity of the blank row
+        std::function<void(TF_DigitacaoPedidoDetalheProduto*)> sai;
+        const char* mensagem;  // the one box shown, empty for none
+    };
+    auto esc = [](TF_DigitacaoPedidoDetalheProduto* j) {
+        walk::clica(j->Codigo_Produto);
+        walk::esc();
+    };
+    auto enterNoCodigo = [](TF_DigitacaoPedidoDetalheProduto* j) {
+        walk::clica(j->Codigo_Produto);
+        walk::enter();
+    };
+    auto grava = [](TF_DigitacaoPedidoDetalheProduto* j) { walk::clica(j->B_Grava); };
+    auto sair = [](TF_DigitacaoPedidoDetalheProduto* j) { walk::clica(j->B_Sair); };
+    const Caso casos[] = {
+        {"Esc on the first row", false, "", esc, ""},
+        {"Enter on the first row's empty product", false, "", enterNoCodigo, ""},
+        {"Grava on the first row", false, "", grava, ""},
+        {"Esc on the row after a saved item", true, "", esc, ""},
+        {"Enter on the row after a saved item", true, "", enterNoCodigo, ""},
+        {"Grava on the row after a saved item", true, "", grava, ""},
+        {"Sair on the row after a saved item", true, "", sair, ""},
+        {"Grava on a row with a quantity and no product", true, "3", grava, "Informe os dados antes de gravar !"},
+        {"Sair on a row with a quantity typed", true, "3", sair, "Dados alterados. Deseja gravar o registro?"},
+    };
+    localiza(51001);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ui::Messages::script();  // no answer left over from the case before
+        std::vector<std::string> vistas;
+        bool fechou = false;
+        walk::Modal detalhe([&](QWidget*) {
+            TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
+            Sobre item([&](QWidget*) {
+                TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
+                if (c.aposItem) {
+                    walk::preenche(j->Codigo_Produto, "60001");
+                    walk::preenche(j->DBEdit2, "2");
+                    walk::digita(j->DBEdit3, "60");
+                    walk::tab();
+                }
+                if (*c.digitado) walk::preenche(j->DBEdit2, c.digitado);
+                ui::Messages::clearLog();
+                ui::Messages::answer(ui::mrNo);  // a question, if one comes, leaves the row unsaved
+                c.sai(j);
+                for (const auto& m : ui::Messages::log()) vistas.push_back(m.text);
+                if (j->isVisible()) walk::clica(j->B_Sair);
+                fechou = !j->isVisible();
+            });
+            walk::clica(d->B_Adiciona);
+            EXPECT_TRUE(item.viu());
+            ui::Messages::answer(ui::mrNo);
+            walk::clica(d->B_Sair);
+        });
+        walk::clica(lista->B_Altera);
+        ASSERT_TRUE(detalhe.viu());
+        EXPECT_TRUE(fechou);
+        const std::vector<std::string> esperadas = *c.mensagem ? std::vector<std::string>{c.mensagem}
+                                                               : std::vector<std::string>{};
+        EXPECT_EQ(vistas, esperadas);
+        // The walk's item goes again, so each case starts from the order as the demo holds it.
+        owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001"
+                    " AND SEQUENCIAL_PRODUTO = (SELECT SEQUENCIAL_PRODUTO FROM MERIX_VEN.PRODUTO"
+                    " WHERE CODIGO_PRODUTO = '60001')");
+    }
+}
