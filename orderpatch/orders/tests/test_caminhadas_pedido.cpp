@@ -1,13 +1,19 @@
 // Walks through the order windows as a clerk keys an order: the list's buttons, the detail's
 // edits and searches, the item window's edits, and what was saved read back by another
 // workstation.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -324,4 +330,114 @@ TEST_F(CaminhadaPedidoTest, ItemWindowAsksOnlyAfterTheClerkTyped) {
                     " AND SEQUENCIAL_PRODUTO = (SELECT SEQUENCIAL_PRODUTO FROM MERIX_VEN.PRODUTO"
                     " WHERE CODIGO_PRODUTO = '60001')");
     }
+}
+
+namespace {
+
+// The Alt letter a caption gives ('&' before it, "&&" being a plain '&'), 0 for none.
+QChar acelerador(const QString& texto) {
+    for (int i = 0; i + 1 < texto.size(); ++i) {
+        if (texto[i] != '&') continue;
+        if (texto[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return texto[i + 1].toUpper();
+    }
+    return {};
+}
+
+// One caption with an Alt letter, and the tab pages that must be current for it to be reached
+// (tab widget, index): a control on a page, or a page's own tab when its tab widget lies on one.
+struct Tecla {
+    QChar letra;
+    QString quem;
+    std::vector<std::pair<const QTabWidget*, int>> paginas;
+};
+
+// The tab pages a widget lies on, or nullopt when it is hidden in its own right (or on a tab the
+// window hides): what the window can bring up with its tabs.
+std::optional<std::vector<std::pair<const QTabWidget*, int>>> paginasDe(const QWidget* w, const QWidget* janela) {
+    std::vector<std::pair<const QTabWidget*, int>> paginas;
+    for (const QWidget* p = w; p && p != janela; p = p->parentWidget()) {
+        const QWidget* pai = p->parentWidget();
+        const auto* pilha = qobject_cast<const QStackedWidget*>(pai);
+        const auto* abas = pilha ? qobject_cast<const QTabWidget*>(pilha->parentWidget()) : nullptr;
+        if (abas) {
+            const int i = abas->indexOf(const_cast<QWidget*>(p));
+            if (i < 0 || !abas->isTabVisible(i)) return std::nullopt;
+            paginas.emplace_back(abas, i);
+            continue;
+        }
+        if (p->isHidden()) return std::nullopt;
+    }
+    return paginas;
+}
+
+// Every pair of captions of `janela` that share an Alt letter and can be reached together.
+std::vector<std::string> aceleradoresRepetidos(QWidget* janela) {
+    std::vector<Tecla> teclas;
+    auto junta = [&](const QWidget* w, const QString& texto, const QString& nome) {
+        const QChar letra = acelerador(texto);
+        if (letra.isNull()) return;
+        if (auto paginas = paginasDe(w, janela)) teclas.push_back({letra, nome + " \"" + texto + "\"", *paginas});
+    };
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) junta(b, b->text(), b->objectName());
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) junta(l, l->text(), l->objectName());
+        else if (auto* g = qobject_cast<QGroupBox*>(w); g && g->isCheckable()) junta(g, g->title(), g->objectName());
+        else if (auto* t = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i)) junta(t, t->tabText(i), t->widget(i)->objectName());
+        }
+    }
+    auto juntas = [](const Tecla& a, const Tecla& b) {
+        for (const auto& [abas, i] : a.paginas)
+            for (const auto& [outras, j] : b.paginas)
+                if (abas == outras && i != j) return false;
+        return true;
+    };
+    std::vector<std::string> repetidos;
+    for (size_t i = 0; i < teclas.size(); ++i)
+        for (size_t j = i + 1; j < teclas.size(); ++j)
+            if (teclas[i].letra == teclas[j].letra && juntas(teclas[i], teclas[j]))
+                repetidos.push_back(QString("Alt+%1: %2 / %3")
+                                        .arg(teclas[i].letra, teclas[i].quem, teclas[j].quem)
+                                        .toStdString());
+    return repetidos;
+}
+
+}  // namespace
+
+// No two controls the clerk can reach at once answer the same Alt letter: the list, the detail
+// of a new and of a stored order, and the item window.
+TEST_F(CaminhadaPedidoTest, NoTwoReachableControlsShareAnAltLetter) {
+    EXPECT_EQ(aceleradoresRepetidos(lista), std::vector<std::string>{}) << "order list";
+    std::vector<std::string> novo, guardado, item;
+    walk::Modal detalhe([&](QWidget*) {
+        TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
+        novo = aceleradoresRepetidos(d);
+        ui::Messages::answer(ui::mrNo);
+        walk::clica(d->B_Sair);
+    });
+    walk::clica(lista->B_Novo);
+    ASSERT_TRUE(detalhe.viu());
+    EXPECT_EQ(novo, std::vector<std::string>{}) << "detail of a new order";
+
+    localiza(51001);
+    walk::Modal outro([&](QWidget*) {
+        TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
+        guardado = aceleradoresRepetidos(d);
+        Sobre janela([&](QWidget*) {
+            item = aceleradoresRepetidos(F_DigitacaoPedidoDetalheProduto);
+            walk::clica(F_DigitacaoPedidoDetalheProduto->B_Sair);
+        });
+        walk::clica(d->B_Adiciona);
+        ui::Messages::answer(ui::mrNo);
+        walk::clica(d->B_Sair);
+    });
+    walk::clica(lista->B_Altera);
+    ASSERT_TRUE(outro.viu());
+    EXPECT_EQ(guardado, std::vector<std::string>{}) << "detail of a stored order";
+    EXPECT_EQ(item, std::vector<std::string>{}) << "item window";
 }
