@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -440,4 +441,88 @@ TEST_F(CaminhadaPedidoTest, NoTwoReachableControlsShareAnAltLetter) {
     ASSERT_TRUE(outro.viu());
     EXPECT_EQ(guardado, std::vector<std::string>{}) << "detail of a stored order";
     EXPECT_EQ(item, std::vector<std::string>{}) << "item window";
+}
+
+// The number edits of the detail and of the item window take digits and refuse letters as they
+// are typed, on a new order and on a stored one, so no letter reaches a save.
+TEST_F(CaminhadaPedidoTest, NumberEditsRefuseLetters) {
+    std::vector<std::string> aceitas;
+    auto confere = [&](std::initializer_list<std::pair<QLineEdit*, const char*>> edits, const char* onde) {
+        for (auto [e, nome] : edits) {
+            if (!e->isEnabled() || e->isReadOnly()) continue;
+            const QString antes = e->text();
+            walk::digita(e, QStringLiteral("12ab"));
+            if (e->text().contains(QRegularExpression("[A-Za-z]")))
+                aceitas.push_back(std::string(onde) + " " + nome + ": " + e->text().toStdString());
+            walk::digita(e, antes);
+        }
+    };
+    auto cabecalho = [&](TF_DigitacaoPedidoDetalhe* d, const char* onde) {
+        confere({{d->DBEdit1, "agente"}, {d->DBEdit4, "cliente"}, {d->DBEdit3, "categoria"},
+                 {d->DBEdit6, "condição"}, {d->DBEdit11, "espécie"}, {d->DBEdit10, "ordem"},
+                 {d->edtQuantidadePrevista, "quantidade prevista"}},
+                onde);
+    };
+    walk::Modal novo([&](QWidget*) {
+        cabecalho(F_DigitacaoPedidoDetalhe, "new order");
+        ui::Messages::answer(ui::mrNo);
+        walk::clica(F_DigitacaoPedidoDetalhe->B_Sair);
+    });
+    walk::clica(lista->B_Novo);
+    ASSERT_TRUE(novo.viu());
+
+    localiza(51001);
+    walk::Modal guardado([&](QWidget*) {
+        TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
+        cabecalho(d, "stored order");
+        Sobre item([&](QWidget*) {
+            TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
+            confere({{j->Codigo_Produto, "produto"}}, "item");
+            walk::preenche(j->Codigo_Produto, "60001");
+            confere({{j->DBEdit2, "quantidade"}, {j->DBEdit3, "valor unitário"}}, "item");
+            ui::Messages::answer(ui::mrNo);
+            walk::clica(j->B_Sair);
+        });
+        walk::clica(d->B_Adiciona);
+        EXPECT_TRUE(item.viu());
+        ui::Messages::answer(ui::mrNo);
+        walk::clica(d->B_Sair);
+    });
+    walk::clica(lista->B_Altera);
+    ASSERT_TRUE(guardado.viu());
+    EXPECT_EQ(aceitas, std::vector<std::string>{});
+}
+
+// The order's values read as money: the list's "Valor Total" and its footer, and the item
+// window's "Valor Total" of an item keyed there.
+TEST_F(CaminhadaPedidoTest, OrderValuesReadAsMoney) {
+    localiza(51001);
+    int coluna = -1;
+    const auto& colunas = lista->grd_Pedido->Columns();
+    for (int c = 0; c < int(colunas.size()); ++c)
+        if (colunas[size_t(c)].Title == QStringLiteral("Valor Total")) coluna = c;
+    ASSERT_GE(coluna, 0);
+    const int linha = lista->grd_Pedido->currentIndex().row();
+    EXPECT_EQ(lista->grd_Pedido->model()->index(linha, coluna).data().toString(), QStringLiteral("2.400,00"));
+    EXPECT_EQ(lista->grd_Pedido->footerText(coluna), QStringLiteral("2.400,00"));
+    QString valorItem;
+    walk::Modal detalhe([&](QWidget*) {
+        TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
+        Sobre item([&](QWidget*) {
+            TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
+            walk::preenche(j->Codigo_Produto, "60001");
+            walk::preenche(j->DBEdit2, "2903");
+            walk::digita(j->DBEdit3, "59,99");
+            walk::tab();
+            valorItem = j->DBTextValorTotal->text();
+            walk::clica(j->B_Sair);
+        });
+        walk::clica(d->B_Adiciona);
+        EXPECT_TRUE(item.viu());
+        ui::Messages::answer(ui::mrNo);
+        walk::clica(d->B_Sair);
+    });
+    walk::clica(lista->B_Altera);
+    ASSERT_TRUE(detalhe.viu());
+    EXPECT_EQ(valorItem, QStringLiteral("174.150,97"));
 }
