@@ -3,6 +3,7 @@
 // workstation.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -525,4 +526,38 @@ TEST_F(CaminhadaPedidoTest, OrderValuesReadAsMoney) {
     walk::clica(lista->B_Altera);
     ASSERT_TRUE(detalhe.viu());
     EXPECT_EQ(valorItem, QStringLiteral("174.150,97"));
+}
+
+// No caption of the item window stands alone: on every page the clerk can open, a form row's
+// caption shows only with the control beside it, as the window shows or hides the control.
+TEST_F(CaminhadaPedidoTest, ItemWindowCaptionsStandBesideTheirControls) {
+    localiza(51001);
+    std::vector<std::string> sos;
+    walk::Modal detalhe([&](QWidget*) {
+        TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
+        Sobre item([&](QWidget*) {
+            TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
+            for (int t = 0; t < j->PageControl1->count(); ++t) {
+                if (!j->PageControl1->isTabVisible(t)) continue;
+                walk::abreAba(j->PageControl1, j->PageControl1->tabText(t));
+                for (auto* f : j->PageControl1->widget(t)->findChildren<QFormLayout*>())
+                    for (int r = 0; r < f->rowCount(); ++r) {
+                        QLayoutItem* rotulo = f->itemAt(r, QFormLayout::LabelRole);
+                        QLayoutItem* campo = f->itemAt(r, QFormLayout::FieldRole);
+                        auto* l = rotulo ? qobject_cast<QLabel*>(rotulo->widget()) : nullptr;
+                        if (!l || !l->isVisible()) continue;
+                        if (!campo || !campo->widget() || !campo->widget()->isVisible())
+                            sos.push_back(j->PageControl1->tabText(t).toStdString() + ": " + l->text().toStdString());
+                    }
+            }
+            walk::clica(j->B_Sair);
+        });
+        walk::clica(d->B_Adiciona);
+        EXPECT_TRUE(item.viu());
+        ui::Messages::answer(ui::mrNo);
+        walk::clica(d->B_Sair);
+    });
+    walk::clica(lista->B_Altera);
+    ASSERT_TRUE(detalhe.viu());
+    EXPECT_EQ(sos, std::vector<std::string>{});
 }
