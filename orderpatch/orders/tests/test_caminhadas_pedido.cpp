@@ -202,6 +202,7 @@ TEST_F(CaminhadaPedidoTest, OrderKeyedAndClosedThroughItsWindows) {
         ui::Messages::clearLog();
         double pedido = aberto;
         std::string condicaoVista, fechadoVisto;
+        std::vector<std::string> vistos;
         walk::Modal detalhe([&](QWidget*) {
             TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
             if (c.pedido == 0) {
@@ -221,6 +222,10 @@ TEST_F(CaminhadaPedidoTest, OrderKeyedAndClosedThroughItsWindows) {
             }
             for (const ItemAlterado& a : c.alterados) alteraItem(d, a);
             condicaoVista = d->DBEdit6->text().toStdString();
+            // Every code the header shows, as the clerk reads it.
+            vistos.clear();
+            for (QLineEdit* e : {d->DBEdit1, d->DBEdit4, d->DBEdit3, d->DBEdit5, d->DBEdit6, d->DBEdit11})
+                vistos.push_back(e->text().toStdString());
             pedido = lista->MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
             walk::clica(d->B_FecharPedido);
             fechadoVisto = d->B_FecharPedido->text().toStdString();
@@ -247,6 +252,26 @@ TEST_F(CaminhadaPedidoTest, OrderKeyedAndClosedThroughItsWindows) {
         EXPECT_EQ(linha->value(1).asInt(), 1);
         EXPECT_EQ(linha->value(2).asInt(), 1);
         EXPECT_EQ(linha->value(3).asInt(), 501);
+        // The codes of what the order stores, by its keys: agent and client entities, category,
+        // price table number, the condition's code by its key and as the row holds it, species.
+        auto codigos = outra->execute(
+            "SELECT ER.ID_ENTIDADE, C.ID_ENTIDADE, P.SEQUENCIAL_CATEGORIA_PEDIDO, T.NUMERO_TABELA,"
+            " CP.CODIGO_CONDICAO_PAGAMENTO, P.CODIGO_CONDICAO_PAGAMENTO, P.ID_ESPECIE_COBRANCA"
+            " FROM MERIX_VEN.PEDIDO P"
+            " LEFT JOIN MERIX_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
+            " LEFT JOIN MERIX_VEN.ENTIDADE ER ON ER.ID_ENTIDADE = R.ID_ENTIDADE"
+            " LEFT JOIN MERIX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+            " LEFT JOIN MERIX_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO"
+            " LEFT JOIN MERIX_VEN.CONDICAO_PAGAMENTO CP"
+            " ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO"
+            " WHERE P.SEQUENCIAL_PEDIDO = " + chave);
+        ASSERT_TRUE(codigos->next());
+        std::vector<std::string> guardados;
+        for (int i = 0; i < 7; ++i) guardados.push_back(codigos->value(i).asString());
+        const std::string doRegistro = guardados[5];
+        guardados.erase(guardados.begin() + 5);
+        EXPECT_EQ(guardados, vistos);
+        EXPECT_EQ(doRegistro, vistos[4]);
         std::vector<std::pair<std::string, double>> itens;
         auto cur = outra->execute(
             "SELECT P.CODIGO_PRODUTO, I.QUANTIDADE FROM MERIX_VEN.ITEM_PEDIDO I, MERIX_VEN.PRODUTO P"
