@@ -586,3 +586,28 @@ TEST_F(CaminhadaPedidoTest, ItemWindowCaptionsStandBesideTheirControls) {
     ASSERT_TRUE(detalhe.viu());
     EXPECT_EQ(sos, std::vector<std::string>{});
 }
+
+// The client's credit figures ("Crédito" to "Vencimentos", the limit per order among them) show
+// whole in the detail of a stored order: no column of the credit grid lies past its visible width.
+TEST_F(CaminhadaPedidoTest, CreditGridShowsEveryColumn) {
+    localiza(51001);
+    std::vector<std::string> cortadas;
+    int visiveis = 0;
+    walk::Modal detalhe([&](QWidget*) {
+        TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
+        ui::DBGrid* g = d->gridCredito;
+        const auto& colunas = g->Columns();
+        for (int c = 0; c < int(colunas.size()); ++c) {
+            if (g->isColumnHidden(c)) continue;
+            ++visiveis;
+            if (g->columnViewportPosition(c) + g->columnWidth(c) > g->viewport()->width())
+                cortadas.push_back(colunas[size_t(c)].Title.toStdString());
+        }
+        ui::Messages::answer(ui::mrNo);
+        walk::clica(d->B_Sair);
+    });
+    walk::clica(lista->B_Altera);
+    ASSERT_TRUE(detalhe.viu());
+    EXPECT_GT(visiveis, 0);
+    EXPECT_EQ(cortadas, std::vector<std::string>{});
+}
