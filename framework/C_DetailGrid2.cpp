@@ -146,7 +146,24 @@ void TDetalheBase::ConsultaRegistro(db::Query& MTable) {
 }
 
 void TDetalheBase::Novo() {
-    if (MainTable) MainTable->Insert();
+    novoDe_ = nullptr;
+    novoInicial_.clear();
+    if (!MainTable) return;
+    MainTable->Insert();
+    novoDe_ = MainTable;
+    for (int i = 0; i < MainTable->FieldCount(); ++i) novoInicial_.push_back(MainTable->Fields(i).AsVariant().asString());
+}
+
+bool TDetalheBase::RegistroMudou() const {
+    db::Dataset* ds = MainTable;
+    const bool doNovo = ds && novoDe_ == ds && ds->Active() && ds->State() == db::dsInsert &&
+                        novoInicial_.size() == size_t(ds->FieldCount());
+    if (!doNovo) return U_MERIX::RegistroAlterado(ds);
+    for (int i = 0; i < ds->FieldCount(); ++i) {
+        db::Field& f = ds->Fields(i);
+        if (f.isBlob() ? f.Modified() : f.AsVariant().asString() != novoInicial_[size_t(i)]) return true;
+    }
+    return false;
 }
 
 void TDetalheBase::Altera() {
@@ -234,7 +251,7 @@ void TDetalheBase::FormCloseQuery(bool& canClose) {
     if (!MainTable || NO_Update) return;
     if (Geracao == 5 && editando(MainTable)) ExecutaOnExit();
     if (!MainTable->CachedUpdates) return;
-    if (!MainTable->UpdatesPending() && !U_MERIX::RegistroAlterado(MainTable)) return;
+    if (!MainTable->UpdatesPending() && !RegistroMudou()) return;
     int r = ui::Messages::MessageDlg(Texto("IDS_1"), ui::MsgDlgType::mtConfirmation, ui::mbYesNoCancel);
     if (r == ui::mrYes)
         Grava();

@@ -5,6 +5,7 @@
 // question); TF_DetailGrid2 is the second generation, TF_DetailGrid5 (C_DetailGrid5.h) the fifth.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/C_Global_Form5.h"
 #include "framework/SavedObject.h"
@@ -63,6 +64,12 @@ public:
     virtual void B_GravaClick();
     virtual void B_SairClick();
 
+    // The current row holds a change of the clerk's: in edit a field differs from its old value;
+    // in insert a field differs from what it held when Novo began the row (the defaults the
+    // dataset's own insert handlers wrote are nobody's change), or, for a row begun elsewhere, a
+    // field is filled.
+    bool RegistroMudou() const;
+
     // Consult mode, for tests and descendants that look at it.
     bool ModoConsulta() const { return SavedObjectsCount > 0; }
     int QuantidadeSalvos() const { return SavedObjectsCount; }
@@ -84,6 +91,9 @@ protected:
 
 private:
     std::string LogMerix;
+    // The row Novo began, field by field as text, and the dataset it was begun in.
+    const db::Dataset* novoDe_ = nullptr;
+    std::vector<std::string> novoInicial_;
     TSavedObjects SavedObjects;
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false;

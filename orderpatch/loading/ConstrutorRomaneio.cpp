@@ -370,6 +370,8 @@ TConstrutorRomaneio::Candidato TConstrutorRomaneio::CandidatoAtual() {
     c.empresa = Q_Pedidos.FieldByName("CODIGO_EMPRESA").AsFloat();
     c.composicao = Q_Pedidos.FieldByName("COMPOSICAO").AsString();
     c.qtdeMarchant = Q_Pedidos.FieldByName("QTDE_MARCHANT").AsFloat();
+    c.fechado = Q_Pedidos.FieldByName("FECHADO").AsFloat();
+    c.situacao = Q_Pedidos.FieldByName("SITUACAO").AsString();
     return c;
 }
 
@@ -481,6 +483,23 @@ bool TConstrutorRomaneio::GeraRomaneio(double pedidoReferencia) {
 
 // ------------------------------------------------------------------------------------- attaching
 
+// Why an order the candidates listed was not attached: what it holds now.
+std::string TConstrutorRomaneio::PedidoRecusado(const Candidato& c) {
+    db::Query q("Data_Base");
+    q.SQL.Add("select sequencial_romaneio, nvl(fechado, 0) fechado, situacao from merix_ven.pedido");
+    q.SQL.Add(" where sequencial_pedido = :sequencial_pedido");
+    q.ParamByName("sequencial_pedido").AsFloat(c.pedido);
+    q.Open();
+    const std::string pedido = "O pedido (" + numero(c.pedido) + ")";
+    if (q.Eof()) return pedido + " foi excluído por outro usuário e não foi incluído no romaneio.";
+    if (!q.FieldByName("SEQUENCIAL_ROMANEIO").IsNull()) return pedido + " já está em outro romaneio.";
+    if (q.FieldByName("SITUACAO").AsString() == "C")
+        return pedido + " foi cancelado por outro usuário e não foi incluído no romaneio.";
+    if (q.FieldByName("FECHADO").AsFloat() != c.fechado && c.fechado == 1)
+        return pedido + " foi reaberto por outro usuário e não foi incluído no romaneio.";
+    return pedido + " foi alterado por outro usuário e não foi incluído no romaneio. Pesquise os pedidos novamente.";
+}
+
 std::vector<double> TConstrutorRomaneio::Inclui(const std::vector<Candidato>& pedidos,
                                                 const std::vector<std::optional<int>>& posicoes,
                                                 const std::string& ticketAtualizacao) {
@@ -499,16 +518,21 @@ std::vector<double> TConstrutorRomaneio::Inclui(const std::vector<Candidato>& pe
         u.SQL.Add(comPosicao ? "     data_inclusao_romaneio = :data_inclusao_romaneio, "
                              : "     data_inclusao_romaneio = :data_inclusao_romaneio");
         if (comPosicao) u.SQL.Add("     ordem_carregamento = :ordem_carregamento");
-        // Another builder may have taken the order since the candidates were read.
+        // Another builder may have taken the order since the candidates were read, and another desk
+        // may have reopened or cancelled it: the update finds the order under its row lock only
+        // while it is free and still in the state the candidates were read in.
         u.SQL.Add(" where sequencial_pedido = :sequencial_pedido and sequencial_romaneio is null");
+        u.SQL.Add("   and nvl(fechado, 0) = :fechado and situacao = :situacao");
         u.ParamByName("sequencial_romaneio").AsFloat(lista);
         u.ParamByName("usuario_inclusao_romaneio").AsString(lista_->UsuarioInclusaoRomaneio());
         u.ParamByName("data_inclusao_romaneio").AsDateTime(db::DateTime{lista_->DataInclusaoRomaneio()});
         if (comPosicao) u.ParamByName("ordem_carregamento").AsInteger(posicao);
         u.ParamByName("sequencial_pedido").AsFloat(c.pedido);
+        u.ParamByName("fechado").AsFloat(c.fechado);
+        u.ParamByName("situacao").AsString(c.situacao);
         u.ExecSQL();
         if (u.RowsAffected() == 0) {
-            aviso("O pedido (" + numero(c.pedido) + ") já está em outro romaneio.");
+            aviso(PedidoRecusado(c));
             continue;
         }
         incluidos.push_back(c.pedido);

@@ -111,8 +111,12 @@ protected:
         double empresa = 0;
         std::string composicao;
         double qtdeMarchant = 0;
+        // The order's state as the candidates were read: the attach takes it only in that state.
+        double fechado = 0;
+        std::string situacao;
         bool marchant() const { return composicao == "R" && qtdeMarchant > 0; }
     };
+    static std::string PedidoRecusado(const Candidato& c);
     Candidato CandidatoAtual();
     std::vector<Candidato> TodosCandidatos();
     std::vector<Candidato> CandidatosSelecionados();  // in grid order; the current row is kept

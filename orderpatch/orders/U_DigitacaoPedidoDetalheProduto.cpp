@@ -24,6 +24,24 @@ TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto = nullptr;
 
 namespace {
 
+// A form row's caption shows and hides with the control beside it, so no caption stands alone
+// when the window hides a row's control (the price-table choice, the shipped quantity).
+class RotuloDoCampo : public QObject {
+public:
+    RotuloDoCampo(QWidget* rotulo, QWidget* campo) : QObject(campo), rotulo_(rotulo) {
+        campo->installEventFilter(this);
+        rotulo_->setVisible(!campo->isHidden());
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+            rotulo_->setVisible(!static_cast<QWidget*>(o)->isHidden());
+        return false;
+    }
+
+private:
+    QWidget* rotulo_;
+};
+
 using pedido::item::Foca;
 
 using pedido::item::Configuracao;
@@ -157,6 +175,8 @@ void TF_DigitacaoPedidoDetalheProduto::criaControles() {
     (new QHBoxLayout(pnlRefaturamento))->addWidget(edtQtdeExpedido);
     pnlRefaturamento->setVisible(false);
     g->addRow(QStringLiteral("Qtde Expedida"), pnlRefaturamento);
+    for (QWidget* campo : {static_cast<QWidget*>(pnlTabelaPreco), static_cast<QWidget*>(pnlRefaturamento)})
+        new RotuloDoCampo(g->labelForField(campo), campo);
     DBEdit3 = edit(TabGeral, "DBEdit3", "VALOR_UNITARIO");
     lb_descricao_preco = rotulo(TabGeral, "lb_descricao_preco", {});
     g->addRow(QStringLiteral("Valor Unitário"), Linha(TabGeral, {DBEdit3, lb_descricao_preco}));
@@ -800,6 +820,12 @@ void TF_DigitacaoPedidoDetalheProduto::HabilitaEdicaoItem() {
 void TF_DigitacaoPedidoDetalheProduto::FormActivate() { ConfiguraAbaExportacao(); }
 
 void TF_DigitacaoPedidoDetalheProduto::B_GravaClick() {
+    // A new row the clerk left as it began (after a saved item, the next one) holds nothing to
+    // save: the window closes as "Sair" closes it, without a message.
+    if (inserindoItem() && !RegistroMudou()) {
+        B_SairClick();
+        return;
+    }
     Foca(Codigo_Produto);
     if (Gravou) return;
     if (Codigo_Produto->Text().empty()) {

@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
             q.Open();
             return q.Fields(0).AsVariant();
         }();
+        bool recusado = false;
         quandoAberta([&](TF_DigitacaoPedidoDetalheProduto* j) {
             db::Query& i = detalhe->Q_Item_Pedido;
             i.FieldByName("CODIGO_PRODUTO").AsFloat(produto);
@@ -117,12 +118,22 @@ int main(int argc, char** argv) {
                       << db::formatFloat("#,##0.000", quantidade) << " at "
                       << db::formatFloat("#,##0.0000", i.FieldByName("VALOR_UNITARIO").AsFloat()) << "\n";
             ui::dispatch([j] { j->B_GravaClick(); });
+            if (!j->isVisible()) return;
+            // The window refused the item (its message is in the log): the walk leaves it as a
+            // clerk does, "Não" to keeping the row, and reports the refusal.
+            recusado = true;
+            ui::Messages::answer(ui::mrNo);
+            ui::dispatch([j] { j->B_SairClick(); });
             if (j->isVisible()) j->Close();
         });
         detalhe->B_Adiciona->setEnabled(true);
         if (!ui::dispatch([detalhe] { detalhe->B_AdicionaClick(); })) rc = 1;
         resumo("after");
         for (const auto& s : ui::Messages::log()) std::cout << "erpitens: message: " << s.text << "\n";
+        if (recusado) {
+            std::cerr << "erpitens: the item window refused the item\n";
+            rc = 1;
+        }
         if (m.State() != db::dsBrowse) m.Cancel();
         if (!keep) {
             // The demo database is kept between runs: the walk's item goes again.

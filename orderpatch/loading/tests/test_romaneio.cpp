@@ -397,6 +397,45 @@ TEST_F(RomaneioTest, AnOrderTakenByAnotherListMeanwhileIsSkipped) {
     EXPECT_EQ(ui::Messages::log().back().text, "O pedido (61002) já está em outro romaneio.");
 }
 
+// Another desk reopens, cancels or takes an order while the overdue check waits: that order is
+// not attached, the message says what became of it, and the other order is attached.
+TEST_F(RomaneioTest, AnOrderChangedByAnotherDeskMeanwhileIsRefusedAndNamed) {
+    struct Caso {
+        const char* nome;
+        const char* mudanca;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"reopened", "UPDATE MERIX_VEN.PEDIDO SET FECHADO = 0 WHERE SEQUENCIAL_PEDIDO = 61002",
+         "O pedido (61002) foi reaberto por outro usuário e não foi incluído no romaneio."},
+        {"cancelled", "UPDATE MERIX_VEN.PEDIDO SET SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = 61002",
+         "O pedido (61002) foi cancelado por outro usuário e não foi incluído no romaneio."},
+        {"on another list", "UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 9002 WHERE SEQUENCIAL_PEDIDO = 61002",
+         "O pedido (61002) já está em outro romaneio."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        owner->exec("UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
+        owner->exec("DELETE FROM MERIX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
+        owner->exec("DELETE FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO BETWEEN 61001 AND 61999");
+        Pedido(61001, 501);
+        Pedido(61002, 504);
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        lista.durantePergunta = [&](double cliente) {
+            if (cliente == 501) outra->exec(c.mudanca);
+        };
+        auto j = PorPedido();
+        ui::Messages::clearLog();
+        j->b_Adiciona_TodosClick();
+        lista.durantePergunta = nullptr;
+        const auto s = Situacao({61001, 61002});
+        EXPECT_EQ(s.at(61001).first, std::atof(j->sequencial_romaneio.c_str()));
+        EXPECT_NE(s.at(61002).first, std::atof(j->sequencial_romaneio.c_str()));
+        ASSERT_FALSE(ui::Messages::log().empty());
+        EXPECT_EQ(ui::Messages::log().back().text, c.mensagem);
+    }
+}
+
 // Two builders on the same orders: the second one's attaches are all refused, and the list it made
 // for them is given back at once, so nothing empty reaches dispatch; a list left empty by "<<" is
 // never sent either. Both builders, both add buttons.
