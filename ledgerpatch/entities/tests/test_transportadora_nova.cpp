@@ -222,3 +222,14 @@ TEST_F(TransportadoraNova, ACarrierDeletedElsewhereIsToldAsAChangedRecord) {
 }
 
 }  // namespace
+
+namespace {
+// A new carrier's first change may be its plate: typed into the empty window, it is the row's.
+// (The first key starts the row, and the masked edit shown again puts the cursor past its end.)
+TEST_F(TransportadoraNova, TheFirstTypingOfANewCarrierIsKept) {
+    Janela j(1010);
+    walk::preenche(j.t->edtPlaca, "ACO2B22");
+    EXPECT_EQ(j.t->QryTransportadora.State(), db::dsInsert);
+    EXPECT_EQ(j.f("PLACA_VEICULO").AsString(), "ACO 2B22");
+}
+}  // namespace
