@@ -24,6 +24,7 @@ TF_CepCadastro::TF_CepCadastro(QWidget* parent) : TListaRegistro(parent, "F_CepC
     DBGrid1 = entidade::GradeRegistro(*this, DS_Cep, {{"CEP", QStringLiteral("Cep"), 90}, {"LOGRADOURO", QStringLiteral("Logradouro"), 300}, {"CIDADE", QStringLiteral("Cidade"), 200}}, [this] { B_AlteraClick(); });
     Grid = nullptr;  // the base's listing prints nothing here; the report does
     MainTable = &Q_Cep;
+    B_Print->setEnabled(true);  // the base starts it disabled; this list prints its report
     DefineDetalhe(new TF_CepCadastroDetalhe(this), F_CepCadastroDetalhe);
     resize(640, 420);
 }

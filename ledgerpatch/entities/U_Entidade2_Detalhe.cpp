@@ -130,6 +130,12 @@ void TF_Entidade2_Detalhe::CriaDatasets() {
     qryEntidade.UpdateObject = &usqlEntidade;
     dsEntidade = new ui::TDataSource("dsEntidade", this, &qryEntidade);
     MainTable = &qryEntidade;
+    dsEntidade->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaGrava(); };
+    dsEntidade->OnStateChange = [this](db::DataSource&) {
+        // Entering or leaving edit changes what the kinds may do (a kind window saves the entity first).
+        if (!Tipos.empty() && Tipos.front().opcao) HabilitaTiposEntidade();
+        HabilitaGrava();
+    };
 
     qryEntidade.OnNewRecord = [](db::Dataset& ds) {
         ds.FieldByName("TIPO_ENTIDADE").AsString("J");
@@ -166,11 +172,19 @@ void TF_Entidade2_Detalhe::CriaDatasets() {
         EscreveEntidade(kind);
         action = db::uaApplied;
     };
-    qryEntidade.OnUpdateError = [this](db::Dataset&, const db::OraError& e, db::UpdateKind, db::UpdateAction& action) {
+    qryEntidade.OnUpdateError = [this](db::Dataset& ds, const db::OraError& e, db::UpdateKind, db::UpdateAction& action) {
         const std::string msg = e.what();
+        db::Value dono;
+        if (e.code() == db::ora::UniqueViolated) dono = DonoDoCodigo(ds);
         if (msg.find("MERIX_VEN.VEN0580_0009") != std::string::npos) {
             ui::Messages::MessageBox("O campo CPF/CNPJ não pode ser nulo.", "Mensagem", ui::MB_OK | ui::MB_ICONWARNING);
             focoRecusa_ = dbeCPF_CNPJ;
+        } else if (!dono.isNull()) {
+            // Another workstation may have taken the code since it was drawn: the clerk types another.
+            ui::Messages::MessageBox("O código " + ds.FieldByName("CODIGO_ENTIDADE").AsString() +
+                                         " já pertence à entidade \"" + dono.asString() + "\". Informe outro código.",
+                                     "Mensagem", ui::MB_OK | ui::MB_ICONWARNING);
+            focoRecusa_ = dbeEntidade->isEnabled() ? static_cast<QWidget*>(dbeEntidade) : nullptr;
         } else {
             ui::Messages::MessageBox("Erro durante a gravação dos dados.\r" + msg, ui::Application::instance().Title,
                                      ui::MB_OK | ui::MB_ICONERROR);
@@ -483,7 +497,14 @@ void TF_Entidade2_Detalhe::FormShow() {
         Grava1->setEnabled(false);
         B_Bloquear->setEnabled(false);
     }
-    if (!novo && dbeCPF_CNPJ->isEnabled()) dbeCPF_CNPJ->setFocus(Qt::OtherFocusReason);
+    // A stored entity opens on its document, or on its registration when the document is locked.
+    if (!novo) {
+        if (dbeCPF_CNPJ->isEnabled())
+            dbeCPF_CNPJ->setFocus(Qt::OtherFocusReason);
+        else if (dbeRG_IE->isEnabled())
+            dbeRG_IE->setFocus(Qt::OtherFocusReason);
+    }
+    HabilitaGrava();
     if (FlagAnaliseCreditoDetalhes) DetalhesAnaliseCredito();
     // 745 wide at least; wider and taller only as far as the laid-out fields need.
     resize(std::max(745, sizeHint().width()), sizeHint().height());
@@ -682,6 +703,22 @@ bool TF_Entidade2_Detalhe::GravaEntidade() {
     return true;
 }
 
+void TF_Entidade2_Detalhe::HabilitaGrava() {
+    const bool pode = !SomenteLeitura && qryEntidade.Active() &&
+                      (Editando(qryEntidade) || qryEntidade.UpdatesPending() || (Q_Email.Active() && Editando(Q_Email)));
+    B_Grava->setEnabled(pode);
+    Grava1->setEnabled(pode);
+}
+
+db::Value TF_Entidade2_Detalhe::DonoDoCodigo(db::Dataset& ds) {
+    db::Query q("Data_Base");
+    q.SQL.Add("SELECT NOME FROM MERIX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO AND ID_ENTIDADE <> :ID");
+    q.ParamByName("CODIGO").AsVariant(ds.FieldByName("CODIGO_ENTIDADE").AsVariant());
+    q.ParamByName("ID").AsVariant(ds.FieldByName("ID_ENTIDADE").AsVariant());
+    q.Open();
+    return q.Eof() ? db::Value() : q.Fields(0).AsVariant();
+}
+
 void TF_Entidade2_Detalhe::B_GravaClick() {
     VerificaCPFCNPJDuplicado();
     const bool gravou = GravaEntidade();
@@ -727,7 +764,7 @@ void TF_Entidade2_Detalhe::B_NovoClick() {
     if (!B_Novo->isEnabled()) return;
     PostaEmailPendente();
     RegraEmailFaturamento();
-    if (!algumTipo(*this) && tipoEscolhivel(*this) && situacao == "N") {
+    if (!algumTipo(*this) && tipoEscolhivel(*this)) {
         ui::Messages::MessageBox("É necessario relacionar o novo registro a um Tipo de Entidade!",
                                  ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
         ui::Abort();

@@ -138,6 +138,10 @@ public:
     void CarregaPermissoesTipos();
     void MarcaTiposEntidade();
     void HabilitaTiposEntidade();
+    // "Grava" follows the entity and its e-mail rows: enabled while either holds a change.
+    void HabilitaGrava();
+    // The name of another entity that holds this row's code (Null when none does).
+    db::Value DonoDoCodigo(db::Dataset& ds);
     void TipoClick();
     void bbDelTipoEntidadeClick();
     // The vehicle registration's driver: only the third-party kind may be chosen.
@@ -188,6 +192,8 @@ public:
     ui::DBGrid* cxGrid1;   // e-mails
     ui::TSpeedButton* B_Adiciona;
     ui::TSpeedButton* B_ExcluiTelefone;
+    ui::TMenuItem* Adiciona1 = nullptr;  // the phones grid's pop-up
+    ui::TMenuItem* Exclui1 = nullptr;
     ui::TSpeedButton* SpeedButton24;  // add e-mail
     ui::TSpeedButton* SpeedButton25;  // delete e-mail
     void CriaContatos();

@@ -202,6 +202,8 @@ void TF_Entidade2_Detalhe::CriaContatos() {
     };
     Q_Email.AfterDelete = [](db::Dataset& ds) { GravaLinha(ds); };
     dsEmail = new ui::TDataSource("dsEmail", this, &Q_Email);
+    dsEmail->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaGrava(); };
+    dsEmail->OnStateChange = [this](db::DataSource&) { HabilitaGrava(); };
     Q_TipoEmail.Name = "Q_TipoEmail";
     Q_TipoEmail.SQL.Add("SELECT CODIGO, DESCRICAO FROM MERIX_VEN.V_TIPO_EMAIL ORDER BY DESCRICAO");
 
@@ -265,6 +267,14 @@ void TF_Entidade2_Detalhe::CriaContatos() {
             Q_Telefones.Active() && !Q_Telefones.IsEmpty())
             Q_Telefones.Delete();
     };
+    auto* menu = ui::component<ui::TPopupMenu>(this, "PopupTelefones");
+    Adiciona1 = menu->add("Adiciona1", QStringLiteral("&Adiciona"), {}, [this] {
+        if (B_Adiciona->isEnabled()) B_Adiciona->Click();
+    });
+    Exclui1 = menu->add("Exclui1", QStringLiteral("&Exclui"), {}, [this] {
+        if (B_ExcluiTelefone->isEnabled()) B_ExcluiTelefone->Click();
+    });
+    ui::setPopupMenu(cc, menu);
 }
 
 void TF_Entidade2_Detalhe::AbreContatos() {

@@ -22,45 +22,76 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick() {
     const bool editando = Editando(qryEntidade);
     std::string forma = dbrgFormaJuridica->Value();
     if (forma.empty()) forma = qryEntidade.FieldByName("TIPO_ENTIDADE").AsString();
-    if (inserindo && forma != qryEntidade.FieldByName("TIPO_ENTIDADE").AsString()) {
-        qryEntidade.FieldByName("CPF_CNPJ").Clear();
-        qryEntidade.FieldByName("RG_INSCRICAO").Clear();
+    db::Field& documento = qryEntidade.FieldByName("CPF_CNPJ");
+    db::Field& inscricao = qryEntidade.FieldByName("RG_INSCRICAO");
+    db::Field& pais = qryEntidade.FieldByName("CODIGO_PAIS");
+    db::Field& cep = qryEntidade.FieldByName("CEP");
+    // A new entity's document and registration belong to the form it had: a change of form starts
+    // them again. The bound radio has written the new form before this runs, so the clearing does
+    // not depend on the field still holding the old one.
+    if (inserindo) {
+        documento.Clear();
+        inscricao.Clear();
     }
     dbeCEP->setEnabled(true);
+    sbPesquisaCEP->setEnabled(true);
     const bool brasil = Brasil();
     // The edits read their masks from the fields; they are told to show them again below.
-    db::Field& documento = qryEntidade.FieldByName("CPF_CNPJ");
-    db::Field& cep = qryEntidade.FieldByName("CEP");
     qryEntidade.FieldByName("UF").EditMask = ">ll";
     cep.EditMask = "00000\\-000;1;_";
     auto texto = [this](const char* coluna) {
         db::Value v = Config(coluna);
         return v.isNull() ? std::string() : v.asString();
     };
-    if (forma == "J") {
-        documento.EditMask = brasil ? MASK_CNPJ : texto("EXTERIOR_MASCARA_PESSOA_JURID");
-        DBERG->setVisible(false);
-        pnlPessoaJuridica->setVisible(true);
-        pnlPessoaFisica->setVisible(false);
+    auto habilitaPais = [this](bool sim) {
+        DBEPais->setEnabled(sim);
+        b_pais->setEnabled(sim);
+    };
+    auto isento = [&] {
+        if (Vazio(inscricao)) inscricao.AsString("ISENTO");
+    };
+    // A new Brazilian entity is from Brazil; a new one abroad from the company's country.
+    auto paisDaEmpresa = [&] {
+        const std::string codigo = brasil ? std::string("55") : texto("CODIGO_PAIS_EMPRESA");
+        if (pais.AsString() != codigo) pais.AsString(codigo);
+        DBEPaisExit();
+    };
+    if (forma == "J" || forma == "F") {
+        const bool juridica = forma == "J";
+        documento.EditMask = juridica ? (brasil ? MASK_CNPJ : texto("EXTERIOR_MASCARA_PESSOA_JURID"))
+                                      : (brasil ? MASK_CPF : texto("EXTERIOR_MASCARA_PESSOA_FISICA"));
+        DBERG->setVisible(!juridica);
+        pnlPessoaJuridica->setVisible(juridica);
+        pnlPessoaFisica->setVisible(!juridica);
         // A Brazilian company is found by the registry, not by the search of documents.
-        sbPesquisaCPF_CNPJ->setVisible(!brasil);
-        lblDocumento->setText(QStringLiteral("CNPJ"));
-        lblNome->setText(brasil ? QStringLiteral("Razão Social") : QStringLiteral("Nome"));
+        sbPesquisaCPF_CNPJ->setVisible(!juridica || !brasil);
+        QString legenda = juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
         if (!brasil) {
-            db::Value n = Config("NOMENCLATURA_REGISTRO_EXTERIOR");
-            if (!n.isNull() && !n.asString().empty()) lblDocumento->setText(QString::fromStdString(n.asString()));
+            const std::string n = texto(juridica ? "NOMENCLATURA_REGISTRO_EXTERIOR" : "EXTERIOR_NOMENCLATURA_FISICA");
+            if (!n.empty()) legenda = QString::fromStdString(n);
         }
-    } else if (forma == "F") {
-        documento.EditMask = brasil ? MASK_CPF : texto("EXTERIOR_MASCARA_PESSOA_FISICA");
-        DBERG->setVisible(true);
-        pnlPessoaJuridica->setVisible(false);
-        pnlPessoaFisica->setVisible(true);
-        sbPesquisaCPF_CNPJ->setVisible(true);
-        lblDocumento->setText(QStringLiteral("CPF"));
-        lblNome->setText(QStringLiteral("Nome"));
-        if (!brasil) {
-            db::Value n = Config("EXTERIOR_NOMENCLATURA_FISICA");
-            if (!n.isNull() && !n.asString().empty()) lblDocumento->setText(QString::fromStdString(n.asString()));
+        lblDocumento->setText(legenda);
+        lblNome->setText(juridica && brasil ? QStringLiteral("Razão Social") : QStringLiteral("Nome"));
+        // A legal person's city and state come from its postal code, in Brazil and abroad.
+        dbeCidade->setEnabled(!juridica);
+        dbeUF->setEnabled(!juridica);
+        if (editando) {
+            if (qryEntidade.FieldByName("TIPO_ENTIDADE").AsString() != forma) qryEntidade.FieldByName("TIPO_ENTIDADE").AsString(forma);
+            if (!juridica || !brasil) isento();
+        }
+        if (brasil) {
+            habilitaPais(false);
+            if (inserindo)
+                paisDaEmpresa();
+            else if (Vazio(pais))
+                habilitaPais(true);  // a stored entity without a country may be given one
+        } else {
+            habilitaPais(true);
+            if (inserindo) {
+                paisDaEmpresa();
+                // Abroad a natural person has no CPF: its code stands as its document.
+                if (!juridica) documento.AsString(qryEntidade.FieldByName("CODIGO_ENTIDADE").AsString());
+            }
         }
     } else if (forma == "E") {
         documento.EditMask.clear();
@@ -72,28 +103,23 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick() {
         lblDocumento->setText(QStringLiteral("NºDocumento"));
         lblNome->setText(QStringLiteral("Nome"));
         if (editando) {
-            qryEntidade.FieldByName("CPF_CNPJ").AsString(qryEntidade.FieldByName("CODIGO_ENTIDADE").AsString());
-            qryEntidade.FieldByName("RG_INSCRICAO").AsString("ISENTO");
-            qryEntidade.FieldByName("CEP").AsString("00000-000");
+            documento.AsString(qryEntidade.FieldByName("CODIGO_ENTIDADE").AsString());
+            inscricao.AsString("ISENTO");
+            if (qryEntidade.FieldByName("TIPO_ENTIDADE").AsString() != "E") qryEntidade.FieldByName("TIPO_ENTIDADE").AsString("E");
+            cep.AsString("00000-000");
+        }
+        dbeCidade->setEnabled(true);
+        dbeUF->setEnabled(true);
+        habilitaPais(true);
+        // A new foreign entity's country is chosen by the clerk.
+        if (inserindo) {
+            pais.Clear();
+            qryEntidade.FieldByName("DESCRICAO_PAIS").Clear();
         }
         dbeCEP->setEnabled(false);
+        sbPesquisaCEP->setEnabled(false);
     }
-    if (editando && (forma == "J" || forma == "F")) {
-        if (!brasil && Vazio(qryEntidade.FieldByName("RG_INSCRICAO")))
-            qryEntidade.FieldByName("RG_INSCRICAO").AsString("ISENTO");
-        if (forma == "F" && brasil && Vazio(qryEntidade.FieldByName("RG_INSCRICAO")))
-            qryEntidade.FieldByName("RG_INSCRICAO").AsString("ISENTO");
-    }
-    const bool exterior = forma == "E";
-    dbeCidade->setEnabled(forma != "J" || !brasil);
-    dbeUF->setEnabled(forma != "J" || !brasil);
-    DBEPais->setEnabled(exterior || !brasil);
-    DBECOMPLEMENTOENDERECO->setVisible(exterior);
-    // A new Brazilian entity is from Brazil.
-    if (inserindo && brasil && (forma == "J" || forma == "F") && qryEntidade.FieldByName("CODIGO_PAIS").AsString() != "55") {
-        qryEntidade.FieldByName("CODIGO_PAIS").AsString("55");
-        DBEPaisExit();
-    }
+    DBECOMPLEMENTOENDERECO->setVisible(forma == "E");
     for (ui::TDBEdit* e : {dbeCPF_CNPJ, dbeCEP, dbeUF}) e->setDataField(e->DataField());
     dbrgFormaJuridicaExit();
 }
@@ -195,7 +221,10 @@ void TF_Entidade2_Detalhe::dbeCPF_CNPJExit() {
         ui::Abort();
     }
     cnpj = doc;
-    if (Brasil()) {
+    // The document the entity held when editing began is its own, whoever shares it: the save
+    // spares it too.
+    const bool doInicio = qryEntidade.State() == db::dsEdit && doc == documentoInicial_;
+    if (Brasil() && !doInicio) {
         db::Query q("Data_Base");
         q.SQL.Add(
             "SELECT /*PRG#4370*/ ativa FROM MERIX_VEN.ENTIDADE WHERE cpf_cnpj = :cpf_cnpj AND id_entidade <> :id_entidade");

@@ -334,6 +334,7 @@ void TF_Entidade2_Transportadora::CriaMonitoramento() {
 
 void TF_Entidade2_Transportadora::FormShow() {
     mostrada_ = false;
+    descartando_ = false;
     const bool brasil = F_Entidade2_Detalhe->qryEntidade.FieldByName("CODIGO_PAIS").AsFloat() == 55;
     F("PLACA_VEICULO").EditMask = brasil ? "LLL 0A00" : "LLL 000";
     edtPlaca->setDataField("PLACA_VEICULO");  // the edit takes the new mask
@@ -411,10 +412,40 @@ void TF_Entidade2_Transportadora::EditaTransportadora() {
     if (!Editando(QryTransportadora)) QryTransportadora.Edit();
 }
 
-void TF_Entidade2_Transportadora::PostaNoCache() {
-    if (!Editando(QryTransportadora)) return;
-    QryTransportadora.Post();
+bool TF_Entidade2_Transportadora::Gravada() {
+    db::Query& q = QryTransportadora;
+    return q.Active() && q.State() != db::dsInsert && !q.IsEmpty() && q.updateStatus() != db::usInserted;
+}
+
+void TF_Entidade2_Transportadora::PreparaLista() {
+    if (!QryTransportadora.Active()) return;
+    if (Gravada()) {
+        if (!Editando(QryTransportadora)) return;
+        QryTransportadora.Post();
+    } else {
+        EditaTransportadora();  // an entity without a carrier row starts one
+        GravaTransportadora();
+    }
     QryTransportadora.Edit();
+}
+
+bool TF_Entidade2_Transportadora::SerieMdfePendente() {
+    db::Query& q = Q_SerieEmpresa;
+    if (Gravada() || !q.Active()) return false;
+    q.fetchAll();
+    const int campo = q.FieldByName("SERIE_MDFE").Index();
+    for (int i = 0; i < q.fetchedCount(); ++i) {
+        const db::Value& v = q.cellValue(i, campo);
+        if (!v.isNull() && !QString::fromStdString(v.asString()).trimmed().isEmpty()) return true;
+    }
+    return false;
+}
+
+void TF_Entidade2_Transportadora::RelerSerieMdfe() {
+    db::Query& q = Q_SerieEmpresa;
+    if (!q.Active() || Editando(q) || q.UpdatesPending()) return;
+    q.Close();
+    q.Open();
 }
 
 void TF_Entidade2_Transportadora::AplicaLista(db::Query& q, bool exclusao) {
@@ -434,13 +465,17 @@ bool TF_Entidade2_Transportadora::GravaTransportadora() {
     db::Dataset& e = F_Entidade2_Detalhe->qryEntidade;
     const double idEntidade = e.FieldByName("ID_ENTIDADE").AsFloat();
     if (Editando(QryTransportadora)) F("ID_ENTIDADE").AsFloat(idEntidade);
+    if (Editando(Q_SerieEmpresa)) Q_SerieEmpresa.Post();
     if (Editando(QryTransportadora)) QryTransportadora.Post();  // runs the rules; a refusal stays in edit
     const double tipo = F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Transportadora);
+    const bool series = Q_SerieEmpresa.Active() && Q_SerieEmpresa.UpdatesPending();
     try {
-        // The carrier row and the carrier kind go together.
+        // The carrier row, the carrier kind and the MDF-e series still waiting for a new carrier
+        // go together: none is written without the others.
         fw::EmTransacao(DataModule_Library->Database1, [&] {
             QryTransportadora.ApplyUpdates();
             GaranteRelacao(qryRelacEntidade, qryProxIdRelacEntidade, qryInsRelacEntidade, db::Value(idEntidade), tipo);
+            if (series) Q_SerieEmpresa.ApplyUpdates();
         });
     } catch (...) {
         if (QryTransportadora.Active() && !QryTransportadora.IsEmpty() && !Editando(QryTransportadora))
@@ -448,6 +483,7 @@ bool TF_Entidade2_Transportadora::GravaTransportadora() {
         throw;
     }
     QryTransportadora.CommitUpdates();
+    if (series) Q_SerieEmpresa.CommitUpdates();
     return true;
 }
 
@@ -563,14 +599,16 @@ std::vector<TF_Entidade2_Transportadora::RegraGravacao> TF_Entidade2_Transportad
         {"manifesto",
          [=, this] {
              if (F("MDFE_GERAR").AsFloat() != 1) return;
+             // The carrier's key alone names its series: a new carrier has no row of its own yet,
+             // and its series wait in the list until the save writes them with it.
              db::Query q("Data_Base");
              q.SQL.Add(
-                 "SELECT 1 FROM MERIX_VEN.TRANSPORTADORA_CTE TC, MERIX_VEN.TRANSPORTADORA T, MERIX_FIS.EMPRESA E "
-                 "WHERE T.SEQUENCIAL_TRANSPORTADORA = TC.SEQUENCIAL_TRANSPORTADORA AND E.CODIGO_EMPRESA = TC.CODIGO_EMPRESA "
+                 "SELECT 1 FROM MERIX_VEN.TRANSPORTADORA_CTE TC, MERIX_FIS.EMPRESA E "
+                 "WHERE E.CODIGO_EMPRESA = TC.CODIGO_EMPRESA "
                  "AND TC.SEQUENCIAL_TRANSPORTADORA = :SEQ AND TC.SERIE_MDFE IS NOT NULL");
              q.ParamByName("SEQ").AsFloat(Sequencial());
              q.Open();
-             if (q.Eof())
+             if (q.Eof() && !SerieMdfePendente())
                  recusa("ATENÇÃO! É necessário informar o Número de Série na aba Manifesto de Documentos Fiscais!", aviso,
                         tbsManifesto, &T::cxGridSerieEmpresa);
              if ((vazio("RNTRC") || F("RNTRC").AsString() == "0") && F("TIPO_EMITENTE").AsFloat() == 1)
@@ -654,6 +692,13 @@ void TF_Entidade2_Transportadora::FormCloseQuery(bool& podeFechar) {
     } else if (r == ui::IDNO) {
         QryTransportadora.Cancel();
         QryTransportadora.CancelUpdates();
+        // The MDF-e series typed and not written go with the carrier's changes; the grids left
+        // as the window hides write nothing.
+        if (Q_SerieEmpresa.Active()) {
+            if (Editando(Q_SerieEmpresa)) Q_SerieEmpresa.Cancel();
+            Q_SerieEmpresa.CancelUpdates();
+        }
+        descartando_ = true;
     } else {
         try {
             AplicaSerieMdfe();

@@ -275,14 +275,25 @@ private:
     void HabilitaGrava();
     // Puts the carrier row into edit when it is browsing.
     void EditaTransportadora();
-    // Posts the carrier row into the cache when it is edited and puts it back into edit.
-    void PostaNoCache();
+    // The lists hang on the carrier's key: before a list row is written the carrier row must be
+    // stored. A new carrier is saved first (as the freight grids do), a stored one is posted into
+    // the cache; either way it goes back into edit.
+    void PreparaLista();
+    // The carrier row is in the database (not a new row still waiting in the window).
+    bool Gravada();
+    // Rereads the MDF-e series unless it holds changes not written yet (a new carrier's series
+    // wait for the carrier's save).
+    void RelerSerieMdfe();
+    // A new carrier's MDF-e list holds a series not written yet.
+    bool SerieMdfePendente();
     // Commits a list's posted or deleted row at once. A refused write puts a posted row back in
     // edit with what was typed, a deleted one back in the list, and raises.
     void AplicaLista(db::Query& q, bool exclusao = false);
     db::Field& F(const char* campo) { return QryTransportadora.FieldByName(campo); }
     double Sequencial();
     bool mostrada_ = false;
+    // "Não" to the close question: what the window holds is dropped, the grids' exits write nothing.
+    bool descartando_ = false;
     // The entity is active: the controls of a tab made after the show may be edited.
     bool ativa_ = true;
 };

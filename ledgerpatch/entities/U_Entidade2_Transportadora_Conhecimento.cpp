@@ -380,7 +380,7 @@ void TF_Entidade2_Transportadora::edtSituacaoTributariaPisCofinsExit() {
 void TF_Entidade2_Transportadora::SerieCte(int operacao) {
     ui::TSpeedButton* botao = operacao == 0 ? btnIncluirconfempresa : operacao == 1 ? btnAlterarconfempresa : btnExcluirconfempresa;
     if (!botao->isEnabled() || !pnlConfigEmpresa->isEnabled()) return;
-    PostaNoCache();
+    PreparaLista();
     db::Query& q = qryTransportadora_Serie;
     if (operacao == 0) return F_Serie->NovoRegistro(q);
     if (q.IsEmpty()) return;
@@ -406,16 +406,14 @@ void TF_Entidade2_Transportadora::SerieCte(int operacao) {
         }
         q.BeforePost = antes;
     }
-    Q_SerieEmpresa.Close();
-    Q_SerieEmpresa.Open();
+    RelerSerieMdfe();
 }
 
 void TF_Entidade2_Transportadora::cxgConfigEmpresaExit() {
+    if (descartando_) return;
     if (Editando(qryTransportadora_Serie)) qryTransportadora_Serie.Post();
     if (qryTransportadora_Serie.UpdatesPending()) AplicaLista(qryTransportadora_Serie);
-    if (!Q_SerieEmpresa.Active()) return;
-    Q_SerieEmpresa.Close();
-    Q_SerieEmpresa.Open();
+    RelerSerieMdfe();
 }
 
 void TF_Entidade2_Transportadora::cbxGerarManifestoClick() {
@@ -425,8 +423,8 @@ void TF_Entidade2_Transportadora::cbxGerarManifestoClick() {
     EditaTransportadora();
     escreve(F("MDFE_GERAR"), mdfe ? 1 : 0);
     if (mdfe) {
-        Q_SerieEmpresa.Close();
-        Q_SerieEmpresa.Open();
+        if (!Q_SerieEmpresa.Active()) Q_SerieEmpresa.Open();
+        RelerSerieMdfe();
         HabilitaExclusaoSerieMdfe();
     } else {
         for (const char* c : {"MDFE_SERIE", "TIPO_EMITENTE", "SEQUENCIAL_CATEGORIA_PEDIDO", "DESCRICAO_CATEGORIA_PEDIDO"})
@@ -481,7 +479,8 @@ void TF_Entidade2_Transportadora::HabilitaExclusaoSerieMdfe() {
 void TF_Entidade2_Transportadora::AplicaSerieMdfe() {
     if (!Q_SerieEmpresa.Active()) return;
     if (Editando(Q_SerieEmpresa)) Q_SerieEmpresa.Post();
-    if (Q_SerieEmpresa.UpdatesPending()) AplicaLista(Q_SerieEmpresa);
+    // A new carrier's series wait for its row: its save writes them together.
+    if (Gravada() && Q_SerieEmpresa.UpdatesPending()) AplicaLista(Q_SerieEmpresa);
 }
 
 void TF_Entidade2_Transportadora::B_IncluiSerieEmpresaClick() {
@@ -518,13 +517,14 @@ void TF_Entidade2_Transportadora::B_ExcluiSerieEmpresaClick() {
         q.FieldByName("SERIE_MDFE").Clear();
         q.Post();
     }
-    AplicaLista(q, apaga);
+    if (Gravada()) AplicaLista(q, apaga);
     qryTransportadora_Serie.Close();
     qryTransportadora_Serie.Open();
     HabilitaExclusaoSerieMdfe();
 }
 
 void TF_Entidade2_Transportadora::cxGridSerieEmpresaExit() {
+    if (descartando_) return;
     AplicaSerieMdfe();
     qryTransportadora_Serie.Close();
     qryTransportadora_Serie.Open();

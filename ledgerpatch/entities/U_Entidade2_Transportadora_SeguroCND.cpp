@@ -148,7 +148,7 @@ void TF_Entidade2_Transportadora::Seguro(int operacao) {
     }
     ui::TSpeedButton* botao = operacao == 0 ? btnIncluirSeguro : operacao == 1 ? btnAlteraSeguro : btnExcluiSeguro;
     if (!botao->isEnabled() || !pnlBotoes->isEnabled()) return;
-    PostaNoCache();
+    PreparaLista();
     db::Query& q = qryTransportadora_Seguro;
     if (operacao == 0) return F_Seguro->NovoRegistro(q);
     if (q.IsEmpty()) return;
@@ -160,7 +160,7 @@ void TF_Entidade2_Transportadora::Seguro(int operacao) {
 void TF_Entidade2_Transportadora::CND(int operacao) {
     ui::TSpeedButton* botao = operacao == 0 ? btnIncluirCND : operacao == 1 ? btnAlterarCND : btnExcluiCND;
     if (!botao->isEnabled() || !Panel8->isEnabled()) return;
-    PostaNoCache();
+    PreparaLista();
     if (operacao == 0) return F_CND->NovoRegistro(qryCND);
     if (qryCND.IsEmpty()) return;
     if (operacao == 1) return F_CND->AlteraRegistro(qryCND);

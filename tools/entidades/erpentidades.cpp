@@ -3,8 +3,8 @@
 // does, goes to each entity of the walk, chooses its kind's radio button in the entity detail
 // window, presses "&Detalhe" and prints what the kind window shows: its visible tabs and the rows
 // of each of its lists. Most kind windows are left with "&Sair", so nothing is changed; the rural
-// property and the employee (through the company list payroll brings) get a changed field saved
-// and print what was written. One row of the walk per kind window; --entity keeps the rows of that
+// property, the employee (through the company list payroll brings), the supplier and the carrier
+// get a changed field saved with "&Grava" and print what was stored. One row of the walk per kind window; --entity keeps the rows of that
 // entity only.
 #include <QApplication>
 #include <QRadioButton>
@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -75,6 +76,12 @@ void imprimeGravado(const char* quem, const char* sql, const db::Value& chave, c
     std::cout << "erpentidades: " << quem << " saved:";
     for (size_t i = 0; i < rotulos.size(); ++i) std::cout << (i ? ", " : " ") << rotulos[i] << q.Fields(int(i)).AsString();
     std::cout << "\n";
+}
+
+// What is read back once a kind window has closed.
+std::vector<std::function<void()>>& pendentes() {
+    static std::vector<std::function<void()>> p;
+    return p;
 }
 
 // One kind window of the walk: the entity, the radio button that chooses the kind and what is
@@ -223,6 +230,35 @@ void mostraJanela(const char* quem, db::Query W::*dados, std::vector<const char*
     });
 }
 
+// A kind window whose row gets one field changed and saved with "&Grava": its tabs and row are
+// printed, `muda` changes the field, and once the window is gone the stored row is read back by
+// `sql` under the row's key `chave`, each column after its label.
+template <class W>
+void gravaJanela(const char* quem, db::Query W::*dados, const char* chave, std::vector<const char*> campos,
+                 std::function<void(db::Query&)> muda, const char* sql, std::vector<const char*> rotulos) {
+    auto k = std::make_shared<db::Value>();
+    quandoAberta<W>([=](W* w) {
+        ui::dispatch([=] {
+            imprimeAbas(quem, w->PageControl1);
+            db::Query& q = w->*dados;
+            imprimeLista(quem, q, campos);
+            q.First();
+            *k = q.FieldByName(chave).AsVariant();
+            if (q.State() == db::dsBrowse) q.Edit();
+            muda(q);
+        });
+        ui::dispatch([w] { w->B_GravaClick(); });
+        // A refused save says why in the messages printed at the end; the window is left unsaved.
+        if (w->isVisible()) {
+            std::cout << "erpentidades: " << quem << " not saved\n";
+            ui::Messages::answer(ui::IDNO);
+            ui::dispatch([w] { w->B_SairClick(); });
+        }
+    });
+    // Runs after the detail window's kind button has returned (the window released).
+    pendentes().push_back([=] { imprimeGravado(quem, sql, *k, rotulos); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,13 +284,22 @@ int main(int argc, char** argv) {
         {1005, "rbCliente", mostraPropriedade},
         {1004, "rbFornecedor",
          [] {
-             mostraJanela<TF_Entidade2_Fornecedor>("supplier", &TF_Entidade2_Fornecedor::qryFornecedor,
-                                                   {"CODIGO_FORNECEDOR", "TIPO_FORNECEDOR", "NOME_VENDEDOR"});
+             gravaJanela<TF_Entidade2_Fornecedor>(
+                 "supplier", &TF_Entidade2_Fornecedor::qryFornecedor, "CODIGO_FORNECEDOR",
+                 {"CODIGO_FORNECEDOR", "TIPO_FORNECEDOR", "NOME_VENDEDOR"},
+                 [](db::Query& q) { q.FieldByName("NOME_VENDEDOR").AsString("JOANA PRADO"); },
+                 "SELECT CODIGO_FORNECEDOR, NOME_VENDEDOR FROM MERIX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :K",
+                 {"", "seller "});
          }},
         {1008, "rbTransportadora",
          [] {
-             mostraJanela<TF_Entidade2_Transportadora>("carrier", &TF_Entidade2_Transportadora::QryTransportadora,
-                                                       {"SEQUENCIAL_TRANSPORTADORA", "CAPACIDADE_M3"});
+             gravaJanela<TF_Entidade2_Transportadora>(
+                 "carrier", &TF_Entidade2_Transportadora::QryTransportadora, "SEQUENCIAL_TRANSPORTADORA",
+                 {"SEQUENCIAL_TRANSPORTADORA", "CAPACIDADE_M3"},
+                 [](db::Query& q) { q.FieldByName("CAPACIDADE_M3").AsFloat(87.5); },
+                 "SELECT SEQUENCIAL_TRANSPORTADORA, CAPACIDADE_M3 FROM MERIX_VEN.TRANSPORTADORA "
+                 "WHERE SEQUENCIAL_TRANSPORTADORA = :K",
+                 {"", "volume "});
          }},
         {1007, "rbFuncionario", mostraFuncionario},
         {1013, "rbTerceiro",
@@ -310,6 +355,8 @@ int main(int argc, char** argv) {
                 if (d->isVisible()) d->Close();
             });
             ui::dispatch([lista] { lista->B_AlteraClick(); });
+            for (auto& le : pendentes()) le();
+            pendentes().clear();
             if (!abriu) rc = 1;
         }
         for (const auto& s : ui::Messages::log()) std::cout << "erpentidades: message: " << s.text << "\n";
