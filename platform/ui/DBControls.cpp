@@ -434,8 +434,8 @@ void TDBLookupComboBox::reloadList() {
     clear();
     keys_.clear();
     db::Dataset* d = list_.DataSet();
-    db::Field* kf = d && d->Active() ? d->FindField(KeyField) : nullptr;
-    db::Field* lf = d && d->Active() ? d->FindField(ListField) : nullptr;
+    db::Field* kf = d && d->Active() && !KeyField.empty() ? d->FindField(KeyField.str()) : nullptr;
+    db::Field* lf = d && d->Active() && !ListField.empty() ? d->FindField(ListField.str()) : nullptr;
     if (kf && lf) {
         d->fetchAll();
         for (int r = 0; r < d->fetchedCount(); ++r) {

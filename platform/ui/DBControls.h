@@ -288,8 +288,34 @@ private:
     bool loading_ = false;
 };
 
+// The name of a look-up list's key or list field: setting it fills the list again, so the list
+// fills whatever the order in which a window sets the source and the two names.
+class LookupFieldName {
+public:
+    explicit LookupFieldName(std::function<void()> changed) : changed_(std::move(changed)) {}
+    LookupFieldName(const LookupFieldName&) = delete;
+    LookupFieldName& operator=(const std::string& name) {
+        if (name != name_) {
+            name_ = name;
+            changed_();
+        }
+        return *this;
+    }
+    LookupFieldName& operator=(const char* name) { return *this = std::string(name ? name : ""); }
+    LookupFieldName& operator=(const LookupFieldName& other) { return *this = other.name_; }
+    const std::string& str() const { return name_; }
+    operator const std::string&() const { return name_; }
+    bool empty() const { return name_.empty(); }
+    bool operator==(const std::string& other) const { return name_ == other; }
+
+private:
+    std::string name_;
+    std::function<void()> changed_;
+};
+
 // A combo listing ListField of the rows of ListSource; choosing a row writes its KeyField value
-// into DataField (or only sets KeyValue when not bound to a data field).
+// into DataField (or only sets KeyValue when not bound to a data field). The list is read again
+// when the source, KeyField or ListField change and when the list's dataset opens or is read again.
 class TDBLookupComboBox : public TWinControl<QComboBox> {
     Q_OBJECT
 public:
@@ -297,8 +323,8 @@ public:
     void setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
     void setDataField(const std::string& name);
     void setListSource(db::DataSource* ds) { list_.setDataSource(ds); }
-    std::string KeyField;
-    std::string ListField;
+    LookupFieldName KeyField{[this] { reloadList(); }};
+    LookupFieldName ListField{[this] { reloadList(); }};
     db::Value KeyValue() const { return key_; }
     void setKeyValue(const db::Value& v);
     std::string Text() const { return currentText().toStdString(); }
