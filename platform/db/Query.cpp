@@ -430,7 +430,8 @@ void Dataset::setFieldValue(Field& f, const Value& v) {
         case FieldType::Integer:
             if (nv.isString() || nv.isDate()) {
                 double d = nv.asFloat();
-                nv = d == std::floor(d) ? Value(static_cast<long long>(d)) : Value(d);
+                // A whole number past an int64's range stays a float (its conversion is undefined).
+                nv = d == std::floor(d) && std::fabs(d) < 9e18 ? Value(static_cast<long long>(d)) : Value(d);
             } else if (nv.isFloat() && nv.asFloat() == std::floor(nv.asFloat()) && std::fabs(nv.asFloat()) < 9e15) {
                 nv = Value(static_cast<long long>(nv.asFloat()));
             }
@@ -810,11 +811,13 @@ void Dataset::Open() {
             Field* f = fields_[i];
             if (f->DataType() != FieldType::Unknown) continue;
             FieldType t = FieldType::String;
+            bool typed = false;
             for (size_t k = 0; k < rows_.size(); ++k) {
                 if (k == 0 && firstOnCursor_ && colOfField_[i] >= 0) {
                     // Still in the statement: its type, without reading the value out.
                     if (FieldType vt = cursor_->valueType(colOfField_[i]); vt != FieldType::Unknown) {
                         t = f->firstValueType_ = vt;
+                        typed = true;
                         break;
                     }
                     continue;
@@ -823,11 +826,13 @@ void Dataset::Open() {
                 if (!r) r = rows_[k].get();
                 if (const Value& v = r->values[i]; !v.isNull()) {
                     t = v.type();
+                    typed = true;
                     if (k == 0) f->firstValueType_ = t;
                     break;
                 }
             }
             f->setDataType(t);
+            f->undetermined_ = !typed;
             if (t == FieldType::Integer || t == FieldType::Float) f->Alignment = 1;
         }
     } catch (...) {
