@@ -125,3 +125,45 @@ TEST_F(TypedNumbers, AComputedColumnOfANewRecordTakesATypedNumberAsANumber) {
 
 }  // namespace
 }  // namespace db::test
+
+namespace db::test {
+namespace {
+
+// A text read through an expression has no size of its own; the column its update object writes
+// it into gives it one, so that a memo or edit stops there as on a plain column.
+TEST_F(TypedNumbers, ATextReadThroughAnExpressionTakesTheSizeOfTheColumnItIsWrittenTo) {
+    db().exec("CREATE TABLE MERIX_VEN.NOTA (ID NUMBER(10) PRIMARY KEY, OBS VARCHAR2(120), OBS_CURTA CHAR(8))");
+    struct Case {
+        const char* name;
+        const char* modify;
+        const char* insert;
+        int obs, curta;
+    };
+    const Case cases[] = {
+        {"written by the modify", "UPDATE /*PRG#1*/ MERIX_VEN.NOTA N SET OBS = :OBS, OBS_CURTA = :OBS_CURTA WHERE ID = :OLD_ID", "",
+         120, 8},
+        {"written by the insert", "", "INSERT INTO MERIX_VEN.NOTA (ID, OBS, OBS_CURTA) VALUES (:ID, :OBS, UPPER(:OBS_CURTA))",
+         120, 0},
+        {"written by neither", "UPDATE MERIX_VEN.NOTA SET OBS = 'x' WHERE ID = :OLD_ID", "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Query q("Data_Base");
+        q.SQL.Add("SELECT NVL(MAX(OBS), ' ') OBS, NVL(MAX(OBS_CURTA), ' ') OBS_CURTA, :ID ID");
+        q.SQL.Add("  FROM MERIX_VEN.NOTA WHERE ID = :ID");
+        UpdateSQL upd;
+        upd.ModifySQL.setText(c.modify);
+        upd.InsertSQL.setText(c.insert);
+        q.UpdateObject = &upd;
+        q.ParamByName("ID").AsInteger(1);
+        q.Open();
+        EXPECT_EQ(q.FieldByName("OBS").Size, c.obs);
+        EXPECT_EQ(q.FieldByName("OBS_CURTA").Size, c.curta);
+        q.Close();
+        q.Open();  // and again at the next open of the same statement
+        EXPECT_EQ(q.FieldByName("OBS").Size, c.obs);
+    }
+}
+
+}  // namespace
+}  // namespace db::test
