@@ -22,13 +22,19 @@ namespace ui {
 // use), the maximum length last taken from a field, and the one the window set itself.
 struct FieldLimits {
     NumberValidator* numbers = nullptr;
+    QValidator* line = nullptr;  // the one-line text filter of other fields
     int applied = -1;  // none taken yet
     int designed = 32767;
 };
 // The limits a field's column puts on an edit: a text column's size as the edit's maximum
 // length (within one the window set itself), a number column's digits and decimals. Null (or a
-// field with its own text handlers) lifts them.
+// field with its own text handlers) lifts them. Every other text is kept to one line of text.
 void applyFieldLimits(QLineEdit* edit, const db::Field* f, FieldLimits& limits);
+
+// Text pasted or dropped into a one-line edit: no control character or DEL (a TAB is a space).
+// Into a memo: line breaks (CR LF and CR as LF) and TABs stay, other controls and DEL go.
+QString oneLineText(const QString& text);
+QString memoText(const QString& text);
 
 // Shared data-aware behaviour of the text edits.
 template <class Base>
@@ -145,6 +151,7 @@ protected:
     QString controlText() const override;
 
 private:
+    void insertFromMimeData(const QMimeData* source) override;
     void keepWithinSize();
     int maxLength_ = 0;
     bool trimming_ = false;

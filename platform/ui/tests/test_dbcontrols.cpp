@@ -2,6 +2,7 @@
 // writing the field (on leaving, before a post, at once for choice controls), AutoEdit, refused
 // values, read-only datasets.
 #include <algorithm>
+#include <functional>
 
 #include <QBuffer>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 
 #include "UiDbTest.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 
 using namespace ui;
@@ -309,6 +311,64 @@ TEST_F(UiDbTest, LookupListFillsWhateverTheOrderOfItsSetUp) {
     ASSERT_EQ(f.LC_Classe->count(), 3);
     EXPECT_EQ(f.LC_Classe->itemText(2), "Ovinos");
     EXPECT_EQ(f.LC_Classe->currentText(), "Bovinos");
+}
+
+// A field's caption, formats and mask set after its controls were bound (a window's AfterOpen or
+// show) reach those controls without the record moving.
+TEST_F(UiDbTest, FieldPropertiesSetAfterBindingReachTheControls) {
+    auto q = itemQuery();
+    q->Open();
+    TF_Item f(*q);
+    auto* valor = component<TDBEdit>(&f, "E_ValorTexto");
+    valor->setDataSource(f.DS_Item);
+    valor->setDataField("VALOR");
+    auto* rotulo = component<TDBText>(&f, "L_Valor");
+    rotulo->setDataSource(f.DS_Item);
+    rotulo->setDataField("VALOR");
+    auto* grade = component<DBGrid>(&f, "G_Item");
+    grade->setDataSource(f.DS_Item);
+    f.layout()->addWidget(valor);
+    f.layout()->addWidget(grade);
+    uitest::activate(&f);
+    auto colunaValor = [&] {
+        for (int i = 0; i < grade->columnCount(); ++i)
+            if (grade->column(i).FieldName == "VALOR") return i;
+        return -1;
+    };
+    auto celula = [&] { return grade->model()->index(0, colunaValor()).data().toString(); };
+    auto titulo = [&] { return grade->model()->headerData(colunaValor(), Qt::Horizontal).toString(); };
+    ASSERT_GE(colunaValor(), 0);
+    ASSERT_EQ(valor->text(), "1234,5");
+
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        std::function<QString()> shown;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"display format in the edit", [&] { q->FieldByName("VALOR").DisplayFormat = "##0.00"; },
+         [&] { return valor->text(); }, "1234,50"},
+        {"display format in the label", [] {}, [&] { return rotulo->text(); }, "1234,50"},
+        {"display format in the grid", [] {}, celula, "1234,50"},
+        {"display label in the grid", [&] { q->FieldByName("VALOR").DisplayLabel = "Valor (R$)"; }, titulo,
+         "Valor (R$)"},
+        {"edit mask on the edit", [&] { q->FieldByName("NOME").EditMask = "000.000.000-00;0;_"; },
+         [&] { return f.E_Nome->inputMask(); }, EditMask("000.000.000-00;0;_").qtMask()},
+        {"edit mask cleared", [&] { q->FieldByName("NOME").EditMask.clear(); }, [&] { return f.E_Nome->inputMask(); },
+         ""},
+        {"edit format while typing", [&] {
+             q->FieldByName("VALOR").EditFormat = "0.000";
+             valor->setFocus(Qt::TabFocusReason);
+             QApplication::processEvents();
+         },
+         [&] { return valor->text(); }, "1234,500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set();
+        EXPECT_EQ(c.shown(), c.expected);
+    }
 }
 
 TEST_F(UiDbTest, RefusedValueKeepsTheFocusAndTheOldValue) {
