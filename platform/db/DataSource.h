@@ -17,6 +17,7 @@ enum class DataEventKind {
     DataSetScroll,  // the current record moved
     RecordChange,   // values of the current record changed (post, cancel, whole-record copy)
     FieldChange,    // one field of the current record changed (`field` says which)
+    FieldLayoutChange,  // a caption, format or mask of `field` changed: controls show it again
     UpdateData,     // before Post: controls write their pending text into the fields
     FetchMore,      // more rows were read from the cursor (Dataset::fetchedCount() grew)
     Destroyed,      // the DataSource is going away: drop every pointer to it
@@ -25,7 +26,7 @@ enum class DataEventKind {
 
 struct DataEvent {
     DataEventKind kind;
-    Field* field = nullptr;  // FieldChange only
+    Field* field = nullptr;  // FieldChange and FieldLayoutChange only
 };
 
 class DataSource {

@@ -1,7 +1,9 @@
 #include "platform/db/Field.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/OraError.h"
@@ -12,6 +14,70 @@ namespace db {
 Field::Field(Dataset& ds, std::string name, FieldType type, FieldKind kind)
     : ds_(&ds), name_(std::move(name)), type_(type), kind_(kind), columnType_(type) {
     if (type_ == FieldType::Integer || type_ == FieldType::Float) Alignment = 1;
+}
+
+namespace {
+
+constexpr double kInt64Bound = 9223372036854775808.0;  // 2^63: doubles at or past it are no int64
+bool fitsInt64(double d) { return d >= -kInt64Bound && d < kInt64Bound; }
+
+// A number as a clerk types it in the locale: an optional sign, whole digits (in groups of three
+// after the first where the thousands separator is used: "1.500,75"), the decimal separator and
+// its digits. Nothing else: no exponent, no "inf", no separator out of place ("7.25" is refused
+// rather than read as 725). `whole` takes the signed whole digits of a text without decimals
+// when they fit an int64.
+bool readTypedNumber(const std::string& text, double& out, std::optional<int64_t>& whole) {
+    const FormatSettings& fs = formatSettings();
+    const char ds = fs.decimalSeparator, ts = fs.thousandSeparator;
+    size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+    if (b == std::string::npos) return false;
+    const std::string t = text.substr(b, e - b + 1);
+    size_t i = 0;
+    std::string plain;
+    if (t[i] == '-' || t[i] == '+') plain += t[i++];
+    int wholeDigits = 0, group = -1;
+    for (; i < t.size() && t[i] != ds; ++i) {
+        const char c = t[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            plain += c;
+            ++wholeDigits;
+            if (group >= 0) ++group;
+        } else if (c == ts && ts != ds && wholeDigits > 0 && (group < 0 ? wholeDigits <= 3 : group == 3)) {
+            group = 0;
+        } else {
+            return false;
+        }
+    }
+    if (group >= 0 && group != 3) return false;
+    const bool decimal = i < t.size();
+    int fraction = 0;
+    if (decimal) {
+        plain += '.';
+        for (++i; i < t.size(); ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+            plain += t[i];
+            ++fraction;
+        }
+    }
+    if (wholeDigits + fraction == 0) return false;
+    out = std::strtod(plain.c_str(), nullptr);
+    if (!std::isfinite(out)) return false;
+    whole.reset();
+    if (!decimal) {
+        long long n = 0;
+        const char* first = plain.data() + (plain[0] == '+' ? 1 : 0);
+        auto [end, ec] = std::from_chars(first, plain.data() + plain.size(), n);
+        if (ec == std::errc() && end == plain.data() + plain.size()) whole = n;
+    }
+    return true;
+}
+
+}  // namespace
+
+void FieldProperty::changed() { owner_->propertyChanged(); }
+
+void Field::propertyChanged() {
+    if (ds_->Active()) ds_->notify(DataEventKind::FieldLayoutChange, this);
 }
 
 const Value& Field::value() const { return ds_->fieldValue(index_); }
@@ -33,7 +99,11 @@ std::string_view Field::AsStringView(std::string& scratch) const {
 int64_t Field::AsInteger() const {
     const Value& v = value();
     if (v.isNull()) return 0;
-    if (v.isFloat()) return int64_t(std::llround(v.asFloat()));
+    if (v.isFloat()) {
+        const double d = std::round(v.asFloat());
+        if (!fitsInt64(d)) throw DatasetError("Valor fora do limite de um inteiro no campo " + displayLabel() + ": " + v.asString(), ora::PrecisionExceeded);
+        return int64_t(d);
+    }
     return v.asInt();
 }
 double Field::AsFloat() const {
@@ -68,14 +138,14 @@ void Field::AsString(const std::string& s) {
         double d = 0;
         // A text with the locale's decimal comma is read in the locale; otherwise as plain text.
         if (s.find(formatSettings().decimalSeparator) != std::string::npos && parseNumberLocale(s, d)) {
-            if (type_ == FieldType::Integer) AsInteger(int64_t(std::llround(d)));
+            if (type_ == FieldType::Integer) AsInteger(integerOf(std::round(d), s));
             else AsFloat(d);
             return;
         }
         Value v(s);
         if (type_ == FieldType::Integer) {
             double f = v.asFloat();
-            if (f == std::floor(f)) AsInteger(int64_t(f));
+            if (f == std::floor(f)) AsInteger(integerOf(f, s));
             else AsFloat(f);
         } else {
             AsFloat(v.asFloat());
@@ -101,6 +171,11 @@ void Field::AsString(const std::string& s) {
         ds_->setFieldValue(*this, Value(s));
     }
 }
+int64_t Field::integerOf(double d, const std::string& text) const {
+    if (!fitsInt64(d)) throw DatasetError("Valor fora do limite para o campo " + displayLabel() + ": " + text, ora::PrecisionExceeded);
+    return int64_t(d);
+}
+
 void Field::AsInteger(int64_t v) { ds_->setFieldValue(*this, Value(static_cast<long long>(v))); }
 void Field::AsFloat(double v) { ds_->setFieldValue(*this, Value(v)); }
 void Field::AsDateTime(DateTime v) { ds_->setFieldValue(*this, Value(v)); }
@@ -160,11 +235,23 @@ void Field::setText(const std::string& text) {
     }
     if (isNumeric()) {
         double d = 0;
-        if (!parseNumberLocale(text, d))
+        std::optional<int64_t> whole;
+        if (!readTypedNumber(text, d, whole))
             throw DatasetError("Valor inválido para o campo " + displayLabel() + ": " + text, ora::InvalidNumber);
-        if (type_ == FieldType::Integer && d == std::floor(d)) AsInteger(int64_t(d));
+        if (type_ == FieldType::Integer && d == std::floor(d)) AsInteger(whole ? *whole : integerOf(d, text));
         else AsFloat(d);
         return;
+    }
+    if (undetermined_ && type_ == FieldType::String && text.find(formatSettings().decimalSeparator) != std::string::npos) {
+        double d = 0;
+        std::optional<int64_t> whole;
+        if (readTypedNumber(text, d, whole)) {
+            type_ = FieldType::Float;
+            Alignment = 1;
+            undetermined_ = false;
+            AsFloat(d);
+            return;
+        }
     }
     if (type_ == FieldType::DateTime) {
         double days = 0;

@@ -13,8 +13,38 @@
 namespace db {
 
 class Dataset;
+class Field;
 
 enum class FieldKind { Data, Calculated };
+
+// A text property of a field that the controls showing the field read (its captions, formats and
+// mask). Assigning or clearing it tells them, as the old engine's field change notice did, so a
+// format or mask set in AfterOpen or a window's show reaches edits and grids already bound.
+class FieldProperty : public std::string {
+public:
+    explicit FieldProperty(Field& owner) : owner_(&owner) {}
+    FieldProperty(const FieldProperty&) = delete;
+    FieldProperty& operator=(const FieldProperty& other) { return *this = static_cast<const std::string&>(other); }
+    FieldProperty& operator=(const std::string& text) {
+        if (text != *this) {
+            std::string::operator=(text);
+            changed();
+        }
+        return *this;
+    }
+    FieldProperty& operator=(const char* text) { return *this = std::string(text ? text : ""); }
+    void clear() {
+        if (empty()) return;
+        std::string::clear();
+        changed();
+    }
+
+private:
+    friend class Field;
+    void changed();
+    void reset() { std::string::clear(); }  // a closed dataset's field: nobody to tell
+    Field* owner_;
+};
 
 class Field {
 public:
@@ -70,11 +100,11 @@ public:
     void setText(const std::string& text);  // parses with the locale's separators
 
     // Properties.
-    std::string DisplayLabel;  // empty = FieldName
-    std::string displayLabel() const { return DisplayLabel.empty() ? name_ : DisplayLabel; }
-    std::string DisplayFormat;  // "#,0.00;-#,0.00", "dd/mm/yyyy" ...
-    std::string EditFormat;     // empty = none
-    std::string EditMask;       // the edit controls' mask, in the old engine's syntax; empty = none
+    FieldProperty DisplayLabel{*this};  // empty = FieldName
+    std::string displayLabel() const { return DisplayLabel.empty() ? name_ : std::string(DisplayLabel); }
+    FieldProperty DisplayFormat{*this};  // "#,0.00;-#,0.00", "dd/mm/yyyy" ...
+    FieldProperty EditFormat{*this};     // empty = none
+    FieldProperty EditMask{*this};       // the edit controls' mask, in the old engine's syntax; empty = none
     bool Visible = true;
     bool ReadOnly = false;
     bool Required = false;
@@ -96,14 +126,19 @@ public:
 
 private:
     friend class Dataset;
+    friend class FieldProperty;
+    // Tells the controls showing the field that one of its texts' properties changed.
+    void propertyChanged();
+    // `d` as an int64; out of its range raises with `text`, the value as it was given.
+    int64_t integerOf(double d, const std::string& text) const;
     // Back to a new field's state (properties and handlers as constructed, type and sizes those
     // of the column it was made for), for a field made again for the same column of the next open.
     // Inline: a close resets every field of its dataset.
     void reset() {
-        DisplayLabel.clear();
-        DisplayFormat.clear();
-        EditFormat.clear();
-        EditMask.clear();
+        DisplayLabel.reset();
+        DisplayFormat.reset();
+        EditFormat.reset();
+        EditMask.reset();
         Visible = true;
         ReadOnly = false;
         Required = false;
@@ -118,6 +153,7 @@ private:
         if (OnGetText) OnGetText = nullptr;
         if (OnSetText) OnSetText = nullptr;
         type_ = firstValueType_ != FieldType::Unknown ? firstValueType_ : columnType_;
+        undetermined_ = false;
         Alignment = type_ == FieldType::Integer || type_ == FieldType::Float ? 1 : 0;
     }
     void setColumnSize(int length, int precision, int scale) {
@@ -141,6 +177,10 @@ private:
     // this same statement (Unknown: none yet, or that row held Null). reset() keeps it, so the
     // next open over the same statement does not look at the value again.
     FieldType firstValueType_ = FieldType::Unknown;
+    // A column neither the statement nor a value of the open typed (an expression over no rows,
+    // a new record's computed column): text until a number typed with the decimal comma makes it
+    // a number, as the column it computes would be.
+    bool undetermined_ = false;
 };
 
 }  // namespace db

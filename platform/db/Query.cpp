@@ -3,12 +3,14 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <unordered_map>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 
+#include "platform/db/Catalog.h"
 #include "platform/db/Lexer.h"
 #include "platform/db/PackedValues.h"
 #include "platform/db/UpdateSQL.h"
@@ -257,6 +259,157 @@ std::vector<std::string> Dataset::fieldNames() const {
     return out;
 }
 
+namespace {
+
+// Where an update object's INSERT and UPDATE put each :NAME parameter: (NAME, table, column), in
+// upper case. Worked out once per statement text.
+using WrittenColumns = std::vector<std::array<std::string, 3>>;
+
+// Statement text in upper case without its comments and with quoted texts blanked, so that the
+// words and brackets left are the statement's own.
+std::string plainStatement(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            size_t e = text.find("*/", i + 2);
+            i = e == std::string::npos ? text.size() : e + 1;
+            out += ' ';
+        } else if (c == '-' && i + 1 < text.size() && text[i + 1] == '-') {
+            size_t e = text.find('\n', i);
+            i = e == std::string::npos ? text.size() : e;
+            out += ' ';
+        } else if (c == '\'') {
+            size_t e = i + 1;
+            while (e < text.size() && !(text[e] == '\'' && (e + 1 >= text.size() || text[e + 1] != '\''))) e += text[e] == '\'' ? 2 : 1;
+            i = e;
+            out += "''";
+        } else {
+            out += char(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    return out;
+}
+
+bool nameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#' || c == '.'; }
+
+// The parts of `list` between commas outside brackets, trimmed.
+std::vector<std::string> splitTop(const std::string& list) {
+    std::vector<std::string> parts(1);
+    int depth = 0;
+    for (char c : list) {
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c == ',' && depth == 0) parts.emplace_back();
+        else parts.back() += c;
+    }
+    for (std::string& p : parts) {
+        p.erase(0, p.find_first_not_of(" \t\r\n"));
+        p.erase(p.find_last_not_of(" \t\r\n") + 1);
+    }
+    return parts;
+}
+
+// ":NAME" alone: NAME; otherwise empty.
+std::string parameterOf(const std::string& expr) {
+    if (expr.size() < 2 || expr[0] != ':') return {};
+    for (size_t i = 1; i < expr.size(); ++i)
+        if (!nameChar(expr[i]) || expr[i] == '.') return {};
+    return expr.substr(1);
+}
+
+// The position of `word` as a whole word at bracket depth 0 from `from`; npos when absent.
+size_t findWord(const std::string& s, const std::string& word, size_t from) {
+    int depth = 0;
+    for (size_t i = from; i + word.size() <= s.size(); ++i) {
+        if (s[i] == '(') ++depth;
+        if (s[i] == ')') --depth;
+        if (depth == 0 && s.compare(i, word.size(), word) == 0 && (i == 0 || !nameChar(s[i - 1])) &&
+            (i + word.size() == s.size() || !nameChar(s[i + word.size()])))
+            return i;
+    }
+    return std::string::npos;
+}
+
+std::string nameAt(const std::string& s, size_t& i) {
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    size_t b = i;
+    while (i < s.size() && nameChar(s[i])) ++i;
+    return s.substr(b, i - b);
+}
+
+WrittenColumns parseWrittenColumns(const std::string& text) {
+    const std::string sql = plainStatement(text);
+    WrittenColumns out;
+    size_t i = 0;
+    const std::string verb = nameAt(sql, i);
+    if (verb == "UPDATE") {
+        const std::string table = nameAt(sql, i);
+        const size_t set = findWord(sql, "SET", i);
+        if (table.empty() || set == std::string::npos) return out;
+        const size_t where = findWord(sql, "WHERE", set);
+        for (const std::string& a : splitTop(sql.substr(set + 3, where == std::string::npos ? std::string::npos : where - set - 3))) {
+            const size_t eq = a.find('=');
+            if (eq == std::string::npos) continue;
+            std::string col = a.substr(0, eq);
+            col.erase(col.find_last_not_of(" \t\r\n") + 1);
+            std::string param = parameterOf(splitTop(a.substr(eq + 1))[0]);
+            if (!param.empty() && !col.empty()) out.push_back({param, table, col});
+        }
+    } else if (verb == "INSERT" && nameAt(sql, i) == "INTO") {
+        const std::string table = nameAt(sql, i);
+        const size_t open = sql.find('(', i);
+        const size_t values = findWord(sql, "VALUES", i);
+        if (table.empty() || open == std::string::npos || values == std::string::npos || open > values) return out;
+        const size_t close = sql.rfind(')', values);
+        const size_t vopen = sql.find('(', values), vclose = sql.rfind(')');
+        if (close == std::string::npos || vopen == std::string::npos || vclose == std::string::npos || vclose < vopen) return out;
+        const auto cols = splitTop(sql.substr(open + 1, close - open - 1));
+        const auto vals = splitTop(sql.substr(vopen + 1, vclose - vopen - 1));
+        for (size_t k = 0; k < cols.size() && k < vals.size(); ++k)
+            if (std::string param = parameterOf(vals[k]); !param.empty()) out.push_back({param, table, cols[k]});
+    }
+    return out;
+}
+
+const WrittenColumns& writtenColumns(const std::string& text) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, WrittenColumns> known;
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = known.find(text);
+    if (it == known.end()) it = known.emplace(text, parseWrittenColumns(text)).first;
+    return it->second;
+}
+
+}  // namespace
+
+void Dataset::sizeTextsFromWrittenColumns() {
+    // A text column read through an expression ("NVL(MAX(OBSERVACAO), ' ') OBSERVACAO") has no size
+    // of its own; the column the update object writes it into has, and the edits keep to that.
+    bool unsized = false;
+    for (size_t i = 0; i < fields_.size() && !unsized; ++i)
+        unsized = colOfField_[i] >= 0 && fields_[i]->Size == 0 &&
+                  (fields_[i]->DataType() == FieldType::String || fields_[i]->DataType() == FieldType::Unknown);
+    if (!unsized) return;
+    Connection& conn = database().connection();
+    const Catalog& catalog = conn.catalog();
+    for (UpdateKind kind : {ukModify, ukInsert}) {
+        for (const auto& [name, table, column] : writtenColumns(UpdateObject->SQL(kind).Text())) {
+            // (The dataset is not open yet: its fields are looked at in their list.)
+            Field* f = nullptr;
+            for (size_t k = 0; k < fields_.size() && !f; ++k)
+                if (colOfField_[k] >= 0 && strcasecmp(fields_[k]->FieldName().c_str(), name.c_str()) == 0) f = fields_[k];
+            if (!f || f->Size != 0) continue;
+            if (f->DataType() != FieldType::String && f->DataType() != FieldType::Unknown) continue;
+            const TableInfo* t = catalog.resolve(table, conn.user());
+            const ColumnInfo* c = t ? t->column(column) : nullptr;
+            if (c && (c->store == ColumnInfo::Store::Text || c->store == ColumnInfo::Store::Padded) && c->precision > 0)
+                f->setColumnSize(c->precision, 0, 0);
+        }
+    }
+}
+
 void Dataset::buildFields() {
     const int cols = cursor_->columnCount();
     if (!owned_.empty() || !fields_.empty()) {
@@ -335,6 +488,7 @@ void Dataset::buildFields() {
         origins_.resize(fields_.size());
         for (size_t i = 0; i < fields_.size(); ++i)
             if (int c = colOfField_[i]; c >= 0) origins_[i] = {cursor_->originTable(c), cursor_->originColumn(c)};
+        if (!sameShape) sizeTextsFromWrittenColumns();
     }
 }
 
@@ -430,7 +584,8 @@ void Dataset::setFieldValue(Field& f, const Value& v) {
         case FieldType::Integer:
             if (nv.isString() || nv.isDate()) {
                 double d = nv.asFloat();
-                nv = d == std::floor(d) ? Value(static_cast<long long>(d)) : Value(d);
+                // A whole number past an int64's range stays a float (its conversion is undefined).
+                nv = d == std::floor(d) && std::fabs(d) < 9e18 ? Value(static_cast<long long>(d)) : Value(d);
             } else if (nv.isFloat() && nv.asFloat() == std::floor(nv.asFloat()) && std::fabs(nv.asFloat()) < 9e15) {
                 nv = Value(static_cast<long long>(nv.asFloat()));
             }
@@ -810,11 +965,13 @@ void Dataset::Open() {
             Field* f = fields_[i];
             if (f->DataType() != FieldType::Unknown) continue;
             FieldType t = FieldType::String;
+            bool typed = false;
             for (size_t k = 0; k < rows_.size(); ++k) {
                 if (k == 0 && firstOnCursor_ && colOfField_[i] >= 0) {
                     // Still in the statement: its type, without reading the value out.
                     if (FieldType vt = cursor_->valueType(colOfField_[i]); vt != FieldType::Unknown) {
                         t = f->firstValueType_ = vt;
+                        typed = true;
                         break;
                     }
                     continue;
@@ -823,11 +980,13 @@ void Dataset::Open() {
                 if (!r) r = rows_[k].get();
                 if (const Value& v = r->values[i]; !v.isNull()) {
                     t = v.type();
+                    typed = true;
                     if (k == 0) f->firstValueType_ = t;
                     break;
                 }
             }
             f->setDataType(t);
+            f->undetermined_ = !typed;
             if (t == FieldType::Integer || t == FieldType::Float) f->Alignment = 1;
         }
     } catch (...) {

@@ -393,6 +393,7 @@ private:
     bool dataChanged(const Record& r) const;  // a data field differs from the original
     static void restoreOriginal(Record& r);
     void buildFields();
+    void sizeTextsFromWrittenColumns();
     static const std::vector<Field*>& noFields();
     // Tells the data sources; a dataset no control shows (a query of code) has none to tell
     // (while controls are disabled the change is noted for whoever is there when they are enabled).

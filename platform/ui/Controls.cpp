@@ -34,6 +34,33 @@ bool takePreviewedKey(const QWidget* control, const QKeyEvent* e, QChar& ch) {
 }
 
 namespace {
+const char* kGoingProperty = "erp_windowGoing";
+bool returning = false;
+}  // namespace
+
+void markWindowGoing(QWidget* window) { window->setProperty(kGoingProperty, true); }
+
+bool windowGoing(const QWidget* control) {
+    for (const QWidget* w = control; w; w = w->parentWidget())
+        if (w->property(kGoingProperty).toBool()) return true;
+    return false;
+}
+
+bool returningFocus() { return returning; }
+
+void returnFocus(QWidget* control) {
+    if (returning) return;
+    returning = true;
+    try {
+        control->setFocus(Qt::OtherFocusReason);
+    } catch (...) {
+        returning = false;
+        throw;
+    }
+    returning = false;
+}
+
+namespace {
 const char* kPopupProperty = "erp_popupMenu";
 const char* kSearchProperty = "erp_searchButton";
 

@@ -65,6 +65,18 @@ void markPreviewedKey(const QWidget* control, const QKeyEvent* e, QChar ch);
 bool takePreviewedKey(const QWidget* control, const QKeyEvent* e, QChar& ch);
 void clearPreviewedKey();  // a key released: no mark of its press is taken any more
 
+// A window being destroyed: its hide and the going of its children move the focus, and no
+// control's enter or exit handler runs for that (the window's own members are gone by then).
+void markWindowGoing(QWidget* window);
+bool windowGoing(const QWidget* control);
+// The focus going back to a control whose exit was refused. The focus changes this makes run no
+// control's enter or exit handler: the control never really lost the focus, and a second refusal
+// met on the way (the control the focus was going to) would send it back and forth for good.
+void returnFocus(QWidget* control);
+bool returningFocus();
+// The focus change of `control` runs its enter or exit handling.
+inline bool runsFocusHandlers(const QWidget* control) { return !returningFocus() && !windowGoing(control); }
+
 // Focus, exit and keyboard events of any control. The exit handler runs when the focus leaves
 // the control for another control of the window; when it fails (silent abort included) the focus
 // goes back to the control, as a refused field keeps the focus.
@@ -92,12 +104,12 @@ public:
 protected:
     void focusInEvent(QFocusEvent* e) override {
         W::focusInEvent(e);
-        if (isControlFocusChange(e->reason())) dispatch(OnEnter, this);
+        if (isControlFocusChange(e->reason()) && runsFocusHandlers(this)) dispatch(OnEnter, this);
     }
     void focusOutEvent(QFocusEvent* e) override {
         W::focusOutEvent(e);
-        if (!isControlFocusChange(e->reason())) return;
-        if (!exitControl()) this->setFocus(Qt::OtherFocusReason);
+        if (!isControlFocusChange(e->reason()) || !runsFocusHandlers(this)) return;
+        if (!exitControl()) returnFocus(this);
     }
     void keyPressEvent(QKeyEvent* e) override {
         QChar typed;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QGridLayout>
+#include <QMimeData>
+#include <QValidator>
 #include <QPixmap>
 #include <QTextCursor>
 #include <QRegularExpression>
@@ -40,6 +42,51 @@ QString dateText(const db::Field& f) {
 
 }  // namespace
 
+QString oneLineText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == '\t') out += ' ';
+        else if (c.unicode() >= 0x20 && c.unicode() != 0x7f) out += c;
+    }
+    return out;
+}
+
+QString memoText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else if (c == '\n' || c == '\t' || (c.unicode() >= 0x20 && c.unicode() != 0x7f)) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// Keeps what a clerk pastes into a one-line edit to one line of text.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        const QString clean = oneLineText(input);
+        if (clean.size() != input.size()) {
+            pos = std::max(0, int(pos - (input.size() - clean.size())));
+            input = clean;
+        } else if (clean != input) {
+            input = clean;
+        }
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
 void applyFieldLimits(QLineEdit* edit, const db::Field* f, FieldLimits& limits) {
     // A field whose texts go through its own handlers may show and take any text.
     const bool plain = f && !f->OnSetText && !f->OnGetText;
@@ -56,8 +103,12 @@ void applyFieldLimits(QLineEdit* edit, const db::Field* f, FieldLimits& limits) 
         if (!numbers) numbers = new NumberValidator(edit);
         numbers->setLimits(whole, decimals);
         if (edit->validator() != numbers) edit->setValidator(numbers);
-    } else if (edit->validator() && edit->validator() == numbers) {
-        edit->setValidator(nullptr);
+    } else if (!edit->inputMask().isEmpty()) {
+        // A mask takes only the characters it holds.
+        if (edit->validator() && (edit->validator() == numbers || edit->validator() == limits.line)) edit->setValidator(nullptr);
+    } else if (!edit->validator() || edit->validator() == numbers) {
+        if (!limits.line) limits.line = new OneLineValidator(edit);
+        edit->setValidator(limits.line);
     }
 }
 
@@ -86,7 +137,13 @@ void TDBEdit::showField(db::Field* f, bool editingText) {
         setInputMask(mask_.qtMask());
     }
     applyFieldLimits(this, mask_.empty() ? f : nullptr, limits_);
-    showText(this, f ? q(editingText || !mask_.empty() ? f->Text() : f->DisplayText()) : QString());
+    if (mask_.empty()) return showText(this, f ? q(editingText ? f->Text() : f->DisplayText()) : QString());
+    // A masked edit already showing the field's value keeps its text and caret: written again, the
+    // text puts the caret past the mask's last place, and what is typed or pasted next finds no room.
+    const std::string valor = f ? f->Text() : std::string();
+    if (mask_.stored(displayText()) == valor) return;
+    QLineEdit::setText(q(valor));
+    if (hasFocus()) setCursorPosition(0);
 }
 
 void TDBEdit::writeField(db::Field& f) {
@@ -104,6 +161,13 @@ void TDBMemo::showField(db::Field* f, bool) {
     maxLength_ = 0;  // the field's own text is shown whole
     if (toPlainText() != t) setPlainText(t);
     maxLength_ = f && f->DataType() == db::FieldType::String && !f->OnSetText ? f->Size : 0;
+}
+
+void TDBMemo::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText()) return TDBTextControl<TMemo>::insertFromMimeData(source);
+    QMimeData clean;
+    clean.setText(memoText(source->text()));
+    TDBTextControl<TMemo>::insertFromMimeData(&clean);
 }
 
 void TDBMemo::keepWithinSize() {
@@ -434,8 +498,8 @@ void TDBLookupComboBox::reloadList() {
     clear();
     keys_.clear();
     db::Dataset* d = list_.DataSet();
-    db::Field* kf = d && d->Active() ? d->FindField(KeyField) : nullptr;
-    db::Field* lf = d && d->Active() ? d->FindField(ListField) : nullptr;
+    db::Field* kf = d && d->Active() && !KeyField.empty() ? d->FindField(KeyField.str()) : nullptr;
+    db::Field* lf = d && d->Active() && !ListField.empty() ? d->FindField(ListField.str()) : nullptr;
     if (kf && lf) {
         d->fetchAll();
         for (int r = 0; r < d->fetchedCount(); ++r) {

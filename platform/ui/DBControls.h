@@ -22,13 +22,19 @@ namespace ui {
 // use), the maximum length last taken from a field, and the one the window set itself.
 struct FieldLimits {
     NumberValidator* numbers = nullptr;
+    QValidator* line = nullptr;  // the one-line text filter of other fields
     int applied = -1;  // none taken yet
     int designed = 32767;
 };
 // The limits a field's column puts on an edit: a text column's size as the edit's maximum
 // length (within one the window set itself), a number column's digits and decimals. Null (or a
-// field with its own text handlers) lifts them.
+// field with its own text handlers) lifts them. Every other text is kept to one line of text.
 void applyFieldLimits(QLineEdit* edit, const db::Field* f, FieldLimits& limits);
+
+// Text pasted or dropped into a one-line edit: no control character or DEL (a TAB is a space).
+// Into a memo: line breaks (CR LF and CR as LF) and TABs stay, other controls and DEL go.
+QString oneLineText(const QString& text);
+QString memoText(const QString& text);
 
 // Shared data-aware behaviour of the text edits.
 template <class Base>
@@ -145,6 +151,7 @@ protected:
     QString controlText() const override;
 
 private:
+    void insertFromMimeData(const QMimeData* source) override;
     void keepWithinSize();
     int maxLength_ = 0;
     bool trimming_ = false;
@@ -288,8 +295,34 @@ private:
     bool loading_ = false;
 };
 
+// The name of a look-up list's key or list field: setting it fills the list again, so the list
+// fills whatever the order in which a window sets the source and the two names.
+class LookupFieldName {
+public:
+    explicit LookupFieldName(std::function<void()> changed) : changed_(std::move(changed)) {}
+    LookupFieldName(const LookupFieldName&) = delete;
+    LookupFieldName& operator=(const std::string& name) {
+        if (name != name_) {
+            name_ = name;
+            changed_();
+        }
+        return *this;
+    }
+    LookupFieldName& operator=(const char* name) { return *this = std::string(name ? name : ""); }
+    LookupFieldName& operator=(const LookupFieldName& other) { return *this = other.name_; }
+    const std::string& str() const { return name_; }
+    operator const std::string&() const { return name_; }
+    bool empty() const { return name_.empty(); }
+    bool operator==(const std::string& other) const { return name_ == other; }
+
+private:
+    std::string name_;
+    std::function<void()> changed_;
+};
+
 // A combo listing ListField of the rows of ListSource; choosing a row writes its KeyField value
-// into DataField (or only sets KeyValue when not bound to a data field).
+// into DataField (or only sets KeyValue when not bound to a data field). The list is read again
+// when the source, KeyField or ListField change and when the list's dataset opens or is read again.
 class TDBLookupComboBox : public TWinControl<QComboBox> {
     Q_OBJECT
 public:
@@ -297,8 +330,8 @@ public:
     void setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
     void setDataField(const std::string& name);
     void setListSource(db::DataSource* ds) { list_.setDataSource(ds); }
-    std::string KeyField;
-    std::string ListField;
+    LookupFieldName KeyField{[this] { reloadList(); }};
+    LookupFieldName ListField{[this] { reloadList(); }};
     db::Value KeyValue() const { return key_; }
     void setKeyValue(const db::Value& v);
     std::string Text() const { return currentText().toStdString(); }

@@ -988,6 +988,10 @@ void DBGrid::onData(const db::DataEvent& e) {
         if (ds) model_->rowChanged(ds->currentRow());
         refreshFooters();
         break;
+    case K::FieldLayoutChange:
+        // A caption or format set after the grid showed the rows: every caption and text again.
+        model_->refreshAll();
+        break;
     case K::UpdateData:
     case K::Destroyed:
         break;

@@ -97,6 +97,7 @@ void FieldDataLink::bind(std::function<void()> dataChange, std::function<void()>
             if (dataChange) dataChange();
             break;
         case db::DataEventKind::FieldChange:
+        case db::DataEventKind::FieldLayoutChange:
             if (e.field && fieldName_.size() && e.field->FieldName().size() &&
                 QString::fromStdString(e.field->FieldName()).compare(QString::fromStdString(fieldName_),
                                                                      Qt::CaseInsensitive) != 0)

@@ -27,6 +27,9 @@ TForm::TForm(QWidget* parent, const char* name) : QDialog(parent) {
 }
 
 TForm::~TForm() {
+    // What follows (the dialog's hide, its children going) moves the focus inside a window whose
+    // own members are already gone: no control runs its enter or exit handling for it.
+    markWindowGoing(this);
     if (auto* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
 
@@ -90,6 +93,8 @@ bool TForm::Close() {
 void TForm::runDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    // From here the window is going: what its teardown does to the focus is no clerk's move.
+    markWindowGoing(this);
     dispatch(OnDestroy, this);
 }
 

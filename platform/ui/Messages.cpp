@@ -77,9 +77,12 @@ QMessageBox::Icon qtIcon(MsgIcon i) {
     }
 }
 
-int showBox(ShownMessage::Kind kind, const std::string& caption, const std::string& text, MsgIcon icon,
+int showBox(ShownMessage::Kind kind, const std::string& givenCaption, const std::string& text, MsgIcon icon,
             std::vector<int> buttons, size_t defaultIndex) {
     State& s = state();
+    // A box always says whose it is: with no caption of its own it takes the application's.
+    const std::string& title = Application::instance().Title;
+    const std::string caption = !givenCaption.empty() ? givenCaption : !title.empty() ? title : std::string("Atenção");
     if (defaultIndex >= buttons.size()) defaultIndex = 0;
     int result = buttons[defaultIndex];
     if (s.scripted) {

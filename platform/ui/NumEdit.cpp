@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,22 +18,33 @@ QChar thousandSeparator() { return QChar(db::formatSettings().thousandSeparator)
 }  // namespace
 
 QValidator::State NumberValidator::validate(QString& input, int&) const {
-    const QChar ds = decimalSeparator();
+    const QChar ds = decimalSeparator(), ts = thousandSeparator();
     int whole = 0, fraction = 0;
     bool point = false;
+    // Whole digits may come in groups of three after the thousands separator ("1.500,75"); a group
+    // still being typed is not yet a number, one of another length never is.
+    int group = -1;
+    bool groupOpen = false;
     for (int i = 0; i < input.size(); ++i) {
         const QChar c = input[i];
         if (c == '-' && i == 0) continue;
         if (c == ds && !point && decimals_ != 0) {
+            if (group >= 0 && group != 3) return Invalid;
             point = true;
+            groupOpen = false;
         } else if (c >= '0' && c <= '9') {
             ++(point ? fraction : whole);
+            if (!point && group >= 0 && ++group > 3) return Invalid;
+        } else if (c == ts && ts != ds && !point && whole > 0 && (group < 0 ? whole <= 3 : group == 3)) {
+            group = 0;
+            groupOpen = true;
         } else {
             return Invalid;
         }
     }
     if (integerDigits_ >= 0 && whole > integerDigits_) return Invalid;
     if (decimals_ >= 0 && fraction > decimals_) return Invalid;
+    if (groupOpen && group != 3) return Intermediate;
     return Acceptable;
 }
 
@@ -46,7 +58,10 @@ TNumEdit::TNumEdit(QWidget* parent) : TWinControl<QLineEdit>(parent) {
     applyLimits();
     QLineEdit::setAlignment(alignment_ | Qt::AlignVCenter);
     QLineEdit::setText(formatNumber(0, decimals_, false));
-    connect(this, &QLineEdit::textChanged, this, [this] { dispatch(OnChange, this); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (dotSeparator_ && !t.contains(decimalSeparator())) setDotSeparator(false);
+        dispatch(OnChange, this);
+    });
 }
 
 QString TNumEdit::formatNumber(double v, int decimals, bool separators) {
@@ -84,12 +99,21 @@ double TNumEdit::parseNumber(const QString& text, QChar ds) {
     return v;
 }
 
+bool TNumEdit::separatorWasGrouping() const {
+    if (!dotSeparator_) return false;
+    const QString t = text();
+    const int p = t.indexOf(decimalSeparator());
+    return p >= 0 && t.size() - p - 1 > decimals_;
+}
+
 double TNumEdit::Value() const {
     if (!objectName().isEmpty() && text() == objectName()) return 0;
+    if (separatorWasGrouping()) return parseNumber(QString(text()).remove(decimalSeparator()), decimalSeparator());
     return parseNumber(text(), decimalSeparator());
 }
 
 void TNumEdit::applyValueText(double v) {
+    setDotSeparator(false);
     QLineEdit::setText(formatNumber(v, decimals_, false));
     if (hasFocus()) selectAll();
     update();
@@ -109,10 +133,16 @@ void TNumEdit::setMaxIntegerDigits(int n) {
     applyLimits();
 }
 
+void TNumEdit::setDotSeparator(bool on) {
+    if (on == dotSeparator_) return;
+    dotSeparator_ = on;
+    applyLimits();
+}
+
 void TNumEdit::applyLimits() {
     // The text the program sets is never checked (a value may show more places than typing
-    // allows); only what the clerk types or pastes.
-    validator_->setLimits(maxIntegerDigits_, decimals_);
+    // allows); only what the clerk types or pastes. After a '.' typed a group of three may come.
+    validator_->setLimits(maxIntegerDigits_, dotSeparator_ ? std::max(decimals_, 3) : decimals_);
     setValidator(validator_);
 }
 
@@ -150,7 +180,9 @@ void TNumEdit::KeyPress(QChar& key) {
         beep();
         key = QChar();
     };
-    // 1. Filter.
+    // 1. Filter. A '.' is the decimal separator as typed on a keypad, until what follows it shows
+    // it was the thousands separator ("1.500,75": three digits after it, then the separator).
+    const bool typedDot = key == '.' && ds != '.';
     if (key == ',' || key == '.') key = ds;
     bool allowed = key == ctrlC || key == backspace || key == ctrlV || key == ctrlX || key == ',' ||
                    key == '-' || key == '.' || key == ds || (key >= '0' && key <= '9');
@@ -179,6 +211,14 @@ void TNumEdit::KeyPress(QChar& key) {
     if (key == ds && !allSelected) {
         QString t = text();
         int p = t.indexOf(ds);
+        if (p >= 0 && dotSeparator_ && t.size() - p - 1 == 3 && cursorPosition() == t.size()) {
+            // The '.' typed before was a thousands separator: it goes, this one comes at the end.
+            t.remove(p, 1);
+            setDotSeparator(false);
+            QLineEdit::setText(t);
+            setCursorPosition(int(t.size()));
+            p = -1;
+        }
         if (p >= 0) {
             setCursorPosition(p + 1);
             key = QChar();
@@ -189,6 +229,7 @@ void TNumEdit::KeyPress(QChar& key) {
             QLineEdit::setText(t.left(caret + decimals));
             setCursorPosition(caret);
         }
+        pendingDot_ = typedDot;
     }
     // 4. Whole digits: never more than the column takes.
     if (key >= '0' && key <= '9' && maxIntegerDigits_ >= 0) {
@@ -211,7 +252,9 @@ void TNumEdit::KeyPress(QChar& key) {
         QString t = text();
         int p = t.indexOf(ds);
         int caret = cursorPosition();
-        if (p >= 0 && caret > p && t.size() - p - 1 >= decimals && !hasSelectedText()) {
+        // After a '.' a group of three may still come ("1.500").
+        const int places = dotSeparator_ && caret == t.size() ? std::max(decimals, 3) : decimals;
+        if (p >= 0 && caret > p && t.size() - p - 1 >= places && !hasSelectedText()) {
             if (caret < t.size()) {
                 t.chop(1);
                 QLineEdit::setText(t);
@@ -239,12 +282,21 @@ void TNumEdit::keyPressed(QKeyEvent* e) {
     }
     case 24: cut(); break;
     case '\b': backspace(); break;
-    default: insert(QString(ch)); break;
+    default: {
+        const bool separator = ch == decimalSeparator();
+        const bool dot = pendingDot_;
+        pendingDot_ = false;
+        insert(QString(ch));
+        if (separator && text().contains(ch)) setDotSeparator(dot);
+        break;
+    }
     }
 }
 
 void TNumEdit::focusInEvent(QFocusEvent* e) {
-    QLineEdit::setText(formatNumber(Value(), decimals_, false));
+    const double v = Value();
+    setDotSeparator(false);
+    QLineEdit::setText(formatNumber(v, decimals_, false));
     TWinControl<QLineEdit>::focusInEvent(e);
     selectAll();
     if (e->reason() == Qt::MouseFocusReason) setProperty("erp_justFocused", true);
@@ -259,6 +311,7 @@ void TNumEdit::mousePressEvent(QMouseEvent* e) {
 }
 
 bool TNumEdit::exitControl() {
+    if (separatorWasGrouping()) applyValueText(Value());
     if (!InRange()) {
         if (OnOutOfRange)
             dispatch(OnOutOfRange, this);

@@ -93,6 +93,12 @@ private:
     int beeps_ = 0;
     int maxIntegerDigits_ = -1;
     NumberValidator* validator_;
+    // The decimal separator in the text was typed as '.'; with more places after it than the
+    // edit takes it was a thousands separator.
+    bool dotSeparator_ = false;
+    bool pendingDot_ = false;  // the separator being typed came as '.'
+    bool separatorWasGrouping() const;
+    void setDotSeparator(bool on);
 };
 
 }  // namespace ui

@@ -1,6 +1,9 @@
 // Data-aware controls over a real dataset: showing the current record, following scrolls,
 // writing the field (on leaving, before a post, at once for choice controls), AutoEdit, refused
 // values, read-only datasets.
+#include <algorithm>
+#include <functional>
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QEventLoop>
@@ -12,6 +15,7 @@
 
 #include "UiDbTest.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 
 using namespace ui;
@@ -251,6 +255,120 @@ TEST_F(UiDbTest, ChoiceControlsWriteAtOnce) {
     EXPECT_EQ(q->FieldByName("TIPO").AsString(), "J");
     EXPECT_EQ(f.RG_Tipo->ItemIndex(), 1);
     q->Cancel();
+}
+
+// A window may set a look-up's source, key and list fields, its data field and open the list
+// in any order: the list fills and shows the record's row every time, and follows the list's
+// dataset when it is read again.
+TEST_F(UiDbTest, LookupListFillsWhateverTheOrderOfItsSetUp) {
+    auto q = itemQuery();
+    q->Open();
+    enum Step { Source, Key, List, Field, OpenList };
+    std::vector<int> order = {Source, Key, List, Field, OpenList};
+    const char* names[] = {"source", "key", "list", "field", "open"};
+    do {
+        std::string trace;
+        for (int s : order) trace += std::string(names[s]) + " ";
+        SCOPED_TRACE(trace);
+        db::Query classes("Data_Base");
+        classes.SQL.Add("SELECT CODIGO, DESCRICAO FROM MERIX.CLASSE ORDER BY CODIGO");
+        TDataSource source(nullptr, &classes);
+        TF_Item f(*q);
+        TDBLookupComboBox* c = f.LC_Classe;
+        for (int s : order) {
+            switch (s) {
+            case Source: c->setListSource(&source); break;
+            case Key: c->KeyField = "CODIGO"; break;
+            case List: c->ListField = "DESCRICAO"; break;
+            case Field:
+                c->setDataSource(f.DS_Item);
+                c->setDataField("CLASSE");
+                break;
+            case OpenList: classes.Open(); break;
+            }
+        }
+        ASSERT_EQ(c->count(), 2);
+        EXPECT_EQ(c->itemText(1), "Suínos");
+        EXPECT_EQ(c->currentText(), "Bovinos");
+    } while (std::next_permutation(order.begin(), order.end()));
+
+    // One key and list name set at once, on a list already open; then a row added elsewhere
+    // comes with the list read again.
+    auto classes = openClasses();
+    TDataSource source(nullptr, classes.get());
+    TF_Item f(*q);
+    f.LC_Classe->setListSource(&source);
+    f.LC_Classe->KeyField = f.LC_Classe->ListField = "CODIGO";
+    ASSERT_EQ(f.LC_Classe->count(), 2);
+    EXPECT_EQ(f.LC_Classe->itemText(0), "1");
+    f.LC_Classe->ListField = "DESCRICAO";
+    EXPECT_EQ(f.LC_Classe->itemText(0), "Bovinos");
+    f.LC_Classe->setDataSource(f.DS_Item);
+    f.LC_Classe->setDataField("CLASSE");
+    auto other = db::Connection::openAsOwner(path);
+    other->exec("INSERT INTO MERIX.CLASSE VALUES (3, 'Ovinos')");
+    classes->Refresh();
+    ASSERT_EQ(f.LC_Classe->count(), 3);
+    EXPECT_EQ(f.LC_Classe->itemText(2), "Ovinos");
+    EXPECT_EQ(f.LC_Classe->currentText(), "Bovinos");
+}
+
+// A field's caption, formats and mask set after its controls were bound (a window's AfterOpen or
+// show) reach those controls without the record moving.
+TEST_F(UiDbTest, FieldPropertiesSetAfterBindingReachTheControls) {
+    auto q = itemQuery();
+    q->Open();
+    TF_Item f(*q);
+    auto* valor = component<TDBEdit>(&f, "E_ValorTexto");
+    valor->setDataSource(f.DS_Item);
+    valor->setDataField("VALOR");
+    auto* rotulo = component<TDBText>(&f, "L_Valor");
+    rotulo->setDataSource(f.DS_Item);
+    rotulo->setDataField("VALOR");
+    auto* grade = component<DBGrid>(&f, "G_Item");
+    grade->setDataSource(f.DS_Item);
+    f.layout()->addWidget(valor);
+    f.layout()->addWidget(grade);
+    uitest::activate(&f);
+    auto colunaValor = [&] {
+        for (int i = 0; i < grade->columnCount(); ++i)
+            if (grade->column(i).FieldName == "VALOR") return i;
+        return -1;
+    };
+    auto celula = [&] { return grade->model()->index(0, colunaValor()).data().toString(); };
+    auto titulo = [&] { return grade->model()->headerData(colunaValor(), Qt::Horizontal).toString(); };
+    ASSERT_GE(colunaValor(), 0);
+    ASSERT_EQ(valor->text(), "1234,5");
+
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        std::function<QString()> shown;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"display format in the edit", [&] { q->FieldByName("VALOR").DisplayFormat = "##0.00"; },
+         [&] { return valor->text(); }, "1234,50"},
+        {"display format in the label", [] {}, [&] { return rotulo->text(); }, "1234,50"},
+        {"display format in the grid", [] {}, celula, "1234,50"},
+        {"display label in the grid", [&] { q->FieldByName("VALOR").DisplayLabel = "Valor (R$)"; }, titulo,
+         "Valor (R$)"},
+        {"edit mask on the edit", [&] { q->FieldByName("NOME").EditMask = "000.000.000-00;0;_"; },
+         [&] { return f.E_Nome->inputMask(); }, EditMask("000.000.000-00;0;_").qtMask()},
+        {"edit mask cleared", [&] { q->FieldByName("NOME").EditMask.clear(); }, [&] { return f.E_Nome->inputMask(); },
+         ""},
+        {"edit format while typing", [&] {
+             q->FieldByName("VALOR").EditFormat = "0.000";
+             valor->setFocus(Qt::TabFocusReason);
+             QApplication::processEvents();
+         },
+         [&] { return valor->text(); }, "1234,500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set();
+        EXPECT_EQ(c.shown(), c.expected);
+    }
 }
 
 TEST_F(UiDbTest, RefusedValueKeepsTheFocusAndTheOldValue) {

@@ -168,3 +168,16 @@ TEST_F(UiTest, ShowMessageUsesTheApplicationTitle) {
     EXPECT_EQ(m.caption, Application::instance().Title);
     EXPECT_EQ(m.buttons, std::vector<int>{IDOK});
 }
+
+// A box raised without a caption (an error out of a grid, a message of the database) still
+// says whose it is: the application's title, or a warning's when the application has none.
+TEST_F(UiTest, AMessageBoxWithoutACaptionTakesTheApplicationTitle) {
+    const std::string title = Application::instance().Title;
+    Messages::MessageBox("ORA-01722: invalid number", "", MB_OK | MB_ICONERROR);
+    Application::instance().Title.clear();
+    Messages::MessageBox("ORA-01722: invalid number", "", MB_OK | MB_ICONERROR);
+    Application::instance().Title = title;
+    ASSERT_EQ(Messages::log().size(), 2u);
+    EXPECT_EQ(Messages::log()[0].caption, title);
+    EXPECT_EQ(Messages::log()[1].caption, "Atenção");
+}

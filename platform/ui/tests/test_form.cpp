@@ -1,5 +1,6 @@
 // Window base: modal loop and results, close handling, keyboard preview (Enter, F3, popup
 // shortcuts, Esc), exit handlers that refuse, and locked controls.
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -222,6 +223,77 @@ TEST_F(UiTest, RefusedExitKeepsTheFocus) {
     QApplication::processEvents();
     EXPECT_EQ(f.ActiveControl(), f.Nome);
     EXPECT_EQ(Messages::log().size(), 1u);
+}
+
+// Two neighbours that both refuse to be left empty: the focus going back to the first must not
+// leave the second (it never really had the focus), or each sends the focus back to itself in
+// turn without end.
+TEST_F(UiTest, TwoRefusingNeighboursDoNotSendTheFocusBackAndForth) {
+    TF_Teste f;
+    uitest::activate(&f);
+    int codigoExits = 0, nomeExits = 0, nomeEnters = 0, codigoEnters = 0;
+    // A bound on the calls keeps a fault from ending in a stack overflow: the counts show it.
+    f.Codigo->OnExit = [&] {
+        if (++codigoExits < 50 && f.Codigo->text().isEmpty()) Abort();
+    };
+    f.Nome->OnExit = [&] {
+        if (++nomeExits < 50 && f.Nome->text().isEmpty()) Abort();
+    };
+    f.Codigo->OnEnter = [&] { ++codigoEnters; };
+    f.Nome->OnEnter = [&] { ++nomeEnters; };
+    f.Codigo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    codigoEnters = 0;
+    uitest::key(f.Codigo, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(codigoExits, 1);
+    EXPECT_EQ(nomeExits, 0);
+    EXPECT_EQ(codigoEnters, 0) << "the refused field kept the focus: it was not entered again";
+    EXPECT_EQ(f.ActiveControl(), f.Codigo);
+
+    // Once the first is filled the focus goes on, and the second refuses in its turn.
+    QTest::keyClicks(f.Codigo, "7");
+    uitest::key(f.Codigo, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(f.ActiveControl(), f.Nome);
+    EXPECT_EQ(nomeEnters, 1);
+    f.Ultimo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(nomeExits, 1);
+    EXPECT_EQ(f.ActiveControl(), f.Nome);
+}
+
+// A window put away with the focus in a control: what its going does to the focus (OnDestroy
+// hiding a panel, the dialog's own hide, its children going) runs none of its controls'
+// handlers, which would work on members the window is letting go.
+TEST_F(UiTest, AWindowGoingAwayRunsNoneOfItsControlsHandlers) {
+    struct Case {
+        const char* name;
+        void (*let)(TF_Teste*);
+    };
+    const Case cases[] = {
+        {"freed", [](TF_Teste* f) { f->Free(); }},
+        {"released", [](TF_Teste* f) { f->Release(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int handlers = 0;
+        QPointer<TF_Teste> f = new TF_Teste;
+        uitest::activate(f);
+        f->Codigo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), f->Codigo);
+        for (TEdit* e : {f->Codigo, f->Nome, f->Ultimo}) {
+            e->OnExit = [&] { ++handlers; };
+            e->OnEnter = [&] { ++handlers; };
+        }
+        f->OnDestroy = [f] { f->Codigo->hide(); };
+        c.let(f);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.isNull());
+        EXPECT_EQ(handlers, 0);
+    }
 }
 
 TEST_F(UiTest, FreeRunsOnDestroyOnce) {
