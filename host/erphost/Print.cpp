@@ -192,11 +192,26 @@ std::string layoutTitle(const std::string& libName, const std::string& exportNam
     return kind.empty() ? e.caption : kind + " - " + e.caption;
 }
 
+// The pages the previews of the current run showed (or, without a display, would have shown).
+int& previewPages() {
+    static int n = 0;
+    return n;
+}
+
 void routePrinter(print::TRDprint& rd, const Target& t, const std::string& title, bool keepPreviews) {
     if (!t.none) rd.Destino = t.dest;
     rd.Titulo = title;
-    if (keepPreviews)
-        rd.OnPreview = [&rd, dest = t.dest](print::TPreview& shown) { keepPreviewPages(rd, dest, shown); };
+    if (keepPreviews) {
+        rd.OnPreview = [&rd, dest = t.dest](print::TPreview& shown) {
+            previewPages() += shown.pageCount();
+            keepPreviewPages(rd, dest, shown);
+        };
+    } else {
+        rd.OnPreview = [](print::TPreview& shown) {
+            previewPages() += shown.pageCount();
+            if (!headless()) shown.exec();
+        };
+    }
 }
 
 // Each job of an outgoing-invoice layout says the port it goes to (layouts choose it per invoice).
@@ -338,6 +353,8 @@ std::vector<long long> unknownKeys(db::Connection& c, const std::vector<long lon
 
 // The duplicate layouts that send raw text blocks to the printer.
 }  // namespace
+
+int previewPagesOfLastRun() { return previewPages(); }
 
 bool isRawDuplicateExport(const std::string& n) {
     return n == "ex_impressao_duplicata_crovane" || n == "ex_impressao_duplicata_hovalmira" ||
@@ -521,6 +538,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
                     2);
     const std::string& libName = args[0];
     const std::string& exportName = args[1];
+    previewPages() = 0;
     if (!h.connection()) return fail("not logged in", 2);
     if (windowOf(libName, exportName) == WindowKind::Certificate)
         return runCertificatePrint(h, libName, exportName, options);

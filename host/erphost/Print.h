@@ -22,6 +22,9 @@ bool startPrintFile(const std::string& file, std::string& part, std::string& err
 // removed either way. After a failed output the pages stay in the part file, said in `error`.
 bool finishPrintFile(const std::string& file, const std::string& part, bool outputFailed, std::string& error);
 
+// The pages the previews of the last runPrintCommand showed (without a display: would have shown).
+int previewPagesOfLastRun();
+
 // The duplicate layouts that print raw text blocks: no preview, no PDF.
 bool isRawDuplicateExport(const std::string& exportName);
 

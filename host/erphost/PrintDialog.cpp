@@ -234,6 +234,7 @@ PrintJobResult runPrintJob(Host& h, const PrintJobRequest& r) {
     PrintJobResult res;
     std::string errors;
     res.rc = capturing([&] { return runPrintCommand(h, {r.library, r.exportName}, options); }, errors);
+    res.previewPages = previewPagesOfLastRun();
     if (res.rc != 0) res.message = lastComplaint(errors);
     return res;
 }
@@ -743,7 +744,7 @@ void PrintDialog::Imprimir() {
         else if (r.target == PrintTarget::Queue)
             texto = QString("%1 nota(s) enviada(s) à impressora.").arg(r.keys.size());
         else
-            texto = QString("Visualização de %1 nota(s) concluída.").arg(r.keys.size());
+            texto = QString("Visualização de %1 nota(s) concluída: %2 página(s).").arg(r.keys.size()).arg(res.previewPages);
     } else {
         texto = "A impressão não foi concluída";
         texto += res.message.empty() ? "." : QString::fromStdString(": " + res.message);

@@ -264,10 +264,10 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(std::shared_ptr<db::Connection> c
         QObject::connect(d, &QLineEdit::editingFinished, this, [this] {
             ui::dispatch([this] { AtualizaRomaneios(); }, this);
         });
-    for (ui::TButton* b : {B_Visualiza, B_Imprime})
-        QObject::connect(b, &QPushButton::clicked, this, [this] {
-            ui::dispatch([this] {
-                if (OnImprime) OnImprime();
+    for (auto [b, visualiza] : {std::pair{B_Visualiza, true}, std::pair{B_Imprime, false}})
+        QObject::connect(b, &QPushButton::clicked, this, [this, visualiza = visualiza] {
+            ui::dispatch([this, visualiza] {
+                if (OnImprime) OnImprime(visualiza);
             }, this);
         });
     MontaComandos();
@@ -366,6 +366,13 @@ std::vector<long long> TF_CertificadoInspecao::PedidosSelecionados() {
         pedidos.push_back(static_cast<long long>(Q_Pedidos.FieldByName("SEQUENCIAL_PEDIDO").AsFloat()));
     }
     return pedidos;
+}
+
+void TF_CertificadoInspecao::SelecionaPedidos(const std::vector<long long>& pedidos) {
+    if (!Q_Pedidos.Active()) return;
+    const std::set<long long> escolhidos(pedidos.begin(), pedidos.end());
+    for (int linha = 0; linha < DBGrid2->rowCountShown(); ++linha)
+        if (escolhidos.count(DBGrid2->rowValue(linha, "SEQUENCIAL_PEDIDO").asInt())) DBGrid2->selectRow(linha, true);
 }
 
 TF_CertificadoInspecao::~TF_CertificadoInspecao() {

@@ -168,7 +168,7 @@ TEST_P(MenuWindowPrintTest, PrintsTheCommandsPage) {
 void imprimePedidos(host::MainWindow& w, const std::string& out, const std::vector<long long>& pedidos) {
     TF_CertificadoInspecao& j = *w.CertificadoAberto;
     marcaPedidos(j, pedidos);
-    for (auto* rd : j.Impressoras()) rd->Destino = print::Destination::text(out);
+    auto destino = hostprint::destinoEmTexto(out);
     j.B_Imprime->click();
 }
 
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_GE(i, 0);
                        j.CB_Nota->setItemIndex(i);
                        j.edNumeroLacre->setText("778899");
-                       j.RDprint1.Destino = print::Destination::text(out);
+                       auto destino = hostprint::destinoEmTexto(out);
                        j.B_Imprime->click();
                    },
                    {{"select", "64010"}, {"set", "edNumeroLacre=778899"}}},
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                        const int i = j.CB_Nota->findText("64006 - NF", Qt::MatchStartsWith);
                        ASSERT_GE(i, 0);
                        j.CB_Nota->setItemIndex(i);
-                       j.RDprint1.Destino = print::Destination::text(out);
+                       auto destino = hostprint::destinoEmTexto(out);
                        j.B_Imprime->click();
                    },
                    {{"select", "64006"}}},
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                        digitaItem("1010", "250,5", "10", "CAIXAS");
                        j.B_Adiciona->click();
                        j.Edit2->setText("MERCADO CENTRAL");
-                       j.RDprint1.Destino = print::Destination::text(out);
+                       auto destino = hostprint::destinoEmTexto(out);
                        j.B_Imprime->click();
                    },
                    {{"set", "Edit2=MERCADO CENTRAL"}}, "1010; 250,5; 10; CAIXAS\n"}),
