@@ -271,3 +271,86 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
+
+namespace {
+
+// What the clerk does in the destination dialog of a refused print (nothing: the dialog is not
+// reached).
+enum class NoDestino { NaoChega, Fila, Arquivo, Cancela };
+
+struct Recusa {
+    const char* nome;
+    bool marcaPedido;
+    NoDestino destino;
+    const char* arquivo;   // typed after "Arquivo texto" (relative to the test's folder when not absolute)
+    const char* mensagem;  // how the refusal begins ("": none, the clerk cancelled)
+};
+
+void PrintTo(const Recusa& r, std::ostream* os) { *os << r.nome; }
+
+class PrintRefusal : public PrintWalkTest, public ::testing::WithParamInterface<Recusa> {};
+
+// Each refusal of the order certificate window says why, in Portuguese, before anything is drawn:
+// no lot is stamped and no file is left.
+TEST_P(PrintRefusal, SaysWhyAndRecordsNothing) {
+    const Recusa& caso = GetParam();
+    host::Host& h = start(50);
+    host::MainWindow w(h);
+    w.show();
+    QAction* acao = acaoDoMenu(w, "orderpatch", "ex_impressao_certificado_sanitario_zoltre");
+    ASSERT_NE(acao, nullptr);
+    auto outra = walk::outraEstacao(path);
+    const char* carimbados = "SELECT COUNT(*) FROM MERIX_PCP.LOTE_ENTRADA WHERE NUMERO_DOCUMENTO IS NOT NULL";
+    const std::string antes = walk::le(outra, carimbados).asString();
+    const std::string arquivo =
+        caso.arquivo && caso.arquivo[0] != '/' && caso.arquivo[0] ? (dir / caso.arquivo).string() : (caso.arquivo ? caso.arquivo : "");
+    bool perguntou = false;
+    walk::Modal janela([&](QWidget* j) {
+        auto* c = dynamic_cast<TF_CertificadoInspecao*>(j);
+        ASSERT_NE(c, nullptr);
+        if (caso.marcaPedido) marcaPedidos(j, {5001});
+        ui::Messages::clearLog();
+        std::unique_ptr<walk::Modal> destino;
+        if (caso.destino != NoDestino::NaoChega) destino = std::make_unique<walk::Modal>([&](QWidget* d) {
+            auto* dd = dynamic_cast<host::DestinoDialog*>(d);
+            ASSERT_NE(dd, nullptr);
+            perguntou = true;
+            switch (caso.destino) {
+                case NoDestino::Fila: walk::marca(dd->RbFila); break;
+                case NoDestino::Arquivo:
+                    walk::marca(dd->RbTexto);
+                    walk::digita(dd->EdArquivo, QString::fromStdString(arquivo));
+                    break;
+                default: break;
+            }
+            walk::clica(caso.destino == NoDestino::Cancela ? dd->BtCancelar : dd->BtOk);
+        });
+        walk::clica(c->B_Imprime);
+        destino.reset();
+        j->close();
+    });
+    acao->trigger();
+    EXPECT_EQ(perguntou, caso.destino != NoDestino::NaoChega);
+    if (*caso.mensagem) {
+        ASSERT_EQ(ui::Messages::log().size(), 1u);
+        EXPECT_EQ(ui::Messages::log().front().text.rfind(caso.mensagem, 0), 0u) << ui::Messages::log().front().text;
+    } else {
+        EXPECT_TRUE(ui::Messages::log().empty());
+    }
+    EXPECT_EQ(walk::le(outra, carimbados).asString(), antes);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("impresso"), std::string::npos) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recusas, PrintRefusal,
+    ::testing::Values(
+        Recusa{"NenhumPedidoMarcado", false, NoDestino::NaoChega, nullptr, "Selecione os pedidos a imprimir."},
+        Recusa{"ImpressoraSemFila", true, NoDestino::Fila, nullptr, "Nenhuma fila de impressora configurada"},
+        Recusa{"ArquivoSemNome", true, NoDestino::Arquivo, "", "Informe o arquivo de destino."},
+        Recusa{"PastaQueNaoExiste", true, NoDestino::Arquivo, "nao-ha/impresso.txt",
+               "Não foi possível gravar o arquivo"},
+        Recusa{"DestinoCancelado", true, NoDestino::Cancela, nullptr, ""}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
