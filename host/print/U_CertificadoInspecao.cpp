@@ -410,8 +410,9 @@ std::vector<std::string> TF_CertificadoInspecao::LinhasMemo1() const {
 }
 
 void TF_CertificadoInspecao::MontaComandos() {
+    // The company's code in two digits at least: a longer code is shown whole, never cut.
     Q_Empresa.SQL.setText(
-        "SELECT E.CODIGO_EMPRESA, '(' || LPAD(TO_CHAR(E.CODIGO_EMPRESA), 2, '0') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"
+        "SELECT E.CODIGO_EMPRESA, '(' || LPAD(TO_CHAR(E.CODIGO_EMPRESA), GREATEST(2, LENGTH(TO_CHAR(E.CODIGO_EMPRESA))), '0') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"
         "       E.UF, E.CIDADE || ' - ' || E.UF CIDADE, E.RAZAO_SOCIAL NOME_EMPRESA, E.RAMO_ATIVIDADE\n"
         "  FROM MERIX_FIS.EMPRESA E\n"
         " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM MERIX.EMPRESAS_PERMITIDAS P)\n"
