@@ -197,6 +197,11 @@ int& previewPages() {
     static int n = 0;
     return n;
 }
+// The preview windows of the current run.
+int& previewWindows() {
+    static int n = 0;
+    return n;
+}
 
 void routePrinter(print::TRDprint& rd, const Target& t, const std::string& title, bool keepPreviews) {
     if (!t.none) rd.Destino = t.dest;
@@ -204,11 +209,13 @@ void routePrinter(print::TRDprint& rd, const Target& t, const std::string& title
     if (keepPreviews) {
         rd.OnPreview = [&rd, dest = t.dest](print::TPreview& shown) {
             previewPages() += shown.pageCount();
+            ++previewWindows();
             keepPreviewPages(rd, dest, shown);
         };
     } else {
         rd.OnPreview = [](print::TPreview& shown) {
             previewPages() += shown.pageCount();
+            ++previewWindows();
             if (!headless()) shown.exec();
         };
     }
@@ -340,6 +347,28 @@ void reportDuplicates(db::Connection& c) {
                   << "\n";
 }
 
+// A duplicate run's titles in one preview. Its "Imprimir" prints the same run on the printer of
+// the settings (printer/queue), where the layout marks what it printed; with no queue it is off.
+void showDuplicatesPreview(host::Host& h, const std::string& libName, const std::string& exportName,
+                           const std::map<std::string, std::string>& options, std::vector<print::Page> pages) {
+    previewPages() = int(pages.size());
+    previewWindows() = 1;
+    if (headless()) return;
+    const std::string queue = settings::value("printer/queue");
+    print::TPreview shown(std::move(pages), queue.empty() ? print::Inativo : print::Ativo,
+                          QString::fromStdString(layoutTitle(libName, exportName)));
+    shown.onPrint = [&] {
+        auto again = options;
+        again.erase("preview");
+        again.erase("out");
+        again["format"] = "lp";
+        shown.printButton()->setEnabled(false);
+        runPrintCommand(h, {libName, exportName}, again);
+        shown.accept();
+    };
+    shown.exec();
+}
+
 std::vector<long long> unknownKeys(db::Connection& c, const std::vector<long long>& keys) {
     std::vector<long long> missing;
     for (long long k : keys) {
@@ -355,6 +384,7 @@ std::vector<long long> unknownKeys(db::Connection& c, const std::vector<long lon
 }  // namespace
 
 int previewPagesOfLastRun() { return previewPages(); }
+int previewsOfLastRun() { return previewWindows(); }
 
 bool isRawDuplicateExport(const std::string& n) {
     return n == "ex_impressao_duplicata_crovane" || n == "ex_impressao_duplicata_hovalmira" ||
@@ -539,6 +569,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     const std::string& libName = args[0];
     const std::string& exportName = args[1];
     previewPages() = 0;
+    previewWindows() = 0;
     if (!h.connection()) return fail("not logged in", 2);
     if (windowOf(libName, exportName) == WindowKind::Certificate)
         return runCertificatePrint(h, libName, exportName, options);
@@ -590,12 +621,19 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     int rc = 0;
     bool outputFailed = false;
     const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
+    // The duplicate layouts close a job per title: a preview of the run shows them all at once.
+    const bool duplicatas = exportName.rfind("ex_impressao_duplicata_", 0) == 0;
+    std::vector<print::Page> lote;
     try {
         TF_Nota_Faturada janela(h.connection());
         for (auto* rd : janela.Impressoras()) {
             routePrinter(*rd, *target, layoutTitle(libName, exportName), keepPreviews);
             sayJobPorts(*rd);
             if (!preview) printOwnPreviews(*rd);
+            if (preview && duplicatas && !keepPreviews)
+                rd->OnPreview = [&lote](print::TPreview& shown) {
+                    lote.insert(lote.end(), shown.pages().begin(), shown.pages().end());
+                };
         }
         host::PreparaNotaFaturada(janela, *keys, double(firstNumber), preview);
         if (titles) host::TitulosSelecionados(janela, *titles);
@@ -620,6 +658,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     } catch (...) {
         rc = fail("the print failed", 1);
     }
+    if (!lote.empty()) showDuplicatesPreview(h, libName, exportName, options, std::move(lote));
 
     rc = finishRun(*target, outputFailed, preview, rc);
     if (exportName.rfind("ex_impressao_duplicata_", 0) == 0) reportDuplicates(conn);

@@ -24,6 +24,8 @@ bool finishPrintFile(const std::string& file, const std::string& part, bool outp
 
 // The pages the previews of the last runPrintCommand showed (without a display: would have shown).
 int previewPagesOfLastRun();
+// The preview windows the last runPrintCommand showed (a duplicate batch is one).
+int previewsOfLastRun();
 
 // The duplicate layouts that print raw text blocks: no preview, no PDF.
 bool isRawDuplicateExport(const std::string& exportName);

@@ -503,3 +503,24 @@ TEST_F(MenuPrintsTest, CertificatePeriodChoosesTheLoadingLists) {
 }
 
 }  // namespace
+
+namespace {
+
+// A duplicate batch is one preview of every title's page (the layouts close a job per title), and
+// a preview closed unprinted marks no title.
+TEST_F(MenuPrintsTest, ADuplicateBatchIsOnePreview) {
+    host::Host& h = start(80);
+    const auto titulos = host::listTitles(*h.connection(), {7601, 7602});
+    ASSERT_GE(titulos.size(), 2u);
+    const char* marcas = "SELECT COUNT(*) FROM MERIX_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'I'";
+    const std::string antes = scalar(marcas);
+    for (const char* layout : {"ex_impressao_duplicata_dulvero", "ex_impressao_duplicata_brivonel"}) {
+        SCOPED_TRACE(layout);
+        EXPECT_EQ(runPrintCommand(h, {"ledgerpatch", layout}, {{"select", "7601,7602"}, {"preview", "1"}}), 0);
+        EXPECT_EQ(previewsOfLastRun(), 1);
+        EXPECT_EQ(previewPagesOfLastRun(), int(titulos.size()));
+        EXPECT_EQ(scalar(marcas), antes);
+    }
+}
+
+}  // namespace
