@@ -325,7 +325,7 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
             EdDataBase->setDisplayFormat("dd/MM/yyyy");
             CbBanco = new QComboBox(titulos);
             CbBanco->setObjectName("CbBanco");
-            for (auto [campo, rotulo] : {std::pair<QWidget*, const char*>{EdPrimeiroBoleto, "Primeiro &boleto:"},
+            for (auto [campo, rotulo] : {std::pair<QWidget*, const char*>{EdPrimeiroBoleto, "Primeiro bo&leto:"},
                                          std::pair<QWidget*, const char*>{EdDataBase, "Data &base:"},
                                          std::pair<QWidget*, const char*>{CbBanco, "Ban&co:"}}) {
                 auto* l = new QLabel(rotulo, titulos);
