@@ -23,6 +23,8 @@
 #include <set>
 
 #include "host/erphost/PrintCertificado.h"
+#include "host/erphost/SystemErrors.h"
+#include "platform/db/OraError.h"
 #include "host/print/U_CertificadoInspecao.h"
 #include "host/print/U_Devolucao_Nota_Saida.h"
 #include "host/print/U_Nota_Avulsa.h"
@@ -36,6 +38,12 @@
 #include "platform/ui/Dispatch.h"
 
 namespace {
+
+// What a failed print says: a database error in Portuguese with Oracle's text after it.
+std::string errorText(const std::exception& e) {
+    if (const auto* o = dynamic_cast<const db::OraError*>(&e)) return host::textoErroBanco(*o);
+    return e.what();
+}
 
 // A print export receives the address of the host's variable that holds the window.
 using PrintExport = void (*)(TF_Nota_Faturada**);
@@ -654,7 +662,7 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
             std::cout << "erphost: no display: the preview is not shown (give --out FILE to keep its pages)\n";
         }
     } catch (const std::exception& e) {
-        rc = fail(e.what(), 1);
+        rc = fail(errorText(e), 1);
     } catch (...) {
         rc = fail("the print failed", 1);
     }
@@ -732,7 +740,7 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
         rc = fail("the print was stopped: nothing was printed or stamped", 1);
     } catch (const std::exception& e) {
         for (auto* rd : janela.Impressoras()) outputFailed = outputFailed || rd->SaidaFalhou();
-        rc = fail(e.what(), 1);
+        rc = fail(errorText(e), 1);
     }
     rc = finishRun(*target, outputFailed, preview, rc);
     certificate::reportLots(conn, kind, documentNumber);
@@ -842,7 +850,7 @@ int runWindowPrint(host::Host& h, const std::string& libName, const std::string&
         if (previewHere && !keepPreviews)
             std::cout << "erphost: no display: the preview is not shown (give --out FILE to keep its pages)\n";
     } catch (const std::exception& e) {
-        rc = fail(e.what(), 1);
+        rc = fail(errorText(e), 1);
     }
     rc = finishRun(*target, outputFailed, preview, rc);
     for (long long k : *keys) {
@@ -983,7 +991,7 @@ int runSlipPrint(host::Host& h, const std::string& libName, const std::string& e
             throw;
         }
     } catch (const std::exception& e) {
-        rc = fail(e.what(), 1);
+        rc = fail(errorText(e), 1);
     }
     rc = finishRun(*target, outputFailed, preview, rc);
     for (long long t : printed) {
@@ -1070,7 +1078,7 @@ int runStandAloneCertificatePrint(host::Host& h, const std::string& libName, con
         rc = fail("the print was stopped", 1);
     } catch (const std::exception& e) {
         outputFailed = janela.RDprint1.SaidaFalhou();
-        rc = fail(e.what(), 1);
+        rc = fail(errorText(e), 1);
     }
     rc = finishRun(*target, outputFailed, preview, rc);
     return rc;
@@ -1131,7 +1139,7 @@ int runInvoiceCertificatePrint(host::Host& h, const std::string& libName, const 
         rc = fail("the print was stopped", 1);
     } catch (const std::exception& e) {
         outputFailed = janela.RDprint1.SaidaFalhou();
-        rc = fail(e.what(), 1);
+        rc = fail(errorText(e), 1);
     }
     rc = finishRun(*target, outputFailed, preview || janela.RDprint1.OpcoesPreview.Preview, rc);
     return rc;

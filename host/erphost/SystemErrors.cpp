@@ -44,6 +44,7 @@ std::string textoErroBanco(const db::OraError& erro) {
         case db::ora::LockWaitTimeout:
             return "O registro está sendo alterado em outra estação; tente de novo." + detalhe;
         case db::ora::InvalidLogon: return "Usuário ou senha inválidos." + detalhe;
+        case 12154: return "Arquivo de banco de dados não encontrado." + detalhe;
         case db::ora::InvalidRolePassword:
         case db::ora::RoleNotGranted: return "A senha do papel do banco de dados não confere." + detalhe;
         default: break;

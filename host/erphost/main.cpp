@@ -19,6 +19,7 @@
 #include "host/erphost/Keyboard.h"
 #include "host/erphost/LoginDialog.h"
 #include "host/erphost/MainWindow.h"
+#include "host/erphost/SystemErrors.h"
 #include "host/erphost/MenuTable.h"
 #include "host/erphost/Print.h"
 #include "platform/db/OraError.h"
@@ -279,7 +280,8 @@ int main(int argc, char** argv) {
         h.unloadAll();
         return rc;
     } catch (const db::OraError& e) {
-        std::cerr << "erphost: " << e.what() << "\n";
+        // In Portuguese, as the login window says it, with Oracle's text after it.
+        std::cerr << "erphost: " << host::textoErroBanco(e) << "\n";
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "erphost: " << e.what() << "\n";

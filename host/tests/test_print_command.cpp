@@ -423,6 +423,40 @@ TEST_F(PrintCommand, EmptyDisplayRunsOffscreen) {
     EXPECT_FALSE(fs::exists(missing));
 }
 
+// Without a display the host's refusals are Portuguese, with Oracle's code and text after them: a
+// wrong password, a database file that is not there, and a print whose form counter another
+// workstation holds.
+TEST_F(PrintCommand, RefusalsWithoutDisplayArePortugueseWithTheDetail) {
+    const std::vector<std::pair<std::string, std::string>> env = {{"ERP_PASSWORD", "errada"}};
+    Outcome r = runProgram({binDir() + "/erphost", "--db", db, "--user", kUser, "--settings", ini}, env, dir / "senha.log");
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_NE(r.output.find("erphost: Usuário ou senha inválidos. (ORA-01017: "), std::string::npos) << r.output;
+
+    const std::string missing = (dir / "nao-existe.db").string();
+    r = runProgram({binDir() + "/erphost", "--db", missing, "--user", kUser, "--settings", ini},
+                   {{"ERP_PASSWORD", kPassword}}, dir / "arquivo.log");
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_NE(r.output.find("erphost: Arquivo de banco de dados não encontrado. (ORA-12154: "), std::string::npos)
+        << r.output;
+
+    // Another workstation holds company 1's form counter while the print draws a number.
+    auto outra = erpdb::open(db, kUser, kPassword);
+    outra->startTransaction();
+    auto travado = outra->execute(
+        "SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1 FOR UPDATE");
+    while (travado->next()) {
+    }
+    r = print({"ledgerpatch", "ex_impressao_nota_saida_murlane", "--select", "1001", "--format", "text", "--out",
+               out("travada.txt")},
+              {{"ERP_DATABASE_LOCK_WAIT_MS", "300"}});
+    outra->rollback();
+    EXPECT_EQ(r.rc, 1) << r.output;
+    EXPECT_NE(r.output.find("O registro está sendo alterado em outra estação; tente de novo. (ORA-30006: "),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(invoice(1001).substr(invoice(1001).find('/')), "/A");
+}
+
 // The certificate window's run: orders of one company and one list, the names --set may type,
 // the document number, and the lots the print stamped (committed, so another session sees them).
 TEST_F(PrintCommand, CertificateRefusalsAndStampedLots) {
