@@ -1,9 +1,12 @@
 #include "host/erphost/Print.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QGuiApplication>
@@ -172,6 +175,8 @@ bool isFileKind(print::Destination::Kind k) {
 // Checks the destination before anything is drawn: a file is started, a queue needs lp.
 bool openTarget(Target& t, std::string& error) {
     if (t.none) return true;
+    if (isFileKind(t.dest.kind))
+        if (const std::string sobras = leftoverPrints(t.file); !sobras.empty()) std::cerr << "erphost: " << sobras << "\n";
     if (isFileKind(t.dest.kind) && !startFile(t, error)) return false;
     if (t.dest.kind == print::Destination::Kind::EscpQueue && QStandardPaths::findExecutable("lp").isEmpty()) {
         error = "cannot print to " + t.where + ": the lp command is not installed";
@@ -525,6 +530,34 @@ bool isWindowOrFrameExport(const std::string& n) {
 
 }  // namespace
 
+std::string leftoverPrints(const std::string& file) {
+    const QFileInfo alvo(QString::fromStdString(file));
+    const QDir pasta = alvo.absoluteDir();
+    const QString prefixo = alvo.fileName() + ".part-";
+    std::string texto;
+    for (const QString& nome : pasta.entryList({prefixo + "*"}, QDir::Files, QDir::Name)) {
+        if (nome.endsWith(".documentos")) continue;
+        // FILE.part-PID-N: a print of a process still running is its own.
+        const QStringList partes = nome.mid(prefixo.size()).split('-');
+        bool numero = false;
+        const qint64 pid = partes.isEmpty() ? 0 : partes[0].toLongLong(&numero);
+        if (!numero || pid == QCoreApplication::applicationPid() || (pid > 0 && ::kill(pid_t(pid), 0) == 0)) continue;
+        QFile nota(pasta.filePath(nome + ".documentos"));
+        QStringList documentos;
+        if (nota.open(QIODevice::ReadOnly))
+            for (const QByteArray& linha : nota.readAll().split('\n'))
+                if (!linha.trimmed().isEmpty()) documentos << QString::fromUtf8(linha.trimmed());
+        texto += (texto.empty() ? "" : "\n") + pasta.filePath(nome).toStdString() +
+                 " ficou de uma impressão interrompida: " +
+                 (documentos.isEmpty() ? std::string("não há formulário numerado nas suas páginas.")
+                                       : (documentos.size() == 1 ? "suas páginas são do formulário "
+                                                                  : "suas páginas são dos formulários ") +
+                                             documentos.join(", ").toStdString() +
+                                             " (se saíram no papel sem estarem gravadas como impressas, inutilize-os).");
+    }
+    return texto;
+}
+
 bool startPrintFile(const std::string& file, std::string& part, std::string& error) {
     static int run = 0;
     // A folder, a device or anything but a plain file (or a new name in a folder) is no output.
@@ -546,6 +579,8 @@ bool startPrintFile(const std::string& file, std::string& part, std::string& err
 bool finishPrintFile(const std::string& file, const std::string& partPath, bool outputFailed, std::string& error) {
     QFile part(QString::fromStdString(partPath));
     const bool pages = part.size() > 0;
+    // The note of the part's documents goes with it, but for pages left beside the file.
+    if (!pages || !outputFailed) QFile::remove(QString::fromStdString(print::DocumentosDoArquivo(partPath)));
     // No file of an earlier run is left there, so nobody takes its pages for this run's.
     QFile::remove(QString::fromStdString(file));
     if (!pages) {

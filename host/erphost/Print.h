@@ -27,6 +27,10 @@ int previewPagesOfLastRun();
 // The preview windows the last runPrintCommand showed (a duplicate batch is one).
 int previewsOfLastRun();
 
+// What a print stopped before its end (killed) left beside FILE: each FILE.part-PID-N of a process
+// no longer running, with the form numbers its pages carry, in Portuguese; "" when nothing is left.
+std::string leftoverPrints(const std::string& file);
+
 // The duplicate layouts that print raw text blocks: no preview, no PDF.
 bool isRawDuplicateExport(const std::string& exportName);
 

@@ -650,6 +650,9 @@ void PrintDialog::Imprimir() {
             ui::Messages::MessageBox("Informe o arquivo de destino.", "Impressão", ui::MB_OK | ui::MB_ICONWARNING);
             return;
         }
+        // What a stopped print left beside the file, so the clerk knows which sheets to look at.
+        if (const std::string sobras = leftoverPrints(r.out); !sobras.empty())
+            ui::Messages::MessageBox(sobras, "Impressão", ui::MB_OK | ui::MB_ICONWARNING);
         // Said before anything is drawn or written back, in the clerk's language.
         if (auto erro = verificaGravacao(r.out)) {
             LbSituacao->setText(QString::fromStdString(*erro));

@@ -156,6 +156,8 @@ bool SaidaJanela::abre(std::string& erro) {
         erro = *problema;
         return false;
     }
+    if (const std::string sobras = leftoverPrints(destino_.arquivo); !sobras.empty())
+        ui::Messages::MessageBox(sobras, "Impressão", ui::MB_OK | ui::MB_ICONWARNING);
     std::string motivo;
     if (!startPrintFile(destino_.arquivo, parte_, motivo)) {
         erro = "Não foi possível gravar o arquivo " + destino_.arquivo + " (" + motivo + ").";

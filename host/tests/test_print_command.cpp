@@ -457,6 +457,29 @@ TEST_F(PrintCommand, RefusalsWithoutDisplayArePortugueseWithTheDetail) {
     EXPECT_EQ(invoice(1001).substr(invoice(1001).find('/')), "/A");
 }
 
+// Pages a stopped print left beside the file (FILE.part-PID-N of a process gone, with the note of
+// the forms they carry) are said by the next print to that file, which leaves them for the clerk;
+// a print that ends leaves neither part nor note.
+TEST_F(PrintCommand, APrintToAFileSaysWhatAStoppedOneLeftThere) {
+    const std::string arquivo = out("notas.txt");
+    const std::string sobra = arquivo + ".part-999999-1";
+    std::ofstream(sobra) << "pagina de uma nota\f";
+    std::ofstream(sobra + ".documentos") << "4711\n4712\n";
+    Outcome r = print({"ledgerpatch", "ex_impressao_nota_saida_murlane", "--select", "1001", "--format", "text", "--out",
+                       arquivo});
+    EXPECT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find(sobra + " ficou de uma impressão interrompida: suas páginas são dos formulários 4711, 4712"),
+              std::string::npos)
+        << r.output;
+    EXPECT_TRUE(fs::exists(sobra));
+    std::vector<std::string> restos;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("notas.txt.", 0) == 0 && e.path().string().rfind(sobra, 0) != 0)
+            restos.push_back(e.path().filename().string());
+    EXPECT_TRUE(restos.empty()) << restos.front();
+    EXPECT_FALSE(pagesOf(readFile(arquivo)).empty());
+}
+
 // The certificate window's run: orders of one company and one list, the names --set may type,
 // the document number, and the lots the print stamped (committed, so another session sees them).
 TEST_F(PrintCommand, CertificateRefusalsAndStampedLots) {

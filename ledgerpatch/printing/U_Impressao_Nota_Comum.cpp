@@ -262,6 +262,8 @@ void TrabalhoNotas::ImprimeEGrava(int paginas, const Gravacao& gravacao) {
     // The pages go out first: the write-back (and the drawn number's lock) waits until the output
     // has taken them, written through to the disk or handed to the queue.
     try {
+        // The form the pages carry is noted beside a file, for pages a stopped print leaves there.
+        if (gravacao) rd_.DocumentoEmEnvio = TextoNumero(gravacao.nota);
         rd_.EnviaAte(paginas);
     } catch (const print::PrintError& e) {
         rd_.Abandona();
