@@ -370,7 +370,10 @@ TEST_F(PrintCommand, AFailedHandOverIsReported) {
                       {{"PATH", fakebin.string() + ":" + std::getenv("PATH")}, {"LP_CAPTURE", capture}});
     EXPECT_EQ(r.rc, 1) << r.output;
     EXPECT_NE(r.output.find("fila parada"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("4712 não foi impressa"), std::string::npos) << r.output;
+    // The invoice by its own number: the form 4712 drawn for it is given back.
+    EXPECT_NE(r.output.find("A nota " + second.substr(0, second.find('/')) + " não foi impressa"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("4712 não foi impressa"), std::string::npos) << r.output;
     EXPECT_EQ(invoice(1002), second);
     EXPECT_EQ(sequence(1), "4711");
     EXPECT_EQ(r.output.find("pages sent to"), std::string::npos) << r.output;
