@@ -462,8 +462,14 @@ void MainWindow::imprimeNaSaida(SaidaJanela& saida, print::TRDprint& rd, const s
                                  ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
-    // A preview closed without printing from it recorded nothing, as the clerk chose.
-    if (!rd.Impresso()) return;
+    // A preview closed without printing from it recorded nothing, as the clerk chose; a layout
+    // that shows its own preview on "Imprime" is told apart.
+    if (!rd.Impresso()) {
+        if (!saida.visualiza())
+            ui::Messages::MessageBox("A visualização foi fechada sem imprimir: nada foi impresso nem registrado.", titulo,
+                                     ui::MB_OK | ui::MB_ICONINFORMATION);
+        return;
+    }
     if (rd.LastJob().empty()) {
         ui::Messages::MessageBox("Nada foi impresso: o documento não tem páginas.", titulo,
                                  ui::MB_OK | ui::MB_ICONWARNING);

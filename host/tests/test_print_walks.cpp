@@ -354,3 +354,53 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
+
+namespace {
+
+// "Imprime" on the printer: the certificate goes to the installation's queue as one raw ESC/P job,
+// and its number is stamped on the orders' lots.
+TEST_F(PrintWalkTest, CertificateOnThePrinterQueue) {
+    const fs::path fakebin = hostprint::installFakeLp(dir);
+    const std::string capture = (dir / "lp.bytes").string();
+    const std::string caminho = std::getenv("PATH");
+    ::setenv("PATH", (fakebin.string() + ":" + caminho).c_str(), 1);
+    ::setenv("LP_CAPTURE", capture.c_str(), 1);
+    ::setenv("ERP_PRINTER_QUEUE", "matricial_1", 1);
+    struct Volta {
+        std::string caminho;
+        ~Volta() {
+            ::setenv("PATH", caminho.c_str(), 1);
+            ::unsetenv("LP_CAPTURE");
+        }
+    } volta{caminho};
+    host::Host& h = start(50);
+    host::MainWindow w(h);
+    w.show();
+    QAction* acao = acaoDoMenu(w, "orderpatch", "ex_impressao_certificado_sanitario_zoltre");
+    ASSERT_NE(acao, nullptr);
+    bool perguntou = false;
+    walk::Modal janela([&](QWidget* j) {
+        marcaPedidos(j, {5001, 5002});
+        walk::Modal destino([&](QWidget* d) {
+            auto* dd = dynamic_cast<host::DestinoDialog*>(d);
+            ASSERT_NE(dd, nullptr);
+            perguntou = true;
+            EXPECT_EQ(dd->LbFila->text(), "matricial_1");
+            walk::marca(dd->RbFila);
+            walk::clica(dd->BtOk);
+        });
+        walk::clica(j->findChild<QAbstractButton*>("B_Imprime"));
+        j->close();
+    });
+    acao->trigger();
+    EXPECT_TRUE(perguntou);
+    hostprint::expectRawJob(capture, "matricial_1", "CARNE BOVINA");
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ui::Messages::log().back().text, "Certificado nº 1 impresso na impressora matricial_1.");
+    auto outra = walk::outraEstacao(path);
+    EXPECT_EQ(walk::le(outra, "SELECT COUNT(*) FROM MERIX_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO = 'C' AND "
+                              "NUMERO_DOCUMENTO = 1").asString(),
+              "5");
+}
+
+}  // namespace
