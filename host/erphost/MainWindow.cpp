@@ -312,12 +312,13 @@ void MainWindow::AbreCertificado(LoadedLibrary& lib, const MenuEntry& e, const T
         if (!saida) return;
         for (print::TRDprint* rd : janela.Impressoras()) saida->encaminha(*rd);
         const char tipoDocumento = janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
-        const int numero = ProximoNumeroDocumento(*host_.connection(), tipoDocumento);
         print::TRDprint& rd = tipo.impressora == 2 ? janela.RDprint2 : janela.RDprint1;
-        const std::string documento =
-            std::string(tipoDocumento == 'G' ? "Guia de Trânsito" : "Certificado") + " nº " + std::to_string(numero);
+        // The number is drawn by the print itself, under its lock.
+        int numero = 0;
+        std::string documento = tipoDocumento == 'G' ? "Guia de Trânsito" : "Certificado";
         imprimeNaSaida(*saida, rd, documento, titulo, [&] {
-            ImprimeCertificadoInspecao(janela, tipo, pedidos, numero, [fn](TF_CertificadoInspecao*& w) { fn(&w); });
+            numero = ImprimeCertificadoInspecao(janela, tipo, pedidos, 0, [fn](TF_CertificadoInspecao*& w) { fn(&w); });
+            documento += " nº " + std::to_string(numero);
         });
         // The list's orders again, as the grid showed them before the print; what was only
         // previewed stays chosen for the print.

@@ -755,7 +755,8 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
     if (!certificate::applySettings(janela, *sets, error)) return fail(error, 2);
     if (auto problem = certificate::checkOrders(conn, *keys); !problem.empty()) return fail(problem, 2);
     const char kind = janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
-    const int documentNumber = number ? *number : host::ProximoNumeroDocumento(conn, kind);
+    // Without --first-number the print draws the number under its own lock.
+    int documentNumber = number ? *number : 0;
 
     const bool previewHere = preview && headless();
     if (!openTarget(*target, error)) return fail(error, 2);
@@ -769,8 +770,8 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
     }
     try {
         HeadlessAnswerer answerer;
-        host::ImprimeCertificadoInspecao(janela, *tipo, *keys, documentNumber,
-                                         [fn](TF_CertificadoInspecao*& w) { fn(&w); });
+        documentNumber = host::ImprimeCertificadoInspecao(janela, *tipo, *keys, documentNumber,
+                                                          [fn](TF_CertificadoInspecao*& w) { fn(&w); });
     } catch (const ui::EAbort&) {
         rc = fail("the print was stopped: nothing was printed or stamped", 1);
     } catch (const std::exception& e) {

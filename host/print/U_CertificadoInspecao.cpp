@@ -517,13 +517,19 @@ const TipoCertificado* TipoDoCertificado(const std::string& exportacao) {
     return nullptr;
 }
 
-void ImprimeCertificadoInspecao(TF_CertificadoInspecao& janela, const TipoCertificado& tipo,
-                                const std::vector<long long>& pedidos, int numeroDocumento,
-                                const std::function<void(TF_CertificadoInspecao*&)>& exportacao) {
+int ImprimeCertificadoInspecao(TF_CertificadoInspecao& janela, const TipoCertificado& tipo,
+                               const std::vector<long long>& pedidos, int numeroDocumento,
+                               const std::function<void(TF_CertificadoInspecao*&)>& exportacao) {
     db::Database& base = janela.Data_Base;
     print::TRDprint& rd = tipo.impressora == 2 ? janela.RDprint2 : janela.RDprint1;
     base.StartTransaction();
     try {
+        if (numeroDocumento <= 0) {
+            // Drawn under the lots' table lock, held until this print commits or rolls back: another
+            // workstation's draw waits for it and takes the next number.
+            base.connection().exec("LOCK TABLE MERIX_PCP.LOTE_ENTRADA IN EXCLUSIVE MODE");
+            numeroDocumento = ProximoNumeroDocumento(base.connection(), janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C');
+        }
         PreparaCertificadoInspecao(janela, pedidos, numeroDocumento, tipo.itens);
         // Both printers get their window's design set-up back, then the layout's printer its own.
         janela.RDprint1.TamanhoQteLinhas = 44;
@@ -549,6 +555,7 @@ void ImprimeCertificadoInspecao(TF_CertificadoInspecao& janela, const TipoCertif
     }
     if (rd.Impresso()) base.Commit();
     else base.Rollback();
+    return numeroDocumento;
 }
 
 int ProximoNumeroDocumento(db::Connection& c, char tipo) {

@@ -198,9 +198,12 @@ const TipoCertificado* TipoDoCertificado(const std::string& exportacao);
 // transaction committed when the pages were printed. Nothing printed (a preview closed without
 // printing), an abort or an error: the job's pages are dropped and the transaction rolled back,
 // so no lot stays stamped; the abort or error goes on to the caller.
-void ImprimeCertificadoInspecao(TF_CertificadoInspecao& janela, const TipoCertificado& tipo,
-                                const std::vector<long long>& pedidos, int numeroDocumento,
-                                const std::function<void(TF_CertificadoInspecao*&)>& exportacao);
+// A `numeroDocumento` of 0 draws the kind's next number inside the print's transaction, under the
+// lots' table lock held to its end, so two workstations never stamp one number; the number the
+// print took is returned.
+int ImprimeCertificadoInspecao(TF_CertificadoInspecao& janela, const TipoCertificado& tipo,
+                               const std::vector<long long>& pedidos, int numeroDocumento,
+                               const std::function<void(TF_CertificadoInspecao*&)>& exportacao);
 
 // The next free document number of a kind ('C' certificate, 'G' transit guide): one above the
 // highest stamped on a production lot.

@@ -29,6 +29,7 @@
 #include "host/print/U_CertificadoInspecaoAvulsaProduto.h"
 #include "host/print/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "host/tests/HostPrintFixture.h"
+#include "platform/db/Locks.h"
 #include "platform/print/Preview.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Messages.h"
@@ -401,6 +402,51 @@ TEST_F(PrintWalkTest, CertificateOnThePrinterQueue) {
     EXPECT_EQ(walk::le(outra, "SELECT COUNT(*) FROM MERIX_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO = 'C' AND "
                               "NUMERO_DOCUMENTO = 1").asString(),
               "5");
+}
+
+}  // namespace
+
+namespace {
+
+// The document number is drawn by the print under the lots' lock: while another workstation holds
+// it the print says so in Portuguese and stamps nothing; once it is let go the same print takes
+// the next number.
+TEST_F(PrintWalkTest, CertificateNumberWaitsForAnotherWorkstationsDraw) {
+    const int esperaAntes = db::locks::defaultWaitMs();
+    db::locks::setDefaultWaitMs(300);
+    struct Volta {
+        int ms;
+        ~Volta() { db::locks::setDefaultWaitMs(ms); }
+    } volta{esperaAntes};
+    host::Host& h = start(50);
+    host::MainWindow w(h);
+    w.show();
+    QAction* acao = acaoDoMenu(w, "orderpatch", "ex_impressao_certificado_sanitario_zoltre");
+    ASSERT_NE(acao, nullptr);
+    auto outra = walk::outraEstacao(path);
+    const char* carimbados = "SELECT COUNT(*) || ' ' || NVL(MAX(NUMERO_DOCUMENTO), 0) FROM MERIX_PCP.LOTE_ENTRADA "
+                             "WHERE TIPO_DOCUMENTO = 'C'";
+    const fs::path arquivo = dir / "impresso.txt";
+    std::vector<std::string> mensagens;
+    walk::Modal janela([&](QWidget* j) {
+        marcaPedidos(j, {5001, 5002});
+        auto* imprime = j->findChild<QAbstractButton*>("B_Imprime");
+        outra->startTransaction();
+        outra->exec("LOCK TABLE MERIX_PCP.LOTE_ENTRADA IN EXCLUSIVE MODE");
+        imprimeEmTexto(imprime, arquivo);
+        mensagens.push_back(ui::Messages::log().back().text);
+        outra->rollback();
+        marcaPedidos(j, {5001, 5002});
+        imprimeEmTexto(imprime, arquivo);
+        mensagens.push_back(ui::Messages::log().back().text);
+        j->close();
+    });
+    acao->trigger();
+    ASSERT_EQ(mensagens.size(), 2u);
+    EXPECT_EQ(mensagens[0].rfind("A impressão falhou: O registro está sendo alterado em outra estação; tente de novo.", 0), 0u)
+        << mensagens[0];
+    EXPECT_EQ(mensagens[1], "Certificado nº 1 impresso no arquivo " + arquivo.string() + ".");
+    EXPECT_EQ(walk::le(outra, carimbados).asString(), "5 1");
 }
 
 }  // namespace
