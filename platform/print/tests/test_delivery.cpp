@@ -180,7 +180,9 @@ TEST_P(Faults, EveryFailedWriteIsReported) {
         tresPaginas(p, [&](int pagina) { p.EnviaAte(pagina); });
         FAIL() << c.what << ": no error";
     } catch (const PrintError& e) {
-        const std::string reason = c.failingWrite > 0 ? "No space left on device" : "Input/output error";
+        // Said in Portuguese, the system's own text after it.
+        const std::string reason = c.failingWrite > 0 ? "não há espaço livre no dispositivo (No space left on device)"
+                                                      : "erro de entrada e saída (Input/output error)";
         EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find(s.path("c.txt")), std::string::npos) << e.what();
     }
