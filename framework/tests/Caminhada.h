@@ -127,3 +127,15 @@ inline db::Value le(const std::shared_ptr<db::Connection>& c, const std::string&
 }
 
 }  // namespace walk
+
+namespace walk {
+
+// A click on a check box or radio button where the clerk points at it: its box and caption, on
+// the left (the middle of a wide one is no part of the button, and a click there does nothing).
+inline void marca(QAbstractButton* caixa) {
+    ativa(caixa);
+    QTest::mouseClick(caixa, Qt::LeftButton, Qt::NoModifier, QPoint(qMin(6, caixa->width() - 1), caixa->height() / 2));
+    QApplication::processEvents();
+}
+
+}  // namespace walk

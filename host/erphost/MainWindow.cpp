@@ -18,6 +18,9 @@
 
 #include "host/erphost/FormulariosEmpresa.h"
 #include "host/erphost/PrintDialog.h"
+#include "host/erphost/SaidaJanela.h"
+#include "host/erphost/SystemErrors.h"
+#include "platform/db/OraError.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 
@@ -279,36 +282,48 @@ void MainWindow::AbreCertificado(LoadedLibrary& lib, const MenuEntry& e, const T
     janela.setCaption(QString::fromStdString("Certificado de Inspeção - " + e.caption));
     janela.VuzuzeRadioGroup1->setItemIndex(tipo.documento);
     janela.AbreRomaneios(host_.company());
-    // "Imprime" prints the orders chosen in the grid under the next number of the document kind.
-    janela.OnImprime = [this, &janela, &tipo, fn, e] {
+    // "Visualiza" and "Imprime" print the orders chosen in the grid under the next number of the
+    // document kind: the preview records it only when printed from it.
+    janela.OnImprime = [this, &janela, &tipo, fn, e](bool visualiza) {
+        const char* titulo = "Certificado de Inspeção";
         // What the clerk typed as the current order's observation is kept before the print reads it.
         janela.GravaObservacao();
         const std::vector<long long> pedidos = janela.PedidosSelecionados();
         if (pedidos.empty()) {
-            ui::Messages::MessageBox("Selecione os pedidos a imprimir.", "Certificado de Inspeção",
-                                     ui::MB_OK | ui::MB_ICONWARNING);
+            ui::Messages::MessageBox("Selecione os pedidos a imprimir.", titulo, ui::MB_OK | ui::MB_ICONWARNING);
             return;
         }
         for (auto [campo, nome] : {std::pair{janela.edit_data_emissao, "Data Emissão"},
                                    std::pair{janela.VuzuzeDateTimeEdit3, "Hora Lacre"}})
             if (!campo->TextoValido()) {
-                ui::Messages::MessageBox(std::string(nome) + " inválida: corrija ou deixe em branco.",
-                                         "Certificado de Inspeção", ui::MB_OK | ui::MB_ICONWARNING);
+                ui::Messages::MessageBox(std::string(nome) + " inválida: corrija ou deixe em branco.", titulo,
+                                         ui::MB_OK | ui::MB_ICONWARNING);
                 return;
             }
         // A loading list may carry orders of other companies: one document is of one company.
         long long empresa = 0;
         if (!ProblemaDosPedidos(*host_.connection(), pedidos, &empresa).empty()) {
-            ui::Messages::MessageBox("Os pedidos escolhidos devem ser de uma só empresa e de um só romaneio.",
-                                     "Certificado de Inspeção", ui::MB_OK | ui::MB_ICONWARNING);
+            ui::Messages::MessageBox("Os pedidos escolhidos devem ser de uma só empresa e de um só romaneio.", titulo,
+                                     ui::MB_OK | ui::MB_ICONWARNING);
             return;
         }
         if (!ConfirmaFormularioDaEmpresa(e.library, e.exportName, empresa)) return;
+        auto saida = saidaDaJanela(visualiza, e, titulo);
+        if (!saida) return;
+        for (print::TRDprint* rd : janela.Impressoras()) saida->encaminha(*rd);
         const char tipoDocumento = janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
-        const int numero = ProximoNumeroDocumento(*host_.connection(), tipoDocumento);
-        ImprimeCertificadoInspecao(janela, tipo, pedidos, numero, [fn](TF_CertificadoInspecao*& w) { fn(&w); });
-        // The list's orders again, as the grid showed them before the print.
+        print::TRDprint& rd = tipo.impressora == 2 ? janela.RDprint2 : janela.RDprint1;
+        // The number is drawn by the print itself, under its lock.
+        int numero = 0;
+        std::string documento = tipoDocumento == 'G' ? "Guia de Trânsito" : "Certificado";
+        imprimeNaSaida(*saida, rd, documento, titulo, [&] {
+            numero = ImprimeCertificadoInspecao(janela, tipo, pedidos, 0, [fn](TF_CertificadoInspecao*& w) { fn(&w); });
+            documento += " nº " + std::to_string(numero);
+        });
+        // The list's orders again, as the grid showed them before the print; what was only
+        // previewed stays chosen for the print.
         janela.CB_Romaneio->OnChange();
+        if (!rd.Impresso()) janela.SelecionaPedidos(pedidos);
     };
     CertificadoAberto = &janela;
     janela.ShowModal();
@@ -325,15 +340,23 @@ void MainWindow::AbreCertificadoAvulso(LoadedLibrary& lib, const MenuEntry& e) {
     // The session's own items: none typed yet.
     host_.connection()->exec("DELETE FROM MERIX_VEN.TEMP_CERTIFICADO_AVULSA");
     janela.AtualizaItens();
-    janela.OnImprime = [this, &janela, fn, e] {
+    janela.OnImprime = [this, &janela, fn, e](bool visualiza) {
+        const char* titulo = "Certificado Inspeção Avulsa";
         const std::vector<ItemAvulso> itens = ItensDigitados(janela);
         if (itens.empty()) {
-            ui::Messages::MessageBox("Inclua os itens a imprimir.", "Certificado Inspeção Avulsa",
-                                     ui::MB_OK | ui::MB_ICONWARNING);
+            ui::Messages::MessageBox("Inclua os itens a imprimir.", titulo, ui::MB_OK | ui::MB_ICONWARNING);
             return;
         }
         if (!ConfirmaFormularioDaEmpresa(e.library, e.exportName, host_.company())) return;
-        ImprimeCertificadoAvulso(janela, host_.company(), itens, [fn](TF_CertificadoInspecaoAvulsa*& w) { fn(&w); });
+        auto saida = saidaDaJanela(visualiza, e, titulo);
+        if (!saida) return;
+        saida->encaminha(janela.RDprint1);
+        const std::string documento =
+            janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? "Guia de Trânsito avulsa" : "Certificado avulso";
+        imprimeNaSaida(*saida, janela.RDprint1, documento, titulo, [&] {
+            ImprimeCertificadoAvulso(janela, host_.company(), itens,
+                                     [fn](TF_CertificadoInspecaoAvulsa*& w) { fn(&w); });
+        });
     };
     AvulsoAberto = &janela;
     janela.ShowModal();
@@ -353,25 +376,107 @@ void MainWindow::AbreCertificadoNotaAvulsa(LoadedLibrary& lib, const MenuEntry& 
             PreparaCertificadoNotaAvulsa(janela, nota, host_.company(), tipo);
     };
     janela.AbreNotas(host_.company());
-    janela.OnImprime = [this, &janela, &tipo, fn, e] {
+    janela.OnImprime = [this, &janela, &tipo, fn, e](bool visualiza) {
+        const char* titulo = "Certificado / Guia";
         const long long nota = janela.NotaEscolhida();
         if (nota == 0) {
-            ui::Messages::MessageBox("Não há nota avulsa impressa desta empresa para o certificado.",
-                                     "Certificado / Guia", ui::MB_OK | ui::MB_ICONWARNING);
+            ui::Messages::MessageBox("Não há nota avulsa impressa desta empresa para o certificado.", titulo,
+                                     ui::MB_OK | ui::MB_ICONWARNING);
+            return;
+        }
+        if (const std::string problema = ProblemaDaNotaAvulsa(*host_.connection(), nota); !problema.empty()) {
+            ui::Messages::MessageBox("A nota escolhida não pode ter certificado: " + problema, titulo,
+                                     ui::MB_OK | ui::MB_ICONWARNING);
             return;
         }
         if (!janela.VuzuzeDateTimeEdit3->TextoValido()) {
-            ui::Messages::MessageBox("Hora Lacre inválida: corrija ou deixe em branco.", "Certificado / Guia",
+            ui::Messages::MessageBox("Hora Lacre inválida: corrija ou deixe em branco.", titulo,
                                      ui::MB_OK | ui::MB_ICONWARNING);
             return;
         }
         if (!ConfirmaFormularioDaEmpresa(e.library, e.exportName, host_.company())) return;
-        ImprimeCertificadoNotaAvulsa(janela, tipo, nota, host_.company(),
-                                     [fn](TF_Rel_Nota_Avulsa_Certificado_Inspecao*& w) { fn(&w); });
+        auto saida = saidaDaJanela(visualiza, e, titulo);
+        if (!saida) return;
+        saida->encaminha(janela.RDprint1);
+        const std::string documento = std::string(janela.rgTipoDocumento->ItemIndex() == 0 ? "Guia de Trânsito"
+                                                                                            : "Certificado") +
+                                      " da nota " + janela.CB_Nota->Text();
+        imprimeNaSaida(*saida, janela.RDprint1, documento, titulo, [&] {
+            ImprimeCertificadoNotaAvulsa(janela, tipo, nota, host_.company(),
+                                         [fn](TF_Rel_Nota_Avulsa_Certificado_Inspecao*& w) { fn(&w); });
+        });
     };
     NotaAvulsaAberta = &janela;
     janela.ShowModal();
     NotaAvulsaAberta = nullptr;
+}
+
+std::unique_ptr<SaidaJanela> MainWindow::saidaDaJanela(bool visualiza, const MenuEntry& e, const char* titulo) {
+    std::string nome = documentoCaption(e.documento);
+    nome.erase(std::remove(nome.begin(), nome.end(), '&'), nome.end());
+    nome += " - " + e.caption;
+    std::unique_ptr<SaidaJanela> saida;
+    if (visualiza) {
+        saida = std::make_unique<SaidaJanela>(nome);
+    } else {
+        if (!ultimoDestino_) ultimoDestino_ = destinoInicial();
+        DestinoDialog d(*ultimoDestino_, QApplication::activeWindow());
+        DestinoAberto = &d;
+        const bool ok = d.exec() == QDialog::Accepted;
+        DestinoAberto = nullptr;
+        if (!ok) return nullptr;
+        ultimoDestino_ = d.escolha();
+        saida = std::make_unique<SaidaJanela>(nome, *ultimoDestino_);
+    }
+    std::string erro;
+    if (!saida->abre(erro)) {
+        ui::Messages::MessageBox(erro, titulo, ui::MB_OK | ui::MB_ICONWARNING);
+        return nullptr;
+    }
+    return saida;
+}
+
+void MainWindow::imprimeNaSaida(SaidaJanela& saida, print::TRDprint& rd, const std::string& documento,
+                                const char* titulo, const std::function<void()>& imprime) {
+    std::string falha;
+    bool interrompida = false;
+    try {
+        imprime();
+    } catch (const ui::EAbort&) {
+        interrompida = true;
+    } catch (const db::OraError& erro) {
+        falha = textoErroBanco(erro);
+    } catch (const std::exception& erro) {
+        falha = erro.what();
+    }
+    std::string erroArquivo;
+    const bool arquivoOk = saida.conclui(rd.SaidaFalhou(), erroArquivo);
+    if (!falha.empty() || !arquivoOk) {
+        std::string texto = "A impressão falhou: " + (falha.empty() ? erroArquivo : falha);
+        if (!falha.empty() && !erroArquivo.empty()) texto += " " + erroArquivo;
+        texto += rd.Impresso() ? "" : " Nada foi impresso nem registrado.";
+        ui::Messages::MessageBox(texto, titulo, ui::MB_OK | ui::MB_ICONERROR);
+        return;
+    }
+    if (interrompida && !rd.Impresso()) {
+        ui::Messages::MessageBox("A impressão foi interrompida: nada foi impresso nem registrado.", titulo,
+                                 ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
+    // A preview closed without printing from it recorded nothing, as the clerk chose; a layout
+    // that shows its own preview on "Imprime" is told apart.
+    if (!rd.Impresso()) {
+        if (!saida.visualiza())
+            ui::Messages::MessageBox("A visualização foi fechada sem imprimir: nada foi impresso nem registrado.", titulo,
+                                     ui::MB_OK | ui::MB_ICONINFORMATION);
+        return;
+    }
+    if (rd.LastJob().empty()) {
+        ui::Messages::MessageBox("Nada foi impresso: o documento não tem páginas.", titulo,
+                                 ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
+    ui::Messages::MessageBox(documento + " impresso " + saida.onde() + ".", titulo, ui::MB_OK | ui::MB_ICONINFORMATION);
 }
 
 }  // namespace host

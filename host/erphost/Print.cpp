@@ -1,9 +1,12 @@
 #include "host/erphost/Print.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QGuiApplication>
@@ -23,6 +26,8 @@
 #include <set>
 
 #include "host/erphost/PrintCertificado.h"
+#include "host/erphost/SystemErrors.h"
+#include "platform/db/OraError.h"
 #include "host/print/U_CertificadoInspecao.h"
 #include "host/print/U_Devolucao_Nota_Saida.h"
 #include "host/print/U_Nota_Avulsa.h"
@@ -36,6 +41,12 @@
 #include "platform/ui/Dispatch.h"
 
 namespace {
+
+// What a failed print says: a database error in Portuguese with Oracle's text after it.
+std::string errorText(const std::exception& e) {
+    if (const auto* o = dynamic_cast<const db::OraError*>(&e)) return host::textoErroBanco(*o);
+    return e.what();
+}
 
 // A print export receives the address of the host's variable that holds the window.
 using PrintExport = void (*)(TF_Nota_Faturada**);
@@ -164,6 +175,8 @@ bool isFileKind(print::Destination::Kind k) {
 // Checks the destination before anything is drawn: a file is started, a queue needs lp.
 bool openTarget(Target& t, std::string& error) {
     if (t.none) return true;
+    if (isFileKind(t.dest.kind))
+        if (const std::string sobras = leftoverPrints(t.file); !sobras.empty()) std::cerr << "erphost: " << sobras << "\n";
     if (isFileKind(t.dest.kind) && !startFile(t, error)) return false;
     if (t.dest.kind == print::Destination::Kind::EscpQueue && QStandardPaths::findExecutable("lp").isEmpty()) {
         error = "cannot print to " + t.where + ": the lp command is not installed";
@@ -192,11 +205,33 @@ std::string layoutTitle(const std::string& libName, const std::string& exportNam
     return kind.empty() ? e.caption : kind + " - " + e.caption;
 }
 
+// The pages the previews of the current run showed (or, without a display, would have shown).
+int& previewPages() {
+    static int n = 0;
+    return n;
+}
+// The preview windows of the current run.
+int& previewWindows() {
+    static int n = 0;
+    return n;
+}
+
 void routePrinter(print::TRDprint& rd, const Target& t, const std::string& title, bool keepPreviews) {
     if (!t.none) rd.Destino = t.dest;
     rd.Titulo = title;
-    if (keepPreviews)
-        rd.OnPreview = [&rd, dest = t.dest](print::TPreview& shown) { keepPreviewPages(rd, dest, shown); };
+    if (keepPreviews) {
+        rd.OnPreview = [&rd, dest = t.dest](print::TPreview& shown) {
+            previewPages() += shown.pageCount();
+            ++previewWindows();
+            keepPreviewPages(rd, dest, shown);
+        };
+    } else {
+        rd.OnPreview = [](print::TPreview& shown) {
+            previewPages() += shown.pageCount();
+            ++previewWindows();
+            if (!headless()) shown.exec();
+        };
+    }
 }
 
 // Each job of an outgoing-invoice layout says the port it goes to (layouts choose it per invoice).
@@ -325,6 +360,28 @@ void reportDuplicates(db::Connection& c) {
                   << "\n";
 }
 
+// A duplicate run's titles in one preview. Its "Imprimir" prints the same run on the printer of
+// the settings (printer/queue), where the layout marks what it printed; with no queue it is off.
+void showDuplicatesPreview(host::Host& h, const std::string& libName, const std::string& exportName,
+                           const std::map<std::string, std::string>& options, std::vector<print::Page> pages) {
+    previewPages() = int(pages.size());
+    previewWindows() = 1;
+    if (headless()) return;
+    const std::string queue = settings::value("printer/queue");
+    print::TPreview shown(std::move(pages), queue.empty() ? print::Inativo : print::Ativo,
+                          QString::fromStdString(layoutTitle(libName, exportName)));
+    shown.onPrint = [&] {
+        auto again = options;
+        again.erase("preview");
+        again.erase("out");
+        again["format"] = "lp";
+        shown.printButton()->setEnabled(false);
+        runPrintCommand(h, {libName, exportName}, again);
+        shown.accept();
+    };
+    shown.exec();
+}
+
 std::vector<long long> unknownKeys(db::Connection& c, const std::vector<long long>& keys) {
     std::vector<long long> missing;
     for (long long k : keys) {
@@ -338,6 +395,9 @@ std::vector<long long> unknownKeys(db::Connection& c, const std::vector<long lon
 
 // The duplicate layouts that send raw text blocks to the printer.
 }  // namespace
+
+int previewPagesOfLastRun() { return previewPages(); }
+int previewsOfLastRun() { return previewWindows(); }
 
 bool isRawDuplicateExport(const std::string& n) {
     return n == "ex_impressao_duplicata_crovane" || n == "ex_impressao_duplicata_hovalmira" ||
@@ -470,6 +530,34 @@ bool isWindowOrFrameExport(const std::string& n) {
 
 }  // namespace
 
+std::string leftoverPrints(const std::string& file) {
+    const QFileInfo alvo(QString::fromStdString(file));
+    const QDir pasta = alvo.absoluteDir();
+    const QString prefixo = alvo.fileName() + ".part-";
+    std::string texto;
+    for (const QString& nome : pasta.entryList({prefixo + "*"}, QDir::Files, QDir::Name)) {
+        if (nome.endsWith(".documentos")) continue;
+        // FILE.part-PID-N: a print of a process still running is its own.
+        const QStringList partes = nome.mid(prefixo.size()).split('-');
+        bool numero = false;
+        const qint64 pid = partes.isEmpty() ? 0 : partes[0].toLongLong(&numero);
+        if (!numero || pid == QCoreApplication::applicationPid() || (pid > 0 && ::kill(pid_t(pid), 0) == 0)) continue;
+        QFile nota(pasta.filePath(nome + ".documentos"));
+        QStringList documentos;
+        if (nota.open(QIODevice::ReadOnly))
+            for (const QByteArray& linha : nota.readAll().split('\n'))
+                if (!linha.trimmed().isEmpty()) documentos << QString::fromUtf8(linha.trimmed());
+        texto += (texto.empty() ? "" : "\n") + pasta.filePath(nome).toStdString() +
+                 " ficou de uma impressão interrompida: " +
+                 (documentos.isEmpty() ? std::string("não há formulário numerado nas suas páginas.")
+                                       : (documentos.size() == 1 ? "suas páginas são do formulário "
+                                                                  : "suas páginas são dos formulários ") +
+                                             documentos.join(", ").toStdString() +
+                                             " (se saíram no papel sem estarem gravadas como impressas, inutilize-os).");
+    }
+    return texto;
+}
+
 bool startPrintFile(const std::string& file, std::string& part, std::string& error) {
     static int run = 0;
     // A folder, a device or anything but a plain file (or a new name in a folder) is no output.
@@ -491,6 +579,8 @@ bool startPrintFile(const std::string& file, std::string& part, std::string& err
 bool finishPrintFile(const std::string& file, const std::string& partPath, bool outputFailed, std::string& error) {
     QFile part(QString::fromStdString(partPath));
     const bool pages = part.size() > 0;
+    // The note of the part's documents goes with it, but for pages left beside the file.
+    if (!pages || !outputFailed) QFile::remove(QString::fromStdString(print::DocumentosDoArquivo(partPath)));
     // No file of an earlier run is left there, so nobody takes its pages for this run's.
     QFile::remove(QString::fromStdString(file));
     if (!pages) {
@@ -521,6 +611,8 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
                     2);
     const std::string& libName = args[0];
     const std::string& exportName = args[1];
+    previewPages() = 0;
+    previewWindows() = 0;
     if (!h.connection()) return fail("not logged in", 2);
     if (windowOf(libName, exportName) == WindowKind::Certificate)
         return runCertificatePrint(h, libName, exportName, options);
@@ -572,12 +664,19 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
     int rc = 0;
     bool outputFailed = false;
     const bool keepPreviews = previewHere && !target->none && isFileKind(target->dest.kind);
+    // The duplicate layouts close a job per title: a preview of the run shows them all at once.
+    const bool duplicatas = exportName.rfind("ex_impressao_duplicata_", 0) == 0;
+    std::vector<print::Page> lote;
     try {
         TF_Nota_Faturada janela(h.connection());
         for (auto* rd : janela.Impressoras()) {
             routePrinter(*rd, *target, layoutTitle(libName, exportName), keepPreviews);
             sayJobPorts(*rd);
             if (!preview) printOwnPreviews(*rd);
+            if (preview && duplicatas && !keepPreviews)
+                rd->OnPreview = [&lote](print::TPreview& shown) {
+                    lote.insert(lote.end(), shown.pages().begin(), shown.pages().end());
+                };
         }
         host::PreparaNotaFaturada(janela, *keys, double(firstNumber), preview);
         if (titles) host::TitulosSelecionados(janela, *titles);
@@ -598,10 +697,11 @@ int runPrintCommand(host::Host& h, const std::vector<std::string>& args,
             std::cout << "erphost: no display: the preview is not shown (give --out FILE to keep its pages)\n";
         }
     } catch (const std::exception& e) {
-        rc = fail(e.what(), 1);
+        rc = fail(errorText(e), 1);
     } catch (...) {
         rc = fail("the print failed", 1);
     }
+    if (!lote.empty()) showDuplicatesPreview(h, libName, exportName, options, std::move(lote));
 
     rc = finishRun(*target, outputFailed, preview, rc);
     if (exportName.rfind("ex_impressao_duplicata_", 0) == 0) reportDuplicates(conn);
@@ -655,7 +755,8 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
     if (!certificate::applySettings(janela, *sets, error)) return fail(error, 2);
     if (auto problem = certificate::checkOrders(conn, *keys); !problem.empty()) return fail(problem, 2);
     const char kind = janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C';
-    const int documentNumber = number ? *number : host::ProximoNumeroDocumento(conn, kind);
+    // Without --first-number the print draws the number under its own lock.
+    int documentNumber = number ? *number : 0;
 
     const bool previewHere = preview && headless();
     if (!openTarget(*target, error)) return fail(error, 2);
@@ -669,13 +770,13 @@ int runCertificatePrint(host::Host& h, const std::string& libName, const std::st
     }
     try {
         HeadlessAnswerer answerer;
-        host::ImprimeCertificadoInspecao(janela, *tipo, *keys, documentNumber,
-                                         [fn](TF_CertificadoInspecao*& w) { fn(&w); });
+        documentNumber = host::ImprimeCertificadoInspecao(janela, *tipo, *keys, documentNumber,
+                                                          [fn](TF_CertificadoInspecao*& w) { fn(&w); });
     } catch (const ui::EAbort&) {
         rc = fail("the print was stopped: nothing was printed or stamped", 1);
     } catch (const std::exception& e) {
         for (auto* rd : janela.Impressoras()) outputFailed = outputFailed || rd->SaidaFalhou();
-        rc = fail(e.what(), 1);
+        rc = fail(errorText(e), 1);
     }
     rc = finishRun(*target, outputFailed, preview, rc);
     certificate::reportLots(conn, kind, documentNumber);
@@ -785,7 +886,7 @@ int runWindowPrint(host::Host& h, const std::string& libName, const std::string&
         if (previewHere && !keepPreviews)
             std::cout << "erphost: no display: the preview is not shown (give --out FILE to keep its pages)\n";
     } catch (const std::exception& e) {
-        rc = fail(e.what(), 1);
+        rc = fail(errorText(e), 1);
     }
     rc = finishRun(*target, outputFailed, preview, rc);
     for (long long k : *keys) {
@@ -926,7 +1027,7 @@ int runSlipPrint(host::Host& h, const std::string& libName, const std::string& e
             throw;
         }
     } catch (const std::exception& e) {
-        rc = fail(e.what(), 1);
+        rc = fail(errorText(e), 1);
     }
     rc = finishRun(*target, outputFailed, preview, rc);
     for (long long t : printed) {
@@ -1013,7 +1114,7 @@ int runStandAloneCertificatePrint(host::Host& h, const std::string& libName, con
         rc = fail("the print was stopped", 1);
     } catch (const std::exception& e) {
         outputFailed = janela.RDprint1.SaidaFalhou();
-        rc = fail(e.what(), 1);
+        rc = fail(errorText(e), 1);
     }
     rc = finishRun(*target, outputFailed, preview, rc);
     return rc;
@@ -1074,7 +1175,7 @@ int runInvoiceCertificatePrint(host::Host& h, const std::string& libName, const 
         rc = fail("the print was stopped", 1);
     } catch (const std::exception& e) {
         outputFailed = janela.RDprint1.SaidaFalhou();
-        rc = fail(e.what(), 1);
+        rc = fail(errorText(e), 1);
     }
     rc = finishRun(*target, outputFailed, preview || janela.RDprint1.OpcoesPreview.Preview, rc);
     return rc;

@@ -22,6 +22,15 @@ bool startPrintFile(const std::string& file, std::string& part, std::string& err
 // removed either way. After a failed output the pages stay in the part file, said in `error`.
 bool finishPrintFile(const std::string& file, const std::string& part, bool outputFailed, std::string& error);
 
+// The pages the previews of the last runPrintCommand showed (without a display: would have shown).
+int previewPagesOfLastRun();
+// The preview windows the last runPrintCommand showed (a duplicate batch is one).
+int previewsOfLastRun();
+
+// What a print stopped before its end (killed) left beside FILE: each FILE.part-PID-N of a process
+// no longer running, with the form numbers its pages carry, in Portuguese; "" when nothing is left.
+std::string leftoverPrints(const std::string& file);
+
 // The duplicate layouts that print raw text blocks: no preview, no PDF.
 bool isRawDuplicateExport(const std::string& exportName);
 

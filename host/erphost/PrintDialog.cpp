@@ -234,6 +234,7 @@ PrintJobResult runPrintJob(Host& h, const PrintJobRequest& r) {
     PrintJobResult res;
     std::string errors;
     res.rc = capturing([&] { return runPrintCommand(h, {r.library, r.exportName}, options); }, errors);
+    res.previewPages = previewPagesOfLastRun();
     if (res.rc != 0) res.message = lastComplaint(errors);
     return res;
 }
@@ -324,7 +325,7 @@ PrintDialog::PrintDialog(Host& h, std::string library, std::string exportName, Q
             EdDataBase->setDisplayFormat("dd/MM/yyyy");
             CbBanco = new QComboBox(titulos);
             CbBanco->setObjectName("CbBanco");
-            for (auto [campo, rotulo] : {std::pair<QWidget*, const char*>{EdPrimeiroBoleto, "Primeiro &boleto:"},
+            for (auto [campo, rotulo] : {std::pair<QWidget*, const char*>{EdPrimeiroBoleto, "Primeiro bo&leto:"},
                                          std::pair<QWidget*, const char*>{EdDataBase, "Data &base:"},
                                          std::pair<QWidget*, const char*>{CbBanco, "Ban&co:"}}) {
                 auto* l = new QLabel(rotulo, titulos);
@@ -649,6 +650,9 @@ void PrintDialog::Imprimir() {
             ui::Messages::MessageBox("Informe o arquivo de destino.", "Impressão", ui::MB_OK | ui::MB_ICONWARNING);
             return;
         }
+        // What a stopped print left beside the file, so the clerk knows which sheets to look at.
+        if (const std::string sobras = leftoverPrints(r.out); !sobras.empty())
+            ui::Messages::MessageBox(sobras, "Impressão", ui::MB_OK | ui::MB_ICONWARNING);
         // Said before anything is drawn or written back, in the clerk's language.
         if (auto erro = verificaGravacao(r.out)) {
             LbSituacao->setText(QString::fromStdString(*erro));
@@ -743,7 +747,7 @@ void PrintDialog::Imprimir() {
         else if (r.target == PrintTarget::Queue)
             texto = QString("%1 nota(s) enviada(s) à impressora.").arg(r.keys.size());
         else
-            texto = QString("Visualização de %1 nota(s) concluída.").arg(r.keys.size());
+            texto = QString("Visualização de %1 nota(s) concluída: %2 página(s).").arg(r.keys.size()).arg(res.previewPages);
     } else {
         texto = "A impressão não foi concluída";
         texto += res.message.empty() ? "." : QString::fromStdString(": " + res.message);

@@ -85,6 +85,7 @@ struct PrintJobRequest {
 struct PrintJobResult {
     int rc = 0;           // 0 ran to its end, 1 failed or stopped, 2 refused
     std::string message;  // what to tell the clerk; empty for the default text of rc
+    int previewPages = 0; // the pages the run's previews showed
 };
 
 // The routine `erphost print` runs, with the request as its options.

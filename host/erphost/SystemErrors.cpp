@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/db/OraError.h"
+
 namespace host {
 
 std::string textoErroSistema(int erro) {
@@ -33,6 +35,27 @@ std::string textoErroSistema(int erro) {
         case EINVAL: return "argumento inválido";
         default: return std::string(std::strerror(erro)) + " (erro " + std::to_string(erro) + ")";
     }
+}
+
+std::string textoErroBanco(const db::OraError& erro) {
+    const std::string detalhe = " (" + std::string(erro.what()) + ")";
+    switch (erro.code()) {
+        case db::ora::ResourceBusy:
+        case db::ora::LockWaitTimeout:
+            return "O registro está sendo alterado em outra estação; tente de novo." + detalhe;
+        case db::ora::InvalidLogon: return "Usuário ou senha inválidos." + detalhe;
+        case 12154: return "Arquivo de banco de dados não encontrado." + detalhe;
+        case db::ora::InvalidRolePassword:
+        case db::ora::RoleNotGranted: return "A senha do papel do banco de dados não confere." + detalhe;
+        default: break;
+    }
+    const std::string texto = db::saveErrorText(erro, {});
+    // saveErrorText ends its sentence with the code alone: the whole detail goes after it instead.
+    if (!texto.empty()) {
+        const std::size_t codigo = texto.rfind(" (ORA-");
+        return (codigo == std::string::npos ? texto : texto.substr(0, codigo)) + detalhe;
+    }
+    return "Erro do banco de dados." + detalhe;
 }
 
 std::optional<std::string> verificaGravacao(const std::string& path) {

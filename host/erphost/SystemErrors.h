@@ -4,7 +4,16 @@
 #include <optional>
 #include <string>
 
+namespace db {
+class OraError;
+}
+
 namespace host {
+
+// What a database error says to the clerk: a Portuguese sentence with Oracle's code and text after
+// it ("O registro está sendo alterado em outra estação; tente de novo. (ORA-30006: resource
+// busy...)").
+std::string textoErroBanco(const db::OraError& erro);
 
 // The Portuguese text of an errno value ("permissão negada"); an unknown one gives the C
 // library's text with its number.

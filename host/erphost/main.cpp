@@ -19,6 +19,7 @@
 #include "host/erphost/Keyboard.h"
 #include "host/erphost/LoginDialog.h"
 #include "host/erphost/MainWindow.h"
+#include "host/erphost/SystemErrors.h"
 #include "host/erphost/MenuTable.h"
 #include "host/erphost/Print.h"
 #include "platform/db/OraError.h"
@@ -31,18 +32,28 @@ namespace {
 
 const std::vector<std::string> kLibraries = {"ledgerpatch", "orderpatch", "stockpatch"};
 
+const char* const kUsage =
+    "usage:\n"
+    "  erphost [--db FILE] [--user NAME --password PW] [--settings INI] [--company N] [--language N]\n"
+    "  erphost call LIBRARY EXPORT [--modal] [--close-after-show] [login options]\n"
+    "  erphost exports LIBRARY\n"
+    "  erphost print LIBRARY EXPORT --select KEY[,KEY...] [--first-number N] [--preview]\n"
+    "                [--format text|escp|pdf|lp] [--out FILE] [login options]\n"
+    "                duplicates: [--titles T[,T...]]\n"
+    "                bank slips: [--titles T[,T...]] [--first-slip N] [--base-date dd/mm/yyyy] [--bank B]\n"
+    "                stand-alone invoices: [--property P] (the rural property chosen in the window)\n"
+    "                certificate windows: [--set NAME=VALUE ...] (typed into the window's fields);\n"
+    "                the stand-alone certificate: --items FILE (a line per item: product code; weight;\n"
+    "                volume; nature) or --select ORDER[,ORDER...]\n"
+    "  erphost --help\n"
+    "--format lp sends the pages to the CUPS queue of the setting printer/queue; without --format the\n"
+    "settings' printer/format (and printer/queue) are the destination.\n"
+    "The password may also come from the environment variable ERP_PASSWORD.\n"
+    "--close-after-show (or ERP_CLOSE_AFTER_SHOW=1) closes each window the call shows once it\n"
+    "is up, so that a script or test calling a window --modal offscreen gets control back.\n";
+
 int usage() {
-    std::cerr << "usage:\n"
-                 "  erphost [--db FILE] [--user NAME --password PW] [--settings INI] [--language N] [--company N]\n"
-                 "  erphost call LIBRARY EXPORT [--modal] [--close-after-show] [login options]\n"
-                 "  erphost exports LIBRARY\n"
-                 "  erphost print LIBRARY EXPORT --select KEY[,KEY...] [--first-number N] [--preview]\n"
-                 "                [--format text|escp|pdf] [--out FILE] [login options]\n"
-                 "                duplicates: [--titles KEY[,KEY...]]; bank slips: --first-slip N\n"
-                 "                [--base-date dd/mm/yyyy] [--bank CODE] [--titles KEY[,KEY...]]\n"
-                 "The password may also come from the environment variable ERP_PASSWORD.\n"
-                 "--close-after-show (or ERP_CLOSE_AFTER_SHOW=1) closes each window the call shows once it\n"
-                 "is up, so that a script or test calling a window --modal offscreen gets control back.\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -61,7 +72,9 @@ std::optional<Options> parse(int argc, char** argv) {
     if (i < argc && argv[i][0] != '-') o.command = argv[i++];
     for (; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--modal") {
+        if (a == "--help" || a == "-h") {
+            o.command = "help";
+        } else if (a == "--modal") {
             o.modal = true;
         } else if (a == "--close-after-show") {
             o.closeAfterShow = true;
@@ -187,6 +200,10 @@ int main(int argc, char** argv) {
             for (char* c = argv[i + 1]; *c; ++c) *c = '*';
     if (!parsed) return usage();
     Options o = *parsed;
+    if (o.command == "help") {
+        std::cout << kUsage;
+        return 0;
+    }
     if (auto s = opt(o, "settings"); !s.empty()) {
         settings::useFile(s);
     } else if (settings::file().empty()) {
@@ -263,7 +280,8 @@ int main(int argc, char** argv) {
         h.unloadAll();
         return rc;
     } catch (const db::OraError& e) {
-        std::cerr << "erphost: " << e.what() << "\n";
+        // In Portuguese, as the login window says it, with Oracle's text after it.
+        std::cerr << "erphost: " << host::textoErroBanco(e) << "\n";
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "erphost: " << e.what() << "\n";

@@ -264,10 +264,10 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(std::shared_ptr<db::Connection> c
         QObject::connect(d, &QLineEdit::editingFinished, this, [this] {
             ui::dispatch([this] { AtualizaRomaneios(); }, this);
         });
-    for (ui::TButton* b : {B_Visualiza, B_Imprime})
-        QObject::connect(b, &QPushButton::clicked, this, [this] {
-            ui::dispatch([this] {
-                if (OnImprime) OnImprime();
+    for (auto [b, visualiza] : {std::pair{B_Visualiza, true}, std::pair{B_Imprime, false}})
+        QObject::connect(b, &QPushButton::clicked, this, [this, visualiza = visualiza] {
+            ui::dispatch([this, visualiza] {
+                if (OnImprime) OnImprime(visualiza);
             }, this);
         });
     MontaComandos();
@@ -368,6 +368,13 @@ std::vector<long long> TF_CertificadoInspecao::PedidosSelecionados() {
     return pedidos;
 }
 
+void TF_CertificadoInspecao::SelecionaPedidos(const std::vector<long long>& pedidos) {
+    if (!Q_Pedidos.Active()) return;
+    const std::set<long long> escolhidos(pedidos.begin(), pedidos.end());
+    for (int linha = 0; linha < DBGrid2->rowCountShown(); ++linha)
+        if (escolhidos.count(DBGrid2->rowValue(linha, "SEQUENCIAL_PEDIDO").asInt())) DBGrid2->selectRow(linha, true);
+}
+
 TF_CertificadoInspecao::~TF_CertificadoInspecao() {
     for (auto* rd : Impressoras()) rd->setParent(nullptr);
 }
@@ -403,8 +410,9 @@ std::vector<std::string> TF_CertificadoInspecao::LinhasMemo1() const {
 }
 
 void TF_CertificadoInspecao::MontaComandos() {
+    // The company's code in two digits at least: a longer code is shown whole, never cut.
     Q_Empresa.SQL.setText(
-        "SELECT E.CODIGO_EMPRESA, '(' || LPAD(TO_CHAR(E.CODIGO_EMPRESA), 2, '0') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"
+        "SELECT E.CODIGO_EMPRESA, '(' || LPAD(TO_CHAR(E.CODIGO_EMPRESA), GREATEST(2, LENGTH(TO_CHAR(E.CODIGO_EMPRESA))), '0') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"
         "       E.UF, E.CIDADE || ' - ' || E.UF CIDADE, E.RAZAO_SOCIAL NOME_EMPRESA, E.RAMO_ATIVIDADE\n"
         "  FROM MERIX_FIS.EMPRESA E\n"
         " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM MERIX.EMPRESAS_PERMITIDAS P)\n"
@@ -509,13 +517,19 @@ const TipoCertificado* TipoDoCertificado(const std::string& exportacao) {
     return nullptr;
 }
 
-void ImprimeCertificadoInspecao(TF_CertificadoInspecao& janela, const TipoCertificado& tipo,
-                                const std::vector<long long>& pedidos, int numeroDocumento,
-                                const std::function<void(TF_CertificadoInspecao*&)>& exportacao) {
+int ImprimeCertificadoInspecao(TF_CertificadoInspecao& janela, const TipoCertificado& tipo,
+                               const std::vector<long long>& pedidos, int numeroDocumento,
+                               const std::function<void(TF_CertificadoInspecao*&)>& exportacao) {
     db::Database& base = janela.Data_Base;
     print::TRDprint& rd = tipo.impressora == 2 ? janela.RDprint2 : janela.RDprint1;
     base.StartTransaction();
     try {
+        if (numeroDocumento <= 0) {
+            // Drawn under the lots' table lock, held until this print commits or rolls back: another
+            // workstation's draw waits for it and takes the next number.
+            base.connection().exec("LOCK TABLE MERIX_PCP.LOTE_ENTRADA IN EXCLUSIVE MODE");
+            numeroDocumento = ProximoNumeroDocumento(base.connection(), janela.VuzuzeRadioGroup1->ItemIndex() == 0 ? 'G' : 'C');
+        }
         PreparaCertificadoInspecao(janela, pedidos, numeroDocumento, tipo.itens);
         // Both printers get their window's design set-up back, then the layout's printer its own.
         janela.RDprint1.TamanhoQteLinhas = 44;
@@ -541,6 +555,7 @@ void ImprimeCertificadoInspecao(TF_CertificadoInspecao& janela, const TipoCertif
     }
     if (rd.Impresso()) base.Commit();
     else base.Rollback();
+    return numeroDocumento;
 }
 
 int ProximoNumeroDocumento(db::Connection& c, char tipo) {

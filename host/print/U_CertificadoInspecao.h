@@ -124,12 +124,14 @@ public:
     std::vector<print::TRDprint*> Impressoras() { return {&RDprint1, &RDprint2}; }
 
     // The loading lists of a company with orders, to choose in CB_Romaneio (which opens the list's
-    // orders in DBGrid2), and the toolbar's print buttons, which run OnImprime.
+    // orders in DBGrid2), and the toolbar's print buttons.
     db::Query Q_Romaneio;
     ui::TComboBox* CB_Romaneio;
     ui::TButton* B_Visualiza;
     ui::TButton* B_Imprime;
-    std::function<void()> OnImprime;
+    // "Visualiza" runs it with true (the preview), "Imprime" with false (the destination the clerk
+    // chooses).
+    std::function<void(bool visualiza)> OnImprime;
     // Chooses the company, the period over all its orders and its loading lists.
     void AbreRomaneios(long long empresa);
     // The loading lists of the company and period chosen in the window.
@@ -147,6 +149,8 @@ public:
     void GravaObservacao();
     // The SEQUENCIAL_PEDIDO of the orders selected in DBGrid2.
     std::vector<long long> PedidosSelecionados();
+    // Selects in DBGrid2 the rows of these orders (the others are left as they are).
+    void SelecionaPedidos(const std::vector<long long>& pedidos);
 
     // The item statement the host gives each layout's query (Q_Relatorio's own, or the statement
     // of Q_RelatorioFrig or of Q_RelatorioPintel).
@@ -194,9 +198,12 @@ const TipoCertificado* TipoDoCertificado(const std::string& exportacao);
 // transaction committed when the pages were printed. Nothing printed (a preview closed without
 // printing), an abort or an error: the job's pages are dropped and the transaction rolled back,
 // so no lot stays stamped; the abort or error goes on to the caller.
-void ImprimeCertificadoInspecao(TF_CertificadoInspecao& janela, const TipoCertificado& tipo,
-                                const std::vector<long long>& pedidos, int numeroDocumento,
-                                const std::function<void(TF_CertificadoInspecao*&)>& exportacao);
+// A `numeroDocumento` of 0 draws the kind's next number inside the print's transaction, under the
+// lots' table lock held to its end, so two workstations never stamp one number; the number the
+// print took is returned.
+int ImprimeCertificadoInspecao(TF_CertificadoInspecao& janela, const TipoCertificado& tipo,
+                               const std::vector<long long>& pedidos, int numeroDocumento,
+                               const std::function<void(TF_CertificadoInspecao*&)>& exportacao);
 
 // The next free document number of a kind ('C' certificate, 'G' transit guide): one above the
 // highest stamped on a production lot.

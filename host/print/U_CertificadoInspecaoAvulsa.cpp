@@ -70,6 +70,7 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(std::shared_ptr<db::C
     B_Adiciona = tela.B_Adiciona;
     B_Altera = tela.B_Altera;
     B_Exclui = tela.B_Exclui;
+    B_Visualiza = tela.B_Visualiza;
     B_Imprime = tela.B_Imprime;
     B_PesquisaCliente = tela.B_PesquisaCliente;
     DBGrid1 = tela.DBGrid1;
@@ -85,11 +86,12 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(std::shared_ptr<db::C
     for (auto [e, texto] : padroes) e->setText(texto);
     VuzuzeRadioGroup1->setItems({"Guia de Trânsito", "Certificado Sanitário", "Certificado Adicional"});
     VuzuzeRadioGroup1->setItemIndex(1);
-    QObject::connect(B_Imprime, &QPushButton::clicked, this, [this] {
-        ui::dispatch([this] {
-            if (OnImprime) OnImprime();
-        }, this);
-    });
+    for (auto [b, visualiza] : {std::pair{B_Visualiza, true}, std::pair{B_Imprime, false}})
+        QObject::connect(b, &QPushButton::clicked, this, [this, visualiza = visualiza] {
+            ui::dispatch([this, visualiza] {
+                if (OnImprime) OnImprime(visualiza);
+            }, this);
+        });
     // The consignee: the search button, or a client's code typed in Edit2 and Enter (or leaving
     // the edit).
     QObject::connect(B_PesquisaCliente, &QPushButton::clicked, this, [this] {

@@ -46,9 +46,11 @@ public:
     ui::TButton* B_Adiciona;
     ui::TButton* B_Altera;
     ui::TButton* B_Exclui;
-    // The toolbar's print button runs OnImprime.
+    // The toolbar's buttons run OnImprime: "Visualiza" with true (the preview), "Imprime" with
+    // false (the destination the clerk chooses).
+    ui::TButton* B_Visualiza;
     ui::TButton* B_Imprime;
-    std::function<void()> OnImprime;
+    std::function<void(bool visualiza)> OnImprime;
 
     db::Query Q_Certificado_Avulsa;
     db::UpdateSQL UpdateSQL1;

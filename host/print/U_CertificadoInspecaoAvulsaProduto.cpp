@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QString>
 
 #include <stdexcept>
@@ -36,7 +37,12 @@ TF_CertificadoInspecaoAvulsaProduto::TF_CertificadoInspecaoAvulsaProduto(QWidget
     codigo->setSpacing(4);
     codigo->addWidget(EdCodigoProduto, 1);
     codigo->addWidget(B_PesquisaProduto);
-    campos->addRow("&Código do produto:", codigo);
+    // A row of a layout gets no buddy of its own: the label names the code edit, so its "&" is the
+    // Alt letter that goes there instead of a character shown.
+    auto* rotuloCodigo = new QLabel("&Código do produto:", this);
+    rotuloCodigo->setObjectName("LbCodigoProduto");
+    rotuloCodigo->setBuddy(EdCodigoProduto);
+    campos->addRow(rotuloCodigo, codigo);
     campos->addRow("&Peso:", EdPeso);
     campos->addRow("&Volume:", EdVolume);
     campos->addRow("&Natureza:", EdNatureza);

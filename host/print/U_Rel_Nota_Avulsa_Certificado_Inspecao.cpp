@@ -114,6 +114,7 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
     Memo1 = tela.Memo1;
     EdtSif = tela.EdtSif;
     rgTipoDocumento = tela.rgTipoDocumento;
+    B_Visualiza = tela.B_Visualiza;
     B_Imprime = tela.B_Imprime;
     CB_Nota->setStyle(ui::TComboBox::csDropDownList);
 
@@ -138,11 +139,12 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
     rgTipoDocumento->setColumns(2);
     rgTipoDocumento->setItems({"Guia Trânsito", "Certificado Sanitário"});
     rgTipoDocumento->setItemIndex(1);
-    QObject::connect(B_Imprime, &QPushButton::clicked, this, [this] {
-        ui::dispatch([this] {
-            if (OnImprime) OnImprime();
-        }, this);
-    });
+    for (auto [b, visualiza] : {std::pair{B_Visualiza, true}, std::pair{B_Imprime, false}})
+        QObject::connect(b, &QPushButton::clicked, this, [this, visualiza = visualiza] {
+            ui::dispatch([this, visualiza] {
+                if (OnImprime) OnImprime(visualiza);
+            }, this);
+        });
 }
 
 TF_Rel_Nota_Avulsa_Certificado_Inspecao::~TF_Rel_Nota_Avulsa_Certificado_Inspecao() { RDprint1.setParent(nullptr); }

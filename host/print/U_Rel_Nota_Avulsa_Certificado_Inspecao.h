@@ -50,9 +50,11 @@ public:
     ui::TMemo* Memo1;
     ui::TEdit* EdtSif;
     ui::TRadioGroup* rgTipoDocumento;
-    // The toolbar's print button runs OnImprime.
+    // The toolbar's buttons run OnImprime: "Visualiza" with true (the preview), "Imprime" with
+    // false (the destination the clerk chooses).
+    ui::TButton* B_Visualiza;
     ui::TButton* B_Imprime;
-    std::function<void()> OnImprime;
+    std::function<void(bool visualiza)> OnImprime;
 
     // The fields the print code shares.
     int DeslocamentoColuna = 0;

@@ -6,17 +6,22 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <atomic>
 #include <filesystem>
 #include <optional>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "erpdb/Erpdb.h"
+#include "framework/tests/ModalHelpers.h"
 #include "host/Host.h"
+#include "host/erphost/SaidaJanela.h"
 #include "platform/ui/Messages.h"
 
 namespace hostprint {
@@ -91,6 +96,18 @@ inline void expectRawJob(const std::string& capture, const std::string& queue, c
     const std::string bytes = readFile(capture);
     EXPECT_EQ(bytes.substr(0, 2), "\x1b@");  // ESC/P reset
     EXPECT_NE(bytes.find(text), std::string::npos);
+}
+
+// Answers the destination dialog of the next "Imprime" of a host window with a text file at `out`
+// (while the returned watch lives).
+inline std::unique_ptr<modal::Watch> destinoEmTexto(const std::string& out) {
+    return std::make_unique<modal::Watch>([out](QWidget* w) {
+        auto* d = dynamic_cast<host::DestinoDialog*>(w);
+        if (!d) return;
+        d->RbTexto->setChecked(true);
+        d->EdArquivo->setText(QString::fromStdString(out));
+        d->accept();
+    });
 }
 
 // A fresh demo database in a folder of its own per test, the application object, the libraries'

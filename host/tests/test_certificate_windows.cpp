@@ -20,6 +20,7 @@
 #include "host/print/U_CertificadoInspecaoAvulsa.h"
 #include "host/print/U_CertificadoInspecaoAvulsaProduto.h"
 #include "host/print/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "framework/tests/Caminhada.h"
 #include "host/tests/HostPrintFixture.h"
 
 namespace {
@@ -226,6 +227,43 @@ TEST_F(CertificateWindowsTest, ProductCodeBySearch) {
 
     TF_CertificadoInspecaoAvulsaProduto semBase;
     EXPECT_TRUE(semBase.B_PesquisaProduto->isHidden());
+}
+
+// The company list shows each code whole: two digits at least, a three-digit code uncut.
+TEST_F(CertificateWindowsTest, CompanyListShowsTheWholeCode) {
+    struct Caso {
+        long long empresa;
+        const char* inicio;
+    };
+    for (const Caso& c : {Caso{1, "(01) "}, Caso{50, "(50) "}, Caso{532, "(532) "}}) {
+        SCOPED_TRACE(c.empresa);
+        outro("INSERT INTO MERIX.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) SELECT 'ANA', " + std::to_string(c.empresa) +
+              " FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM MERIX.USUARIO_EMPRESA WHERE USERNAME = 'ANA' AND "
+              "CODIGO_EMPRESA = " + std::to_string(c.empresa) + ")");
+        host::Host& h = start(int(c.empresa));
+        TF_CertificadoInspecao j(h.connection());
+        j.AbreRomaneios(c.empresa);
+        EXPECT_EQ(j.EmpresaEscolhida(), c.empresa);
+        EXPECT_TRUE(j.DBLookupComboBox1->currentText().startsWith(c.inicio)) << j.DBLookupComboBox1->currentText().toStdString();
+    }
+}
+
+// The item dialog's labels are the Alt letters of their edits: Alt+C goes to the product code,
+// whose label shows no "&".
+TEST_F(CertificateWindowsTest, ItemDialogAltLettersGoToTheirEdits) {
+    host::Host& h = start(648);
+    TF_CertificadoInspecaoAvulsaProduto d(nullptr, h.connection());
+    d.show();
+    QApplication::processEvents();
+    struct Caso {
+        char letra;
+        QWidget* campo;
+    };
+    for (const Caso& c : {Caso{'p', d.EdPeso}, Caso{'c', d.EdCodigoProduto}, Caso{'n', d.EdNatureza}, Caso{'v', d.EdVolume}}) {
+        SCOPED_TRACE(c.letra);
+        walk::alt(&d, c.letra);
+        EXPECT_EQ(QApplication::focusWidget(), c.campo);
+    }
 }
 
 // A layout that hands a company over to another layout of the same client is that company's form

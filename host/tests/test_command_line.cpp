@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <regex>
+#include <set>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +67,41 @@ TEST(CommandLine, PasswordLeavesTheProcessList) {
     waitpid(pid, &status, 0);
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+// `erphost --help` names every option the README's command lines give, the formats of --format
+// with them, and ends well.
+TEST(CommandLine, HelpListsEveryOptionOfTheReadme) {
+    const char* bin = std::getenv("ERP_BIN_DIR");
+    const char* src = std::getenv("ERP_SOURCE_DIR");
+    ASSERT_NE(bin, nullptr);
+    ASSERT_NE(src, nullptr);
+    std::ifstream readme(std::string(src) + "/README.md");
+    ASSERT_TRUE(readme.good());
+    // The README's erphost command lines: "    build/bin/erphost ..." and their continuation lines.
+    std::set<std::string> opcoes;
+    std::string linha;
+    bool noBloco = false;
+    const std::regex opcao(R"(--[a-z][a-z-]*( text\|[a-z|]+)?)");
+    while (std::getline(readme, linha)) {
+        const bool comando = linha.rfind("    build/bin/erphost", 0) == 0;
+        const bool continua = noBloco && linha.rfind("                    ", 0) == 0;
+        noBloco = comando || continua;
+        if (!noBloco) continue;
+        for (std::sregex_iterator i(linha.begin(), linha.end(), opcao), fim; i != fim; ++i) opcoes.insert(i->str());
+    }
+    ASSERT_TRUE(opcoes.count("--format text|escp|pdf|lp")) << "the README's command lines were not found";
+    ASSERT_TRUE(opcoes.count("--property"));
+
+    const std::string comando = "QT_QPA_PLATFORM=offscreen " + std::string(bin) + "/erphost --help 2>/dev/null";
+    FILE* f = popen(comando.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::string ajuda;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) ajuda.append(buf, n);
+    const int status = pclose(f);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (const std::string& o : opcoes) EXPECT_NE(ajuda.find(o), std::string::npos) << o;
 }
 
 }  // namespace

@@ -525,9 +525,9 @@ TEST_F(HostWindowsTest, CertificateWindowOpensFromTheMenuAndPrints) {
         // Nothing chosen: a warning, nothing printed.
         j->B_Imprime->click();
         EXPECT_EQ(ui::Messages::log().back().text, "Selecione os pedidos a imprimir.");
-        for (auto* rd : j->Impressoras()) rd->Destino = print::Destination::text(paginas.string());
         j->DBGrid2->selectRow(0, true);
         j->DBGrid2->selectRow(1, true);
+        auto destino = hostprint::destinoEmTexto(paginas.string());
         j->B_Imprime->click();
         j->Close();
     });
@@ -569,7 +569,7 @@ TEST_F(HostWindowsTest, StandAloneWindowOpensFromTheMenuAndPrintsTheTypedItems) 
         });
         j->B_Adiciona->click();
         EXPECT_EQ(j->Q_Certificado_Avulsa.RecordCount(), 1);
-        j->RDprint1.Destino = print::Destination::text(paginas.string());
+        auto destino = hostprint::destinoEmTexto(paginas.string());
         j->B_Imprime->click();
         j->Close();
     });
@@ -606,7 +606,7 @@ TEST_F(HostWindowsTest, InvoiceCertificateWindowOpensFromTheMenuAndPrints) {
         j->CB_Nota->OnChange();
         EXPECT_EQ(j->edGrau1->Text(), "-18");
         EXPECT_EQ(j->EdtSif->Text(), "");
-        j->RDprint1.Destino = print::Destination::text(paginas.string());
+        auto destino = hostprint::destinoEmTexto(paginas.string());
         j->B_Imprime->click();
         j->Close();
     });

@@ -168,7 +168,7 @@ TEST_P(MenuWindowPrintTest, PrintsTheCommandsPage) {
 void imprimePedidos(host::MainWindow& w, const std::string& out, const std::vector<long long>& pedidos) {
     TF_CertificadoInspecao& j = *w.CertificadoAberto;
     marcaPedidos(j, pedidos);
-    for (auto* rd : j.Impressoras()) rd->Destino = print::Destination::text(out);
+    auto destino = hostprint::destinoEmTexto(out);
     j.B_Imprime->click();
 }
 
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_GE(i, 0);
                        j.CB_Nota->setItemIndex(i);
                        j.edNumeroLacre->setText("778899");
-                       j.RDprint1.Destino = print::Destination::text(out);
+                       auto destino = hostprint::destinoEmTexto(out);
                        j.B_Imprime->click();
                    },
                    {{"select", "64010"}, {"set", "edNumeroLacre=778899"}}},
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                        const int i = j.CB_Nota->findText("64006 - NF", Qt::MatchStartsWith);
                        ASSERT_GE(i, 0);
                        j.CB_Nota->setItemIndex(i);
-                       j.RDprint1.Destino = print::Destination::text(out);
+                       auto destino = hostprint::destinoEmTexto(out);
                        j.B_Imprime->click();
                    },
                    {{"select", "64006"}}},
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                        digitaItem("1010", "250,5", "10", "CAIXAS");
                        j.B_Adiciona->click();
                        j.Edit2->setText("MERCADO CENTRAL");
-                       j.RDprint1.Destino = print::Destination::text(out);
+                       auto destino = hostprint::destinoEmTexto(out);
                        j.B_Imprime->click();
                    },
                    {{"set", "Edit2=MERCADO CENTRAL"}}, "1010; 250,5; 10; CAIXAS\n"}),
@@ -500,6 +500,27 @@ TEST_F(MenuPrintsTest, CertificatePeriodChoosesTheLoadingLists) {
     });
     acao->trigger();
     ASSERT_TRUE(viu);
+}
+
+}  // namespace
+
+namespace {
+
+// A duplicate batch is one preview of every title's page (the layouts close a job per title), and
+// a preview closed unprinted marks no title.
+TEST_F(MenuPrintsTest, ADuplicateBatchIsOnePreview) {
+    host::Host& h = start(80);
+    const auto titulos = host::listTitles(*h.connection(), {7601, 7602});
+    ASSERT_GE(titulos.size(), 2u);
+    const char* marcas = "SELECT COUNT(*) FROM MERIX_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'I'";
+    const std::string antes = scalar(marcas);
+    for (const char* layout : {"ex_impressao_duplicata_dulvero", "ex_impressao_duplicata_brivonel"}) {
+        SCOPED_TRACE(layout);
+        EXPECT_EQ(runPrintCommand(h, {"ledgerpatch", layout}, {{"select", "7601,7602"}, {"preview", "1"}}), 0);
+        EXPECT_EQ(previewsOfLastRun(), 1);
+        EXPECT_EQ(previewPagesOfLastRun(), int(titulos.size()));
+        EXPECT_EQ(scalar(marcas), antes);
+    }
 }
 
 }  // namespace

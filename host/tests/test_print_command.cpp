@@ -370,7 +370,10 @@ TEST_F(PrintCommand, AFailedHandOverIsReported) {
                       {{"PATH", fakebin.string() + ":" + std::getenv("PATH")}, {"LP_CAPTURE", capture}});
     EXPECT_EQ(r.rc, 1) << r.output;
     EXPECT_NE(r.output.find("fila parada"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("4712 não foi impressa"), std::string::npos) << r.output;
+    // The invoice by its own number: the form 4712 drawn for it is given back.
+    EXPECT_NE(r.output.find("A nota " + second.substr(0, second.find('/')) + " não foi impressa"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("4712 não foi impressa"), std::string::npos) << r.output;
     EXPECT_EQ(invoice(1002), second);
     EXPECT_EQ(sequence(1), "4711");
     EXPECT_EQ(r.output.find("pages sent to"), std::string::npos) << r.output;
@@ -421,6 +424,63 @@ TEST_F(PrintCommand, EmptyDisplayRunsOffscreen) {
     EXPECT_EQ(r.rc, 1) << r.output;
     EXPECT_NE(r.output.find("ORA-12154"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(missing));
+}
+
+// Without a display the host's refusals are Portuguese, with Oracle's code and text after them: a
+// wrong password, a database file that is not there, and a print whose form counter another
+// workstation holds.
+TEST_F(PrintCommand, RefusalsWithoutDisplayArePortugueseWithTheDetail) {
+    const std::vector<std::pair<std::string, std::string>> env = {{"ERP_PASSWORD", "errada"}};
+    Outcome r = runProgram({binDir() + "/erphost", "--db", db, "--user", kUser, "--settings", ini}, env, dir / "senha.log");
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_NE(r.output.find("erphost: Usuário ou senha inválidos. (ORA-01017: "), std::string::npos) << r.output;
+
+    const std::string missing = (dir / "nao-existe.db").string();
+    r = runProgram({binDir() + "/erphost", "--db", missing, "--user", kUser, "--settings", ini},
+                   {{"ERP_PASSWORD", kPassword}}, dir / "arquivo.log");
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_NE(r.output.find("erphost: Arquivo de banco de dados não encontrado. (ORA-12154: "), std::string::npos)
+        << r.output;
+
+    // Another workstation holds company 1's form counter while the print draws a number.
+    auto outra = erpdb::open(db, kUser, kPassword);
+    outra->startTransaction();
+    auto travado = outra->execute(
+        "SELECT SEQUENCIA_NOTA FROM MERIX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1 FOR UPDATE");
+    while (travado->next()) {
+    }
+    r = print({"ledgerpatch", "ex_impressao_nota_saida_murlane", "--select", "1001", "--format", "text", "--out",
+               out("travada.txt")},
+              {{"ERP_DATABASE_LOCK_WAIT_MS", "300"}});
+    outra->rollback();
+    EXPECT_EQ(r.rc, 1) << r.output;
+    EXPECT_NE(r.output.find("O registro está sendo alterado em outra estação; tente de novo. (ORA-30006: "),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(invoice(1001).substr(invoice(1001).find('/')), "/A");
+}
+
+// Pages a stopped print left beside the file (FILE.part-PID-N of a process gone, with the note of
+// the forms they carry) are said by the next print to that file, which leaves them for the clerk;
+// a print that ends leaves neither part nor note.
+TEST_F(PrintCommand, APrintToAFileSaysWhatAStoppedOneLeftThere) {
+    const std::string arquivo = out("notas.txt");
+    const std::string sobra = arquivo + ".part-999999-1";
+    std::ofstream(sobra) << "pagina de uma nota\f";
+    std::ofstream(sobra + ".documentos") << "4711\n4712\n";
+    Outcome r = print({"ledgerpatch", "ex_impressao_nota_saida_murlane", "--select", "1001", "--format", "text", "--out",
+                       arquivo});
+    EXPECT_EQ(r.rc, 0) << r.output;
+    EXPECT_NE(r.output.find(sobra + " ficou de uma impressão interrompida: suas páginas são dos formulários 4711, 4712"),
+              std::string::npos)
+        << r.output;
+    EXPECT_TRUE(fs::exists(sobra));
+    std::vector<std::string> restos;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("notas.txt.", 0) == 0 && e.path().string().rfind(sobra, 0) != 0)
+            restos.push_back(e.path().filename().string());
+    EXPECT_TRUE(restos.empty()) << restos.front();
+    EXPECT_FALSE(pagesOf(readFile(arquivo)).empty());
 }
 
 // The certificate window's run: orders of one company and one list, the names --set may type,

@@ -308,7 +308,7 @@ TEST_F(PrintDialogTest, PreviewAndFailureWriteNothingBack) {
     d.SelecionaNotas({3001, 3002});
     d.RbVisualizar->setChecked(true);
     d.BtImprimir->click();
-    EXPECT_EQ(d.LbSituacao->text().toStdString(), "Visualização de 2 nota(s) concluída.");
+    EXPECT_EQ(d.LbSituacao->text().toStdString(), "Visualização de 2 nota(s) concluída: 2 página(s).");
     EXPECT_EQ(invoice(3001), "501/A");
     EXPECT_EQ(invoice(3002), "502/A");
     EXPECT_EQ(d.NotasListadas(), (std::vector<long long>{3001, 3002}));

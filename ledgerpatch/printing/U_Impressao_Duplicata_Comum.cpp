@@ -49,10 +49,8 @@ db::Query& AbreTitulosPorNotas(TF_Nota_Faturada& w) {
 }
 
 std::string Maiusculas(const std::string& texto) {
-    std::string r = texto;
-    for (char& c : r)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return r;
+    // By character, not by byte: an accented letter of the UTF-8 text ("março") is one letter too.
+    return QString::fromStdString(texto).toUpper().toStdString();
 }
 
 std::array<std::string, 3> ExtensoNoventa(TF_Nota_Faturada& w, double valor) {

@@ -20,11 +20,11 @@ db::Query& AbreTitulosPorNotas(TF_Nota_Faturada& w);
 // True when the shipment of the window's current invoice has cattle-dealer orders.
 bool TemMarchant(TF_Nota_Faturada& w);
 
-// The amount in words in three pieces of 90 characters, upper case (a to z only).
+// The amount in words in three pieces of 90 characters, upper case.
 std::array<std::string, 3> ExtensoNoventa(TF_Nota_Faturada& w, double valor);
 // The amount in words followed by asterisks, in three pieces of 43, without accents, upper case.
 std::array<std::string, 3> ExtensoAsteriscos(TF_Nota_Faturada& w, double valor);
-// Letters a to z in upper case; anything else as it is.
+// The text in upper case, accented letters too ("março" -> "MARÇO"); anything else as it is.
 std::string Maiusculas(const std::string& texto);
 
 // A date field as "dd/mm/yyyy" ("" when empty).

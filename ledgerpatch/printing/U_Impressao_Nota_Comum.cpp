@@ -168,7 +168,13 @@ void GravaNumeroProprio(const std::string& serie, const db::Value& sequencialNot
 
 Gravacao GravacaoNumeroProprio(double codigoEmpresa, const db::Value& sequencialNotaSaida,
                                const db::Value& sequencialPedido, double nota) {
-    return {[=] { GravaNumeroProprio(codigoEmpresa, sequencialNotaSaida, sequencialPedido); }, nota};
+    return {[=] { GravaNumeroProprio(codigoEmpresa, sequencialNotaSaida, sequencialPedido); }, nota,
+            NomeDaNota(db::Value(nota), sequencialNotaSaida)};
+}
+
+std::string NomeDaNota(const db::Value& numero, const db::Value& chave) {
+    if (!numero.isNull() && numero.asFloat() > 0) return TextoNumero(numero.asFloat());
+    return "de chave " + (chave.isNull() ? std::string("?") : TextoNumero(chave.asFloat()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,12 +262,17 @@ void TrabalhoNotas::ImprimeEGrava(int paginas, const Gravacao& gravacao) {
     // The pages go out first: the write-back (and the drawn number's lock) waits until the output
     // has taken them, written through to the disk or handed to the queue.
     try {
+        // The form the pages carry is noted beside a file, for pages a stopped print leaves there.
+        if (gravacao) rd_.DocumentoEmEnvio = TextoNumero(gravacao.nota);
         rd_.EnviaAte(paginas);
     } catch (const print::PrintError& e) {
         rd_.Abandona();
         Libera();
         if (!gravacao) throw print::PrintError(std::string(e.what()) + "\nA nota em curso não foi impressa." + Resumo());
-        throw print::PrintError(std::string(e.what()) + "\nA nota número " + TextoNumero(gravacao.nota) +
+        // The invoice by its own name: the form number drawn for it is given back, and the
+        // reprint may give it to another invoice.
+        const std::string qual = gravacao.documento.empty() ? "em curso" : gravacao.documento;
+        throw print::PrintError(std::string(e.what()) + "\nA nota " + qual +
                                 " não foi impressa e nada dela foi gravado: pode simplesmente ser impressa de novo." +
                                 Resumo());
     }
@@ -287,7 +298,9 @@ void TrabalhoNotas::ImprimeEGrava(int paginas, const Gravacao& gravacao) {
     } catch (const std::exception& e) {
         const std::string resto = desfaz();
         const std::string nota = TextoNumero(gravacao.nota);
-        std::string texto = std::string(e.what()) + "\nA nota número " + nota + " não foi gravada como impressa";
+        std::string texto = std::string(e.what()) + "\nA nota " +
+                            (gravacao.documento.empty() ? "número " + nota : gravacao.documento) +
+                            " não foi gravada como impressa";
         if (resto.empty())
             texto += " e suas páginas foram retiradas da saída: pode simplesmente ser impressa de novo.";
         else

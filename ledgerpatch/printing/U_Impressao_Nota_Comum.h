@@ -73,9 +73,16 @@ std::string TituloNaNota(const std::string& numeroTitulo, double nota);
 struct Gravacao {
     std::function<void()> executa;
     double nota = 0;  // the form number it writes
+    // The invoice as the clerk knows it (NomeDaNota), which a failure names: the form number may be
+    // given back and go to another invoice. Empty: "em curso".
+    std::string documento;
     explicit operator bool() const { return bool(executa); }
     void operator()() const { executa(); }
 };
+// An invoice as the messages name it: its number before the print ("801"), or "de chave 3001"
+// while it has none.
+std::string NomeDaNota(const db::Value& numero, const db::Value& chave);
+
 // The own-number write-back of the layouts that print the invoice's own NOTA_SAIDA: the invoice
 // is marked printed ('I') with its company's series ("1" when the company does not control its
 // numbering or has no parameters row) and its order's print date is stamped, in one block ending

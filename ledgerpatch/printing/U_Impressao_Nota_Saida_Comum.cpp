@@ -47,7 +47,7 @@ Gravacao Grava(db::Query& q, db::Query& n, double nota, std::initializer_list<Ch
                 for (const auto& [parametro, valor] : valores) q.ParamByName(parametro).AsVariant(valor);
                 q.ExecSQL();
             },
-            nota};
+            nota, NomeDaNota(n.FieldByName("nota_saida").AsVariant(), n.FieldByName("sequencial_nota_saida").AsVariant())};
 }
 
 // A new batch reads the session's company and its parameters again.

@@ -397,6 +397,24 @@ FileCalls currentFileCalls() {
     return fileCalls();
 }
 
+// A system error as the clerk reads it: in Portuguese, the C library's text after it for support.
+std::string textoErro(int err) {
+    const char* pt = nullptr;
+    switch (err) {
+    case ENOSPC: pt = "não há espaço livre no dispositivo"; break;
+    case EDQUOT: pt = "cota de disco excedida"; break;
+    case EACCES:
+    case EPERM: pt = "permissão negada"; break;
+    case ENOENT: pt = "arquivo ou pasta inexistente"; break;
+    case EISDIR: pt = "é uma pasta"; break;
+    case EROFS: pt = "sistema de arquivos somente leitura"; break;
+    case EIO: pt = "erro de entrada e saída"; break;
+    case EFBIG: pt = "arquivo grande demais"; break;
+    default: break;
+    }
+    return pt ? std::string(pt) + " (" + std::strerror(err) + ")" : std::string(std::strerror(err));
+}
+
 int truncateFile(const FileCalls& calls, int fd, long long length) {
     return calls.truncate ? calls.truncate(fd, length) : ::ftruncate(fd, off_t(length));
 }
@@ -406,7 +424,7 @@ int truncateFile(const FileCalls& calls, int fd, long long length) {
 long long WriteFile(const std::string& path, const std::string& bytes, bool append) {
     const FileCalls calls = currentFileCalls();
     auto fail = [&](const char* what, int err) {
-        throw PrintError(std::string(what) + " o arquivo de impressão " + path + ": " + std::strerror(err));
+        throw PrintError(std::string(what) + " o arquivo de impressão " + path + ": " + textoErro(err));
     };
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
     if (fd < 0) fail("Não foi possível abrir", errno);
@@ -445,7 +463,7 @@ void CutFile(const std::string& path, long long from, long long end) {
     const FileCalls calls = currentFileCalls();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
-        throw PrintError("Não foi possível abrir o arquivo de impressão " + path + ": " + std::strerror(errno));
+        throw PrintError("Não foi possível abrir o arquivo de impressão " + path + ": " + textoErro(errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (long long)st.st_size != end) {
         ::close(fd);
@@ -454,7 +472,7 @@ void CutFile(const std::string& path, long long from, long long end) {
     if (truncateFile(calls, fd, from) != 0 || (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS)) {
         const int err = errno;
         ::close(fd);
-        throw PrintError("Não foi possível cortar o arquivo de impressão " + path + ": " + std::strerror(err));
+        throw PrintError("Não foi possível cortar o arquivo de impressão " + path + ": " + textoErro(err));
     }
     ::close(fd);
 }

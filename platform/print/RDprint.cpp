@@ -1,5 +1,7 @@
 #include "platform/print/RDprint.h"
 
+#include <fstream>
+
 #include "platform/print/Output.h"
 #include "platform/print/Preview.h"
 #include "platform/settings/Settings.h"
@@ -948,7 +950,14 @@ void TRDprint::writePdfPending() {
     }
 }
 
+std::string DocumentosDoArquivo(const std::string& path) { return path + ".documentos"; }
+
 void TRDprint::EnviaAte(int paginas) {
+    // The note is of this part only, however it ends.
+    struct Limpa {
+        std::string& documento;
+        ~Limpa() { documento.clear(); }
+    } limpa{DocumentoEmEnvio};
     const int last = std::clamp(paginas, 0, int(job_.pages.size()));
     if (job_.cancelled || last <= sent_) return;
     if (open_ && Previsualiza()) return;  // the preview shows the whole job at its end
@@ -1039,6 +1048,12 @@ void TRDprint::sendPart(int last) {
         ultimo_.arquivo = Destino.path;
         ultimo_.inicio = inicio;
         ultimo_.fim = fim;
+        if (!DocumentoEmEnvio.empty()) {
+            // After the pages, so the note never names a document whose pages are not there.
+            std::ofstream nota(DocumentosDoArquivo(Destino.path), std::ios::app);
+            nota << DocumentoEmEnvio << '\n';
+            nota.flush();
+        }
         break;
     }
     case Destination::Kind::EscpQueue: {

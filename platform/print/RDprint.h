@@ -103,6 +103,9 @@ struct TextRun {
     std::u16string text;
 };
 
+// The note beside an output file of the documents whose pages were written to it (a line each).
+std::string DocumentosDoArquivo(const std::string& path);
+
 // Characters per inch of a pitch.
 double cpiOf(TFonteTamanho t);
 
@@ -292,6 +295,11 @@ public:
     TOpcoesPreview OpcoesPreview;
     // A free number of the component's owner (a print routine leaves its mark here for the host).
     int Tag = 0;
+    // What the pages the next EnviaAte sends hold, as a print routine names it (a form number).
+    // Sent to a text or ESC/P file, it is noted on a line of DocumentosDoArquivo(path) once the
+    // pages are written through, so pages a print left behind when it was stopped can be told;
+    // EnviaAte clears it.
+    std::string DocumentoEmEnvio;
     Destination Destino;
     // Called after Novapagina has started a new page (the window's own page handler).
     std::function<void(TRDprint&, int pagina)> OnNovaPagina;

@@ -252,6 +252,7 @@ void ImprimeNotaSaidaBrivonel(TF_Nota_Faturada*& Janela) {
         // block. A failure after the number committed names the invoice, which keeps its number.
         Gravacao gravacao;
         gravacao.nota = nota;
+        gravacao.documento = NomeDaNota(Campo("nota_saida").AsVariant(), Campo("sequencial_nota_saida").AsVariant());
         gravacao.executa = [numera, nota, numeroDaJanela, sequencial = Campo("sequencial_nota_saida").AsVariant(),
                             grava = numera ? GravacaoNota(W(), nota) : Gravacao{}] {
             if (grava) grava();

@@ -392,6 +392,7 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& janela, print::TRDprint& rd, con
                         },
                         nota};
         }
+        if (gravacao) gravacao.documento = impressao::NomeDaNota(d.Campo("NUMERO_NOTA_ENTRADA").AsVariant(), d.Chave());
         trabalho.NotaConcluida(std::move(gravacao));
         cabecalho.Next();
         if (!cabecalho.Eof()) rd.Novapagina();

@@ -470,6 +470,7 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
         f.imprime(n);
 
         impressao::Gravacao gravacao;
+        const std::string nomeDaNota = impressao::NomeDaNota(notas.FieldByName("NOTA_SAIDA").AsVariant(), n.Chave());
         if (!f.gravacaoPropria.empty() && (!impressa || f.regravaImpressas)) {
             const db::Value chave = n.Chave();
             const double nota = n.numero;
@@ -500,6 +501,7 @@ void ImprimeNotasAvulsas(TF_Nota_Avulsa& janela, print::TRDprint& rd, const Form
                         },
                         nota};
         }
+        if (gravacao) gravacao.documento = nomeDaNota;
         trabalho.NotaConcluida(std::move(gravacao));
         notas.Next();
         if (!notas.Eof()) rd.Novapagina();

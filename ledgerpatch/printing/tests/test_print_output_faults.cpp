@@ -142,6 +142,10 @@ protected:
 TEST_P(FalhaNaSaida, AFullDiskRecordsNothingOfTheInvoice) {
     const Familia& f = GetParam();
     const std::string segunda = Registro(f.chaves[1]);
+    // The invoice as the clerk knows it before the print (the form number drawn for it is given back).
+    const std::string nome = Valor(std::string("SELECT NVL(TO_CHAR(") + (Devolucao() ? "NUMERO_NOTA_ENTRADA" : "NOTA_SAIDA") +
+                                   "), 'de chave ' || " + ColunaChave() + ") FROM " + Tabela() + " WHERE " + ColunaChave() +
+                                   " = " + std::to_string(f.chaves[1]));
     int escritas = 0;
     print::FileCalls falha;
     falha.write = [&](int fd, const char* data, std::size_t n) -> long {
@@ -158,7 +162,10 @@ TEST_P(FalhaNaSaida, AFullDiskRecordsNothingOfTheInvoice) {
     } catch (const print::PrintError& e) {
         const std::string m = e.what();
         EXPECT_NE(m.find("No space left on device"), std::string::npos) << m;
-        EXPECT_NE(m.find("A nota número " + std::to_string(f.segundo) + " não foi impressa"), std::string::npos) << m;
+        EXPECT_NE(m.find("A nota " + nome + " não foi impressa"), std::string::npos) << m;
+        if (nome != std::to_string(f.segundo)) {
+            EXPECT_EQ(m.find(std::to_string(f.segundo) + " não foi impressa"), std::string::npos) << m;
+        }
         EXPECT_NE(m.find("As notas anteriores a ela na seleção foram impressas"), std::string::npos) << m;
         // The stand-alone and return frames print their selection in one job, which names what it recorded.
         if (!std::holds_alternative<nota_teste::Layout>(f.layout)) {

@@ -163,6 +163,10 @@ TEST_P(Regras, AFailedOutputRecordsNothingOfTheInvoice) {
     Empresa(c.e.empresa);
     const std::string segunda = Estado({c.e.chaves[1]});
     const std::string titulos = Titulos(c.e.chaves[1]);
+    // The invoice as the clerk knows it before the print: the form number drawn for it is given
+    // back, so the message names the invoice, not that number.
+    const std::string nome = Valor("SELECT NVL(TO_CHAR(NOTA_SAIDA), 'de chave ' || SEQUENCIAL_NOTA_SAIDA) FROM "
+                                   "MERIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " + std::to_string(c.e.chaves[1]));
     int escritas = 0;
     print::FileCalls falha;
     falha.write = [&](int fd, const char* data, std::size_t n) -> long {
@@ -181,7 +185,10 @@ TEST_P(Regras, AFailedOutputRecordsNothingOfTheInvoice) {
     } catch (const print::PrintError& e) {
         const std::string m = e.what();
         EXPECT_NE(m.find("No space left on device"), std::string::npos) << m;
-        EXPECT_NE(m.find("A nota número " + std::to_string(c.primeiro + 1) + " não foi impressa"), std::string::npos) << m;
+        EXPECT_NE(m.find("A nota " + nome + " não foi impressa"), std::string::npos) << m;
+        if (nome != std::to_string(c.primeiro + 1)) {
+            EXPECT_EQ(m.find(std::to_string(c.primeiro + 1) + " não foi impressa"), std::string::npos) << m;
+        }
         EXPECT_NE(m.find("impressa de novo"), std::string::npos) << m;
         EXPECT_NE(m.find("As notas anteriores a ela na seleção foram impressas"), std::string::npos) << m;
         // A batch job names the invoices it recorded (a layout printing a job per invoice has none).

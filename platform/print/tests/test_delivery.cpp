@@ -107,6 +107,36 @@ TEST(Parts, AbandonedPagesAreNeverSent) {
     EXPECT_EQ(readFile(out), "nota 1\n\n");
 }
 
+// The documents whose pages went to a file are noted beside it, each once its pages are there; a
+// part sent without a document adds nothing, and a part whose write failed is not noted.
+TEST(Parts, TheDocumentsOfAFileAreNotedBesideIt) {
+    printtest::Scratch s;
+    const std::string out = s.path("n.txt");
+    TRDprint p;
+    pequeno(p, Destination::text(out)).Abrir();
+    p.Imp(1, 1, "nota 1");
+    p.DocumentoEmEnvio = "4711";
+    p.EnviaAte(1);
+    EXPECT_EQ(p.DocumentoEmEnvio, "");
+    p.Novapagina();
+    p.Imp(1, 1, "sem numero");
+    p.EnviaAte(2);
+    p.Novapagina();
+    p.Imp(1, 1, "nota 3");
+    p.DocumentoEmEnvio = "4712";
+    FileCalls falha;
+    falha.write = [](int, const char*, std::size_t) -> long {
+        errno = ENOSPC;
+        return -1;
+    };
+    SetFileCalls(falha);
+    EXPECT_THROW(p.EnviaAte(3), PrintError);
+    SetFileCalls({});
+    EXPECT_EQ(p.DocumentoEmEnvio, "");
+    p.Abandona();
+    EXPECT_EQ(readFile(DocumentosDoArquivo(out)), "4711\n");
+}
+
 // A disk that fills up: the write that fails (the first, or one in the middle of a job sent in
 // parts) or the close is reported, and the pages it did not take count as not sent.
 struct FaultCase {
@@ -150,7 +180,9 @@ TEST_P(Faults, EveryFailedWriteIsReported) {
         tresPaginas(p, [&](int pagina) { p.EnviaAte(pagina); });
         FAIL() << c.what << ": no error";
     } catch (const PrintError& e) {
-        const std::string reason = c.failingWrite > 0 ? "No space left on device" : "Input/output error";
+        // Said in Portuguese, the system's own text after it.
+        const std::string reason = c.failingWrite > 0 ? "não há espaço livre no dispositivo (No space left on device)"
+                                                      : "erro de entrada e saída (Input/output error)";
         EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find(s.path("c.txt")), std::string::npos) << e.what();
     }

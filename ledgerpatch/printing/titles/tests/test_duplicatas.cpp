@@ -71,8 +71,8 @@ TEST_F(Duplicata, TextBlocksAreThirtySixCrLfLinesInTheCodePage) {
         for (std::size_t p = saida.find("\r\n"); p != std::string::npos; p = saida.find("\r\n", p + 2)) ++linhas;
         EXPECT_EQ(linhas, 3 * 36 + 1);
         EXPECT_EQ(saida.find('\n', 0) , 3u);  // no bare line feed before the first CR LF
-        // "TRÊS" with its upper-case letters only: the ê of code page 850.
-        EXPECT_NE(saida.find("TR\x88S MIL REAIS"), std::string::npos);
+        // "TRÊS" upper case whole, accented letter too: the Ê of code page 850 (0xD2), not its ê (0x88).
+        EXPECT_NE(saida.find("TR\xD2S MIL REAIS"), std::string::npos);
     }
 }
 
