@@ -385,6 +385,21 @@ void TF_Entidade2_Cliente::montaLocaisEntrega() {
         qryLocalEntrega.FieldByName("UF").EditMask = ">ll";
         qryLocalEntrega.FieldByName("CEP").EditMask = "00000\\-000;1;_";
     };
+    // The orders keep the place's key without a foreign key: a place an order uses stays. The
+    // look-up runs in the delete's own transaction, so an order stored meanwhile is seen.
+    qryLocalEntrega.BeforeDelete = [this](db::Dataset&) {
+        db::Query q("Data_Base");
+        q.SQL.Add("SELECT /*PRG#4366*/ MIN(P.NUMERO_PEDIDO) FROM MERIX_VEN.PEDIDO P "
+                  "WHERE P.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA");
+        q.ParamByName("SEQUENCIAL_LOCAL_ENTREGA")
+            .AsVariant(qryLocalEntrega.FieldByName("SEQUENCIAL_LOCAL_ENTREGA").AsVariant());
+        q.Open();
+        if (q.Eof() || q.Fields(0).IsNull()) return;
+        ui::Messages::MessageBox("Este local de entrega não pode ser excluído: o pedido " + q.Fields(0).AsString() +
+                                     " o utiliza.",
+                                 ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
+        ui::Abort();
+    };
     qryLocalEntrega.OnNewRecord = [this](db::Dataset&) {
         qryLocalEntrega.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
         const double seq = U_MERIX::ProximoSequencial("MERIX_FIN.SQ_LOCAL_ENTREGA");
