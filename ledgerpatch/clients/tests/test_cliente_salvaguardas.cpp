@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/U_Erro.h"
 #include "framework/tests/Caminhada.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
@@ -182,6 +183,7 @@ TEST_F(ClienteSalvaguardas, ALinkSaveRefusedForAnotherClerksChangeLeavesTheStore
     ASSERT_TRUE(comCliente(1005, [&](C& c) {
         ASSERT_TRUE(c.Q_ClienteRepresentante.Locate("ID_CLIENTE_REPRESENTANTE", db::Value(9110)));
         TF_Entidade2_Cliente_Agente janela(&c);
+        bool recusou = false;
         modal::Watch w([&](QWidget* j) {
             auto* a = qobject_cast<TF_Entidade2_Cliente_Agente*>(j);
             if (!a) return;
@@ -189,11 +191,19 @@ TEST_F(ClienteSalvaguardas, ALinkSaveRefusedForAnotherClerksChangeLeavesTheStore
             QApplication::processEvents();
             walk::outraEstacao(path())->exec(
                 "UPDATE MERIX_FIN.CLIENTE_REPRESENTANTE SET ROTA_VISITA = 'R2' WHERE ID_CLIENTE_REPRESENTANTE = 9110");
+            modal::Watch erro([&](QWidget* e) {  // the refusal the clerk reads
+                if (auto* te = qobject_cast<TF_Erro*>(e)) {
+                    recusou = true;
+                    te->setModalResult(ui::mrOk);
+                }
+            });
             ui::dispatch([&] { a->B_GravaClick(); });
+            ui::Messages::answer(ui::IDNO);  // leaves without saving again
             if (a->isVisible()) a->setModalResult(ui::mrCancel);
         });
         janela.AlteraRegistro(c.Q_ClienteRepresentante);
         c.Q_ClienteRepresentante.CancelUpdates();
+        EXPECT_TRUE(recusou || houve("O registro foi alterado por outro usuário. Abra-o novamente para ver a versão atual."));
     }));
     auto outra = walk::outraEstacao(path());
     auto r = outra->execute("SELECT PERIODICIDADE_VISITA, DIA_VISITA, DIA_VISITA2, DIA_MES_VISITA, ROTA_VISITA"
