@@ -2,6 +2,7 @@
 // field and store nothing, a situation an old row never had, the route's one text, a delivery
 // place an order still uses, the link's visit days inside the save, and the guarantee simulator.
 #include <QApplication>
+#include <QFontMetrics>
 
 #include <functional>
 #include <string>
@@ -246,4 +247,25 @@ TEST_F(ClienteSalvaguardas, TheSimulatorConvertsAtTheBaseDaysPriceInDecimalsAndR
         EXPECT_DOUBLE_EQ(s.edQuantidade->Value(), k.quantidade);
         EXPECT_EQ(houve("Data Base inválida! Informe uma data existente no formato dd/mm/aaaa."), k.recusada);
     }
+}
+
+TEST_F(ClienteSalvaguardas, TheCreditListsShowTheirStampsWhole) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 1");
+    conn->exec("UPDATE MERIX_FIN.LIMITE_SOLICITACAO SET DATA = TO_DATE('28/12/2025 18:45:59', 'DD/MM/YYYY HH24:MI:SS'),"
+               " DATA_SITUACAO = TO_DATE('29/12/2025 08:05:07', 'DD/MM/YYYY HH24:MI:SS') WHERE CODIGO_CLIENTE = 601");
+    ASSERT_TRUE(comCliente(1005, [&](C& c) {
+        ASSERT_FALSE(c.Q_Limite.IsEmpty());
+        const QFontMetrics fm(c.DBGrid4->font());
+        int vistas = 0;
+        for (int i = 0; i < c.DBGrid4->columnCount(); ++i) {
+            const ui::TColumn& coluna = c.DBGrid4->column(i);
+            if (coluna.FieldName.rfind("DATA", 0) != 0) continue;
+            const db::Field* campo = c.Q_Limite.FindField(coluna.FieldName);
+            ASSERT_NE(campo, nullptr);
+            EXPECT_GE(coluna.Width, fm.horizontalAdvance(QString::fromStdString(campo->DisplayText())) + 8)
+                << coluna.FieldName << " " << campo->DisplayText();
+            ++vistas;
+        }
+        EXPECT_GT(vistas, 0);
+    }));
 }
