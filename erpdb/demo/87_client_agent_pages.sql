@@ -1,11 +1,13 @@
 -- Every page of the client and sales-agent windows with something on it: client 601 (entity
 -- 1005) with its dependants, charging kinds, supplier information and a route; agent 20 (entity
 -- 1009) with order categories, price tables, payment conditions, charge kinds and a team; the
--- commission an order's "Comissão" tab lists; company 1 shows the credit panel.
+-- commission an order's "Comissão" tab lists; company 2 shows the credit panel.
 UPDATE MERIX.CONFIG_MERIX SET CONTROLA_DEPENDENTE = '1', CLIENTE_FORNECEDOR = '1';
 
--- The credit-limit panel of the client's personal data, for company 1; ANA may ask for credit there.
-UPDATE MERIX_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = 1 WHERE CODIGO_EMPRESA = 1;
+-- The credit-limit panel of the client's personal data, for company 2 (company 1's order entry
+-- keeps its plain save); ANA may ask for credit there.
+UPDATE MERIX_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = 1 WHERE CODIGO_EMPRESA = 2;
+INSERT INTO MERIX_VEN.PERMISSAO_ANALISE_CREDITO (USUARIO, CODIGO_EMPRESA, SOLICITAR_CREDITO) VALUES ('ANA', 2, 1);
 
 -- Routes: a city's region of the delivery routes, with its kilometre.
 INSERT INTO MERIX_FIN.CIDADE_REGIAO (ID_CIDADE_REGIAO, DESCRICAO, ID_CIDADE, KM_ROTA) VALUES (1, 'ROTA CAPITAL', 3550308, 12);
