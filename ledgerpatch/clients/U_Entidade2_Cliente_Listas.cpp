@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include <QBoxLayout>
+#include <QGroupBox>
+
 #include "framework/ListaAba.h"
 #include "framework/U_MERIX.h"
 #include "framework/C_Global_Form5.h"
@@ -99,7 +102,7 @@ void TF_Entidade2_Cliente::montaListas() {
     grade(DBGrid9, DS_Dependentes,
           {{"NOME", "Nome", 240}, {"DATA_NASCIMENTO", "Data Nascimento", 100}, {"SEXO_DEPENDENTE", "Sexo", 80},
            {"PARENTESCO", "Grau Parentesco", 110}, {"CPF", "CPF", 110}, {"RG", "RG", 100}});
-    grade(DBGrid11, DS_Entidade2_Fornecedor, {{"CODIGO_FORNECEDOR", "Fornec.", 60}, {"RAZAO_SOCIAL", "Razão Social", 260}});
+    grade(DBGrid11, DS_Entidade2_Fornecedor, {{"CODIGO_FORNECEDOR", "Fornec.", 60}, {"RAZAO_SOCIAL", "Razão Social", 230}});
 
     using fw::AtalhoAdiciona, fw::AtalhoExclui, fw::AtalhoModifica;
     auto menu = [this](const char* nome) { return ui::component<ui::TPopupMenu>(this, nome); };
@@ -502,10 +505,18 @@ void TF_Entidade2_Cliente::montaInformacoes() {
     DS_Entidade2_Informacao->setDataSet(&q);
     DS_Entidade2_Informacao->AutoEdit = false;
     DBGrid12->ReadOnly = true;
-    DBGrid12->addColumn("DESCRICAO", QStringLiteral("Informação"), 200);
-    DBGrid12->addColumn("VALOR", QStringLiteral("Valor"), 120);
-    DBGrid12->addColumn("DESCRICAO_VALOR", QStringLiteral("Descrição"), 200);
+    // The three columns fit the page's right-hand list, beside its buttons, without a scroll bar.
+    DBGrid12->addColumn("DESCRICAO", QStringLiteral("Informação"), 140);
+    DBGrid12->addColumn("VALOR", QStringLiteral("Valor"), 90);
+    DBGrid12->addColumn("DESCRICAO_VALOR", QStringLiteral("Descrição"), 140);
     DBGrid12->setDataSource(DS_Entidade2_Informacao);
+    // The suppliers' list takes less of the page than the information with its buttons.
+    if (auto* l = qobject_cast<QBoxLayout*>(TsInformacoes->layout())) {
+        l->setStretch(0, 2);
+        l->setStretch(1, 3);
+        for (QGroupBox* g : TsInformacoes->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
+            g->setSizePolicy(QSizePolicy::Ignored, g->sizePolicy().verticalPolicy());
+    }
 
     // The information follows the supplier chosen on the left; with no supplier the list opens
     // empty for the client alone, so a first row can be added.

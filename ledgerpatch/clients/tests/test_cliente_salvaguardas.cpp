@@ -3,6 +3,8 @@
 // place an order still uses, the link's visit days inside the save, and the guarantee simulator.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
 
 #include <functional>
 #include <string>
@@ -267,5 +269,18 @@ TEST_F(ClienteSalvaguardas, TheCreditListsShowTheirStampsWhole) {
             ++vistas;
         }
         EXPECT_GT(vistas, 0);
+    }));
+}
+
+TEST_F(ClienteSalvaguardas, TheInformationPageShowsEveryColumnOfBothListsWithoutScrolling) {
+    ASSERT_TRUE(comCliente(1005, [&](C& c) {
+        c.resize(886, 690);  // the window as designed, well within 1366x768
+        ASSERT_TRUE(walk::abreAba(c.PageControl1, "Informações"));
+        QApplication::processEvents();
+        for (ui::DBGrid* g : {c.DBGrid11, c.DBGrid12}) {
+            SCOPED_TRACE(g->objectName().toStdString());
+            EXPECT_FALSE(g->horizontalScrollBar()->isVisible())
+                << g->width() << " " << g->viewport()->width() << " " << g->horizontalHeader()->length() << " " << c.width();
+        }
     }));
 }
