@@ -289,7 +289,7 @@ CREATE TABLE MERIX_VEN.PEDIDO (
   COBRAR_FRETE_VENDA          NUMBER(1)    DEFAULT 0,
   SEQUENCIAL_PORTO            NUMBER(10),
   ORDEM_CARREGAMENTO          NUMBER(6)    DEFAULT 0,
-  FORMA_PEDIDO                VARCHAR2(1),
+  FORMA_PEDIDO                VARCHAR2(2),  -- the agent's usual sale: 'BA', 'TE', 'VI'
   PEDIDO_PLATAFORMA           NUMBER(1)    DEFAULT 0,
   DISTRIBUICAO_REDE           NUMBER(1)    DEFAULT 0,
   REENTREGA                   NUMBER(1)    DEFAULT 0,

@@ -97,6 +97,7 @@ public:
 
     // --- save
     bool GravaCliente();
+    bool ConfereCEPCobranca();
     bool ValidaCEPCliente(const std::string& cep);
     bool ValidaCNPJMatriz();
     // The before-post checks, in order, each under its name.

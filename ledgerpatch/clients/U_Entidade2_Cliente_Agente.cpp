@@ -173,14 +173,32 @@ void TF_Entidade2_Cliente_Agente::ValidaVisita() {
     limpa(d.dia1, {"DIA_VISITA", "DESC_DIA_VISITA"});
     limpa(d.dia2, {"DIA_VISITA2", "DESC_DIA_VISITA2"});
     limpa(d.diaMes, {"DIA_MES_VISITA"});
-    LimpaDadosVisita(q->FieldByName("DIA_VISITA").AsVariant(), q->FieldByName("DIA_VISITA2").AsVariant(),
-                     q->FieldByName("DIA_MES_VISITA").AsVariant());
+    // The stored row's days are cleared by the save itself, in its transaction: a refused save
+    // leaves the link as it was.
+    limpaNaGravacao_ = true;
+}
+
+void TF_Entidade2_Cliente_Agente::Grava() {
+    db::Query* q = Dados();
+    if (!q || !limpaNaGravacao_) return TDetalheRegistro::Grava();
+    limpaNaGravacao_ = false;
+    // Inside the save's transaction, after the link's own statement: the days the row now holds.
+    OnCommit = [this, q](bool exclusao) {
+        if (exclusao) return;
+        LimpaDadosVisita(q->FieldByName("DIA_VISITA").AsVariant(), q->FieldByName("DIA_VISITA2").AsVariant(),
+                         q->FieldByName("DIA_MES_VISITA").AsVariant());
+    };
+    struct Solta {
+        TF_Entidade2_Cliente_Agente* j;
+        ~Solta() { j->OnCommit = nullptr; }
+    } solta{this};
+    TDetalheRegistro::Grava();
 }
 
 void TF_Entidade2_Cliente_Agente::LimpaDadosVisita(const db::Value& dia, const db::Value& dia2,
                                                    const db::Value& diaMes) {
-    // Written on the shared connection without a commit of its own: the save that follows
-    // commits it with the link's row.
+    // Written on the shared connection inside the save's transaction, which commits it with the
+    // link's row.
     db::Query u;
     u.SQL.setText(
         "UPDATE /*PRG#4358*/ MERIX_FIN.CLIENTE_REPRESENTANTE SET DIA_VISITA = :DIA_VISITA, DIA_VISITA2 = :DIA_VISITA2,"

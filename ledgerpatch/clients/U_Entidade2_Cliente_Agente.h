@@ -32,6 +32,7 @@ public:
 
     void FormShow() override;
     void B_GravaClick() override;
+    void Grava() override;
     void B_NovoClick() override;
     void B_SairClick() override;
     // Shows the day controls the chosen periodicity needs and keeps its text in the row.
@@ -39,12 +40,14 @@ public:
     void b_agenteClick();
     // The exit of the agent, route, sequence, purchase and limit edits.
     void AgenteExit();
-    // Clears the visit days the periodicity does not keep, in the row and in the stored link.
+    // Clears the visit days the periodicity does not keep in the row; the save then clears them in
+    // the stored link, in its own transaction.
     void ValidaVisita();
     void LimpaDadosVisita(const db::Value& dia, const db::Value& dia2, const db::Value& diaMes);
 
 private:
     TF_Entidade2_Cliente* cliente_;
+    bool limpaNaGravacao_ = false;  // ValidaVisita ran: the save clears the stored days too
     bool revivido();
 };
 

@@ -2,6 +2,7 @@
 // "Crédito" with the client's limit requests and the documents asked for the credit analysis.
 // Requests and documents are written as each is saved; a limit typed for the client becomes a
 // pending request in the client's own save.
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 #include "framework/ListaAba.h"
@@ -136,14 +137,16 @@ void TF_Entidade2_Cliente::montaCredito() {
     DS_Documentacao = new ui::TDataSource("DS_Documentacao", this);
     DS_Documentacao->setDataSet(&Q_Documentacao);
 
+    // The request and delivery stamps carry their hour: their columns take the whole text.
+    const int dataHora = QFontMetrics(DBGrid4->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 16;
     GradeSomenteLeitura(DBGrid4, DS_Limite,
-          {{"DATA", "Data Solicitação", 110}, {"USUARIO", "Usuário", 80}, {"DESCRICAO", "St Solicitada", 110},
+          {{"DATA", "Data Solicitação", dataHora}, {"USUARIO", "Usuário", 80}, {"DESCRICAO", "St Solicitada", 110},
            {"VALOR_SOLICITADO", "Vlr Solicitado", 95}, {"VALOR_APROVADO", "Vlr Aprovado", 95},
-           {"DATA_SITUACAO", "Data Situação", 90}, {"DESC_SITUACAO", "Situação", 85}, {"MOTIVO", "Motivo", 160},
+           {"DATA_SITUACAO", "Data Situação", dataHora}, {"DESC_SITUACAO", "Situação", 85}, {"MOTIVO", "Motivo", 160},
            {"OBSERVACAO", "Observação", 160}});
     GradeSomenteLeitura(DBGrid5, DS_Documentacao,
           {{"ID_TIPO_CADASTRO_DOCUMENTO", "Código", 60}, {"DESCRICAO", "Documento", 300},
-           {"DATA_VENCIMENTO", "Vencimento", 90}, {"DATA_ENTREGA", "Data Entrega", 120}, {"USUARIO", "Usuário", 90}});
+           {"DATA_VENCIMENTO", "Vencimento", 90}, {"DATA_ENTREGA", "Data Entrega", dataHora}, {"USUARIO", "Usuário", 90}});
     fw::LigaListaAba({.grade = DBGrid4, .duploClique = b_modifica_solicitacao});
     fw::LigaListaAba({.grade = DBGrid5});
 

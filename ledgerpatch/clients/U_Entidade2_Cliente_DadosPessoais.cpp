@@ -173,7 +173,8 @@ void TF_Entidade2_Cliente::HabilitaSituacao(double idEntidade) {
     q.ParamByName("CODIGO_TIPO_ENTIDADE").AsInteger(1);
     q.ParamByName("ID_ENTIDADE").AsFloat(idEntidade);
     q.Open();
-    const bool cliente = !q.Eof();
+    // An old row stored without a situation may still choose one: only a set situation is kept.
+    const bool cliente = !q.Eof() && !qryCliente.FieldByName("CODIGO_SITUACAO").IsNull();
     lblSituacao->setEnabled(!cliente || lblSituacao->isEnabled());
     DBText4->setEnabled(!cliente || DBText4->isEnabled());
     ui::setLocked(DBESITUACAO, cliente);

@@ -138,6 +138,7 @@ bool TF_Entidade2_Cliente::GravaCliente() {
     f("RAZAO_SOCIAL").AsString(e.Nome);
     f("ENDERECO").AsString(e.Endereco);
     f("NUMERO").AsString(e.Numero);
+    if (!ConfereCEPCobranca()) return false;
     abaRecusa_ = nullptr;
     focoRecusa_ = nullptr;
     try {
@@ -170,6 +171,13 @@ bool TF_Entidade2_Cliente::GravaCliente() {
                               TF_Entidade2_Detalhe::Consulta);
     inserindoNovo = false;
 
+    return true;
+}
+
+// The charging postal code must be known before the client is written: a refused code keeps the
+// window open with nothing stored.
+bool TF_Entidade2_Cliente::ConfereCEPCobranca() {
+    TF_Entidade2_Detalhe& d = Entidade();
     db::Query& cfg = d.Q_ConfigMerix;
     const std::string cep = qryCliente.FieldByName("CEP_COBRANCA").AsString();
     if (!cfg.Active() || cfg.FieldByName("UTILIZA_WEBSERVICE_CEP").AsFloat() != 1) {
@@ -321,9 +329,9 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
              q.SQL.Add(" where Conta = :Conta");
              q.ParamByName("Conta").AsVariant(f("CONTA").AsVariant());
              q.Open();
-             if (q.Eof()) recusa("Conta Contábil não cadastrada!", ui::MB_ICONERROR, TbsContabilidade);
+             if (q.Eof()) recusa("Conta Contábil não cadastrada!", ui::MB_ICONERROR, TbsContabilidade, DBEdit2);
              if (q.FieldByName("ativa").AsFloat() == 0)
-                 recusa("Conta Contábil informada está desativada!", ui::MB_ICONERROR, TbsContabilidade);
+                 recusa("Conta Contábil informada está desativada!", ui::MB_ICONERROR, TbsContabilidade, DBEdit2);
              if (q.FieldByName("possui_filhos").AsFloat() > 0)
                  recusa("A conta contábil não é do último nível !", ui::MB_ICONERROR, TbsContabilidade);
              f("CODIGO_CONTA_CONTABIL").AsVariant(q.FieldByName("codigo_conta_contabil").AsVariant());
@@ -365,7 +373,7 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
              if (parametroVenda("obriga_inf_horario_recebimento") == 1 &&
                  QString::fromStdString(f("HORARIO_RECEBIMENTO").AsString()).trimmed().isEmpty())
                  recusa("Atenção! Informe o campo Horário Recebimento na aba Preferências.", ui::MB_ICONERROR,
-                        tsPreferencias);
+                        tsPreferencias, cxDBCB_HorarioRecebimento);
          }},
         {"layout da expedição",
          [&] {

@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include <QBoxLayout>
+#include <QGroupBox>
+
 #include "framework/ListaAba.h"
 #include "framework/U_MERIX.h"
 #include "framework/C_Global_Form5.h"
@@ -99,7 +102,7 @@ void TF_Entidade2_Cliente::montaListas() {
     grade(DBGrid9, DS_Dependentes,
           {{"NOME", "Nome", 240}, {"DATA_NASCIMENTO", "Data Nascimento", 100}, {"SEXO_DEPENDENTE", "Sexo", 80},
            {"PARENTESCO", "Grau Parentesco", 110}, {"CPF", "CPF", 110}, {"RG", "RG", 100}});
-    grade(DBGrid11, DS_Entidade2_Fornecedor, {{"CODIGO_FORNECEDOR", "Fornec.", 60}, {"RAZAO_SOCIAL", "Razão Social", 260}});
+    grade(DBGrid11, DS_Entidade2_Fornecedor, {{"CODIGO_FORNECEDOR", "Fornec.", 60}, {"RAZAO_SOCIAL", "Razão Social", 230}});
 
     using fw::AtalhoAdiciona, fw::AtalhoExclui, fw::AtalhoModifica;
     auto menu = [this](const char* nome) { return ui::component<ui::TPopupMenu>(this, nome); };
@@ -385,6 +388,21 @@ void TF_Entidade2_Cliente::montaLocaisEntrega() {
         qryLocalEntrega.FieldByName("UF").EditMask = ">ll";
         qryLocalEntrega.FieldByName("CEP").EditMask = "00000\\-000;1;_";
     };
+    // The orders keep the place's key without a foreign key: a place an order uses stays. The
+    // look-up runs in the delete's own transaction, so an order stored meanwhile is seen.
+    qryLocalEntrega.BeforeDelete = [this](db::Dataset&) {
+        db::Query q("Data_Base");
+        q.SQL.Add("SELECT /*PRG#4366*/ MIN(P.NUMERO_PEDIDO) FROM MERIX_VEN.PEDIDO P "
+                  "WHERE P.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA");
+        q.ParamByName("SEQUENCIAL_LOCAL_ENTREGA")
+            .AsVariant(qryLocalEntrega.FieldByName("SEQUENCIAL_LOCAL_ENTREGA").AsVariant());
+        q.Open();
+        if (q.Eof() || q.Fields(0).IsNull()) return;
+        ui::Messages::MessageBox("Este local de entrega não pode ser excluído: o pedido " + q.Fields(0).AsString() +
+                                     " o utiliza.",
+                                 ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
+        ui::Abort();
+    };
     qryLocalEntrega.OnNewRecord = [this](db::Dataset&) {
         qryLocalEntrega.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
         const double seq = U_MERIX::ProximoSequencial("MERIX_FIN.SQ_LOCAL_ENTREGA");
@@ -487,10 +505,18 @@ void TF_Entidade2_Cliente::montaInformacoes() {
     DS_Entidade2_Informacao->setDataSet(&q);
     DS_Entidade2_Informacao->AutoEdit = false;
     DBGrid12->ReadOnly = true;
-    DBGrid12->addColumn("DESCRICAO", QStringLiteral("Informação"), 200);
-    DBGrid12->addColumn("VALOR", QStringLiteral("Valor"), 120);
-    DBGrid12->addColumn("DESCRICAO_VALOR", QStringLiteral("Descrição"), 200);
+    // The three columns fit the page's right-hand list, beside its buttons, without a scroll bar.
+    DBGrid12->addColumn("DESCRICAO", QStringLiteral("Informação"), 140);
+    DBGrid12->addColumn("VALOR", QStringLiteral("Valor"), 90);
+    DBGrid12->addColumn("DESCRICAO_VALOR", QStringLiteral("Descrição"), 140);
     DBGrid12->setDataSource(DS_Entidade2_Informacao);
+    // The suppliers' list takes less of the page than the information with its buttons.
+    if (auto* l = qobject_cast<QBoxLayout*>(TsInformacoes->layout())) {
+        l->setStretch(0, 2);
+        l->setStretch(1, 3);
+        for (QGroupBox* g : TsInformacoes->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
+            g->setSizePolicy(QSizePolicy::Ignored, g->sizePolicy().verticalPolicy());
+    }
 
     // The information follows the supplier chosen on the left; with no supplier the list opens
     // empty for the client alone, so a first row can be added.

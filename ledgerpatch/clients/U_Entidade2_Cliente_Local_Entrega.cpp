@@ -57,7 +57,10 @@ void TF_Entidade2_Cliente_Local_Entrega::FormShow() {
     TDetalheRegistro::FormShow();
     TF_Entidade2_Cliente& c = *F_Entidade2_Cliente;
     const bool exteriorCliente = c.qryCliente.FieldByName("TIPO_PESSOA").AsString() == "E";
-    HabilitaCamposEndereco(exteriorCliente || !servico());
+    // Any service setting but 0 means the service fills street and district.
+    db::Query& cfgCEP = F_Entidade2_Detalhe->Q_ConfigMerix;
+    const bool servicoLigado = cfgCEP.Active() && !cfgCEP.IsEmpty() && cfgCEP.FieldByName("UTILIZA_WEBSERVICE_CEP").AsFloat() != 0;
+    HabilitaCamposEndereco(exteriorCliente || !servicoLigado);
     // The document's caption and mask by the entity's legal form.
     TF_Entidade2_Detalhe& d = *F_Entidade2_Detalhe;
     db::Query& cfg = d.Q_ConfigMerix;

@@ -305,8 +305,10 @@ void TF_Entidade2_Representante::AplicaEstadoEntidade() {
 
 // A tab change enables the controls again by the entity's state; the client buttons then follow
 // the list shown, also for an inactive entity (whose grid stays disabled).
+// "Grava" is among what an active entity enables, so the closing checks run after a tab change.
 void TF_Entidade2_Representante::PageControl1Change() {
     AplicaEstadoEntidade();
+    if (Entidade("ATIVA").asFloat() != 0) B_Grava->setEnabled(true);
     AjustaBotoesClientes(true);
 }
 

@@ -9,6 +9,8 @@
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
 
 TF_Simulador_Credito* F_Simulador_Credito = nullptr;
 
@@ -97,10 +99,22 @@ void TF_Simulador_Credito::edCulturaExit() {
 
 void TF_Simulador_Credito::CalculaQuantidade() {
     const QDate data = QDate::fromString(edDataBase->text(), QLatin1String(kFormatoData));
+    if (!data.isValid()) {
+        // A day that does not exist (31/02) is no base date: nothing is worked out at another
+        // day's price.
+        edQuantidade->setValue(0);
+        edQuantidadeHA->setValue(0);
+        edQuantidadeKG->setValue(0);
+        lbUnidade->clear();
+        ui::Messages::MessageBox("Data Base inválida! Informe uma data existente no formato dd/mm/aaaa.",
+                                 ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
+        edDataBase->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     Q_Calculo_Quantidade.Close();
     Q_Calculo_Quantidade.ParamByName("valor").AsFloat(edValor->Value());
     Q_Calculo_Quantidade.ParamByName("data_base")
-        .AsVariant(data.isValid() ? db::Value::date(double(QDate(1899, 12, 30).daysTo(data))) : db::Value());
+        .AsVariant(db::Value::date(double(QDate(1899, 12, 30).daysTo(data))));
     Q_Calculo_Quantidade.ParamByName("codigo_cultura").AsFloat(edCultura->Value());
     Q_Calculo_Quantidade.Open();
     const bool achou = !Q_Calculo_Quantidade.Eof();

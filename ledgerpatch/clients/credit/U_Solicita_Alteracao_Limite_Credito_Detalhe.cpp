@@ -152,6 +152,8 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DBE_CodigoExit() {
         LBL_RazaoSocial->setText(QStringLiteral("Razão Social "));
         MascaraCGC = "99.999.999/9999-99;0;_";
     }
+    // The document is stored as digits and shown through its person's mask.
+    if (tipo == "F" || tipo == "J") m.FieldByName("CGC").EditMask = MascaraCGC;
 }
 
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(double ACodigoCliente, const std::string& AOrigem) {
@@ -187,5 +189,12 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormShow() {
     const bool rede = !Q_Situacao_Cliente.IsEmpty() && !Q_Situacao_Cliente.FieldByName("CGC_MATRIZ").IsNull();
     for (ui::TDBText* r : Rede) r->setVisible(rede);
     if (QWidget* l = GBX_SituacaoCliente->findChild<QWidget*>("LBL_Rede")) l->setVisible(rede);
-    if (m.FieldByName("VALOR_SOLICITADO").IsNull()) m.FieldByName("VALOR_SOLICITADO").AsFloat(0);
+    ConfiguraMascaraValorSolicitado();
+}
+
+// The requested value reads as money ("50.000,10"), 0 on a new request.
+void TF_Solicita_Alteracao_Limite_Credito_Detalhe::ConfiguraMascaraValorSolicitado() {
+    db::Field& valor = Lista->MainTable.FieldByName("VALOR_SOLICITADO");
+    valor.DisplayFormat = "###,###,##0.00";
+    if (valor.IsNull()) valor.AsFloat(0);
 }

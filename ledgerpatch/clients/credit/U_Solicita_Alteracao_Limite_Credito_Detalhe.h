@@ -20,6 +20,7 @@ public:
     // A new request for the client, from the caller's origin ("ES", "PD", ...), shown modally.
     void DadosCliente(double ACodigoCliente, const std::string& AOrigem);
     void DBE_CodigoExit();
+    void ConfiguraMascaraValorSolicitado();
     void FormShow() override;
 
     TF_Solicita_Alteracao_Limite_Credito* Lista;

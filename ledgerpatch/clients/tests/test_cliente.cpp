@@ -604,6 +604,8 @@ TEST_F(Clientes, ANewEntityNeedsAKindToCloseOnceTheClientKindHasItsWindow) {
 }
 
 TEST_F(Clientes, ChargingKindsKeepOneDefaultThatTheKindAllows) {
+    // From a client without charging kinds of its own (the demo gives 601 two).
+    conn->exec("DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = 601");
     conn->exec("INSERT INTO MERIX_FIN.ESPECIE_COBRANCA_CLIENTE (ID_ESPECIE_COBRANCA_CLIENTE, CODIGO_CLIENTE, "
                "ID_ESPECIE_COBRANCA, PADRAO) VALUES (5000, 601, 1, 1)");
     conn->exec("UPDATE MERIX_FIN.ESPECIE_COBRANCA SET PERMITE_PADRAO = 0 WHERE ID_ESPECIE_COBRANCA = 2");
@@ -809,6 +811,8 @@ TEST_F(Clientes, DeliveryPlaceTakesItsAddressFromThePostalCodeAndIsFoundByItsKey
 }
 
 TEST_F(Clientes, DependantsStartAsAnActiveChildAndABadCpfIsRefusedOnSaving) {
+    // From a client without dependants (the demo gives 601 two).
+    conn->exec("DELETE FROM MERIX_FIN.DEPENDENTES WHERE CODIGO_CLIENTE = 601");
     conn->exec("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_DEPENDENTE = '1', VALIDAR_CNPJ_CPF = 1");
     struct Caso {
         const char* cpf;
@@ -988,6 +992,8 @@ TEST_F(Clientes, AClientWithoutInformationCanAddItsFirstRow) {
 }
 
 TEST_F(Clientes, AnInactiveDependantReadsRedInEveryColumn) {
+    // From a client without dependants (the demo gives 601 two).
+    conn->exec("DELETE FROM MERIX_FIN.DEPENDENTES WHERE CODIGO_CLIENTE = 601");
     conn->exec("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_DEPENDENTE = '1'");
     conn->exec("INSERT INTO MERIX_FIN.DEPENDENTES (SEQUENCIAL_DEPENDENTES, CODIGO_CLIENTE, NOME, SEXO, GRAU_PARENTESCO, "
                "INATIVO) VALUES (1, 601, 'ATIVO', 'M', 1, 0)");

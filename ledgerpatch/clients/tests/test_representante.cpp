@@ -32,6 +32,12 @@ protected:
         entidade::RegistraJanelasTipos();
     }
     int conta(const std::string& sql) { return std::stoi(valor("SELECT COUNT(*) FROM (" + sql + ")")); }
+    // Agent 20 without the links the demo gives it (categories, price tables, conditions, kinds).
+    void semLigacoesDoAgente20() {
+        for (const char* t : {"MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "MERIX_VEN.TABELA_PRECO_REPRESENTANTE",
+                              "MERIX_VEN.CONDICAO_PAGAMENTO_REPRES", "MERIX_FIN.ESPECIE_COBRANCA_REPRES"})
+            conn->exec(std::string("DELETE FROM ") + t + " WHERE CODIGO_REPRESENTANTE = 20");
+    }
 };
 
 // The agent window over the entity window's entity, shown without a modal loop.
@@ -587,6 +593,7 @@ TEST_F(Representante, AUserWithoutTheAgentRightChangesNoClientLink) {
 namespace {
 
 TEST_F(Representante, AddAllLinksEveryMasterRowOnceOnEachList) {
+    semLigacoesDoAgente20();
     conn->exec("UPDATE MERIX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR' WHERE CODIGO_EMPRESA = 1");
     struct Caso {
         const char* pagina;
@@ -631,6 +638,7 @@ TEST_F(Representante, AddAllLinksEveryMasterRowOnceOnEachList) {
 }
 
 TEST_F(Representante, AddFromASearchOffersOnlyRowsNotYetLinkedToThisAgent) {
+    semLigacoesDoAgente20();
     conn->exec("INSERT INTO MERIX_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE)"
                " SELECT MIN(SEQUENCIAL_TABELA_PRECO), 20 FROM MERIX_VEN.TABELA_PRECO WHERE NVL(CANCELADO, 0) <> 1");
     const int livres = conta(
@@ -662,6 +670,7 @@ namespace {
 // Categories through their dialog: an inactive or an already linked category is refused, a
 // default mark alone is not checked again; several defaults are allowed.
 TEST_F(Representante, CategoryDialogRefusesInactiveAndRepeatedCategories) {
+    semLigacoesDoAgente20();
     conn->exec("INSERT INTO MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE)"
                " VALUES (1, 20)");
     const std::string inativa = valor("SELECT MIN(SEQUENCIAL_CATEGORIA_PEDIDO) FROM MERIX_VEN.CATEGORIA_PEDIDO WHERE ATIVA = 0");

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "framework/tests/FrameworkTest.h"
+#include "framework/tests/Caminhada.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/credit/U_Solicita_Alteracao_Limite_Credito.h"
 #include "ledgerpatch/clients/credit/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
@@ -81,4 +82,34 @@ TEST_F(SolicitaLimiteTest, BranchShowsTheNetworkColumn) {
     SolicitaLimiteCredito(504, "ES");
     EXPECT_TRUE(redeVisivel);
     EXPECT_EQ(redeLimite, "40000");
+}
+
+// The requested value reads as money and the document through its person's mask; a value typed
+// with thousands and a decimal comma is the number it reads.
+TEST_F(SolicitaLimiteTest, TheValueReadsAsMoneyAndTheDocumentTakesItsPersonsMask) {
+    struct Caso {
+        double cliente;
+        const char* mascara;
+    };
+    for (const Caso& k : {Caso{501, "99.999.999/9999-99;0;_"}, Caso{502, "999.999.999-99;0;_"}}) {
+        SCOPED_TRACE(k.mascara);
+        bool mostrou = false;
+        modal::Watch w([&](QWidget*) {
+            auto* d = F_Solicita_Alteracao_Limite_Credito_Detalhe;
+            ASSERT_NE(d, nullptr);
+            mostrou = true;
+            db::Query& m = F_Solicita_Alteracao_Limite_Credito->MainTable;
+            EXPECT_EQ(m.FieldByName("CGC").EditMask, k.mascara);
+            d->DBM_Motivo->setFocus(Qt::OtherFocusReason);
+            m.FieldByName("VALOR_SOLICITADO").AsFloat(50000.10);
+            QApplication::processEvents();
+            EXPECT_EQ(d->DBE_LimiteSolicitado->text().toStdString(), "50.000,10");
+            walk::preenche(d->DBE_LimiteSolicitado, "60.000,20");
+            EXPECT_DOUBLE_EQ(m.FieldByName("VALOR_SOLICITADO").AsFloat(), 60000.20);
+            ui::Messages::answer(ui::mrNo);
+            d->B_Sair->Click();
+        });
+        SolicitaLimiteCredito(k.cliente, "PD");
+        EXPECT_TRUE(mostrou);
+    }
 }
