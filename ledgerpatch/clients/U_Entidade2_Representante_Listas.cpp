@@ -53,7 +53,7 @@ void TF_Entidade2_Representante::CriaListas() {
     DBGrid3 = ui::component<ui::DBGrid>(TbsCliente, "DBGrid3");
     DBGrid3->setDataSource(dsClienteRepresentante);
     DBGrid3->ReadOnly = false;
-    ui::TColumn& selecao = DBGrid3->addColumn("SELECAO", QString(), 24);
+    ui::TColumn& selecao = DBGrid3->addColumn("SELECAO", QString::fromUtf8("Seleção"), 24);
     selecao.CheckBox = true;
     for (auto [campo, titulo, largura] :
          {std::tuple{"CODIGO_CLIENTE", "Código", 0}, std::tuple{"CGC", "CNPJ", 0}, std::tuple{"DESCRICAO_CIDADE", "Cidade", 0},

@@ -138,7 +138,6 @@ TEST_F(VarreduraTest, NumberEditsRefuseLettersAndTakeAGroupedNumber) {
             if (!ok || valor != 1500.75)
                 t[v.nome.toStdString()].push_back(nome + " took \"1.500,75\" as \"" + e->text().toStdString() + "\"");
             ++editadas;
-            QTest::keyClick(e, Qt::Key_Escape);
         }
     }));
     EXPECT_GT(editadas, 0) << "no number edit with two decimals was met";
