@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 
 #include "host/Host.h"
 #include "host/erphost/MainWindow.h"
@@ -468,7 +469,8 @@ std::vector<std::string> rotulosSozinhos(QWidget* janela) {
             continue;
         if (l->objectName().startsWith("qt_") || qobject_cast<QAbstractButton*>(l->parentWidget())) continue;
         const QString texto = l->text().trimmed();
-        if (texto.isEmpty() || texto.startsWith('<')) continue;
+        // A note under a grid ("* ...") or rich text is no field's caption.
+        if (texto.isEmpty() || texto.startsWith('<') || texto.startsWith('*')) continue;
         if (QWidget* b = l->buddy()) {
             if (!visivel(b, janela))
                 r.push_back("the label " + l->objectName().toStdString() + " (\"" + texto.toStdString() + "\") shows but its " +
@@ -478,10 +480,17 @@ std::vector<std::string> rotulosSozinhos(QWidget* janela) {
         const QRect rl(l->mapTo(janela, QPoint(0, 0)), l->size());
         bool acompanhado = false;
         for (QWidget* c : todos) {
-            if (c == l || !visivel(c, janela) || c->isAncestorOf(l) || !controle(c)) continue;
+            if (c == l || !visivel(c, janela) || c->isAncestorOf(l)) continue;
             const QRect rc(c->mapTo(janela, QPoint(0, 0)), c->size());
             const bool mesmaLinha = rc.top() < rl.bottom() && rc.bottom() > rl.top();
-            const bool aoLado = mesmaLinha && rc.left() >= rl.left() && rc.left() - rl.right() <= 60;
+            // A legend's colour swatch just before its text.
+            if (mesmaLinha && rc.right() <= rl.left() && rl.left() - rc.right() <= 20 && rc.width() <= 40) {
+                acompanhado = true;
+                break;
+            }
+            if (!controle(c)) continue;
+            // Captions of a form stand in one column, their fields in the next.
+            const bool aoLado = mesmaLinha && rc.left() >= rl.left() && rc.left() - rl.right() <= 120;
             const bool abaixo = rc.top() >= rl.top() && rc.top() - rl.bottom() <= 14 &&
                                 rc.left() < rl.right() + 20 && rc.right() > rl.left() - 20;
             if (aoLado || abaixo) {
@@ -492,6 +501,49 @@ std::vector<std::string> rotulosSozinhos(QWidget* janela) {
         if (!acompanhado)
             r.push_back("the label " + l->objectName().toStdString() + " (\"" + texto.toStdString() +
                         "\") has no control beside it");
+    }
+    return r;
+}
+
+std::vector<std::string> rotulosRepetidos(QWidget* janela) {
+    std::vector<std::string> r;
+    // Within one group box (or one page): two groups may well both have a "Cidade".
+    auto grupo = [](QWidget* w) -> QWidget* {
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<QGroupBox*>(p) || qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr) ||
+                p->isWindow())
+                return p;
+        return nullptr;
+    };
+    std::map<std::pair<QWidget*, QString>, std::vector<QLabel*>> porTexto;
+    for (QLabel* l : janela->findChildren<QLabel*>())
+        if (l->buddy() && visivel(l, janela) && visivel(l->buddy(), janela))
+            porTexto[{grupo(l), l->text().remove('&').remove(':').trimmed()}].push_back(l);
+    auto y = [janela](QWidget* w) { return w->mapTo(janela, QPoint(0, 0)).y(); };
+    auto x = [janela](QWidget* w) { return w->mapTo(janela, QPoint(0, 0)).x(); };
+    for (auto& [chave, todos] : porTexto) {
+        const QString& texto = chave.second;
+        // Captions one under the other in one column; the same word after different fields of
+        // their rows ("Agência [..] Digito [..]", "Conta [..] Digito [..]") reads with that field.
+        std::vector<QLabel*> rotulos;
+        for (QLabel* l : todos)
+            if (std::count_if(todos.begin(), todos.end(), [&](QLabel* o) { return std::abs(x(o) - x(l)) <= 2; }) > 1)
+                rotulos.push_back(l);
+        if (texto.isEmpty() || rotulos.size() < 2) continue;
+        // Sections under headings of their own ("Cultura", "Variedade") may repeat their captions.
+        std::sort(rotulos.begin(), rotulos.end(), [&](QLabel* a, QLabel* b) { return y(a) < y(b); });
+        bool juntos = false;
+        for (size_t i = 1; i < rotulos.size(); ++i) {
+            bool titulo = false;
+            for (QLabel* h : chave.first ? chave.first->findChildren<QLabel*>() : QList<QLabel*>())
+                if (!h->buddy() && (h->font().bold() || h->text().startsWith("<b>")) && visivel(h, janela) && y(h) > y(rotulos[i - 1]) && y(h) < y(rotulos[i]))
+                    titulo = true;
+            if (!titulo) juntos = true;
+        }
+        if (!juntos) continue;
+        std::string campos;
+        for (QLabel* l : rotulos) campos += (campos.empty() ? "" : ", ") + l->buddy()->objectName().toStdString();
+        r.push_back("\"" + texto.toStdString() + "\" captions " + campos);
     }
     return r;
 }
@@ -521,7 +573,7 @@ std::vector<std::string> confere(QWidget* w, const QString& classeQ) {
             r.push_back(classe + ": the caption of " + c->objectName().toStdString() + " (\"" + texto.toStdString() +
                         "\") is cut: " + std::to_string(c->width()) + " of " + std::to_string(precisa) + " px");
     }
-    for (auto* lista : {&rotulosSozinhos, &listasDeConsulta, &cabecalhosCrus})
+    for (auto* lista : {&rotulosSozinhos, &rotulosRepetidos, &listasDeConsulta, &cabecalhosCrus})
         for (const std::string& s : (*lista)(w)) r.push_back(classe + ": " + s);
     return r;
 }

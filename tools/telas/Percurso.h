@@ -83,7 +83,7 @@ private:
 
 // What a clerk would miss in the page as shown, one line per fault: a window larger than the
 // screen, a control outside its window, a caption cut short, a label with no control beside it,
-// a look-up list empty although its source has rows or not showing the stored row's text, a
+// two fields under one caption, a look-up list empty although its source has rows or not showing the stored row's text, a
 // grid column headed by a raw field name.
 std::vector<std::string> confere(QWidget* janela, const QString& classe);
 
@@ -91,6 +91,7 @@ std::vector<std::string> confere(QWidget* janela, const QString& classe);
 std::vector<std::string> listasDeConsulta(QWidget* janela);  // look-up lists
 std::vector<std::string> cabecalhosCrus(QWidget* janela);    // grid headings
 std::vector<std::string> rotulosSozinhos(QWidget* janela);   // labels with no control beside
+std::vector<std::string> rotulosRepetidos(QWidget* janela);  // one caption for several fields
 
 // True for a heading that is a column's raw name ("CODIGO_CLIENTE", "SELECAO") rather than a
 // caption ("Código", "CNPJ").

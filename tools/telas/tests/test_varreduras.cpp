@@ -80,6 +80,17 @@ protected:
     }
 };
 
+// Every caption stands beside its field and names only that one: no label left alone when its
+// field is hidden or was never laid beside it, no caption given to two fields of one page.
+TEST_F(VarreduraTest, CaptionsStandBesideTheirFieldsAndNameOneEach) {
+    Tabela t;
+    cobre(percorre([&](const telas::Vista& v) {
+        for (auto* regra : {&telas::rotulosSozinhos, &telas::rotulosRepetidos})
+            for (const std::string& f : (*regra)(v.janela)) t[v.nome.toStdString()].push_back(f);
+    }));
+    semFalhas(t);
+}
+
 // Every look-up list whose source has rows shows them, and shows the stored row's text.
 TEST_F(VarreduraTest, LookUpListsShowTheirRowsAndTheStoredRow) {
     Tabela t;
