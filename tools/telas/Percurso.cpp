@@ -92,17 +92,33 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Cliente", "click", "SpeedButton23", "", "Novo"},
     {"TF_Entidade2_Cliente", "click", "btnIncluirCND", "", "Novo"},
     {"TF_Entidade2_Cliente", "click", "B_AdicionaCategoria", "", "Novo"},
+    {"TF_Entidade2_Cliente", "click", "SpeedButton14", "", "Novo"},
+    {"TF_Entidade2_Cliente", "click", "b_adiciona_solicitacao", "", "Novo"},
+    // The rural property's crop, lessee, land registration and partner dialogs.
+    {"TF_PropriedadeRuralDetalhe", "click", "BtAdicionaSafra", "", "Novo"},
+    {"TF_PropriedadeRuralDetalhe", "click", "b_AdicionaArrend", "", "Novo"},
+    {"TF_PropriedadeRuralDetalhe", "click", "b_AdicionaMatricula", "", "Novo"},
+    {"TF_PropriedadeRuralDetalhe", "click", "btadionasocio", "", "Novo"},
+    // The supplier's supplied groups and materials.
+    {"TF_Entidade2_Fornecedor", "click", "btnAdicionaGrupo", "", "Novo"},
+    {"TF_Entidade2_Fornecedor", "click", "btnAdicionaMaterial", "", "Novo"},
     // The employee: with payroll in use the company list of its employments, whose first row
     // (the current employment) opens the employee window, and "&Novo" a new employment.
     {"TF_Entidade2_Detalhe_Funcionario_Empresa", "click", "B_Altera", "", "Altera"},
     {"TF_Entidade2_Detalhe_Funcionario_Empresa", "click", "B_Novo", "", "Novo"},
+    // ... and the stored employment's allowed company and subordinate dialogs.
+    {"TF_Entidade2_Funcionario-Altera", "click", "sbAddEmpresa", "", "Novo"},
+    {"TF_Entidade2_Funcionario-Altera", "click", "sbAddSubordinado", "", "Novo"},
+    // The outsourced worker's new reference.
+    {"TF_Entidade2_Terceiro", "click", "sbAdicionaReferencia", "", "Novo"},
     // The agent window's region, line, charge-kind and category dialogs.
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsRegioesVenda", "", ""},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsLinhas", "", ""},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsEspeciePagamento", "", ""},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsCategoriaPedido", "", ""},
-    // The rancher's new document.
+    // The rancher's new document and signature card.
     {"TF_Entidade2_Pecuarista", "click", "btnInserirDocumento", "", "Novo"},
+    {"TF_Entidade2_Pecuarista", "click", "btnIncluirCartaoAssinatura", "", "Novo"},
     // Sales orders: an order found by its number opens at Enter; its detail opens the item window.
     {"TF_DigitacaoPedido", "index", "ComboCampo", "0", ""},
     {"TF_DigitacaoPedido", "index", "ComboOperador", "3", ""},
@@ -287,6 +303,14 @@ void Percurso::passo(QWidget* w, const Passo& p) {
         if ((c = w->findChild<QWidget*>(QString::fromLatin1(p.controle)))) break;
     }
     if (!c) return falha(className(w).toStdString() + " has no " + p.controle);
+    // Only what a clerk can reach: a control on a tab the window hides or disables is left alone.
+    for (QWidget* pagina = c; pagina && pagina != w; pagina = pagina->parentWidget()) {
+        auto* abas = pagina->parentWidget() ? qobject_cast<QTabWidget*>(pagina->parentWidget()->parentWidget()) : nullptr;
+        const int i = abas ? abas->indexOf(pagina) : -1;
+        // A page behind another is hidden by its page control, not by the window.
+        if (i >= 0 ? !abas->isTabVisible(i) || !abas->isTabEnabled(i) : pagina->isHidden())
+            return falha(className(w).toStdString() + ": " + p.controle + " is out of the clerk's reach");
+    }
     const std::string acao = p.acao;
     proximoEstado_ = p.estado;
     if (acao == "click") {
