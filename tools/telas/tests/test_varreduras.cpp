@@ -165,13 +165,15 @@ TEST_F(VarreduraTest, MessagesAreForAClerk) {
         QRegularExpression::CaseInsensitiveOption);
     // A column's raw name, an Oracle code, a component's or a class's name.
     static const QRegularExpression interno(QStringLiteral(
-        "\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b|ORA-\\d+|\\b(Q|qry|DS|ds|TF|F|B|btn|dbe|cds)_?[A-Z]\\w*\\b|::"));
+        "\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b|ORA-\\d+|\\b(Q|TF|F|B|DS)_\\w+|\\b(qry|ds|btn|dbe|cds|sb|cb|edt)[A-Z]\\w*|::"));
     struct Caso {
         const char* texto;
         bool serve;
     } casos[] = {
         {"CEP não encontrado!", true},
         {"Dados alterados. Deseja gravar o registro?", true},
+        {"Deseja incluir todos os materiais pertencentes a família BOVINOS RESFRIADOS ?", true},
+        {"Erro ao abrir qryFornecedor", false},
         {"ORA-01722: invalid number", false},
         {"Field 'CODIGO_CLIENTE' not found", false},
         {"Informe o campo CODIGO_CONDICAO_PAGAMENTO", false},
