@@ -651,7 +651,7 @@ TEST_F(ConsultaEstoqueTest, OpensOnTheFirstRowWithWholeDescriptions) {
         EXPECT_LE(g.fontMetrics().horizontalAdvance(texto) + 8, g.columnWidth(descricao)) << texto.toStdString();
     }
     EXPECT_GT(vistas, 0);
-    EXPECT_EQ(janela->cxDataEntrega->text(), janela->cxDataEntrega->date().toString("dd/MM/yyyy"));
+    EXPECT_EQ(janela->cxDataEntrega->text().toStdString(), janela->cxDataEntrega->date().toString("dd/MM/yyyy").toStdString());
 }
 
 // The stock inquiry searched as a clerk does: one warehouse typed into the list, "Localizar"
