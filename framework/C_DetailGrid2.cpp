@@ -2,6 +2,7 @@
 
 #include <QShowEvent>
 
+#include "framework/Telas.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "platform/ui/DBControls.h"
@@ -237,6 +238,12 @@ void TDetalheBase::FormShow() {
 
 void TDetalheBase::showEvent(QShowEvent* e) {
     ui::TForm::showEvent(e);
+    // A caption shows only with its field: a window that hides a field (a row it does not use)
+    // hides the caption with it, whether the row was laid out in Designer or in code.
+    if (!e->spontaneous() && !property("fw_rotulos_seguem").toBool()) {
+        setProperty("fw_rotulos_seguem", true);
+        fw::RotulosSeguemCampos(this);
+    }
     // The window activates right after it shows; consult mode applies on whichever comes first.
     if (!e->spontaneous()) AplicaConsulta();
 }

@@ -109,7 +109,7 @@ void TF_Entidade2_Funcionario::CriaLista(ui::TTabSheet* pagina) {
     } else if (pagina == tsSubordinados) {
         grdFuncSubordinado->addColumn("CODIGO_SUBORDINADO", QStringLiteral("Código"), 70);
         grdFuncSubordinado->addColumn("NOME", QStringLiteral("Nome"), 420);
-        grdFuncSubordinado->addColumn("USERNAME", QStringLiteral("USERNAME"), 150);
+        grdFuncSubordinado->addColumn("USERNAME", QString::fromUtf8("Usuário"), 150);
         grdFuncSubordinado->columnsChanged();
         sbAddSubordinado->OnClick = [this] { sbAddSubordinadoClick(); };
         sbExcSubordinado->OnClick = [this] { sbExcSubordinadoClick(); };

@@ -39,7 +39,7 @@ void TF_Entidade2_Funcionario::CriaObjetosCusto() {
     cxGrid1 = ui::component<ui::DBGrid>(tsObjCusto, "cxGrid1");
     cxGrid1->setDataSource(dsFuncObjCusto);
     cxGrid1->ReadOnly = false;
-    ui::TColumn& marca = cxGrid1->addColumn("PERMITIDO", QString(), 30);
+    ui::TColumn& marca = cxGrid1->addColumn("PERMITIDO", QStringLiteral("Permitido"), 30);
     marca.CheckBox = true;
     for (auto [campo, titulo, largura] : {std::tuple{"CODIGO_OBJETO_CUSTO", "Código", 70},
                                           std::tuple{"CLASSIFICACAO", "Classificação", 110},

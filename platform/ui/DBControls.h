@@ -330,6 +330,10 @@ public:
     void setDataSource(db::DataSource* ds) { link_.setDataSource(ds); }
     void setDataField(const std::string& name);
     void setListSource(db::DataSource* ds) { list_.setDataSource(ds); }
+    // What the control is bound to, for the tools that check a window as shown.
+    db::DataSource* ListSource() const { return list_.DataSource(); }
+    db::DataSource* DataSource() const { return link_.DataSource(); }
+    const std::string& DataField() const { return link_.FieldName(); }
     LookupFieldName KeyField{[this] { reloadList(); }};
     LookupFieldName ListField{[this] { reloadList(); }};
     db::Value KeyValue() const { return key_; }

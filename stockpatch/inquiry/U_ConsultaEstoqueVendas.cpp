@@ -168,6 +168,7 @@ TF_ConsultaEstoqueVendas::TF_ConsultaEstoqueVendas(QWidget* parent)
     cxDataEntrega = new QDateEdit(PnlDataEntrega);
     cxDataEntrega->setObjectName(QStringLiteral("cxDataEntrega"));
     cxDataEntrega->setCalendarPopup(true);
+    cxDataEntrega->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     // Empty until the window is shown: day 0 of the date fields.
     cxDataEntrega->setMinimumDate(QDate(1899, 12, 30));
     cxDataEntrega->setDate(QDate(1899, 12, 30));
@@ -218,7 +219,10 @@ TF_ConsultaEstoqueVendas::TF_ConsultaEstoqueVendas(QWidget* parent)
                              : c == "PRECO_MEDIO" ? QStringLiteral("Preço Médio")
                              : contem(c, "PESO") ? QStringLiteral("Quantidade")
                                                  : QStringLiteral("Volumes");
-            ui::TColumn& col = grdFamiliaGrupo->addColumn(c, titulo);
+            // The code is short and the description the clerk reads whole: their widths are set,
+            // not fitted on the rows first shown (the family and line rows).
+            const int largura = c == "CODIGO_PRODUTO" ? 70 : c == "DESCRICAO_PRODUTO" ? 330 : 0;
+            ui::TColumn& col = grdFamiliaGrupo->addColumn(c, titulo, largura);
             col.Band = b;
             if (b >= 1 && b <= 10) {
                 col.Footer = ui::FooterKind::Sum;
@@ -513,11 +517,15 @@ void TF_ConsultaEstoqueVendas::B_LocalizaClick() {
     Q_ConsultaDetalhe.Open();
 
     // The product view first: its focus moves the order items the order view is restored on.
+    const bool restaurada = LayoutConsulta != nullptr;
     if (LayoutConsulta) LayoutConsulta->Restore(*grdFamiliaGrupo);
     if (LayoutDetalhe) LayoutDetalhe->Restore(*grdPedidos);
     LayoutConsulta.reset();
     LayoutDetalhe.reset();
     grdFamiliaGrupo->expandAll(true);
+    // A first search shows the list from its top, on its first product: the focus set while the
+    // window was still being laid out must not leave it scrolled down.
+    if (!restaurada) grdFamiliaGrupo->scrollToTop();
 }
 
 void TF_ConsultaEstoqueVendas::Q_ConsultaAfterOpen() {

@@ -4,7 +4,9 @@
 #include <set>
 #include <stdexcept>
 
+#include <QApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "framework/LibraryFrame.h"
@@ -14,6 +16,7 @@
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Dispatch.h"
+#include "framework/tests/Caminhada.h"
 #include "framework/tests/ModalHelpers.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Messages.h"
@@ -617,4 +620,81 @@ TEST_F(ConsultaEstoqueTest, RegionSearchPutsThePickedCodeAndItsName) {
     EXPECT_EQ(janela->NumEdit1->Value(), 2);
     F_PesquisaGlobal5->Free();
     F_PesquisaGlobal5 = nullptr;
+}
+
+// The grid's column headed `titulo` under its band (-1 when none).
+int colunaDe(ui::DBGrid& g, const QString& titulo) {
+    for (int c = 0; c < g.model()->columnCount(); ++c)
+        if (g.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split('\n').last().trimmed() == titulo)
+            return c;
+    return -1;
+}
+
+// The product grid as the clerk first sees it: on its first row, scrolled to the top, every
+// description whole, and the delivery date written the Brazilian way.
+TEST_F(ConsultaEstoqueTest, OpensOnTheFirstRowWithWholeDescriptions) {
+    abre();
+    janela->resize(1366, 768);
+    QApplication::processEvents();
+    ui::DBGrid& g = *janela->grdFamiliaGrupo;
+    EXPECT_EQ(janela->Q_Consulta.RecNo(), 1);
+    EXPECT_EQ(g.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(g.rowAt(0), 0);
+    const int descricao = colunaDe(g, QString::fromUtf8("Descrição"));
+    ASSERT_GE(descricao, 0);
+    int vistas = 0;
+    for (int r = 0; r < g.model()->rowCount(); ++r) {
+        if (g.columnSpan(r, 0) > 1) continue;  // a family or line row spans the columns
+        const QString texto = g.model()->index(r, descricao).data(Qt::DisplayRole).toString();
+        if (texto.isEmpty()) continue;
+        ++vistas;
+        EXPECT_LE(g.fontMetrics().horizontalAdvance(texto) + 8, g.columnWidth(descricao)) << texto.toStdString();
+    }
+    EXPECT_GT(vistas, 0);
+    EXPECT_EQ(janela->cxDataEntrega->text().toStdString(), janela->cxDataEntrega->date().toString("dd/MM/yyyy").toStdString());
+}
+
+// The stock inquiry searched as a clerk does: one warehouse typed into the list, "Localizar"
+// clicked. The products shown are those another workstation finds for that warehouse: the ones
+// with stock there, and the ones reserved by orders due up to the delivery date wherever they lie.
+TEST_F(ConsultaEstoqueTest, SearchedThroughItsControlsShowsWhatAnotherWorkstationFinds) {
+    abre();
+    struct Caso {
+        const char* almoxarifados;
+    } casos[] = {{"2"}, {"1"}, {"1\n2"}};
+    auto outra = walk::outraEstacao(path());
+    for (const Caso& c : casos) {
+        // One code a line, Enter between them.
+        const QStringList linhas = QString::fromUtf8(c.almoxarifados).split('\n');
+        walk::digita(janela->Memo1, linhas.first());
+        for (int i = 1; i < linhas.size(); ++i) {
+            walk::tecla(Qt::Key_Return, Qt::NoModifier, janela->Memo1);
+            QTest::keyClicks(janela->Memo1, linhas[i]);
+        }
+        ASSERT_EQ(janela->Memo1->Text(), c.almoxarifados);
+        walk::clica(janela->B_Localiza);
+        ui::DBGrid& g = *janela->grdFamiliaGrupo;
+        const int produto = colunaDe(g, QStringLiteral("Produto"));
+        ASSERT_GE(produto, 0);
+        std::set<std::string> mostrados;
+        for (int r = 0; r < g.model()->rowCount(); ++r) {
+            if (g.columnSpan(r, 0) > 1) continue;
+            const QString t = g.model()->index(r, produto).data(Qt::DisplayRole).toString();
+            if (!t.isEmpty()) mostrados.insert(t.toStdString());
+        }
+        const std::string lista = QString::fromUtf8(c.almoxarifados).replace('\n', ',').toStdString();
+        std::set<std::string> esperados;
+        auto cur = outra->execute(
+            "select p.codigo_produto from merix_ven.produto p, merix_mat.material m"
+            " where m.codigo_material = p.codigo_material and m.tipo_material = 'P' and nvl(p.principal, 1) = 1"
+            "   and (p.sequencial_produto in (select r.sequencial_produto_principal"
+            "                                   from merix_ven.estoque_reservado r, merix_ven.pedido pe"
+            "                                  where pe.sequencial_pedido = r.sequencial_pedido"
+            "                                    and nvl(pe.data_entrega, pe.data_emissao) <= trunc(sysdate) + 30)"
+            "        or (m.codigo_almoxarifado in (" + lista + ")"
+            "            and (select nvl(sum(e.peso), 0) from merix_mat.movimento_estoque e"
+            "                  where e.sequencial_produto = p.sequencial_produto) <> 0))");
+        while (cur->next()) esperados.insert(cur->value(0).asString());
+        EXPECT_EQ(mostrados, esperados) << c.almoxarifados;
+    }
 }
