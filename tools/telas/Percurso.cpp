@@ -446,8 +446,8 @@ std::vector<std::string> listasDeConsulta(QWidget* janela) {
         if (!registro || !registro->Active() || registro->IsEmpty() || l->DataField().empty()) continue;
         db::Field* f = registro->FindField(l->DataField());
         if (!f || f->IsNull()) continue;
-        db::Field* chave = ds->FindField(l->KeyField);
-        db::Field* texto = ds->FindField(l->ListField);
+        db::Field* chave = ds->FindField(l->KeyField.str());
+        db::Field* texto = ds->FindField(l->ListField.str());
         if (!chave || !texto) continue;
         int ic = -1, it = -1;
         for (int i = 0; i < ds->FieldCount(); ++i) {
