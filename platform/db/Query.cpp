@@ -1302,6 +1302,12 @@ UpdateStatus Dataset::updateStatus() const {
     return r ? r->status : usUnmodified;
 }
 
+bool Dataset::RowStored() const {
+    if (state_ == dsInactive || state_ == dsInsert) return false;
+    Record* r = activeRecord();
+    return r && r->status != usInserted;
+}
+
 void Dataset::applyOne(Record& r, UpdateKind kind) {
     for (;;) {
         try {
@@ -1312,7 +1318,7 @@ void Dataset::applyOne(Record& r, UpdateKind kind) {
                     OnUpdateRecord(*this, kind, action);
                 }
                 if (action == uaAbort) throw EAbort();
-                if (action == uaFail) throw DatasetError(errPrefix() + kRecordChangedText);
+                if (action == uaFail) throw DatasetError(kRecordChangedText);
                 return;
             }
             writeRecord(r, kind);
@@ -1653,7 +1659,7 @@ void Dataset::writeRecord(Record& r, UpdateKind kind) {
     } catch (const OraError& e) {
         std::rethrow_exception(saveError(e));
     }
-    if (kind != ukInsert && rows == 0) throw DatasetError(errPrefix() + kRecordChangedText);
+    if (kind != ukInsert && rows == 0) throw DatasetError(kRecordChangedText);
 }
 
 std::exception_ptr Dataset::saveError(const OraError& e) const {
@@ -1683,6 +1689,11 @@ std::exception_ptr Dataset::saveError(const OraError& e) const {
                 return {f->displayLabel(), whole < 0 ? 0 : whole};
         }
         return {};
+    };
+    ctx.columnsOf = [this](const std::string& name) -> std::vector<std::string> {
+        Connection& conn = const_cast<Dataset*>(this)->database().connection();
+        const ConstraintInfo* c = conn.catalog().constraint(name);
+        return c ? c->columns : std::vector<std::string>{};
     };
     std::string text = saveErrorText(e, ctx);
     if (text.empty()) return std::current_exception();

@@ -243,6 +243,9 @@ public:
     bool UpdatesPending() const;
     UpdateStatus updateStatus() const;  // of the current record
     void RevertRecord();                // the current record back to its original values
+    // The current record is a row the database holds: not one being inserted, nor (cached) one
+    // inserted whose write has not gone through yet (a refused new row put back into edit).
+    bool RowStored() const;
 
     // --- controls
     void DisableControls();

@@ -67,6 +67,7 @@ struct SelectItem {
     std::string alias;
     bool aliasQuoted = false;
     std::string heading;  // Oracle's heading for an expression without alias
+    size_t textFrom = 0, textTo = 0;  // the expression's bytes in the statement text
 };
 
 struct FromItem {

@@ -255,11 +255,16 @@ Core* Parser::parseCore() {
     for (;;) {
         SelectItem it;
         size_t start = i_;
+        it.textFrom = peek().pos;
         if (isOp("*")) {
             next();
             it.e = a_.node(NK::Star);
         } else {
             it.e = parseExpr();
+        }
+        if (i_ > start) {
+            const Token& last = all_[sig_[i_ - 1]];
+            it.textTo = last.pos + last.len;
         }
         it.heading = headingOf(start, i_);
         if (isWord("AS")) {

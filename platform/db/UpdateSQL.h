@@ -9,6 +9,7 @@
 // columns.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/Params.h"
@@ -35,8 +36,14 @@ public:
     // Runs `sql` with the record's binds; returns the rows it touched, -1 when the text has
     // nothing but comments (nothing run).
     static int64_t run(Dataset& ds, const std::string& sql);
+    // The fields whose new values the modify writes (the binds of its SET values, upper case);
+    // empty when the modify is not an UPDATE the check reads.
+    std::vector<std::string> writtenFields() const;
     // `sql` (a modify or delete) with the conflict check added to its condition.
-    static std::string guarded(Dataset& ds, const std::string& sql);
+    // A column the modify writes from a field read through an expression is compared through
+    // that expression; one whose expression cannot be read again on the row is refused
+    // (DatasetError naming the column) before anything is written.
+    std::string guarded(Dataset& ds, const std::string& sql) const;
 
 private:
     void refresh(Dataset& ds);
