@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "framework/C_PesquisaGlobal.h"
+#include "platform/db/UpdateSQL.h"
 
 namespace fw {
 

@@ -51,9 +51,32 @@ Value lookupByConstraint(db::Connection& conn, const std::string& name) {
                       "SELECT MENSAGEM FROM MERIX.MENSAGEM_ERRO WHERE UPPER(NOME_CONSTRAINT) = :NOME", &p);
 }
 
+// A save's refusal already put in the clerk's words ends with the code and the constraint:
+// "... já existe em outro registro. (ORA-00001 MERIX_FIN.UK_CLIENTE_ENTIDADE)". The constraint's
+// name, "" for any other text.
+std::string translatedConstraint(const std::string& text) {
+    size_t at = text.rfind(" (ORA-");
+    if (at == std::string::npos || text.empty() || text.back() != ')') return {};
+    size_t i = at + 6, digits = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+    if (digits != 5 || i >= text.size() || text[i] != ' ') return {};
+    std::string name = upper(text.substr(i + 1, text.size() - 1 - (i + 1)));
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '$' || c == '#')) return {};
+    return name;
+}
+
 Value mensagemErro(db::Connection& conn, const Value& arg) {
     if (arg.isNull()) return {};
     const std::string text = arg.asString();
+    // The table's row for that constraint wins; else the text stands (a row by code alone is
+    // vaguer than the text, which names the field).
+    if (std::string cons = translatedConstraint(text); !cons.empty()) {
+        Value m = lookupByConstraint(conn, cons);
+        if (m.isNull())
+            if (size_t dot = cons.find('.'); dot != std::string::npos) m = lookupByConstraint(conn, cons.substr(dot + 1));
+        return m.isNull() ? Value(text) : m;
+    }
     size_t afterCode = 0;
     int code = oraCode(text, &afterCode);
 

@@ -85,6 +85,9 @@ std::string saveErrorText(const OraError& e, const SaveErrorContext& ctx) {
         const size_t fim = e.code() == ora::CannotUpdateToNull ? t.rfind(')') : std::string::npos;
         std::string column = lastColumn(fim == std::string::npos ? t : t.substr(0, fim + 1));
         if (column.empty()) return {};
+        if (ctx.shown && !ctx.shown(column))
+            return "A gravação não foi feita: falta " + caption(column) +
+                   ", que esta tela preenche sozinha; avise o suporte." + codeSuffix(e.code());
         return "O campo " + caption(column) + " é obrigatório." + codeSuffix(e.code());
     }
     case ora::ValueTooLarge: {
@@ -96,6 +99,9 @@ std::string saveErrorText(const OraError& e, const SaveErrorContext& ctx) {
         std::string max;
         for (size_t i = maxAt + 9; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) max += t[i];
         if (column.empty() || max.empty()) return {};
+        if (ctx.shown && !ctx.shown(column))
+            return "A gravação não foi feita: o valor que esta tela preenche em " + caption(column) + " passa de " + max +
+                   " caracteres; avise o suporte." + codeSuffix(e.code());
         return "O campo " + caption(column) + " aceita no máximo " + max + " caracteres." + codeSuffix(e.code());
     }
     case ora::PrecisionExceeded: {

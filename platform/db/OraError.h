@@ -68,6 +68,9 @@ struct SaveErrorContext {
     std::function<std::pair<std::string, int>()> tooPrecise;  // caption and whole digits, or {"", 0}
     // The columns of a named constraint ("MERIX_FIN.UK_CLIENTE_ENTIDADE"), empty when unknown.
     std::function<std::vector<std::string>(const std::string& constraint)> columnsOf;
+    // Whether a control of the window shows the column's field; one no control shows is a value
+    // the window fills itself, so the clerk is told the window left it out. Unset: shown.
+    std::function<bool(const std::string& column)> shown;
 };
 std::string saveErrorText(const OraError& e, const SaveErrorContext& ctx);
 

@@ -288,6 +288,14 @@ public:
     // A database error of a save as the clerk reads it: the Portuguese sentence naming the field
     // by its caption, the Oracle code after it (OraError.h); other errors come back unchanged.
     std::exception_ptr saveError(const OraError& e) const;
+    // How the windows show a field, asked by a save's refusal that names one: whether a control
+    // shows it and the caption of the label bound to that control ("" for none), the control
+    // taking the focus. Set once by the toolkit's side; unset, every field counts as shown.
+    struct FieldShown {
+        bool shown = false;
+        std::string caption;
+    };
+    static void setFieldPresenter(std::function<FieldShown(Dataset&, Field&)> presenter);
 
 protected:
     // Fills `cursor` (the open result) on `db`, the dataset's database() as Open found it.
