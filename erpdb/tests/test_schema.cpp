@@ -248,7 +248,8 @@ TEST_F(Schema, ConstraintsTheWindowsMapRefuseUnderTheirNames) {
          " SELECT 9901, ID_ENTIDADE, 'NOVO', 'J', 'CO', 'CH' FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601",
          "ORA-02290: check constraint (MERIX_FIN.FIN0010_0051) violated"},
         {"a second entity with code 1001",
-         "INSERT INTO MERIX_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA) VALUES (99001, 1001, 'OUTRA', 'J')",
+         "INSERT INTO MERIX_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ)"
+         " VALUES (99001, 1001, 'OUTRA', 'J', '45.723.174/0001-10')",
          "ORA-00001: unique constraint (MERIX_VEN.UK_ENTIDADE_CODIGO) violated"},
         {"sales agent without fantasy name",
          "INSERT INTO MERIX_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA) VALUES (9901, NULL)", ""},

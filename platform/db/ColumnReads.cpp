@@ -238,15 +238,14 @@ bool readQuery(Query* q, Ctx& ctx, Reads& out) {
     Core* c = q->core;
     std::vector<Source> sources;
     for (FromItem* f : c->from) addSources(f, ctx, sources);
-    const bool grouped = !c->groupBy.empty() || c->distinct;
     for (const SelectItem& it : c->items) {
         if (it.e && it.e->kind == NK::Star) {
             for (const Source& s : sources) {
                 if (!it.e->parts.empty() && s.alias != it.e->parts.back()) continue;
                 if (s.table) {
-                    for (const ColumnInfo& col : s.table->columns) out.add(col.name, grouped ? ColumnRead{} : plainRead(s, col.name));
+                    for (const ColumnInfo& col : s.table->columns) out.add(col.name, plainRead(s, col.name));
                 } else if (s.sub) {
-                    for (const std::string& n : s.sub->order) out.add(n, grouped ? ColumnRead{} : s.sub->byName.at(n));
+                    for (const std::string& n : s.sub->order) out.add(n, s.sub->byName.at(n));
                 } else {
                     return false;  // the columns of an unknown source are not known
                 }
@@ -259,14 +258,12 @@ bool readQuery(Query* q, Ctx& ctx, Reads& out) {
         if (it.e && it.e->kind == NK::Name) {
             std::vector<ColumnRead> keep;
             const ColumnRead* r = resolveName(it.e->parts, sources, keep);
-            ColumnRead copy = r ? *r : ColumnRead{};
-            if (grouped) copy.table.clear(), copy.source = -1;
-            out.add(name, std::move(copy));
+            out.add(name, r ? *r : ColumnRead{});
             continue;
         }
-        ColumnRead r = expressionRead(it, sources, ctx);
-        if (grouped) r.table.clear(), r.source = -1;
-        out.add(name, std::move(r));
+        // In a grouped statement a column outside an aggregate is one of the grouping's own: the
+        // same on every row of the group, so the row gives it again.
+        out.add(name, expressionRead(it, sources, ctx));
     }
     return true;
 }
