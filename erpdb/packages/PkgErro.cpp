@@ -69,13 +69,12 @@ std::string translatedConstraint(const std::string& text) {
 Value mensagemErro(db::Connection& conn, const Value& arg) {
     if (arg.isNull()) return {};
     const std::string text = arg.asString();
-    // The table's row for that constraint wins; else the text stands (a row by code alone is
-    // vaguer than the text, which names the field).
+    // The table's row for that constraint wins, then its row for the code; else the text stands.
     if (std::string cons = translatedConstraint(text); !cons.empty()) {
         Value m = lookupByConstraint(conn, cons);
         if (m.isNull())
             if (size_t dot = cons.find('.'); dot != std::string::npos) m = lookupByConstraint(conn, cons.substr(dot + 1));
-        return m.isNull() ? Value(text) : m;
+        if (!m.isNull()) return m;
     }
     size_t afterCode = 0;
     int code = oraCode(text, &afterCode);

@@ -177,16 +177,15 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"child_records",
                     "ORA-02292: integrity constraint (MERIX_RH.FK_FUNCIONARIO_EMPRESA) violated - child record found",
                     "Registro possui dependentes e não pode ser excluído."},
-        // A save's refusal in the clerk's words: the constraint's row wins, a row by code alone
-        // does not replace the text naming the field.
+        // A save's refusal in the clerk's words: the constraint's row wins, then the code's.
         MessageCase{"translated_with_constraint_row",
                     "O valor informado em CNPJ já existe em outro registro. (ORA-00001 MERIX_FIS.UK_EMPRESA_CGC)",
                     "Já existe empresa cadastrada com este CNPJ."},
         MessageCase{"translated_short_constraint_row",
                     "Já existe outro registro com estes dados. (ORA-00001 MERIX_VEN.PK_PEDIDO)", "Pedido já cadastrado."},
-        MessageCase{"translated_without_row",
+        MessageCase{"translated_by_code",
                     "O valor informado em Código já existe em outro registro. (ORA-00001 MERIX_VEN.UK_X)",
-                    "O valor informado em Código já existe em outro registro. (ORA-00001 MERIX_VEN.UK_X)"},
+                    "Registro já cadastrado."},
         MessageCase{"application_error", "ORA-20001: Saldo insuficiente para o pedido\nORA-06512: at line 3",
                     "Saldo insuficiente para o pedido"},
         MessageCase{"unmapped_code", "ORA-01722: invalid number", "ORA-01722: invalid number"},
