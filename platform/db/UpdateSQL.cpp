@@ -185,12 +185,15 @@ std::vector<std::pair<int, std::string>> storedFields(const Dataset& ds, const s
 const std::map<std::string, ColumnRead>& readsOf(Dataset& ds, const std::string& selectText) {
     thread_local std::string lastText;
     thread_local const Catalog* lastCatalog = nullptr;
+    thread_local uint64_t lastVersion = 0;
     thread_local std::map<std::string, ColumnRead> last;
     Connection& conn = ds.database().connection();
-    if (lastCatalog != &conn.catalog() || lastText != selectText) {
-        last = columnReads(selectText, conn.catalog(), conn.user());
+    const Catalog& catalog = conn.catalog();
+    if (lastCatalog != &catalog || lastVersion != catalog.version() || lastText != selectText) {
+        last = columnReads(selectText, catalog, conn.user());
         lastText = selectText;
-        lastCatalog = &conn.catalog();
+        lastCatalog = &catalog;
+        lastVersion = catalog.version();
     }
     return last;
 }
