@@ -168,6 +168,7 @@ private:
     void parseOrderBy(std::vector<OrderItem>& out);
     Node* parseOr();
     Node* parseAnd();
+    Node* balanced(std::vector<Node*>& terms, size_t from, size_t to, const char* op);
     Node* parseNot();
     Node* parseComparison();
     Node* parseAdditive();
