@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "erpdb/packages/Packages.h"
+#include "platform/db/DepthRefusal.h"
 
 namespace erpdb::packages {
 
@@ -98,10 +99,9 @@ Value mensagemErro(db::Connection& conn, const Value& arg) {
         if (!m.isNull()) return m;
     }
     // The database's own bound on a statement's depth: a criterion nested too deep.
-    if (code == 3001 && (text.find("nesting deeper than") != std::string::npos ||
-                         text.find("statement too large") != std::string::npos))
-        return Value(std::string("O critério tem parênteses ou operadores aninhados demais para o banco de dados; "
-                                 "simplifique-o. (ORA-03001)"));
+    if (code == db::ora::Unsupported && (text.find("ORA-03001: nesting deeper than") != std::string::npos ||
+                                         text.find("ORA-03001: statement too large") != std::string::npos))
+        return Value(std::string(db::kDepthRefusalText));
     if (code >= 20000 && code <= 20999) {
         // "ORA-20001: text\nORA-06512: at ..." -> "text"
         size_t b = afterCode;

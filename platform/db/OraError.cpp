@@ -1,5 +1,7 @@
 #include "platform/db/OraError.h"
 
+#include "platform/db/DepthRefusal.h"
+
 #include <cstdio>
 
 namespace db {
@@ -48,6 +50,11 @@ std::string codeSuffix(int code) {
     return buf;
 }
 }  // namespace
+
+bool isDepthRefusal(const OraError& e) {
+    return e.code() == ora::Unsupported && (e.text().rfind("nesting deeper than", 0) == 0 ||
+                                            e.text().rfind("statement too large", 0) == 0);
+}
 
 std::string saveErrorText(const OraError& e, const SaveErrorContext& ctx) {
     const std::string& t = e.text();
