@@ -11,7 +11,8 @@
 #include "framework/C_ClausulaSQL.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Lexer.h"
-#include "platform/db/OraError.h"
+#include "platform/db/DepthRefusal.h"
+#include "platform/db/DepthRefusal.h"
 #include "platform/ui/Lang.h"
 #include "platform/ui/Messages.h"
 
@@ -499,7 +500,11 @@ bool TF_FiltroGlobal::Aplica() {
         Query1.Close();
     } catch (const std::exception& e) {
         Query1.Close();
-        ui::Messages::MessageDlg(texto("IDS_ERRO_FILTRO") + e.what(), ui::MsgDlgType::mtError, ui::mbOK);
+        // A criterion the reader took that the database cannot nest so deep is said in the
+        // clerk's words, as the reader's own refusal is.
+        auto* ora = dynamic_cast<const db::OraError*>(&e);
+        const std::string porque = ora && db::isDepthRefusal(*ora) ? db::kDepthRefusalText : e.what();
+        ui::Messages::MessageDlg(texto("IDS_ERRO_FILTRO") + porque, ui::MsgDlgType::mtError, ui::mbOK);
         return false;
     }
     // Only a statement that passed the test is handed back.

@@ -1,6 +1,10 @@
 #include "framework/ListaAba.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "framework/C_PesquisaGlobal.h"
+#include "platform/db/UpdateSQL.h"
 
 namespace fw {
 
@@ -45,20 +49,30 @@ bool LinhaAlterada(const db::Dataset& mestre) {
     if (mestre.State() == db::dsInsert) return true;
     if (mestre.State() != db::dsEdit) return false;
     auto& ds = const_cast<db::Dataset&>(mestre);
+    // Only what the save writes is the clerk's change: a column the window fills for show (a
+    // credit state text) is not.
+    std::vector<std::string> gravados = ds.UpdateObject ? ds.UpdateObject->writtenFields() : std::vector<std::string>{};
+    auto gravado = [&](const db::Field& f) {
+        if (gravados.empty()) return true;
+        std::string nome = f.FieldName();
+        for (char& c : nome) c = char(std::toupper(static_cast<unsigned char>(c)));
+        return std::find(gravados.begin(), gravados.end(), nome) != gravados.end();
+    };
     for (int i = 0; i < ds.FieldCount(); ++i) {
         db::Field& f = ds.Fields(i);
-        if (f.Kind() == db::FieldKind::Data && f.AsVariant() != f.OldValue()) return true;
+        if (f.Kind() == db::FieldKind::Data && f.AsVariant() != f.OldValue() && gravado(f)) return true;
     }
     return false;
 }
 
 bool GravaPrimeiro(db::Dataset& mestre, const std::function<bool()>& grava, SeFalhar seFalhar, bool voltaAEditar) {
     bool segue = true;
-    if (LinhaAlterada(mestre)) {
+    // A new row the database refused is back in edit but still not stored: it is saved first too.
+    if (LinhaAlterada(mestre) || (mestre.Active() && !mestre.IsEmpty() && !mestre.RowStored())) {
         bool gravou = grava();
         if (!gravou && seFalhar == SeFalhar::Para) segue = false;
     }
-    if (mestre.State() == db::dsInsert) return false;
+    if (mestre.State() == db::dsInsert || (mestre.Active() && !mestre.IsEmpty() && !mestre.RowStored())) return false;
     if (voltaAEditar && mestre.Active() && mestre.State() == db::dsBrowse && !mestre.IsEmpty()) mestre.Edit();
     return segue;
 }

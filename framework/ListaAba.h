@@ -53,8 +53,9 @@ std::vector<ui::TMenuItem*> LigaListaAba(const ListaAba& lista);
 // `semTeste`.
 void AcionaBotao(ui::TSpeedButton* botao, bool semTeste);
 
-// A data field of the row in edit differs from the value it was read with (always true for a row
-// in insert, false for a row in neither state).
+// A data field the row's update object writes differs from the value it was read with (every
+// data field when the dataset has no update object; always true for a row in insert, false for a
+// row in neither state).
 bool LinhaAlterada(const db::Dataset& mestre);
 
 // The save-first step of a list action. When `mestre` (the window's master row) is in insert, or
@@ -63,8 +64,9 @@ bool LinhaAlterada(const db::Dataset& mestre);
 //   SeFalhar::Segue               the action goes on whatever the save answered;
 //   voltaAEditar = true           the master row is put back into edit after the save (with
 //                                 either of the two above).
-// A master row that is still being inserted after the save (a new row the save refused) stops the
-// action in every variant: rows of the list would go under a key the master row does not have.
+// A master row that the database does not hold after the save (a new row the save refused, in
+// insert or put back into edit) stops the action in every variant: rows of the list would go
+// under a key the master row does not have.
 // Returns whether the action goes on.
 enum class SeFalhar { Para, Segue };
 bool GravaPrimeiro(db::Dataset& mestre, const std::function<bool()>& grava, SeFalhar seFalhar = SeFalhar::Para,

@@ -7,8 +7,15 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "framework/CampoNaTela.h"
 #include "framework/Utf8.h"
 #include "platform/db/Value.h"
+
+namespace {
+// Every program of the framework names a refused field as its windows show it (this unit is part
+// of every one of them).
+[[maybe_unused]] const bool campoNaTelaLigado = (fw::LigaCampoNaTela(), true);
+}  // namespace
 
 namespace Rotinas {
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "erpdb/packages/Packages.h"
+#include "platform/db/DepthRefusal.h"
 
 namespace erpdb::packages {
 
@@ -51,9 +52,31 @@ Value lookupByConstraint(db::Connection& conn, const std::string& name) {
                       "SELECT MENSAGEM FROM MERIX.MENSAGEM_ERRO WHERE UPPER(NOME_CONSTRAINT) = :NOME", &p);
 }
 
+// A save's refusal already put in the clerk's words ends with the code and the constraint:
+// "... já existe em outro registro. (ORA-00001 MERIX_FIN.UK_CLIENTE_ENTIDADE)". The constraint's
+// name, "" for any other text.
+std::string translatedConstraint(const std::string& text) {
+    size_t at = text.rfind(" (ORA-");
+    if (at == std::string::npos || text.empty() || text.back() != ')') return {};
+    size_t i = at + 6, digits = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+    if (digits != 5 || i >= text.size() || text[i] != ' ') return {};
+    std::string name = upper(text.substr(i + 1, text.size() - 1 - (i + 1)));
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '$' || c == '#')) return {};
+    return name;
+}
+
 Value mensagemErro(db::Connection& conn, const Value& arg) {
     if (arg.isNull()) return {};
     const std::string text = arg.asString();
+    // The table's row for that constraint wins, then its row for the code; else the text stands.
+    if (std::string cons = translatedConstraint(text); !cons.empty()) {
+        Value m = lookupByConstraint(conn, cons);
+        if (m.isNull())
+            if (size_t dot = cons.find('.'); dot != std::string::npos) m = lookupByConstraint(conn, cons.substr(dot + 1));
+        if (!m.isNull()) return m;
+    }
     size_t afterCode = 0;
     int code = oraCode(text, &afterCode);
 
@@ -75,6 +98,10 @@ Value mensagemErro(db::Connection& conn, const Value& arg) {
                              &p);
         if (!m.isNull()) return m;
     }
+    // The database's own bound on a statement's depth: a criterion nested too deep.
+    if (code == db::ora::Unsupported && (text.find("ORA-03001: nesting deeper than") != std::string::npos ||
+                                         text.find("ORA-03001: statement too large") != std::string::npos))
+        return Value(std::string(db::kDepthRefusalText));
     if (code >= 20000 && code <= 20999) {
         // "ORA-20001: text\nORA-06512: at ..." -> "text"
         size_t b = afterCode;

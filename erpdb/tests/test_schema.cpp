@@ -229,5 +229,41 @@ TEST_F(Schema, DemoCompanyCnpjIsValid) {
     EXPECT_EQ(cnpj[13] - '0', digit(13));
 }
 
+// The constraints the windows map to their own messages refuse the row under their own names, and
+// an entity code names one entity; a sales agent's fantasy name is as optional as the entity's.
+TEST_F(Schema, ConstraintsTheWindowsMapRefuseUnderTheirNames) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* error;  // "" = accepted
+    } cases[] = {
+        {"client without situation", "UPDATE MERIX_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = NULL WHERE CODIGO_CLIENTE = 601",
+         "ORA-02290: check constraint (MERIX_FIN.FIN0010_0051) violated"},
+        {"client without payment kind", "UPDATE MERIX_FIN.CLIENTE SET ESPECIE_PAGAMENTO = NULL WHERE CODIGO_CLIENTE = 601",
+         "ORA-02290: check constraint (MERIX_FIN.FIN0010_0057) violated"},
+        {"client without exchange kind", "UPDATE MERIX_FIN.CLIENTE SET TIPO_TROCA = NULL WHERE CODIGO_CLIENTE = 601",
+         "ORA-02290: check constraint (MERIX_FIN.FIN0010_0060) violated"},
+        {"new client without situation",
+         "INSERT INTO MERIX_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, TIPO_PESSOA, ESPECIE_PAGAMENTO, TIPO_TROCA)"
+         " SELECT 9901, ID_ENTIDADE, 'NOVO', 'J', 'CO', 'CH' FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601",
+         "ORA-02290: check constraint (MERIX_FIN.FIN0010_0051) violated"},
+        {"a second entity with code 1001",
+         "INSERT INTO MERIX_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ)"
+         " VALUES (99001, 1001, 'OUTRA', 'J', '45.723.174/0001-10')",
+         "ORA-00001: unique constraint (MERIX_VEN.UK_ENTIDADE_CODIGO) violated"},
+        {"sales agent without fantasy name",
+         "INSERT INTO MERIX_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA) VALUES (9901, NULL)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorOf(*owner_, c.sql), c.error);
+    }
+    // Every demo client is one the window can open and save.
+    EXPECT_EQ(scalar(*owner_,
+                     "SELECT COUNT(*) FROM MERIX_FIN.CLIENTE WHERE SEQUENCIAL_SITUACAO_CLIENTE IS NULL"
+                     " OR ESPECIE_PAGAMENTO IS NULL OR TIPO_TROCA IS NULL"),
+              "0");
+}
+
 }  // namespace
 }  // namespace erpdb::testing

@@ -478,6 +478,12 @@ TEST_F(FiltroGlobal, CriteriaThatTryToEscapeKeepTheCallersCondition) {
         {"a line comment", "\"CODIGO\" = 1 -- OR 1 = 1", nullptr, {}, "-- OR 1 = 1"},
         {"50 brackets", aninhado(50, "(", "\"CODIGO\" = 1", ")"), nullptr, {1}, nullptr},
         {"4,000 brackets", aninhado(4000, "(", "\"CODIGO\" = 1", ")"), nullptr, {}, "250 níveis"},
+        // Nested less than the reader's bound but past what the database nests: the database's
+        // refusal in the clerk's words.
+        {"100 levels of OR", aninhado(100, "(\"CODIGO\" = 0 OR ", "\"CODIGO\" = 1", ")"), nullptr, {},
+         "aninhados demais para o banco de dados"},
+        // A flat run of terms is no nesting.
+        {"400 ORs", "\"CODIGO\" = 1" + aninhado(400, " OR \"CODIGO\" = 1000", "", ""), nullptr, {1}, nullptr},
         {"4,000 signs", "\"CODIGO\" > " + aninhado(4000, "- ", "1", ""), nullptr, {}, "250 níveis"},
         {"4,000 NOTs", aninhado(4000, "NOT ", "\"CODIGO\" = 1", ""), nullptr, {}, "250 níveis"},
         {"4,000 calls", aninhado(4000, "UPPER(", "\"NOME\"", ")") + " = 'X'", nullptr, {}, "250 níveis"},

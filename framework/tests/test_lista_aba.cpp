@@ -27,7 +27,7 @@ protected:
     }
     // The master row with its cached updates, as a detail window keeps it.
     void abreMestre() {
-        mestre.SQL.Add("SELECT ID, REGIAO, NOME_REGIAO FROM MERIX.TESTE_MESTRE");
+        mestre.SQL.Add("SELECT ID, REGIAO, NOME_REGIAO, NOME_REGIAO || '' ROTULO FROM MERIX.TESTE_MESTRE ORDER BY ID");
         atualiza.ModifySQL.setText(
             "UPDATE MERIX.TESTE_MESTRE SET REGIAO = :REGIAO, NOME_REGIAO = :NOME_REGIAO WHERE ID = :OLD_ID");
         atualiza.InsertSQL.setText(
@@ -149,7 +149,10 @@ TEST_F(ListaAbaTest, TitleClickSortsAscendingThenDescendingOnlyWhereAsked) {
 
 TEST_F(ListaAbaTest, SaveFirstRunsOnlyForAChangedOrNewRowAndStopsANewRowThatWasNotStored) {
     abreMestre();
-    enum Estado { Insercao, EdicaoAlterada, EdicaoIgual, Navegacao };
+    // Insercao: a new row; NovaRecusada: a new row the database refused (a duplicate key), back in
+    // edit with nothing changed since; EdicaoSoExibicao: only a column the save does not write
+    // changed (a text the show fills).
+    enum Estado { Insercao, EdicaoAlterada, EdicaoIgual, Navegacao, NovaRecusada, EdicaoSoExibicao };
     struct Case {
         const char* name;
         Estado estado;
@@ -167,31 +170,58 @@ TEST_F(ListaAbaTest, SaveFirstRunsOnlyForAChangedOrNewRowAndStopsANewRowThatWasN
         {"changed row refused goes on when told", EdicaoAlterada, false, SeFalhar::Segue, false, true, true, db::dsEdit},
         {"saved row back into edit", EdicaoAlterada, true, SeFalhar::Para, true, true, true, db::dsEdit},
         {"unchanged row is not saved", EdicaoIgual, true, SeFalhar::Para, false, false, true, db::dsEdit},
+        {"a column the save does not write is no change", EdicaoSoExibicao, true, SeFalhar::Para, false, false, true,
+         db::dsEdit},
         {"browsing row is not saved", Navegacao, true, SeFalhar::Para, false, false, true, db::dsBrowse},
         {"browsing row put into edit", Navegacao, true, SeFalhar::Segue, true, false, true, db::dsEdit},
         {"new row stored goes on", Insercao, true, SeFalhar::Para, false, true, true, db::dsBrowse},
         {"new row refused stops even when told to go on", Insercao, false, SeFalhar::Segue, true, true, false,
          db::dsInsert},
+        {"new row the database refused is saved first", NovaRecusada, true, SeFalhar::Para, false, true, true, db::dsBrowse},
+        {"new row the database refused again stops even when told to go on", NovaRecusada, false, SeFalhar::Segue, true,
+         true, false, db::dsEdit},
     };
+    int novo = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mestre.Cancel();
         mestre.CancelUpdates();
-        mestre.First();
-        if (c.estado == Insercao) {
+        mestre.Close();
+        mestre.Open();
+        if (c.estado == Insercao || c.estado == NovaRecusada) {
             mestre.Insert();
-            mestre.FieldByName("ID").AsVariant(20);
+            mestre.FieldByName("ID").AsVariant(c.estado == NovaRecusada ? 10 : novo++);
+            if (c.estado == NovaRecusada) {
+                mestre.Post();
+                EXPECT_THROW(mestre.ApplyUpdates(), db::OraError);
+                mestre.Edit();
+            }
         } else if (c.estado != Navegacao) {
             mestre.Edit();
-            if (c.estado == EdicaoAlterada) mestre.FieldByName("REGIAO").AsVariant(2);
+            if (c.estado == EdicaoAlterada) mestre.FieldByName("REGIAO").AsFloat(mestre.FieldByName("REGIAO").AsFloat() + 1);
+            if (c.estado == EdicaoSoExibicao) mestre.FieldByName("ROTULO").AsString("MOSTRADO");
         }
         bool gravou = false;
         bool segue = fw::GravaPrimeiro(
             mestre,
             [&] {
                 gravou = true;
-                if (c.gravaResponde) mestre.Post();
-                return c.gravaResponde;
+                if (!c.gravaResponde) {
+                    // The database refuses the row again: it stays pending, back in edit.
+                    if (c.estado == NovaRecusada) {
+                        try {
+                            mestre.ApplyUpdates();
+                        } catch (const db::OraError&) {
+                        }
+                        mestre.Edit();
+                    }
+                    return false;
+                }
+                if (c.estado == NovaRecusada) mestre.FieldByName("ID").AsVariant(novo++);
+                mestre.Post();
+                mestre.ApplyUpdates();
+                mestre.CommitUpdates();
+                return true;
             },
             c.seFalhar, c.voltaAEditar);
         EXPECT_EQ(gravou, c.gravou);

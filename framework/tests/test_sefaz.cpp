@@ -242,8 +242,8 @@ TEST_F(SefazTest, WhatIsNotCached) {
 TEST_F(SefazTest, SeveralRegistrationsPickOne) {
     exec("insert into merix_ven.entidade (id_entidade, nome, tipo_pessoa) values (900, 'CLIENTE', 'J')");
     exec(std::string("insert into merix_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, "
-                     "inscricao_estadual) values (900, 900, 'CLIENTE', '") +
-         kCliente + "', '222.333.444.555')");
+                     "inscricao_estadual, sequencial_situacao_cliente) values (900, 900, 'CLIENTE', '") +
+         kCliente + "', '222.333.444.555', 1)");
     Cadastro a = Habilitado(), b = Habilitado(), c = Habilitado();
     a.IE = "111111111111", a.cSit = "0", a.xNome = "PRIMEIRA", a.CEP = "01001000";
     b.IE = "222333444555", b.cSit = "0", b.xNome = "SEGUNDA", b.ender = false;  // keeps the first's address

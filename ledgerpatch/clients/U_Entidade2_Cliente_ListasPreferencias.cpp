@@ -584,13 +584,13 @@ void comDialogoLinha(TF_Entidade2_Cliente& c, const std::function<void(TF_Entida
 
 void TF_Entidade2_Cliente::B_Adiciona_linhaClick() {
     if (!B_Adiciona_linha->isEnabled()) return;
-    fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true);
+    if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;
     comDialogoLinha(*this, [this](TF_Entidade2_ClienteLinha& d) { d.NovoRegistro(Q_Cliente_Linha); });
 }
 
 void TF_Entidade2_Cliente::b_modifica_linhaClick() {
     if (!b_modifica_linha->isEnabled() || !Q_Cliente_Linha.Active() || Q_Cliente_Linha.IsEmpty()) return;
-    fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true);
+    if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;
     comDialogoLinha(*this, [this](TF_Entidade2_ClienteLinha& d) { d.AlteraRegistro(Q_Cliente_Linha); });
 }
 

@@ -2,6 +2,8 @@
 // save with its rules in order, the supplier relation, the save-before-open step and closing.
 #include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
 
+#include <QApplication>
+
 #include <QAbstractButton>
 #include <QVBoxLayout>
 
@@ -94,6 +96,9 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* owner) : TF_DetailGrid
 }
 
 TF_Entidade2_Fornecedor::~TF_Entidade2_Fornecedor() {
+    // The dialog's own destructor hides the window once the members are gone: the application's
+    // focus handlers must not see that hide.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
     if (F_Entidade2_Fornecedor == this) F_Entidade2_Fornecedor = nullptr;
     // The data sources outlive the queries: their handlers must not run on queries already gone.
     for (ui::TDataSource* ds : findChildren<ui::TDataSource*>()) {

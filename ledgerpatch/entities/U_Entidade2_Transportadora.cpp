@@ -2,6 +2,8 @@
 // with its rules in order, the manager lookup and closing.
 #include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
 
+#include <QApplication>
+
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -126,6 +128,9 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* owner)
 }
 
 TF_Entidade2_Transportadora::~TF_Entidade2_Transportadora() {
+    // The dialog's own destructor hides the window once the members are gone: the application's
+    // focus handlers must not see that hide.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
     if (F_Entidade2_Transportadora == this) F_Entidade2_Transportadora = nullptr;
 }
 

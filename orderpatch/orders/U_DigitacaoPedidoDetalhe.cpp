@@ -2,6 +2,8 @@
 // and the enabling of its controls by the order's state.
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 
+#include <QApplication>
+
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <tuple>
@@ -126,6 +128,9 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
+    // The dialog's own destructor hides the window once the members are gone: the application's
+    // focus handlers must not see that hide.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
     delete F_LiberacaoPreco;
     F_LiberacaoPreco = nullptr;
     if (F_DigitacaoPedidoDetalhe == this) F_DigitacaoPedidoDetalhe = nullptr;

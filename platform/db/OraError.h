@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace db {
 
@@ -57,13 +58,19 @@ inline constexpr const char* kRecordChangedText =
     "O registro foi alterado por outro usuário. Feche e abra novamente para ver a alteração.";
 
 // What a save's database error says to the clerk: a Portuguese sentence with the Oracle code after
-// it ("O campo Nome é obrigatório. (ORA-01400)"), or "" when the error is not one of those the
+// it ("O campo Nome é obrigatório. (ORA-01400)"; for a constraint its name after the code, which
+// the windows' and MERIX.PKG_ERRO's own texts for that constraint look for), or "" when the error is not one of those the
 // clerk can act on (the raw message then stands). `caption` gives a column's field caption (the
 // column name when no field reads it); `wholeDigits` the whole digits allowed for the field that
 // overflowed a NUMBER(p,s), "" with its caption when it is not known.
 struct SaveErrorContext {
     std::function<std::string(const std::string& column)> caption;
     std::function<std::pair<std::string, int>()> tooPrecise;  // caption and whole digits, or {"", 0}
+    // The columns of a named constraint ("MERIX_FIN.UK_CLIENTE_ENTIDADE"), empty when unknown.
+    std::function<std::vector<std::string>(const std::string& constraint)> columnsOf;
+    // Whether a control of the window shows the column's field; one no control shows is a value
+    // the window fills itself, so the clerk is told the window left it out. Unset: shown.
+    std::function<bool(const std::string& column)> shown;
 };
 std::string saveErrorText(const OraError& e, const SaveErrorContext& ctx);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #include <cctype>
@@ -1461,6 +1462,12 @@ UpdateStatus Dataset::updateStatus() const {
     return r ? r->status : usUnmodified;
 }
 
+bool Dataset::RowStored() const {
+    if (state_ == dsInactive || state_ == dsInsert) return false;
+    Record* r = activeRecord();
+    return r && r->status != usInserted;
+}
+
 void Dataset::applyOne(Record& r, UpdateKind kind) {
     for (;;) {
         try {
@@ -1471,7 +1478,7 @@ void Dataset::applyOne(Record& r, UpdateKind kind) {
                     OnUpdateRecord(*this, kind, action);
                 }
                 if (action == uaAbort) throw EAbort();
-                if (action == uaFail) throw DatasetError(errPrefix() + kRecordChangedText);
+                if (action == uaFail) throw DatasetError(kRecordChangedText);
                 return;
             }
             writeRecord(r, kind);
@@ -1812,18 +1819,49 @@ void Dataset::writeRecord(Record& r, UpdateKind kind) {
     } catch (const OraError& e) {
         std::rethrow_exception(saveError(e));
     }
-    if (kind != ukInsert && rows == 0) throw DatasetError(errPrefix() + kRecordChangedText);
+    if (kind != ukInsert && rows == 0) throw DatasetError(kRecordChangedText);
+}
+
+namespace {
+std::function<Dataset::FieldShown(Dataset&, Field&)>& fieldPresenter() {
+    static std::function<Dataset::FieldShown(Dataset&, Field&)> presenter;
+    return presenter;
+}
+}  // namespace
+
+void Dataset::setFieldPresenter(std::function<FieldShown(Dataset&, Field&)> presenter) {
+    fieldPresenter() = std::move(presenter);
 }
 
 std::exception_ptr Dataset::saveError(const OraError& e) const {
     if (dynamic_cast<const DatasetError*>(&e)) return std::current_exception();  // already the clerk's text
     SaveErrorContext ctx;
-    ctx.caption = [this](const std::string& column) {
+    auto fieldOf = [this](const std::string& column) -> Field* {
         for (Field* f : fields_)
-            if (f->Kind() == FieldKind::Data && sameName(originColumn(f->Index()), column)) return f->displayLabel();
+            if (f->Kind() == FieldKind::Data && sameName(originColumn(f->Index()), column)) return f;
         for (Field* f : fields_)
-            if (sameName(f->FieldName(), column)) return f->displayLabel();
-        return column;
+            if (sameName(f->FieldName(), column)) return f;
+        return nullptr;
+    };
+    // The field as the window shows it, asked once per refusal (the control takes the focus).
+    std::map<std::string, FieldShown> asked;
+    auto shownAs = [&](const std::string& column) -> const FieldShown* {
+        Field* f = fieldOf(column);
+        if (!f || !fieldPresenter()) return nullptr;
+        auto it = asked.find(column);
+        if (it == asked.end()) it = asked.emplace(column, fieldPresenter()(const_cast<Dataset&>(*this), *f)).first;
+        return &it->second;
+    };
+    ctx.caption = [&](const std::string& column) {
+        Field* f = fieldOf(column);
+        if (!f) return column;
+        const FieldShown* shown = shownAs(column);
+        if (!f->DisplayLabel.empty() || !shown || shown->caption.empty()) return f->displayLabel();
+        return shown->caption;
+    };
+    ctx.shown = [&](const std::string& column) {
+        const FieldShown* shown = shownAs(column);
+        return !shown || shown->shown;
     };
     ctx.tooPrecise = [this]() -> std::pair<std::string, int> {
         // Oracle does not name the column: the field whose value has more whole digits than its
@@ -1842,6 +1880,11 @@ std::exception_ptr Dataset::saveError(const OraError& e) const {
                 return {f->displayLabel(), whole < 0 ? 0 : whole};
         }
         return {};
+    };
+    ctx.columnsOf = [this](const std::string& name) -> std::vector<std::string> {
+        Connection& conn = const_cast<Dataset*>(this)->database().connection();
+        const ConstraintInfo* c = conn.catalog().constraint(name);
+        return c ? c->columns : std::vector<std::string>{};
     };
     std::string text = saveErrorText(e, ctx);
     if (text.empty()) return std::current_exception();

@@ -243,6 +243,9 @@ public:
     bool UpdatesPending() const;
     UpdateStatus updateStatus() const;  // of the current record
     void RevertRecord();                // the current record back to its original values
+    // The current record is a row the database holds: not one being inserted, nor (cached) one
+    // inserted whose write has not gone through yet (a refused new row put back into edit).
+    bool RowStored() const;
 
     // --- controls
     void DisableControls();
@@ -285,6 +288,14 @@ public:
     // A database error of a save as the clerk reads it: the Portuguese sentence naming the field
     // by its caption, the Oracle code after it (OraError.h); other errors come back unchanged.
     std::exception_ptr saveError(const OraError& e) const;
+    // How the windows show a field, asked by a save's refusal that names one: whether a control
+    // shows it and the caption of the label bound to that control ("" for none), the control
+    // taking the focus. Set once by the toolkit's side; unset, every field counts as shown.
+    struct FieldShown {
+        bool shown = false;
+        std::string caption;
+    };
+    static void setFieldPresenter(std::function<FieldShown(Dataset&, Field&)> presenter);
 
 protected:
     // Fills `cursor` (the open result) on `db`, the dataset's database() as Open found it.

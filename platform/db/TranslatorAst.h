@@ -67,6 +67,7 @@ struct SelectItem {
     std::string alias;
     bool aliasQuoted = false;
     std::string heading;  // Oracle's heading for an expression without alias
+    size_t textFrom = 0, textTo = 0;  // the expression's bytes in the statement text
 };
 
 struct FromItem {
@@ -167,6 +168,7 @@ private:
     void parseOrderBy(std::vector<OrderItem>& out);
     Node* parseOr();
     Node* parseAnd();
+    Node* balanced(std::vector<Node*>& terms, size_t from, size_t to, const char* op);
     Node* parseNot();
     Node* parseComparison();
     Node* parseAdditive();

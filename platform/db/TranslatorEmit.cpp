@@ -1511,8 +1511,23 @@ std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, 
     for (auto& it : c->items)
         if (hasAggregate(it.e)) aggregate = true;
 
+    // SQLite nests a flat run of ANDs a level per term (at most 1000): a long conjunction goes in
+    // parenthesised groups, a level per group.
+    std::vector<std::string> terms;
+    terms.reserve(rest.size());
+    for (Node* r : rest) terms.push_back(expr(r, &scope));
+    constexpr size_t kGroup = 64;
+    while (terms.size() > kGroup) {
+        std::vector<std::string> groups;
+        for (size_t from = 0; from < terms.size(); from += kGroup) {
+            std::string g = "(";
+            for (size_t i = from; i < std::min(terms.size(), from + kGroup); ++i) g += (i > from ? " AND " : "") + terms[i];
+            groups.push_back(g + ")");
+        }
+        terms = std::move(groups);
+    }
     std::string where;
-    for (size_t i = 0; i < rest.size(); ++i) where += (i ? " AND " : "") + expr(rest[i], &scope);
+    for (size_t i = 0; i < terms.size(); ++i) where += (i ? " AND " : "") + terms[i];
 
     if (rownumInAggregate || (limited && aggregate)) {
         std::vector<Node*> refs;

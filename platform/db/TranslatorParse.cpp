@@ -255,11 +255,16 @@ Core* Parser::parseCore() {
     for (;;) {
         SelectItem it;
         size_t start = i_;
+        it.textFrom = peek().pos;
         if (isOp("*")) {
             next();
             it.e = a_.node(NK::Star);
         } else {
             it.e = parseExpr();
+        }
+        if (i_ > start) {
+            const Token& last = all_[sig_[i_ - 1]];
+            it.textTo = last.pos + last.len;
         }
         it.heading = headingOf(start, i_);
         if (isWord("AS")) {
@@ -578,28 +583,35 @@ Node* Parser::parseExpr() {
     return parseOr();
 }
 
+// A run of terms joined by one logical operator, as a balanced tree of it: the terms keep their
+// order, and a flat chain of any length is a few levels deep for every walk of the tree (and for
+// SQLite's parser), as it is no nesting for Oracle. AND and OR are associative, so the grouping
+// changes nothing of the result.
+Node* Parser::balanced(std::vector<Node*>& terms, size_t from, size_t to, const char* op) {
+    if (to - from == 1) return terms[from];
+    size_t mid = from + (to - from) / 2;
+    Node* b = a_.node(NK::Binary);
+    b->op = op;
+    b->kids = {balanced(terms, from, mid, op), balanced(terms, mid, to, op)};
+    return b;
+}
+
 Node* Parser::parseOr() {
-    Node* l = parseAnd();
+    std::vector<Node*> terms{parseAnd()};
     while (isWord("OR")) {
         next();
-        Node* b = a_.node(NK::Binary);
-        b->op = "OR";
-        b->kids = {l, parseAnd()};
-        l = b;
+        terms.push_back(parseAnd());
     }
-    return l;
+    return balanced(terms, 0, terms.size(), "OR");
 }
 
 Node* Parser::parseAnd() {
-    Node* l = parseNot();
+    std::vector<Node*> terms{parseNot()};
     while (isWord("AND")) {
         next();
-        Node* b = a_.node(NK::Binary);
-        b->op = "AND";
-        b->kids = {l, parseNot()};
-        l = b;
+        terms.push_back(parseNot());
     }
-    return l;
+    return balanced(terms, 0, terms.size(), "AND");
 }
 
 Node* Parser::parseNot() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/db/ColumnReads.h"
 #include "platform/db/Lexer.h"
 #include "platform/db/Query.h"
 #include "platform/db/Translator.h"
@@ -57,6 +58,8 @@ struct DmlShape {
     // SET columns whose value takes no bind (SYSDATE, USER, a constant): the statement's own
     // value, not the clerk's, so nothing of anyone's is lost when it is written again.
     std::vector<std::string> computed;
+    // The binds of each SET value (upper case, OLD_ ones too), as `written` is ordered.
+    std::vector<std::vector<std::string>> writtenBinds;
 };
 
 bool shapeOf(const std::string& sql, DmlShape& out) {
@@ -103,14 +106,18 @@ bool shapeOf(const std::string& sql, DmlShape& out) {
     size_t end = sql.size();
     bool inSet = false, target = false;
     bool valueHasBind = false;
+    std::vector<std::string> valueBinds;
     size_t valueOf = 0;  // the SET targets before this index have had their value read
     size_t valueFrom = 0;
     // The targets of the assignment whose value just ended, when that value took no bind.
     auto closeValue = [&] {
         if (!valueHasBind)
             for (size_t w = valueFrom; w < valueOf && w < out.written.size(); ++w) out.computed.push_back(out.written[w]);
+        out.writtenBinds.resize(out.written.size());
+        for (size_t w = valueFrom; w < valueOf && w < out.written.size(); ++w) out.writtenBinds[w] = valueBinds;
         valueFrom = valueOf = out.written.size();
         valueHasBind = false;
+        valueBinds.clear();
     };
     for (size_t k = i; k < t.size(); ++k) {
         const sql::Token& tok = *t[k];
@@ -118,7 +125,12 @@ bool shapeOf(const std::string& sql, DmlShape& out) {
             inSet = target = true;
             continue;
         }
-        if (inSet && !target && tok.kind == sql::Tok::Bind) valueHasBind = true;
+        if (inSet && !target && tok.kind == sql::Tok::Bind) {
+            valueHasBind = true;
+            std::string b = tok.text;
+            for (char& ch : b) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+            valueBinds.push_back(b);
+        }
         if (inSet && target) {
             if (tok.kind == sql::Tok::Op && tok.text == "=" && depth == 0) {
                 target = false;
@@ -149,6 +161,8 @@ bool shapeOf(const std::string& sql, DmlShape& out) {
             out.condAt = tok.pos + tok.len;
         }
     }
+    if (inSet) closeValue();
+    out.writtenBinds.resize(out.written.size());
     out.end = end;
     return true;
 }
@@ -167,6 +181,68 @@ std::vector<std::pair<int, std::string>> storedFields(const Dataset& ds, const s
     return out;
 }
 
+// How the dataset's statement reads its columns, read again only when its text changes.
+const std::map<std::string, ColumnRead>& readsOf(Dataset& ds, const std::string& selectText) {
+    thread_local std::string lastText;
+    thread_local const Catalog* lastCatalog = nullptr;
+    thread_local uint64_t lastVersion = 0;
+    thread_local std::map<std::string, ColumnRead> last;
+    Connection& conn = ds.database().connection();
+    const Catalog& catalog = conn.catalog();
+    if (lastCatalog != &catalog || lastVersion != catalog.version() || lastText != selectText) {
+        last = columnReads(selectText, catalog, conn.user());
+        lastText = selectText;
+        lastCatalog = &catalog;
+        lastVersion = catalog.version();
+    }
+    return last;
+}
+
+// The fields of a modify that write a column of `table` from a value read through an expression
+// (ROUND(IT.QUANTIDADE, 3) QUANTIDADE written back to QUANTIDADE): each with that expression over
+// the row, so that the check compares it as the row was read. A column the statement also reads
+// as it is is compared that way and needs none. A field that stands for a written column (its
+// name, or its expression reads it) through an expression that cannot be read again on the row
+// alone would let another workstation's change of that column be overwritten unseen: the update
+// object is refused, naming the column.
+std::vector<std::pair<int, std::string>> expressionFields(Dataset& ds, const std::string& table, const DmlShape& shape,
+                                                          const std::string& qual, const std::string& selectText,
+                                                          const std::string& objectName,
+                                                          const std::vector<std::pair<int, std::string>>& plain) {
+    std::vector<std::pair<int, std::string>> out;
+    if (!shape.update || selectText.empty()) return out;
+    const std::map<std::string, ColumnRead>* reads = nullptr;
+    for (size_t w = 0; w < shape.written.size(); ++w) {
+        const std::string& column = shape.written[w];
+        if (std::find(shape.computed.begin(), shape.computed.end(), column) != shape.computed.end()) continue;
+        bool readPlainly = false;
+        for (auto& [index, c] : plain) readPlainly = readPlainly || c == column;
+        if (readPlainly) continue;
+        for (const std::string& bind : shape.writtenBinds[w]) {
+            if (bind.rfind("OLD_", 0) == 0) continue;
+            Field* f = ds.FindField(bind);
+            if (!f || f->Kind() != FieldKind::Data || !ds.originTable(f->Index()).empty()) continue;
+            if (!reads) reads = &readsOf(ds, selectText);
+            auto it = reads->find(f->FieldName());
+            bool readsColumn = it != reads->end() &&
+                               std::find(it->second.reads.begin(), it->second.reads.end(), std::pair{table, column}) !=
+                                   it->second.reads.end();
+            if (!readsColumn && f->FieldName() != column) continue;
+            if (it != reads->end() && it->second.comparable() && it->second.table == table) {
+                bool have = false;
+                for (auto& [index, e] : out) have = have || index == f->Index();
+                if (!have) out.emplace_back(f->Index(), "(" + it->second.text(qual) + ")");
+                continue;
+            }
+            throw DatasetError((objectName.empty() ? std::string("UpdateSQL") : objectName) + ": a coluna " + column +
+                               " é gravada do campo " + f->FieldName() +
+                               ", que a consulta lê por uma expressão que não se confere na linha gravada; leia a "
+                               "coluna como está ao lado dela, para que a alteração de outra estação não se perca.");
+        }
+    }
+    return out;
+}
+
 // The stored name of the statement's table, "" when it is not a table the catalog knows.
 std::string storedTable(Dataset& ds, const std::string& written) {
     Connection& conn = ds.database().connection();
@@ -175,6 +251,17 @@ std::string storedTable(Dataset& ds, const std::string& written) {
     return info->name;
 }
 }  // namespace
+
+std::vector<std::string> UpdateSQL::writtenFields() const {
+    std::vector<std::string> out;
+    const std::string modify = ModifySQL.Text();
+    DmlShape shape;
+    if (onlyComments(modify) || !shapeOf(modify, shape) || !shape.update) return out;
+    for (auto& binds : shape.writtenBinds)
+        for (const std::string& b : binds)
+            if (b.rfind("OLD_", 0) != 0 && std::find(out.begin(), out.end(), b) == out.end()) out.push_back(b);
+    return out;
+}
 
 int64_t UpdateSQL::run(Dataset& ds, const std::string& sql) {
     if (onlyComments(sql)) return -1;
@@ -187,14 +274,16 @@ int64_t UpdateSQL::run(Dataset& ds, const std::string& sql) {
 // reads a stored column of the statement's table as it is (for a modify, one the statement
 // writes) holds its OLD_ value (NULL as IS NULL) or the value this save writes, so a row another
 // workstation changed or deleted meanwhile is not touched and the save fails.
-std::string UpdateSQL::guarded(Dataset& ds, const std::string& sql) {
+std::string UpdateSQL::guarded(Dataset& ds, const std::string& sql) const {
     DmlShape shape;
     if (!shapeOf(sql, shape)) return sql;
     std::string table = storedTable(ds, shape.table);
     if (table.empty()) return sql;
     std::string checks;
     const std::string qual = shape.alias.empty() ? std::string() : shape.alias + ".";
-    for (auto& [index, column] : storedFields(ds, table)) {
+    const auto plain = storedFields(ds, table);
+    auto throughExpression = expressionFields(ds, table, shape, qual, ds.selectText(), Name, plain);
+    for (auto& [index, column] : plain) {
         // A modify loses nothing of a column it does not write (the window's own writes of other
         // columns, a state another workstation set): only the columns it writes are compared.
         if (shape.update && std::find(shape.written.begin(), shape.written.end(), column) == shape.written.end()) continue;
@@ -211,6 +300,18 @@ std::string UpdateSQL::guarded(Dataset& ds, const std::string& sql) {
         if (!checks.empty()) checks += " AND ";
         if (old == now || (old.isNull() && now.isNull())) checks += holds(old, "OLD_" + f.FieldName());
         else checks += "(" + holds(old, "OLD_" + f.FieldName()) + " OR " + holds(now, f.FieldName()) + ")";
+    }
+    // The same through the expression the field was read with: the row still gives what the
+    // clerk saw, or already what this save shows.
+    for (auto& [index, expr] : throughExpression) {
+        Field& f = *ds.fieldList()[size_t(index)];
+        auto gives = [&](const Value& v, const std::string& bind) {
+            return v.isNull() ? expr + " IS NULL" : expr + " = :" + (plainName(bind) ? bind : "\"" + bind + "\"");
+        };
+        const Value old = f.OldValue(), now = f.AsVariant();
+        if (!checks.empty()) checks += " AND ";
+        if (old == now || (old.isNull() && now.isNull())) checks += gives(old, "OLD_" + f.FieldName());
+        else checks += "(" + gives(old, "OLD_" + f.FieldName()) + " OR " + gives(now, f.FieldName()) + ")";
     }
     if (checks.empty()) return sql;
     if (shape.whereAt == std::string::npos)
@@ -229,6 +330,14 @@ void UpdateSQL::refresh(Dataset& ds) {
     std::string table = storedTable(ds, shape.table);
     if (table.empty()) return;
     auto fields = storedFields(ds, table);
+    const std::string qual = shape.alias.empty() ? std::string() : shape.alias + ".";
+    std::vector<std::pair<int, std::string>> expressions;
+    try {
+        expressions = expressionFields(ds, table, shape, qual, ds.selectText(), Name, fields);
+    } catch (const DatasetError&) {
+    }
+    for (auto& [index, column] : fields) column = qual + column;
+    fields.insert(fields.end(), expressions.begin(), expressions.end());
     if (fields.empty()) return;
     Dataset::Record* r = ds.activeRecord();
     if (!r) return;
@@ -266,7 +375,7 @@ void UpdateSQL::Apply(Dataset& ds, UpdateKind kind) {
         bool dml = !onlyComments(sql) && classify(sql) == StatementKind::Dml;
         if (dml && kind != ukInsert) sql = guarded(ds, sql);
         int64_t rows = run(ds, sql);
-        if (rows == 0 && dml) throw DatasetError((Name.empty() ? std::string() : Name + ": ") + kRecordChangedText);
+        if (rows == 0 && dml) throw DatasetError(kRecordChangedText);
         if (dml && kind != ukDelete) refresh(ds);
     } catch (const OraError& e) {
         DataSet = prev;

@@ -4,11 +4,16 @@
 // only writes nothing (datasets kept in memory use that). A modify or delete also matches the
 // values the row read: every field that reads a stored column of the statement's table as it is
 // (for a modify, a column it writes) still holds its OLD_ value (NULL: IS NULL) or already the
-// value being saved. A DML statement that touches no row raises kRecordChangedText: the row
+// value being saved. A column the modify writes from a field the statement reads through an
+// expression over that table's row alone (ROUND(IT.QUANTIDADE, 3) QUANTIDADE, NVL, CASE) is
+// compared through the same expression; one whose expression reads more than the row (another
+// table, a sub-query, an aggregate) refuses the save before writing, unless the column is also
+// read as it is beside it. A DML statement that touches no row raises kRecordChangedText: the row
 // changed or vanished under us. After a write the record takes the row's stored values of those
-// columns.
+// columns (and of those expressions).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/Params.h"
@@ -35,8 +40,14 @@ public:
     // Runs `sql` with the record's binds; returns the rows it touched, -1 when the text has
     // nothing but comments (nothing run).
     static int64_t run(Dataset& ds, const std::string& sql);
+    // The fields whose new values the modify writes (the binds of its SET values, upper case);
+    // empty when the modify is not an UPDATE the check reads.
+    std::vector<std::string> writtenFields() const;
     // `sql` (a modify or delete) with the conflict check added to its condition.
-    static std::string guarded(Dataset& ds, const std::string& sql);
+    // A column the modify writes from a field read through an expression is compared through
+    // that expression; one whose expression cannot be read again on the row is refused
+    // (DatasetError naming the column) before anything is written.
+    std::string guarded(Dataset& ds, const std::string& sql) const;
 
 private:
     void refresh(Dataset& ds);

@@ -353,13 +353,12 @@ TEST_F(Clientes, EachListsPopupAndDoubleClickReachItsOwnButtons) {
 TEST_F(Clientes, ARefusedWriteLeavesNeitherClientNorRelationshipRow) {
     struct Caso {
         const char* nome;
-        const char* sabota;  // what the database is made to refuse
+        const char* sabota;  // what the database is made to refuse (nullptr: the schema refuses it itself)
         std::function<void(TF_Entidade2_Cliente&)> prepara;
         const char* mensagem;  // nullptr: the error window
     };
     const Caso casos[] = {
-        {"payment kind refused by its constraint",
-         "ALTER TABLE MERIX_FIN.CLIENTE ADD CONSTRAINT FIN0010_0057 CHECK (ESPECIE_PAGAMENTO IS NOT NULL)",
+        {"payment kind refused by its constraint", nullptr,
          [](TF_Entidade2_Cliente& c) { c.qryCliente.FieldByName("ESPECIE_PAGAMENTO").Clear(); },
          "A espécie de pagamento não pode estar indefinida."},
         {"relationship key unavailable", "DROP SEQUENCE MERIX_VEN.SQ_RELACIONAMENTO_ENTIDADE",
@@ -367,7 +366,7 @@ TEST_F(Clientes, ARefusedWriteLeavesNeitherClientNorRelationshipRow) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        conn->exec(caso.sabota);
+        if (caso.sabota) conn->exec(caso.sabota);
         {
             Detalhe x(1019, false);
             ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {

@@ -81,7 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DeepInput,
     ::testing::Values(
         DeepCase{"plus_chain", [](int n) { return "SELECT " + chain("1", "+", n) + " FROM DUAL"; }, kMax - 1, false, "", true},
-        DeepCase{"and_chain", [](int n) { return "SELECT 1 FROM DUAL WHERE " + chain("1 = 1", " AND ", n); }, kMax - 2, false, "", true},
         DeepCase{"concat_chain", [](int n) { return "SELECT " + chain("'a'", " || ", n) + " FROM DUAL"; }, kMax - 1, false, "", true},
         DeepCase{"union_all_branches",
                  [](int n) { return chain("SELECT 1 FROM DUAL", " UNION ALL ", n); }, kMax - 1, false, "", true},
@@ -103,6 +102,30 @@ INSTANTIATE_TEST_SUITE_P(
                  [](int n) { return "DECLARE x NUMBER; BEGIN x := " + chain("1", " + ", n) + "; END;"; }, kMax - 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+
+// A flat run of terms joined by AND or OR is no nesting (Oracle takes thousands of them, as a
+// criterion built from a long list does): it runs at any length, and every term still counts.
+TEST_F(DeepInput, FlatChainsOfAndAndOrAreNoNesting) {
+    const int n = 40 * kMax;
+    struct Case {
+        const char* name;
+        std::string where;
+        const char* count;
+    } cases[] = {
+        {"and, all true", chain("1 = 1", " AND ", n), "1"},
+        {"and, the last false", chain("1 = 1", " AND ", n) + " AND 1 = 0", "0"},
+        {"and, the first false", "1 = 0 AND " + chain("1 = 1", " AND ", n), "0"},
+        {"or, all false", chain("1 = 0", " OR ", n), "0"},
+        {"or, the last true", chain("1 = 0", " OR ", n) + " OR 1 = 1", "1"},
+        {"or inside and", "1 = 1 AND (" + chain("1 = 0", " OR ", n) + ") AND " + chain("1 = 1", " AND ", n), "0"},
+        {"and inside or", chain("1 = 0", " OR ", n) + " OR (" + chain("1 = 1", " AND ", n) + ")", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(failure("SELECT COUNT(*) FROM DUAL WHERE " + c.where, false), "");
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM DUAL WHERE " + c.where).asString(), c.count);
+    }
+}
 
 class BadInput : public TestDb {
 protected:

@@ -15,13 +15,21 @@ TEST(SaveMessages, OracleCodesInPortuguese) {
     SaveErrorContext ctx;
     ctx.caption = [](const std::string& column) { return column == "NOME" ? std::string("Nome") : column; };
     ctx.tooPrecise = [] { return std::pair<std::string, int>{"Limite", 3}; };
+    ctx.columnsOf = [](const std::string& constraint) -> std::vector<std::string> {
+        if (constraint == "MERIX_FIN.UK_CLIENTE_ENTIDADE" || constraint == "MERIX_VEN.FK_X") return {"NOME"};
+        if (constraint == "MERIX_VEN.UK_DOIS") return {"NOME", "FONE", "UF"};
+        return {};
+    };
     struct Case {
         int code;
         const char* raw;
         const char* text;  // "" = the raw message stands
     } cases[] = {
+        // A row another session holds: the record is busy, not the database.
         {30006, "resource busy; acquire with WAIT timeout expired",
-         "O banco de dados está ocupado por outra gravação; tente de novo. (ORA-30006)"},
+         "O registro está sendo alterado em outra estação; tente de novo. (ORA-30006)"},
+        {54, "resource busy and acquire with NOWAIT specified or timeout expired",
+         "O registro está sendo alterado em outra estação; tente de novo. (ORA-00054)"},
         {1400, "cannot insert NULL into (\"MERIX_VEN\".\"ENTIDADE\".\"NOME\")", "O campo Nome é obrigatório. (ORA-01400)"},
         {1400, "cannot insert NULL into (\"MERIX_VEN\".\"ENTIDADE\".\"FONE\")", "O campo FONE é obrigatório. (ORA-01400)"},
         {1407, "cannot update (\"MERIX_VEN\".\"ENTIDADE\".\"NOME\") to NULL", "O campo Nome é obrigatório. (ORA-01407)"},
@@ -29,8 +37,19 @@ TEST(SaveMessages, OracleCodesInPortuguese) {
          "O campo Nome aceita no máximo 100 caracteres. (ORA-12899)"},
         {1438, "value larger than specified precision allowed for this column",
          "O campo Limite aceita no máximo 3 dígitos antes da vírgula. (ORA-01438)"},
-        {1, "unique constraint (MERIX_VEN.VEN0580_0009) violated", ""},
-        {2291, "integrity constraint (MERIX_VEN.FK_X) violated - parent key not found", ""},
+        // Key refusals name the constraint's fields, and the constraint after the code.
+        {1, "unique constraint (MERIX_FIN.UK_CLIENTE_ENTIDADE) violated",
+         "O valor informado em Nome já existe em outro registro. (ORA-00001 MERIX_FIN.UK_CLIENTE_ENTIDADE)"},
+        {1, "unique constraint (MERIX_VEN.UK_DOIS) violated",
+         "Os valores informados em Nome, FONE e UF já existem em outro registro. (ORA-00001 MERIX_VEN.UK_DOIS)"},
+        {1, "unique constraint (MERIX_VEN.VEN0580_0009) violated",
+         "Já existe outro registro com estes dados. (ORA-00001 MERIX_VEN.VEN0580_0009)"},
+        {2291, "integrity constraint (MERIX_VEN.FK_X) violated - parent key not found",
+         "O valor informado em Nome não existe no cadastro a que se refere. (ORA-02291 MERIX_VEN.FK_X)"},
+        {2292, "integrity constraint (MERIX_VEN.FK_Y) violated - child record found",
+         "O registro não pode ser excluído nem ter sua chave alterada: há outros registros que dependem dele. (ORA-02292 "
+         "MERIX_VEN.FK_Y)"},
+        {1722, "invalid number", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);
