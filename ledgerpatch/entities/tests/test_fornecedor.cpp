@@ -279,19 +279,47 @@ TEST_F(Fornecedor, SaveRulesRunInOrderWithTheirMessageTabAndFocus) {
          "Campo Modelo Arquivo é obrigatório preenchimento!\rFoi selecionada a Forma Recepção Produtos/Materiais "
          "\"Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo\"!",
          "tbsRecebimento", "dbeModeloArquivo"},
+        // Without a file model only the file reception mode is refused.
+        {"modelo arquivo",
+         [](Janela& j) {
+             j.f("FORMA_RECEPCAO_PROD_MAT").AsString("2");
+             j.f("ID_LAYOUT_ARQUIVO_EXP_REC").Clear();
+         },
+         "", "", ""},
         {"modelo etiqueta", [](Janela& j) { j.f("FORMA_RECEPCAO_PROD_MAT").AsString("1"); },
          "Campo Modelo Etiqueta obrigatório preenchimento!\rFoi selecionada a Forma Recepção Produtos/Materiais "
          "\"Recepcionar pela Etiqueta do Fornecedor usando dados do codbar\"!",
          "tbsRecebimento", "dbeModeloEtiqueta"},
+        {"modelo etiqueta",
+         [](Janela& j) {
+             j.f("FORMA_RECEPCAO_PROD_MAT").AsString("1");
+             j.f("ID_LAYOUT_ARQUIVO_EXP_REC").Clear();
+             j.f("ID_LAYOUT_ETIQUETA_TERCEIROS").AsInteger(1);
+         },
+         "", "", ""},
         // A parent account, an inactive one.
         {"conta contábil", [](Janela& j) { j.f("CONTA").AsString("2"); }, "Conta Contábil não cadastrada!",
          "tsContabilidade", "dbeContaContabil"},
         {"conta contábil", [](Janela& j) { j.f("CONTA").AsString("2102"); }, "Conta Contábil informada está desativada!",
          "tsContabilidade", "dbeContaContabil"},
+        {"conta contábil", [](Janela& j) { j.f("CONTA").Clear(); }, "", "", ""},
         {"tipo fornecedor", [](Janela& j) { j.f("CODIGO_TIPO_FORNECEDOR").AsInteger(99); }, "Tipo Fornecedor Inválido !",
          "tsInformacoes", "dbeTipo"},
         {"órgão sanitário", [](Janela& j) { j.f("ORGAO_SANITARIO").AsString(" "); },
          "Atenção! Órgão Sanitário deve ser informado! Por favor, verifique!!", "tbsRecebimento", "cbOrgaoSanitario"},
+        // The sanitary body is owed only by a raw-material supplier with an inspection number.
+        {"órgão sanitário",
+         [](Janela& j) {
+             j.f("TIPO_FORNECEDOR").AsString("M");
+             j.f("ORGAO_SANITARIO").AsString(" ");
+         },
+         "", "", ""},
+        {"órgão sanitário",
+         [](Janela& j) {
+             j.f("SIF").AsString(" ");
+             j.f("ORGAO_SANITARIO").AsString(" ");
+         },
+         "", "", ""},
         // A deposit needs each of bank, agency and account: each missing alone, and none missing.
         {"forma de pagamento", deposito("CODIGO_BANCO"), "Atenção! É obrigatório informar o Banco! Por favor, verifique!!",
          "tsInformacoes", "dbeBanco"},
@@ -300,6 +328,14 @@ TEST_F(Fornecedor, SaveRulesRunInOrderWithTheirMessageTabAndFocus) {
         {"forma de pagamento", deposito("CONTA_CORRENTE_FORNECEDOR"),
          "Atenção! É obrigatório informar a Conta! Por favor, verifique!!", "tsInformacoes", "dbeConta"},
         {"forma de pagamento", deposito(nullptr), "", "", ""},
+        {"forma de pagamento",
+         [&](Janela& j) {
+             deposito("CODIGO_BANCO")(j);
+             j.f("FORMA_LANCAMENTO").AsString("B");
+         },
+         "", "", ""},
+        {"forma de pagamento", pix("", "compras@serra.example"),
+         "Atenção! É obrigatório informar o Tipo Chave Pix! Por favor, verifique!!", "tsInformacoes", "dbrgTipoChave"},
         {"forma de pagamento", pix("", ""), "Atenção! É obrigatório informar o Tipo Chave Pix! Por favor, verifique!!",
          "tsInformacoes", "dbrgTipoChave"},
         {"forma de pagamento", pix("01", ""), "Atenção! É obrigatório informar a Chave Pix! Por favor, verifique!!",
@@ -311,6 +347,8 @@ TEST_F(Fornecedor, SaveRulesRunInOrderWithTheirMessageTabAndFocus) {
         {"forma de pagamento", pix("02", "compras@serra.example"), "", "", ""},
         {"forma de pagamento", pix("03", "12345678901"), "", "", ""},
         {"forma de pagamento", pix("03", "123456789012"), documento, "tsInformacoes", "dbmChavePix"},
+        {"forma de pagamento", pix("03", "231456780001689"), documento, "tsInformacoes", "dbmChavePix"},
+        {"forma de pagamento", pix("03", "12345678901 "), "", "", ""},
         {"forma de pagamento", pix("03", "23145678000168"), "", "", ""},
         {"forma de pagamento", pix("04", "123e4567-e89b-12d3-a456-426614174000"), "", "", ""},
     };
