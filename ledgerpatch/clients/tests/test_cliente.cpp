@@ -1133,3 +1133,58 @@ TEST_F(Clientes, EachCheckLetsThroughWhatItDoesNotRefuseAndStoresIt) {
         EXPECT_EQ(cur->value(0).asString(), c.gravado);
     }
 }
+
+// Checks the company turns on: each refuses what it asks for and lets through what it has.
+TEST_F(Clientes, ChecksTheCompanyTurnsOnRefuseWhatIsMissingAndSaveWhatIsThere) {
+    struct Caso {
+        const char* nome;
+        const char* liga;  // the company's setting, undone after the case
+        const char* desliga;
+        std::function<void(TF_Entidade2_Cliente&)> prepara;
+        const char* mensagem;  // nullptr: saved
+    };
+    const char* const aprovacao = "UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 1";
+    const char* const semAprovacao = "UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 0";
+    const char* const horario = "UPDATE MERIX_VEN.PARAMETROS SET OBRIGA_INF_HORARIO_RECEBIMENTO = 1";
+    const char* const semHorario = "UPDATE MERIX_VEN.PARAMETROS SET OBRIGA_INF_HORARIO_RECEBIMENTO = 0";
+    const Caso casos[] = {
+        {"credit approval without a registration type", aprovacao, semAprovacao,
+         [](TF_Entidade2_Cliente& j) { j.qryCliente.FieldByName("CODIGO_TIPO_CADASTRO").Clear(); },
+         "Preencher o campo Tipo Cadastro !"},
+        {"credit approval with the stored registration type", aprovacao, semAprovacao, [](TF_Entidade2_Cliente&) {},
+         nullptr},
+        {"receiving hour required and blank", horario, semHorario,
+         [](TF_Entidade2_Cliente& j) { j.qryCliente.FieldByName("HORARIO_RECEBIMENTO").AsString(" "); },
+         "Atenção! Informe o campo Horário Recebimento na aba Preferências."},
+        {"receiving hour required and given", horario, semHorario,
+         [](TF_Entidade2_Cliente& j) { j.qryCliente.FieldByName("HORARIO_RECEBIMENTO").AsString("08:00"); }, nullptr},
+    };
+    conn->exec("UPDATE MERIX_FIN.CLIENTE SET ID_TIPO_CADASTRO = 1 WHERE CODIGO_CLIENTE = 601");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec(c.liga);
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            j.qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
+            j.qryCliente.FieldByName("CEP_COBRANCA").AsString("90010-150");
+            j.qryCliente.FieldByName("CONTATO").AsString(c.nome);
+            c.prepara(j);
+            ui::Messages::clearLog();
+            bool gravou = false;
+            ui::dispatch([&] { gravou = j.GravaCliente(); });
+            EXPECT_EQ(gravou, c.mensagem == nullptr) << ultimaMensagem();
+            if (c.mensagem) {
+                EXPECT_EQ(ultimaMensagem(), c.mensagem);
+                EXPECT_TRUE(j.Editando());
+                j.qryCliente.Cancel();
+                j.qryCliente.CancelUpdates();
+            }
+            j.setModalResult(ui::mrCancel);
+        }));
+        conn->exec(c.desliga);
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        auto cur = outra->execute("SELECT NVL(CONTATO, '-') FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601");
+        ASSERT_TRUE(cur->next());
+        EXPECT_EQ(cur->value(0).asString() == c.nome, c.mensagem == nullptr);
+    }
+}

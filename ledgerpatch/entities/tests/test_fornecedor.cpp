@@ -319,6 +319,7 @@ TEST_F(Fornecedor, SaveRulesRunInOrderWithTheirMessageTabAndFocus) {
         {"órgão sanitário",
          [](Janela& j) {
              j.f("TIPO_FORNECEDOR").AsString("M");
+             j.f("SIF").AsString("1234");
              j.f("ORGAO_SANITARIO").AsString(" ");
          },
          "", "", ""},

@@ -289,22 +289,28 @@ TEST_F(Propriedades, AListActionStoresThePropertyFirstOnlyInTheStatesItsListAsks
     auto nome = [this](double id) {
         return valor("SELECT NOME FROM MERIX_AGR.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = " + std::to_string(int(id)));
     };
+    // An error window that comes up is closed and its text kept, so that a failed store fails the case.
+    std::string erro;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.acao);
         const std::string novo = std::string("ALTERADA ") + c.acao;
         if (c.naInclusao != NaoSeAplica) {
             Cliente k;
             std::string guardado;
+            erro.clear();
             quandoAbrir<W>([&](W& w) {
                 const double id = campo("ID_PROPRIEDADE_RURAL").AsFloat();
                 campo("Nome").AsString(novo);
                 saiDaJanelaDaLista();
+                fechaErro(erro);
                 ui::dispatch([&] { (w.*c.clique)(); }, &w);
                 guardado = nome(id);
+                fechaErro(erro);
                 w.B_Grava->Click();
             });
             ui::dispatch([&] { k.c->b_add_propriedadeClick(); });
             EXPECT_EQ(guardado == novo, c.naInclusao == Guarda) << "a new property: " << guardado;
+            EXPECT_EQ(erro, "");
         }
         Cliente k;
         W& w = mostra(k, 100001);
