@@ -145,6 +145,32 @@ TEST_F(Clientes, EachRefusedCheckShowsItsMessageKeepsTheRowAndWritesNothing) {
              j.qryCliente.FieldByName("TIPO_DIAS_PERMITIDOS").AsString("M");
          },
          "É Necessário informar os dias de vencimento!", false},
+        {"weekly fixed days without week days",
+         [](TF_Entidade2_Cliente& j) {
+             j.qryCliente.FieldByName("UTILIZA_DIAS_FIXOS_VENCIMENTO").AsInteger(1);
+             j.qryCliente.FieldByName("TIPO_DIAS_PERMITIDOS").AsString("S");
+             j.qryCliente.FieldByName("DIAS_VENCIMENTO_PERMITIDOS").AsString("5");
+             j.qryCliente.FieldByName("DIAS_SEMANA_PERMITIDOS").Clear();
+         },
+         "É Necessário informar os dias da semana para o vencimento!", false},
+        {"layout 0 for the e-mailed file",
+         [](TF_Entidade2_Cliente& j) {
+             j.qryCliente.FieldByName("ENVIAR_ARQUIVO_EXPEDICAO_EMAIL").AsInteger(1);
+             j.qryCliente.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").AsInteger(0);
+         },
+         "Quando marcar o campo \"Enviar Arquivo da Expedição por e-mail no Faturamento\" é necessário informar o "
+         "Layout! Por favor, verifique os campos na aba Preferências!",
+         false},
+        // One item over the configured maximum of 30.
+        {"items over the maximum",
+         [](TF_Entidade2_Cliente& j) {
+             j.qryCliente.FieldByName("QUEBRA_NOTA_ITENS").AsInteger(1);
+             j.qryCliente.FieldByName("TOTAL_ITENS_QUEBRA").AsInteger(31);
+         },
+         "O total de itens para quebra da Nota Fiscal não pode ultrapassar 30!", false},
+        {"unknown account", campo("CONTA", std::string("9999")), "Conta Contábil não cadastrada!", false},
+        {"inactive account", campo("CONTA", std::string("2102")), "Conta Contábil informada está desativada!", false},
+        {"account with children", campo("CONTA", std::string("2")), "A conta contábil não é do último nível !", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -413,6 +439,9 @@ TEST_F(Clientes, OwnerDocumentsSharesAndOwnersOfOtherClients) {
     };
     const Caso casos[] = {
         {"13 digits", "1234567890123", 10, 0, "CNPJ inválido !", false},
+        {"12 digits", "123456789012", 10, 0, "CNPJ inválido !", false},
+        {"14 digits, wrong check digits", "11222333000182", 10, 0, "CNPJ inválido !", false},
+        {"14 digits, a company's CNPJ", "11222333000181", 10, 0, nullptr, true},
         {"10 digits", "1234567890", 10, 0, "CPF inválido !", false},
         {"wrong check digits", "52998224700", 10, 0, "CPF inválido !", false},
         {"the client's own document", "33445566000186", 10, 0, "CPF/CNPJ Inválido !", false},
@@ -1060,4 +1089,107 @@ TEST_F(Clientes, ChargingPostalCodeFromTheService) {
     }
     unsetenv("ERP_CEP_ENDPOINT");
     unsetenv("ERP_CEP_TIMEOUT");
+}
+
+// What each rule lets through: the limit itself, a switch that is off, the modes it allows.
+TEST_F(Clientes, EachCheckLetsThroughWhatItDoesNotRefuseAndStoresIt) {
+    struct Caso {
+        const char* nome;
+        std::map<std::string, db::Value> campos;
+        const char* coluna;  // read back at another workstation
+        const char* gravado;
+    };
+    const db::Value nulo;
+    const Caso casos[] = {
+        {"items equal to the maximum", {{"QUEBRA_NOTA_ITENS", 1}, {"TOTAL_ITENS_QUEBRA", 30}},
+         "QUEBRA_NOTA_ITENS || '|' || TOTAL_ITENS_QUEBRA", "1|30"},
+        {"items over the maximum without the break", {{"QUEBRA_NOTA_ITENS", 0}, {"TOTAL_ITENS_QUEBRA", 31}},
+         "QUEBRA_NOTA_ITENS || '|' || TOTAL_ITENS_QUEBRA", "0|0"},
+        {"freight charged in mode 0", {{"COBRAR_FRETE_VENDA", 1}, {"CODIGO_MODALIDADE_FRETE", 0}},
+         "COBRAR_FRETE_VENDA || '|' || CODIGO_MODALIDADE_FRETE", "1|0"},
+        {"freight charged in mode 3", {{"COBRAR_FRETE_VENDA", 1}, {"CODIGO_MODALIDADE_FRETE", 3}},
+         "COBRAR_FRETE_VENDA || '|' || CODIGO_MODALIDADE_FRETE", "1|3"},
+        {"mode 1 without charging freight", {{"COBRAR_FRETE_VENDA", 0}, {"CODIGO_MODALIDADE_FRETE", 1}},
+         "COBRAR_FRETE_VENDA || '|' || CODIGO_MODALIDADE_FRETE", "0|1"},
+        {"no layout without the e-mailed file", {{"ENVIAR_ARQUIVO_EXPEDICAO_EMAIL", 0}, {"ID_LAYOUT_ARQUIVO_EXP_REC", nulo}},
+         "ENVIAR_ARQUIVO_EXPEDICAO_EMAIL || '|' || NVL(ID_LAYOUT_ARQUIVO_EXP_REC, -1)", "0|-1"},
+        {"fixed days off",
+         {{"UTILIZA_DIAS_FIXOS_VENCIMENTO", 0},
+          {"TIPO_DIAS_PERMITIDOS", std::string("M")},
+          {"DIAS_VENCIMENTO_PERMITIDOS", nulo}},
+         "UTILIZA_DIAS_FIXOS_VENCIMENTO || '|' || NVL(TIPO_DIAS_PERMITIDOS, '-')", "0|-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            j.qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
+            j.qryCliente.FieldByName("CEP_COBRANCA").AsString("90010-150");
+            for (const auto& [campo, v] : c.campos) j.qryCliente.FieldByName(campo).AsVariant(v);
+            ui::Messages::clearLog();
+            bool gravou = false;
+            ui::dispatch([&] { gravou = j.GravaCliente(); });
+            EXPECT_TRUE(gravou) << ultimaMensagem();
+            j.setModalResult(ui::mrCancel);
+        }));
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        auto cur = outra->execute(std::string("SELECT ") + c.coluna + " FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601");
+        ASSERT_TRUE(cur->next());
+        EXPECT_EQ(cur->value(0).asString(), c.gravado);
+    }
+}
+
+// Checks the company turns on: each refuses what it asks for and lets through what it has.
+TEST_F(Clientes, ChecksTheCompanyTurnsOnRefuseWhatIsMissingAndSaveWhatIsThere) {
+    struct Caso {
+        const char* nome;
+        const char* liga;  // the company's setting, undone after the case
+        const char* desliga;
+        std::function<void(TF_Entidade2_Cliente&)> prepara;
+        const char* mensagem;  // nullptr: saved
+    };
+    const char* const aprovacao = "UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 1";
+    const char* const semAprovacao = "UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 0";
+    const char* const horario = "UPDATE MERIX_VEN.PARAMETROS SET OBRIGA_INF_HORARIO_RECEBIMENTO = 1";
+    const char* const semHorario = "UPDATE MERIX_VEN.PARAMETROS SET OBRIGA_INF_HORARIO_RECEBIMENTO = 0";
+    const Caso casos[] = {
+        {"credit approval without a registration type", aprovacao, semAprovacao,
+         [](TF_Entidade2_Cliente& j) { j.qryCliente.FieldByName("CODIGO_TIPO_CADASTRO").Clear(); },
+         "Preencher o campo Tipo Cadastro !"},
+        {"credit approval with the stored registration type", aprovacao, semAprovacao, [](TF_Entidade2_Cliente&) {},
+         nullptr},
+        {"receiving hour required and blank", horario, semHorario,
+         [](TF_Entidade2_Cliente& j) { j.qryCliente.FieldByName("HORARIO_RECEBIMENTO").AsString(" "); },
+         "Atenção! Informe o campo Horário Recebimento na aba Preferências."},
+        {"receiving hour required and given", horario, semHorario,
+         [](TF_Entidade2_Cliente& j) { j.qryCliente.FieldByName("HORARIO_RECEBIMENTO").AsString("08:00"); }, nullptr},
+    };
+    conn->exec("UPDATE MERIX_FIN.CLIENTE SET ID_TIPO_CADASTRO = 1 WHERE CODIGO_CLIENTE = 601");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec(c.liga);
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            j.qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
+            j.qryCliente.FieldByName("CEP_COBRANCA").AsString("90010-150");
+            j.qryCliente.FieldByName("CONTATO").AsString(c.nome);
+            c.prepara(j);
+            ui::Messages::clearLog();
+            bool gravou = false;
+            ui::dispatch([&] { gravou = j.GravaCliente(); });
+            EXPECT_EQ(gravou, c.mensagem == nullptr) << ultimaMensagem();
+            if (c.mensagem) {
+                EXPECT_EQ(ultimaMensagem(), c.mensagem);
+                EXPECT_TRUE(j.Editando());
+                j.qryCliente.Cancel();
+                j.qryCliente.CancelUpdates();
+            }
+            j.setModalResult(ui::mrCancel);
+        }));
+        conn->exec(c.desliga);
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        auto cur = outra->execute("SELECT NVL(CONTATO, '-') FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601");
+        ASSERT_TRUE(cur->next());
+        EXPECT_EQ(cur->value(0).asString() == c.nome, c.mensagem == nullptr);
+    }
 }

@@ -239,6 +239,8 @@ TEST_F(Representante, ChecksBeforeTheSaveRefuseWithTheirMessageAndWriteNothing) 
          "Tipo de Comissão não Cadastrado !"},
         {"gerente que é vendedor", [](Agente& a) { a.f("CODIGO_GERENTE").AsInteger(7); },
          "ATENÇÃO: O Gerente deve ser um Agente do Tipo \"Supervisor\" ou \"Gerente\""},
+        {"gerente que não existe", [](Agente& a) { a.f("CODIGO_GERENTE").AsInteger(9999); },
+         "ATENÇÃO: O Gerente deve ser um Agente do Tipo \"Supervisor\" ou \"Gerente\""},
         {"conta desconhecida", [](Agente& a) { a.f("NUMERO_CONTA").AsString("9999"); }, "Conta Contábil não cadastrada!"},
         {"conta desativada", [](Agente& a) { a.f("NUMERO_CONTA").AsString("2102"); },
          "Conta Contábil informada está desativada!"},
@@ -376,6 +378,10 @@ TEST_F(Representante, ClosingNeedsEveryCompanyAtAHundredPercent) {
         {"uma empresa com 100", {{1, 60}, {1, 40}}, nullptr},
         {"duas empresas, 100 e 90", {{1, 100}, {341, 90}}, "O Percentual Pagamento não pode ser menor que 100%"},
         {"60 e 50", {{1, 60}, {1, 50}}, "O Percentual Pagamento não pode ser maior que 100%"},
+        // Each company's total on its own: two at 100 close, one over 100 after one at 100 does not.
+        {"duas empresas com 100", {{1, 60}, {1, 40}, {341, 100}}, nullptr},
+        {"duas empresas, 100 e 110", {{1, 100}, {341, 110}}, "O Percentual Pagamento não pode ser maior que 100%"},
+        {"60 e 40,5", {{1, 60}, {1, 40.5}}, "O Percentual Pagamento não pode ser maior que 100%"},
         {"sem critérios", {}, nullptr},
     };
     for (const Caso& c : casos) {

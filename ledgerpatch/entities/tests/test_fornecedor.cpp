@@ -279,19 +279,50 @@ TEST_F(Fornecedor, SaveRulesRunInOrderWithTheirMessageTabAndFocus) {
          "Campo Modelo Arquivo é obrigatório preenchimento!\rFoi selecionada a Forma Recepção Produtos/Materiais "
          "\"Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo\"!",
          "tbsRecebimento", "dbeModeloArquivo"},
+        // Without a file model only the file reception mode is refused.
+        {"modelo arquivo",
+         [](Janela& j) {
+             j.f("FORMA_RECEPCAO_PROD_MAT").AsString("2");
+             j.f("ID_LAYOUT_ARQUIVO_EXP_REC").Clear();
+         },
+         "", "", ""},
         {"modelo etiqueta", [](Janela& j) { j.f("FORMA_RECEPCAO_PROD_MAT").AsString("1"); },
          "Campo Modelo Etiqueta obrigatório preenchimento!\rFoi selecionada a Forma Recepção Produtos/Materiais "
          "\"Recepcionar pela Etiqueta do Fornecedor usando dados do codbar\"!",
          "tbsRecebimento", "dbeModeloEtiqueta"},
+        {"modelo etiqueta",
+         [](Janela& j) {
+             j.f("FORMA_RECEPCAO_PROD_MAT").AsString("1");
+             j.f("ID_LAYOUT_ARQUIVO_EXP_REC").Clear();
+             j.f("ID_LAYOUT_ETIQUETA_TERCEIROS").AsInteger(1);
+         },
+         "", "", ""},
         // A parent account, an inactive one.
         {"conta contábil", [](Janela& j) { j.f("CONTA").AsString("2"); }, "Conta Contábil não cadastrada!",
          "tsContabilidade", "dbeContaContabil"},
         {"conta contábil", [](Janela& j) { j.f("CONTA").AsString("2102"); }, "Conta Contábil informada está desativada!",
          "tsContabilidade", "dbeContaContabil"},
+        {"conta contábil", [](Janela& j) { j.f("CONTA").Clear(); }, "", "", ""},
         {"tipo fornecedor", [](Janela& j) { j.f("CODIGO_TIPO_FORNECEDOR").AsInteger(99); }, "Tipo Fornecedor Inválido !",
          "tsInformacoes", "dbeTipo"},
         {"órgão sanitário", [](Janela& j) { j.f("ORGAO_SANITARIO").AsString(" "); },
          "Atenção! Órgão Sanitário deve ser informado! Por favor, verifique!!", "tbsRecebimento", "cbOrgaoSanitario"},
+        // The sanitary body is owed only by a raw-material supplier with an inspection number. Each
+        // accepted row is stored, so a row sets whatever an earlier one may have changed.
+        {"órgão sanitário",
+         [](Janela& j) {
+             j.f("TIPO_FORNECEDOR").AsString("P");
+             j.f("SIF").AsString(" ");
+             j.f("ORGAO_SANITARIO").AsString(" ");
+         },
+         "", "", ""},
+        {"órgão sanitário",
+         [](Janela& j) {
+             j.f("TIPO_FORNECEDOR").AsString("M");
+             j.f("SIF").AsString("1234");
+             j.f("ORGAO_SANITARIO").AsString(" ");
+         },
+         "", "", ""},
         // A deposit needs each of bank, agency and account: each missing alone, and none missing.
         {"forma de pagamento", deposito("CODIGO_BANCO"), "Atenção! É obrigatório informar o Banco! Por favor, verifique!!",
          "tsInformacoes", "dbeBanco"},
@@ -300,6 +331,16 @@ TEST_F(Fornecedor, SaveRulesRunInOrderWithTheirMessageTabAndFocus) {
         {"forma de pagamento", deposito("CONTA_CORRENTE_FORNECEDOR"),
          "Atenção! É obrigatório informar a Conta! Por favor, verifique!!", "tsInformacoes", "dbeConta"},
         {"forma de pagamento", deposito(nullptr), "", "", ""},
+        {"forma de pagamento",
+         [&](Janela& j) {
+             deposito("CODIGO_BANCO")(j);
+             j.f("FORMA_LANCAMENTO").AsString("B");
+             j.f("TIPO_CHAVE").Clear();
+             j.f("CHAVE_PIX").Clear();
+         },
+         "", "", ""},
+        {"forma de pagamento", pix("", "compras@serra.example"),
+         "Atenção! É obrigatório informar o Tipo Chave Pix! Por favor, verifique!!", "tsInformacoes", "dbrgTipoChave"},
         {"forma de pagamento", pix("", ""), "Atenção! É obrigatório informar o Tipo Chave Pix! Por favor, verifique!!",
          "tsInformacoes", "dbrgTipoChave"},
         {"forma de pagamento", pix("01", ""), "Atenção! É obrigatório informar a Chave Pix! Por favor, verifique!!",
@@ -311,6 +352,8 @@ TEST_F(Fornecedor, SaveRulesRunInOrderWithTheirMessageTabAndFocus) {
         {"forma de pagamento", pix("02", "compras@serra.example"), "", "", ""},
         {"forma de pagamento", pix("03", "12345678901"), "", "", ""},
         {"forma de pagamento", pix("03", "123456789012"), documento, "tsInformacoes", "dbmChavePix"},
+        {"forma de pagamento", pix("03", "231456780001689"), documento, "tsInformacoes", "dbmChavePix"},
+        {"forma de pagamento", pix("03", "12345678901 "), "", "", ""},
         {"forma de pagamento", pix("03", "23145678000168"), "", "", ""},
         {"forma de pagamento", pix("04", "123e4567-e89b-12d3-a456-426614174000"), "", "", ""},
     };
@@ -967,6 +1010,7 @@ TEST_F(Fornecedor, BankAccountsRefuseATwinPayeeAndAThirdPartyWithoutSupplier) {
         {db::Value(int64_t(1005)), "1", db::Value(int64_t(2)), "Atenção! Favorecido já cadastrado para essa Entidade."},
         {db::Value(), "0", db::Value(), ""},  // another own account
         {db::Value(int64_t(1015)), "1", db::Value(), "Atenção! É Necessário informar o Favorecido!"},
+        {db::Value(int64_t(1015)), "1", db::Value(int64_t(0)), "Atenção! É Necessário informar o Favorecido!"},
         {db::Value(int64_t(1015)), "1", db::Value(int64_t(3)), ""},
     };
     for (const Caso& k : casos) {
@@ -1019,4 +1063,46 @@ TEST_F(Fornecedor, ASupplierNotYetStoredThatIsRefusedIsNotBlocked) {
     EXPECT_EQ(ultimaMensagem(), "Atenção! É obrigatório informar o Banco! Por favor, verifique!!");
     EXPECT_EQ(j.w->qryFornecedor.State(), db::dsInsert) << "what was typed stays";
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_MAT.HISTORICO_BLOQUEIO_FORNECEDOR WHERE MOTIVO = 'SEM BANCO'"), "0");
+}
+
+TEST_F(Fornecedor, AChangedBankAccountIsCheckedForATwinPayeeOnlyWhenItsPayeeChanges) {
+    Janela j(1004);
+    db::Query& c = j.w->Q_ContaCorrenteEntidade;
+    struct Caso {
+        int conta;
+        db::Value favorecido;  // null: the stored one stays
+        const char* agencia;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        // The own savings account turned to the payee account 2 already has.
+        {3, db::Value(int64_t(1005)), "3321", "Atenção! Favorecido já cadastrado para essa Entidade."},
+        // Account 2 keeps its payee: only its agency changes.
+        {2, db::Value(), "0411", ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.conta);
+        ASSERT_TRUE(c.Locate("ID_CONTA_CORRENTE_ENTIDADE", db::Value(int64_t(k.conta))));
+        c.Edit();
+        if (!k.favorecido.isNull()) {
+            c.FieldByName("ID_ENTIDADE_FAVORECIDO").AsVariant(k.favorecido);
+            c.FieldByName("BENEFICIARIO_TERCEIRO").AsString("1");
+            c.FieldByName("CODIGO_FORNECEDOR").AsInteger(2);
+        }
+        c.FieldByName("AGENCIA").AsString(k.agencia);
+        ui::Messages::clearLog();
+        const bool ok = tenta([&] { c.Post(); });
+        EXPECT_EQ(ok, !*k.mensagem);
+        if (*k.mensagem) {
+            EXPECT_EQ(ultimaMensagem(), k.mensagem);
+            c.Cancel();
+        }
+    }
+    auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+    auto cur = outra->execute("SELECT AGENCIA || '/' || NVL(TO_CHAR(ID_ENTIDADE_FAVORECIDO), '-') FROM "
+                              "MERIX_FIN.CONTA_CORRENTE_ENTIDADE WHERE ID_CONTA_CORRENTE_ENTIDADE IN (2, 3) "
+                              "ORDER BY ID_CONTA_CORRENTE_ENTIDADE");
+    std::vector<std::string> lidas;
+    while (cur->next()) lidas.push_back(cur->value(0).asString());
+    EXPECT_EQ(lidas, (std::vector<std::string>{"0411/1005", "3321/-"}));
 }

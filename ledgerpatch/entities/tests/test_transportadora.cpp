@@ -169,6 +169,9 @@ TEST_F(Transportadora, SaveRulesKeepTheirOrderAndEachRefusesWithItsMessageTabAnd
         {"out-of-state series", [](Janela& j) { j.f("SERIE_TRANSPORTE_FORA_ESTADO").Clear(); },
          "ATENÇÃO: É necessário informar o campo \"Série Fora do Estado\" na aba Conhecimento de Transporte!",
          "tbsConhecimentoTransporte", "edtSerieForaEstado"},
+        {"out-of-state series 0", [](Janela& j) { j.f("SERIE_TRANSPORTE_FORA_ESTADO").AsInteger(0); },
+         "ATENÇÃO: É necessário informar o campo \"Série Fora do Estado\" na aba Conhecimento de Transporte!",
+         "tbsConhecimentoTransporte", "edtSerieForaEstado"},
         {"no tax situation", [](Janela& j) { j.f("SITUACAO_TRIBUTARIA_PIS_COFINS").Clear(); },
          "ATENÇÃO: É necessário informar o campo \"Situação Tributária\" na aba Conhecimento de Transporte!",
          "tbsConhecimentoTransporte", "edtSituacaoTributariaPisCofins"},
@@ -178,10 +181,31 @@ TEST_F(Transportadora, SaveRulesKeepTheirOrderAndEachRefusesWithItsMessageTabAnd
         {"no local company", [](Janela& j) { j.f("EMPRESA_LOCAL_PAGAR").Clear(); },
          "ATENÇÃO! É necessário informar a \"Empresa Local\" na aba Frete Venda, por favor verifique.", "TabSheet2",
          "dbeEmpresaLocalPag"},
+        // Each of the three paid subcontracting types owes the payable data.
+        {"no local company, freight letter",
+         [](Janela& j) {
+             j.f("TIPO_SUBCONTRATACAO").AsString("CF");
+             j.f("EMPRESA_LOCAL_PAGAR").Clear();
+         },
+         "ATENÇÃO! É necessário informar a \"Empresa Local\" na aba Frete Venda, por favor verifique.", "TabSheet2",
+         "dbeEmpresaLocalPag"},
+        {"no local company, manual CIOT",
+         [](Janela& j) {
+             j.f("TIPO_SUBCONTRATACAO").AsString("CI");
+             j.f("EMPRESA_LOCAL_PAGAR").Clear();
+         },
+         "ATENÇÃO! É necessário informar a \"Empresa Local\" na aba Frete Venda, por favor verifique.", "TabSheet2",
+         "dbeEmpresaLocalPag"},
         {"unknown local company", [](Janela& j) { j.f("EMPRESA_LOCAL_PAGAR").AsInteger(77); },
          "ATENÇÃO! Empresa Local não localizado, por favor verifique!", "TabSheet2", "dbeEmpresaLocalPag"},
+        {"no species", [](Janela& j) { j.f("CODIGO_ESPECIE").Clear(); },
+         "ATENÇÃO! É necessário informar a \"Espécie Título\" na aba Frete Venda, por favor verifique.", "TabSheet2",
+         "dbeEspecieTituloPag"},
         {"unknown species", [](Janela& j) { j.f("CODIGO_ESPECIE").AsString("ZZ"); },
          "ATENÇÃO! Espécie do Título não localizada, por favor verifique!", "TabSheet2", "dbeEspecieTituloPag"},
+        {"no payable account", [](Janela& j) { j.f("CODIGO_EMPENHO_PAGAR").Clear(); },
+         "ATENÇÃO! É necessário informar a \"Conta Contábil\" na aba Frete Venda, por favor verifique.", "TabSheet2",
+         "dbeContaContabilPag"},
         {"account with children as payable", [](Janela& j) { j.f("CODIGO_EMPENHO_PAGAR").AsString("2"); },
          "ATENÇÃO! Conta Contábil não localizada, por favor verifique!", "TabSheet2", "dbeContaContabilPag"},
         {"manager of a legal person", [](Janela& j) { j.f("CODIGO_GERENTE").AsString("1008"); },
@@ -193,10 +217,19 @@ TEST_F(Transportadora, SaveRulesKeepTheirOrderAndEachRefusesWithItsMessageTabAnd
          },
          "ATENÇÃO! É necessário informar o \"RNTRC\" na aba Manifesto de Documentos Fiscais!", "tbsManifesto",
          "edtRntrcManifesto"},
+        {"emitter 1 with RNTRC 0", [](Janela& j) { j.f("RNTRC").AsString("0"); },
+         "ATENÇÃO! É necessário informar o \"RNTRC\" na aba Manifesto de Documentos Fiscais!", "tbsManifesto",
+         "edtRntrcManifesto"},
         {"no emitter", [](Janela& j) { j.f("TIPO_EMITENTE").AsInteger(0); },
          "ATENÇÃO: É necessário informar o campo \"Tipo Emitente\" na aba Manifesto de Documentos Fiscais!", "tbsManifesto",
          "cbxTipoEmitente"},
+        {"emitter null", [](Janela& j) { j.f("TIPO_EMITENTE").Clear(); },
+         "ATENÇÃO: É necessário informar o campo \"Tipo Emitente\" na aba Manifesto de Documentos Fiscais!", "tbsManifesto",
+         "cbxTipoEmitente"},
         {"no category", [](Janela& j) { j.f("SEQUENCIAL_CATEGORIA_PEDIDO").Clear(); },
+         "ATENÇÃO: É necessário informar o campo \"Categoria\" na aba Manifesto de Documentos Fiscais!", "tbsManifesto",
+         "edtCategoriaPedido"},
+        {"category 0", [](Janela& j) { j.f("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(0); },
          "ATENÇÃO: É necessário informar o campo \"Categoria\" na aba Manifesto de Documentos Fiscais!", "tbsManifesto",
          "edtCategoriaPedido"},
         {"subcontracted without a type", [](Janela& j) { j.f("TIPO_SUBCONTRATACAO").Clear(); },
@@ -477,6 +510,59 @@ TEST_F(Transportadora, ASaveRuleOnATabNeverShownMakesThatTabFirst) {
         for (ui::TTabSheet* aba : {j.t->TabSheet2, j.t->tbsConhecimentoTransporte, j.t->tbsManifesto, j.t->TabSheet4})
             EXPECT_EQ(j.t->Paginas->Construida(aba), aba == j.t->UltimaRecusa.aba) << aba->objectName().toStdString();
         EXPECT_EQ(j.t->QryTransportadora.State(), db::dsEdit) << "what was typed stays";
+    }
+}
+
+// What each rule leaves alone: a switch that is off, a field that its rule does not ask for.
+TEST_F(Transportadora, SaveRulesLetThroughWhatTheirSwitchDoesNotAskFor) {
+    struct Caso {
+        const char* regra;
+        std::function<void(Janela&)> prepara;
+        const char* gravado;  // read back at another workstation
+        const char* esperado;
+    };
+    // One carrier saved case after case: the last case switches the transport documents off.
+    const Caso casos[] = {
+        {"no out-of-state series without its switch",
+         [](Janela& j) {
+             j.f("GERAR_CONHECIMENTO_TRANSPORTE").AsInteger(1);
+             j.f("UTILIZA_SERIE_TRAN_FORA_ESTADO").AsInteger(0);
+             j.f("SERIE_TRANSPORTE_FORA_ESTADO").Clear();
+         },
+         "NVL(SERIE_TRANSPORTE_FORA_ESTADO, -1)", "-1"},
+        {"no manifest, no category",
+         [](Janela& j) {
+             j.f("MDFE_GERAR").AsInteger(0);
+             j.f("SEQUENCIAL_CATEGORIA_PEDIDO").Clear();
+             j.f("TIPO_EMITENTE").AsInteger(0);
+         },
+         "NVL(SEQUENCIAL_CATEGORIA_PEDIDO, -1)", "-1"},
+        {"not subcontracted, no type",
+         [](Janela& j) {
+             j.f("SUBCONTRATADO").AsInteger(0);
+             j.f("TIPO_SUBCONTRATACAO").Clear();
+         },
+         "NVL(TIPO_SUBCONTRATACAO, '-')", "-"},
+        {"no transport documents, no series",
+         [](Janela& j) {
+             j.f("GERAR_CONHECIMENTO_TRANSPORTE").AsInteger(0);
+             j.f("SERIE_TRANSPORTE").AsInteger(0);
+             j.f("SITUACAO_TRIBUTARIA_PIS_COFINS").Clear();
+         },
+         "NVL(SERIE_TRANSPORTE, -1)", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.regra);
+        Janela j(1008);
+        j.edita();
+        c.prepara(j);
+        ui::Messages::clearLog();
+        const bool gravou = j.grava();
+        EXPECT_TRUE(gravou) << ultimaMensagem();
+        if (!gravou) continue;
+        EXPECT_EQ(valor(std::string("SELECT ") + c.gravado +
+                        " FROM MERIX_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 40"),
+                  c.esperado);
     }
 }
 

@@ -226,6 +226,7 @@ TEST_F(Pecuarista, ReservedBatchRangesMustBePositiveAndInOrder) {
         {0, 5, "Atenção! O campo Lote Inicial deve conter valor maior que Zero. "},
         {-1, 5, "Atenção! O campo Lote Inicial deve conter valor maior que Zero. "},
         {5, 0, "Atenção! O campo Lote Final deve conter valor maior que Zero. "},
+        {5, -1, "Atenção! O campo Lote Final deve conter valor maior que Zero. "},
         {5, 3, "Atenção! O Lote Final não pode ser menor que o Lote Inicial. "},
         {5, 5, nullptr},
     };
@@ -343,6 +344,38 @@ TEST_F(Pecuarista, RemovingTheKindDeletesTheRancherRowAndItsProcessesAndPapers) 
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_PEC.PECUARISTA_PROCESSO_JUDICIAL"), "0");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_PEC.PECUARISTA_ASSINATURA"), "0");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_PEC.PECUARISTA_DOCUMENTOS"), "0");
+}
+
+// At home the separate CNPJ is checked only when it is used and the company validates documents.
+TEST_F(Pecuarista, TheSeparateCnpjIsCheckedWhenItIsUsedAndTheCompanyValidates) {
+    struct Caso {
+        int possui;
+        int valida;
+        const char* cnpj;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {1, 1, "11.222.333/0001-81", true},  {1, 1, "11.222.333/0001-82", false}, {1, 1, "99.999.999/9999-99", false},
+        {0, 1, "11.222.333/0001-82", true},  {1, 0, "11.222.333/0001-82", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.possui) + " " + std::to_string(c.valida) + " " + c.cnpj);
+        conn->exec("UPDATE MERIX.CONFIG_MERIX SET VALIDAR_CNPJ_CPF = " + std::to_string(c.valida));
+        Janela j(1006);
+        j.f("POSSUI_CNPJ").AsInteger(c.possui);
+        j.f("CNPJ").AsString(c.cnpj);
+        ui::Messages::clearLog();
+        EXPECT_EQ(j.grava(), c.aceito);
+        if (c.aceito) {
+            auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+            auto cur = outra->execute("SELECT POSSUI_CNPJ || ' ' || CNPJ FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1006");
+            ASSERT_TRUE(cur->next());
+            EXPECT_EQ(cur->value(0).asString(), std::to_string(c.possui) + " " + c.cnpj);
+        } else {
+            EXPECT_EQ(ultimaMensagem(), "CNPJ Inválido!");
+            EXPECT_EQ(j.w->Q_Pecuarista.State(), db::dsEdit);
+        }
+    }
 }
 
 }  // namespace

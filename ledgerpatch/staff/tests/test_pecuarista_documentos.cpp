@@ -138,6 +138,9 @@ TEST_F(PecuaristaDocumentos, EachKindOfDocumentNeedsItsDates) {
         {2, nullptr, nullptr, nullptr, "Informe a Data de Validade! "},
         {4, nullptr, nullptr, nullptr, "Informe a Data de Validade! "},
         {4, "31/12/2030", nullptr, nullptr, nullptr},
+        {2, "31/12/2030", nullptr, nullptr, nullptr},
+        // The zero date is no validity.
+        {2, "30/12/1899", nullptr, nullptr, "Informe a Data de Validade! "},
         {1, nullptr, nullptr, "1", "Informe a Data de Emissão Certidão! "},
         {1, nullptr, "TRUNC(SYSDATE) - 3", nullptr, "Informe o Resultado! "},
         // The demo's certificate was issued ten days ago: another one that day, at another hour.

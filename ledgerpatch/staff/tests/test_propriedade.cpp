@@ -263,4 +263,64 @@ TEST_F(Propriedades, AChangedPropertyIsStoredBeforeARegistrationButNotBeforeACro
     w.Close();
 }
 
+// Which list actions store the property first, for a new property and for a stored one in edit.
+TEST_F(Propriedades, AListActionStoresThePropertyFirstOnlyInTheStatesItsListAsksFor) {
+    using W = TF_PropriedadeRuralDetalhe;
+    enum Espera { NaoSeAplica, Guarda, NaoGuarda };
+    struct Caso {
+        const char* acao;
+        void (W::*clique)();
+        Espera naInclusao, naAlteracao;
+    };
+    const Caso casos[] = {
+        {"crop added", &W::BtAdicionaSafraClick, Guarda, NaoGuarda},
+        {"plot added", &W::BtAdicionaTalhaoClick, Guarda, NaoGuarda},
+        {"partner added", &W::btadionasocioClick, Guarda, NaoGuarda},
+        {"lessee added", &W::b_AdicionaArrendClick, Guarda, NaoGuarda},
+        {"lessee changed", &W::b_modificaArrendClick, NaoSeAplica, NaoGuarda},
+        {"registration added", &W::b_AdicionaMatriculaClick, Guarda, Guarda},
+        {"registration changed", &W::b_ModificaMatriculaClick, NaoSeAplica, Guarda},
+    };
+    // The list's own window comes up and is left without a change.
+    auto saiDaJanelaDaLista = [] {
+        quandoModal([](QWidget* j) { dynamic_cast<TF_DetailGrid5*>(j)->B_Sair->Click(); },
+                    [](QWidget* j) { return dynamic_cast<TF_DetailGrid5*>(j) && !qobject_cast<W*>(j); });
+    };
+    auto nome = [this](double id) {
+        return valor("SELECT NOME FROM MERIX_AGR.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = " + std::to_string(int(id)));
+    };
+    // An error window that comes up is closed and its text kept, so that a failed store fails the case.
+    std::string erro;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.acao);
+        const std::string novo = std::string("ALTERADA ") + c.acao;
+        if (c.naInclusao != NaoSeAplica) {
+            Cliente k;
+            std::string guardado;
+            erro.clear();
+            quandoAbrir<W>([&](W& w) {
+                const double id = campo("ID_PROPRIEDADE_RURAL").AsFloat();
+                campo("Nome").AsString(novo);
+                saiDaJanelaDaLista();
+                fechaErro(erro);
+                ui::dispatch([&] { (w.*c.clique)(); }, &w);
+                guardado = nome(id);
+                fechaErro(erro);
+                w.B_Grava->Click();
+            });
+            ui::dispatch([&] { k.c->b_add_propriedadeClick(); });
+            EXPECT_EQ(guardado == novo, c.naInclusao == Guarda) << "a new property: " << guardado;
+            EXPECT_EQ(erro, "");
+        }
+        Cliente k;
+        W& w = mostra(k, 100001);
+        const std::string antes = nome(100001);
+        campo("Nome").AsString(novo);
+        saiDaJanelaDaLista();
+        ui::dispatch([&] { (w.*c.clique)(); }, &w);
+        EXPECT_EQ(nome(100001), c.naAlteracao == Guarda ? novo : antes) << "a stored property";
+        w.Close();
+    }
+}
+
 }  // namespace
