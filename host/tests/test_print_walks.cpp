@@ -33,6 +33,7 @@
 #include "platform/print/Preview.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/EsperaCurta.h"
 
 namespace {
 
@@ -412,12 +413,7 @@ namespace {
 // it the print says so in Portuguese and stamps nothing; once it is let go the same print takes
 // the next number.
 TEST_F(PrintWalkTest, CertificateNumberWaitsForAnotherWorkstationsDraw) {
-    const int esperaAntes = db::locks::defaultWaitMs();
-    db::locks::setDefaultWaitMs(300);
-    struct Volta {
-        int ms;
-        ~Volta() { db::locks::setDefaultWaitMs(ms); }
-    } volta{esperaAntes};
+    EsperaCurta esperaCurta(300);
     host::Host& h = start(50);
     host::MainWindow w(h);
     w.show();

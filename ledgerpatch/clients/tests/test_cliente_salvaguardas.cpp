@@ -1,6 +1,8 @@
 // What the client window keeps a clerk from losing or misreading: refused saves that point at the
 // field and store nothing, a situation an old row never had, the route's one text, a delivery
 // place an order still uses, the link's visit days inside the save, and the guarantee simulator.
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -103,6 +105,11 @@ TEST_F(ClienteSalvaguardas, AStoredClientChoosesASituationOnlyWhileItHasNone) {
         const char* situacao;  // SEQUENCIAL_SITUACAO_CLIENTE stored
         bool escolhe;
     };
+    // A client without a situation is a row stored before the schema had its constraint: this
+    // file's copy of the constraint's check on update is dropped to write one.
+    ASSERT_EQ(sqlite3_exec(conn->handle(), "DROP TRIGGER \"ORA_CK.MERIX_FIN.FIN0010_0051.UPDATE\"", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
     for (const Caso& k : {Caso{"NULL", true}, Caso{"1", false}}) {
         SCOPED_TRACE(k.situacao);
         conn->exec(std::string("UPDATE MERIX_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = ") + k.situacao +

@@ -9,6 +9,7 @@
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "platform/db/Locks.h"
 #include "platform/ui/Dispatch.h"
+#include "tests/support/EsperaCurta.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ protected:
 // workstations on one entity): while another workstation holds either, it waits and gives up with
 // the lock's message, writing nothing; once that one lets go, the same save goes through.
 TEST_F(FuncionarioTravas, ASaveWaitsForTheRowsAnotherWorkstationHolds) {
-    const int espera = db::locks::defaultWaitMs();
-    db::locks::setDefaultWaitMs(200);
-    struct Volta {
-        int ms;
-        ~Volta() { db::locks::setDefaultWaitMs(ms); }
-    } volta{espera};
+    EsperaCurta espera;
     struct Caso {
         const char* nome;
         const char* trava;  // the row the other workstation holds; EMPRESA stands for the company's code
@@ -72,12 +68,7 @@ TEST_F(FuncionarioTravas, ASaveWaitsForTheRowsAnotherWorkstationHolds) {
 // A readmission draws the new employee code under the company's row: while another workstation
 // holds it the readmission waits, gives up with the window's refusal and writes no employment.
 TEST_F(FuncionarioTravas, AReadmissionWaitsForTheCompanyRowAnotherWorkstationHolds) {
-    const int espera = db::locks::defaultWaitMs();
-    db::locks::setDefaultWaitMs(200);
-    struct Volta {
-        int ms;
-        ~Volta() { db::locks::setDefaultWaitMs(ms); }
-    } volta{espera};
+    EsperaCurta espera;
     conn->exec("DELETE FROM MERIX_RH.FUNCIONARIO WHERE CODIGO_EMPRESA = 6 AND ID_ENTIDADE = 1007 AND DATA_DEMISSAO IS NULL");
     const std::string vinculos = "SELECT COUNT(*) FROM MERIX_RH.FUNCIONARIO WHERE ID_ENTIDADE = 1007";
     const std::string antes = valor(vinculos);

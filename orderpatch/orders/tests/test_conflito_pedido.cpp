@@ -7,6 +7,7 @@
 #include "orderpatch/orders/tests/CicloPedidoTest.h"
 #include "platform/db/Locks.h"
 #include "platform/db/OraError.h"
+#include "tests/support/EsperaCurta.h"
 
 namespace {
 
@@ -74,12 +75,7 @@ TEST_F(EstadoPedidoTest, AHeaderSavedOverAnotherWorkstationsCloseWritesNothing) 
 // The check holds the order's row: while another workstation holds it (its close under way), this
 // save waits for it, and gives up with the lock's message without writing anything.
 TEST_F(EstadoPedidoTest, ASaveWaitsForTheOrderAnotherWorkstationHolds) {
-    const int espera = db::locks::defaultWaitMs();
-    db::locks::setDefaultWaitMs(200);
-    struct Volta {
-        int ms;
-        ~Volta() { db::locks::setDefaultWaitMs(ms); }
-    } volta{espera};
+    EsperaCurta espera;
     abre(51001);
     m().FieldByName("OBS_CONT").AsString("CONFERIR PESO");
     owner->exec("SELECT FECHADO FROM MERIX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 51001 FOR UPDATE");
@@ -143,12 +139,7 @@ protected:
 // after an item's commit): their write checks the order's state as the header's does, so an
 // observation typed here never lands on an order another workstation closed, nor past its lock.
 TEST_F(ObservacaoPedidoTest, AnObservationIsNotWrittenOverAnotherWorkstationsStep) {
-    const int espera = db::locks::defaultWaitMs();
-    db::locks::setDefaultWaitMs(200);
-    struct Volta {
-        int ms;
-        ~Volta() { db::locks::setDefaultWaitMs(ms); }
-    } volta{espera};
+    EsperaCurta espera;
     struct Caso {
         const char* nome;
         const char* outra;  // what the other workstation does while the clerk types
