@@ -6,8 +6,10 @@
 // second connection. Message boxes are answered by the scripted message service.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -31,8 +33,14 @@ inline QWidget* foco() { return QApplication::focusWidget(); }
 inline void ativa(QWidget* janela) { modal::activate(janela->window()); }
 
 // A click with the mouse into the control: a button is pressed, an edit takes the focus.
+void marca(QAbstractButton* caixa);
+
 inline void clica(QWidget* w) {
     ativa(w);
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        marca(static_cast<QAbstractButton*>(w));  // on its mark, not in the middle of a wide one
+        return;
+    }
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
     } else {

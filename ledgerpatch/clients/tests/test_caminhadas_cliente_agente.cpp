@@ -24,13 +24,6 @@ protected:
     }
 };
 
-// A click on an option's mark: a wide option takes the click on its mark and text only.
-void clicaOpcao(QRadioButton* opcao) {
-    walk::ativa(opcao);
-    QTest::mouseClick(opcao, Qt::LeftButton, Qt::NoModifier, QPoint(6, opcao->height() / 2));
-    QApplication::processEvents();
-}
-
 // One walk: the entity, the kind chosen on its detail, what the clerk does in the kind's window
 // (which closes it), and what the other workstation reads afterwards.
 struct Caminhada {
@@ -97,7 +90,7 @@ TEST_F(CaminhadaClienteAgente, ANewAndAStoredRecordOfEachKindAreTypedSavedAndRea
         }
         QRadioButton* tipo = k.cliente ? x.d->rbCliente : x.d->rbRepresentante;
         ASSERT_TRUE(tipo->isEnabled());
-        clicaOpcao(tipo);
+        walk::marca(tipo);
         ASSERT_TRUE(tipo->isChecked());
         ui::Messages::clearLog();
         bool veio = false, fechou = false;

@@ -20,13 +20,6 @@
 
 namespace {
 
-// A click on a check or radio box's square, where the clerk points.
-void marca(QAbstractButton* caixa) {
-    walk::ativa(caixa);
-    QTest::mouseClick(caixa, Qt::LeftButton, Qt::NoModifier, QPoint(6, caixa->height() / 2));
-    QApplication::processEvents();
-}
-
 // Runs `passos` once a modal window of class W is up (nested modals included); `viu` says so.
 template <class W>
 std::shared_ptr<bool> quandoJanela(std::function<void(W*)> passos) {
@@ -55,7 +48,7 @@ bool vaiPara(TF_Entidade2* lista, const std::string& codigo) {
 void manifesto(TF_Entidade2_Transportadora* t, const char* serie) {
     ASSERT_TRUE(walk::abreAba(t->PageControl1, "Manifesto de Documentos Fiscais"));
     if (!t->cbxGerarManifesto->isChecked()) {
-        marca(t->cbxGerarManifesto);
+        walk::marca(t->cbxGerarManifesto);
         walk::preenche(t->edtRntrcManifesto, "12345678");
         ASSERT_TRUE(walk::escolhe(t->cbxTipoEmitente, "Prestação"));
         walk::preenche(t->edtCategoriaPedido, "1");
@@ -101,7 +94,7 @@ struct Caminhada {
 template <class W>
 std::function<void(TF_Entidade2_Detalhe*)> tipo(QRadioButton* TF_Entidade2_Detalhe::*radio, std::function<void(W*)> passos) {
     return [radio, passos](TF_Entidade2_Detalhe* d) {
-        marca(d->*radio);
+        walk::marca(d->*radio);
         auto viu = quandoJanela<W>([passos](W* w) {
             passos(w);
             walk::clica(w->B_Grava);
@@ -123,7 +116,7 @@ TEST_F(CaminhadasEntidades, ANewAndAStoredRecordOfEachWindowAreTypedSavedAndRead
         {"new entity, with its new carrier", "",
          [](TF_Entidade2_Detalhe* d) {
              for (QRadioButton* r : d->dbrgFormaJuridica->findChildren<QRadioButton*>())
-                 if (r->text().remove('&') == QStringLiteral("Pessoa Física")) marca(r);
+                 if (r->text().remove('&') == QStringLiteral("Pessoa Física")) walk::marca(r);
              walk::preenche(d->dbeCPF_CNPJ, "31415926590");
              walk::preenche(d->DBERG, "7654321");
              walk::preenche(d->dbeRazaoSocial, "JOAO DA SILVA FRETES");

@@ -21,13 +21,6 @@ namespace {
 
 using Janela = JanelaTransportadora;
 
-// A click on a check box's square, where the clerk points (its middle may lie past a short caption).
-void marca(QAbstractButton* caixa) {
-    walk::ativa(caixa);
-    QTest::mouseClick(caixa, Qt::LeftButton, Qt::NoModifier, QPoint(6, caixa->height() / 2));
-    QApplication::processEvents();
-}
-
 // "OK" on the search window's first row, as the clerk confirms the row it opens on.
 void confirma(QWidget* w) {
     auto* pesquisa = qobject_cast<TF_PesquisaGlobal5*>(w);
@@ -62,7 +55,7 @@ protected:
     void preencheManifesto(Janela& j, bool serie) {
         TF_Entidade2_Transportadora* t = j.t;
         ASSERT_TRUE(walk::abreAba(t->PageControl1, "Manifesto de Documentos Fiscais"));
-        marca(t->cbxGerarManifesto);
+        walk::marca(t->cbxGerarManifesto);
         ASSERT_EQ(t->QryTransportadora.State(), db::dsInsert);
         walk::preenche(t->edtRntrcManifesto, "12345678");
         ASSERT_TRUE(walk::escolhe(t->cbxTipoEmitente, "Prestação"));
@@ -180,7 +173,7 @@ TEST_F(TransportadoraNova, ANewCarriersListRowsAreWrittenAfterTheCarrier) {
             TF_Entidade2_Transportadora* t = j.t;
             ASSERT_TRUE(walk::abreAba(t->PageControl1, "Conhecimento de Transporte"));
             if (c.conhecimento) {
-                marca(t->chkGerarConhecimentoTransporte);
+                walk::marca(t->chkGerarConhecimentoTransporte);
                 walk::preenche(t->edtSerie, "5");
                 walk::preenche(t->edtSituacaoTributariaPisCofins, "01");
             }

@@ -44,14 +44,6 @@ protected:
     }
 };
 
-// A radio button clicked on its round mark, as the clerk aims at it: the middle of a wide button
-// may lie past its caption, where a click does not take.
-void ClicaOpcao(QRadioButton* opcao) {
-    walk::ativa(opcao);
-    QTest::mouseClick(opcao, Qt::LeftButton, Qt::NoModifier, QPoint(6, opcao->height() / 2));
-    QApplication::processEvents();
-}
-
 QRadioButton* OpcaoDoTipo(D& d, D::Tipo t) {
     switch (t) {
         case D::Funcionario: return d.rbFuncionario;
@@ -68,7 +60,7 @@ QRadioButton* OpcaoDoTipo(D& d, D::Tipo t) {
 bool AbreTipo(Detalhe& x, D::Tipo t, const std::function<void(QWidget*)>& passos) {
     QRadioButton* opcao = OpcaoDoTipo(*x.d, t);
     if (!opcao || !opcao->isEnabled()) return false;
-    ClicaOpcao(opcao);
+    walk::marca(opcao);
     bool viu = false;
     walk::Modal janela([&](QWidget* w) {
         // With the payroll in use an employee's employments are listed first: the current one is
@@ -229,7 +221,7 @@ TEST_F(Caminhadas, ARuralPropertyIsTypedAndSavedFromTheClientWindow) {
         Detalhe x(1005, false);
         ui::Messages::clearLog();
         bool cliente = false, propriedade = false;
-        ClicaOpcao(x.d->rbCliente);
+        walk::marca(x.d->rbCliente);
         ASSERT_TRUE(x.d->rbCliente->isChecked() && x.d->bbEditTipoEntidade->isEnabled());
         walk::Modal janela([&](QWidget* w) {
             cliente = true;
