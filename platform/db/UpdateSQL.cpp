@@ -303,8 +303,9 @@ std::string UpdateSQL::guarded(Dataset& ds, const std::string& sql) const {
     }
     // The same through the expression the field was read with: the row still gives what the
     // clerk saw, or already what this save shows.
-    for (auto& [index, expr] : throughExpression) {
-        Field& f = *ds.fieldList()[size_t(index)];
+    for (auto& lida : throughExpression) {
+        Field& f = *ds.fieldList()[size_t(lida.first)];
+        const std::string& expr = lida.second;  // named apart: clang lets no lambda capture a structured binding
         auto gives = [&](const Value& v, const std::string& bind) {
             return v.isNull() ? expr + " IS NULL" : expr + " = :" + (plainName(bind) ? bind : "\"" + bind + "\"");
         };
