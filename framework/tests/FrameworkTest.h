@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "erpdb/Erpdb.h"
+#include "framework/tests/ModalHelpers.h"
 #include "framework/U_DataModule_Library.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
@@ -17,6 +18,7 @@ class FrameworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::Application::ensureQt();
+        modal::vigiaJanelasModais();
         static std::atomic<int> n{0};
         // A folder left by an earlier process that had the same id is not ours to reuse.
         do {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QKeyEvent>
 #include <QTimer>
@@ -68,6 +69,36 @@ private:
     }
     std::shared_ptr<State> state_;
 };
+
+// Every modal loop of a test is bounded, also one no Watch drives (a question of a window the
+// test did not foresee, a step a fault left out): a modal window that stays the active one for
+// two minutes fails the test and has its loop ended, instead of holding the test to CTest's
+// timeout. Started once a process, by the fixtures.
+inline void vigiaJanelasModais() {
+    static QTimer* vigia = nullptr;
+    if (vigia || !qApp) return;
+    vigia = new QTimer(qApp);
+    struct Estado {
+        QPointer<QWidget> janela;
+        QElapsedTimer desde;
+    };
+    auto e = std::make_shared<Estado>();
+    QObject::connect(vigia, &QTimer::timeout, [e] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w != e->janela.data()) {
+            e->janela = w;
+            e->desde.start();
+            return;
+        }
+        if (!w || e->desde.elapsed() < 120000) return;
+        ADD_FAILURE() << "the modal window " << w->objectName().toStdString()
+                      << " stayed up two minutes: the test's steps never closed it";
+        e->janela = nullptr;
+        if (auto* d = qobject_cast<QDialog*>(w)) d->QDialog::done(QDialog::Rejected);
+        else w->close();
+    });
+    vigia->start(1000);
+}
 
 inline void activate(QWidget* w) {
     w->activateWindow();
