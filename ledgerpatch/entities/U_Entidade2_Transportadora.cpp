@@ -299,7 +299,14 @@ void TF_Entidade2_Transportadora::CriaControles() {
         };
         segue();
         U_MERIX::HabilitaControles(aba, ativa_);
-        if (ativa_) segue();
+        if (ativa_) {
+            segue();
+        } else if (aba == tbsConhecimentoTransporte || aba == tbsManifesto) {
+            // Following the row sets the controls of both tabs: the other one, made before, is an
+            // inactive entity's too and stays locked whichever tab the clerk opened first.
+            for (ui::TTabSheet* outra : {tbsConhecimentoTransporte, tbsManifesto})
+                if (outra != aba && Feita(outra)) U_MERIX::HabilitaControles(outra, false);
+        }
     };
     PageControl1->OnChange = [this] {
         if (ui::TTabSheet* aba = PageControl1->ActivePage()) Paginas->Garante(aba);

@@ -342,6 +342,26 @@ TEST_F(Transportadora, PlateMaskFollowsTheCountryAndAnInactiveEntityIsReadOnly) 
     EXPECT_TRUE(j.t->B_Sair->isEnabled());
 }
 
+// The transport-document and manifest tabs both follow the carrier's row when either is made: an
+// inactive entity's manifest list stays locked whichever of the two the clerk opens first.
+TEST_F(Transportadora, AnInactiveEntitysManifestStaysLockedWhicheverTabIsOpenedFirst) {
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1008");
+    for (bool manifestoPrimeiro : {true, false}) {
+        SCOPED_TRACE(manifestoPrimeiro ? "manifest first" : "transport documents first");
+        Janela j(1008, false);
+        ui::TTabSheet* primeira = manifestoPrimeiro ? j.t->tbsManifesto : j.t->tbsConhecimentoTransporte;
+        ui::TTabSheet* segunda = manifestoPrimeiro ? j.t->tbsConhecimentoTransporte : j.t->tbsManifesto;
+        for (ui::TTabSheet* aba : {primeira, segunda}) {
+            j.t->PageControl1->setActivePage(aba);
+            QApplication::processEvents();
+        }
+        ASSERT_NE(j.t->B_ExcluiSerieEmpresa, nullptr);
+        EXPECT_FALSE(j.t->B_ExcluiSerieEmpresa->isEnabled());
+        EXPECT_FALSE(j.t->B_IncluiSerieEmpresa->isEnabled());
+        EXPECT_FALSE(j.t->cxGridSerieEmpresa->isEnabled());
+    }
+}
+
 TEST_F(Transportadora, ACompanyWithoutItsRowRefusesToOpenNamingIt) {
     Detalhe x(1008, false);
     user->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(901); END;");
