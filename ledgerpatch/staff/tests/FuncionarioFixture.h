@@ -5,6 +5,7 @@
 
 #include "framework/PaginasSobDemanda.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "ledgerpatch/staff/U_Entidade2_Funcionario.h"
 #include "platform/ui/Dispatch.h"
 
@@ -38,4 +39,17 @@ struct JanelaFuncionario {
     }
     Detalhe detalhe;
     TF_Entidade2_Funcionario* w;
+};
+
+// The entity registration with the employee kind's window registered, as the library does.
+class FuncionarioTest : public EntidadesBase {
+protected:
+    void SetUp() override {
+        EntidadesBase::SetUp();
+        TF_Entidade2_Detalhe::RegistraJanelaTipo(TF_Entidade2_Detalhe::Funcionario, staff::AbreJanelaFuncionario);
+    }
+    void TearDown() override {
+        TF_Entidade2_Detalhe::RegistraJanelaTipo(TF_Entidade2_Detalhe::Funcionario, {});
+        EntidadesBase::TearDown();
+    }
 };

@@ -22,17 +22,7 @@ namespace {
 
 using D = TF_Entidade2_Detalhe;
 
-class Funcionario : public EntidadesBase {
-protected:
-    void SetUp() override {
-        EntidadesBase::SetUp();
-        D::RegistraJanelaTipo(D::Funcionario, staff::AbreJanelaFuncionario);
-    }
-    void TearDown() override {
-        D::RegistraJanelaTipo(D::Funcionario, {});
-        EntidadesBase::TearDown();
-    }
-};
+class Funcionario : public FuncionarioTest {};
 
 using Janela = JanelaFuncionario;
 

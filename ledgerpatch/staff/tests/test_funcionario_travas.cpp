@@ -13,19 +13,7 @@
 
 namespace {
 
-using D = TF_Entidade2_Detalhe;
-
-class FuncionarioTravas : public EntidadesBase {
-protected:
-    void SetUp() override {
-        EntidadesBase::SetUp();
-        D::RegistraJanelaTipo(D::Funcionario, staff::AbreJanelaFuncionario);
-    }
-    void TearDown() override {
-        D::RegistraJanelaTipo(D::Funcionario, {});
-        EntidadesBase::TearDown();
-    }
-};
+class FuncionarioTravas : public FuncionarioTest {};
 
 // The save holds the employment's company row and the entity's row (the code draw of two
 // workstations on one entity): while another workstation holds either, it waits and gives up with

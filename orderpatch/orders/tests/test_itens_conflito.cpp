@@ -10,34 +10,24 @@
 #include "orderpatch/orders/U_DigitacaoPedido.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
-#include "orderpatch/orders/tests/ListaPedidosTest.h"
+#include "orderpatch/orders/tests/CicloPedidoTest.h"
 #include "platform/db/OraError.h"
 #include "platform/ui/Messages.h"
 
 namespace {
 
-class ItensConflitoTest : public ListaPedidosTest {
+class ItensConflitoTest : public CicloPedidoTest {
 protected:
     void SetUp() override {
-        ListaPedidosTest::SetUp();
-        lista->origem = "CA";
+        CicloPedidoTest::SetUp();
         owner->exec("UPDATE MERIX_FIN.CLIENTE SET LIMITE_CREDITO = 1000000 WHERE CODIGO_CLIENTE = 501");
-        CadastroPostal();
-        ASSERT_TRUE(m().Locate("SEQUENCIAL_PEDIDO", db::Value(51001.0)));
-        d = new TF_DigitacaoPedidoDetalhe(lista);
-        F_DigitacaoPedidoDetalhe = d;
-        d->MainTable = &m();
-        m().Edit();
-        d->FormShow();
+        abre(51001);
     }
     void TearDown() override {
         delete F_DigitacaoPedidoDetalheProduto;
         F_DigitacaoPedidoDetalheProduto = nullptr;
-        if (d) d->Free();
-        F_DigitacaoPedidoDetalhe = nullptr;
-        ListaPedidosTest::TearDown();
+        CicloPedidoTest::TearDown();
     }
-    db::Query& m() { return lista->MainTable; }
     db::Query& itens() { return d->Q_Item_Pedido; }
     // What the clerk reads of a refused save: the box shown, else the error; "" when it saved.
     static std::string texto(const std::function<void()>& acao) {
@@ -72,7 +62,6 @@ protected:
                              std::to_string(int64_t(item)));
         return v.isNull() ? "<null>" : v.asString();
     }
-    TF_DigitacaoPedidoDetalhe* d = nullptr;
 };
 
 TEST_F(ItensConflitoTest, AColumnReadThroughAnExpressionChangedAtAnotherWorkstationRefusesTheSave) {
