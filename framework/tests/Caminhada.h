@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
+#include <QTimer>
+#include <QPointer>
 
 #include <cctype>
 #include <functional>
@@ -116,11 +118,39 @@ inline bool escolhe(QComboBox* combo, const QString& texto) {
 }
 
 // Runs `passos` on the next modal window (a search, a question of the window's own, a child
-// window), then the caller's step that opens it. The modal's steps must close it.
-struct Modal {
-    explicit Modal(std::function<void(QWidget*)> passos) : watch(std::move(passos)) {}
-    bool viu() const { return watch.fired(); }
-    modal::Watch watch;
+// window) that the caller's step opens, then the caller's step. Made while a modal window is up,
+// it waits for one over that window, not that window itself. The modal's steps must close it.
+class Modal {
+public:
+    explicit Modal(std::function<void(QWidget*)> passos) : st_(std::make_shared<Estado>()) {
+        st_->base = QApplication::activeModalWidget();
+        st_->passos = std::move(passos);
+        espera(st_);
+    }
+    ~Modal() { st_->parado = true; }
+    Modal(const Modal&) = delete;
+    Modal& operator=(const Modal&) = delete;
+    bool viu() const { return st_->viu; }
+
+private:
+    struct Estado {
+        QPointer<QWidget> base;
+        std::function<void(QWidget*)> passos;
+        bool parado = false, viu = false;
+    };
+    static void espera(std::shared_ptr<Estado> s) {
+        QTimer::singleShot(1, qApp, [s] {
+            if (s->parado || s->viu) return;
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && w != s->base.data()) {
+                s->viu = true;
+                s->passos(w);
+                return;
+            }
+            espera(s);
+        });
+    }
+    std::shared_ptr<Estado> st_;
 };
 
 // Another workstation: a connection of its own on the same database file, as BRUNO.

@@ -28,42 +28,6 @@
 
 namespace {
 
-// The next modal window over the one up now (a search over the detail, the item window over
-// it), run through `passos`, which must close it. walk::Modal takes any modal window, so over a
-// modal detail it would run at once on the detail itself.
-class Sobre {
-public:
-    explicit Sobre(std::function<void(QWidget*)> passos) : st_(std::make_shared<Estado>()) {
-        st_->base = QApplication::activeModalWidget();
-        st_->passos = std::move(passos);
-        espera(st_);
-    }
-    ~Sobre() { st_->parado = true; }
-    Sobre(const Sobre&) = delete;
-    Sobre& operator=(const Sobre&) = delete;
-    bool viu() const { return st_->viu; }
-
-private:
-    struct Estado {
-        QPointer<QWidget> base;
-        std::function<void(QWidget*)> passos;
-        bool parado = false, viu = false;
-    };
-    static void espera(std::shared_ptr<Estado> s) {
-        QTimer::singleShot(1, qApp, [s] {
-            if (s->parado || s->viu) return;
-            QWidget* w = QApplication::activeModalWidget();
-            if (w && w != s->base.data()) {
-                s->viu = true;
-                s->passos(w);
-                return;
-            }
-            espera(s);
-        });
-    }
-    std::shared_ptr<Estado> st_;
-};
-
 // One item as the clerk keys it: the product's code (typed, or chosen in its search when
 // `pelaBusca`), the quantity and, when the table's price is below the floor, the price.
 struct ItemDigitado {
@@ -137,7 +101,7 @@ protected:
         for (const ItemDigitado& i : itens) {
             SCOPED_TRACE(i.produto);
             if (i.pelaBusca) {
-                Sobre busca([&](QWidget*) { escolheNaBusca(QStringLiteral("Código"), i.produto); });
+                walk::Modal busca([&](QWidget*) { escolheNaBusca(QStringLiteral("Código"), i.produto); });
                 walk::clica(j->Codigo_Produto);
                 walk::tecla(Qt::Key_F3);
                 EXPECT_TRUE(busca.viu());
@@ -163,7 +127,7 @@ protected:
              ++guarda)
             walk::tecla(Qt::Key_Down);
         ASSERT_EQ(d->Q_Item_Pedido.FieldByName("CODIGO_PRODUTO").AsString(), a.produto);
-        Sobre item([&](QWidget*) {
+        walk::Modal item([&](QWidget*) {
             TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
             walk::preenche(j->DBEdit2, a.quantidade);
             walk::clica(j->B_Grava);
@@ -206,7 +170,7 @@ TEST_F(CaminhadaPedidoTest, OrderKeyedAndClosedThroughItsWindows) {
         walk::Modal detalhe([&](QWidget*) {
             TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
             if (c.pedido == 0) {
-                Sobre busca([&](QWidget*) { escolheNaBusca(QStringLiteral("Código"), QStringLiteral("1001")); });
+                walk::Modal busca([&](QWidget*) { escolheNaBusca(QStringLiteral("Código"), QStringLiteral("1001")); });
                 walk::clica(d->DBEdit4);
                 walk::tecla(Qt::Key_F3);
                 EXPECT_TRUE(busca.viu());
@@ -216,7 +180,7 @@ TEST_F(CaminhadaPedidoTest, OrderKeyedAndClosedThroughItsWindows) {
                 EXPECT_EQ(d->B_FecharPedido->text(), QStringLiteral("&Fechar"));
             }
             if (!c.novos.empty()) {
-                Sobre item([&](QWidget*) { digitaItens(c.novos); });
+                walk::Modal item([&](QWidget*) { digitaItens(c.novos); });
                 walk::clica(d->B_Adiciona);
                 EXPECT_TRUE(item.viu());
             }
@@ -325,7 +289,7 @@ TEST_F(CaminhadaPedidoTest, ItemWindowAsksOnlyAfterTheClerkTyped) {
         bool fechou = false;
         walk::Modal detalhe([&](QWidget*) {
             TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
-            Sobre item([&](QWidget*) {
+            walk::Modal item([&](QWidget*) {
                 TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
                 if (c.aposItem) {
                     walk::preenche(j->Codigo_Produto, "60001");
@@ -455,7 +419,7 @@ TEST_F(CaminhadaPedidoTest, NoTwoReachableControlsShareAnAltLetter) {
     walk::Modal outro([&](QWidget*) {
         TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
         guardado = aceleradoresRepetidos(d);
-        Sobre janela([&](QWidget*) {
+        walk::Modal janela([&](QWidget*) {
             item = aceleradoresRepetidos(F_DigitacaoPedidoDetalheProduto);
             walk::clica(F_DigitacaoPedidoDetalheProduto->B_Sair);
         });
@@ -501,7 +465,7 @@ TEST_F(CaminhadaPedidoTest, NumberEditsRefuseLetters) {
     walk::Modal guardado([&](QWidget*) {
         TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
         cabecalho(d, "stored order");
-        Sobre item([&](QWidget*) {
+        walk::Modal item([&](QWidget*) {
             TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
             confere({{j->Codigo_Produto, "produto"}}, "item");
             walk::preenche(j->Codigo_Produto, "60001");
@@ -534,7 +498,7 @@ TEST_F(CaminhadaPedidoTest, OrderValuesReadAsMoney) {
     QString valorItem;
     walk::Modal detalhe([&](QWidget*) {
         TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
-        Sobre item([&](QWidget*) {
+        walk::Modal item([&](QWidget*) {
             TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
             walk::preenche(j->Codigo_Produto, "60001");
             walk::preenche(j->DBEdit2, "2903");
@@ -560,7 +524,7 @@ TEST_F(CaminhadaPedidoTest, ItemWindowCaptionsStandBesideTheirControls) {
     std::vector<std::string> sos;
     walk::Modal detalhe([&](QWidget*) {
         TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
-        Sobre item([&](QWidget*) {
+        walk::Modal item([&](QWidget*) {
             TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
             for (int t = 0; t < j->PageControl1->count(); ++t) {
                 if (!j->PageControl1->isTabVisible(t)) continue;
