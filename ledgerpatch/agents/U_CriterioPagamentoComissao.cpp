@@ -1,4 +1,4 @@
-#include "ledgerpatch/clients/U_CriterioPagamentoComissao.h"
+#include "ledgerpatch/agents/U_CriterioPagamentoComissao.h"
 
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"

@@ -1,6 +1,6 @@
 // The agent window's frame: datasets, opening, the agent record's defaults, checks and save, and
 // the closing checks.
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -10,12 +10,12 @@
 #include "framework/Transacao.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Linha.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Regiao.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Linha.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Regiao.h"
 #include "ledgerpatch/entities/Registro.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Comum.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -1,8 +1,8 @@
-#include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
+#include "ledgerpatch/agents/U_Entidade2_RepresentanteCateg.h"
 
 #include "framework/CampoCodigo.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"

@@ -1,4 +1,4 @@
-#include "ledgerpatch/clients/U_Entidade2_Representante_Adiciona_Cliente.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante_Adiciona_Cliente.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -5,8 +5,8 @@
 
 #include "framework/Telas.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/clients/U_CriterioPagamentoComissao.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_CriterioPagamentoComissao.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"

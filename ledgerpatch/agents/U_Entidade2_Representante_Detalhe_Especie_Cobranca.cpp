@@ -1,7 +1,7 @@
-#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
 
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
-#include "ledgerpatch/clients/VinculoAgente.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/VinculoAgente.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -1,10 +1,10 @@
-#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Linha.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Linha.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
-#include "ledgerpatch/clients/VinculoAgente.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/VinculoAgente.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -1,6 +1,6 @@
-#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Regiao.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Regiao.h"
 
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"

@@ -1,4 +1,4 @@
-#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Suplente.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Suplente.h"
 
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "platform/ui/Dispatch.h"

@@ -7,12 +7,12 @@
 #include "framework/C_ClausulaSQL.h"
 #include "framework/C_Global_Form5.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante_Adiciona_Cliente.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Suplente.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante_Adiciona_Cliente.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Suplente.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 
 namespace {

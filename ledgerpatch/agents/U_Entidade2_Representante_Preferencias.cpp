@@ -7,7 +7,7 @@
 #include "framework/Telas.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "platform/ui/Messages.h"
 

@@ -7,8 +7,8 @@
 #include "framework/ListaAba.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante_Detalhe_Regiao.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Regiao.h"
 #include "platform/ui/Messages.h"
 
 void TF_Entidade2_Representante::CriaRegioes() {

@@ -1,4 +1,4 @@
-#include "ledgerpatch/clients/VinculoAgente.h"
+#include "ledgerpatch/agents/VinculoAgente.h"
 
 #include "ledgerpatch/entities/Pesquisas.h"
 

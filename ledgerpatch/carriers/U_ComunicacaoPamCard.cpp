@@ -1,4 +1,4 @@
-#include "ledgerpatch/entities/U_ComunicacaoPamCard.h"
+#include "ledgerpatch/carriers/U_ComunicacaoPamCard.h"
 
 #include <QFile>
 #include <QUrl>

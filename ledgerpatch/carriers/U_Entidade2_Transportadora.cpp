@@ -1,6 +1,6 @@
 // The carrier window: header, datasets, creation and show, the new carrier's defaults, the save
 // with its rules in order, the manager lookup and closing.
-#include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora.h"
 
 #include <QApplication>
 
@@ -17,9 +17,9 @@
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora_CND.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora_Seguro.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora_Serie.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora_CND.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora_Seguro.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora_Serie.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 #include "ui_U_Entidade2_Transportadora.h"

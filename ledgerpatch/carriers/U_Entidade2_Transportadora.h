@@ -14,8 +14,8 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "framework/PaginasSobDemanda.h"
-#include "ledgerpatch/entities/U_ComunicacaoPamCard.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
+#include "ledgerpatch/carriers/U_ComunicacaoPamCard.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Comum.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"

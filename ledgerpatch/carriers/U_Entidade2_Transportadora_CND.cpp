@@ -1,4 +1,4 @@
-#include "ledgerpatch/entities/U_Entidade2_Transportadora_CND.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora_CND.h"
 
 TF_Entidade2_Transportadora_CND* F_Entidade2_Transportadora_CND = nullptr;
 

@@ -9,7 +9,7 @@
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora.h"
 #include "platform/ui/Application.h"
 #include "ui_U_Entidade2_Transportadora_FreteCompra.h"
 #include "ui_U_Entidade2_Transportadora_FreteVenda.h"

@@ -1,4 +1,4 @@
-#include "ledgerpatch/entities/U_Entidade2_Transportadora_Seguro.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora_Seguro.h"
 
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"

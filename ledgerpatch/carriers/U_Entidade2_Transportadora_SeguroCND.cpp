@@ -2,9 +2,9 @@
 // certificates, each row written as soon as it is posted or deleted.
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora_CND.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora_Seguro.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora_CND.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora_Seguro.h"
 #include "platform/ui/Application.h"
 
 using namespace entidade;

@@ -2,7 +2,7 @@
 // TF_Entidade2_Transportadora_Serie: a carrier's transport-document series for one company, over
 // the carrier window's series query.
 #include "ledgerpatch/entities/Registro.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Comum.h"
 
 class TF_Entidade2_Transportadora_Serie : public entidade::TDetalheRegistro5 {
     Q_OBJECT

@@ -1,6 +1,6 @@
 // The supplier window: its frame and datasets, opening and showing, the defaults of a new row, the
 // save with its rules in order, the supplier relation, the save-before-open step and closing.
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor.h"
 
 #include <QApplication>
 

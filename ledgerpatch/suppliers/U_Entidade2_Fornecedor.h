@@ -24,7 +24,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "framework/PaginasSobDemanda.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Comum.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"

@@ -1,4 +1,4 @@
-#include "ledgerpatch/entities/U_Entidade2_FornecedorArmazemDetalhe.h"
+#include "ledgerpatch/suppliers/U_Entidade2_FornecedorArmazemDetalhe.h"
 
 #include "framework/C_Global_Form5.h"
 #include "framework/U_CEP.h"

@@ -1,4 +1,4 @@
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Comum.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/OraError.h"

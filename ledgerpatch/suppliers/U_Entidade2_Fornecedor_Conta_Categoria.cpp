@@ -1,4 +1,4 @@
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Conta_Categoria.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Conta_Categoria.h"
 
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/ContasEntidade.h"

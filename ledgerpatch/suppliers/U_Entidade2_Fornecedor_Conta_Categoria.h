@@ -1,7 +1,7 @@
 #pragma once
 // TF_Entidade2_Fornecedor_Conta_Categoria: the ledger account, accounting history and company the
 // supplier's entries of one entry category go to.
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Comum.h"
 
 class TF_Entidade2_Fornecedor_Conta_Categoria : public entidade::TSubJanelaFornecedor {
     Q_OBJECT

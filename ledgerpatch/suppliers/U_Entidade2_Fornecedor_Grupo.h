@@ -1,6 +1,6 @@
 #pragma once
 // TF_Entidade2_Fornecedor_Grupo: one family/group a supplier supplies, added or changed.
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Comum.h"
 
 class TF_Entidade2_Fornecedor_Grupo : public entidade::TSubJanelaFornecedor {
     Q_OBJECT

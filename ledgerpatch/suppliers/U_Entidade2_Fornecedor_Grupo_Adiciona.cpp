@@ -1,4 +1,4 @@
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Grupo_Adiciona.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Grupo_Adiciona.h"
 
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"

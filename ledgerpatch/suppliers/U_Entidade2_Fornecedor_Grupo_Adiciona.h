@@ -4,7 +4,7 @@
 #include <QFormLayout>
 
 #include "framework/C_Filter5.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Comum.h"
 #include "platform/ui/NumEdit.h"
 
 class TF_Entidade2_Fornecedor_Grupo_Adiciona : public TFilter5 {

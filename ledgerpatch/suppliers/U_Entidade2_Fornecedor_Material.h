@@ -1,7 +1,7 @@
 #pragma once
 // TF_Entidade2_Fornecedor_Material: a material the supplier delivers, with the supplier's own code,
 // description and classification for it.
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Comum.h"
 
 class TF_Entidade2_Fornecedor_Material : public entidade::TSubJanelaFornecedor {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Ocorrencia.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Ocorrencia.h"
 
 TF_Entidade2_Fornecedor_Ocorrencia* F_Entidade2_Fornecedor_Ocorrencia = nullptr;
 

@@ -4,7 +4,7 @@
 #include "framework/Telas.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/Pesquisas.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"

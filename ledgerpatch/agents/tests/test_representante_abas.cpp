@@ -3,7 +3,7 @@
 
 #include "framework/tests/Caminhada.h"
 #include "ledgerpatch/JanelasTipos.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 
 namespace {

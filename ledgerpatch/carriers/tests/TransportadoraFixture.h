@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 
 struct JanelaTransportadora {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "ledgerpatch/entities/U_ComunicacaoPamCard.h"
+#include "ledgerpatch/carriers/U_ComunicacaoPamCard.h"
 #include "platform/net/tests/LocalServer.h"
 
 namespace {

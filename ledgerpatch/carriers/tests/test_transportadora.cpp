@@ -9,10 +9,10 @@
 #include "erpdb/Erpdb.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/JanelasTipos.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora_CND.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora_Seguro.h"
-#include "ledgerpatch/entities/tests/TransportadoraFixture.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora_CND.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora_Seguro.h"
+#include "ledgerpatch/carriers/tests/TransportadoraFixture.h"
 #include "platform/ui/Dispatch.h"
 
 namespace {

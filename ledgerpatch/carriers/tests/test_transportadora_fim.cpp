@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTabWidget>
 
-#include "ledgerpatch/entities/tests/TransportadoraFixture.h"
+#include "ledgerpatch/carriers/tests/TransportadoraFixture.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_MERIX.h"
 #include "framework/tests/ModalHelpers.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
-#include "ledgerpatch/entities/tests/TransportadoraFixture.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora.h"
+#include "ledgerpatch/carriers/tests/TransportadoraFixture.h"
 #include "platform/net/tests/LocalServer.h"
 #include "platform/ui/Dispatch.h"
 

@@ -1,4 +1,4 @@
-#include "ledgerpatch/clients/LimiteCreditoInicial.h"
+#include "ledgerpatch/clients/credit/LimiteCreditoInicial.h"
 
 namespace limite_credito {
 

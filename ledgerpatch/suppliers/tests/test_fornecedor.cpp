@@ -11,7 +11,7 @@
 #include "erpdb/Erpdb.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/tests/ModalHelpers.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "platform/db/OraError.h"
 #include "platform/ui/Dispatch.h"

@@ -5,15 +5,15 @@
 
 #include <QApplication>
 
-#include "ledgerpatch/entities/U_Entidade2_FornecedorArmazemDetalhe.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_ContasBancarias.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Conta_Categoria.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Grupo.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Grupo_Adiciona.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Material.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Ocorrencia.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora_Seguro.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora_Serie.h"
+#include "ledgerpatch/suppliers/U_Entidade2_FornecedorArmazemDetalhe.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_ContasBancarias.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Conta_Categoria.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Grupo.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Grupo_Adiciona.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Material.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Ocorrencia.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora_Seguro.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora_Serie.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "platform/ui/Dispatch.h"
 

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "framework/PaginasSobDemanda.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_BoletimOcorrencia.h"
+#include "orderpatch/orders/detail/U_BoletimOcorrencia.h"
 
 #include <stdexcept>
 

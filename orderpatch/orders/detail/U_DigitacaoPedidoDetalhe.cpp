@@ -1,6 +1,6 @@
 // The order detail window: its controls on the list's datasets, its show, activation and closing,
 // and the enabling of its controls by the order's state.
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@
 #include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "orderpatch/pricing/U_LiberacaoPreco.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "framework/C_DetailGrid5.h"
-#include "orderpatch/orders/U_BoletimOcorrencia.h"
+#include "orderpatch/orders/detail/U_BoletimOcorrencia.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Controls.h"

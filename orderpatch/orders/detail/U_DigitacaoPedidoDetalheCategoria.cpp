@@ -2,9 +2,9 @@
 // order value: their searches, the checks on leaving their edits, and the automatic first item.
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "framework/PaginasSobDemanda.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"

@@ -2,8 +2,8 @@
 // remittance client, the category's tabs and the price tables a search lists.
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -1,8 +1,8 @@
 // The order detail window's client credit: the credit query and the three limit tests the save
 // rules and the item windows call.
 #include "orderpatch/orders/Pedido.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/db/StoredProc.h"
 #include "framework/U_MERIX.h"

@@ -1,7 +1,7 @@
 // The order detail window's discounts tab: which of the three header discounts are offered, which
 // the user may type, the values the discount conditions give and their ceilings.
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "ui_U_DigitacaoPedidoDetalheDescontos.h"
 
 void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {

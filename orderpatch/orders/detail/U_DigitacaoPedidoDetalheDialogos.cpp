@@ -1,10 +1,10 @@
 // The order detail window's dialogs: the product cut and the cut list (each followed by the
 // refresh of the items, the weight and the client's credit, also when the dialog fails) and the
 // card-payment history.
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoCorteProduto.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/U_DigitacaoPedidoListaCortesProdutos.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoCorteProduto.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orderpatch/payments/U_HistoricoTransacaoPagamento.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"

@@ -1,8 +1,8 @@
 // The order detail window's delivery: the client's main address or one of its delivery places,
 // the place search, the delivery date switch and the redelivery history.
 #include "framework/C_PesquisaGlobal5.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 #include "ui_U_DigitacaoPedidoDetalheLocalEntrega.h"

@@ -8,8 +8,8 @@
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/EstadoPedido.h"
 #include "orderpatch/payments/Cielo.API.Checkout.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/pricing/U_LiberacaoPreco.h"
 #include "orderpatch/pricing/U_LiberacaoPrecoDetalhe.h"
 #include "platform/ui/Dispatch.h"

@@ -5,8 +5,8 @@
 
 #include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Messages.h"
 #include "ui_U_DigitacaoPedidoDetalheComissao.h"

@@ -4,9 +4,9 @@
 
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "framework/PaginasSobDemanda.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

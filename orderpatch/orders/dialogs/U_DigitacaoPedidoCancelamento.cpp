@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_DigitacaoPedidoCancelamento.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoCancelamento.h"
 
 #include <QLabel>
 

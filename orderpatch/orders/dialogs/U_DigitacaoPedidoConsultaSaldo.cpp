@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_DigitacaoPedidoConsultaSaldo.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoConsultaSaldo.h"
 
 #include <QDate>
 
@@ -9,7 +9,7 @@
 #include "framework/U_MERIX.h"
 #include "framework/U_Preview.h"
 #include "orderpatch/orders/RelatorioPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 
 TF_DigitacaoPedidoConsultaSaldo* F_DigitacaoPedidoConsultaSaldo = nullptr;
 

@@ -1,9 +1,9 @@
-#include "orderpatch/orders/U_DigitacaoPedidoCorteProduto.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoCorteProduto.h"
 
 #include <QFormLayout>
 
 #include "orderpatch/orders/Pedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"

@@ -1,12 +1,12 @@
 // The shipping-criterion dialog: its show (today's dates for a new date criterion, the date panel
 // only for date criteria) and its save checks.
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
 
 #include <QFormLayout>
 #include <QRadioButton>
 
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -1,14 +1,14 @@
 // The export-note dialog: the entry-invoice search with each invoice's balance, and the invoice
 // exit that fills the invoice's data.
 #include "orderpatch/orders/Pedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 
 #include "framework/C_PesquisaGlobal5.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

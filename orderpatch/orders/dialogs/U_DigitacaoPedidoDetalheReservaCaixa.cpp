@@ -1,10 +1,10 @@
 // The box-selection dialog and what both reservation dialogs share: the available boxes, the
 // reserving statements that check and insert together, and the select-all of the grid's rows.
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalheReservaCaixa.h"
 
 #include <QHBoxLayout>
 
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -1,12 +1,12 @@
 // The pallet-selection dialog: pallets holding available boxes of the item's product, and the
 // walk that reserves the ticked ones while units are missing.
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheReservaPallet.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalheReservaPallet.h"
 
 #include <QHBoxLayout>
 
 #include "orderpatch/orders/ItemPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalheReservaCaixa.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -3,7 +3,7 @@
 // available boxes of the item's product, ticked and reserved for the item while units are missing.
 #include <string>
 
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalheReservaCaixa.h"
 
 class TF_DigitacaoPedidoDetalheReservaPallet : public TSelecaoReserva {
     Q_OBJECT

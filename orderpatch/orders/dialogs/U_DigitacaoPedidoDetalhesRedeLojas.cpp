@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalhesRedeLojas.h"
 
 #include <map>
 #include <set>
@@ -7,7 +7,7 @@
 
 #include "framework/Transacao.h"
 #include "orderpatch/orders/Pedido.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

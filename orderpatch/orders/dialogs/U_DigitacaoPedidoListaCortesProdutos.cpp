@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_DigitacaoPedidoListaCortesProdutos.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoListaCortesProdutos.h"
 
 #include <QHBoxLayout>
 
@@ -8,8 +8,8 @@
 #include "framework/U_MERIX.h"
 #include "framework/Transacao.h"
 #include "orderpatch/orders/Pedido.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_DigitacaoPedidoMover.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoMover.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "framework/C_ClausulaSQL.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_DigitacaoPedidoParametroRelatorio.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoParametroRelatorio.h"
 
 #include <QHBoxLayout>
 
@@ -8,7 +8,7 @@
 #include "framework/U_Preview.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/RelatorioPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Messages.h"
 

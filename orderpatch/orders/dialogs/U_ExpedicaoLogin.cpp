@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_ExpedicaoLogin.h"
+#include "orderpatch/orders/dialogs/U_ExpedicaoLogin.h"
 
 #include <QGridLayout>
 

@@ -1,4 +1,4 @@
-#include "orderpatch/orders/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "orderpatch/orders/dialogs/U_ExpedicaoNovoConsultaClienteSefaz.h"
 
 #include <QDate>
 
@@ -9,7 +9,7 @@
 #include "framework/U_SEFAZ.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/loading/Romaneio.h"
-#include "orderpatch/orders/U_ExpedicaoLogin.h"
+#include "orderpatch/orders/dialogs/U_ExpedicaoLogin.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 

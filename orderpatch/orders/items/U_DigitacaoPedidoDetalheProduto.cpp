@@ -3,7 +3,7 @@
 // flow. The concerns of the item (product, quantity and price, table and commission, stock,
 // criteria, export, reservations, campaign) live in the other units of this window.
 #include "orderpatch/orders/ItemPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheReservaPallet.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalheProdutoExportacao.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalheReservaPallet.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"

@@ -5,9 +5,9 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/ItemPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -2,9 +2,9 @@
 // for the shipping date (one of two stock versions) or the sales quota of the order's region.
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/ItemPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // their exported quantity matches the item's.
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/ItemPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

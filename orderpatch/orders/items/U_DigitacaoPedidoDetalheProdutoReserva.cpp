@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheReservaPallet.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalheReservaCaixa.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalheReservaPallet.h"
 #include "platform/ui/Messages.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The order list: its controls, datasets, creation, show and destruction.
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

@@ -7,12 +7,12 @@
 
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/EstadoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoCancelamento.h"
-#include "orderpatch/orders/U_DigitacaoPedidoConsultaSaldo.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/U_DigitacaoPedidoMover.h"
-#include "orderpatch/orders/U_DigitacaoPedidoParametroRelatorio.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoCancelamento.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoConsultaSaldo.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoMover.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 

@@ -4,7 +4,7 @@
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "platform/ui/Dispatch.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The order list's search conditions, periods and state filter.
 #include <QDate>
 
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 
 namespace digitacao {
 

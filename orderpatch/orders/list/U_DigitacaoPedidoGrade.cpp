@@ -3,7 +3,7 @@
 #include "framework/U_MERIX.h"
 #include "framework/U_MERIX_Exportacao.h"
 #include "orderpatch/orders/Pedido.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 
 namespace {
 

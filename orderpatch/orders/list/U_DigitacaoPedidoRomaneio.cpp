@@ -9,7 +9,7 @@
 #include "framework/U_MERIX.h"
 #include "orderpatch/loading/U_Adiciona_Pedido_Romaneio.h"
 #include "orderpatch/loading/U_Adiciona_Pedido_Romaneio_Carregamento.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Messages.h"
 
