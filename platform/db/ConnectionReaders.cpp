@@ -7,6 +7,7 @@
 namespace db {
 
 using namespace connection_internal;
+
 namespace {
 
 // The WAL index header at the start of the file's shared memory, as SQLite's readers and writers

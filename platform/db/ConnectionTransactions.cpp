@@ -7,6 +7,7 @@ namespace db {
 
 using engine::RowCursor;
 using namespace connection_internal;
+
 void Connection::Impl::materialize() {
     for (size_t i = 0; i < live.size(); ++i)
         if (!live[i]->stepping()) live[i]->bufferAll();

@@ -6,6 +6,7 @@
 namespace db {
 
 using namespace connection_internal;
+
 namespace engine {
 
 namespace {
