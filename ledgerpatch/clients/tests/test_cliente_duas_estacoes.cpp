@@ -1,0 +1,101 @@
+// The client window's lists while another workstation changes the same client: a rule that
+// allows one row of a kind counts the rows stored meanwhile, not only the ones the list shows.
+#include <QApplication>
+
+#include <functional>
+#include <string>
+
+#include "erpdb/Erpdb.h"
+#include "framework/tests/Caminhada.h"
+#include "framework/tests/ModalHelpers.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/clients/tests/ClienteFixture.h"
+#include "platform/ui/Application.h"
+
+namespace {
+
+class ClienteDuasEstacoes : public ClienteBase {
+protected:
+    // Client 601 (entity 1005) opened from its entity as a clerk opens it, `passos` walked in it,
+    // left with "Sair" and "Não" when still up.
+    void caminha(const std::function<void(C&)>& passos) {
+        Detalhe x(1005, false);
+        walk::marca(x.d->rbCliente);
+        bool veio = false;
+        modal::Watch janela([&](QWidget* j) {
+            auto* c = qobject_cast<C*>(j);
+            if (!c) return;
+            veio = true;
+            passos(*c);
+            if (c->isVisible()) {
+                ui::Messages::answer(ui::IDNO);  // "Deseja gravar os dados?"
+                walk::clica(c->B_Sair);
+            }
+        });
+        walk::clica(x.d->bbEditTipoEntidade);
+        EXPECT_TRUE(veio);
+    }
+    std::string le(const std::string& sql) {
+        const db::Value v = walk::le(walk::outraEstacao(path()), sql);
+        return v.isNull() ? std::string("<null>") : v.asString();
+    }
+};
+
+}  // namespace
+
+// The list was read with no default charging kind; meanwhile another workstation made kind 2 the
+// default. A default typed here (a new kind marked so, or a listed one marked so) is a second one:
+// refused with the one-default warning, and the client keeps the other workstation's default alone.
+TEST_F(ClienteDuasEstacoes, ASecondDefaultChargingKindStoredMeanwhileIsCounted) {
+    using D = TF_Entidade2_Cliente_Detalhe_Especie_Cobranca;
+    struct Caso {
+        const char* nome;
+        bool novo;  // "Adiciona" kind 3, else "Modifica" on kind 1
+    };
+    const std::string padroes =
+        "SELECT COUNT(*) || '/' || MIN(ID_ESPECIE_COBRANCA) FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE "
+        "WHERE CODIGO_CLIENTE = 601 AND PADRAO = 1";
+    for (const Caso& k : {Caso{"a new kind marked default", true}, Caso{"a listed kind marked default", false}}) {
+        SCOPED_TRACE(k.nome);
+        conn->exec("DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = 601 AND ID_ESPECIE_COBRANCA = 3");
+        conn->exec("UPDATE MERIX_FIN.ESPECIE_COBRANCA_CLIENTE SET PADRAO = 0 WHERE CODIGO_CLIENTE = 601");
+        ui::Messages::script();
+        bool avisou = false, ficou = false;
+        caminha([&](C& c) {
+            ASSERT_TRUE(walk::abreAba(c.PageControl1, "Preferências"));
+            ASSERT_EQ(c.PgCtrl_Preferencias->currentWidget(), c.TsEspecieCobranca);
+            walk::outraEstacao(path())->exec(
+                "UPDATE MERIX_FIN.ESPECIE_COBRANCA_CLIENTE SET PADRAO = 1 WHERE CODIGO_CLIENTE = 601 "
+                "AND ID_ESPECIE_COBRANCA = 2");
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<D*>(w);
+                if (!d) return;
+                if (k.novo) walk::preenche(d->DBEdit1, "3");
+                walk::marca(d->DBCheckBox1);
+                ui::Messages::clearLog();
+                walk::clica(d->B_Grava);
+                for (const auto& m : ui::Messages::log())
+                    avisou = avisou || m.text ==
+                                           "ATENÇÃO: É permitido informar apenas 1 (uma) Espécie de Cobrança como "
+                                           "padrão! Por favor verifique.";
+                ficou = d->isVisible();
+                if (d->isVisible()) {
+                    ui::Messages::answer(ui::IDNO);  // "Deseja gravar os dados?"
+                    ui::Messages::answer(ui::IDNO);  // the base close's own question
+                    walk::clica(d->B_Sair);
+                }
+            });
+            if (k.novo) {
+                walk::clica(c.SpeedButton11);
+            } else {
+                ASSERT_TRUE(c.Q_Especie_Cobranca.Locate("ID_ESPECIE_COBRANCA", db::Value(1)));
+                walk::clica(c.SpeedButton12);
+            }
+            EXPECT_TRUE(dialogo.fired());
+        });
+        EXPECT_TRUE(avisou);
+        EXPECT_TRUE(ficou);  // the clerk stays in the dialog to mend the row
+        EXPECT_EQ(le(padroes), "1/2");
+    }
+}
