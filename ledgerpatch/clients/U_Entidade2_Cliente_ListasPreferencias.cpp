@@ -492,6 +492,21 @@ void TF_Entidade2_Cliente::montaLinhas() {
         const db::Value sequencial = U_MERIX::BuscaCampo("MERIX_VEN.LINHA", "sequencial_linha", "Codigo_linha", "",
                                                          Q_Cliente_Linha.FieldByName("CODIGO_LINHA").AsVariant());
         if (!sequencial.isNull()) Q_Cliente_Linha.FieldByName("SEQUENCIAL_LINHA").AsVariant(sequencial);
+        // One preference per line: a line the client has, also one another workstation stored
+        // since the list was read, is not stored a second time.
+        db::Query outra("Data_Base");
+        outra.SQL.Add("SELECT 1 FROM MERIX_VEN.LINHA_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE AND SEQUENCIAL_LINHA = "
+                      ":SEQUENCIAL_LINHA AND ID_LINHA_CLIENTE <> :ID_LINHA_CLIENTE");
+        outra.ParamByName("CODIGO_CLIENTE").AsVariant(Q_Cliente_Linha.FieldByName("CODIGO_CLIENTE").AsVariant());
+        outra.ParamByName("SEQUENCIAL_LINHA").AsVariant(Q_Cliente_Linha.FieldByName("SEQUENCIAL_LINHA").AsVariant());
+        outra.ParamByName("ID_LINHA_CLIENTE").AsVariant(Q_Cliente_Linha.FieldByName("ID_LINHA_CLIENTE").AsVariant());
+        outra.Open();
+        if (outra.Eof()) return;
+        ui::Messages::MessageBox("Linha já cadastrada para este cliente!", ".:: Advertência ::.",
+                                 ui::MB_OK | ui::MB_ICONWARNING);
+        if (auto* d = F_Entidade2_ClienteLinha; d && d->dbCodigoLinha->isVisible() && d->dbCodigoLinha->isEnabled())
+            d->dbCodigoLinha->setFocus(Qt::OtherFocusReason);
+        ui::Abort();
     };
     DS_Cliente_Linha = new ui::TDataSource("DS_Cliente_Linha", this);
     DS_Cliente_Linha->AutoEdit = false;

@@ -10,6 +10,7 @@
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "ledgerpatch/clients/U_Entidade2_ClienteLinha.h"
 #include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "platform/ui/Application.h"
 
@@ -35,6 +36,13 @@ protected:
         });
         walk::clica(x.d->bbEditTipoEntidade);
         EXPECT_TRUE(veio);
+    }
+    // Every row's first value at another workstation, joined by ",".
+    std::string linhas(const std::string& sql) {
+        auto cur = walk::outraEstacao(path())->execute(sql);
+        std::string t;
+        while (cur->next()) t += (t.empty() ? "" : ",") + cur->value(0).asString();
+        return t;
     }
     std::string le(const std::string& sql) {
         const db::Value v = walk::le(walk::outraEstacao(path()), sql);
@@ -97,5 +105,77 @@ TEST_F(ClienteDuasEstacoes, ASecondDefaultChargingKindStoredMeanwhileIsCounted) 
         EXPECT_TRUE(avisou);
         EXPECT_TRUE(ficou);  // the clerk stays in the dialog to mend the row
         EXPECT_EQ(le(padroes), "1/2");
+    }
+}
+
+// A product line the client already has, listed or stored meanwhile by another workstation, is not
+// stored a second time: the dialog refuses it and stays open; the line's own preference keeps its
+// code when it changes.
+TEST_F(ClienteDuasEstacoes, AProductLineTheClientHasIsNotStoredTwice) {
+    using L = TF_Entidade2_ClienteLinha;
+    struct Caso {
+        const char* nome;
+        bool novo;            // "Adiciona", else "Modifica" on line 101
+        const char* linha;    // typed into "Linha"
+        bool outraGrava102;   // the other workstation stores line 102 for the client meanwhile
+        bool grava;
+        const char* guardado; // lines of the client and their days, read afterwards
+    };
+    const std::string leitura =
+        "SELECT L.CODIGO_LINHA || ':' || NVL(TO_CHAR(LC.LIMITE_DATA_PRODUCAO), '-') FROM MERIX_VEN.LINHA_CLIENTE LC "
+        "JOIN MERIX_VEN.LINHA L ON L.SEQUENCIAL_LINHA = LC.SEQUENCIAL_LINHA WHERE LC.CODIGO_CLIENTE = 601 "
+        "ORDER BY L.CODIGO_LINHA, LC.ID_LINHA_CLIENTE";
+    auto le = [&](const std::string& sql) { return linhas(sql); };
+    const std::string antes = le(leitura);
+    ASSERT_EQ(antes.substr(0, 4), "101:");
+    const Caso casos[] = {
+        {"a new preference for the listed line", true, "101", false, false, nullptr},
+        {"a new preference for a line stored meanwhile", true, "102", true, false, nullptr},
+        {"the listed preference changed, its line kept", false, "101", false, true, "101:45"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        conn->exec("DELETE FROM MERIX_VEN.LINHA_CLIENTE WHERE CODIGO_CLIENTE = 601 AND ID_LINHA_CLIENTE <> "
+                   "(SELECT MIN(ID_LINHA_CLIENTE) FROM MERIX_VEN.LINHA_CLIENTE WHERE CODIGO_CLIENTE = 601)");
+        const std::string guardadoAntes = le(leitura);
+        ui::Messages::script();
+        bool recusou = false, ficou = false;
+        caminha([&](C& c) {
+            ASSERT_TRUE(walk::abreAba(c.PageControl1, "Preferências"));
+            ASSERT_TRUE(walk::abreAba(c.PgCtrl_Preferencias, "Preferências por Linha de Produto"));
+            if (k.outraGrava102)
+                walk::outraEstacao(path())->exec(
+                    "INSERT INTO MERIX_VEN.LINHA_CLIENTE (ID_LINHA_CLIENTE, SEQUENCIAL_LINHA, CODIGO_CLIENTE, "
+                    "LIMITE_DATA_PRODUCAO) SELECT MERIX_VEN.SQ_LINHA_CLIENTE.NEXTVAL, SEQUENCIAL_LINHA, 601, 7 "
+                    "FROM MERIX_VEN.LINHA WHERE CODIGO_LINHA = 102");
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<L*>(w);
+                if (!d) return;
+                walk::preenche(d->dbCodigoLinha, k.linha);
+                walk::preenche(d->dbLimiteProducao, "45");
+                ui::Messages::clearLog();
+                walk::clica(d->B_Grava);
+                for (const auto& m : ui::Messages::log())
+                    recusou = recusou || m.text == "Linha já cadastrada para este cliente!";
+                ficou = d->isVisible();
+                if (d->isVisible()) {
+                    ui::Messages::answer(ui::IDNO);  // "Dados alterados. Deseja gravar o registro?"
+                    walk::clica(d->B_Sair);
+                }
+            });
+            if (k.novo) {
+                walk::clica(c.B_Adiciona_linha);
+            } else {
+                walk::clica(c.b_modifica_linha);
+            }
+            EXPECT_TRUE(dialogo.fired());
+        });
+        EXPECT_EQ(recusou, !k.grava);
+        EXPECT_EQ(ficou, !k.grava);
+        if (k.outraGrava102) {
+            EXPECT_EQ(le(leitura), guardadoAntes + ",102:7");
+        } else {
+            EXPECT_EQ(le(leitura), k.grava ? std::string(k.guardado) : guardadoAntes);
+        }
     }
 }
