@@ -665,3 +665,31 @@ TEST_F(PaginasCliente, CategoryAccountWindowOffersTheCompanysAndItsBranchesAccou
                   "0");
     });
 }
+
+// A company takes one account per client: a second row for a company the list has, or one another
+// workstation gave the client since the list was read, is refused and stores nothing.
+TEST_F(PaginasCliente, ACompanyTakesOneAccountAlsoWhenAnotherWorkstationGaveItOne) {
+    const std::string contagem =
+        "SELECT COUNT(*) FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 601 AND CODIGO_EMPRESA = 1";
+    for (bool daOutra : {false, true}) {
+        SCOPED_TRACE(daOutra ? "stored meanwhile by another workstation" : "listed");
+        conn->exec("DELETE FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 601");
+        const std::string linha =
+            "INSERT INTO MERIX_FIS.PARAMETRO_CLIENTE (ID_PARAMETRO_CLIENTE, CODIGO_CLIENTE, CODIGO_EMPRESA, "
+            "CODIGO_CONTA_CONTABIL) VALUES (97001, 601, 1, 803)";
+        if (!daOutra) conn->exec(linha);
+        abre([&](TF_Entidade2_Cliente& c) {
+            if (daOutra) erpdb::open(path(), "BRUNO", "bruno2024demo")->exec(linha);
+            ui::dispatch([&] { c.SpeedButton21->Click(); });
+            ASSERT_EQ(c.Q_ParametroConta.State(), db::dsInsert);
+            c.Q_ParametroConta.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+            ui::dispatch([&] { c.DBGrid15ColExit(c.DBGrid15->column(0)); });
+            c.Q_ParametroConta.FieldByName("CONTA").AsString("1101");
+            ui::dispatch([&] { c.DBGrid15ColExit(c.DBGrid15->column(2)); });
+            EXPECT_EQ(mensagens(), "Já existe conta contábil informada para esta empresa!|");
+            EXPECT_EQ(c.Q_ParametroConta.State(), db::dsInsert);  // what was typed stays to be mended
+            c.Q_ParametroConta.Cancel();
+        });
+        EXPECT_EQ(outra(contagem), "1");
+    }
+}
