@@ -548,6 +548,19 @@ void TF_Entidade2_Cliente::montaInformacoes() {
         db::Query& i = Q_Entidade2_Informacao;
         TF_Entidade2_Cliente_Informacao::ExigeValorAceito(i.FieldByName("ID_TIPO_INFORMACAO").AsVariant(),
                                                           i.FieldByName("VALOR").AsVariant());
+        // One row per supplier and type: a type the supplier already has for the client, also
+        // one another workstation stored since the list was read, is changed in its own row.
+        if (i.State() != db::dsInsert) return;
+        db::Query outra("Data_Base");
+        outra.SQL.Add("SELECT 1 FROM MERIX_FIN.CLIENTE_FORNECEDOR WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE AND "
+                      "CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND ID_TIPO_INFORMACAO = :ID_TIPO_INFORMACAO");
+        for (const char* c : {"CODIGO_CLIENTE", "CODIGO_FORNECEDOR", "ID_TIPO_INFORMACAO"})
+            outra.ParamByName(c).AsVariant(i.FieldByName(c).AsVariant());
+        outra.Open();
+        if (outra.Eof()) return;
+        ui::Messages::MessageBox("Informação já cadastrada para este fornecedor!", ui::Application::instance().Title,
+                                 ui::MB_OK | ui::MB_ICONERROR);
+        ui::Abort();
     };
     F_Entidade2_Cliente_Informacao = new TF_Entidade2_Cliente_Informacao(this);
     B_Adiciona_Info_Especificas->OnClick = [this] {

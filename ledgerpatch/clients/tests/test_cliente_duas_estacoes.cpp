@@ -11,6 +11,7 @@
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
 #include "ledgerpatch/clients/U_Entidade2_ClienteLinha.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Informacao.h"
 #include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "platform/ui/Application.h"
 
@@ -177,5 +178,62 @@ TEST_F(ClienteDuasEstacoes, AProductLineTheClientHasIsNotStoredTwice) {
         } else {
             EXPECT_EQ(le(leitura), k.grava ? std::string(k.guardado) : guardadoAntes);
         }
+    }
+}
+
+// A supplier keeps one row of each information type for the client: the type typed again for the
+// same supplier, listed or stored meanwhile by another workstation, is refused in the dialog.
+TEST_F(ClienteDuasEstacoes, ASuppliersInformationTypeIsNotStoredTwice) {
+    using I = TF_Entidade2_Cliente_Informacao;
+    struct Caso {
+        const char* nome;
+        const char* fornecedor;
+        const char* tipo;
+        bool outraGrava;  // the other workstation stores supplier 3's type 1 meanwhile
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"the listed supplier's listed type", "1", "2", false, false},
+        {"a type stored meanwhile by another workstation", "3", "1", true, false},
+        {"another type of the listed supplier", "1", "1", false, true},
+    };
+    const std::string leitura =
+        "SELECT CODIGO_FORNECEDOR || '/' || ID_TIPO_INFORMACAO || '/' || VALOR FROM MERIX_FIN.CLIENTE_FORNECEDOR "
+        "WHERE CODIGO_CLIENTE = 601 ORDER BY CODIGO_FORNECEDOR, ID_TIPO_INFORMACAO, ID_CLIENTE_FORNECEDOR";
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        conn->exec("DELETE FROM MERIX_FIN.CLIENTE_FORNECEDOR WHERE CODIGO_CLIENTE = 601 AND ID_CLIENTE_FORNECEDOR <> 1");
+        ui::Messages::script();
+        bool recusou = false, ficou = false;
+        caminha([&](C& c) {
+            ASSERT_TRUE(walk::abreAba(c.PageControl1, "Informações"));
+            if (k.outraGrava)
+                walk::outraEstacao(path())->exec(
+                    "INSERT INTO MERIX_FIN.CLIENTE_FORNECEDOR (ID_CLIENTE_FORNECEDOR, CODIGO_CLIENTE, CODIGO_FORNECEDOR, "
+                    "ID_TIPO_INFORMACAO, VALOR) VALUES (96001, 601, 3, 1, 'DA OUTRA')");
+            modal::Watch dialogo([&](QWidget* w) {
+                auto* d = qobject_cast<I*>(w);
+                if (!d) return;
+                walk::preenche(d->DBEdit1, k.fornecedor);
+                walk::preenche(d->DBEdit2, k.tipo);
+                walk::preenche(d->DBEdit3, "B");
+                ui::Messages::clearLog();
+                walk::clica(d->B_Grava);
+                for (const auto& m : ui::Messages::log())
+                    recusou = recusou || m.text == "Informação já cadastrada para este fornecedor!";
+                ficou = d->isVisible();
+                if (d->isVisible()) {
+                    ui::Messages::answer(ui::IDNO);  // "Dados alterados. Deseja gravar o registro?"
+                    walk::clica(d->B_Sair);
+                }
+            });
+            walk::clica(c.B_Adiciona_Info_Especificas);
+            EXPECT_TRUE(dialogo.fired());
+        });
+        EXPECT_EQ(recusou, !k.grava);
+        EXPECT_EQ(ficou, !k.grava);
+        std::string esperado = k.grava ? "1/1/B,1/2/A" : "1/2/A";
+        if (k.outraGrava) esperado += ",3/1/DA OUTRA";
+        EXPECT_EQ(linhas(leitura), esperado);
     }
 }
