@@ -159,6 +159,8 @@ public:
     // While a new link is being entered: revives this client's removed link to the agent (committed
     // at once), re-opens the list and answers true; false when there is none.
     bool AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante);
+    // True when another active link (not `exceto`) ties the client to the agent.
+    static bool AgenteJaVinculado(const db::Value& cliente, const db::Value& agente, const db::Value& exceto);
 
     // --- "Informações Comerciais": the commercial classification of the client row
     ui::TDBEdit *edtTipoCliente = nullptr, *edtTamanho = nullptr, *edtTipoAtendimento = nullptr,

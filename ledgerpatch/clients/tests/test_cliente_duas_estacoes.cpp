@@ -12,6 +12,7 @@
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
 #include "ledgerpatch/clients/U_Entidade2_ClienteLinha.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Informacao.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Agente.h"
 #include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "platform/ui/Application.h"
 
@@ -235,5 +236,65 @@ TEST_F(ClienteDuasEstacoes, ASuppliersInformationTypeIsNotStoredTwice) {
         std::string esperado = k.grava ? "1/1/B,1/2/A" : "1/2/A";
         if (k.outraGrava) esperado += ",3/1/DA OUTRA";
         EXPECT_EQ(linhas(leitura), esperado);
+    }
+}
+
+// An agent serves the client through one active link: the agent typed again, linked in the list,
+// linked meanwhile by another workstation, or linked meanwhile beside a removed link that would be
+// revived, is refused in the link window and the client keeps one active link to it.
+TEST_F(ClienteDuasEstacoes, AnAgentIsLinkedToTheClientOnlyOnce) {
+    using A = TF_Entidade2_Cliente_Agente;
+    struct Caso {
+        const char* nome;
+        const char* agente;
+        const char* daOutra;  // the link another workstation stores meanwhile (nullptr: none)
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"the listed agent", "91", nullptr, false},
+        {"an agent linked meanwhile", "7",
+         "INSERT INTO MERIX_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE) "
+         "VALUES (95001, 601, 7)",
+         false},
+        {"a removed agent linked again meanwhile", "20",
+         "INSERT INTO MERIX_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE) "
+         "VALUES (95002, 601, 20)",
+         false},
+        {"an agent of the region not linked yet", "8", nullptr, true},
+    };
+    const std::string ativos = "SELECT CODIGO_REPRESENTANTE FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 601 "
+                               "AND DATA_EXCLUSAO IS NULL ORDER BY CODIGO_REPRESENTANTE";
+    conn->exec("UPDATE MERIX_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = 2 WHERE CODIGO_CLIENTE = 601");
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        conn->exec("DELETE FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 601 AND "
+                   "ID_CLIENTE_REPRESENTANTE NOT IN (22, 7801)");
+        ui::Messages::script();
+        bool recusou = false, ficou = false;
+        caminha([&](C& c) {
+            ASSERT_TRUE(walk::abreAba(c.PageControl1, "Agentes de Vendas"));
+            if (k.daOutra) walk::outraEstacao(path())->exec(k.daOutra);
+            modal::Watch janela([&](QWidget* w) {
+                auto* a = qobject_cast<A*>(w);
+                if (!a) return;
+                walk::preenche(a->DBEdit1, k.agente);
+                ui::Messages::clearLog();
+                walk::clica(a->B_Grava);
+                for (const auto& m : ui::Messages::log())
+                    recusou = recusou || m.text == "Este agente já está vinculado a este cliente!";
+                ficou = a->isVisible();
+                if (a->isVisible()) {
+                    ui::Messages::answer(ui::IDNO);  // "Dados alterados. Deseja gravar o registro?"
+                    walk::clica(a->B_Sair);
+                }
+            });
+            walk::clica(c.SpeedButton1);
+            EXPECT_TRUE(janela.fired());
+        });
+        EXPECT_EQ(recusou, !k.grava);
+        EXPECT_EQ(ficou, !k.grava);
+        std::string esperado = k.grava ? "8,91" : "91";
+        if (k.daOutra) esperado = std::string(k.agente) + ",91";
+        EXPECT_EQ(linhas(ativos), esperado);
     }
 }
