@@ -82,7 +82,6 @@ void TF_Entidade2_Cliente::B_GravaClick() {
             return;
         }
     }
-    if (!ValidaCNPJMatriz()) return;
     if (!GravaCliente()) return;
     setModalResult(ui::mrOk);
 }
@@ -118,6 +117,9 @@ bool TF_Entidade2_Cliente::GravaCliente() {
     TF_Entidade2_Detalhe& d = Entidade();
     inserindoNovo = false;
     ExecutaOnExit();
+    // Every save of the client checks the head office, not "Grava" alone: the close question and
+    // the lists that store the client first would otherwise write a CNPJ "Grava" refuses.
+    if (Editando() && !ValidaCNPJMatriz()) return false;
     // A new row refused by the database stays a pending insert in edit: it is still new.
     if (qryCliente.State() == db::dsInsert || qryCliente.updateStatus() == db::UpdateStatus::usInserted) {
         qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant(d.qryEntidade.FieldByName("CODIGO_ENTIDADE").AsVariant());

@@ -9,6 +9,7 @@
 #include "framework/tests/Caminhada.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "platform/ui/Application.h"
 
@@ -158,5 +159,54 @@ TEST_F(CaminhadaClienteRegras, ThePointOfSalePageShowsOnlyWithTheModuleSetUp) {
             EXPECT_EQ(c.PageControl1->isTabVisible(c.PageControl1->indexOf(c.tabECF)), modulo);
             EXPECT_EQ(walk::abreAba(c.PageControl1, "ECF"), modulo);
         });
+    }
+}
+
+// The head office's CNPJ that "Grava" refuses is refused on every way the client is stored: the
+// close question answered "Sim" and a list that stores the client before its own row.
+TEST_F(CaminhadaClienteRegras, AnInvalidHeadOfficeCnpjIsRefusedOnEveryWayTheClientIsStored) {
+    struct Caso {
+        const char* nome;
+        std::function<void(C&)> grava;
+    };
+    bool donoAbriu = false;
+    const Caso casos[] = {
+        {"the close question answered Sim",
+         [](C& c) {
+             ui::Messages::answer(ui::IDYES);  // "Deseja gravar os dados?"
+             walk::clica(c.B_Sair);
+         }},
+        {"an owner added",
+         [&](C& c) {
+             modal::Watch dono([&](QWidget* w) {
+                 auto* d = qobject_cast<TF_Entidade2_Cliente_Proprietario*>(w);
+                 if (!d) return;
+                 donoAbriu = true;
+                 d->setModalResult(ui::mrCancel);
+             });
+             walk::clica(c.B_ADICIONA2);
+         }},
+    };
+    conn->exec("UPDATE MERIX_VEN.ITEM_SETUP_ENTIDADE SET ALTERA_CNPJ_MATRIZ = 1 WHERE ID_SETUP_ENTIDADE = 1 AND "
+               "ID_TIPO_ENTIDADE IN (SELECT ID_TIPO_ENTIDADE FROM MERIX_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = 1)");
+    const std::string leitura =
+        "SELECT NVL(CGC_MATRIZ, '-') || '/' || NVL(CARGO_CONTATO, '-') FROM MERIX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 601";
+    const std::string antes = le(leitura);
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        ui::Messages::clearLog();
+        donoAbriu = false;
+        caminha([&](C& c) {
+            walk::preenche(c.dbeCNPJMatriz, "99999999999999");
+            walk::preenche(c.dbeCargoContato, QStringLiteral("COMPRADOR"));
+            k.grava(c);
+            EXPECT_TRUE(c.isVisible());
+            EXPECT_TRUE(c.Editando());  // the clerk's change is still there to mend
+        });
+        bool avisou = false;
+        for (const auto& m : ui::Messages::log()) avisou = avisou || m.text == "CNPJ Matriz inválido! ";
+        EXPECT_TRUE(avisou) << mensagens();
+        EXPECT_FALSE(donoAbriu);
+        EXPECT_EQ(le(leitura), antes);
     }
 }
