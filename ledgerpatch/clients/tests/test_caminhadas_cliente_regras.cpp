@@ -178,7 +178,7 @@ TEST_F(CaminhadaClienteRegras, AnInvalidHeadOfficeCnpjIsRefusedOnEveryWayTheClie
          }},
         {"an owner added",
          [&](C& c) {
-             modal::Watch dono([&](QWidget* w) {
+             walk::Modal dono([&](QWidget* w) {
                  auto* d = qobject_cast<TF_Entidade2_Cliente_Proprietario*>(w);
                  if (!d) return;
                  donoAbriu = true;

@@ -78,7 +78,7 @@ TEST_F(ClienteDuasEstacoes, ASecondDefaultChargingKindStoredMeanwhileIsCounted) 
             walk::outraEstacao(path())->exec(
                 "UPDATE MERIX_FIN.ESPECIE_COBRANCA_CLIENTE SET PADRAO = 1 WHERE CODIGO_CLIENTE = 601 "
                 "AND ID_ESPECIE_COBRANCA = 2");
-            modal::Watch dialogo([&](QWidget* w) {
+            walk::Modal dialogo([&](QWidget* w) {
                 auto* d = qobject_cast<D*>(w);
                 if (!d) return;
                 if (k.novo) walk::preenche(d->DBEdit1, "3");
@@ -102,7 +102,7 @@ TEST_F(ClienteDuasEstacoes, ASecondDefaultChargingKindStoredMeanwhileIsCounted) 
                 ASSERT_TRUE(c.Q_Especie_Cobranca.Locate("ID_ESPECIE_COBRANCA", db::Value(1)));
                 walk::clica(c.SpeedButton12);
             }
-            EXPECT_TRUE(dialogo.fired());
+            EXPECT_TRUE(dialogo.viu());
         });
         EXPECT_TRUE(avisou);
         EXPECT_TRUE(ficou);  // the clerk stays in the dialog to mend the row
@@ -150,7 +150,7 @@ TEST_F(ClienteDuasEstacoes, AProductLineTheClientHasIsNotStoredTwice) {
                     "INSERT INTO MERIX_VEN.LINHA_CLIENTE (ID_LINHA_CLIENTE, SEQUENCIAL_LINHA, CODIGO_CLIENTE, "
                     "LIMITE_DATA_PRODUCAO) SELECT MERIX_VEN.SQ_LINHA_CLIENTE.NEXTVAL, SEQUENCIAL_LINHA, 601, 7 "
                     "FROM MERIX_VEN.LINHA WHERE CODIGO_LINHA = 102");
-            modal::Watch dialogo([&](QWidget* w) {
+            walk::Modal dialogo([&](QWidget* w) {
                 auto* d = qobject_cast<L*>(w);
                 if (!d) return;
                 walk::preenche(d->dbCodigoLinha, k.linha);
@@ -170,7 +170,7 @@ TEST_F(ClienteDuasEstacoes, AProductLineTheClientHasIsNotStoredTwice) {
             } else {
                 walk::clica(c.b_modifica_linha);
             }
-            EXPECT_TRUE(dialogo.fired());
+            EXPECT_TRUE(dialogo.viu());
         });
         EXPECT_EQ(recusou, !k.grava);
         EXPECT_EQ(ficou, !k.grava);
@@ -212,7 +212,7 @@ TEST_F(ClienteDuasEstacoes, ASuppliersInformationTypeIsNotStoredTwice) {
                 walk::outraEstacao(path())->exec(
                     "INSERT INTO MERIX_FIN.CLIENTE_FORNECEDOR (ID_CLIENTE_FORNECEDOR, CODIGO_CLIENTE, CODIGO_FORNECEDOR, "
                     "ID_TIPO_INFORMACAO, VALOR) VALUES (96001, 601, 3, 1, 'DA OUTRA')");
-            modal::Watch dialogo([&](QWidget* w) {
+            walk::Modal dialogo([&](QWidget* w) {
                 auto* d = qobject_cast<I*>(w);
                 if (!d) return;
                 walk::preenche(d->DBEdit1, k.fornecedor);
@@ -229,7 +229,7 @@ TEST_F(ClienteDuasEstacoes, ASuppliersInformationTypeIsNotStoredTwice) {
                 }
             });
             walk::clica(c.B_Adiciona_Info_Especificas);
-            EXPECT_TRUE(dialogo.fired());
+            EXPECT_TRUE(dialogo.viu());
         });
         EXPECT_EQ(recusou, !k.grava);
         EXPECT_EQ(ficou, !k.grava);
@@ -274,7 +274,7 @@ TEST_F(ClienteDuasEstacoes, AnAgentIsLinkedToTheClientOnlyOnce) {
         caminha([&](C& c) {
             ASSERT_TRUE(walk::abreAba(c.PageControl1, "Agentes de Vendas"));
             if (k.daOutra) walk::outraEstacao(path())->exec(k.daOutra);
-            modal::Watch janela([&](QWidget* w) {
+            walk::Modal janela([&](QWidget* w) {
                 auto* a = qobject_cast<A*>(w);
                 if (!a) return;
                 walk::preenche(a->DBEdit1, k.agente);
@@ -289,7 +289,7 @@ TEST_F(ClienteDuasEstacoes, AnAgentIsLinkedToTheClientOnlyOnce) {
                 }
             });
             walk::clica(c.SpeedButton1);
-            EXPECT_TRUE(janela.fired());
+            EXPECT_TRUE(janela.viu());
         });
         EXPECT_EQ(recusou, !k.grava);
         EXPECT_EQ(ficou, !k.grava);
