@@ -372,6 +372,8 @@ public:
     db::Query Q_CNAECliente;
     db::UpdateSQL UPD_CNAECliente;
     ui::TDataSource* DS_CNAECliente = nullptr;
+    // True when the client has a row of `tabela` whose `coluna` is `valor` (stored by anyone).
+    bool ClienteJaTem(const char* tabela, const char* coluna, const db::Value& valor);
     void B_AddCNAEClick();
     void B_ExcluiCNAEClick();
     // The stored client's CONSUMIDOR_FINAL from its CNAE codes, where the configuration asks for it.

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "erpdb/Erpdb.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/tests/Caminhada.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
@@ -297,4 +299,57 @@ TEST_F(ClienteDuasEstacoes, AnAgentIsLinkedToTheClientOnlyOnce) {
         if (k.daOutra) esperado = std::string(k.agente) + ",91";
         EXPECT_EQ(linhas(ativos), esperado);
     }
+}
+
+// A CNAE code or a label model chosen from a search that offered it while another workstation gave
+// it to the client is refused, and the list shows the other workstation's row: never two of them.
+TEST_F(ClienteDuasEstacoes, ACodeChosenWhileAnotherWorkstationGaveItIsNotLinkedTwice) {
+    struct Caso {
+        const char* nome;
+        const char* aba;
+        std::function<ui::TSpeedButton*(C&)> adiciona;
+        std::function<void(QWidget*)> escolhe;  // in the search window, the other workstation's row
+        const char* daOutra;
+        const char* mensagem;
+        const char* contagem;
+    };
+    auto escolheEm = [](auto* p, const char* valor) {
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->Query.Locate(p->Query.Fields(0).FieldName(), db::Value(valor)));
+        walk::clica(p->B_OK);
+    };
+    const Caso casos[] = {
+        {"a CNAE code", "CNAE", [](C& c) { return c.B_AddCNAE; },
+         [&](QWidget* w) { escolheEm(qobject_cast<TF_PesquisaGlobal5*>(w), "5611-2/01"); },
+         "INSERT INTO MERIX_VEN.CNAE_CLIENTE (ID_CNAE_CLIENTE, CODIGO_CLIENTE, ID_CNAE) VALUES (94001, 601, 2)",
+         "Código CNAE já cadastrado para este cliente!",
+         "SELECT COUNT(*) FROM MERIX_VEN.CNAE_CLIENTE WHERE CODIGO_CLIENTE = 601 AND ID_CNAE = 2"},
+        {"a label model", "Modelo Etiqueta", [](C& c) { return c.B_AdicionaEtiqueta; },
+         [&](QWidget* w) { escolheEm(qobject_cast<TF_PesquisaGlobal*>(w), "7902"); },
+         "INSERT INTO MERIX_FIN.CLIENTE_ETIQUETA (ID_CLIENTE_ETIQUETA, CODIGO_CLIENTE, ID_LAYOUT_EXP) VALUES (94002, 601, "
+         "7902)",
+         "Modelo de etiqueta já cadastrado para este cliente!",
+         "SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_ETIQUETA WHERE CODIGO_CLIENTE = 601 AND ID_LAYOUT_EXP = 7902"},
+    };
+    TF_PesquisaGlobal5 pesquisa5;
+    F_PesquisaGlobal5 = &pesquisa5;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        ui::Messages::script();
+        caminha([&](C& c) {
+            ASSERT_TRUE(walk::abreAba(c.PageControl1, "Preferências"));
+            ASSERT_TRUE(walk::abreAba(c.PgCtrl_Preferencias, k.aba));
+            walk::Modal pesquisa([&](QWidget* w) {
+                walk::outraEstacao(path())->exec(k.daOutra);
+                k.escolhe(w);
+            });
+            walk::clica(k.adiciona(c));
+            EXPECT_TRUE(pesquisa.viu());
+        });
+        bool avisou = false;
+        for (const auto& m : ui::Messages::log()) avisou = avisou || m.text == k.mensagem;
+        EXPECT_TRUE(avisou);
+        EXPECT_EQ(le(k.contagem), "1");
+    }
+    F_PesquisaGlobal5 = nullptr;
 }
