@@ -164,7 +164,7 @@ void TF_Entidade2_Cliente::montaPaginasAgentes() {
     }
     auto grade = &TF_Entidade2_Cliente::GradeSomenteLeitura;
     grade(DBGrid1, DS_ClienteRepresentante,
-          {{"CODIGO_REPRESENTANTE", "Código", 55}, {"FANTASIA", "Fantasia", 160}, {"ROTA_VISITA", "Rota", 60},
+          {{"CODIGO_REPRESENTANTE", "Código", 55}, {"FANTASIA", "Fantasia", 185}, {"ROTA_VISITA", "Rota", 45},
            {"SEQUENCIA_VISITA", "Seq. Visita", 70}, {"DESCRICAO_PERIODICIDADE", "Periodicidade", 90},
            {"DESC_DIA_VISITA", "Dia Semana", 80}, {"DESC_DIA_VISITA2", "Dia Semana 2", 85},
            {"DIA_MES_VISITA", "Dia do Mês", 65}});
