@@ -476,7 +476,14 @@ TEST_F(FiltroGlobal, CriteriaThatTryToEscapeKeepTheCallersCondition) {
         {"a comment outside a text", "\"CODIGO\" = 1 /* OR 1 = 1 */", nullptr, {}, "/* OR 1 = 1 */"},
         {"an open comment outside a text", "\"CODIGO\" = 1 /* OR 1 = 1", nullptr, {}, "Texto não permitido"},
         {"a line comment", "\"CODIGO\" = 1 -- OR 1 = 1", nullptr, {}, "-- OR 1 = 1"},
-        {"50 brackets", aninhado(50, "(", "\"CODIGO\" = 1", ")"), nullptr, {1}, nullptr},
+        {"50 brackets", aninhado(50, "(", "\"CODIGO\" = 1", ")"), "( \"CODIGO\" = 1 )", {1}, nullptr},
+        // Brackets right inside brackets are written once: as deep as the reader reads them, the
+        // database takes them; one more is the reader's refusal, never the database's.
+        {"249 brackets", aninhado(249, "(", "\"CODIGO\" = 1", ")"), "( \"CODIGO\" = 1 )", {1}, nullptr},
+        {"250 brackets", aninhado(250, "(", "\"CODIGO\" = 1", ")"), "( \"CODIGO\" = 1 )", {1}, nullptr},
+        {"251 brackets", aninhado(251, "(", "\"CODIGO\" = 1", ")"), nullptr, {}, "250 níveis"},
+        {"brackets around a sign and a condition", "((- (-1)) < ((\"CODIGO\")))", "( ( -( -1 ) ) < ( \"CODIGO\" ) )", {4},
+         nullptr},
         {"4,000 brackets", aninhado(4000, "(", "\"CODIGO\" = 1", ")"), nullptr, {}, "250 níveis"},
         // Nested less than the reader's bound but past what the database nests: the database's
         // refusal in the clerk's words.
