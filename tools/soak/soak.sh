@@ -47,11 +47,16 @@ start() {  # $1: the workstation's slot
 # The workstation's exit: a kill of ours, its own end (the time is up, or its generation's saves
 # are done: it starts again with the next), or a crash.
 reap() {  # $1: slot
-  local i=$1 rc=0
+  local i=$1 rc=0 t
+  if [ "${killed[$i]}" = 1 ]; then
+    # Disowned before the kill (the shell says nothing of it): gone within ten seconds.
+    for ((t = 0; t < 100; t++)); do kill -0 "${pid[$i]}" 2>/dev/null || break; sleep 0.1; done
+    pid[$i]=""
+    return
+  fi
   wait "${pid[$i]}" 2>/dev/null
   rc=$?
-  if [ "${killed[$i]}" = 1 ]; then :
-  elif [ "$rc" != 0 ]; then
+  if [ "$rc" != 0 ]; then
     crashes=$((crashes + 1))
     echo "soak: workstation $i (generation ${gen[$i]}) ended with status $rc" >&2
     tail -5 "$DIR/workstation-$i.out" >&2
@@ -77,6 +82,7 @@ while [ "$(date +%s)" -lt "$UNTIL" ]; do
       echo "soak: workstation $i (generation ${gen[$i]}) hangs; its last lines:" >&2
       tail -3 "$log" >&2
       killed[$i]=1
+      disown "${pid[$i]}" 2>/dev/null
       kill -KILL -- "-${pid[$i]}" 2>/dev/null
       reap "$i"
       start "$i"
@@ -86,6 +92,7 @@ while [ "$(date +%s)" -lt "$UNTIL" ]; do
     i=$(( 1 + RANDOM % PROCS ))
     if [ -n "${pid[$i]}" ]; then
       killed[$i]=1
+      disown "${pid[$i]}" 2>/dev/null
       kill -KILL -- "-${pid[$i]}" 2>/dev/null
       kills=$((kills + 1))
       echo "K	$(date +%s)	generation ${gen[$i]}" >> "$DIR/workstation-$i.log"
@@ -103,6 +110,7 @@ for ((i = 1; i <= PROCS; i++)); do
   if kill -0 "${pid[$i]}" 2>/dev/null; then
     hangs=$((hangs + 1))
     killed[$i]=1
+    disown "${pid[$i]}" 2>/dev/null
     kill -KILL -- "-${pid[$i]}" 2>/dev/null
   fi
   reap "$i"
