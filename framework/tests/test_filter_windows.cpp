@@ -520,6 +520,40 @@ TEST_F(FiltroGlobal, CriteriaThatTryToEscapeKeepTheCallersCondition) {
     }
 }
 
+// Nesting that is no redundant bracket (an OR inside each bracket) is bounded by the database
+// before the reader's 250 levels: whatever the filter takes the database runs, and one level
+// past the deepest it takes is refused in Portuguese, never handed on to fail later.
+TEST_F(FiltroGlobal, TheDeepestNestingTheFilterTakesIsRunAndOneMoreIsRefusedInPortuguese) {
+    auto aninhado = [](int niveis) {
+        std::string r;
+        for (int k = 0; k < niveis; ++k) r += "(\"CODIGO\" = 0 OR ";
+        r += "\"CODIGO\" = 4";
+        for (int k = 0; k < niveis; ++k) r += ")";
+        return r;
+    };
+    int tomado = 0;
+    std::string recusa;
+    for (int niveis = 1; niveis <= 250 && recusa.empty(); ++niveis) {
+        ui::Messages::clearLog();
+        TF_FiltroGlobal f;
+        prepara(f, aninhado(niveis), "", "");
+        const std::string antes = mt.SQL.Text();
+        const std::string r = f.Filtro(mt, true);
+        const auto m = mensagens();
+        if (!m.empty()) {
+            recusa = m[0];
+            EXPECT_EQ(r, antes);
+            break;
+        }
+        tomado = niveis;
+        aplica(f, r);
+        ASSERT_EQ(codigos(), std::vector<int>{4}) << niveis << " levels";
+    }
+    EXPECT_GE(tomado, 10);  // a clerk's criterion nests a few levels, never dozens
+    EXPECT_NE(recusa.find("aninhados demais para o banco de dados"), std::string::npos) << recusa;
+    EXPECT_EQ(recusa.rfind("Erro no filtro!", 0), 0u) << recusa;
+}
+
 TEST_F(FiltroGlobal, OperatorButtonsAppendToTheMemo) {
     struct Case {
         const char* name;
