@@ -54,6 +54,9 @@ public:
     void HabilitaComissaoEquipe(int Recebe);
     // The agent's code, Null while the record has none.
     db::Value CodigoRepresentante() const;
+    // Closes `lista` and opens it again with the agent's code in `parametro` (0 while the agent has
+    // none, so a new agent's lists open empty).
+    void ReabreComAgente(db::Query& lista, const char* parametro = "CODIGO_REPRESENTANTE");
     TF_Entidade2_Detalhe* Detalhe() const { return detalhe_; }
 
     // --- fields
@@ -172,6 +175,9 @@ public:
     // The add-clients dialog, with the maintenance right; the list shows the new links after.
     void AdicionaClientes();
     void AtivaClientes();
+    // A text button of a list's column of buttons, added to `coluna`.
+    ui::TSpeedButton* BotaoLista(QWidget* pai, const std::string& nome, const char* texto, int largura,
+                                 std::function<void()> clique, QBoxLayout* coluna);
     // A read-only list grid filling `pagina`.
     struct Coluna {
         const char* campo;
@@ -243,6 +249,9 @@ private:
     void AplicaEstadoEntidade();
     void AjustaBotoesClientes(bool ativaComLinhas);
     std::vector<db::Value> ClientesMarcados();
+    // "Exclui" and "Ativa" of the clients: with the maintenance right and a yes to `pergunta`,
+    // `sql` for each ticked link by its key (:ID), then the list of `ativosDepois`.
+    void MudaClientesMarcados(ui::TSpeedButton* botao, const char* pergunta, const char* sql, bool ativosDepois);
     void LegendaDocumento();
     void PageControl1Change();
     void AplicaTipoAgente(bool clique);

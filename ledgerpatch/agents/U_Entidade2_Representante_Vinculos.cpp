@@ -202,13 +202,7 @@ void TF_Entidade2_Representante::CriaVinculos() {
         linha->addWidget(coluna, 1);
         auto* botoes = new QVBoxLayout;
         auto botao = [&](const char* prefixo, const char* texto, std::function<void()> clique) {
-            auto* b = ui::component<ui::TSpeedButton>(p, (std::string(prefixo) + v.pagina).c_str());
-            b->setCaption(QString::fromUtf8(texto));
-            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            b->setMinimumWidth(110);
-            b->OnClick = std::move(clique);
-            botoes->addWidget(b);
-            return b;
+            return BotaoLista(p, std::string(prefixo) + v.pagina, texto, 110, std::move(clique), botoes);
         };
         Vinculo* pv = &v;
         fw::ListaAba rota{.grade = v.grade, .ordena = true};
@@ -241,12 +235,7 @@ TF_Entidade2_Representante::Vinculo* TF_Entidade2_Representante::VinculoDe(const
     return nullptr;
 }
 
-void TF_Entidade2_Representante::ReabreVinculo(Vinculo& v) {
-    v.lista->Close();
-    const db::Value codigo = CodigoRepresentante();
-    v.lista->ParamByName("CODIGO_REPRESENTANTE").AsVariant(codigo.isNull() ? db::Value(0.0) : codigo);
-    v.lista->Open();
-}
+void TF_Entidade2_Representante::ReabreVinculo(Vinculo& v) { ReabreComAgente(*v.lista); }
 
 void TF_Entidade2_Representante::AdicionaVinculo(Vinculo& v) {
     if (!PreparaLista()) return;
