@@ -78,109 +78,109 @@ struct Caminhada {
 };
 
 const Caminhada kCaminhadas[] = {
-        {"GroupingClickedFromRetailToWholesale", nullptr, nullptr,
-         [](R& r) {
-             ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
-             auto botoes = r.rgTipoAgente->findChildren<QRadioButton*>();
-             ASSERT_EQ(botoes.size(), 2);
-             walk::clica(botoes[0]);
-             ui::Messages::answer(ui::IDNO);  // the agent itself was not changed
-             walk::clica(r.B_Sair);
-         },
-         "SELECT COUNT(*) || '/' || MAX(TIPO_AGRUPAMENTO) FROM MERIX_VEN.AGRUPAMENTO_AGENTE WHERE CODIGO_REPRESENTANTE = 20",
-         "1/0"},
-        {"PriceTableAddedThroughItsSearch", nullptr, nullptr,
-         [](R& r) {
-             ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
-             ASSERT_TRUE(walk::abreAba(r.PageControl2, "Tabelas de Preço"));
-             walk::Modal busca([](QWidget* b) { escolheNaBusca(b, QStringLiteral("DESCRIÇÃO"), QStringLiteral("MIX")); });
-             walk::clica(r.findChild<QWidget*>(QStringLiteral("btnAdiciona_tsTabelasPreco")));
-             EXPECT_TRUE(busca.viu());
-             ui::Messages::answer(ui::IDNO);
-             walk::clica(r.B_Sair);
-         },
-         "SELECT COUNT(*) FROM MERIX_VEN.TABELA_PRECO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"
-         " AND SEQUENCIAL_TABELA_PRECO = 4",
-         "1"},
-        {"TickedClientExcluded", nullptr, nullptr,
-         [](R& r) {
-             ASSERT_TRUE(walk::abreAba(r.PageControl1, "Clientes"));
-             ASSERT_EQ(r.Q_Cliente_Representante.FieldByName("CODIGO_CLIENTE").AsString(), "602");
-             tica(r.DBGrid3, 0);
-             ui::Messages::answer(ui::IDYES);  // "Todos os clientes selecionados serão excluídos. Confirma?"
-             walk::clica(r.btnExcluiCliente);
-             EXPECT_EQ(r.Q_Cliente_Representante.RecordCount(), 1);  // 603 is left in the active list
-             walk::clica(r.B_Sair);
-         },
-         "SELECT CODIGO_CLIENTE || '/' || USUARIO_EXCLUSAO FROM MERIX_FIN.CLIENTE_REPRESENTANTE"
-         " WHERE CODIGO_REPRESENTANTE = 20 AND DATA_EXCLUSAO IS NOT NULL AND CODIGO_CLIENTE <> 601",
-         "602/ANA"},
-        {"ExcludedClientTickedAndActiveAgain", nullptr, nullptr,
-         [](R& r) {
-             ASSERT_TRUE(walk::abreAba(r.PageControl1, "Clientes"));
-             walk::clica(r.rbExcluido);
-             ASSERT_EQ(r.Q_Cliente_Representante.FieldByName("CODIGO_CLIENTE").AsString(), "601");
-             tica(r.DBGrid3, 0);
-             ui::Messages::answer(ui::IDYES);
-             walk::clica(r.btnAtivaCliente);
-             EXPECT_TRUE(r.Q_Cliente_Representante.IsEmpty());
-             EXPECT_FALSE(r.btnAtivaCliente->isEnabled());
-             walk::clica(r.B_Sair);
-         },
-         "SELECT NVL(TO_CHAR(DATA_EXCLUSAO), 'ativo') || '/' || NVL(USUARIO_EXCLUSAO, '-')"
-         " FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20 AND CODIGO_CLIENTE = 601",
-         "ativo/-"},
-        // 606 lies in the region too, but its last block entry is a block.
-        {"FreeClientsOfARegionAdded",
-         "UPDATE MERIX_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = 3 WHERE CODIGO_CLIENTE IN (604, 605, 606)",
-         "INSERT INTO MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO, MOTIVO, USUARIO)"
-         " VALUES (9001, 606, SYSDATE, 'B', 'TITULOS EM ATRASO', 'ANA')",
-         [](R& r) {
-             ASSERT_TRUE(walk::abreAba(r.PageControl1, "Clientes"));
-             walk::Modal dialogo([](QWidget* j) {
-                 auto* d = qobject_cast<TF_Entidade2_Representante_Adiciona_Cliente*>(j);
-                 ASSERT_NE(d, nullptr);
-                 walk::clica(d->rbRegiao);
-                 walk::preenche(d->NumEdit1, "3");
-                 EXPECT_EQ(d->Label1->text().toStdString(), "SERRA GAUCHA");
-                 walk::clica(d->B_OK);
-             });
-             walk::clica(r.btnAdicionaCliente);
-             EXPECT_TRUE(dialogo.viu());
-             EXPECT_EQ(r.Q_Cliente_Representante.RecordCount(), 4);
-             ui::Messages::answer(ui::IDNO);
-             walk::clica(r.B_Sair);
-         },
-         "SELECT COUNT(*) || '/' || MIN(CODIGO_CLIENTE) || '/' || MAX(CODIGO_CLIENTE) FROM MERIX_FIN.CLIENTE_REPRESENTANTE"
-         " WHERE CODIGO_REPRESENTANTE = 20 AND CODIGO_CLIENTE IN (604, 605, 606) AND DATA_EXCLUSAO IS NULL",
-         "2/604/605"},
-        {"CommissionTypeChosenInItsSearchAndSaved", nullptr, nullptr,
-         [](R& r) {
-             walk::Modal busca([](QWidget* b) { escolheNaBusca(b, QStringLiteral("Descrição"), QStringLiteral("MARGEM")); });
-             walk::clica(r.SpeedButton3);
-             EXPECT_TRUE(busca.viu());
-             EXPECT_EQ(r.qryRepresentante.FieldByName("DESCRICAO_TIPO_COMISSAO").AsString(), "VARIAVEL POR MARGEM");
-             walk::clica(r.B_Grava);
-         },
-         "SELECT ID_TIPO_COMISSAO || '/' || USUARIO_ALTERA_TIPO_COMISSAO || '/' ||"
-         " NVL2(DATA_ALTERACAO_TIPO_COMISSAO, 'carimbado', '-') FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20",
-         "2/ANA/carimbado"},
-        {"ChangeKeptByYesToTheClosingQuestion", nullptr, nullptr,
-         [](R& r) {
-             ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
-             walk::preenche(r.dbeSenhaPocket, "9876");
-             ui::Messages::answer(ui::IDYES);  // "Deseja gravar os dados?"
-             walk::clica(r.B_Sair);
-         },
-         "SELECT SENHA_POCKET FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20", "9876"},
-        {"ChangeDroppedByNoToTheClosingQuestion", nullptr, nullptr,
-         [](R& r) {
-             ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
-             walk::preenche(r.dbeSenhaPocket, "9876");
-             ui::Messages::answer(ui::IDNO);
-             walk::clica(r.B_Sair);
-         },
-         "SELECT SENHA_POCKET FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20", "4821"},
+    {"GroupingClickedFromRetailToWholesale", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+         auto botoes = r.rgTipoAgente->findChildren<QRadioButton*>();
+         ASSERT_EQ(botoes.size(), 2);
+         walk::clica(botoes[0]);
+         ui::Messages::answer(ui::IDNO);  // the agent itself was not changed
+         walk::clica(r.B_Sair);
+     },
+     "SELECT COUNT(*) || '/' || MAX(TIPO_AGRUPAMENTO) FROM MERIX_VEN.AGRUPAMENTO_AGENTE WHERE CODIGO_REPRESENTANTE = 20",
+     "1/0"},
+    {"PriceTableAddedThroughItsSearch", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+         ASSERT_TRUE(walk::abreAba(r.PageControl2, "Tabelas de Preço"));
+         walk::Modal busca([](QWidget* b) { escolheNaBusca(b, QStringLiteral("DESCRIÇÃO"), QStringLiteral("MIX")); });
+         walk::clica(r.findChild<QWidget*>(QStringLiteral("btnAdiciona_tsTabelasPreco")));
+         EXPECT_TRUE(busca.viu());
+         ui::Messages::answer(ui::IDNO);
+         walk::clica(r.B_Sair);
+     },
+     "SELECT COUNT(*) FROM MERIX_VEN.TABELA_PRECO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"
+     " AND SEQUENCIAL_TABELA_PRECO = 4",
+     "1"},
+    {"TickedClientExcluded", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Clientes"));
+         ASSERT_EQ(r.Q_Cliente_Representante.FieldByName("CODIGO_CLIENTE").AsString(), "602");
+         tica(r.DBGrid3, 0);
+         ui::Messages::answer(ui::IDYES);  // "Todos os clientes selecionados serão excluídos. Confirma?"
+         walk::clica(r.btnExcluiCliente);
+         EXPECT_EQ(r.Q_Cliente_Representante.RecordCount(), 1);  // 603 is left in the active list
+         walk::clica(r.B_Sair);
+     },
+     "SELECT CODIGO_CLIENTE || '/' || USUARIO_EXCLUSAO FROM MERIX_FIN.CLIENTE_REPRESENTANTE"
+     " WHERE CODIGO_REPRESENTANTE = 20 AND DATA_EXCLUSAO IS NOT NULL AND CODIGO_CLIENTE <> 601",
+     "602/ANA"},
+    {"ExcludedClientTickedAndActiveAgain", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Clientes"));
+         walk::clica(r.rbExcluido);
+         ASSERT_EQ(r.Q_Cliente_Representante.FieldByName("CODIGO_CLIENTE").AsString(), "601");
+         tica(r.DBGrid3, 0);
+         ui::Messages::answer(ui::IDYES);
+         walk::clica(r.btnAtivaCliente);
+         EXPECT_TRUE(r.Q_Cliente_Representante.IsEmpty());
+         EXPECT_FALSE(r.btnAtivaCliente->isEnabled());
+         walk::clica(r.B_Sair);
+     },
+     "SELECT NVL(TO_CHAR(DATA_EXCLUSAO), 'ativo') || '/' || NVL(USUARIO_EXCLUSAO, '-')"
+     " FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20 AND CODIGO_CLIENTE = 601",
+     "ativo/-"},
+    // 606 lies in the region too, but its last block entry is a block.
+    {"FreeClientsOfARegionAdded",
+     "UPDATE MERIX_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = 3 WHERE CODIGO_CLIENTE IN (604, 605, 606)",
+     "INSERT INTO MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO, MOTIVO, USUARIO)"
+     " VALUES (9001, 606, SYSDATE, 'B', 'TITULOS EM ATRASO', 'ANA')",
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Clientes"));
+         walk::Modal dialogo([](QWidget* j) {
+             auto* d = qobject_cast<TF_Entidade2_Representante_Adiciona_Cliente*>(j);
+             ASSERT_NE(d, nullptr);
+             walk::clica(d->rbRegiao);
+             walk::preenche(d->NumEdit1, "3");
+             EXPECT_EQ(d->Label1->text().toStdString(), "SERRA GAUCHA");
+             walk::clica(d->B_OK);
+         });
+         walk::clica(r.btnAdicionaCliente);
+         EXPECT_TRUE(dialogo.viu());
+         EXPECT_EQ(r.Q_Cliente_Representante.RecordCount(), 4);
+         ui::Messages::answer(ui::IDNO);
+         walk::clica(r.B_Sair);
+     },
+     "SELECT COUNT(*) || '/' || MIN(CODIGO_CLIENTE) || '/' || MAX(CODIGO_CLIENTE) FROM MERIX_FIN.CLIENTE_REPRESENTANTE"
+     " WHERE CODIGO_REPRESENTANTE = 20 AND CODIGO_CLIENTE IN (604, 605, 606) AND DATA_EXCLUSAO IS NULL",
+     "2/604/605"},
+    {"CommissionTypeChosenInItsSearchAndSaved", nullptr, nullptr,
+     [](R& r) {
+         walk::Modal busca([](QWidget* b) { escolheNaBusca(b, QStringLiteral("Descrição"), QStringLiteral("MARGEM")); });
+         walk::clica(r.SpeedButton3);
+         EXPECT_TRUE(busca.viu());
+         EXPECT_EQ(r.qryRepresentante.FieldByName("DESCRICAO_TIPO_COMISSAO").AsString(), "VARIAVEL POR MARGEM");
+         walk::clica(r.B_Grava);
+     },
+     "SELECT ID_TIPO_COMISSAO || '/' || USUARIO_ALTERA_TIPO_COMISSAO || '/' ||"
+     " NVL2(DATA_ALTERACAO_TIPO_COMISSAO, 'carimbado', '-') FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20",
+     "2/ANA/carimbado"},
+    {"ChangeKeptByYesToTheClosingQuestion", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+         walk::preenche(r.dbeSenhaPocket, "9876");
+         ui::Messages::answer(ui::IDYES);  // "Deseja gravar os dados?"
+         walk::clica(r.B_Sair);
+     },
+     "SELECT SENHA_POCKET FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20", "9876"},
+    {"ChangeDroppedByNoToTheClosingQuestion", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+         walk::preenche(r.dbeSenhaPocket, "9876");
+         ui::Messages::answer(ui::IDNO);
+         walk::clica(r.B_Sair);
+     },
+     "SELECT SENHA_POCKET FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20", "4821"},
 };
 
 class CaminhadaLista : public CaminhadaRepresentante, public ::testing::WithParamInterface<Caminhada> {};
