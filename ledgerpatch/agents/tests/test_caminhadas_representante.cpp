@@ -68,6 +68,12 @@ void tica(ui::DBGrid* grade, int linha) {
     walk::tecla(Qt::Key_Space, Qt::NoModifier, grade);
 }
 
+// The text of the last message box shown.
+std::string ultima() {
+    const auto& log = ui::Messages::log();
+    return log.empty() ? std::string() : log.back().text;
+}
+
 struct Caminhada {
     const char* id;
     const char* prepara;  // run on the fixture's connection first (nullptr: nothing)
@@ -181,6 +187,73 @@ const Caminhada kCaminhadas[] = {
          walk::clica(r.B_Sair);
      },
      "SELECT SENHA_POCKET FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20", "4821"},
+    {"ManagersTeamTypeMustBeOfTheStandardMethod", nullptr, nullptr,
+     [](R& r) {
+         walk::clica(r.dbrgTipoAgente->button(0));  // "Gerente"
+         ASSERT_TRUE(r.gbComissaoEquipe->isVisible());
+         walk::clica(r.adrRecebe_comissao_equipe);
+         ASSERT_TRUE(r.DBEdit7->isEnabled());
+         walk::preenche(r.DBEdit7, "9");  // REPASSE
+         walk::clica(r.B_Grava);
+         ASSERT_TRUE(r.isVisible());
+         EXPECT_NE(ultima().find("Método Apuração Padrão"), std::string::npos);
+         walk::preenche(r.DBEdit7, "2");
+         walk::clica(r.B_Grava);
+     },
+     "SELECT TIPO_AGENTE || '/' || RECEBE_COMISSAO_EQUIPE || '/' || ID_TIPO_COMISSAO_EQUIPE"
+     " FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20",
+     "G/1/2"},
+    {"ManagerWithTeamCommissionKeepsItsType",
+     "UPDATE MERIX_FIN.REPRESENTANTE SET TIPO_AGENTE = 'G', RECEBE_COMISSAO_EQUIPE = 1, ID_TIPO_COMISSAO_EQUIPE = 2"
+     " WHERE CODIGO_REPRESENTANTE = 20",
+     nullptr,
+     [](R& r) {
+         walk::clica(r.dbrgTipoAgente->button(2));  // "Vendedor"
+         EXPECT_NE(ultima().find("Não é Permitido alterar o Tipo do Agente"), std::string::npos);
+         EXPECT_EQ(r.dbrgTipoAgente->Value(), "G");
+         walk::clica(r.B_Grava);
+     },
+     "SELECT TIPO_AGENTE FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20", "G"},
+    {"OrderNumberingBatchWrittenWhenTheGridIsLeft", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+         ASSERT_TRUE(r.btnAdicionaNumeracao->isEnabled());
+         walk::clica(r.btnAdicionaNumeracao);
+         ASSERT_EQ(walk::foco(), r.dbeLote);
+         walk::digita(r.dbeLote, "7");
+         walk::tab();
+         walk::digita(walk::foco(), "1500");
+         walk::tab();
+         walk::digita(walk::foco(), "70");
+         walk::clica(r.dbeSenhaPocket);  // out of the grid
+         EXPECT_FALSE(r.btnAdicionaNumeracao->isEnabled());
+         ui::Messages::answer(ui::IDNO);
+         walk::clica(r.B_Sair);
+     },
+     "SELECT SEQUENCIAL_GRUPO || '/' || VALOR_LIMITE || '/' || ULTIMO_PEDIDO FROM MERIX_VEN.PEDIDO_CONTROLE_NUMERO"
+     " WHERE CODIGO_REPRESENTANTE = 20 AND SEQUENCIAL_GRUPO = 7",
+     "7/1500/70"},
+    // The company's criteria at 90 %: the new row brings them to 100 and the window closes.
+    {"PaymentCriterionAddedInItsDialog",
+     "UPDATE MERIX_FIN.CRITERIO_PAGAMENTO_COMISSAO SET PERCENTUAL_PAGAMENTO = 30 WHERE ID_CRITERIO_PAGAMENTO_COMISSAO = 2",
+     nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl3, "Critério para Pagamento Comissão"));
+         walk::Modal dialogo([](QWidget* d) {
+             for (auto [campo, texto] : {std::pair{"DBEdit4", "1"}, std::pair{"DBEdit1", "CF"}, std::pair{"DBEdit2", "1005"},
+                                         std::pair{"DBEdit3", "10"}})
+                 walk::preenche(d->findChild<QWidget*>(QString::fromLatin1(campo)), QString::fromLatin1(texto));
+             walk::clica(d->findChild<QWidget*>(QStringLiteral("B_Grava")));
+             if (d->isVisible()) walk::clica(d->findChild<QWidget*>(QStringLiteral("B_Sair")));
+         });
+         walk::clica(r.btnAdicionaCriterio);
+         EXPECT_TRUE(dialogo.viu());
+         EXPECT_EQ(r.Q_PagamentoComissao.FieldByName("PERCENTUAL_TOTAL").AsFloat(), 100);
+         ui::Messages::answer(ui::IDNO);
+         walk::clica(r.B_Sair);
+     },
+     "SELECT COUNT(*) || '/' || SUM(PERCENTUAL_PAGAMENTO) FROM MERIX_FIN.CRITERIO_PAGAMENTO_COMISSAO WHERE CODIGO_REPRESENTANTE = 20",
+     "3/100"},
 };
 
 class CaminhadaLista : public CaminhadaRepresentante, public ::testing::WithParamInterface<Caminhada> {};
