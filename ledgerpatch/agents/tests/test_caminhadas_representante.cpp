@@ -256,28 +256,115 @@ const Caminhada kCaminhadas[] = {
      "3/100"},
 };
 
-class CaminhadaLista : public CaminhadaRepresentante, public ::testing::WithParamInterface<Caminhada> {};
+// Entity 1003 has no agent row: the first list action stores the agent with the entity's code.
+const Caminhada kNovos[] = {
+    // "Atacado" shows without a row; the clerk's click on the other one is the first that writes.
+    {"GroupingClickStoresTheAgentFirst", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+         auto botoes = r.rgTipoAgente->findChildren<QRadioButton*>();
+         ASSERT_EQ(botoes.size(), 2);
+         walk::clica(botoes[1]);
+         ui::Messages::answer(ui::IDNO);
+         walk::clica(r.B_Sair);
+     },
+     "SELECT R.CODIGO_REPRESENTANTE || '/' || R.TIPO_AGENTE || '/' || A.TIPO_AGRUPAMENTO"
+     " FROM MERIX_FIN.REPRESENTANTE R, MERIX_VEN.AGRUPAMENTO_AGENTE A"
+     " WHERE R.ID_ENTIDADE = 1003 AND A.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE",
+     "1003/R/1"},
+    {"PriceTableFromItsSearchStoresTheAgentFirst", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+         ASSERT_TRUE(walk::abreAba(r.PageControl2, "Tabelas de Preço"));
+         walk::Modal busca([](QWidget* b) { escolheNaBusca(b, QStringLiteral("DESCRIÇÃO"), QStringLiteral("MIX")); });
+         walk::clica(r.findChild<QWidget*>(QStringLiteral("btnAdiciona_tsTabelasPreco")));
+         EXPECT_TRUE(busca.viu());
+         EXPECT_EQ(r.Q_Tabela_Preco.RecordCount(), 1);
+         ui::Messages::answer(ui::IDNO);
+         walk::clica(r.B_Sair);
+     },
+     "SELECT R.CODIGO_REPRESENTANTE || '/' || T.SEQUENCIAL_TABELA_PRECO"
+     " FROM MERIX_FIN.REPRESENTANTE R, MERIX_VEN.TABELA_PRECO_REPRESENTANTE T"
+     " WHERE R.ID_ENTIDADE = 1003 AND T.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE",
+     "1003/4"},
+    {"SubstituteForANewAgent", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Suplente"));
+         walk::Modal dialogo([](QWidget* d) {
+             walk::preenche(d->findChild<QWidget*>(QStringLiteral("DBEdit1")), "31");
+             walk::preenche(d->findChild<QWidget*>(QStringLiteral("DataInicial")), "01082026");
+             walk::preenche(d->findChild<QWidget*>(QStringLiteral("DataFinal")), "31082026");
+             walk::clica(d->findChild<QWidget*>(QStringLiteral("B_Grava")));
+             if (d->isVisible()) walk::clica(d->findChild<QWidget*>(QStringLiteral("B_Sair")));
+         });
+         walk::clica(r.findChild<QWidget*>(QStringLiteral("SpeedButton12")));
+         EXPECT_TRUE(dialogo.viu());
+         EXPECT_EQ(r.Q_Suplente.FieldByName("RAZAO_SOCIAL").AsString(), "MARCOS SUPLENTE REPRESENTACOES");
+         ui::Messages::answer(ui::IDNO);
+         walk::clica(r.B_Sair);
+     },
+     "SELECT S.CODIGO_REPRESENTANTE || '/' || S.CODIGO_SUPLENTE || '/' || TO_CHAR(S.DATA_FINAL, 'DD/MM/YYYY')"
+     " FROM MERIX_FIN.SUPLENTE S, MERIX_FIN.REPRESENTANTE R"
+     " WHERE R.ID_ENTIDADE = 1003 AND S.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE",
+     "1003/31/31/08/2026"},
+    // Looking through the tabs changes nothing: no agent is stored.
+    {"TabsLookedAtAndLeftStoreNothing", nullptr, nullptr,
+     [](R& r) {
+         for (const char* aba : {"Clientes", "Preferências", "Suplente", "Comissões"}) ASSERT_TRUE(walk::abreAba(r.PageControl1, aba));
+         walk::clica(r.B_Sair);
+         EXPECT_TRUE(ui::Messages::log().empty());
+     },
+     "SELECT COUNT(*) FROM MERIX_FIN.REPRESENTANTE WHERE ID_ENTIDADE = 1003", "0"},
+};
+
+// Runs one walk in the agent window of `entidade` and reads what it wrote from another workstation.
+class CaminhadaParam : public CaminhadaRepresentante, public ::testing::WithParamInterface<Caminhada> {
+protected:
+    void caminha(double entidade) {
+        const Caminhada& k = GetParam();
+        for (const char* sql : {k.prepara, k.prepara2})
+            if (sql) conn->exec(sql);
+        ui::Messages::clearLog();
+        bool fechou = false;
+        ASSERT_TRUE(abre(entidade, [&](R& r) {
+            k.passos(r);
+            fechou = !r.isVisible();
+        }));
+        std::string mensagens;
+        for (const auto& m : ui::Messages::log()) mensagens += m.text + " | ";
+        EXPECT_TRUE(fechou) << mensagens;
+        const db::Value lido = walk::le(walk::outraEstacao(path()), k.leitura);
+        EXPECT_EQ(lido.isNull() ? std::string("<null>") : lido.asString(), k.esperado) << mensagens;
+    }
+};
+class CaminhadaLista : public CaminhadaParam {};
+class CaminhadaNovo : public CaminhadaParam {};
+
+std::string nomeDoCaso(const ::testing::TestParamInfo<Caminhada>& i) { return i.param.id; }
 
 }  // namespace
 
 // Agent 20 (entity 1009): each list action written as the clerk left it, seen at once by another
 // workstation.
-TEST_P(CaminhadaLista, IsWrittenAsTheClerkLeftItAndSeenByAnotherWorkstation) {
-    const Caminhada& k = GetParam();
-    for (const char* sql : {k.prepara, k.prepara2})
-        if (sql) conn->exec(sql);
-    ui::Messages::clearLog();
-    bool fechou = false;
-    ASSERT_TRUE(abre(1009, [&](R& r) {
-        k.passos(r);
-        fechou = !r.isVisible();
-    }));
-    std::string mensagens;
-    for (const auto& m : ui::Messages::log()) mensagens += m.text + " | ";
-    EXPECT_TRUE(fechou) << mensagens;
-    const db::Value lido = walk::le(walk::outraEstacao(path()), k.leitura);
-    EXPECT_EQ(lido.isNull() ? std::string("<null>") : lido.asString(), k.esperado) << mensagens;
-}
+TEST_P(CaminhadaLista, IsWrittenAsTheClerkLeftItAndSeenByAnotherWorkstation) { caminha(1009); }
+INSTANTIATE_TEST_SUITE_P(Agente20, CaminhadaLista, ::testing::ValuesIn(kCaminhadas), nomeDoCaso);
 
-INSTANTIATE_TEST_SUITE_P(Agente20, CaminhadaLista, ::testing::ValuesIn(kCaminhadas),
-                         [](const ::testing::TestParamInfo<Caminhada>& i) { return std::string(i.param.id); });
+// A new agent (entity 1003): the first list action stores it, and only it.
+TEST_P(CaminhadaNovo, IsWrittenAsTheClerkLeftItAndSeenByAnotherWorkstation) { caminha(1003); }
+INSTANTIATE_TEST_SUITE_P(Entidade1003, CaminhadaNovo, ::testing::ValuesIn(kNovos), nomeDoCaso);
+
+// A new agent shows "% Máx. Item" empty; the first key typed creates the record, whose default (20)
+// the edit then shows, and the key lands after it: "12" is stored as 2012. The data-aware edit
+// must let the key that starts the record replace what the new record put in its field. Enable
+// when the edit does.
+TEST_F(CaminhadaRepresentante, DISABLED_NewAgentsSurchargeIsStoredAsTyped) {
+    ASSERT_TRUE(abre(1003, [](R& r) {
+        ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+        walk::preenche(r.DBEdit6, "12");
+        walk::clica(r.B_Grava);
+    }));
+    EXPECT_EQ(walk::le(walk::outraEstacao(path()),
+                       "SELECT PERCENTUAL_LIMITE_PEDIDO FROM MERIX_FIN.REPRESENTANTE WHERE ID_ENTIDADE = 1003")
+                  .asString(),
+              "12");
+}
