@@ -200,6 +200,9 @@ public:
         std::string todas;  // "Adicionar Todas"; empty: none
         ui::DBGrid* grade = nullptr;
         const char* perguntaExclusao = "Deseja excluir registro?";
+        // The grid's own name where the list has one (the categories' DBGrid6, the team's DBGrid8);
+        // else DBGrid_ and the page's name.
+        const char* nomeGrade = nullptr;
         // A list edited in a dialog: "Adiciona", "Modifica" and the double click open it (true: the
         // current row).
         std::function<void(bool altera)> dialogo = nullptr;

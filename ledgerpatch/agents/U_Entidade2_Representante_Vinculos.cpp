@@ -183,6 +183,8 @@ void TF_Entidade2_Representante::CriaVinculos() {
          "DELETE FROM MERIX_FIN.AGENTE_VENDEDOR WHERE ID_AGENTE_VENDEDOR = :CHAVE AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
          nullptr, "", nullptr, "Deseja excluir este registro?"},
     };
+    VinculoDe("tsCategoriaPedido")->nomeGrade = "DBGrid6";
+    VinculoDe("TabSheet3")->nomeGrade = "DBGrid8";
     VinculoDe("tsCategoriaPedido")->dialogo = [this](bool altera) { Categoria(altera); };
     VinculoDe("tsLinhas")->dialogo = [this](bool altera) { Linha(altera); };
     VinculoDe("tsEspeciePagamento")->dialogo = [this](bool altera) { EspeciePagamento(altera); };
@@ -197,7 +199,7 @@ void TF_Entidade2_Representante::CriaVinculos() {
         auto* coluna = new QWidget(p);
         new QVBoxLayout(coluna);
         coluna->layout()->setContentsMargins(0, 0, 0, 0);
-        v.grade = Grade(coluna, (std::string("DBGrid_") + v.pagina).c_str(), ds, {});
+        v.grade = Grade(coluna, v.nomeGrade ? v.nomeGrade : (std::string("DBGrid_") + v.pagina).c_str(), ds, {});
         for (const Coluna& c : v.colunas) v.grade->addColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
         linha->addWidget(coluna, 1);
         auto* botoes = new QVBoxLayout;

@@ -254,6 +254,65 @@ const Caminhada kCaminhadas[] = {
      },
      "SELECT COUNT(*) || '/' || SUM(PERCENTUAL_PAGAMENTO) FROM MERIX_FIN.CRITERIO_PAGAMENTO_COMISSAO WHERE CODIGO_REPRESENTANTE = 20",
      "3/100"},
+    {"CategoryAddedAsDefaultInItsDialog", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+         auto* grade = r.findChild<ui::DBGrid*>(QStringLiteral("DBGrid6"));
+         ASSERT_NE(grade, nullptr);
+         walk::Modal dialogo([](QWidget* d) {
+             walk::preenche(d->findChild<QWidget*>(QStringLiteral("dbSequencialCateg")), "9");
+             walk::clica(d->findChild<QWidget*>(QStringLiteral("ckDefault")));
+             walk::clica(d->findChild<QWidget*>(QStringLiteral("B_Grava")));
+             if (d->isVisible()) walk::clica(d->findChild<QWidget*>(QStringLiteral("B_Sair")));
+         });
+         walk::clica(r.findChild<QWidget*>(QStringLiteral("btnAdiciona_tsCategoriaPedido")));
+         EXPECT_TRUE(dialogo.viu());
+         EXPECT_EQ(grade->model()->rowCount(), 3);
+         ui::Messages::answer(ui::IDNO);
+         walk::clica(r.B_Sair);
+     },
+     "SELECT \"PADRAO\" FROM MERIX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20"
+     " AND SEQUENCIAL_CATEGORIA_PEDIDO = 9",
+     "1"},
+    // The team is a farming company's page.
+    {"TeamMemberAddedThroughItsSearch", "UPDATE MERIX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI' WHERE CODIGO_EMPRESA = 1",
+     nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Equipe Vendas"));
+         auto* grade = r.findChild<ui::DBGrid*>(QStringLiteral("DBGrid8"));
+         ASSERT_NE(grade, nullptr);
+         walk::Modal busca([](QWidget* b) { escolheNaBusca(b, QStringLiteral("Código"), QStringLiteral("30")); });
+         walk::clica(r.findChild<QWidget*>(QStringLiteral("btnAdiciona_TabSheet3")));
+         EXPECT_TRUE(busca.viu());
+         EXPECT_EQ(grade->model()->rowCount(), 2);
+         ui::Messages::answer(ui::IDNO);
+         walk::clica(r.B_Sair);
+     },
+     "SELECT COUNT(*) FROM MERIX_FIN.AGENTE_VENDEDOR WHERE CODIGO_REPRESENTANTE = 20 AND CODIGO_VENDEDOR = 30", "1"},
+    // The quotas are the page of a company of another business line; Insert on the list adds, and
+    // Ctrl+Delete removes the quota linked before.
+    {"QuotaAddedAndRemovedByTheListsKeys", "UPDATE MERIX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR' WHERE CODIGO_EMPRESA = 1",
+     "INSERT INTO MERIX_VEN.COTA_VENDA_REPRESENTANTE (ID_COTA_VENDA_REPRESENTANTE, ID_COTA_VENDA, CODIGO_REPRESENTANTE)"
+     " VALUES (9001, 1, 20)",
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+         ASSERT_TRUE(walk::abreAba(r.PageControl2, "Cotas"));
+         auto* grade = r.findChild<ui::DBGrid*>(QStringLiteral("DBGrid_tsCotas"));
+         ASSERT_NE(grade, nullptr);
+         ASSERT_EQ(grade->model()->rowCount(), 1);
+         walk::clica(grade->viewport());
+         ui::Messages::answer(ui::IDYES);  // "Deseja excluir registro?"
+         walk::tecla(Qt::Key_Delete, Qt::ControlModifier, grade);
+         EXPECT_EQ(grade->model()->rowCount(), 0);
+         walk::Modal busca([](QWidget* b) { escolheNaBusca(b, QStringLiteral("Descrição"), QStringLiteral("ANUAL")); });
+         walk::tecla(Qt::Key_Insert, Qt::NoModifier, grade);
+         EXPECT_TRUE(busca.viu());
+         EXPECT_EQ(grade->model()->rowCount(), 1);
+         ui::Messages::answer(ui::IDNO);
+         walk::clica(r.B_Sair);
+     },
+     "SELECT COUNT(*) || '/' || MAX(ID_COTA_VENDA) FROM MERIX_VEN.COTA_VENDA_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20",
+     "1/2"},
 };
 
 // Entity 1003 has no agent row: the first list action stores the agent with the entity's code.
