@@ -193,7 +193,9 @@ public:
         std::vector<Coluna> colunas;
         std::string pesquisa;  // rows not yet linked, the agent's code bound; empty: no "Adiciona"
         int resultado, campoPadrao;
-        std::string insere;  // the chosen :VALOR linked to :CODIGO_REPRESENTANTE
+        // The chosen :VALOR linked to :CODIGO_REPRESENTANTE unless it is linked already (another
+        // workstation may have linked it while the search was open).
+        std::string insere;
         const char* chave;   // the list's field that :CHAVE of `exclui` takes
         std::string exclui;  // empty: the list deletes its row through its own cached updates
         const char* mensagemTodas;

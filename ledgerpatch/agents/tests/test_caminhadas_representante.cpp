@@ -412,6 +412,65 @@ INSTANTIATE_TEST_SUITE_P(Agente20, CaminhadaLista, ::testing::ValuesIn(kCaminhad
 TEST_P(CaminhadaNovo, IsWrittenAsTheClerkLeftItAndSeenByAnotherWorkstation) { caminha(1003); }
 INSTANTIATE_TEST_SUITE_P(Entidade1003, CaminhadaNovo, ::testing::ValuesIn(kNovos), nomeDoCaso);
 
+// Another workstation links the row the clerk is choosing while the search is open: the clerk's
+// choice keeps the one link there is, with no error and no second row.
+TEST_F(CaminhadaRepresentante, ARowLinkedMeanwhileByAnotherWorkstationIsLinkedOnce) {
+    struct Caso {
+        const char* nome;
+        const char* ramo;  // the company's business line that shows the page
+        const char* aba;
+        const char* pagina;  // of the preferences' lists; nullptr: the tab's own list
+        const char* botao;
+        const char* coluna;
+        const char* texto;
+        const char* outra;   // the other workstation's link
+        const char* conta;   // the links of the chosen row
+    };
+    const Caso casos[] = {
+        {"price table", "FRIG", "Preferências", "Tabelas de Preço", "btnAdiciona_tsTabelasPreco", "DESCRIÇÃO", "MIX",
+         "INSERT INTO MERIX_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE,"
+         " SEQUENCIAL_TABELA_PRECO) VALUES (9001, 20, 4)",
+         "SELECT COUNT(*) FROM MERIX_VEN.TABELA_PRECO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20 AND SEQUENCIAL_TABELA_PRECO = 4"},
+        {"payment condition", "FRIG", "Preferências", "Condições de Pagamento", "btnAdiciona_tsCondicoesPagamento", "Descrição",
+         "28/42",
+         "INSERT INTO MERIX_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, SEQUENCIAL_CONDICAO_PAGAMENTO,"
+         " CODIGO_REPRESENTANTE) VALUES (9001, 38001, 20)",
+         "SELECT COUNT(*) FROM MERIX_VEN.CONDICAO_PAGAMENTO_REPRES WHERE CODIGO_REPRESENTANTE = 20"
+         " AND SEQUENCIAL_CONDICAO_PAGAMENTO = 38001"},
+        {"quota", "OUTR", "Preferências", "Cotas", "btnAdiciona_tsCotas", "Descrição", "ANUAL",
+         "INSERT INTO MERIX_VEN.COTA_VENDA_REPRESENTANTE (ID_COTA_VENDA_REPRESENTANTE, ID_COTA_VENDA, CODIGO_REPRESENTANTE)"
+         " VALUES (9001, 2, 20)",
+         "SELECT COUNT(*) FROM MERIX_VEN.COTA_VENDA_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20 AND ID_COTA_VENDA = 2"},
+        {"team member", "AGRI", "Equipe Vendas", nullptr, "btnAdiciona_TabSheet3", "Código", "30",
+         "INSERT INTO MERIX_FIN.AGENTE_VENDEDOR (ID_AGENTE_VENDEDOR, CODIGO_REPRESENTANTE, CODIGO_VENDEDOR) VALUES (9001, 20, 30)",
+         "SELECT COUNT(*) FROM MERIX_FIN.AGENTE_VENDEDOR WHERE CODIGO_REPRESENTANTE = 20 AND CODIGO_VENDEDOR = 30"},
+    };
+    auto outra = walk::outraEstacao(path());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec(std::string("UPDATE MERIX_FIS.EMPRESA SET RAMO_ATIVIDADE = '") + c.ramo + "' WHERE CODIGO_EMPRESA = 1");
+        ui::Messages::clearLog();
+        ASSERT_TRUE(abre(1009, [&](R& r) {
+            ASSERT_TRUE(walk::abreAba(r.PageControl1, QString::fromUtf8(c.aba)));
+            if (c.pagina) {
+                ASSERT_TRUE(walk::abreAba(r.PageControl2, QString::fromUtf8(c.pagina)));
+            }
+            walk::Modal busca([&](QWidget* b) {
+                outra->exec(c.outra);
+                escolheNaBusca(b, QString::fromUtf8(c.coluna), QString::fromUtf8(c.texto));
+            });
+            walk::clica(r.findChild<QWidget*>(QString::fromLatin1(c.botao)));
+            EXPECT_TRUE(busca.viu());
+            ui::Messages::answer(ui::IDNO);
+            walk::clica(r.B_Sair);
+        }));
+        std::string mensagens;
+        for (const auto& m : ui::Messages::log()) mensagens += m.text + " | ";
+        EXPECT_EQ(mensagens, "Deseja gravar os dados? | ");
+        EXPECT_EQ(walk::le(outra, c.conta).asString(), "1");
+    }
+}
+
 // A new agent shows "% Máx. Item" empty; the first key typed creates the record, whose default (20)
 // the edit then shows, and the key lands after it: "12" is stored as 2012. The data-aware edit
 // must let the key that starts the record replace what the new record put in its field. Enable
