@@ -484,6 +484,12 @@ void TF_Entidade2_Representante::B_GravaClick() {
 void TF_Entidade2_Representante::B_SairClick() { setModalResult(ui::mrCancel); }
 
 void TF_Entidade2_Representante::FormCloseQuery(bool& podeFechar) {
+    // A numbering batch still being typed is written as leaving its grid writes it (the toolbar's
+    // buttons take no focus, so the grid is never left); a refusal keeps the window open.
+    if (!ui::dispatch([this] { Q_Numeracao_Pedidos.CheckBrowseMode(); }, this)) {
+        podeFechar = false;
+        return;
+    }
     if (!Editando()) return;
     const int r = ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
     if (r == ui::IDYES) {

@@ -233,6 +233,35 @@ const Caminhada kCaminhadas[] = {
      "SELECT SEQUENCIAL_GRUPO || '/' || VALOR_LIMITE || '/' || ULTIMO_PEDIDO FROM MERIX_VEN.PEDIDO_CONTROLE_NUMERO"
      " WHERE CODIGO_REPRESENTANTE = 20 AND SEQUENCIAL_GRUPO = 7",
      "7/1500/70"},
+    // A batch still being typed when the clerk presses "Grava" is written with the agent.
+    {"OrderNumberingBatchTypedWhenGravaIsPressed", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+         walk::preenche(r.dbeSenhaPocket, "9876");
+         walk::clica(r.btnAdicionaNumeracao);
+         walk::digita(r.dbeLote, "8");
+         walk::tab();
+         walk::digita(walk::foco(), "2500");
+         walk::clica(r.B_Grava);
+     },
+     "SELECT R.SENHA_POCKET || '/' || N.SEQUENCIAL_GRUPO || '/' || N.VALOR_LIMITE FROM MERIX_FIN.REPRESENTANTE R,"
+     " MERIX_VEN.PEDIDO_CONTROLE_NUMERO N WHERE R.CODIGO_REPRESENTANTE = 20 AND N.CODIGO_REPRESENTANTE = 20"
+     " AND N.SEQUENCIAL_GRUPO = 8",
+     "9876/8/2500"},
+    // ... and one typed when the clerk leaves with "Sair", as leaving the grid writes it.
+    {"OrderNumberingBatchTypedWhenSairIsPressed", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+         walk::clica(r.btnAdicionaNumeracao);
+         walk::digita(r.dbeLote, "8");
+         walk::tab();
+         walk::digita(walk::foco(), "2500");
+         ui::Messages::answer(ui::IDNO);  // the agent itself was not changed
+         walk::clica(r.B_Sair);
+     },
+     "SELECT SEQUENCIAL_GRUPO || '/' || VALOR_LIMITE FROM MERIX_VEN.PEDIDO_CONTROLE_NUMERO"
+     " WHERE CODIGO_REPRESENTANTE = 20 AND SEQUENCIAL_GRUPO = 8",
+     "8/2500"},
     // The company's criteria at 90 %: the new row brings them to 100 and the window closes.
     {"PaymentCriterionAddedInItsDialog",
      "UPDATE MERIX_FIN.CRITERIO_PAGAMENTO_COMISSAO SET PERCENTUAL_PAGAMENTO = 30 WHERE ID_CRITERIO_PAGAMENTO_COMISSAO = 2",
