@@ -171,6 +171,23 @@ const Caminhada kCaminhadas[] = {
      "SELECT ID_TIPO_COMISSAO || '/' || USUARIO_ALTERA_TIPO_COMISSAO || '/' ||"
      " NVL2(DATA_ALTERACAO_TIPO_COMISSAO, 'carimbado', '-') FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20",
      "2/ANA/carimbado"},
+    // The toolbar's buttons take no focus: what is typed in the edit the clerk is in is saved,
+    // and the commission type typed there is checked and stamped as on leaving it.
+    {"GravaWhileStillInTheEditKeepsWhatIsTyped", nullptr, nullptr,
+     [](R& r) {
+         walk::digita(r.DBEdit1, "2");
+         walk::clica(r.B_Grava);
+     },
+     "SELECT ID_TIPO_COMISSAO || '/' || USUARIO_ALTERA_TIPO_COMISSAO FROM MERIX_FIN.REPRESENTANTE"
+     " WHERE CODIGO_REPRESENTANTE = 20",
+     "2/ANA"},
+    {"GravaWhileStillInTheSurchargeKeepsWhatIsTyped", nullptr, nullptr,
+     [](R& r) {
+         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
+         walk::digita(r.DBEdit6, "15");
+         walk::clica(r.B_Grava);
+     },
+     "SELECT PERCENTUAL_LIMITE_PEDIDO FROM MERIX_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20", "15"},
     {"ChangeKeptByYesToTheClosingQuestion", nullptr, nullptr,
      [](R& r) {
          ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
