@@ -68,6 +68,22 @@ void tica(ui::DBGrid* grade, int linha) {
     walk::tecla(Qt::Key_Space, Qt::NoModifier, grade);
 }
 
+// A search button (`botao`) answered in its search by `coluna` and `texto`.
+void adicionaPelaBusca(QWidget* botao, const char* coluna, const char* texto) {
+    walk::Modal busca([&](QWidget* b) { escolheNaBusca(b, QString::fromUtf8(coluna), QString::fromUtf8(texto)); });
+    walk::clica(botao);
+    EXPECT_TRUE(busca.viu());
+}
+
+// A numbering batch begun with "Adiciona" and typed up to its limit, the focus left there.
+void digitaLote(R& r, const char* lote, const char* limite) {
+    walk::clica(r.btnAdicionaNumeracao);
+    ASSERT_EQ(walk::foco(), r.dbeLote);
+    walk::digita(r.dbeLote, QString::fromLatin1(lote));
+    walk::tab();
+    walk::digita(walk::foco(), QString::fromLatin1(limite));
+}
+
 // The text of the last message box shown.
 std::string ultima() {
     const auto& log = ui::Messages::log();
@@ -99,9 +115,7 @@ const Caminhada kCaminhadas[] = {
      [](R& r) {
          ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
          ASSERT_TRUE(walk::abreAba(r.PageControl2, "Tabelas de Preço"));
-         walk::Modal busca([](QWidget* b) { escolheNaBusca(b, QStringLiteral("DESCRIÇÃO"), QStringLiteral("MIX")); });
-         walk::clica(r.findChild<QWidget*>(QStringLiteral("btnAdiciona_tsTabelasPreco")));
-         EXPECT_TRUE(busca.viu());
+         adicionaPelaBusca(r.findChild<QWidget*>(QStringLiteral("btnAdiciona_tsTabelasPreco")), "DESCRIÇÃO", "MIX");
          ui::Messages::answer(ui::IDNO);
          walk::clica(r.B_Sair);
      },
@@ -162,9 +176,7 @@ const Caminhada kCaminhadas[] = {
      "2/604/605"},
     {"CommissionTypeChosenInItsSearchAndSaved", nullptr, nullptr,
      [](R& r) {
-         walk::Modal busca([](QWidget* b) { escolheNaBusca(b, QStringLiteral("Descrição"), QStringLiteral("MARGEM")); });
-         walk::clica(r.SpeedButton3);
-         EXPECT_TRUE(busca.viu());
+         adicionaPelaBusca(r.SpeedButton3, "Descrição", "MARGEM");
          EXPECT_EQ(r.qryRepresentante.FieldByName("DESCRICAO_TIPO_COMISSAO").AsString(), "VARIAVEL POR MARGEM");
          walk::clica(r.B_Grava);
      },
@@ -235,11 +247,7 @@ const Caminhada kCaminhadas[] = {
      [](R& r) {
          ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
          ASSERT_TRUE(r.btnAdicionaNumeracao->isEnabled());
-         walk::clica(r.btnAdicionaNumeracao);
-         ASSERT_EQ(walk::foco(), r.dbeLote);
-         walk::digita(r.dbeLote, "7");
-         walk::tab();
-         walk::digita(walk::foco(), "1500");
+         digitaLote(r, "7", "1500");
          walk::tab();
          walk::digita(walk::foco(), "70");
          walk::clica(r.dbeSenhaPocket);  // out of the grid
@@ -255,10 +263,7 @@ const Caminhada kCaminhadas[] = {
      [](R& r) {
          ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
          walk::preenche(r.dbeSenhaPocket, "9876");
-         walk::clica(r.btnAdicionaNumeracao);
-         walk::digita(r.dbeLote, "8");
-         walk::tab();
-         walk::digita(walk::foco(), "2500");
+         digitaLote(r, "8", "2500");
          walk::clica(r.B_Grava);
      },
      "SELECT R.SENHA_POCKET || '/' || N.SEQUENCIAL_GRUPO || '/' || N.VALOR_LIMITE FROM MERIX_FIN.REPRESENTANTE R,"
@@ -269,10 +274,7 @@ const Caminhada kCaminhadas[] = {
     {"OrderNumberingBatchTypedWhenSairIsPressed", nullptr, nullptr,
      [](R& r) {
          ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
-         walk::clica(r.btnAdicionaNumeracao);
-         walk::digita(r.dbeLote, "8");
-         walk::tab();
-         walk::digita(walk::foco(), "2500");
+         digitaLote(r, "8", "2500");
          ui::Messages::answer(ui::IDNO);  // the agent itself was not changed
          walk::clica(r.B_Sair);
      },
@@ -327,9 +329,7 @@ const Caminhada kCaminhadas[] = {
          ASSERT_TRUE(walk::abreAba(r.PageControl1, "Equipe Vendas"));
          auto* grade = r.findChild<ui::DBGrid*>(QStringLiteral("DBGrid8"));
          ASSERT_NE(grade, nullptr);
-         walk::Modal busca([](QWidget* b) { escolheNaBusca(b, QStringLiteral("Código"), QStringLiteral("30")); });
-         walk::clica(r.findChild<QWidget*>(QStringLiteral("btnAdiciona_TabSheet3")));
-         EXPECT_TRUE(busca.viu());
+         adicionaPelaBusca(r.findChild<QWidget*>(QStringLiteral("btnAdiciona_TabSheet3")), "Código", "30");
          EXPECT_EQ(grade->model()->rowCount(), 2);
          ui::Messages::answer(ui::IDNO);
          walk::clica(r.B_Sair);
@@ -381,9 +381,7 @@ const Caminhada kNovos[] = {
      [](R& r) {
          ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
          ASSERT_TRUE(walk::abreAba(r.PageControl2, "Tabelas de Preço"));
-         walk::Modal busca([](QWidget* b) { escolheNaBusca(b, QStringLiteral("DESCRIÇÃO"), QStringLiteral("MIX")); });
-         walk::clica(r.findChild<QWidget*>(QStringLiteral("btnAdiciona_tsTabelasPreco")));
-         EXPECT_TRUE(busca.viu());
+         adicionaPelaBusca(r.findChild<QWidget*>(QStringLiteral("btnAdiciona_tsTabelasPreco")), "DESCRIÇÃO", "MIX");
          EXPECT_EQ(r.Q_Tabela_Preco.RecordCount(), 1);
          ui::Messages::answer(ui::IDNO);
          walk::clica(r.B_Sair);
