@@ -111,11 +111,15 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Funcionario-Altera", "click", "sbAddSubordinado", "", "Novo"},
     // The outsourced worker's new reference.
     {"TF_Entidade2_Terceiro", "click", "sbAdicionaReferencia", "", "Novo"},
-    // The agent window's region, line, charge-kind and category dialogs.
+    // The agent window's region, line, charge-kind, category, payment-criterion, substitute and
+    // add-clients dialogs.
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsRegioesVenda", "", ""},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsLinhas", "", ""},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsEspeciePagamento", "", ""},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsCategoriaPedido", "", ""},
+    {"TF_Entidade2_Representante", "click", "btnAdicionaCriterio", "", ""},
+    {"TF_Entidade2_Representante", "click", "SpeedButton12", "", ""},
+    {"TF_Entidade2_Representante", "click", "btnAdicionaCliente", "", ""},
     // The rancher's new document and signature card.
     {"TF_Entidade2_Pecuarista", "click", "btnInserirDocumento", "", "Novo"},
     {"TF_Entidade2_Pecuarista", "click", "btnIncluirCartaoAssinatura", "", "Novo"},
