@@ -81,6 +81,7 @@ void TF_Entidade2_Fornecedor::LigaDatasetsListas() {
         updtArmazem.DeleteSQL.setText("DELETE FROM MERIX_MAT.ARMAZEM WHERE ID_ARMAZEM = :OLD_ID_ARMAZEM");
     }
     qryArmazem.UpdateObject = &updtArmazem;
+    qryArmazem.AfterOpen = [](db::Dataset& ds) { ds.FieldByName("CAPACIDADE_ARMAZENAMENTO").DisplayFormat = "#,##0.###"; };
     dsArmazem = new ui::TDataSource("dsArmazem", this, &qryArmazem);
     qryArmazem.AfterInsert = [this](db::Dataset& ds) {
         ds.FieldByName("ID_ARMAZEM").AsFloat(U_MERIX::ProximoSequencial("MERIX_MAT.SQ_ID_ARMAZEM"));
@@ -171,8 +172,8 @@ void TF_Entidade2_Fornecedor::CriaLista(ui::TTabSheet* tab) {
     };
     if (tab == tsHistBloqueio) {
         grdBloqueio = Grade(tsHistBloqueio, "grdBloqueio", dsBloqueio,
-                            {{"DATA", QStringLiteral("Data"), 120},
-                             {"MOTIVO", QStringLiteral("Motivo"), 380},
+                            {{"DATA", QStringLiteral("Data"), 140},
+                             {"MOTIVO", QStringLiteral("Motivo"), 360},
                              {"TIPO", QStringLiteral("Tipo"), 100},
                              {"USUARIO", QStringLiteral("Usuário"), 100}});
         aba(tsHistBloqueio, grdBloqueio);
@@ -198,12 +199,12 @@ void TF_Entidade2_Fornecedor::CriaLista(ui::TTabSheet* tab) {
              "Ocorrencia", [this](int o) { AbreOcorrencia(o); }};
     } else if (tab == tsArmazem) {
         grdArmazem = Grade(tsArmazem, "grdArmazem", dsArmazem,
-                           {{"NOME", QStringLiteral("Nome"), 150},
-                            {"ENDERECO", QStringLiteral("Endereço"), 150},
-                            {"BAIRRO", QStringLiteral("Bairro"), 90},
-                            {"CIDADE", QStringLiteral("Cidade"), 90},
+                           {{"NOME", QStringLiteral("Nome"), 125},
+                            {"ENDERECO", QStringLiteral("Endereço"), 170},
+                            {"BAIRRO", QStringLiteral("Bairro"), 80},
+                            {"CIDADE", QStringLiteral("Cidade"), 80},
                             {"ESTADO", QStringLiteral("UF"), 30},
-                            {"CEP", QStringLiteral("CEP"), 70},
+                            {"CEP", QStringLiteral("CEP"), 75},
                             {"UNIDADE_MEDIDA", QStringLiteral("Unidade Medida"), 60},
                             {"CAPACIDADE_ARMAZENAMENTO", QStringLiteral("Capacidade"), 70},
                             {"OBSERVACAO", QStringLiteral("Observação"), 150}});
@@ -219,7 +220,7 @@ void TF_Entidade2_Fornecedor::CriaLista(ui::TTabSheet* tab) {
                                     {"DIGITO_CONTA", QStringLiteral("DV"), 30},
                                     {"DESCRICAO_TIPO_CONTA", QStringLiteral("Tipo"), 70},
                                     {"DESCRICAO_ATIVA", QStringLiteral("Ativa"), 45},
-                                    {"NOME", QStringLiteral("Favorecido"), 200}});
+                                    {"NOME", QStringLiteral("Favorecido"), 240}});
         grdContasBancarias->setMultiSelect(true);
         l = {TabSheet1, grdContasBancarias, &btnAdicionaConta, &btnModificaConta, &btnExcluiConta, "Conta",
              [this](int o) { AbreContaBancaria(o); }};

@@ -1,0 +1,109 @@
+// Removing a kind from an entity through the detail window's kind group: when "Excluir" may be
+// pressed, and what a removal leaves behind for another workstation.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRadioButton>
+
+#include <string>
+
+#include "framework/tests/BasesFixture.h"
+#include "framework/tests/Caminhada.h"
+#include "ledgerpatch/JanelasTipos.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/entities/tests/EntidadesFixture.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+class TiposExclusao : public EntidadesBase {
+protected:
+    void SetUp() override {
+        EntidadesBase::SetUp();
+        ui::Messages::script();
+        entidade::RegistraJanelasTipos();
+    }
+    void TearDown() override {
+        ui::Messages::unscript();
+        EntidadesBase::TearDown();
+    }
+};
+
+using D = TF_Entidade2_Detalhe;
+
+TEST_F(TiposExclusao, ExcluirIsOfferedOnlyForAKindTheActiveEntityHasAndMayLose) {
+    struct Caso {
+        const char* nome;
+        double entidade;
+        const char* preparo;  // run before the window opens; "" for none
+        QRadioButton* D::*opcao;
+        bool exclui;
+    };
+    const Caso casos[] = {
+        {"a client of this desk's origin", 1001, "", &D::rbCliente, true},
+        {"a client that came from elsewhere", 1001, "UPDATE MERIX_FIN.CLIENTE SET ORIGEM = 'W' WHERE ID_ENTIDADE = 1001",
+         &D::rbCliente, false},
+        {"a kind the entity does not have", 1001, "", &D::rbFornecedor, false},
+        {"an employee still employed", 1007, "", &D::rbFuncionario, true},
+        {"an employee whose first row is a dismissal",
+         1007, "UPDATE MERIX_RH.FUNCIONARIO SET DATA_DEMISSAO = DATE '2024-01-31' WHERE ID_ENTIDADE = 1007",
+         &D::rbFuncionario, false},
+        {"an inactive entity's own kind", 1004, "UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1004",
+         &D::rbFornecedor, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparo) conn->exec(c.preparo);
+        {
+            Detalhe x(c.entidade, false);
+            QRadioButton* r = x.d->*c.opcao;
+            ASSERT_TRUE(r->isEnabled());
+            walk::marca(r);
+            ASSERT_TRUE(r->isChecked());
+            EXPECT_TRUE(x.d->bbEditTipoEntidade->isEnabled());
+            EXPECT_EQ(x.d->bbDelTipoEntidade->isEnabled(), c.exclui);
+        }
+        conn->exec("UPDATE MERIX_FIN.CLIENTE SET ORIGEM = 'C' WHERE ID_ENTIDADE = 1001");
+        conn->exec("UPDATE MERIX_RH.FUNCIONARIO SET DATA_DEMISSAO = NULL WHERE ID_ENTIDADE = 1007 AND SITUACAO = 'A'");
+        conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 1004");
+    }
+}
+
+TEST_F(TiposExclusao, AnInactiveEntityOffersOnlyTheKindsItHas) {
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1004");
+    Detalhe x(1004, false);
+    for (size_t i = 0; i < x.d->Tipos.size(); ++i) {
+        SCOPED_TRACE(x.d->Tipos[i].opcao->objectName().toStdString());
+        EXPECT_EQ(x.d->Tipos[i].opcao->isEnabled(), x.d->Tipos[i].opcao == x.d->rbFornecedor);
+    }
+}
+
+// The supplier kind removed from supplier 1004: "Não" keeps everything; "Sim" takes the supplier
+// row and the kind's relation away, which the other workstation sees at once.
+TEST_F(TiposExclusao, RemovingTheSupplierKindAsksAndThenTakesItsRowAndRelation) {
+    const std::string restam =
+        "SELECT (SELECT COUNT(*) FROM MERIX_MAT.FORNECEDOR WHERE ID_ENTIDADE = 1004) || '/' || "
+        "(SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE R, MERIX_VEN.TIPO_ENTIDADE T "
+        "WHERE R.ID_ENTIDADE = 1004 AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE = 3) FROM DUAL";
+    auto outra = walk::outraEstacao(path());
+    ASSERT_EQ(walk::le(outra, restam).asString(), "1/1");
+    Detalhe x(1004, false);
+    walk::marca(x.d->rbFornecedor);
+    ASSERT_TRUE(x.d->bbDelTipoEntidade->isEnabled());
+
+    ui::Messages::clearLog();
+    ui::Messages::answer(ui::IDNO);
+    walk::clica(x.d->bbDelTipoEntidade);
+    ASSERT_FALSE(ui::Messages::log().empty());
+    EXPECT_EQ(ultimaMensagem(), "Deseja excluir os dados de fornecedor?");
+    EXPECT_EQ(walk::le(outra, restam).asString(), "1/1");
+    EXPECT_TRUE(x.d->cbFornecedor->isChecked());
+
+    ui::Messages::answer(ui::IDYES);
+    walk::clica(x.d->bbDelTipoEntidade);
+    EXPECT_EQ(walk::le(outra, restam).asString(), "0/0");
+    EXPECT_FALSE(x.d->cbFornecedor->isChecked());
+    EXPECT_FALSE(x.d->bbDelTipoEntidade->isEnabled());
+}
+
+}  // namespace
