@@ -199,10 +199,10 @@ void TF_Entidade2_Fornecedor::CriaLista(ui::TTabSheet* tab) {
              "Ocorrencia", [this](int o) { AbreOcorrencia(o); }};
     } else if (tab == tsArmazem) {
         grdArmazem = Grade(tsArmazem, "grdArmazem", dsArmazem,
-                           {{"NOME", QStringLiteral("Nome"), 125},
-                            {"ENDERECO", QStringLiteral("Endereço"), 170},
-                            {"BAIRRO", QStringLiteral("Bairro"), 80},
-                            {"CIDADE", QStringLiteral("Cidade"), 80},
+                           {{"NOME", QStringLiteral("Nome"), 140},
+                            {"ENDERECO", QStringLiteral("Endereço"), 160},
+                            {"BAIRRO", QStringLiteral("Bairro"), 70},
+                            {"CIDADE", QStringLiteral("Cidade"), 70},
                             {"ESTADO", QStringLiteral("UF"), 30},
                             {"CEP", QStringLiteral("CEP"), 75},
                             {"UNIDADE_MEDIDA", QStringLiteral("Unidade Medida"), 60},
