@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "framework/U_Erro.h"
 #include "framework/tests/BasesFixture.h"
 #include "framework/tests/Caminhada.h"
 #include "ledgerpatch/JanelasTipos.h"
@@ -104,6 +105,33 @@ TEST_F(TiposExclusao, RemovingTheSupplierKindAsksAndThenTakesItsRowAndRelation) 
     EXPECT_EQ(walk::le(outra, restam).asString(), "0/0");
     EXPECT_FALSE(x.d->cbFornecedor->isChecked());
     EXPECT_FALSE(x.d->bbDelTipoEntidade->isEnabled());
+}
+
+// A client that orders name keeps its kind: the refusal reaches the clerk and nothing is removed,
+// neither the client row nor its relation.
+TEST_F(TiposExclusao, AClientThatOrdersNameKeepsItsKind) {
+    const std::string restam =
+        "SELECT (SELECT COUNT(*) FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1001) || '/' || "
+        "(SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE R, MERIX_VEN.TIPO_ENTIDADE T "
+        "WHERE R.ID_ENTIDADE = 1001 AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE = 1) FROM DUAL";
+    Detalhe x(1001, false);
+    walk::marca(x.d->rbCliente);
+    ASSERT_TRUE(x.d->bbDelTipoEntidade->isEnabled());
+    ui::Messages::clearLog();
+    ui::Messages::answer(ui::IDYES);
+    std::string tela, tecnica;
+    walk::Modal erro([&](QWidget* w) {
+        auto* e = qobject_cast<TF_Erro*>(w);
+        ASSERT_NE(e, nullptr);
+        tela = e->Memo1->toPlainText().toStdString();
+        tecnica = e->sMensagemTecnica;
+        e->setModalResult(ui::mrOk);
+    });
+    walk::clica(x.d->bbDelTipoEntidade);
+    EXPECT_TRUE(erro.viu());
+    EXPECT_EQ(tela, "Registro possui dependentes e não pode ser excluído.") << tecnica;
+    EXPECT_EQ(walk::le(walk::outraEstacao(path()), restam).asString(), "1/1");
+    EXPECT_TRUE(x.d->cbCliente->isChecked());
 }
 
 }  // namespace
