@@ -273,9 +273,9 @@ void TF_Entidade2_Fornecedor::MostraBloqueio() {
     Q_Verifica.Close();
     Q_Verifica.ParamByName("CODIGO_FORNECEDOR").AsVariant(codigoListas_);
     Q_Verifica.Open();
-    const bool bloqueado = !Q_Verifica.Eof() && Q_Verifica.FieldByName("TIPO").AsString() == "B";
+    bloqueioMostrado_ = !Q_Verifica.Eof() && Q_Verifica.FieldByName("TIPO").AsString() == "B";
     Q_Verifica.Close();
-    b_bloquear->setText(bloqueado ? QStringLiteral("Des&bloquear Compra") : QStringLiteral("&Bloquear Compra"));
+    b_bloquear->setText(bloqueioMostrado_ ? QStringLiteral("Des&bloquear Compra") : QStringLiteral("&Bloquear Compra"));
 }
 
 void TF_Entidade2_Fornecedor::b_bloquearClick() {
@@ -284,18 +284,37 @@ void TF_Entidade2_Fornecedor::b_bloquearClick() {
     if (!ui::Messages::InputQuery("Motivo", "Motivo: ", motivo)) return;
     // A history row hangs on the supplier code, which a supplier not yet stored gets at its save.
     if (qryFornecedor.State() == db::dsInsert && !GravaFornecedor()) return;
-    Q_Verifica.Close();
-    Q_Verifica.ParamByName("CODIGO_FORNECEDOR").AsVariant(qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsVariant());
-    Q_Verifica.Open();
-    const bool bloqueado = !Q_Verifica.Eof() && Q_Verifica.FieldByName("TIPO").AsString() == "B";
-    Q_Verifica.Close();
-    Q_Bloquear.ParamByName("MOTIVO").AsString(motivo);
-    Q_Bloquear.ParamByName("TIPO").AsString(bloqueado ? "D" : "B");
-    Q_Bloquear.ParamByName("CODIGO_FORNECEDOR").AsVariant(qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsVariant());
-    fw::EmTransacao([this] { Q_Bloquear.ExecSQL(); });
+    // The clerk pressed what the caption said: block or unblock. Another workstation may have
+    // done that meanwhile; the opposite is then not written under this clerk's reason. The
+    // supplier row's lock keeps two desks from writing the change at once.
+    const bool bloquear = !bloqueioMostrado_;
+    const db::Value codigo = qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsVariant();
+    bool mudou = false;
+    fw::EmTransacao([&] {
+        db::Query trava("Data_Base");
+        trava.SQL.Add("SELECT CODIGO_FORNECEDOR FROM MERIX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :C FOR UPDATE");
+        trava.ParamByName("C").AsVariant(codigo);
+        trava.Open();
+        Q_Verifica.Close();
+        Q_Verifica.ParamByName("CODIGO_FORNECEDOR").AsVariant(codigo);
+        Q_Verifica.Open();
+        const bool bloqueado = !Q_Verifica.Eof() && Q_Verifica.FieldByName("TIPO").AsString() == "B";
+        Q_Verifica.Close();
+        mudou = bloqueado == bloquear;
+        if (mudou) return;
+        Q_Bloquear.ParamByName("MOTIVO").AsString(motivo);
+        Q_Bloquear.ParamByName("TIPO").AsString(bloquear ? "B" : "D");
+        Q_Bloquear.ParamByName("CODIGO_FORNECEDOR").AsVariant(codigo);
+        Q_Bloquear.ExecSQL();
+    });
     MostraBloqueio();
     qryBloqueio.Close();
     qryBloqueio.Open();
+    if (mudou)
+        ui::Messages::MessageBox(std::string(bloquear ? "As compras deste fornecedor já foram bloqueadas"
+                                                      : "As compras deste fornecedor já foram desbloqueadas") +
+                                     " em outra estação. Verifique o histórico de bloqueio.",
+                                 ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
 }
 
 namespace {
