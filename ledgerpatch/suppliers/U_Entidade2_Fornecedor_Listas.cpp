@@ -199,9 +199,9 @@ void TF_Entidade2_Fornecedor::CriaLista(ui::TTabSheet* tab) {
              "Ocorrencia", [this](int o) { AbreOcorrencia(o); }};
     } else if (tab == tsArmazem) {
         grdArmazem = Grade(tsArmazem, "grdArmazem", dsArmazem,
-                           {{"NOME", QStringLiteral("Nome"), 140},
-                            {"ENDERECO", QStringLiteral("Endereço"), 160},
-                            {"BAIRRO", QStringLiteral("Bairro"), 70},
+                           {{"NOME", QStringLiteral("Nome"), 135},
+                            {"ENDERECO", QStringLiteral("Endereço"), 175},
+                            {"BAIRRO", QStringLiteral("Bairro"), 65},
                             {"CIDADE", QStringLiteral("Cidade"), 70},
                             {"ESTADO", QStringLiteral("UF"), 30},
                             {"CEP", QStringLiteral("CEP"), 75},
