@@ -86,6 +86,8 @@ TEST_F(TiposExclusao, RemovingTheSupplierKindAsksAndThenTakesItsRowAndRelation) 
         "SELECT (SELECT COUNT(*) FROM MERIX_MAT.FORNECEDOR WHERE ID_ENTIDADE = 1004) || '/' || "
         "(SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE R, MERIX_VEN.TIPO_ENTIDADE T "
         "WHERE R.ID_ENTIDADE = 1004 AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE = 3) FROM DUAL";
+    // Client 601's information names supplier 1 in the demo: gone here, so nothing names it.
+    conn->exec("DELETE FROM MERIX_FIN.CLIENTE_FORNECEDOR WHERE CODIGO_FORNECEDOR = 1");
     auto outra = walk::outraEstacao(path());
     ASSERT_EQ(walk::le(outra, restam).asString(), "1/1");
     Detalhe x(1004, false);
@@ -132,6 +134,61 @@ TEST_F(TiposExclusao, AClientThatOrdersNameKeepsItsKind) {
     EXPECT_EQ(tela, "Registro possui dependentes e não pode ser excluído.") << tecnica;
     EXPECT_EQ(walk::le(walk::outraEstacao(path()), restam).asString(), "1/1");
     EXPECT_TRUE(x.d->cbCliente->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// A carrier or supplier that a document names keeps its kind, with a message naming the document;
+// a document another workstation stored while the window was open counts as well.
+TEST_F(TiposExclusao, ACarrierOrSupplierThatADocumentNamesKeepsItsKind) {
+    struct Caso {
+        const char* nome;
+        double entidade;
+        QRadioButton* D::*opcao;
+        const char* outraEstacao;  // written by the other desk after the window opened; "" for none
+        const char* mensagem;      // nullptr: removed
+        const char* restam;        // the kind's row and relation, as the other desk counts them
+        const char* esperado;
+    };
+    const char* const transportadora40 =
+        "SELECT (SELECT COUNT(*) FROM MERIX_VEN.TRANSPORTADORA WHERE ID_ENTIDADE = 1008) || '/' || "
+        "(SELECT COUNT(*) FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE R, MERIX_VEN.TIPO_ENTIDADE T WHERE R.ID_ENTIDADE = 1008 "
+        "AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE = 4) FROM DUAL";
+    const Caso casos[] = {
+        {"a carrier its invoices name", 1003, &D::rbTransportadora, "",
+         "Esta transportadora não pode ser excluída: a nota fiscal de saída 501 a utiliza.",
+         "SELECT COUNT(*) FROM MERIX_VEN.TRANSPORTADORA WHERE ID_ENTIDADE = 1003", "1"},
+        {"a carrier an order names since the window opened", 1008, &D::rbTransportadora,
+         "UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_TRANSPORTADORA = 40 WHERE NUMERO_PEDIDO = 13051",
+         "Esta transportadora não pode ser excluída: o pedido 13051 a utiliza.", transportadora40, "1/1"},
+        {"a supplier a client's information names", 1004, &D::rbFornecedor, "",
+         "Este fornecedor não pode ser excluído: o cliente 601 o utiliza.",
+         "SELECT COUNT(*) FROM MERIX_MAT.FORNECEDOR WHERE ID_ENTIDADE = 1004", "1"},
+        {"a supplier an entry invoice names since the window opened", 1004, &D::rbFornecedor,
+         "INSERT INTO MERIX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_FORNECEDOR) VALUES (99001, 7001, 1)",
+         "Este fornecedor não pode ser excluído: a nota fiscal de entrada 7001 o utiliza.",
+         "SELECT COUNT(*) FROM MERIX_MAT.FORNECEDOR WHERE ID_ENTIDADE = 1004", "1"},
+        {"a carrier no document names", 1008, &D::rbTransportadora,
+         "UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_TRANSPORTADORA = NULL WHERE NUMERO_PEDIDO = 13051", nullptr,
+         transportadora40, "0/0"},
+    };
+    auto outra = walk::outraEstacao(path());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Detalhe x(c.entidade, false);
+        QRadioButton* r = x.d->*c.opcao;
+        walk::marca(r);
+        ASSERT_TRUE(x.d->bbDelTipoEntidade->isEnabled());
+        if (*c.outraEstacao) outra->exec(c.outraEstacao);
+        ui::Messages::clearLog();
+        ui::Messages::answer(ui::IDYES);
+        walk::clica(x.d->bbDelTipoEntidade);
+        EXPECT_EQ(ultimaMensagem(), c.mensagem ? c.mensagem : "Deseja excluir os dados de transportadora?");
+        EXPECT_EQ(walk::le(outra, c.restam).asString(), c.esperado);
+        EXPECT_EQ(x.d->PossuiTipo(c.opcao == &D::rbFornecedor ? D::Fornecedor : D::Transportadora), c.mensagem != nullptr);
+    }
 }
 
 }  // namespace
