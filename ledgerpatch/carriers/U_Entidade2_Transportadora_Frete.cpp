@@ -341,9 +341,9 @@ void TF_Entidade2_Transportadora::CriaFreteVenda() {
     DBGrid2->setDataSource(dsFreteVenda);
     DBGrid2->ReadOnly = false;
     DBGrid2->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 60).EditButton = true;
-    DBGrid2->addColumn("NOME_EMPRESA", QStringLiteral("Nome"), 180).ReadOnly = true;
+    DBGrid2->addColumn("NOME_EMPRESA", QStringLiteral("Nome"), 205).ReadOnly = true;
     DBGrid2->addColumn("ID_CALCULO_FRETE", QStringLiteral("Método Cálculo"), 90).EditButton = true;
-    DBGrid2->addColumn("DESCRICAO_CALCULO_FRETE", QStringLiteral("Descrição"), 150).ReadOnly = true;
+    DBGrid2->addColumn("DESCRICAO_CALCULO_FRETE", QStringLiteral("Descrição"), 120).ReadOnly = true;
     DBGrid2->addColumn("ID_CALCULO_TRANSBORDO", QStringLiteral("Método Transbordo"), 100).EditButton = true;
     DBGrid2->addColumn("DESCRICAO_CALCULO_TRANSBORDO", QStringLiteral("Descrição Cálculo Transbordo"), 160).ReadOnly = true;
     DBGrid2->OnEditButtonClick = [this](const ui::TColumn& c) { FreteVendaPesquisa(c.FieldName); };

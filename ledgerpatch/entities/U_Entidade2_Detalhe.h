@@ -213,6 +213,7 @@ public:
 
     // --- activation and credit analysis
     bool FlagAnaliseCreditoDetalhes = false;  // set before showing: the read-only credit-analysis view
+    void SetFlagAnaliseCreditoDetalhes(bool valor) { FlagAnaliseCreditoDetalhes = valor; }
     void DetalhesAnaliseCredito();
     // Records the initial credit-limit request of `AQuery`'s CODIGO_CLIENTE for its
     // LIMITE_CREDITO_AJUSTADO (no commit: the caller's).

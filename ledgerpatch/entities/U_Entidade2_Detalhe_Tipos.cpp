@@ -55,6 +55,38 @@ std::vector<const char*> remocaoAntes(TF_Entidade2_Detalhe::Tipo t) {
             "DELETE FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE"};
 }
 
+// The documents that name a carrier or a supplier by its key, the first of them in words: its
+// row would be gone under them (their print and their look-ups read the name through the key).
+// Empty when none does, or for another kind.
+std::string documentoQueUsa(TF_Entidade2_Detalhe::Tipo t, const db::Value& chave) {
+    const char* sql = nullptr;
+    if (t == TF_Entidade2_Detalhe::Transportadora)
+        sql = "SELECT 1 ORDEM, 'a nota fiscal de saída ' || NVL(TO_CHAR(N.NOTA_SAIDA), TO_CHAR(N.SEQUENCIAL_NOTA_SAIDA)) DOC, "
+              "NVL(N.NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA) NUM FROM MERIX_MAT.NOTA_SAIDA N "
+              "WHERE N.CODIGO_TRANSPORTADORA = :CHAVE OR N.SEQUENCIAL_TRANSPORTADORA = :CHAVE "
+              "UNION ALL SELECT 2, 'a nota fiscal de entrada ' || NVL(TO_CHAR(E.NOTA_ENTRADA), TO_CHAR(E.SEQUENCIAL_NOTA_ENTRADA)), "
+              "NVL(E.NOTA_ENTRADA, E.SEQUENCIAL_NOTA_ENTRADA) FROM MERIX_MAT.NOTA_ENTRADA E WHERE E.SEQUENCIAL_TRANSPORTADORA = :CHAVE "
+              "UNION ALL SELECT 3, 'o pedido ' || P.NUMERO_PEDIDO, P.NUMERO_PEDIDO FROM MERIX_VEN.PEDIDO P "
+              "WHERE P.SEQUENCIAL_TRANSPORTADORA = :CHAVE "
+              "UNION ALL SELECT 4, 'o romaneio ' || R.SEQUENCIAL_ROMANEIO, R.SEQUENCIAL_ROMANEIO FROM MERIX_VEN.ROMANEIO R "
+              "WHERE R.SEQUENCIAL_TRANSPORTADORA = :CHAVE "
+              "UNION ALL SELECT 5, 'o cooperado ' || C.CODIGO_COOPERADO, C.CODIGO_COOPERADO FROM MERIX_COOP.COOPERADO C "
+              "WHERE C.SEQUENCIAL_TRANSPORTADORA = :CHAVE ORDER BY ORDEM, NUM";
+    else if (t == TF_Entidade2_Detalhe::Fornecedor)
+        sql = "SELECT 1 ORDEM, 'a nota fiscal de entrada ' || NVL(TO_CHAR(E.NOTA_ENTRADA), TO_CHAR(E.SEQUENCIAL_NOTA_ENTRADA)) DOC, "
+              "NVL(E.NOTA_ENTRADA, E.SEQUENCIAL_NOTA_ENTRADA) NUM FROM MERIX_MAT.NOTA_ENTRADA E WHERE E.CODIGO_FORNECEDOR = :CHAVE "
+              "UNION ALL SELECT 2, 'a nota fiscal de saída ' || NVL(TO_CHAR(N.NOTA_SAIDA), TO_CHAR(N.SEQUENCIAL_NOTA_SAIDA)), "
+              "NVL(N.NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA) FROM MERIX_MAT.NOTA_SAIDA N WHERE N.CODIGO_FORNECEDOR = :CHAVE "
+              "UNION ALL SELECT 3, 'o cliente ' || CF.CODIGO_CLIENTE, CF.CODIGO_CLIENTE FROM MERIX_FIN.CLIENTE_FORNECEDOR CF "
+              "WHERE CF.CODIGO_FORNECEDOR = :CHAVE ORDER BY ORDEM, NUM";
+    if (!sql || chave.isNull()) return {};
+    db::Query q("Data_Base");
+    q.SQL.Add(sql);
+    q.ParamByName("CHAVE").AsVariant(chave);
+    q.Open();
+    return q.Eof() ? std::string() : q.FieldByName("DOC").AsString();
+}
+
 const char* pergunta(TF_Entidade2_Detalhe::Tipo t) {
     static const char* const p[] = {"Deseja excluir os dados de assessor pecuário?", "Deseja excluir os dados de cliente?",
                                     "Deseja excluir os dados de fornecedor?",        "Deseja excluir os dados de funcionario?",
@@ -211,8 +243,23 @@ void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick() {
     const Tipo t = Tipo(escolhido);
     if (ui::Messages::MessageBox(pergunta(t), "Mensagem", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     const double id = qryEntidade.FieldByName("ID_ENTIDADE").AsFloat();
-    // The kind's rows and its relationship row go together, committed at once.
+    // The kind's rows and its relationship row go together, committed at once. A carrier or a
+    // supplier that a document names stays: the look-up runs in the removal's own transaction,
+    // so a document stored meanwhile is seen.
+    const db::Value chave = t == Transportadora && qryTransportadora.Active() && !qryTransportadora.IsEmpty()
+                                ? qryTransportadora.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsVariant()
+                            : t == Fornecedor && qryFornecedor.Active() && !qryFornecedor.IsEmpty()
+                                ? qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsVariant()
+                                : db::Value();
     fw::EmTransacao(DataModule_Library->Database1, [&] {
+        if (const std::string doc = documentoQueUsa(t, chave); !doc.empty()) {
+            const bool transportadora = t == Transportadora;
+            ui::Messages::MessageBox(std::string(transportadora ? "Esta transportadora não pode ser excluída: "
+                                                                : "Este fornecedor não pode ser excluído: ") +
+                                         doc + (transportadora ? " a utiliza." : " o utiliza."),
+                                     ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
+            ui::Abort();
+        }
         for (const char* sql : remocaoAntes(t)) {
             db::Query q("Data_Base");
             q.SQL.Add(sql);

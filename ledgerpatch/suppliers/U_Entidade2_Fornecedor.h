@@ -262,6 +262,7 @@ private:
     void AbreListasDaAba(ui::TTabSheet* aba);
     bool mostrada_ = false;
     bool permiteInsercaoEmpresa_ = false;
+    bool bloqueioMostrado_ = false;  // the purchase block the button's caption shows
 };
 
 extern TF_Entidade2_Fornecedor* F_Entidade2_Fornecedor;

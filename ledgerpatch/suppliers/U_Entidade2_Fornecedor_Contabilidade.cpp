@@ -197,8 +197,8 @@ void TF_Entidade2_Fornecedor::CriaContabilidade() {
     grdContaCategoria->setDataSource(dsContaCategoria);
     for (auto [campo, titulo, largura] :
          {std::tuple{"CODIGO_EMPRESA", "Empresa", 55}, std::tuple{"SEQUENCIAL_CATEGORIA_ENTRADA", "Categoria Entrada", 70},
-          std::tuple{"DESCRICAO_CATEGORIA_ENTRADA", "Descrição", 150}, std::tuple{"NUMERO_CONTA", "Conta Contábil", 90},
-          std::tuple{"DESCRICAO_CONTA", "Descrição", 150}, std::tuple{"DESCRICAO_HISTORICO", "Histórico", 150}})
+          std::tuple{"DESCRICAO_CATEGORIA_ENTRADA", "Descrição", 140}, std::tuple{"NUMERO_CONTA", "Conta Contábil", 90},
+          std::tuple{"DESCRICAO_CONTA", "Descrição", 140}, std::tuple{"DESCRICAO_HISTORICO", "Histórico", 140}})
         grdContaCategoria->addColumn(campo, QString::fromUtf8(titulo), largura);
     grdContaCategoria->OnTitleClick = [this](const ui::TColumn& c) { OrdenaPorColuna(*grdContaCategoria, c); };
     grdContaCategoria->OnDblClick = [this] { btnModificaCategoria->Click(); };

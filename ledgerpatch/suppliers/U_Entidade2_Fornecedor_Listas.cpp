@@ -81,6 +81,7 @@ void TF_Entidade2_Fornecedor::LigaDatasetsListas() {
         updtArmazem.DeleteSQL.setText("DELETE FROM MERIX_MAT.ARMAZEM WHERE ID_ARMAZEM = :OLD_ID_ARMAZEM");
     }
     qryArmazem.UpdateObject = &updtArmazem;
+    qryArmazem.AfterOpen = [](db::Dataset& ds) { ds.FieldByName("CAPACIDADE_ARMAZENAMENTO").DisplayFormat = "#,##0.###"; };
     dsArmazem = new ui::TDataSource("dsArmazem", this, &qryArmazem);
     qryArmazem.AfterInsert = [this](db::Dataset& ds) {
         ds.FieldByName("ID_ARMAZEM").AsFloat(U_MERIX::ProximoSequencial("MERIX_MAT.SQ_ID_ARMAZEM"));
@@ -171,8 +172,8 @@ void TF_Entidade2_Fornecedor::CriaLista(ui::TTabSheet* tab) {
     };
     if (tab == tsHistBloqueio) {
         grdBloqueio = Grade(tsHistBloqueio, "grdBloqueio", dsBloqueio,
-                            {{"DATA", QStringLiteral("Data"), 120},
-                             {"MOTIVO", QStringLiteral("Motivo"), 380},
+                            {{"DATA", QStringLiteral("Data"), 140},
+                             {"MOTIVO", QStringLiteral("Motivo"), 360},
                              {"TIPO", QStringLiteral("Tipo"), 100},
                              {"USUARIO", QStringLiteral("Usuário"), 100}});
         aba(tsHistBloqueio, grdBloqueio);
@@ -198,12 +199,12 @@ void TF_Entidade2_Fornecedor::CriaLista(ui::TTabSheet* tab) {
              "Ocorrencia", [this](int o) { AbreOcorrencia(o); }};
     } else if (tab == tsArmazem) {
         grdArmazem = Grade(tsArmazem, "grdArmazem", dsArmazem,
-                           {{"NOME", QStringLiteral("Nome"), 150},
-                            {"ENDERECO", QStringLiteral("Endereço"), 150},
-                            {"BAIRRO", QStringLiteral("Bairro"), 90},
-                            {"CIDADE", QStringLiteral("Cidade"), 90},
+                           {{"NOME", QStringLiteral("Nome"), 135},
+                            {"ENDERECO", QStringLiteral("Endereço"), 175},
+                            {"BAIRRO", QStringLiteral("Bairro"), 65},
+                            {"CIDADE", QStringLiteral("Cidade"), 70},
                             {"ESTADO", QStringLiteral("UF"), 30},
-                            {"CEP", QStringLiteral("CEP"), 70},
+                            {"CEP", QStringLiteral("CEP"), 75},
                             {"UNIDADE_MEDIDA", QStringLiteral("Unidade Medida"), 60},
                             {"CAPACIDADE_ARMAZENAMENTO", QStringLiteral("Capacidade"), 70},
                             {"OBSERVACAO", QStringLiteral("Observação"), 150}});
@@ -219,7 +220,7 @@ void TF_Entidade2_Fornecedor::CriaLista(ui::TTabSheet* tab) {
                                     {"DIGITO_CONTA", QStringLiteral("DV"), 30},
                                     {"DESCRICAO_TIPO_CONTA", QStringLiteral("Tipo"), 70},
                                     {"DESCRICAO_ATIVA", QStringLiteral("Ativa"), 45},
-                                    {"NOME", QStringLiteral("Favorecido"), 200}});
+                                    {"NOME", QStringLiteral("Favorecido"), 240}});
         grdContasBancarias->setMultiSelect(true);
         l = {TabSheet1, grdContasBancarias, &btnAdicionaConta, &btnModificaConta, &btnExcluiConta, "Conta",
              [this](int o) { AbreContaBancaria(o); }};
@@ -272,9 +273,9 @@ void TF_Entidade2_Fornecedor::MostraBloqueio() {
     Q_Verifica.Close();
     Q_Verifica.ParamByName("CODIGO_FORNECEDOR").AsVariant(codigoListas_);
     Q_Verifica.Open();
-    const bool bloqueado = !Q_Verifica.Eof() && Q_Verifica.FieldByName("TIPO").AsString() == "B";
+    bloqueioMostrado_ = !Q_Verifica.Eof() && Q_Verifica.FieldByName("TIPO").AsString() == "B";
     Q_Verifica.Close();
-    b_bloquear->setText(bloqueado ? QStringLiteral("Des&bloquear Compra") : QStringLiteral("&Bloquear Compra"));
+    b_bloquear->setText(bloqueioMostrado_ ? QStringLiteral("Des&bloquear Compra") : QStringLiteral("&Bloquear Compra"));
 }
 
 void TF_Entidade2_Fornecedor::b_bloquearClick() {
@@ -283,18 +284,37 @@ void TF_Entidade2_Fornecedor::b_bloquearClick() {
     if (!ui::Messages::InputQuery("Motivo", "Motivo: ", motivo)) return;
     // A history row hangs on the supplier code, which a supplier not yet stored gets at its save.
     if (qryFornecedor.State() == db::dsInsert && !GravaFornecedor()) return;
-    Q_Verifica.Close();
-    Q_Verifica.ParamByName("CODIGO_FORNECEDOR").AsVariant(qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsVariant());
-    Q_Verifica.Open();
-    const bool bloqueado = !Q_Verifica.Eof() && Q_Verifica.FieldByName("TIPO").AsString() == "B";
-    Q_Verifica.Close();
-    Q_Bloquear.ParamByName("MOTIVO").AsString(motivo);
-    Q_Bloquear.ParamByName("TIPO").AsString(bloqueado ? "D" : "B");
-    Q_Bloquear.ParamByName("CODIGO_FORNECEDOR").AsVariant(qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsVariant());
-    fw::EmTransacao([this] { Q_Bloquear.ExecSQL(); });
+    // The clerk pressed what the caption said: block or unblock. Another workstation may have
+    // done that meanwhile; the opposite is then not written under this clerk's reason. The
+    // supplier row's lock keeps two desks from writing the change at once.
+    const bool bloquear = !bloqueioMostrado_;
+    const db::Value codigo = qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsVariant();
+    bool mudou = false;
+    fw::EmTransacao([&] {
+        db::Query trava("Data_Base");
+        trava.SQL.Add("SELECT CODIGO_FORNECEDOR FROM MERIX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :C FOR UPDATE");
+        trava.ParamByName("C").AsVariant(codigo);
+        trava.Open();
+        Q_Verifica.Close();
+        Q_Verifica.ParamByName("CODIGO_FORNECEDOR").AsVariant(codigo);
+        Q_Verifica.Open();
+        const bool bloqueado = !Q_Verifica.Eof() && Q_Verifica.FieldByName("TIPO").AsString() == "B";
+        Q_Verifica.Close();
+        mudou = bloqueado == bloquear;
+        if (mudou) return;
+        Q_Bloquear.ParamByName("MOTIVO").AsString(motivo);
+        Q_Bloquear.ParamByName("TIPO").AsString(bloquear ? "B" : "D");
+        Q_Bloquear.ParamByName("CODIGO_FORNECEDOR").AsVariant(codigo);
+        Q_Bloquear.ExecSQL();
+    });
     MostraBloqueio();
     qryBloqueio.Close();
     qryBloqueio.Open();
+    if (mudou)
+        ui::Messages::MessageBox(std::string(bloquear ? "As compras deste fornecedor já foram bloqueadas"
+                                                      : "As compras deste fornecedor já foram desbloqueadas") +
+                                     " em outra estação. Verifique o histórico de bloqueio.",
+                                 ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
 }
 
 namespace {
