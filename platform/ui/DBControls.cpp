@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTextCursor>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <stdexcept>
 
 #include "platform/db/Value.h"
@@ -287,7 +288,9 @@ void TDBCheckBox::nextCheckState() {
 }
 
 void TDBCheckBox::reload() {
-    loading_ = true;
+    // A field written back from a handler the load set off reloads inside this one: the
+    // outer load is still loading when the inner one ends.
+    const QScopedValueRollback<bool> carregando(loading_, true);
     bool on = false;
     if (db::Field* f = link_.field(); f && !f->IsNull()) {
         if (f->DataType() == db::FieldType::Boolean) {
@@ -299,7 +302,6 @@ void TDBCheckBox::reload() {
         }
     }
     setChecked(on);
-    loading_ = false;
 }
 
 // ---------------------------------------------------------------------------- combo
@@ -316,13 +318,12 @@ void TDBComboBox::setDataField(const std::string& name) {
 }
 
 void TDBComboBox::reload() {
-    loading_ = true;
+    const QScopedValueRollback<bool> carregando(loading_, true);
     db::Field* f = link_.field();
     QString v = f ? q(f->Text()) : QString();
     int i = findText(v);
     setCurrentIndex(i);
     if (isEditable()) setEditText(v);
-    loading_ = false;
 }
 
 void TDBComboBox::picked(int index) {
@@ -357,7 +358,7 @@ QString TDBRadioGroup::valueAt(int i) const {
 std::string TDBRadioGroup::Value() const { return valueAt(ItemIndex()).toStdString(); }
 
 void TDBRadioGroup::reload() {
-    loading_ = true;
+    const QScopedValueRollback<bool> carregando(loading_, true);
     int index = -1;
     if (db::Field* f = link_.field(); f && !f->IsNull()) {
         QString v = q(f->Text());
@@ -366,7 +367,6 @@ void TDBRadioGroup::reload() {
             if (valueAt(i) == v) index = i;
     }
     setItemIndex(index);
-    loading_ = false;
 }
 
 void TDBRadioGroup::itemIndexChanged() {
@@ -447,12 +447,11 @@ void TDBCheckGroup::relayout() {
 }
 
 void TDBCheckGroup::reload() {
-    loading_ = true;
+    const QScopedValueRollback<bool> carregando(loading_, true);
     QStringList guardados;
     if (db::Field* f = link_.field(); f && !f->IsNull())
         for (const QString& v : q(f->Text()).split(',', Qt::SkipEmptyParts)) guardados << v.trimmed();
     for (int i = 0; i < int(boxes_.size()); ++i) boxes_[size_t(i)]->setChecked(guardados.contains(valueAt(i)));
-    loading_ = false;
 }
 
 void TDBCheckGroup::ticked(int) {
