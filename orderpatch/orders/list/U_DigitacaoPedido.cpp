@@ -1,7 +1,6 @@
 // The order list: its controls, datasets, creation, show and destruction.
 #include "orderpatch/orders/list/U_DigitacaoPedido.h"
 
-
 #include "framework/U_MERIX.h"
 #include "framework/Transacao.h"
 #include "framework/U_SEFAZ.h"
