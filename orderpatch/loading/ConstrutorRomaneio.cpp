@@ -1,8 +1,6 @@
 #include "orderpatch/loading/ConstrutorRomaneio.h"
 
-#include <QHBoxLayout>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -15,6 +13,7 @@
 #include "orderpatch/loading/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "orderpatch/orders/dialogs/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "platform/ui/Messages.h"
+#include "ui_ConstrutorRomaneio.h"
 
 namespace {
 
@@ -104,87 +103,35 @@ void TConstrutorRomaneio::criaControles() {
     b_Romaneio = fw::BotaoBarra(ToolBar1, "b_Romaneio", QStringLiteral("Romaneio"), {});
     b_enviar->setEnabled(false);
 
-    PanelTopo = ui::component<ui::TPanel>(ClientArea, "PanelTopo");
-    auto* topo = new QHBoxLayout(PanelTopo);
-    if (porPedido) {
-        chkMeusPedidos = ui::component<ui::TCheckBox>(PanelTopo, "chkMeusPedidos");
-        chkMeusPedidos->setText(QStringLiteral("Visualizar Somente  meus Pedidos"));
-        topo->addWidget(chkMeusPedidos);
-    }
-    CHK_FiltroData = ui::component<ui::TCheckBox>(PanelTopo, "CHK_FiltroData");
-    CHK_FiltroData->setText(QStringLiteral("Data Entrega"));
-    EDT_DataInicial = ui::component<QDateEdit>(PanelTopo, "EDT_DataInicial");
-    EDT_DataFinal = ui::component<QDateEdit>(PanelTopo, "EDT_DataFinal");
-    B_Filtrar = ui::component<ui::TSpeedButton>(PanelTopo, "B_Filtrar");
-    B_Filtrar->setCaption(QStringLiteral("Filtrar"));
-    rdgNomeSocialRazaoSocial = ui::component<ui::TRadioGroup>(PanelTopo, "rdgNomeSocialRazaoSocial");
-    rdgNomeSocialRazaoSocial->setTitle(QStringLiteral("Identificar clientes por"));
+    // The filter bar, the two lists with their buttons and the totals are laid out in
+    // ConstrutorRomaneio.ui; choices, bindings and handlers follow here.
+    Ui::TConstrutorRomaneio_Tela tela;
+    auto* raiz = new QWidget(ClientArea);
+    tela.setupUi(raiz);
+    ClientLayout->addWidget(raiz, 1);
+    PanelTopo = tela.PanelTopo; CHK_FiltroData = tela.CHK_FiltroData; EDT_DataInicial = tela.EDT_DataInicial;
+    EDT_DataFinal = tela.EDT_DataFinal; B_Filtrar = tela.B_Filtrar; rdgNomeSocialRazaoSocial = tela.rdgNomeSocialRazaoSocial;
+    LabelObservacoes = tela.LabelObservacoes; Edit1 = tela.Edit1;
+    GroupBox1 = tela.GroupBox1; DBGrid1 = tela.DBGrid1; Panel4 = tela.Panel4;
+    b_Adiciona_Todos = tela.b_Adiciona_Todos; b_Adiciona = tela.b_Adiciona; b_Remove_Todos = tela.b_Remove_Todos;
+    b_Remove = tela.b_Remove; GroupBox2 = tela.GroupBox2; DBGrid2 = tela.DBGrid2; Panel3 = tela.Panel3;
+    b_Sobe = tela.b_Sobe; b_Desce = tela.b_Desce; Label4 = tela.Label4; Label5 = tela.Label5;
+    // Only the builder by order offers one's own orders.
+    if (porPedido)
+        chkMeusPedidos = tela.chkMeusPedidos;
+    else
+        delete tela.chkMeusPedidos;
+
     rdgNomeSocialRazaoSocial->setItems({QStringLiteral("Nome Fantasia"), QStringLiteral("Razão Social")});
     rdgNomeSocialRazaoSocial->setColumns(2);
     rdgNomeSocialRazaoSocial->setItemIndex(0);
-    LabelObservacoes = ui::component<ui::TLabel>(PanelTopo, "LabelObservacoes");
-    LabelObservacoes->setText(QStringLiteral("Observações"));
-    Edit1 = ui::component<ui::TEdit>(PanelTopo, "Edit1");
-    for (QWidget* w : std::initializer_list<QWidget*>{CHK_FiltroData, EDT_DataInicial, EDT_DataFinal, B_Filtrar,
-                                                      rdgNomeSocialRazaoSocial, LabelObservacoes, Edit1})
-        topo->addWidget(w);
-    ClientLayout->addWidget(PanelTopo);
-
-    auto* meio = new QHBoxLayout();
-    GroupBox1 = ui::component<ui::TGroupBox>(ClientArea, "GroupBox1");
-    GroupBox1->setTitle(QStringLiteral("Pedidos"));
-    DBGrid1 = ui::component<ui::DBGrid>(GroupBox1, "DBGrid1");
     DS_Pedidos = new ui::TDataSource("DS_Pedidos", this, &Q_Pedidos);
     DBGrid1->setDataSource(DS_Pedidos);
     DBGrid1->setMultiSelect(true);
     DBGrid1->setToolTip(QString::fromUtf8(kSelecione));
-    (new QVBoxLayout(GroupBox1))->addWidget(DBGrid1);
-
-    Panel4 = ui::component<ui::TPanel>(ClientArea, "Panel4");
-    auto* botoes = new QVBoxLayout(Panel4);
-    auto botao = [&](QWidget* pai, QBoxLayout* l, const char* nome, const char* texto) {
-        auto* b = ui::component<ui::TSpeedButton>(pai, nome);
-        b->setCaption(QString::fromUtf8(texto));
-        l->addWidget(b);
-        return b;
-    };
-    botoes->addStretch(1);
-    b_Adiciona_Todos = botao(Panel4, botoes, "b_Adiciona_Todos", ">>");
-    b_Adiciona = botao(Panel4, botoes, "b_Adiciona", ">");
-    b_Remove_Todos = botao(Panel4, botoes, "b_Remove_Todos", "<<");
-    b_Remove = botao(Panel4, botoes, "b_Remove", "<");
-    botoes->addStretch(1);
-
-    GroupBox2 = ui::component<ui::TGroupBox>(ClientArea, "GroupBox2");
-    GroupBox2->setTitle(QStringLiteral("Romaneio"));
-    DBGrid2 = ui::component<ui::DBGrid>(GroupBox2, "DBGrid2");
     DS_Pedido_Romaneio = new ui::TDataSource("DS_Pedido_Romaneio", this, &Q_Pedido_Romaneio);
     DBGrid2->setDataSource(DS_Pedido_Romaneio);
     DBGrid2->setMultiSelect(true);
-    (new QVBoxLayout(GroupBox2))->addWidget(DBGrid2);
-
-    Panel3 = ui::component<ui::TPanel>(ClientArea, "Panel3");
-    auto* lado = new QVBoxLayout(Panel3);
-    lado->addStretch(1);
-    b_Sobe = botao(Panel3, lado, "b_Sobe", "▲");
-    b_Desce = botao(Panel3, lado, "b_Desce", "▼");
-    lado->addStretch(1);
-
-    meio->addWidget(GroupBox1, 1);
-    meio->addWidget(Panel4);
-    meio->addWidget(GroupBox2, 1);
-    meio->addWidget(Panel3);
-    ClientLayout->addLayout(meio, 1);
-
-    auto* rodape = new QHBoxLayout();
-    Label4 = ui::component<ui::TLabel>(ClientArea, "Label4", QStringLiteral("0"));
-    Label5 = ui::component<ui::TLabel>(ClientArea, "Label5", QStringLiteral("0.000"));
-    rodape->addWidget(new QLabel(QStringLiteral("Pedidos:"), ClientArea));
-    rodape->addWidget(Label4);
-    rodape->addWidget(new QLabel(QStringLiteral("Peso:"), ClientArea));
-    rodape->addWidget(Label5);
-    rodape->addStretch(1);
-    ClientLayout->addLayout(rodape);
 
     // Columns.
     auto colunas = [&](ui::DBGrid* g, const std::vector<std::pair<const char*, const char*>>& c) {

@@ -1,11 +1,10 @@
 #include "orderpatch/loading/U_DigitacaoPedidoSelecionaRomaneio.h"
 
-#include <QHBoxLayout>
-
 #include "framework/C_PesquisaGlobal5.h"
 #include "orderpatch/loading/ConstrutorRomaneio.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
+#include "ui_U_DigitacaoPedidoSelecionaRomaneio.h"
 
 TF_DigitacaoPedidoSelecionaRomaneio* F_DigitacaoPedidoSelecionaRomaneio = nullptr;
 
@@ -16,18 +15,16 @@ TF_DigitacaoPedidoSelecionaRomaneio::TF_DigitacaoPedidoSelecionaRomaneio(QWidget
     SpeedButton3 = fw::BotaoBarra(ToolBar1, "SpeedButton3", QStringLiteral("&Cancel"), {});
     Sair1->setText(QStringLiteral("C&onfirma"));
     Sair1->setShortcut(QKeySequence(Qt::Key_Return));
-    auto* linha = new QHBoxLayout();
-    Label1 = ui::component<ui::TLabel>(ClientArea, "Label1", QStringLiteral("Romaneio"));
-    NumEdit1 = ui::component<ui::TNumEdit>(ClientArea, "NumEdit1");
+    // The row is laid out in U_DigitacaoPedidoSelecionaRomaneio.ui.
+    Ui::TF_DigitacaoPedidoSelecionaRomaneio_Tela tela;
+    auto* raiz = new QWidget(ClientArea);
+    tela.setupUi(raiz);
+    ClientLayout->addWidget(raiz);
+    Label1 = tela.Label1;
+    NumEdit1 = tela.NumEdit1;
+    SpeedButton1 = tela.SpeedButton1;
     NumEdit1->setDecimals(0);
     NumEdit1->setShowSeparator(true);
-    NumEdit1->setAlignment(Qt::AlignRight);
-    SpeedButton1 = ui::component<ui::TSpeedButton>(ClientArea, "SpeedButton1");
-    SpeedButton1->setCaption(QStringLiteral("..."));
-    linha->addWidget(Label1);
-    linha->addWidget(NumEdit1, 1);
-    linha->addWidget(SpeedButton1);
-    ClientLayout->addLayout(linha);
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     vFiltroDigitacaoPedido = "R";

@@ -163,6 +163,19 @@ void TRadioGroup::setItems(const QStringList& items) {
         });
         buttons_.push_back(b);
     }
+    // A new button joins the end of the window's Tab order; the buttons take the group's place
+    // instead, after the control before it, so a group filled once its window is laid out (from
+    // a Designer file) is still reached where it stands.
+    QWidget* antes = nullptr;
+    for (QWidget* w = previousInFocusChain(); w && w != this && !w->isWindow(); w = w->previousInFocusChain())
+        if (!isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) {
+            antes = w;
+            break;
+        }
+    for (auto* b : buttons_) {
+        if (antes) QWidget::setTabOrder(antes, b);
+        antes = b;
+    }
     relayout();
     if (old >= 0 && old < int(buttons_.size())) setItemIndex(old);
 }

@@ -13,6 +13,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_Login_Confirmacao.h"
 #include "framework/U_MERIX.h"
+#include "framework/tests/Caminhada.h"
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/loading/U_Adiciona_Pedido_Romaneio.h"
 #include "orderpatch/loading/U_Adiciona_Pedido_Romaneio_Carregamento.h"
@@ -664,6 +665,24 @@ TEST_F(RomaneioTest, BuilderByLoadingOrder) {
     pode = true;
     j->FormCloseQuery(pode);
     EXPECT_TRUE(pode);
+}
+
+// Shift+Tab from the remarks goes back through the client naming choice to the date filter, in
+// both builders: the choice's buttons keep their place in the Tab order.
+TEST_F(RomaneioTest, TabOrderOfTheFilterBar) {
+    auto volta = [](TConstrutorRomaneio& j) {
+        j.show();
+        walk::clica(j.Edit1);
+        std::vector<QWidget*> caminho;
+        for (int i = 0; i < 2; ++i) {
+            walk::tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+            QWidget* f = walk::foco();
+            caminho.push_back(f && j.rdgNomeSocialRazaoSocial->isAncestorOf(f) ? j.rdgNomeSocialRazaoSocial : f);
+        }
+        EXPECT_EQ(caminho, (std::vector<QWidget*>{j.rdgNomeSocialRazaoSocial, j.CHK_FiltroData}));
+    };
+    volta(*PorPedido());
+    volta(*PorCarregamento());
 }
 
 // ----------------------------------------------------------------------------------------------

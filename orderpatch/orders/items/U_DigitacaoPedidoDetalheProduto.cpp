@@ -6,11 +6,11 @@
 #include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
 
 #include <QApplication>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
+#include <tuple>
+
+#include "framework/Telas.h"
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
@@ -19,28 +19,11 @@
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
+#include "ui_U_DigitacaoPedidoDetalheProduto.h"
 
 TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto = nullptr;
 
 namespace {
-
-// A form row's caption shows and hides with the control beside it, so no caption stands alone
-// when the window hides a row's control (the price-table choice, the shipped quantity).
-class RotuloDoCampo : public QObject {
-public:
-    RotuloDoCampo(QWidget* rotulo, QWidget* campo) : QObject(campo), rotulo_(rotulo) {
-        campo->installEventFilter(this);
-        rotulo_->setVisible(!campo->isHidden());
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
-            rotulo_->setVisible(!static_cast<QWidget*>(o)->isHidden());
-        return false;
-    }
-
-private:
-    QWidget* rotulo_;
-};
 
 using pedido::item::Foca;
 
@@ -106,188 +89,90 @@ TF_DigitacaoPedidoDetalheProduto::~TF_DigitacaoPedidoDetalheProduto() {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::criaControles() {
+    // The tabs and their controls are laid out in U_DigitacaoPedidoDetalheProduto.ui; bindings,
+    // choices, grid columns and handlers follow here.
+    Ui::TF_DigitacaoPedidoDetalheProduto_Tela tela;
+    auto* raiz = new QWidget(ClientArea);
+    tela.setupUi(raiz);
+    ClientLayout->addWidget(raiz, 1);
+    ligaControles(tela);
+
     ui::TDataSource* ds = Detalhe->DS_Item_Pedido;
-    auto edit = [&](QWidget* pai, const char* nome, const char* campo) {
-        auto* e = ui::component<ui::TDBEdit>(pai, nome);
+    const std::pair<ui::TDBEdit*, const char*> edits[] = {
+        {Codigo_Produto, "CODIGO_PRODUTO"},
+        {DBEdit2, "QUANTIDADE"},
+        {edtQtdeExpedido, "QUANTIDADE_EXPEDIDO"},
+        {DBEdit3, "VALOR_UNITARIO"},
+        {DBEdit5, "DESCONTO"},
+        {DBEdit1, "COMISSAO"},
+        {DBEdit10, "QUANTIDADE_AUXILIAR"},
+        {edtI_CamanhaFIFO, "ID_CAMPANHA_FIFO"},
+        {edtItemPedidoCliente, "CODIGO_ITEM_PEDIDO_CLIENTE"},
+        {edtCodigoProdutoCliente, "CODIGO_PRODUTO_CLIENTE"},
+        {DBEdit9, "ID_ORDEM_VENDA"},
+        {dbedtDestinoAbate, "ID_DESTINO_ABATE"},
+        {DBEdit4, "CODIGO_PRODUTO_FATURAMENTO"},
+        {DBEdit6, "UNIDADE_MEDIDA_FATURAMENTO"},
+        {DBEdit7, "QUANTIDADE_FATURAMENTO"},
+        {DBEdit8, "VALOR_UNITARIO_FATURAMENTO"},
+        {edtDrawnback, "NUMERO_DRAWNBACK"},
+    };
+    for (const auto& [e, campo] : edits) {
         e->setDataSource(ds);
         e->setDataField(campo);
-        return e;
+    }
+    const std::tuple<ui::TDBText*, const char*, ui::TDataSource*> textos[] = {
+        {DBText1, "NOME", ds},
+        {DBText2, "DESC_UNIDADE", ds},
+        {DBTextValorTotal, "VALOR_TOTAL", ds},
+        {DBTextTotalGeral, "VALOR_TOTAL_GERAL_PEDIDO", ds},
+        {tela.DBTextUnidadeAux, "DESC_UNIDADE_PRODUTO", ds},
+        {DBTextCampanha, "DESCRICAO_CAMPANHA", ds},
+        {txtDisponivelCaixa, "DISPONIVEL_CAIXA", DSQ_Estoque_venda},
+        {txtDisponivelPeso, "DISPONIVEL_PESO", DSQ_Estoque_venda},
+        {txtUnidadeEstoque, "UNIDADE_MEDIDA", DSQ_Estoque_venda},
+        {txtDisponivelCota, "DISPONIVEL", DS_Disponibilidade},
+        {txtDisponivelPesoCota, "DISPONIVEL_PESO", DS_Disponibilidade},
+        {txtUnidadeCota, "UNIDADE_MEDIDA", DS_Disponibilidade},
+        {DBText9, "DESC_ORDEM_VENDA", ds},
+        {DBText15, "DESCRICAO_DESTINO_ABATE", ds},
+        {DBTextProdutoFaturamento, "NOME_PRODUTO_FATURAMENTO", ds},
+        {DBTextUnidadeFaturamento, "DESC_UNIDADE_MEDIDA_FAT", ds},
+        {DBTextTotalFaturamento, "VALOR_TOTAL_FATURAMENTO", ds},
+        {tela.DBTextProdutoExp, "NOME", ds},
     };
-    auto texto = [&](QWidget* pai, const char* nome, const char* campo, ui::TDataSource* fonte = nullptr) {
-        auto* t = ui::component<ui::TDBText>(pai, nome);
-        t->setDataSource(fonte ? fonte : ds);
+    for (const auto& [t, campo, fonte] : textos) {
+        t->setDataSource(fonte);
         t->setDataField(campo);
-        return t;
-    };
-    auto botao = [&](QWidget* pai, const char* nome, const QString& rotulo = QStringLiteral("...")) {
-        auto* b = ui::component<ui::TSpeedButton>(pai, nome);
-        b->setText(rotulo);
-        return b;
-    };
-    auto botaoTexto = [&](QWidget* pai, const char* nome, const QString& rotulo) {
-        auto* b = ui::component<ui::TButton>(pai, nome);
-        b->setText(rotulo);
-        return b;
-    };
-    auto rotulo = [&](QWidget* pai, const char* nome, const QString& t) {
-        auto* l = ui::component<ui::TLabel>(pai, nome);
-        l->setText(t);
-        return l;
-    };
-
-    PageControl1 = ui::component<ui::TPageControl>(ClientArea, "PageControl1");
-    ClientLayout->addWidget(PageControl1, 1);
-    TabGeral = PageControl1->addSheet("TabGeral", QStringLiteral("Geral"));
-    TabCriterioExpedicao = PageControl1->addSheet("TabCriterioExpedicao", QStringLiteral("Critério Expedição"));
-    TabCriterioFaturamento = PageControl1->addSheet("TabCriterioFaturamento", QStringLiteral("Critério Faturamento"));
-    TabObservacao = PageControl1->addSheet("TabObservacao", QStringLiteral("Observação"));
-    TabExportacao = PageControl1->addSheet("TabExportacao", QStringLiteral("Exportação"));
-    PageControl1->OnChange = [this] { PageControl1Change(); };
+    }
+    // A caption shows and hides with its field (the price-table choice, the shipped quantity,
+    // the commission), so none stands alone.
+    fw::RotulosSeguemCampos(PageControl1);
 
     // "Geral".
-    auto* g = new QFormLayout(TabGeral);
-    Codigo_Produto = edit(TabGeral, "Codigo_Produto", "CODIGO_PRODUTO");
-    B_Produto = botao(TabGeral, "B_Produto");
-    DBText1 = texto(TabGeral, "DBText1", "NOME");
-    g->addRow(QStringLiteral("Produto"), Linha(TabGeral, {Codigo_Produto, B_Produto, DBText1}));
-    pnlTabelaPreco = ui::component<ui::TPanel>(TabGeral, "pnlTabelaPreco");
-    cmbTabelaPreco = ui::component<ui::TDBLookupComboBox>(pnlTabelaPreco, "cmbTabelaPreco");
-    (new QHBoxLayout(pnlTabelaPreco))->addWidget(cmbTabelaPreco);
-    g->addRow(QStringLiteral("Tabela de Preço"), pnlTabelaPreco);
-    DBEdit2 = edit(TabGeral, "DBEdit2", "QUANTIDADE");
-    DBText2 = texto(TabGeral, "DBText2", "DESC_UNIDADE");
-    g->addRow(QStringLiteral("Quantidade"), Linha(TabGeral, {DBEdit2, DBText2}));
-    dbRgTipoUnidadeMedida = ui::component<ui::TDBRadioGroup>(TabGeral, "dbRgTipoUnidadeMedida");
-    dbRgTipoUnidadeMedida->setTitle(QStringLiteral("Tipo de Medida"));
     dbRgTipoUnidadeMedida->setItems({QStringLiteral("Unidade"), QStringLiteral("Quilos")});
     dbRgTipoUnidadeMedida->setValues({QStringLiteral("U"), QStringLiteral("P")});
     dbRgTipoUnidadeMedida->setDataSource(ds);
     dbRgTipoUnidadeMedida->setDataField("TIPO_UNIDADE_MEDIDA");
-    VuzuzeDBRadioGroup2 = ui::component<ui::TDBRadioGroup>(TabGeral, "VuzuzeDBRadioGroup2");
-    VuzuzeDBRadioGroup2->setTitle(QStringLiteral("Forma de Expedição"));
     VuzuzeDBRadioGroup2->setItems({QStringLiteral("Leitor"), QStringLiteral("Manual")});
     VuzuzeDBRadioGroup2->setValues({QStringLiteral("L"), QStringLiteral("B")});
     VuzuzeDBRadioGroup2->setDataSource(ds);
     VuzuzeDBRadioGroup2->setDataField("MODO_EMBARQUE");
-    g->addRow(Linha(TabGeral, {dbRgTipoUnidadeMedida, VuzuzeDBRadioGroup2}));
-    pnlRefaturamento = ui::component<ui::TPanel>(TabGeral, "pnlRefaturamento");
-    edtQtdeExpedido = edit(pnlRefaturamento, "edtQtdeExpedido", "QUANTIDADE_EXPEDIDO");
-    (new QHBoxLayout(pnlRefaturamento))->addWidget(edtQtdeExpedido);
     pnlRefaturamento->setVisible(false);
-    g->addRow(QStringLiteral("Qtde Expedida"), pnlRefaturamento);
-    for (QWidget* campo : {static_cast<QWidget*>(pnlTabelaPreco), static_cast<QWidget*>(pnlRefaturamento)})
-        new RotuloDoCampo(g->labelForField(campo), campo);
-    DBEdit3 = edit(TabGeral, "DBEdit3", "VALOR_UNITARIO");
-    lb_descricao_preco = rotulo(TabGeral, "lb_descricao_preco", {});
-    g->addRow(QStringLiteral("Valor Unitário"), Linha(TabGeral, {DBEdit3, lb_descricao_preco}));
-    lblDesconto = rotulo(TabGeral, "lblDesconto", QStringLiteral("Desconto"));
-    DBEdit5 = edit(TabGeral, "DBEdit5", "DESCONTO");
-    lblComissao = rotulo(TabGeral, "lblComissao", QStringLiteral("Comissão"));
-    DBEdit1 = edit(TabGeral, "DBEdit1", "COMISSAO");
-    lblPercentualComissao = rotulo(TabGeral, "lblPercentualComissao", QStringLiteral("%"));
-    g->addRow(Linha(TabGeral, {lblDesconto, DBEdit5, lblComissao, DBEdit1, lblPercentualComissao}));
     DBEdit5->setVisible(false);
     lblDesconto->setVisible(false);
-    DBTextValorTotal = texto(TabGeral, "DBTextValorTotal", "VALOR_TOTAL");
-    DBTextTotalGeral = texto(TabGeral, "DBTextTotalGeral", "VALOR_TOTAL_GERAL_PEDIDO");
-    g->addRow(QStringLiteral("Valor Total"), Linha(TabGeral, {DBTextValorTotal, rotulo(TabGeral, "lblTotalGeral",
-                                                                                         QStringLiteral("Total Pedido")),
-                                                              DBTextTotalGeral}));
-    lbDescMedia = rotulo(TabGeral, "lbDescMedia", QStringLiteral("Peso Médio :"));
-    lbMedia = rotulo(TabGeral, "lbMedia", QStringLiteral("0"));
-    g->addRow(Linha(TabGeral, {lbDescMedia, lbMedia}));
-    pnlItemPedidoQtdeAuxiliar = ui::component<ui::TPanel>(TabGeral, "pnlItemPedidoQtdeAuxiliar");
-    DBEdit10 = edit(pnlItemPedidoQtdeAuxiliar, "DBEdit10", "QUANTIDADE_AUXILIAR");
-    (new QHBoxLayout(pnlItemPedidoQtdeAuxiliar))
-        ->addWidget(Linha(pnlItemPedidoQtdeAuxiliar, {rotulo(pnlItemPedidoQtdeAuxiliar, "lblQtdeAuxiliar",
-                                                              QStringLiteral("Qtde Auxiliar")),
-                                                       DBEdit10, texto(pnlItemPedidoQtdeAuxiliar, "DBTextUnidadeAux",
-                                                                       "DESC_UNIDADE_PRODUTO")}));
     pnlItemPedidoQtdeAuxiliar->setVisible(false);
-    g->addRow(pnlItemPedidoQtdeAuxiliar);
-    PnlItemPedidoCampanhaFIFO = ui::component<ui::TPanel>(TabGeral, "PnlItemPedidoCampanhaFIFO");
-    edtI_CamanhaFIFO = edit(PnlItemPedidoCampanhaFIFO, "edtI_CamanhaFIFO", "ID_CAMPANHA_FIFO");
-    B_Campanha = botao(PnlItemPedidoCampanhaFIFO, "B_Campanha");
-    DBTextCampanha = texto(PnlItemPedidoCampanhaFIFO, "DBTextCampanha", "DESCRICAO_CAMPANHA");
-    (new QHBoxLayout(PnlItemPedidoCampanhaFIFO))
-        ->addWidget(Linha(PnlItemPedidoCampanhaFIFO, {rotulo(PnlItemPedidoCampanhaFIFO, "lblCampanha",
-                                                              QStringLiteral("Campanha")),
-                                                       edtI_CamanhaFIFO, B_Campanha, DBTextCampanha}));
-    g->addRow(PnlItemPedidoCampanhaFIFO);
-    pnlProdutoCliente = ui::component<ui::TPanel>(TabGeral, "pnlProdutoCliente");
-    edtItemPedidoCliente = edit(pnlProdutoCliente, "edtItemPedidoCliente", "CODIGO_ITEM_PEDIDO_CLIENTE");
-    edtCodigoProdutoCliente = edit(pnlProdutoCliente, "edtCodigoProdutoCliente", "CODIGO_PRODUTO_CLIENTE");
-    (new QHBoxLayout(pnlProdutoCliente))
-        ->addWidget(Linha(pnlProdutoCliente, {rotulo(pnlProdutoCliente, "lblItemCliente", QStringLiteral("Item Pedido Cliente")),
-                                              edtItemPedidoCliente,
-                                              rotulo(pnlProdutoCliente, "lblProdutoCliente",
-                                                     QStringLiteral("Código Produto Cliente")),
-                                              edtCodigoProdutoCliente}));
     pnlProdutoCliente->setVisible(false);
-    g->addRow(pnlProdutoCliente);
-    gbEstoqueVirtual = ui::component<ui::TGroupBox>(TabGeral, "gbEstoqueVirtual");
-    gbEstoqueVirtual->setTitle(QStringLiteral("Estoque Comercial"));
-    txtDisponivelCaixa = texto(gbEstoqueVirtual, "txtDisponivelCaixa", "DISPONIVEL_CAIXA", DSQ_Estoque_venda);
-    txtDisponivelPeso = texto(gbEstoqueVirtual, "txtDisponivelPeso", "DISPONIVEL_PESO", DSQ_Estoque_venda);
-    txtUnidadeEstoque = texto(gbEstoqueVirtual, "txtUnidadeEstoque", "UNIDADE_MEDIDA", DSQ_Estoque_venda);
-    btnAtualizaEstoque = botao(gbEstoqueVirtual, "btnAtualizaEstoque", QStringLiteral("Atualizar"));
-    btnAtualizaEstoque->setToolTip(QStringLiteral("Atualizar Situação do Cliente"));
-    (new QHBoxLayout(gbEstoqueVirtual))
-        ->addWidget(Linha(gbEstoqueVirtual, {rotulo(gbEstoqueVirtual, "lblVolumes", QStringLiteral("Volumes")),
-                                             txtDisponivelCaixa,
-                                             rotulo(gbEstoqueVirtual, "lblQuantidade", QStringLiteral("Quantidade")),
-                                             txtDisponivelPeso, txtUnidadeEstoque, btnAtualizaEstoque}));
-    gbEstoqueDisponibilidade = ui::component<ui::TGroupBox>(TabGeral, "gbEstoqueDisponibilidade");
-    gbEstoqueDisponibilidade->setTitle(QStringLiteral("Estoque Vendas (Cota)"));
-    txtDisponivelCota = texto(gbEstoqueDisponibilidade, "txtDisponivelCota", "DISPONIVEL", DS_Disponibilidade);
-    txtDisponivelPesoCota = texto(gbEstoqueDisponibilidade, "txtDisponivelPesoCota", "DISPONIVEL_PESO", DS_Disponibilidade);
-    txtUnidadeCota = texto(gbEstoqueDisponibilidade, "txtUnidadeCota", "UNIDADE_MEDIDA", DS_Disponibilidade);
-    SpeedButton1 = botao(gbEstoqueDisponibilidade, "SpeedButton1", QStringLiteral("Atualizar"));
-    SpeedButton1->setToolTip(QStringLiteral("Atualizar Situação do Cliente"));
-    (new QHBoxLayout(gbEstoqueDisponibilidade))
-        ->addWidget(Linha(gbEstoqueDisponibilidade,
-                          {rotulo(gbEstoqueDisponibilidade, "lblVolumesCota", QStringLiteral("Volumes")), txtDisponivelCota,
-                           rotulo(gbEstoqueDisponibilidade, "lblQuantidadeCota", QStringLiteral("Quantidade")),
-                           txtDisponivelPesoCota, txtUnidadeCota, SpeedButton1}));
-    g->addRow(Linha(TabGeral, {gbEstoqueVirtual, gbEstoqueDisponibilidade}));
 
     // "Critério Expedição".
-    auto* c = new QVBoxLayout(TabCriterioExpedicao);
-    DBCheckBox1 = ui::component<ui::TDBCheckBox>(TabCriterioExpedicao, "DBCheckBox1");
-    DBCheckBox1->setText(QStringLiteral("Permite Carregar Produção Dia"));
     DBCheckBox1->setDataSource(ds);
     DBCheckBox1->setDataField("PERMITE_CARREGAR_PRODUCAO_DIA");
-    c->addWidget(DBCheckBox1);
-    pnlDesativarValidacaoOrdemVenda = ui::component<ui::TPanel>(TabCriterioExpedicao, "pnlDesativarValidacaoOrdemVenda");
-    DBCheckBox2 = ui::component<ui::TDBCheckBox>(pnlDesativarValidacaoOrdemVenda, "DBCheckBox2");
-    DBCheckBox2->setText(QStringLiteral("Desativar Validação da Ordem de Venda"));
     DBCheckBox2->setDataSource(ds);
     DBCheckBox2->setDataField("DESATIVAR_CONTRATO");
-    (new QHBoxLayout(pnlDesativarValidacaoOrdemVenda))->addWidget(DBCheckBox2);
-    c->addWidget(pnlDesativarValidacaoOrdemVenda);
-    Label18 = rotulo(TabCriterioExpedicao, "Label18", QStringLiteral("Ordem de Venda"));
-    DBEdit9 = edit(TabCriterioExpedicao, "DBEdit9", "ID_ORDEM_VENDA");
-    b_OrdemVenda = botao(TabCriterioExpedicao, "b_OrdemVenda");
-    DBText9 = texto(TabCriterioExpedicao, "DBText9", "DESC_ORDEM_VENDA");
-    c->addWidget(Linha(TabCriterioExpedicao, {Label18, DBEdit9, b_OrdemVenda, DBText9}));
-    Label28 = rotulo(TabCriterioExpedicao, "Label28", QStringLiteral("Mercado Destino"));
-    dbedtDestinoAbate = edit(TabCriterioExpedicao, "dbedtDestinoAbate", "ID_DESTINO_ABATE");
-    btnDestinoAbate = botao(TabCriterioExpedicao, "btnDestinoAbate");
-    DBText15 = texto(TabCriterioExpedicao, "DBText15", "DESCRICAO_DESTINO_ABATE");
-    c->addWidget(Linha(TabCriterioExpedicao, {Label28, dbedtDestinoAbate, btnDestinoAbate, DBText15}));
-    gbFifoFefo = ui::component<ui::TGroupBox>(TabCriterioExpedicao, "gbFifoFefo");
-    gbFifoFefo->setTitle(QStringLiteral(" FIFO / FEFO "));
-    RBDataProducao = new QRadioButton(QStringLiteral("Data de Produção"), gbFifoFefo);
-    RBDataProducao->setObjectName("RBDataProducao");
-    RbDataValidade = new QRadioButton(QStringLiteral("Data de Validade"), gbFifoFefo);
-    RbDataValidade->setObjectName("RbDataValidade");
     // Neither may be checked (lot criteria): the two are not exclusive by themselves.
     RBDataProducao->setAutoExclusive(false);
     RbDataValidade->setAutoExclusive(false);
     RBDataProducao->setChecked(true);
-    auto* hf = new QHBoxLayout(gbFifoFefo);
-    hf->addWidget(RBDataProducao);
-    hf->addWidget(RbDataValidade);
     QObject::connect(RBDataProducao, &QRadioButton::clicked, this, [this](bool on) {
         if (on) RbDataValidade->setChecked(false);
         AtualizaColunasCriterio();
@@ -296,84 +181,30 @@ void TF_DigitacaoPedidoDetalheProduto::criaControles() {
         if (on) RBDataProducao->setChecked(false);
         AtualizaColunasCriterio();
     });
-    c->addWidget(gbFifoFefo);
-    DBGrid1 = ui::component<ui::DBGrid>(TabCriterioExpedicao, "DBGrid1");
     DBGrid1->setDataSource(DS_CriterioExpedicao);
     DBGrid1->addColumn("DATA_INICIAL", QStringLiteral("Data Inicial"));
     DBGrid1->addColumn("DATA_FINAL", QStringLiteral("Data Final"));
     DBGrid1->addColumn("QUANTIDADE", QStringLiteral("Quantidade"));
-    c->addWidget(DBGrid1);
-    B_Adiciona = botaoTexto(TabCriterioExpedicao, "B_Adiciona", QStringLiteral("&Adiciona"));
-    B_Altera = botaoTexto(TabCriterioExpedicao, "B_Altera", QStringLiteral("A&ltera"));
-    B_Exclui = botaoTexto(TabCriterioExpedicao, "B_Exclui", QStringLiteral("&Exclui"));
-    c->addWidget(Linha(TabCriterioExpedicao, {B_Adiciona, B_Altera, B_Exclui}));
-    gbReservas = ui::component<ui::TGroupBox>(TabCriterioExpedicao, "gbReservas");
-    gbReservas->setTitle(QStringLiteral(" Reservas "));
-    auto* r = new QVBoxLayout(gbReservas);
-    DBGridReservaCaixas = ui::component<ui::DBGrid>(gbReservas, "DBGridReservaCaixas");
     DBGridReservaCaixas->setDataSource(DS_ReservaCaixa);
     DBGridReservaCaixas->addColumn("ID_LOTE_ENTRADA", QStringLiteral("Número Caixa"));
     DBGridReservaCaixas->addColumn("ID_PALLET", QStringLiteral("Pallet"));
     DBGridReservaCaixas->addColumn("CAMARA_DESCRICAO", QStringLiteral("Câmara"));
     DBGridReservaCaixas->addColumn("ENDERECO_DESCRICAO", QStringLiteral("Endereço"));
-    DBGridResrvaPallet = ui::component<ui::DBGrid>(gbReservas, "DBGridResrvaPallet");
     DBGridResrvaPallet->setDataSource(DS_ReservaPallet);
     DBGridResrvaPallet->addColumn("ID_PALLET", QStringLiteral("Pallet"));
     DBGridResrvaPallet->addColumn("CAMARA_DESCRICAO", QStringLiteral("Câmara"));
     DBGridResrvaPallet->addColumn("ENDERECO_DESCRICAO", QStringLiteral("Endereço"));
     DBGridResrvaPallet->addColumn("QUANTIDADE", QStringLiteral("Qtde."));
     DBGridResrvaPallet->addColumn("QUANTIDADE_RESERVADA", QStringLiteral("Reserva"));
-    r->addWidget(Linha(gbReservas, {DBGridReservaCaixas, DBGridResrvaPallet}));
-    btnReservaCaixa = botaoTexto(gbReservas, "btnReservaCaixa", QStringLiteral("Reservar Caixas"));
-    btnExcluiReservaCaixa = botaoTexto(gbReservas, "btnExcluiReservaCaixa", QStringLiteral("Excluir Caixa"));
-    btnReservaPallet = botaoTexto(gbReservas, "btnReservaPallet", QStringLiteral("Reservar Pallets"));
-    btnExcluiReservaPallet = botaoTexto(gbReservas, "btnExcluiReservaPallet", QStringLiteral("Excluir Pallet"));
-    lblTotalDoITemValor = rotulo(gbReservas, "lblTotalDoITemValor", QStringLiteral("00"));
-    lblFaltamValor = rotulo(gbReservas, "lblFaltamValor", QStringLiteral("0"));
-    r->addWidget(Linha(gbReservas, {btnReservaCaixa, btnExcluiReservaCaixa, btnReservaPallet, btnExcluiReservaPallet,
-                                    rotulo(gbReservas, "lblTotalDoITem", QStringLiteral("Total do Ítem:")),
-                                    lblTotalDoITemValor, rotulo(gbReservas, "lblFaltam", QStringLiteral("Faltam:")),
-                                    lblFaltamValor}));
-    c->addWidget(gbReservas);
 
     // "Critério Faturamento".
-    auto* f = new QFormLayout(TabCriterioFaturamento);
-    DBEdit4 = edit(TabCriterioFaturamento, "DBEdit4", "CODIGO_PRODUTO_FATURAMENTO");
-    b_DescFaturamento = botao(TabCriterioFaturamento, "b_DescFaturamento");
-    DBTextProdutoFaturamento = texto(TabCriterioFaturamento, "DBTextProdutoFaturamento", "NOME_PRODUTO_FATURAMENTO");
-    f->addRow(QStringLiteral("Produto"), Linha(TabCriterioFaturamento, {DBEdit4, b_DescFaturamento, DBTextProdutoFaturamento}));
-    DBEdit6 = edit(TabCriterioFaturamento, "DBEdit6", "UNIDADE_MEDIDA_FATURAMENTO");
     DBEdit6->setCharCase(ui::TEditCharCase::ecUpperCase);
-    btnUnidade = botao(TabCriterioFaturamento, "btnUnidade");
-    DBTextUnidadeFaturamento = texto(TabCriterioFaturamento, "DBTextUnidadeFaturamento", "DESC_UNIDADE_MEDIDA_FAT");
-    f->addRow(QStringLiteral("Unidade"), Linha(TabCriterioFaturamento, {DBEdit6, btnUnidade, DBTextUnidadeFaturamento}));
-    DBEdit7 = edit(TabCriterioFaturamento, "DBEdit7", "QUANTIDADE_FATURAMENTO");
-    f->addRow(QStringLiteral("Quantidade"), DBEdit7);
-    DBEdit8 = edit(TabCriterioFaturamento, "DBEdit8", "VALOR_UNITARIO_FATURAMENTO");
-    f->addRow(QStringLiteral("Valor Unitário"), DBEdit8);
-    DBTextTotalFaturamento = texto(TabCriterioFaturamento, "DBTextTotalFaturamento", "VALOR_TOTAL_FATURAMENTO");
-    f->addRow(QStringLiteral("Valor Total"), DBTextTotalFaturamento);
 
     // "Observação".
-    DBMemo1 = ui::component<ui::TDBMemo>(TabObservacao, "DBMemo1");
     DBMemo1->setDataSource(ds);
     DBMemo1->setDataField("OBSERVACAO");
-    (new QVBoxLayout(TabObservacao))->addWidget(DBMemo1);
 
     // "Exportação".
-    auto* e = new QVBoxLayout(TabExportacao);
-    lblProdutoExp = rotulo(TabExportacao, "lblProdutoExp", {});
-    lblQuantExpt = rotulo(TabExportacao, "lblQuantExpt", {});
-    lblpesoexpr = rotulo(TabExportacao, "lblpesoexpr", {});
-    edtDrawnback = edit(TabExportacao, "edtDrawnback", "NUMERO_DRAWNBACK");
-    e->addWidget(Linha(TabExportacao, {texto(TabExportacao, "DBTextProdutoExp", "NOME"),
-                                       rotulo(TabExportacao, "lblQuantidadeExp", QStringLiteral("Quantidade")), lblQuantExpt,
-                                       lblpesoexpr, rotulo(TabExportacao, "lblDrawnback", QStringLiteral("Drawnback")),
-                                       edtDrawnback}));
-    GroupBoxExp = ui::component<ui::TGroupBox>(TabExportacao, "GroupBoxExp");
-    GroupBoxExp->setTitle(QStringLiteral("Nota Entrada Referenciada (Exportação Indireta)"));
-    auto* ge = new QVBoxLayout(GroupBoxExp);
-    cxGridExportacao = ui::component<ui::DBGrid>(GroupBoxExp, "cxGridExportacao");
     cxGridExportacao->setDataSource(DS_ItemPedidoExportacao);
     cxGridExportacao->addColumn("ESPECIE", QStringLiteral("Espécie"));
     cxGridExportacao->addColumn("SERIE", QStringLiteral("Série"));
@@ -383,19 +214,8 @@ void TF_DigitacaoPedidoDetalheProduto::criaControles() {
     cxGridExportacao->addColumn("QUANTIDADE", QStringLiteral("Qtd. Compra"));
     cxGridExportacao->addColumn("QUANTIDADE_EXPORTADA", QStringLiteral("Qtd. Exportada"));
     cxGridExportacao->addColumn("NUMERO_RE", QStringLiteral("Nro. RE"));
-    ge->addWidget(cxGridExportacao);
-    Panel5expindireta = ui::component<ui::TPanel>(GroupBoxExp, "Panel5expindireta");
-    btnincluiNEEXP = botaoTexto(Panel5expindireta, "btnincluiNEEXP", QStringLiteral("Inclui"));
-    btnincluiNEEXP->setToolTip(QStringLiteral("Inclui Nota Referenciada"));
-    btnAlteraItemExp = botaoTexto(Panel5expindireta, "btnAlteraItemExp", QStringLiteral("Altera"));
-    btnexcluiItemExp = botaoTexto(Panel5expindireta, "btnexcluiItemExp", QStringLiteral("Exclui"));
-    auto* hp = new QHBoxLayout(Panel5expindireta);
-    hp->addWidget(btnincluiNEEXP);
-    hp->addWidget(btnAlteraItemExp);
-    hp->addWidget(btnexcluiItemExp);
-    hp->addStretch();
-    ge->addWidget(Panel5expindireta);
-    e->addWidget(GroupBoxExp);
+
+    PageControl1->OnChange = [this] { PageControl1Change(); };
 
     // Handlers.
     Codigo_Produto->OnEnter = [this] { Codigo_ProdutoEnter(); };
@@ -476,6 +296,60 @@ void TF_DigitacaoPedidoDetalheProduto::criaControles() {
         key = QChar();
         FormKeyPress(atual);
     };
+}
+
+void TF_DigitacaoPedidoDetalheProduto::ligaControles(Ui::TF_DigitacaoPedidoDetalheProduto_Tela& tela) {
+    PageControl1 = tela.PageControl1; TabGeral = tela.TabGeral; TabCriterioExpedicao = tela.TabCriterioExpedicao;
+    TabCriterioFaturamento = tela.TabCriterioFaturamento; TabObservacao = tela.TabObservacao;
+    TabExportacao = tela.TabExportacao;
+    // A sheet knows its caption (the window's code reads it), not only its tab.
+    for (int i = 0; i < PageControl1->PageCount(); ++i) PageControl1->Pages(i)->setCaption(PageControl1->tabText(i));
+
+    Codigo_Produto = tela.Codigo_Produto; B_Produto = tela.B_Produto; DBText1 = tela.DBText1;
+    pnlTabelaPreco = tela.pnlTabelaPreco; cmbTabelaPreco = tela.cmbTabelaPreco;
+    DBEdit2 = tela.DBEdit2; DBText2 = tela.DBText2;
+    dbRgTipoUnidadeMedida = tela.dbRgTipoUnidadeMedida; VuzuzeDBRadioGroup2 = tela.VuzuzeDBRadioGroup2;
+    pnlRefaturamento = tela.pnlRefaturamento; edtQtdeExpedido = tela.edtQtdeExpedido;
+    DBEdit3 = tela.DBEdit3; lb_descricao_preco = tela.lb_descricao_preco;
+    lblDesconto = tela.lblDesconto; DBEdit5 = tela.DBEdit5; lblComissao = tela.lblComissao; DBEdit1 = tela.DBEdit1;
+    lblPercentualComissao = tela.lblPercentualComissao;
+    DBTextValorTotal = tela.DBTextValorTotal; DBTextTotalGeral = tela.DBTextTotalGeral;
+    lbDescMedia = tela.lbDescMedia; lbMedia = tela.lbMedia;
+    pnlItemPedidoQtdeAuxiliar = tela.pnlItemPedidoQtdeAuxiliar; DBEdit10 = tela.DBEdit10;
+    PnlItemPedidoCampanhaFIFO = tela.PnlItemPedidoCampanhaFIFO; edtI_CamanhaFIFO = tela.edtI_CamanhaFIFO;
+    B_Campanha = tela.B_Campanha; DBTextCampanha = tela.DBTextCampanha;
+    pnlProdutoCliente = tela.pnlProdutoCliente; edtItemPedidoCliente = tela.edtItemPedidoCliente;
+    edtCodigoProdutoCliente = tela.edtCodigoProdutoCliente;
+    gbEstoqueVirtual = tela.gbEstoqueVirtual; txtDisponivelCaixa = tela.txtDisponivelCaixa;
+    txtDisponivelPeso = tela.txtDisponivelPeso; txtUnidadeEstoque = tela.txtUnidadeEstoque;
+    btnAtualizaEstoque = tela.btnAtualizaEstoque;
+    gbEstoqueDisponibilidade = tela.gbEstoqueDisponibilidade; txtDisponivelCota = tela.txtDisponivelCota;
+    txtDisponivelPesoCota = tela.txtDisponivelPesoCota; txtUnidadeCota = tela.txtUnidadeCota;
+    SpeedButton1 = tela.SpeedButton1;
+
+    DBCheckBox1 = tela.DBCheckBox1; pnlDesativarValidacaoOrdemVenda = tela.pnlDesativarValidacaoOrdemVenda;
+    DBCheckBox2 = tela.DBCheckBox2;
+    Label18 = tela.Label18; DBEdit9 = tela.DBEdit9; b_OrdemVenda = tela.b_OrdemVenda; DBText9 = tela.DBText9;
+    Label28 = tela.Label28; dbedtDestinoAbate = tela.dbedtDestinoAbate; btnDestinoAbate = tela.btnDestinoAbate;
+    DBText15 = tela.DBText15;
+    gbFifoFefo = tela.gbFifoFefo; RBDataProducao = tela.RBDataProducao; RbDataValidade = tela.RbDataValidade;
+    DBGrid1 = tela.DBGrid1; B_Adiciona = tela.B_Adiciona; B_Altera = tela.B_Altera; B_Exclui = tela.B_Exclui;
+    gbReservas = tela.gbReservas; DBGridReservaCaixas = tela.DBGridReservaCaixas; DBGridResrvaPallet = tela.DBGridResrvaPallet;
+    btnReservaCaixa = tela.btnReservaCaixa; btnExcluiReservaCaixa = tela.btnExcluiReservaCaixa;
+    btnReservaPallet = tela.btnReservaPallet; btnExcluiReservaPallet = tela.btnExcluiReservaPallet;
+    lblTotalDoITemValor = tela.lblTotalDoITemValor; lblFaltamValor = tela.lblFaltamValor;
+
+    DBEdit4 = tela.DBEdit4; b_DescFaturamento = tela.b_DescFaturamento;
+    DBTextProdutoFaturamento = tela.DBTextProdutoFaturamento;
+    DBEdit6 = tela.DBEdit6; btnUnidade = tela.btnUnidade; DBTextUnidadeFaturamento = tela.DBTextUnidadeFaturamento;
+    DBEdit7 = tela.DBEdit7; DBEdit8 = tela.DBEdit8; DBTextTotalFaturamento = tela.DBTextTotalFaturamento;
+
+    DBMemo1 = tela.DBMemo1;
+
+    lblProdutoExp = tela.lblProdutoExp; lblQuantExpt = tela.lblQuantExpt; lblpesoexpr = tela.lblpesoexpr;
+    edtDrawnback = tela.edtDrawnback;
+    GroupBoxExp = tela.GroupBoxExp; cxGridExportacao = tela.cxGridExportacao; Panel5expindireta = tela.Panel5expindireta;
+    btnincluiNEEXP = tela.btnincluiNEEXP; btnAlteraItemExp = tela.btnAlteraItemExp; btnexcluiItemExp = tela.btnexcluiItemExp;
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormKeyPress(QWidget* controle) {

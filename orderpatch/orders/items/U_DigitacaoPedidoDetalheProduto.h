@@ -20,6 +20,9 @@ class TF_DigitacaoPedidoDetalhe;
 class TF_DigitacaoPedidoDetalheProdutoExportacao;
 class TF_DigitacaoPedidoDetalheReservaCaixa;
 class TF_DigitacaoPedidoDetalheReservaPallet;
+namespace Ui {
+class TF_DigitacaoPedidoDetalheProduto_Tela;
+}
 
 class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
     Q_OBJECT
@@ -283,6 +286,7 @@ public:
 
 private:
     void criaControles();
+    void ligaControles(Ui::TF_DigitacaoPedidoDetalheProduto_Tela& tela);
     void criaDatasets();
     void editaItem();
     void mostraMedia(double valor, const char* formato);

@@ -1,45 +1,32 @@
 // The order list: its controls, datasets, creation, show and destruction.
 #include "orderpatch/orders/list/U_DigitacaoPedido.h"
 
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
-
 #include "framework/U_MERIX.h"
 #include "framework/Transacao.h"
 #include "framework/U_SEFAZ.h"
 #include "orderpatch/orders/EstadoPedido.h"
 #include "orderpatch/orders/Pedido.h"
 #include "platform/ui/Application.h"
+#include "ui_U_DigitacaoPedido.h"
 
 TF_DigitacaoPedido* F_DigitacaoPedido = nullptr;
 
 namespace {
 
-ui::TCheckBox* caixa(QWidget* pai, const char* nome, const QString& texto, const QColor& cor) {
-    auto* c = ui::component<ui::TCheckBox>(pai, nome);
-    c->setText(texto);
+// A state's box starts checked, in its state's colour when it has one.
+void marcada(ui::TCheckBox* c, const QColor& cor) {
     c->setChecked(true);
     if (cor.isValid()) {
         QPalette p = c->palette();
         p.setColor(QPalette::WindowText, cor);
         c->setPalette(p);
     }
-    return c;
 }
 
-ui::TComboBox* lista(QWidget* pai, const char* nome, const QStringList& itens, int indice) {
-    auto* c = ui::component<ui::TComboBox>(pai, nome);
+void lista(ui::TComboBox* c, const QStringList& itens, int indice) {
     c->setStyle(ui::TComboBox::csDropDownList);
     c->setItems(itens);
     c->setItemIndex(indice);
-    return c;
-}
-
-ui::TButton* botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = ui::component<ui::TButton>(pai, nome);
-    b->setText(texto);
-    return b;
 }
 
 }  // namespace
@@ -256,48 +243,47 @@ void TF_DigitacaoPedido::criaControles() {
         if (ToolBar1->widgetForAction(a) == B_Exclui) a->setVisible(false);
     Exclui1->setVisible(false);
 
-    auto* filtros = new QWidget(ClientArea);
-    auto* grade = new QGridLayout(filtros);
-    ComboEmpresa = ui::component<ui::TDBLookupComboBox>(filtros, "ComboEmpresa");
+    // The filters, the row of list buttons and the grid are laid out in U_DigitacaoPedido.ui; the
+    // lists' choices, colours, bindings and handlers follow here.
+    Ui::TF_DigitacaoPedido_Tela tela;
+    auto* raiz = new QWidget(ClientArea);
+    tela.setupUi(raiz);
+    ClientLayout->addWidget(raiz, 1);
+    ComboEmpresa = tela.ComboEmpresa; ComboPeriodo = tela.ComboPeriodo; Data = tela.Data; DataFinal = tela.DataFinal;
+    pnlPeriodoPersonalizado = tela.pnlPeriodoPersonalizado; lblPeriodo = tela.lblPeriodo; lblDatas = tela.lblDatas;
+    ComboTipoData = tela.ComboTipoData; ComboCampo = tela.ComboCampo; ComboOperador = tela.ComboOperador;
+    Word_Search = tela.Word_Search;
+    gbSituacoes = tela.gbSituacoes; cbIncompletos = tela.cbIncompletos; cbPendentes = tela.cbPendentes;
+    cbAprovados = tela.cbAprovados; cbEmExpedicao = tela.cbEmExpedicao; cbFaturados = tela.cbFaturados;
+    cbCancelados = tela.cbCancelados; cbReprovados = tela.cbReprovados; cbExpedidos = tela.cbExpedidos;
+    cbTodasSituacoes = tela.cbTodasSituacoes;
+    pnlLiberacao = tela.pnlLiberacao; cbAguardandoLiberacao = tela.cbAguardandoLiberacao;
+    pnlCliente = tela.pnlCliente; btnPesquisaCliente = tela.btnPesquisaCliente; lbCliente = tela.lbCliente;
+    pnlEquipe = tela.pnlEquipe; btnPesquisaEquipe = tela.btnPesquisaEquipe; lblEqpVenda = tela.lblEqpVenda;
+    pnlRegiao = tela.pnlRegiao; btnPesquisaRegiao = tela.btnPesquisaRegiao; lbRegiaoVenda = tela.lbRegiaoVenda;
+    btnExpandir = tela.btnExpandir; btnRetrair = tela.btnRetrair; btnExportarExcel = tela.btnExportarExcel;
+    btnSelecionarTodos = tela.btnSelecionarTodos; btnDesmarcarTodos = tela.btnDesmarcarTodos;
+    btnInverterSelecao = tela.btnInverterSelecao; cxButton1 = tela.cxButton1;
+    grd_Pedido = tela.grd_Pedido;
+
     ComboEmpresa->setListSource(DS_Empresa);
     ComboEmpresa->KeyField = "CODIGO_EMPRESA";
     ComboEmpresa->ListField = "NOME";
     ComboEmpresa->OnClick = [this] { ComboEmpresaCloseUp(); };
-    grade->addWidget(new ui::TLabel(QStringLiteral("Empresa"), filtros), 0, 0);
-    grade->addWidget(ComboEmpresa, 0, 1, 1, 3);
 
-    lblPeriodo = new ui::TLabel(QStringLiteral("Período"), filtros);
-    ComboPeriodo = lista(filtros, "ComboPeriodo", {QStringLiteral("Hoje"), QStringLiteral("Ontem"), QStringLiteral("Esta Semana"),
-                            QStringLiteral("Semana Passada"), QStringLiteral("Este Mês"), QStringLiteral("Mês Passado"),
-                            QStringLiteral("Periodo Personalizado")}, 0);
-    pnlPeriodoPersonalizado = ui::component<ui::TPanel>(filtros, "pnlPeriodoPersonalizado");
-    auto* datas = new QHBoxLayout(pnlPeriodoPersonalizado);
-    datas->setContentsMargins(0, 0, 0, 0);
-    Data = new QDateEdit(pnlPeriodoPersonalizado);
-    Data->setObjectName("Data");
-    Data->setDisplayFormat("dd/MM/yyyy");
-    DataFinal = new QDateEdit(pnlPeriodoPersonalizado);
-    DataFinal->setObjectName("DataFinal");
-    DataFinal->setDisplayFormat("dd/MM/yyyy");
-    lblDatas = new ui::TLabel(QStringLiteral("a"), pnlPeriodoPersonalizado);
-    datas->addWidget(Data);
-    datas->addWidget(lblDatas);
-    datas->addWidget(DataFinal);
+    lista(ComboPeriodo, {QStringLiteral("Hoje"), QStringLiteral("Ontem"), QStringLiteral("Esta Semana"),
+                         QStringLiteral("Semana Passada"), QStringLiteral("Este Mês"), QStringLiteral("Mês Passado"),
+                         QStringLiteral("Periodo Personalizado")}, 0);
     pnlPeriodoPersonalizado->setVisible(false);
     ComboPeriodo->OnChange = [this] { pnlPeriodoPersonalizado->setVisible(ComboPeriodo->ItemIndex() == digitacao::pPersonalizado); };
-    ComboTipoData = lista(filtros, "ComboTipoData", {QStringLiteral("Emitidos"), QStringLiteral("Faturados")}, 0);
-    grade->addWidget(lblPeriodo, 1, 0);
-    grade->addWidget(ComboPeriodo, 1, 1);
-    grade->addWidget(ComboTipoData, 1, 2);
-    grade->addWidget(pnlPeriodoPersonalizado, 1, 3);
+    lista(ComboTipoData, {QStringLiteral("Emitidos"), QStringLiteral("Faturados")}, 0);
 
-    ComboCampo = lista(filtros, "ComboCampo", {QStringLiteral("Número Pedido"), QStringLiteral("Categoria"), QStringLiteral("Romaneio"),
-                          QStringLiteral("Cliente"), QStringLiteral("CNPJ/CPF Cliente"), QStringLiteral("Equipe de Venda"),
-                          QStringLiteral("Região de Venda")}, 0);
+    lista(ComboCampo, {QStringLiteral("Número Pedido"), QStringLiteral("Categoria"), QStringLiteral("Romaneio"),
+                       QStringLiteral("Cliente"), QStringLiteral("CNPJ/CPF Cliente"), QStringLiteral("Equipe de Venda"),
+                       QStringLiteral("Região de Venda")}, 0);
     ComboCampo->OnChange = [this] { ComboCampoCloseUp(); };
-    ComboOperador = lista(filtros, "ComboOperador", {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                             "=", "<", "<=", ">", ">=", "<>"}, digitacao::opIgual);
-    Word_Search = ui::component<ui::TEdit>(filtros, "Word_Search");
+    lista(ComboOperador, {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                          "=", "<", "<=", ">", ">=", "<>"}, digitacao::opIgual);
     Word_Search->setCharCase(ui::TEditCharCase::ecUpperCase);
     Word_Search->OnChange = [this] {
         if (!digitandoCodigo_) Word_SearchChange();
@@ -308,83 +294,27 @@ void TF_DigitacaoPedido::criaControles() {
             BuscaPermissaoUsuario();
     };
     Word_Search->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) { Word_SearchKeyDown(key); };
-    grade->addWidget(ComboCampo, 2, 0);
-    grade->addWidget(ComboOperador, 2, 1);
-    grade->addWidget(Word_Search, 2, 2);
 
-    auto painelBusca = [&](const char* nome, const char* nomeBotao, const char* nomeRotulo, ui::TSpeedButton*& b,
-                           ui::TLabel*& l) {
-        auto* p = ui::component<ui::TPanel>(filtros, nome);
-        auto* h = new QHBoxLayout(p);
-        h->setContentsMargins(0, 0, 0, 0);
-        b = ui::component<ui::TSpeedButton>(p, nomeBotao);
-        b->setText("...");
-        l = ui::component<ui::TLabel>(p, nomeRotulo);
-        h->addWidget(b);
-        h->addWidget(l, 1);
-        p->setVisible(false);
-        return p;
-    };
-    pnlCliente = painelBusca("pnlCliente", "btnPesquisaCliente", "lbCliente", btnPesquisaCliente, lbCliente);
-    pnlEquipe = painelBusca("pnlEquipe", "btnPesquisaEquipe", "lblEqpVenda", btnPesquisaEquipe, lblEqpVenda);
-    pnlRegiao = painelBusca("pnlRegiao", "btnPesquisaRegiao", "lbRegiaoVenda", btnPesquisaRegiao, lbRegiaoVenda);
+    for (ui::TPanel* p : {pnlCliente, pnlEquipe, pnlRegiao}) p->setVisible(false);
     btnPesquisaCliente->OnClick = [this] { PesquisaCliente(); };
     btnPesquisaEquipe->OnClick = [this] { PesquisaEquipe(); };
     btnPesquisaRegiao->OnClick = [this] { PesquisaRegiao(); };
-    auto* buscas = new QHBoxLayout;
-    buscas->addWidget(pnlCliente);
-    buscas->addWidget(pnlEquipe);
-    buscas->addWidget(pnlRegiao);
-    grade->addLayout(buscas, 2, 3);
 
-    gbSituacoes = ui::component<ui::TGroupBox>(filtros, "gbSituacoes");
-    gbSituacoes->setTitle(QStringLiteral("Situações"));
-    auto* sit = new QGridLayout(gbSituacoes);
-    cbIncompletos = caixa(gbSituacoes, "cbIncompletos", QStringLiteral("Incompletos"), pedido::CorSituacaoLista("Incompleto"));
-    cbPendentes = caixa(gbSituacoes, "cbPendentes", QStringLiteral("Pendentes"), pedido::CorSituacaoLista("Pendente"));
-    cbAprovados = caixa(gbSituacoes, "cbAprovados", QStringLiteral("Aprovados"), pedido::CorSituacaoLista("Aprovado"));
-    cbEmExpedicao = caixa(gbSituacoes, "cbEmExpedicao", QStringLiteral("Em Expedição"), pedido::CorSituacaoLista("Em Expedição"));
-    cbFaturados = caixa(gbSituacoes, "cbFaturados", QStringLiteral("Faturados"), pedido::CorSituacaoLista("Faturado"));
-    cbCancelados = caixa(gbSituacoes, "cbCancelados", QStringLiteral("Cancelados"), pedido::CorSituacaoLista("Cancelado"));
-    cbReprovados = caixa(gbSituacoes, "cbReprovados", QStringLiteral("Reprovados"), pedido::CorSituacaoLista("Reprovado"));
-    cbExpedidos = caixa(gbSituacoes, "cbExpedidos", QStringLiteral("Expedidos"), pedido::CorSituacaoLista("Expedido"));
-    cbTodasSituacoes = caixa(gbSituacoes, "cbTodasSituacoes", QStringLiteral(" &Todas Situações "), {});
-    ui::TCheckBox* todas[] = {cbIncompletos, cbPendentes, cbAprovados, cbEmExpedicao,
-                              cbFaturados,   cbCancelados, cbReprovados, cbExpedidos};
-    int i = 0;
-    for (ui::TCheckBox* c : todas) {
-        sit->addWidget(c, i / 4, i % 4);
-        ++i;
-        c->OnClick = [this, c] { SituacaoClick(c); };
+    // Each state's box in the colour its orders take in the grid.
+    const std::pair<ui::TCheckBox*, const char*> situacoes[] = {
+        {cbIncompletos, "Incompleto"}, {cbPendentes, "Pendente"},    {cbAprovados, "Aprovado"},
+        {cbEmExpedicao, "Em Expedição"}, {cbFaturados, "Faturado"}, {cbCancelados, "Cancelado"},
+        {cbReprovados, "Reprovado"},   {cbExpedidos, "Expedido"}};
+    for (const auto& [c, situacao] : situacoes) {
+        marcada(c, pedido::CorSituacaoLista(situacao));
+        c->OnClick = [this, c = c] { SituacaoClick(c); };
     }
-    sit->addWidget(cbTodasSituacoes, 2, 0, 1, 4);
+    marcada(cbTodasSituacoes, {});
     cbTodasSituacoes->OnClick = [this] { TodasSituacoesClick(); };
-    grade->addWidget(gbSituacoes, 0, 4, 3, 1);
 
-    pnlLiberacao = ui::component<ui::TPanel>(filtros, "pnlLiberacao");
-    auto* lib = new QHBoxLayout(pnlLiberacao);
-    lib->setContentsMargins(0, 0, 0, 0);
-    cbAguardandoLiberacao = ui::component<ui::TCheckBox>(pnlLiberacao, "cbAguardandoLiberacao");
-    cbAguardandoLiberacao->setText(QStringLiteral("Somente Pedidos aguardando li&beração de preço"));
     cbAguardandoLiberacao->OnClick = [this] { B_LocalizaClick(); };
-    lib->addWidget(cbAguardandoLiberacao);
-    grade->addWidget(pnlLiberacao, 3, 0, 1, 4);
-    ClientLayout->addWidget(filtros);
 
-    auto* botoes = new QHBoxLayout;
-    btnExpandir = botao(ClientArea, "btnExpandir", QStringLiteral("Expandir Ítens"));
-    btnRetrair = botao(ClientArea, "btnRetrair", QStringLiteral("Retrair Ítens"));
-    btnExportarExcel = botao(ClientArea, "btnExportarExcel", QStringLiteral("Exportar para Excel"));
-    btnSelecionarTodos = botao(ClientArea, "btnSelecionarTodos", QStringLiteral("Selecionar Todos"));
-    btnDesmarcarTodos = botao(ClientArea, "btnDesmarcarTodos", QStringLiteral("Desmarcar Todos"));
-    btnInverterSelecao = botao(ClientArea, "btnInverterSelecao", QStringLiteral("Inverter Seleção"));
-    cxButton1 = botao(ClientArea, "cxButton1", QStringLiteral("Salvar filtros"));
     cxButton1->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnExpandir, btnRetrair, btnExportarExcel, btnSelecionarTodos,
-                                                      btnDesmarcarTodos, btnInverterSelecao, cxButton1})
-        botoes->addWidget(w);
-    botoes->addStretch(1);
-    ClientLayout->addLayout(botoes);
     btnExpandir->OnClick = [this] { grd_Pedido->expandAll(true); };
     btnRetrair->OnClick = [this] { grd_Pedido->expandAll(false); };
     btnExportarExcel->OnClick = [this] { ExportaExcel(); };

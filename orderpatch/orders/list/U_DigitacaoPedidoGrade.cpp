@@ -17,9 +17,8 @@ ui::TColumn& coluna(ui::DBGrid& g, int band, const char* campo, const QString& t
 }  // namespace
 
 void TF_DigitacaoPedido::criaGrade() {
-    grd_Pedido = ui::component<ui::DBGrid>(ClientArea, "grd_Pedido");
+    // The grid itself is placed with the filters (U_DigitacaoPedido.ui); its bands and columns follow.
     cxGridBandTV = grd_Pedido;
-    ClientLayout->addWidget(grd_Pedido, 1);
     ui::DBGrid& g = *grd_Pedido;
     const int fixa = g.addBand({});
     const int pedido = g.addBand(QStringLiteral("Pedido"));
