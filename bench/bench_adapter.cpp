@@ -360,9 +360,12 @@ void countInstructions(const std::string& filter) {
 // instructions per call, by case and side.
 std::map<std::string, std::map<std::string, double>> instructions(const char* self, const std::string& filter) {
     std::map<std::string, std::map<std::string, double>> out;
+    // ERP_BENCH_CALLGRIND_DIR=DIR keeps the dumps there (one per case and side) for callgrind_annotate.
+    const char* keep = std::getenv("ERP_BENCH_CALLGRIND_DIR");
     char tmpl[] = "/tmp/bench-callgrind-XXXXXX";
-    if (!mkdtemp(tmpl)) return out;
-    const std::string dir = tmpl;
+    if (keep && *keep) std::filesystem::create_directories(keep);
+    else if (!mkdtemp(tmpl)) return out;
+    const std::string dir = keep && *keep ? std::string(keep) : std::string(tmpl);
     const pid_t pid = fork();
     if (pid == 0) {
         const std::string file = "--callgrind-out-file=" + dir + "/cg.out";
@@ -396,7 +399,7 @@ std::map<std::string, std::map<std::string, double>> instructions(const char* se
         if (sp != std::string::npos && total >= 0) out[name.substr(0, sp)][name.substr(sp + 1)] = total / kCalls;
     }
     std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    if (!(keep && *keep)) std::filesystem::remove_all(dir, ec);
     return out;
 }
 
