@@ -519,9 +519,14 @@ int main(int argc, char** argv) {
     std::printf("(db::Query and QSqlQuery against the bare step; Query/QSql: db::Query against QSqlQuery;\n"
                 " * goals leave out amount_sums, whose decimal sums are row work, not an open's)\n");
     for (const auto& [g, rs] : byGroup) std::printf("geometric mean, %-11s %8.3f\n", g.c_str(), bench::geomean(rs));
-    if (byGroup.count("Query/QSql"))
+    if (byGroup.count("Query/QSql") && worstPeer > 0)
         bench::goalLine("db::Query open + first row + close / QSqlQuery's, worst case*", worstPeer, "x", "<= 0.6 each",
                         worstPeer <= 0.6);
+    // The decimal sums' own goal: exact NUMBER arithmetic within a quarter of Qt's double sums.
+    for (const auto& l : lines)
+        if (l.group == "Query/QSql" && decimalCase(l.name))
+            bench::goalLine("amount_sums, NUMBER sums of 1,000 rows / QSqlQuery's on doubles", l.r.ratio, "x", "<= 1.25",
+                            l.r.ratio <= 1.25);
     if (bench::flag(argc, argv, "--instructions")) {
         double worst = 0;
         std::printf("%-18s %10s %10s %10s %10s   (instructions per open, first row and close; callgrind)\n", "case",
@@ -535,8 +540,9 @@ int main(int argc, char** argv) {
             if (!decimalCase(name)) worst = std::max(worst, over);
             std::printf("%-18s %10.0f %10.0f %10.0f %10.0f\n", name.c_str(), at("query"), at("bare"), at("qsql"), over);
         }
-        bench::goalLine("db::Query open + first row + close over the bare step, worst*", worst, "", "<= 1500 instr.",
-                        worst > 0 && worst <= 1500);
+        if (worst > 0)
+            bench::goalLine("db::Query open + first row + close over the bare step, worst*", worst, "", "<= 1500 instr.",
+                            worst <= 1500);
     }
     database.detach();
     peer = QSqlDatabase();
