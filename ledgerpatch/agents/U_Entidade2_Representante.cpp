@@ -156,6 +156,17 @@ void TF_Entidade2_Representante::EscreveEscolha(ui::TDBEdit* edit, const char* c
     saida();
 }
 
+ui::TSpeedButton* TF_Entidade2_Representante::BotaoLista(QWidget* pai, const std::string& nome, const char* texto,
+                                                          int largura, std::function<void()> clique, QBoxLayout* coluna) {
+    auto* b = ui::component<ui::TSpeedButton>(pai, nome.c_str());
+    b->setCaption(QString::fromUtf8(texto));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(largura);
+    b->OnClick = std::move(clique);
+    coluna->addWidget(b);
+    return b;
+}
+
 ui::DBGrid* TF_Entidade2_Representante::Grade(QWidget* pagina, const char* nome, ui::TDataSource* ds,
                                               std::initializer_list<Coluna> colunas) {
     auto* g = ui::component<ui::DBGrid>(pagina, nome);
@@ -243,14 +254,15 @@ void TF_Entidade2_Representante::CriaDatasets() {
         " WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
 }
 
-void TF_Entidade2_Representante::ReabreListas() {
+void TF_Entidade2_Representante::ReabreComAgente(db::Query& lista, const char* parametro) {
+    lista.Close();
     const db::Value codigo = CodigoRepresentante();
-    const db::Value chave = codigo.isNull() ? db::Value(0.0) : codigo;
-    for (db::Query* q : {&Q_Bloqueio, &Q_Suplente, &Q_PagamentoComissao, &Q_Numeracao_Pedidos}) {
-        q->Close();
-        q->ParamByName("CODIGO_REPRESENTANTE").AsVariant(chave);
-        q->Open();
-    }
+    lista.ParamByName(parametro).AsVariant(codigo.isNull() ? db::Value(0.0) : codigo);
+    lista.Open();
+}
+
+void TF_Entidade2_Representante::ReabreListas() {
+    for (db::Query* q : {&Q_Bloqueio, &Q_Suplente, &Q_PagamentoComissao, &Q_Numeracao_Pedidos}) ReabreComAgente(*q);
 }
 
 void TF_Entidade2_Representante::FormShow() {
@@ -472,6 +484,12 @@ void TF_Entidade2_Representante::B_GravaClick() {
 void TF_Entidade2_Representante::B_SairClick() { setModalResult(ui::mrCancel); }
 
 void TF_Entidade2_Representante::FormCloseQuery(bool& podeFechar) {
+    // A numbering batch still being typed is written as leaving its grid writes it (the toolbar's
+    // buttons take no focus, so the grid is never left); a refusal keeps the window open.
+    if (!ui::dispatch([this] { Q_Numeracao_Pedidos.CheckBrowseMode(); }, this)) {
+        podeFechar = false;
+        return;
+    }
     if (!Editando()) return;
     const int r = ui::Messages::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
     if (r == ui::IDYES) {

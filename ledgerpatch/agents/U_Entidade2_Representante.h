@@ -54,6 +54,9 @@ public:
     void HabilitaComissaoEquipe(int Recebe);
     // The agent's code, Null while the record has none.
     db::Value CodigoRepresentante() const;
+    // Closes `lista` and opens it again with the agent's code in `parametro` (0 while the agent has
+    // none, so a new agent's lists open empty).
+    void ReabreComAgente(db::Query& lista, const char* parametro = "CODIGO_REPRESENTANTE");
     TF_Entidade2_Detalhe* Detalhe() const { return detalhe_; }
 
     // --- fields
@@ -172,6 +175,9 @@ public:
     // The add-clients dialog, with the maintenance right; the list shows the new links after.
     void AdicionaClientes();
     void AtivaClientes();
+    // A text button of a list's column of buttons, added to `coluna`.
+    ui::TSpeedButton* BotaoLista(QWidget* pai, const std::string& nome, const char* texto, int largura,
+                                 std::function<void()> clique, QBoxLayout* coluna);
     // A read-only list grid filling `pagina`.
     struct Coluna {
         const char* campo;
@@ -187,13 +193,18 @@ public:
         std::vector<Coluna> colunas;
         std::string pesquisa;  // rows not yet linked, the agent's code bound; empty: no "Adiciona"
         int resultado, campoPadrao;
-        std::string insere;  // the chosen :VALOR linked to :CODIGO_REPRESENTANTE
+        // The chosen :VALOR linked to :CODIGO_REPRESENTANTE unless it is linked already (another
+        // workstation may have linked it while the search was open).
+        std::string insere;
         const char* chave;   // the list's field that :CHAVE of `exclui` takes
         std::string exclui;  // empty: the list deletes its row through its own cached updates
         const char* mensagemTodas;
         std::string todas;  // "Adicionar Todas"; empty: none
         ui::DBGrid* grade = nullptr;
         const char* perguntaExclusao = "Deseja excluir registro?";
+        // The grid's own name where the list has one (the categories' DBGrid6, the team's DBGrid8);
+        // else DBGrid_ and the page's name.
+        const char* nomeGrade = nullptr;
         // A list edited in a dialog: "Adiciona", "Modifica" and the double click open it (true: the
         // current row).
         std::function<void(bool altera)> dialogo = nullptr;
@@ -243,6 +254,9 @@ private:
     void AplicaEstadoEntidade();
     void AjustaBotoesClientes(bool ativaComLinhas);
     std::vector<db::Value> ClientesMarcados();
+    // "Exclui" and "Ativa" of the clients: with the maintenance right and a yes to `pergunta`,
+    // `sql` for each ticked link by its key (:ID), then the list of `ativosDepois`.
+    void MudaClientesMarcados(ui::TSpeedButton* botao, const char* pergunta, const char* sql, bool ativosDepois);
     void LegendaDocumento();
     void PageControl1Change();
     void AplicaTipoAgente(bool clique);

@@ -199,17 +199,9 @@ void TF_Entidade2_Representante::CriaComissoes() {
     DBGrid14->OnDblClick = [this] { CriterioPagamento('M'); };
     linha->addWidget(DBGrid14, 1);
     auto* botoes = new QVBoxLayout;
-    btnAdicionaCriterio = ui::component<ui::TSpeedButton>(criterios, "btnAdicionaCriterio");
-    btnExcluiCriterio = ui::component<ui::TSpeedButton>(criterios, "btnExcluiCriterio");
-    btnModificaCriterio = ui::component<ui::TSpeedButton>(criterios, "btnModificaCriterio");
-    for (auto [b, texto, acao] : {std::tuple{btnAdicionaCriterio, "Adiciona", 'A'}, std::tuple{btnExcluiCriterio, "Exclui", 'E'},
-                                  std::tuple{btnModificaCriterio, "Modifica", 'M'}}) {
-        b->setText(QString::fromUtf8(texto));
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(90);
-        b->OnClick = [this, a = acao] { CriterioPagamento(a); };
-        botoes->addWidget(b);
-    }
+    btnAdicionaCriterio = BotaoLista(criterios, "btnAdicionaCriterio", "Adiciona", 90, [this] { CriterioPagamento('A'); }, botoes);
+    btnExcluiCriterio = BotaoLista(criterios, "btnExcluiCriterio", "Exclui", 90, [this] { CriterioPagamento('E'); }, botoes);
+    btnModificaCriterio = BotaoLista(criterios, "btnModificaCriterio", "Modifica", 90, [this] { CriterioPagamento('M'); }, botoes);
     auto* rotulo = new QLabel(QStringLiteral("Percentual Total"), criterios);
     botoes->addWidget(rotulo);
     DBTextPercentualTotal = ui::component<ui::TDBText>(criterios, "DBTextPercentualTotal");

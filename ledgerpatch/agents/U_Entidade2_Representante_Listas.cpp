@@ -69,34 +69,28 @@ void TF_Entidade2_Representante::CriaListas() {
     };
     auto* coluna = new QVBoxLayout(TbsCliente);
     auto* topo = new QHBoxLayout;
-    auto botao = [this](const char* nome, const char* texto) {
-        auto* b = ui::component<ui::TSpeedButton>(TbsCliente, nome);
-        b->setCaption(QString::fromUtf8(texto));
-        b->setToolTip(QString::fromUtf8(texto));
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return b;
-    };
-    btnSelecionarTodos = botao("btnSelecionarTodos", "Selecionar Todos");
-    btnDesmarcarTodos = botao("btnDesmarcarTodos", "Desmarcar Todos");
-    btnInverterSelecao = botao("btnInverterSelecao", "Inverter Seleção");
+    // The selection buttons say what they do in their hints as well.
+    for (auto [b, nome, texto, modo] : {std::tuple{&btnSelecionarTodos, "btnSelecionarTodos", "Selecionar Todos", 1},
+                                        std::tuple{&btnDesmarcarTodos, "btnDesmarcarTodos", "Desmarcar Todos", 0},
+                                        std::tuple{&btnInverterSelecao, "btnInverterSelecao", "Inverter Seleção", 2}}) {
+        *b = BotaoLista(TbsCliente, nome, texto, 0, [this, m = modo] { MarcaClientes(m); }, topo);
+        (*b)->setToolTip(QString::fromUtf8(texto));
+    }
     rbAtivo = ui::component<QRadioButton>(TbsCliente, "rbAtivo");
     rbAtivo->setText(QStringLiteral("Ativo"));
     rbAtivo->setChecked(true);
     rbExcluido = ui::component<QRadioButton>(TbsCliente, "rbExcluido");
     rbExcluido->setText(QStringLiteral("Excluído"));
-    for (QWidget* w : std::initializer_list<QWidget*>{btnSelecionarTodos, btnDesmarcarTodos, btnInverterSelecao, rbAtivo, rbExcluido})
-        topo->addWidget(w);
+    topo->addWidget(rbAtivo);
+    topo->addWidget(rbExcluido);
     topo->addStretch(1);
     coluna->addLayout(topo);
     auto* meio = new QHBoxLayout;
     meio->addWidget(DBGrid3, 1);
     auto* lado = new QVBoxLayout;
-    btnAdicionaCliente = botao("btnAdicionaCliente", "Adiciona");
-    lado->addWidget(btnAdicionaCliente);
-    btnExcluiCliente = botao("btnExcluiCliente", "Exclui");
-    btnAtivaCliente = botao("btnAtivaCliente", "Ativa");
-    lado->addWidget(btnExcluiCliente);
-    lado->addWidget(btnAtivaCliente);
+    btnAdicionaCliente = BotaoLista(TbsCliente, "btnAdicionaCliente", "Adiciona", 0, [this] { AdicionaClientes(); }, lado);
+    btnExcluiCliente = BotaoLista(TbsCliente, "btnExcluiCliente", "Exclui", 0, [this] { ExcluiClientes(); }, lado);
+    btnAtivaCliente = BotaoLista(TbsCliente, "btnAtivaCliente", "Ativa", 0, [this] { AtivaClientes(); }, lado);
     lado->addStretch(1);
     meio->addLayout(lado);
     coluna->addLayout(meio);
@@ -111,18 +105,12 @@ void TF_Entidade2_Representante::CriaListas() {
     linhaLegenda->addStretch(1);
     legenda->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     coluna->addWidget(legenda);
-    btnSelecionarTodos->OnClick = [this] { MarcaClientes(1); };
-    btnDesmarcarTodos->OnClick = [this] { MarcaClientes(0); };
-    btnInverterSelecao->OnClick = [this] { MarcaClientes(2); };
     QObject::connect(rbAtivo, &QRadioButton::toggled, this, [this](bool on) {
         if (on) ui::dispatch([this] { MostraClientes(true); }, this);
     });
     QObject::connect(rbExcluido, &QRadioButton::toggled, this, [this](bool on) {
         if (on) ui::dispatch([this] { MostraClientes(false); }, this);
     });
-    btnExcluiCliente->OnClick = [this] { ExcluiClientes(); };
-    btnAdicionaCliente->OnClick = [this] { AdicionaClientes(); };
-    btnAtivaCliente->OnClick = [this] { AtivaClientes(); };
     btnAtivaCliente->setEnabled(false);
 
     // "Equipe Vendas": the agent's manager.
@@ -184,14 +172,8 @@ void TF_Entidade2_Representante::CriaListas() {
                      {"E_MAIL", "E-Mail", 0}});
     auto* botoesSuplente = new QHBoxLayout;
     for (auto [nome, texto, acao] : {std::tuple{"SpeedButton12", "Adiciona", 'A'}, std::tuple{"SpeedButton7", "Modifica", 'M'},
-                                     std::tuple{"SpeedButton10", "Exclui", 'E'}}) {
-        auto* b = ui::component<ui::TSpeedButton>(TabSheet4, nome);
-        b->setCaption(QString::fromUtf8(texto));
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(90);
-        b->OnClick = [this, a = acao] { Suplente(a); };
-        botoesSuplente->addWidget(b);
-    }
+                                     std::tuple{"SpeedButton10", "Exclui", 'E'}})
+        BotaoLista(TabSheet4, nome, texto, 90, [this, a = acao] { Suplente(a); }, botoesSuplente);
     botoesSuplente->addStretch(1);
     static_cast<QBoxLayout*>(TabSheet4->layout())->addLayout(botoesSuplente);
     DBGrid1->OnDblClick = [this] { Suplente('M'); };
@@ -210,9 +192,7 @@ void TF_Entidade2_Representante::dbdtCODIGO_GERENTEExit() {
 void TF_Entidade2_Representante::MostraClientes(bool ativos) {
     Q_Cliente_Representante.Close();
     ClausulaSQL::TrocaWhere(Q_Cliente_Representante.SQL, {ativos ? kAtivo : kExcluido}, kMarcaClientes);
-    const db::Value codigo = CodigoRepresentante();
-    Q_Cliente_Representante.ParamByName("CODIGO_REPRESENTANTE").AsVariant(codigo.isNull() ? db::Value(0.0) : codigo);
-    Q_Cliente_Representante.Open();
+    ReabreComAgente(Q_Cliente_Representante);
     AjustaBotoesClientes(!ativos && !Q_Cliente_Representante.IsEmpty());
 }
 
@@ -247,37 +227,33 @@ std::vector<db::Value> TF_Entidade2_Representante::ClientesMarcados() {
     return chaves;
 }
 
-void TF_Entidade2_Representante::ExcluiClientes() {
-    if (!btnExcluiCliente->isEnabled() || !detalhe_ || !detalhe_->Verifica_Permissao_Manutencao_Agente()) return;
-    if (ui::Messages::MessageBox("Todos os clientes selecionados serão excluídos. Confirma?", "Confirmação",
-                                 ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-        return;
-    // Each link is stamped by its key with the server's time and user, written at once.
+void TF_Entidade2_Representante::MudaClientesMarcados(ui::TSpeedButton* botao, const char* pergunta, const char* sql,
+                                                      bool ativosDepois) {
+    if (!botao->isEnabled() || !detalhe_ || !detalhe_->Verifica_Permissao_Manutencao_Agente()) return;
+    if (ui::Messages::MessageBox(pergunta, "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
+    // Each link by its own key, written at once.
     for (const db::Value& id : ClientesMarcados()) {
         db::Query u("Data_Base");
-        u.SQL.Add(
-            "UPDATE /* PRG #4379 */ MERIX_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = SYSDATE, USUARIO_EXCLUSAO = USER"
-            " WHERE ID_CLIENTE_REPRESENTANTE = :ID AND DATA_EXCLUSAO IS NULL");
+        u.SQL.Add(sql);
         u.ParamByName("ID").AsVariant(id);
         u.ExecSQL();
     }
-    MostraClientes(true);
+    MostraClientes(ativosDepois);
+}
+
+// The exclusion stamp is the server's time and user.
+void TF_Entidade2_Representante::ExcluiClientes() {
+    MudaClientesMarcados(btnExcluiCliente, "Todos os clientes selecionados serão excluídos. Confirma?",
+                         "UPDATE /* PRG #4379 */ MERIX_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = SYSDATE,"
+                         " USUARIO_EXCLUSAO = USER WHERE ID_CLIENTE_REPRESENTANTE = :ID AND DATA_EXCLUSAO IS NULL",
+                         true);
 }
 
 void TF_Entidade2_Representante::AtivaClientes() {
-    if (!btnAtivaCliente->isEnabled() || !detalhe_ || !detalhe_->Verifica_Permissao_Manutencao_Agente()) return;
-    if (ui::Messages::MessageBox("Todos os clientes selecionados serão ativados novamente. Confirma?", "Confirmação",
-                                 ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-        return;
-    for (const db::Value& id : ClientesMarcados()) {
-        db::Query u("Data_Base");
-        u.SQL.Add(
-            "UPDATE /* PRG #4379 */ MERIX_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = NULL, USUARIO_EXCLUSAO = NULL"
-            " WHERE ID_CLIENTE_REPRESENTANTE = :ID");
-        u.ParamByName("ID").AsVariant(id);
-        u.ExecSQL();
-    }
-    MostraClientes(false);
+    MudaClientesMarcados(btnAtivaCliente, "Todos os clientes selecionados serão ativados novamente. Confirma?",
+                         "UPDATE /* PRG #4379 */ MERIX_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = NULL,"
+                         " USUARIO_EXCLUSAO = NULL WHERE ID_CLIENTE_REPRESENTANTE = :ID",
+                         false);
 }
 
 void TF_Entidade2_Representante::LegendaDocumento() {
@@ -306,11 +282,7 @@ void TF_Entidade2_Representante::Suplente(char acao) {
     if (!PreparaLista()) return;
     struct Reabre {
         TF_Entidade2_Representante& w;
-        ~Reabre() {
-            w.Q_Suplente.Close();
-            w.Q_Suplente.ParamByName("CODIGO_REPRESENTANTE").AsVariant(w.CodigoRepresentante());
-            w.Q_Suplente.Open();
-        }
+        ~Reabre() { w.ReabreComAgente(w.Q_Suplente); }
     } reabre{*this};
     fw::JanelaTemporaria<TF_Entidade2_Representante_Detalhe_Suplente, fw::Liberacao::Free> janela(
         F_Entidade2_Representante_Detalhe_Suplente, new TF_Entidade2_Representante_Detalhe_Suplente());

@@ -133,10 +133,7 @@ void TF_Entidade2_Representante::AjustaAcrescimoPedido() {
 }
 
 void TF_Entidade2_Representante::CarregaAgrupamento() {
-    Q_Agrupamento_Agente.Close();
-    Q_Agrupamento_Agente.ParamByName("CODIGO_REPRESENTANTE")
-        .AsVariant(CodigoRepresentante().isNull() ? db::Value(0.0) : CodigoRepresentante());
-    Q_Agrupamento_Agente.Open();
+    ReabreComAgente(Q_Agrupamento_Agente);
     // Showing the stored choice is not a click: nothing is written.
     const auto onClick = std::move(rgTipoAgente->OnClick);
     rgTipoAgente->OnClick = nullptr;
@@ -242,17 +239,8 @@ void TF_Entidade2_Representante::CriaNumeracao(QBoxLayout* onde) {
     DBCtrlGrid1->Refresh();
     linha->addWidget(DBCtrlGrid1);
     auto* botoes = new QVBoxLayout;
-    auto botao = [&](const char* nome, const char* texto, std::function<void()> clique) {
-        auto* b = ui::component<ui::TSpeedButton>(grupo, nome);
-        b->setCaption(QString::fromUtf8(texto));
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(80);
-        b->OnClick = std::move(clique);
-        botoes->addWidget(b);
-        return b;
-    };
-    btnAdicionaNumeracao = botao("btnAdicionaNumeracao", "Adiciona", [this] { AdicionaNumeracao(); });
-    btnExcluiNumeracao = botao("btnExcluiNumeracao", "Exclui", [this] { ExcluiNumeracao(); });
+    btnAdicionaNumeracao = BotaoLista(grupo, "btnAdicionaNumeracao", "Adiciona", 80, [this] { AdicionaNumeracao(); }, botoes);
+    btnExcluiNumeracao = BotaoLista(grupo, "btnExcluiNumeracao", "Exclui", 80, [this] { ExcluiNumeracao(); }, botoes);
     botoes->addStretch(1);
     linha->addLayout(botoes);
     onde->insertWidget(onde->count() - 1, grupo);

@@ -33,12 +33,9 @@ void TF_Entidade2_Representante::CriaRegioes() {
     };
     Q_Regiao_Venda.BeforePost = [](db::Dataset& ds) { RegiaoAntesDeGravar(ds, F_Entidade2_Representante_Detalhe_Regiao); };
     Q_Setor.AfterScroll = [this](db::Dataset&) {
-        Q_Regiao_Venda.Close();
-        const db::Value codigo = CodigoRepresentante();
-        Q_Regiao_Venda.ParamByName("CODIGO_REPRESENTANTE").AsVariant(codigo.isNull() ? db::Value(0.0) : codigo);
         Q_Regiao_Venda.ParamByName("SETOR_VENDA").AsVariant(Q_Setor.IsEmpty() ? db::Value(0.0)
                                                                                : Q_Setor.FieldByName("SEQUENCIAL_SETOR_VENDA").AsVariant());
-        Q_Regiao_Venda.Open();
+        ReabreComAgente(Q_Regiao_Venda);
     };
 
     ui::TTabSheet* p = findChild<ui::TTabSheet*>(QStringLiteral("tsRegioesVenda"));
@@ -57,26 +54,15 @@ void TF_Entidade2_Representante::CriaRegioes() {
     DBGridRegiao = Grade(coluna(3), "DBGridRegiao", new ui::TDataSource(this, &Q_Regiao_Venda),
                          {{"SEQUENCIAL_REGIAO_VENDA", "Região", 0}, {"NOME_REGIAO", "Descrição", 260}});
     auto* botoes = new QVBoxLayout;
-    auto botao = [&](const char* nome, const char* texto, std::function<void()> clique) {
-        auto* b = ui::component<ui::TSpeedButton>(p, nome);
-        b->setCaption(QString::fromUtf8(texto));
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(110);
-        b->OnClick = std::move(clique);
-        botoes->addWidget(b);
-    };
-    botao("btnAdiciona_tsRegioesVenda", "Adiciona", [this] { AdicionaRegiao(); });
-    botao("btnExclui_tsRegioesVenda", "Exclui", [this] { ExcluiRegiao(); });
-    botao("btnTodas_tsRegioesVenda", "Adicionar Todas", [this] { AdicionaTodasRegioes(); });
+    BotaoLista(p, "btnAdiciona_tsRegioesVenda", "Adiciona", 110, [this] { AdicionaRegiao(); }, botoes);
+    BotaoLista(p, "btnExclui_tsRegioesVenda", "Exclui", 110, [this] { ExcluiRegiao(); }, botoes);
+    BotaoLista(p, "btnTodas_tsRegioesVenda", "Adicionar Todas", 110, [this] { AdicionaTodasRegioes(); }, botoes);
     botoes->addStretch(1);
     linha->addLayout(botoes);
 }
 
 void TF_Entidade2_Representante::AbreRegioes() {
-    Q_Setor.Close();
-    const db::Value codigo = CodigoRepresentante();
-    Q_Setor.ParamByName("CODIGO_REPRESENTANTE").AsVariant(codigo.isNull() ? db::Value(0.0) : codigo);
-    Q_Setor.Open();  // its move reads the regions of the first sector
+    ReabreComAgente(Q_Setor);  // its move reads the regions of the first sector
 }
 
 void TF_Entidade2_Representante::AdicionaRegiao() {

@@ -104,8 +104,9 @@ void TF_Entidade2_Representante::CriaVinculos() {
          " MERIX_VEN.TABELA_PRECO_REPRESENTANTE R WHERE R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
          " AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
          3, 1,
-         "INSERT INTO MERIX_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE,"
-         " SEQUENCIAL_TABELA_PRECO) VALUES (MERIX_VEN.SQ_TABELA_PRECO_REPRESENTANTE.NEXTVAL, :CODIGO_REPRESENTANTE, :VALOR)",
+         BlocoTodas("MERIX_VEN.TABELA_PRECO_REPRESENTANTE", "ID_TABELA_PRECO_REPRESENTANTE",
+                    "MERIX_VEN.SQ_TABELA_PRECO_REPRESENTANTE", "MERIX_VEN.TABELA_PRECO", "SEQUENCIAL_TABELA_PRECO") +
+             " AND M.SEQUENCIAL_TABELA_PRECO = :VALOR",
          "SEQUENCIAL_TABELA_PRECO",
          "DELETE FROM MERIX_VEN.TABELA_PRECO_REPRESENTANTE WHERE SEQUENCIAL_TABELA_PRECO = :CHAVE"
          " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
@@ -126,9 +127,9 @@ void TF_Entidade2_Representante::CriaVinculos() {
          " WHERE C.SEQUENCIAL_CONDICAO_PAGAMENTO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM MERIX_VEN.CONDICAO_PAGAMENTO_REPRES R"
          " WHERE R.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
          1, 2,
-         "INSERT INTO MERIX_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, SEQUENCIAL_CONDICAO_PAGAMENTO,"
-         " CODIGO_REPRESENTANTE) SELECT MERIX_VEN.SQ_CONDICAO_PAGAMENTO_REPRES.NEXTVAL, SEQUENCIAL_CONDICAO_PAGAMENTO,"
-         " :CODIGO_REPRESENTANTE FROM MERIX_VEN.CONDICAO_PAGAMENTO WHERE CODIGO_CONDICAO_PAGAMENTO = :VALOR",
+         BlocoTodas("MERIX_VEN.CONDICAO_PAGAMENTO_REPRES", "ID_CONDICAO_PAGAMENTO_REPRES",
+                    "MERIX_VEN.SQ_CONDICAO_PAGAMENTO_REPRES", "MERIX_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO") +
+             " AND M.CODIGO_CONDICAO_PAGAMENTO = :VALOR",
          "ID_CONDICAO_PAGAMENTO_REPRES",
          "DELETE FROM MERIX_VEN.CONDICAO_PAGAMENTO_REPRES WHERE ID_CONDICAO_PAGAMENTO_REPRES = :CHAVE"
          " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
@@ -160,8 +161,9 @@ void TF_Entidade2_Representante::CriaVinculos() {
          " WHERE NOT EXISTS (SELECT 1 FROM MERIX_VEN.COTA_VENDA_REPRESENTANTE R WHERE R.ID_COTA_VENDA = C.ID_COTA_VENDA"
          " AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
          3, 2,
-         "INSERT INTO MERIX_VEN.COTA_VENDA_REPRESENTANTE (ID_COTA_VENDA_REPRESENTANTE, ID_COTA_VENDA, CODIGO_REPRESENTANTE)"
-         " VALUES (MERIX_VEN.SQ_COTA_VENDA_REPRESENTANTE.NEXTVAL, :VALOR, :CODIGO_REPRESENTANTE)",
+         BlocoTodas("MERIX_VEN.COTA_VENDA_REPRESENTANTE", "ID_COTA_VENDA_REPRESENTANTE",
+                    "MERIX_VEN.SQ_COTA_VENDA_REPRESENTANTE", "MERIX_VEN.COTA_VENDA", "ID_COTA_VENDA") +
+             " AND M.ID_COTA_VENDA = :VALOR",
          "ID_COTA_VENDA_REPRESENTANTE",
          "DELETE FROM MERIX_VEN.COTA_VENDA_REPRESENTANTE WHERE ID_COTA_VENDA_REPRESENTANTE = :CHAVE"
          " AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
@@ -178,11 +180,16 @@ void TF_Entidade2_Representante::CriaVinculos() {
          " WHERE A.CODIGO_VENDEDOR = R.CODIGO_REPRESENTANTE AND A.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
          2, 1,
          "INSERT INTO MERIX_FIN.AGENTE_VENDEDOR (ID_AGENTE_VENDEDOR, CODIGO_REPRESENTANTE, CODIGO_VENDEDOR)"
-         " VALUES (MERIX_FIN.SQ_AGENTE_VENDEDOR.NEXTVAL, :CODIGO_REPRESENTANTE, :VALOR)",
+         " SELECT MERIX_FIN.SQ_AGENTE_VENDEDOR.NEXTVAL, :CODIGO_REPRESENTANTE, R.CODIGO_REPRESENTANTE"
+         "  FROM MERIX_FIN.REPRESENTANTE R WHERE R.CODIGO_REPRESENTANTE = :VALOR AND NOT EXISTS (SELECT 1"
+         " FROM MERIX_FIN.AGENTE_VENDEDOR A WHERE A.CODIGO_VENDEDOR = R.CODIGO_REPRESENTANTE"
+         " AND A.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)",
          "ID_AGENTE_VENDEDOR",
          "DELETE FROM MERIX_FIN.AGENTE_VENDEDOR WHERE ID_AGENTE_VENDEDOR = :CHAVE AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
          nullptr, "", nullptr, "Deseja excluir este registro?"},
     };
+    VinculoDe("tsCategoriaPedido")->nomeGrade = "DBGrid6";
+    VinculoDe("TabSheet3")->nomeGrade = "DBGrid8";
     VinculoDe("tsCategoriaPedido")->dialogo = [this](bool altera) { Categoria(altera); };
     VinculoDe("tsLinhas")->dialogo = [this](bool altera) { Linha(altera); };
     VinculoDe("tsEspeciePagamento")->dialogo = [this](bool altera) { EspeciePagamento(altera); };
@@ -197,18 +204,12 @@ void TF_Entidade2_Representante::CriaVinculos() {
         auto* coluna = new QWidget(p);
         new QVBoxLayout(coluna);
         coluna->layout()->setContentsMargins(0, 0, 0, 0);
-        v.grade = Grade(coluna, (std::string("DBGrid_") + v.pagina).c_str(), ds, {});
+        v.grade = Grade(coluna, v.nomeGrade ? v.nomeGrade : (std::string("DBGrid_") + v.pagina).c_str(), ds, {});
         for (const Coluna& c : v.colunas) v.grade->addColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
         linha->addWidget(coluna, 1);
         auto* botoes = new QVBoxLayout;
         auto botao = [&](const char* prefixo, const char* texto, std::function<void()> clique) {
-            auto* b = ui::component<ui::TSpeedButton>(p, (std::string(prefixo) + v.pagina).c_str());
-            b->setCaption(QString::fromUtf8(texto));
-            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            b->setMinimumWidth(110);
-            b->OnClick = std::move(clique);
-            botoes->addWidget(b);
-            return b;
+            return BotaoLista(p, std::string(prefixo) + v.pagina, texto, 110, std::move(clique), botoes);
         };
         Vinculo* pv = &v;
         fw::ListaAba rota{.grade = v.grade, .ordena = true};
@@ -241,12 +242,7 @@ TF_Entidade2_Representante::Vinculo* TF_Entidade2_Representante::VinculoDe(const
     return nullptr;
 }
 
-void TF_Entidade2_Representante::ReabreVinculo(Vinculo& v) {
-    v.lista->Close();
-    const db::Value codigo = CodigoRepresentante();
-    v.lista->ParamByName("CODIGO_REPRESENTANTE").AsVariant(codigo.isNull() ? db::Value(0.0) : codigo);
-    v.lista->Open();
-}
+void TF_Entidade2_Representante::ReabreVinculo(Vinculo& v) { ReabreComAgente(*v.lista); }
 
 void TF_Entidade2_Representante::AdicionaVinculo(Vinculo& v) {
     if (!PreparaLista()) return;

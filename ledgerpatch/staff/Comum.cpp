@@ -7,6 +7,8 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "framework/GravacaoPropria.h"
+#include "framework/Transacao.h"
+#include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/ui/DBControls.h"
@@ -29,6 +31,22 @@ void staff::GravaRelacaoTipo(const db::Value& entidade, double tipo) {
     ins.ParamByName("ID").AsVariant(entidade);
     ins.ParamByName("T").AsFloat(tipo);
     ins.ExecSQL();
+}
+
+void staff::GravaComRelacaoTipo(db::Query& q, const char* chave, const char* sequencia, double tipo) {
+    try {
+        fw::EmTransacao(DataModule_Library->Database1, [&] {
+            if (q.State() == db::dsInsert && q.FieldByName(chave).IsNull())
+                q.FieldByName(chave).AsFloat(U_MERIX::ProximoSequencial(sequencia));
+            q.Post();
+            q.ApplyUpdates();
+            GravaRelacaoTipo(q.FieldByName("ID_ENTIDADE").AsVariant(), tipo);
+        });
+    } catch (...) {
+        if (q.State() == db::dsBrowse) q.Edit();
+        throw;
+    }
+    q.CommitUpdates();
 }
 
 void staff::PerguntaAoFechar(bool& podeFechar, fw::TDetalheBase& janela, const std::function<void()>& grava) {

@@ -28,6 +28,10 @@ namespace staff {
 // Inserts the entity's relationship row of kind `tipo` when it has none (within the caller's
 // transaction).
 void GravaRelacaoTipo(const db::Value& entidade, double tipo);
+// Writes the kind row `q` (posted) and the entity's relationship row of kind `tipo` in one
+// transaction; a new row draws its key `chave` from `sequencia` as it is written. A refusal
+// leaves the row in editing with what was typed and raises.
+void GravaComRelacaoTipo(db::Query& q, const char* chave, const char* sequencia, double tipo);
 // "Deseja gravar os dados?" as the kind windows ask it when closing (fw::PerguntaGravarAoFechar):
 // Yes runs `grava` (the window closes only when it succeeds), No closes, Cancel keeps it open.
 void PerguntaAoFechar(bool& podeFechar, fw::TDetalheBase& janela, const std::function<void()>& grava);

@@ -156,21 +156,8 @@ bool TF_Entidade2_AssessorPecuario::GravaAssessorPecuario() {
     db::Query& q = Q_AssessorPecuario;
     if (!editando(q)) q.Edit();
     q.FieldByName("ID_ENTIDADE").AsVariant(dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant());
-    try {
-        fw::EmTransacao(DataModule_Library->Database1, [&] {
-            // A new row draws its key as it is written.
-            if (q.State() == db::dsInsert && q.FieldByName("ID_ASSESSOR_PECUARIO").IsNull())
-                q.FieldByName("ID_ASSESSOR_PECUARIO").AsFloat(U_MERIX::ProximoSequencial("MERIX_PEC.SQ_ASSESSOR_PECUARIO"));
-            q.Post();
-            q.ApplyUpdates();
-            staff::GravaRelacaoTipo(q.FieldByName("ID_ENTIDADE").AsVariant(),
-                                    F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Assessor));
-        });
-    } catch (...) {
-        if (q.State() == db::dsBrowse) q.Edit();
-        throw;
-    }
-    q.CommitUpdates();
+    staff::GravaComRelacaoTipo(q, "ID_ASSESSOR_PECUARIO", "MERIX_PEC.SQ_ASSESSOR_PECUARIO",
+                               F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Assessor));
     mostrados_.Guarda(q);
     return true;
 }

@@ -252,21 +252,8 @@ bool TF_Entidade2_Cooperado::GravaCooperado() {
             q.Edit();
     }
     q.FieldByName("ID_ENTIDADE").AsVariant(dadosEntidade().FieldByName("ID_ENTIDADE").AsVariant());
-    try {
-        fw::EmTransacao(DataModule_Library->Database1, [&] {
-            // A new row draws its key as it is written.
-            if (q.State() == db::dsInsert && q.FieldByName("ID_COOPERADO").IsNull())
-                q.FieldByName("ID_COOPERADO").AsFloat(U_MERIX::ProximoSequencial("Merix_coop.Sq_cooperado"));
-            q.Post();
-            q.ApplyUpdates();
-            staff::GravaRelacaoTipo(q.FieldByName("ID_ENTIDADE").AsVariant(),
-                                    F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Cooperado));
-        });
-    } catch (...) {
-        if (q.State() == db::dsBrowse) q.Edit();
-        throw;
-    }
-    q.CommitUpdates();
+    staff::GravaComRelacaoTipo(q, "ID_COOPERADO", "Merix_coop.Sq_cooperado",
+                               F_Entidade2_Detalhe->IdTipo(TF_Entidade2_Detalhe::Cooperado));
     mostrados_.Guarda(q);
     return true;
 }

@@ -1,64 +1,16 @@
 #include "orderpatch/printing/U_ImpressaoCertificadoSanitarioAmBrel.h"
 
-#include "framework/certificados/Certificado.h"
+#include "orderpatch/printing/FormularioAmbrel.h"
 #include "orderpatch/printing/U_CertificadoInspecao.h"
 
 namespace {
 
-using certificados::Condicao;
-using certificados::Fonte;
-using print::comp17;
-using print::normal;
-
-// No edibility check, a production and validity line under each item, the observation from
-// Memo1 alone and the data block at the form's own rows 38 to 51 (columns include the shift -5).
+// The certificate: the quantity in 12 places, the origin outside method C, the lots stamped
+// with ticket 6111, and "CONTINUA..." of a full page on the last item line printed.
 certificados::LayoutItens Ambrel() {
-    certificados::LayoutItens l{
-        "",
-        {15, 22, 0},
-        {15, 22, 0},
-        -5,
-        false,
-        {
-            {0, 7, false, comp17, Fonte::Descricao},
-            {0, 93, false, comp17, Fonte::Peso, Condicao::Sempre, ",0.000", 15},
-            {0, 113, false, comp17, Fonte::Quantidade, Condicao::Sempre, ",0.00", 12},
-            {0, 130, false, comp17, Fonte::NaturezaVolume},
-        },
-        150,
-        7,
-        135,
-        {
-            {38, 20, false, comp17, Fonte::Notas},
-            {38, 78, false, comp17, Fonte::Serie},
-            {38, 93, false, comp17, Fonte::PesoPagina, Condicao::Sempre, ",0.000", 15},
-            {38, 130, false, comp17, Fonte::Graus},
-            {41, 29, false, comp17, Fonte::PontoEmbarque},
-            {41, 96, false, comp17, Fonte::RemetenteLido},
-            {42, 28, false, comp17, Fonte::Marca},
-            {42, 98, false, comp17, Fonte::Consignatario},
-            {43, 35, false, comp17, Fonte::OrigemForaMetodoC},
-            {43, 95, false, comp17, Fonte::EmbarcadorLido},
-            {44, 28, false, comp17, Fonte::MeioTransporteCampo},
-            {44, 93, false, comp17, Fonte::Destino},
-            {45, 43, false, comp17, Fonte::HoraLacre},
-            {46, 25, false, comp17, Fonte::NumeroLacre},
-            {47, 94, false, comp17, Fonte::Vias, Condicao::ViasPositivas},
-            {51, 67, false, normal, Fonte::CidadeItens, Condicao::Sempre, nullptr, 24},
-            {51, 115, false, normal, Fonte::Dia},
-            {51, 124, false, normal, Fonte::NomeMes},
-            {51, 152, false, normal, Fonte::Ano4},
-        },
-    };
-    l.consignatarioDigitado = true;
-    l.dataEmissao = true;
-    l.observacaoSoMemo1 = true;
-    l.semVerificaComestivel = true;
+    certificados::LayoutItens l = FormularioAmbrel(12, certificados::Fonte::OrigemForaMetodoC);
     l.ticketLotes = "6111";
-    l.blocoAbsoluto = true;
     l.continuaNaUltimaLinha = true;
-    l.colunaValidade = 7;
-    l.larguraValidade = 150;
     return l;
 }
 

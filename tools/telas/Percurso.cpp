@@ -111,11 +111,15 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Funcionario-Altera", "click", "sbAddSubordinado", "", "Novo"},
     // The outsourced worker's new reference.
     {"TF_Entidade2_Terceiro", "click", "sbAdicionaReferencia", "", "Novo"},
-    // The agent window's region, line, charge-kind and category dialogs.
+    // The agent window's region, line, charge-kind, category, payment-criterion, substitute and
+    // add-clients dialogs.
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsRegioesVenda", "", ""},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsLinhas", "", ""},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsEspeciePagamento", "", ""},
     {"TF_Entidade2_Representante", "click", "btnAdiciona_tsCategoriaPedido", "", ""},
+    {"TF_Entidade2_Representante", "click", "btnAdicionaCriterio", "", ""},
+    {"TF_Entidade2_Representante", "click", "SpeedButton12", "", ""},
+    {"TF_Entidade2_Representante", "click", "btnAdicionaCliente", "", ""},
     // The rancher's new document and signature card.
     {"TF_Entidade2_Pecuarista", "click", "btnInserirDocumento", "", "Novo"},
     {"TF_Entidade2_Pecuarista", "click", "btnIncluirCartaoAssinatura", "", "Novo"},
@@ -125,6 +129,8 @@ const Passo kPassos[] = {
     {"TF_DigitacaoPedido", "text", "Word_Search", "51001", ""},
     {"TF_DigitacaoPedido", "enter", "Word_Search", "", ""},
     {"TF_DigitacaoPedidoDetalhe", "click", "B_Adiciona", "", "Novo"},
+    // ... and the price release of its current item.
+    {"TF_DigitacaoPedidoDetalhe", "click", "btnLiberarPrecoVenda", "", "Item"},
     // The host's stand-alone certificate: the consignee search, its item dialog and the product search.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_PesquisaCliente", "", "Clientes"},
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},
