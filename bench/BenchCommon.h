@@ -121,7 +121,24 @@ inline int planOnFirstRun(unsigned type, void*, void* p, void*) {
     std::ofstream(std::getenv("ERP_BENCH_PLANS"), std::ios::app) << out;
     return 0;
 }
+// ERP_BENCH_SLOW_MS=N: each statement any SQLite handle of the process runs for longer than N ms
+// (from its first step to its reset) is printed on stderr with its time. A diagnosis.
+inline int printIfSlow(unsigned type, void*, void* p, void* x) {
+    static const double limitNs = std::atof(std::getenv("ERP_BENCH_SLOW_MS")) * 1e6;
+    if (type != SQLITE_TRACE_PROFILE) return 0;
+    const double ns = double(*static_cast<sqlite3_int64*>(x));
+    if (ns < limitNs) return 0;
+    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+    std::fprintf(stderr, "slow statement %.3f ms: %.400s\n", ns / 1e6, sql ? sql : "?");
+    sqlite3_free(sql);
+    return 0;
+}
 inline void tracePlans() {
+    if (std::getenv("ERP_BENCH_SLOW_MS"))
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* db, char**, const sqlite3_api_routines*) {
+            sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &printIfSlow, nullptr);
+            return SQLITE_OK;
+        }));
     if (!std::getenv("ERP_BENCH_PLANS")) return;
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* db, char**, const sqlite3_api_routines*) {
         sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &planOnFirstRun, nullptr);

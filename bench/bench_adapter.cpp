@@ -360,9 +360,12 @@ void countInstructions(const std::string& filter) {
 // instructions per call, by case and side.
 std::map<std::string, std::map<std::string, double>> instructions(const char* self, const std::string& filter) {
     std::map<std::string, std::map<std::string, double>> out;
+    // ERP_BENCH_CALLGRIND_DIR=DIR keeps the dumps there (one per case and side) for callgrind_annotate.
+    const char* keep = std::getenv("ERP_BENCH_CALLGRIND_DIR");
     char tmpl[] = "/tmp/bench-callgrind-XXXXXX";
-    if (!mkdtemp(tmpl)) return out;
-    const std::string dir = tmpl;
+    if (keep && *keep) std::filesystem::create_directories(keep);
+    else if (!mkdtemp(tmpl)) return out;
+    const std::string dir = keep && *keep ? std::string(keep) : std::string(tmpl);
     const pid_t pid = fork();
     if (pid == 0) {
         const std::string file = "--callgrind-out-file=" + dir + "/cg.out";
@@ -396,7 +399,7 @@ std::map<std::string, std::map<std::string, double>> instructions(const char* se
         if (sp != std::string::npos && total >= 0) out[name.substr(0, sp)][name.substr(sp + 1)] = total / kCalls;
     }
     std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    if (!(keep && *keep)) std::filesystem::remove_all(dir, ec);
     return out;
 }
 
@@ -516,9 +519,14 @@ int main(int argc, char** argv) {
     std::printf("(db::Query and QSqlQuery against the bare step; Query/QSql: db::Query against QSqlQuery;\n"
                 " * goals leave out amount_sums, whose decimal sums are row work, not an open's)\n");
     for (const auto& [g, rs] : byGroup) std::printf("geometric mean, %-11s %8.3f\n", g.c_str(), bench::geomean(rs));
-    if (byGroup.count("Query/QSql"))
+    if (byGroup.count("Query/QSql") && worstPeer > 0)
         bench::goalLine("db::Query open + first row + close / QSqlQuery's, worst case*", worstPeer, "x", "<= 0.6 each",
                         worstPeer <= 0.6);
+    // The decimal sums' own goal: exact NUMBER arithmetic within a quarter of Qt's double sums.
+    for (const auto& l : lines)
+        if (l.group == "Query/QSql" && decimalCase(l.name))
+            bench::goalLine("amount_sums, NUMBER sums of 1,000 rows / QSqlQuery's on doubles", l.r.ratio, "x", "<= 1.25",
+                            l.r.ratio <= 1.25);
     if (bench::flag(argc, argv, "--instructions")) {
         double worst = 0;
         std::printf("%-18s %10s %10s %10s %10s   (instructions per open, first row and close; callgrind)\n", "case",
@@ -532,8 +540,9 @@ int main(int argc, char** argv) {
             if (!decimalCase(name)) worst = std::max(worst, over);
             std::printf("%-18s %10.0f %10.0f %10.0f %10.0f\n", name.c_str(), at("query"), at("bare"), at("qsql"), over);
         }
-        bench::goalLine("db::Query open + first row + close over the bare step, worst*", worst, "", "<= 1500 instr.",
-                        worst > 0 && worst <= 1500);
+        if (worst > 0)
+            bench::goalLine("db::Query open + first row + close over the bare step, worst*", worst, "", "<= 1500 instr.",
+                            worst <= 1500);
     }
     database.detach();
     peer = QSqlDatabase();

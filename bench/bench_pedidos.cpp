@@ -37,6 +37,7 @@
 #include <string>
 
 #include "BenchCommon.h"
+#include "BenchWidgets.h"
 #include "BenchFill.h"
 #include "erpdb/Erpdb.h"
 #include "framework/U_DataModule_Library.h"
@@ -140,6 +141,7 @@ struct Resultado {
     double lista = 0, pisoLista = 0, razaoLista = 0;
     double detalhe = 0, pisoDetalhe = 0, razaoDetalhe = 0;
     double expande = 0;
+    double aberta = 0, pisoQt = 0, razaoQt = 0;  // the window shown and painted whole / its Qt widgets
     double reserva = 0, semReserva = 0;  // the spare window's making; an edit with none at hand
     size_t leiturasDetalhe = 0, leiturasReserva = 0;
     int pagina = 0;
@@ -420,6 +422,45 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
                     antes.janela, depois.janela, antes.piso, depois.piso, antes.razao, depois.razao);
     }
     res.leiturasDetalhe = passos.size();
+    {
+        // The window as the clerk sees it: the same edit, then the window shown and painted whole,
+        // against its own widgets made again as plain Qt widgets with no data and painted.
+        bench::widgets::No arvore;
+        QSize tamanho;
+        auto mostrada = [&](bool le) {
+            bench::widgets::assenta();
+            const double t0 = bench::nowNs(false);
+            F_DigitacaoPedidoDetalhe = lista.TomaDetalhe();
+            TF_DigitacaoPedidoDetalhe& d = *F_DigitacaoPedidoDetalhe;
+            d.MainTable = &m;
+            m.Edit();
+            d.FormShow();
+            d.show();
+            QApplication::processEvents();
+            (void)d.grab();
+            const double t = (bench::nowNs(false) - t0) / 1e6;
+            if (le) {
+                arvore = bench::widgets::le(&d);
+                tamanho = d.size();
+            }
+            d.hide();
+            fecha();
+            return t;
+        };
+        mostrada(true);
+        bench::widgets::piso(arvore, tamanho);
+        std::vector<double> js, ps, rs;
+        for (int r = 0; r < std::max(5, rodadasDetalhe / 2); ++r) {
+            const double a1 = mostrada(false), b1 = bench::widgets::piso(arvore, tamanho) / 1e6,
+                         b2 = bench::widgets::piso(arvore, tamanho) / 1e6, a2 = mostrada(false);
+            js.insert(js.end(), {a1, a2});
+            ps.insert(ps.end(), {b1, b2});
+            rs.push_back((a1 + a2) / (b1 + b2));
+        }
+        res.aberta = bench::median(js);
+        res.pisoQt = bench::median(ps);
+        res.razaoQt = bench::median(rs);
+    }
     if (divideDetalhe) {
         // Where an open's time goes, step by step (best of each over a few opens, not measured
         // against anything).
@@ -467,9 +508,12 @@ int main(int argc, char** argv) {
             std::printf("  list search to first painted rows: %.3f ms, hand-written first page %.3f ms (x%.2f)\n",
                         x.lista, x.pisoLista, x.razaoLista);
             std::printf("  first expanded order's items: %.3f ms\n", x.expande);
-            if (!soLista)
+            if (!soLista) {
                 std::printf("  detail of a 20-item order to painted items: %.3f ms, bare reads %.3f ms (x%.2f)\n", x.detalhe,
-                        x.pisoDetalhe, x.razaoDetalhe);
+                            x.pisoDetalhe, x.razaoDetalhe);
+                std::printf("  the same window shown and painted whole: %.3f ms, its Qt widgets painted %.3f ms (x%.2f)\n",
+                            x.aberta, x.pisoQt, x.razaoQt);
+            }
             if (!soLista)
                 std::printf("  the spare detail window made on the list's idle turn: %.3f ms (%zu statements); an edit "
                             "with no spare at hand: %.3f ms\n",
@@ -490,9 +534,11 @@ int main(int argc, char** argv) {
                         crescimento, "x", g, crescimento <= limite);
         if (soLista) continue;
         bench::goalLine("order detail show / bare reads of its datasets, " + std::to_string(grande) + f, b.razaoDetalhe,
-                        "x", "<= 3.0", b.razaoDetalhe <= 3.0);
+                        "x", "<= 2.0", b.razaoDetalhe <= 2.0);
         bench::goalLine("order detail show " + std::to_string(grande) + " / " + std::to_string(pequeno) + " orders" + f,
                         detalhe, "x", "<= 1.5", detalhe <= 1.5);
+        bench::goalLine("order detail to its painted window / its Qt widgets painted, " + std::to_string(grande) + f,
+                        b.razaoQt, "x", "<= 1.5", b.razaoQt <= 1.5);
     }
     return 0;
 }

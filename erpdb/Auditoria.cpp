@@ -56,15 +56,24 @@ void createAuditTriggers(db::Connection& conn) {
     for (const auto& [tabela, chave] : tabelasAuditadas()) {
         const std::vector<std::string> cols = colunas(h, tabela);
         if (cols.empty()) continue;
-        // Ids follow the highest one taken: the log has one writer at a time, like every table here.
-        std::string corpo;
+        // One INSERT over a row per column (its position, name, old and new value), keeping the
+        // changed ones: the same log rows, in column order, as one INSERT per column, in a
+        // fraction of the trigger's text. Every handle opened on the file parses the whole schema,
+        // so the log's triggers were most of what a session paid to open one. Ids follow the
+        // highest one taken, one after another: the log has one writer at a time, like every
+        // table here.
+        std::string colunasLidas;
+        int posicao = 0;
         for (const std::string& c : cols) {
-            corpo += "INSERT INTO \"MERIX.PARAMETRO_LOG\" (ID_PARAMETRO_LOG, DATA_ALTERACAO, USUARIO, NOME_TABELA, "
-                     "CHAVE_TABELA, NOME_CAMPO, VALOR_ANTERIOR, VALOR_ATUAL) SELECT (SELECT COALESCE(MAX(ID_PARAMETRO_LOG), "
-                     "999) + 1 FROM \"MERIX.PARAMETRO_LOG\"), ora_sysdate(), ora_user(), " +
-                     texto(tabela) + ", NEW." + ident(chave) + ", " + texto(c) + ", OLD." + ident(c) + ", NEW." +
-                     ident(c) + " WHERE OLD." + ident(c) + " IS NOT NEW." + ident(c) + ";\n";
+            if (posicao) colunasLidas += " UNION ALL ";
+            colunasLidas += "SELECT " + std::to_string(posicao++) + " P, " + texto(c) + " C, OLD." + ident(c) +
+                            " A, NEW." + ident(c) + " N";
         }
+        const std::string corpo =
+            "INSERT INTO \"MERIX.PARAMETRO_LOG\" (ID_PARAMETRO_LOG, DATA_ALTERACAO, USUARIO, NOME_TABELA, CHAVE_TABELA, "
+            "NOME_CAMPO, VALOR_ANTERIOR, VALOR_ATUAL) SELECT (SELECT COALESCE(MAX(ID_PARAMETRO_LOG), 999) FROM "
+            "\"MERIX.PARAMETRO_LOG\") + ROW_NUMBER() OVER (ORDER BY P), ora_sysdate(), ora_user(), " +
+            texto(tabela) + ", NEW." + ident(chave) + ", C, A, N FROM (" + colunasLidas + ") WHERE A IS NOT N;\n";
         const std::string sql = "CREATE TRIGGER " + ident("ORA_AUDIT." + tabela) + " AFTER UPDATE ON " + ident(tabela) +
                                 " FOR EACH ROW WHEN (SELECT MAX(ATIVA_LOG_AUDITORIA) FROM \"MERIX.CONFIG_MERIX\") = 1 "
                                 "BEGIN\n" + corpo + "END";

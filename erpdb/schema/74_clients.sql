@@ -77,6 +77,11 @@ ALTER TABLE MERIX_FIN.CLIENTE ADD (
 -- One client row per entity: the window writes the row by its entity.
 CREATE UNIQUE INDEX MERIX_FIN.UK_CLIENTE_ENTIDADE ON MERIX_FIN.CLIENTE (ID_ENTIDADE);
 
+-- The client window reads its network's head and branches by the head's CNPJ, and the receiving
+-- hours typed so far for its list: by index, not by a pass over every client.
+CREATE INDEX MERIX_FIN.IX_CLIENTE_CGC_MATRIZ ON MERIX_FIN.CLIENTE (CGC_MATRIZ);
+CREATE INDEX MERIX_FIN.IX_CLIENTE_HORARIO_RECEBIMENTO ON MERIX_FIN.CLIENTE (HORARIO_RECEBIMENTO);
+
 -- Every client column, so the window and the order entry read the row the window writes.
 CREATE OR REPLACE VIEW MERIX_FIN.V_CLIENTE AS SELECT C.* FROM MERIX_FIN.CLIENTE C;
 

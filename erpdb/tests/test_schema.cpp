@@ -57,6 +57,51 @@ TEST_F(Schema, LoginAndRolePassword) {
               0);
 }
 
+// While the change log is on, an update leaves one log row per column it changed (to or from
+// NULL too), in the table's column order, with ids after the highest one taken; a column set to
+// its own value and an update while the log is off leave none. Read by another session.
+TEST_F(Schema, ChangeLogHasARowPerChangedColumn) {
+    auto ana = erpdb::open(path_, "ANA", "ana2024demo");
+    ana->exec("SET ROLE MERIX_USER IDENTIFIED BY " + kRolePassword);
+    auto log = [&] {
+        std::vector<std::string> r;
+        auto cur = owner_->execute(
+            "SELECT ID_PARAMETRO_LOG, USUARIO, NOME_TABELA, CHAVE_TABELA, NOME_CAMPO, NVL(VALOR_ANTERIOR, '-'), "
+            "NVL(VALOR_ATUAL, '-') FROM MERIX.PARAMETRO_LOG ORDER BY ID_PARAMETRO_LOG");
+        while (cur->next()) {
+            std::string linha;
+            for (int i = 0; i < 7; ++i) linha += (i ? " " : "") + cur->value(i).asString();
+            r.push_back(linha);
+        }
+        return r;
+    };
+    owner_->exec("DELETE FROM MERIX.PARAMETRO_LOG");
+    ana->exec("UPDATE MERIX_MAT.FORNECEDOR SET FONE = '(51) 1111-0000' WHERE CODIGO_FORNECEDOR = 2");
+    EXPECT_EQ(log(), std::vector<std::string>{});
+    owner_->exec("UPDATE MERIX.CONFIG_MERIX SET ATIVA_LOG_AUDITORIA = 1");
+    owner_->exec("INSERT INTO MERIX.PARAMETRO_LOG (ID_PARAMETRO_LOG, DATA_ALTERACAO, USUARIO, NOME_TABELA) VALUES (4000, SYSDATE, 'ANA', 'X')");
+    struct Caso {
+        const char* update;
+        std::vector<std::string> novas;  // the log rows it adds
+    };
+    const Caso casos[] = {
+        {"UPDATE MERIX_MAT.FORNECEDOR SET FONE = '(51) 2222-0000', RAZAO_SOCIAL = RAZAO_SOCIAL, FAX = '(51) 3333-0000' "
+         "WHERE CODIGO_FORNECEDOR = 2",
+         {"4001 ANA MERIX_MAT.FORNECEDOR 2 FONE (51) 1111-0000 (51) 2222-0000",
+          "4002 ANA MERIX_MAT.FORNECEDOR 2 FAX - (51) 3333-0000"}},
+        {"UPDATE MERIX_MAT.FORNECEDOR SET FAX = NULL WHERE CODIGO_FORNECEDOR = 2",
+         {"4003 ANA MERIX_MAT.FORNECEDOR 2 FAX (51) 3333-0000 -"}},
+        {"UPDATE MERIX_MAT.FORNECEDOR SET FONE = FONE WHERE CODIGO_FORNECEDOR = 2", {}},
+    };
+    std::vector<std::string> esperado = {"4000 ANA X   - -"};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.update);
+        ana->exec(c.update);
+        esperado.insert(esperado.end(), c.novas.begin(), c.novas.end());
+        EXPECT_EQ(log(), esperado);
+    }
+}
+
 TEST_F(Schema, RolePasswordMustBeAPlainWord) {
     for (const char* bad : {"", "1abc", "abc def", "a'b", "x\"y", "abc;DROP"}) {
         std::string path = dir_ + "/bad.db";

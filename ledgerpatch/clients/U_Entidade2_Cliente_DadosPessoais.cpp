@@ -148,12 +148,24 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
 }
 
 bool TF_Entidade2_Cliente::PermiteAlterarRegiao() {
+    // The employee window keeps user names in capitals, so the name is first looked up as it is
+    // kept, by the names' unique index; only a name kept otherwise is looked for case-blind,
+    // which reads every employee row.
     db::Query q("Data_Base");
     q.SQL.Add(" SELECT /*PRG#4358*/ alterar_regiao_venda \"ALTERA_REGIAO\"");
     q.SQL.Add("   FROM merix_rh.funcionario");
-    q.SQL.Add("  WHERE UPPER(username) = UPPER(:username)");
+    q.SQL.Add("  WHERE username = UPPER(:username)");
     q.ParamByName("username").AsString(U_MERIX::UsuarioAtual());
     q.Open();
+    if (q.Eof()) {
+        q.Close();
+        q.SQL.Clear();
+        q.SQL.Add(" SELECT /*PRG#4358*/ alterar_regiao_venda \"ALTERA_REGIAO\"");
+        q.SQL.Add("   FROM merix_rh.funcionario");
+        q.SQL.Add("  WHERE UPPER(username) = UPPER(:username)");
+        q.ParamByName("username").AsString(U_MERIX::UsuarioAtual());
+        q.Open();
+    }
     const bool pode = (!q.Eof() && q.FieldByName("ALTERA_REGIAO").AsFloat() == 1) || qryCliente.State() == db::dsInsert;
     dbeRegiaoVenda->setEnabled(pode);
     sbPesquisaRegiao->setEnabled(pode);

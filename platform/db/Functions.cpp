@@ -258,8 +258,7 @@ char decOf(sqlite3_context* ctx) {
 TextArg::TextArg(sqlite3_value* v, sqlite3_context* ctx)
     : TextArg(v, sqlite3_value_type(v) == SQLITE_FLOAT ? decOf(ctx) : '.') {}
 
-bool numArg(sqlite3_value* v, sqlite3_context* ctx, Num& out) {
-    int t = sqlite3_value_type(v);
+bool numArgNotStored(sqlite3_value* v, int t, sqlite3_context* ctx, Num& out) {
     return numArg(v, t == SQLITE_TEXT ? decOf(ctx) : '.', out);
 }
 

@@ -6,6 +6,7 @@
 // digits (operands of very different magnitude, products of long mantissas) the double's own
 // arithmetic is used, which is then as close as a double can be.
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -77,6 +78,42 @@ inline bool smallDec(const Num& n, int64_t& m, int& s) {
         return true;
     }
     return smallDec(n.d, m, s);
+}
+
+// The same, trying `hint` places first: the places the operand before had, since a column's
+// values mostly share theirs, so a row costs one try instead of one per place. Any number of
+// places that reads back as v gives the same decimal (below 1e15 the decimals of k places lie
+// further apart than the doubles near v), only perhaps with trailing zeros, which the exact
+// arithmetic after it does not mind.
+inline bool smallDec(const Num& n, int hint, int64_t& m, int& s) {
+    if (!n.isInt) {
+        constexpr double round = 6755399441055744.0;  // as above
+        const double y = n.d * kPow10[hint];
+        const double a = std::fabs(y);
+        if (a < 1e15) {
+            const double r = (y + round) - round;
+            if (std::fabs(y - r) <= a * 1e-15 && r / kPow10[hint] == n.d) {
+                m = int64_t(r);
+                s = hint;
+                return true;
+            }
+        }
+    }
+    return smallDec(n, m, s);
+}
+
+// The places last seen by each use of the hint; only a guess, so threads may share it freely.
+struct PlacesHint {
+    std::atomic<int> k{2};
+    int get() const { return k.load(std::memory_order_relaxed); }
+    void set(int s) {
+        if (s != get()) k.store(s, std::memory_order_relaxed);
+    }
+};
+
+// Oracle's NULL for a value whose SQLite type has been read.
+inline bool isNull(sqlite3_value* v, int t) {
+    return t == SQLITE_NULL || (t == SQLITE_TEXT && sqlite3_value_bytes(v) == 0);
 }
 
 // a * 10^k within the exact range
@@ -219,10 +256,17 @@ namespace {
 void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
     const char* signs = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
     if (!signs || sqlite3_value_bytes(a[0]) != argc - 1) throw OraError(909, "invalid number of arguments");
+    // Each term's type is read once: the NULL test, the whole-number test and the conversion
+    // all take it from here (a long sum reads it again past the first terms).
+    constexpr int kTypes = 16;
+    int types[kTypes];
+    auto typeOf = [&](int i) { return i - 1 < kTypes ? types[i - 1] : sqlite3_value_type(a[i]); };
     bool allInt = true;
     for (int i = 1; i < argc; ++i) {
-        if (isNull(a[i])) return sqlite3_result_null(ctx);
-        if (sqlite3_value_type(a[i]) != SQLITE_INTEGER) allInt = false;
+        const int t = sqlite3_value_type(a[i]);
+        if (i - 1 < kTypes) types[i - 1] = t;
+        if (isNull(a[i], t)) return sqlite3_result_null(ctx);
+        if (t != SQLITE_INTEGER) allInt = false;
     }
     if (allInt) {
         int64_t s = 0;
@@ -234,17 +278,19 @@ void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
     }
     {
         // small decimals: aligned in 64 bits, one exact division at the end
+        static PlacesHint hint;
         int64_t m = 0;
         int scale = 0;
         int i = 1;
         bool real = false;
         for (; i < argc; ++i) {
             Num n;
-            numArg(a[i], ctx, n);
+            numArg(a[i], typeOf(i), ctx, n);
             real |= !n.isInt;
             int64_t x;
             int sx;
-            if (!smallDec(n, x, sx)) break;
+            if (!smallDec(n, hint.get(), x, sx)) break;
+            if (!n.isInt) hint.set(sx);
             if (sx > scale) {
                 if (!scaled(m, sx - scale, m)) break;
                 scale = sx;
@@ -266,7 +312,7 @@ void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
     for (int i = 1; i < argc; ++i) {
         const bool minus = signs[i - 1] == '-';
         Num n;
-        numArg(a[i], ctx, n);
+        numArg(a[i], typeOf(i), ctx, n);
         anyReal |= !n.isInt;
         Dec x;
         if (exact && toDec(n, x)) {
@@ -287,21 +333,26 @@ void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
 }
 
 void fMul(sqlite3_context* ctx, int, sqlite3_value** a) {
-    if (isNull(a[0]) || isNull(a[1])) return sqlite3_result_null(ctx);
-    if (sqlite3_value_type(a[0]) == SQLITE_INTEGER && sqlite3_value_type(a[1]) == SQLITE_INTEGER) {
+    const int tx = sqlite3_value_type(a[0]), ty = sqlite3_value_type(a[1]);
+    if (tx == SQLITE_INTEGER && ty == SQLITE_INTEGER) {
         int64_t p;
         if (!__builtin_mul_overflow(sqlite3_value_int64(a[0]), sqlite3_value_int64(a[1]), &p))
             return sqlite3_result_int64(ctx, p);
     }
+    if (isNull(a[0], tx) || isNull(a[1], ty)) return sqlite3_result_null(ctx);
     Num x, y;
-    numArg(a[0], ctx, x);
-    numArg(a[1], ctx, y);
+    numArg(a[0], tx, ctx, x);
+    numArg(a[1], ty, ctx, y);
     {
+        static PlacesHint hintX, hintY;
         int64_t mx, my, m;
         int sx, sy;
-        if (smallDec(x, mx, sx) && smallDec(y, my, sy) && !__builtin_mul_overflow(mx, my, &m) && m < int64_t(kExact) &&
-            m > -int64_t(kExact) && sx + sy <= 8)
-            return sqlite3_result_double(ctx, double(m) / kPow10[sx + sy]);
+        if (smallDec(x, hintX.get(), mx, sx) && smallDec(y, hintY.get(), my, sy)) {
+            if (!x.isInt) hintX.set(sx);
+            if (!y.isInt) hintY.set(sy);
+            if (!__builtin_mul_overflow(mx, my, &m) && m < int64_t(kExact) && m > -int64_t(kExact) && sx + sy <= 8)
+                return sqlite3_result_double(ctx, double(m) / kPow10[sx + sy]);
+        }
     }
     Dec dx, dy, p;
     double r;
@@ -334,11 +385,12 @@ struct SumState {
 };
 
 void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign) {
-    if (isNull(v)) return;
+    const int t = sqlite3_value_type(v);
+    if (isNull(v, t)) return;
     auto* st = static_cast<SumState*>(sqlite3_aggregate_context(ctx, sizeof(SumState)));
     if (!st) return sqlite3_result_error_nomem(ctx);
     Num n;
-    numArg(v, ctx, n);
+    numArg(v, t, ctx, n);
     if (sign < 0) {
         if (n.isInt && n.i != INT64_MIN) n.i = -n.i;
         else n.isInt = false, n.d = -n.asDouble();
@@ -349,7 +401,8 @@ void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign) {
         int64_t x;
         int sx;
         constexpr int64_t lim = int64_t(1) << 62;
-        if (smallDec(n, x, sx)) {
+        // the sum's own places first: a value with as many or fewer comes aligned already
+        if (smallDec(n, st->sscale, x, sx)) {
             int64_t m = st->sm;
             bool ok = true;
             if (sx > st->sscale) ok = !__builtin_mul_overflow(m, kPow10i[sx - st->sscale], &m);

@@ -59,7 +59,25 @@ struct Num {
 };
 // False on NULL. Throws OraError 1722 for text that is no number.
 bool numArg(sqlite3_value* v, char dec, Num& out);
-bool numArg(sqlite3_value* v, sqlite3_context* ctx, Num& out);
+// The same for a value whose SQLite type `t` the caller has read already: stored numbers, the
+// usual argument, are taken in place; only text pays the session's decimal character and parse.
+bool numArgNotStored(sqlite3_value* v, int t, sqlite3_context* ctx, Num& out);
+inline bool numArg(sqlite3_value* v, int t, sqlite3_context* ctx, Num& out) {
+    if (t == SQLITE_FLOAT) {
+        out.isInt = false;
+        out.d = sqlite3_value_double(v);
+        return true;
+    }
+    if (t == SQLITE_INTEGER) {
+        out.isInt = true;
+        out.i = sqlite3_value_int64(v);
+        return true;
+    }
+    return numArgNotStored(v, t, ctx, out);
+}
+inline bool numArg(sqlite3_value* v, sqlite3_context* ctx, Num& out) {
+    return numArg(v, sqlite3_value_type(v), ctx, out);
+}
 // An integer argument as Oracle takes one (a fraction is truncated).
 bool intArg(sqlite3_value* v, sqlite3_context* ctx, int64_t& out);
 // The session's decimal character (cheap: no lookup of the other settings).

@@ -137,6 +137,53 @@ TEST_F(OracleArithmetic, BindsAndColumnsComputeAsDecimals) {
     EXPECT_EQ(scalarOn(*other, "SELECT SUM(PRECO) FROM MERIX_VEN.ITEM_PRECO").asString(), "1.9");
 }
 
+// Row after row the operands change their number of places (whole, one, seven, two...): each
+// row's result and the sums over all of them stay the exact decimal, whatever the rows before
+// had.
+TEST_F(OracleArithmetic, PlacesChangingFromRowToRowStayExact) {
+    struct Row {
+        const char *preco, *desconto, *produto, *diferenca, *maisMeioCentavo;
+    };
+    const Row linhas[] = {
+        {"0.1", "3", "0.3", "-2.9", "-2.895"},
+        {"0.25", "0.1", "0.025", "0.15", "0.155"},
+        {"1.5", "0.0000001", "0.00000015", "1.4999999", "1.5049999"},
+        {"0.3", "0.3", "0.09", "0", "0.005"},
+        {"1234567.89", "0.01", "12345.6789", "1234567.88", "1234567.885"},
+        {"0.07", "100", "7", "-99.93", "-99.925"},
+    };
+    int id = 0;
+    for (const Row& r : linhas)
+        db().exec("INSERT INTO MERIX_VEN.ITEM_PRECO (ID, PRECO, QTD, DESCONTO) VALUES (" + std::to_string(++id) + ", " +
+                  r.preco + ", 1, " + r.desconto + ")");
+    id = 0;
+    for (const Row& r : linhas) {
+        SCOPED_TRACE(r.preco + std::string(" and ") + r.desconto);
+        ParamList p;
+        p.add("I", ++id);
+        p.add("P", Value(std::stod(r.produto)));
+        p.add("D", Value(std::stod(r.diferenca)));
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.ITEM_PRECO WHERE ID = :I AND PRECO * DESCONTO = :P "
+                         "AND PRECO - DESCONTO = :D",
+                         &p).asInt(),
+                  1);
+        // the same row among all the others, in one pass over the table
+        EXPECT_EQ(scalar("SELECT SUM(CASE WHEN PRECO * DESCONTO = :P AND PRECO - DESCONTO = :D THEN ID END) "
+                         "FROM MERIX_VEN.ITEM_PRECO",
+                         &p).asInt(),
+                  id);
+        // three terms of different places in one sum (the literal's 0.005 has three)
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX_VEN.ITEM_PRECO WHERE ID = :I AND PRECO - DESCONTO + 0.005 = " +
+                             std::string(r.maisMeioCentavo),
+                         &p).asInt(),
+                  1);
+    }
+    EXPECT_EQ(holds("(SELECT SUM(DESCONTO) FROM MERIX_VEN.ITEM_PRECO) = 103.4100001"), "ok");
+    EXPECT_EQ(holds("(SELECT SUM(PRECO * DESCONTO) FROM MERIX_VEN.ITEM_PRECO) = 12353.09390015"), "ok");
+    EXPECT_EQ(holds("(SELECT SUM(PRECO - DESCONTO) FROM MERIX_VEN.ITEM_PRECO) = 1234466.6999999"), "ok");
+    EXPECT_EQ(holds("(SELECT AVG(DESCONTO) * 6 FROM MERIX_VEN.ITEM_PRECO) = 103.4100001"), "ok");
+}
+
 TEST_F(OracleArithmetic, BlockArithmeticIsDecimal) {
     ParamList p;
     p.add("RESULT", Value(), FieldType::Unknown, ParamDir::Output);
