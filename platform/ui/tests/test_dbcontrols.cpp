@@ -591,3 +591,63 @@ TEST_F(UiDbTest, KeptSnapshotsAreLetGoWhenTheEventLoopIdles) {
     }
     sqlite3_close(raw);
 }
+
+// An edit entered by Tab has its whole text selected, so the first key typed replaces it. When
+// that key is what puts an empty dataset into insert, the new record's defaults show in the edit
+// before the key lands: the key replaces the default as it would have replaced any text the Tab
+// selected, and the field gets what was typed, not the default with the typed text after it.
+TEST_F(UiDbTest, FirstKeyOfANewRecordReplacesTheDefaultTheInsertShows) {
+    struct Caso {
+        const char* controle;
+        const char* campo;
+        db::Value padrao;
+        const char* digitado;
+        db::Value esperado;
+    };
+    const Caso casos[] = {
+        {"edit over a number", "VALOR", db::Value(20.0), "12", db::Value(12.0)},
+        {"edit over a text", "NOME", db::Value(std::string("Novo")), "Acem", db::Value(std::string("Acem"))},
+        {"number edit", "VALOR", db::Value(20.0), "12", db::Value(12.0)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.controle);
+        auto q = std::make_unique<db::Query>("Data_Base");
+        q->SQL.Add("SELECT * FROM MERIX.ITEM WHERE CODIGO = 99");
+        q->RequestLive = true;
+        q->CachedUpdates = true;
+        q->AfterInsert = [&](db::Dataset& ds) { ds.FieldByName(c.campo).AsVariant(c.padrao); };
+        q->Open();
+        TForm form(nullptr, "TF_Novo");
+        auto* lay = new QVBoxLayout(&form);
+        auto* ds = new TDataSource("DS_Novo", &form, q.get());
+        auto* antes = component<TEdit>(&form, "E_Antes");
+        lay->addWidget(antes);
+        QLineEdit* edit = nullptr;
+        if (std::string(c.controle) == "number edit") {
+            auto* e = component<TDBNumEdit>(&form, "E_Campo");
+            e->setDataSource(ds);
+            e->setDataField(c.campo);
+            edit = e;
+        } else {
+            auto* e = component<TDBEdit>(&form, "E_Campo");
+            e->setDataSource(ds);
+            e->setDataField(c.campo);
+            edit = e;
+        }
+        lay->addWidget(edit);
+        lay->addWidget(component<TEdit>(&form, "E_Depois"));
+        uitest::activate(&form);
+        antes->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(antes, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_TRUE(edit->hasFocus());
+        QTest::keyClicks(edit, c.digitado);
+        EXPECT_EQ(q->State(), db::dsInsert);
+        EXPECT_EQ(edit->text().toStdString(), c.digitado);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(q->FieldByName(c.campo).AsVariant().asString(), c.esperado.asString());
+        q->Cancel();
+    }
+}
