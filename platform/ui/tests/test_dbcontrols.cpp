@@ -592,6 +592,38 @@ TEST_F(UiDbTest, KeptSnapshotsAreLetGoWhenTheEventLoopIdles) {
     sqlite3_close(raw);
 }
 
+// A text field's edit mask lays its stored value out in the label and the grid as the edit shows
+// it; what the edit stores is the value as before (here the mask drops its literals).
+TEST_F(UiDbTest, AMaskedTextShowsLaidOutEverywhereAndIsStoredAsBefore) {
+    conn->exec("UPDATE MERIX.ITEM SET NOME = '33445566000186' WHERE CODIGO = 1");
+    auto q = itemQuery();
+    q->Open();
+    TF_Item f(*q);
+    auto* grade = component<DBGrid>(&f, "G_Item");
+    grade->setDataSource(f.DS_Item);
+    f.layout()->addWidget(grade);
+    q->FieldByName("NOME").EditMask = "99.999.999/9999-99;0;_";
+    uitest::activate(&f);
+    int nome = -1;
+    for (int i = 0; i < grade->columnCount(); ++i)
+        if (grade->column(i).FieldName == "NOME") nome = i;
+    ASSERT_GE(nome, 0);
+    EXPECT_EQ(f.L_Nome->text(), "33.445.566/0001-86");
+    EXPECT_EQ(grade->model()->index(0, nome).data().toString(), "33.445.566/0001-86");
+    EXPECT_EQ(f.E_Nome->displayText(), "33.445.566/0001-86");
+
+    f.E_Nome->setFocus();
+    QApplication::processEvents();
+    f.E_Nome->selectAll();
+    f.E_Nome->setCursorPosition(0);
+    QTest::keyClicks(f.E_Nome, "11222333000181");
+    f.E_Outro->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), "11222333000181");
+    EXPECT_EQ(f.L_Nome->text(), "11.222.333/0001-81");
+    q->Cancel();
+}
+
 // An edit entered by Tab has its whole text selected, so the first key typed replaces it. When
 // that key is what puts an empty dataset into insert, the new record's defaults show in the edit
 // before the key lands: the key replaces the default as it would have replaced any text the Tab
