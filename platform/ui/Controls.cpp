@@ -352,7 +352,7 @@ public:
         return shown;
     }
     QTabBar* rowBar(int shown) const {
-        if (!multiLine_) return nullptr;
+        if (!wrapped_) return nullptr;
         for (TabRowBar* row : rows_)
             if (row->shown == shown && !row->isHidden()) return row;
         return nullptr;
@@ -360,7 +360,8 @@ public:
 
     QSize sizeHint() const override {
         if (!multiLine_) return QTabBar::sizeHint();
-        const int rows = std::max<int>(1, int(rowsFor(rowWidth()).size()));
+        const int rows = int(rowsFor(rowWidth()).size());
+        if (rows <= 1) return QTabBar::sizeHint();  // all on one line: the plain bar
         return {rowWidth(), rows * rowHeight()};
     }
     QSize minimumSizeHint() const override {
@@ -373,7 +374,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
-        if (!multiLine_) QTabBar::paintEvent(e);  // else the rows paint the tabs
+        if (!wrapped_) QTabBar::paintEvent(e);  // else the rows paint the tabs
     }
     void tabInserted(int i) override {
         QTabBar::tabInserted(i);
@@ -412,9 +413,13 @@ private:
             plainScrollButtons_ = true;
             setUsesScrollButtons(false);
         }
-        const std::vector<std::vector<int>> logical =
-            multiLine_ ? rowsFor(rowWidth()) : std::vector<std::vector<int>>{};
+        std::vector<std::vector<int>> logical = multiLine_ ? rowsFor(rowWidth()) : std::vector<std::vector<int>>{};
+        if (logical.size() <= 1) logical.clear();  // tabs that fit one line show on the bar itself
         const int n = int(logical.size());
+        if (wrapped_ != (n > 0)) {
+            wrapped_ = n > 0;
+            update();
+        }
         const int front = frontRow(logical, currentIndex());
         while (rows_.size() < logical.size())
             rows_.push_back(new TabRowBar(this, [this](int page) {
@@ -450,7 +455,7 @@ private:
             row->update();
         }
         const int height = std::max(1, n) * h;
-        if (multiLine_ && height != shownHeight_) {
+        if (height != shownHeight_) {
             shownHeight_ = height;
             updateGeometry();
         }
@@ -460,6 +465,7 @@ private:
     QTabWidget* owner_;
     std::vector<TabRowBar*> rows_;
     bool multiLine_ = false;
+    bool wrapped_ = false;  // the tabs show in rows of their own (more than one)
     bool plainScrollButtons_ = true;
     bool relaying_ = false;
     int shownHeight_ = -1;

@@ -146,3 +146,21 @@ TEST_F(PageControlRows, RowsFollowTheTabsAndTheOwnBarStillChooses) {
     QTest::keyClick(own, Qt::Key_Right);
     EXPECT_EQ(pc->currentIndex(), 13);
 }
+
+// Tabs that fit one line show on the control's own bar, as a plain control's; narrowed, the
+// control wraps them into rows, and widened again it takes them back to one line.
+TEST_F(PageControlRows, TabsThatFitOneLineStayOnIt) {
+    for (int i = pc->count() - 1; i >= 4; --i) pc->setTabVisible(i, false);
+    form->resize(900, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(pc->TabRows().size(), 1u);
+    EXPECT_EQ(pc->RowBar(0), nullptr);
+    form->resize(260, 400);
+    QApplication::processEvents();
+    EXPECT_GT(pc->TabRows().size(), 1u);
+    EXPECT_NE(pc->RowBar(0), nullptr);
+    form->resize(900, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(pc->TabRows().size(), 1u);
+    EXPECT_EQ(pc->RowBar(0), nullptr);
+}
