@@ -268,13 +268,26 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
-        if (front) return QTabBar::paintEvent(e);
+        // The keyboard is on the page control's own bar, under the rows: its chosen tab shows it.
+        const bool focus = front && parentWidget() && parentWidget()->hasFocus();
+        if (front && !focus) return QTabBar::paintEvent(e);
         QStylePainter p(this);
+        int chosen = -1;
         for (int i = 0; i < count(); ++i) {
+            if (front && i == currentIndex()) {
+                chosen = i;  // painted last, over its neighbours
+                continue;
+            }
             QStyleOptionTab tab;
             initStyleOption(&tab, i);
             tab.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-            tab.selectedPosition = QStyleOptionTab::NotAdjacent;
+            if (!front) tab.selectedPosition = QStyleOptionTab::NotAdjacent;
+            p.drawControl(QStyle::CE_TabBarTab, tab);
+        }
+        if (chosen >= 0) {
+            QStyleOptionTab tab;
+            initStyleOption(&tab, chosen);
+            tab.state |= QStyle::State_HasFocus;
             p.drawControl(QStyle::CE_TabBarTab, tab);
         }
     }
@@ -391,6 +404,14 @@ protected:
     void showEvent(QShowEvent* e) override {
         QTabBar::showEvent(e);
         relayout();
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QTabBar::focusInEvent(e);
+        for (TabRowBar* row : rows_) row->update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QTabBar::focusOutEvent(e);
+        for (TabRowBar* row : rows_) row->update();
     }
     void resizeEvent(QResizeEvent* e) override {
         QTabBar::resizeEvent(e);
