@@ -115,6 +115,7 @@ bool mesmosTokens(const std::string& sql, const Pecas& pecas) {
 struct Parte {
     Pecas pecas;
     bool condicao = false;  // true or false for a row, rather than a value
+    bool entreParenteses = false;  // the whole part is one bracket
 };
 
 // Nesting (parentheses, calls, NOT and sign chains) stops where the database's parser stops: the
@@ -378,10 +379,14 @@ private:
                     ++i_;
                     Parte dentro = ou();
                     espera(")");
+                    // A bracket right around another one says nothing more: it is written once,
+                    // so that what the reader takes (up to its nesting bound) the database nests
+                    // too, whose parser gives up far sooner on brackets alone.
+                    if (dentro.entreParenteses) return dentro;
                     Pecas r{sinalDe("(")};
                     junta(r, std::move(dentro.pecas));
                     r.push_back(sinalDe(")"));
-                    return {std::move(r), dentro.condicao};
+                    return {std::move(r), dentro.condicao, true};
                 }
                 break;
             default:

@@ -59,7 +59,9 @@ std::string MotivoFalha(const net::HttpResponse& r) {
             motivo = QStringLiteral("A consulta ao cadastro falhou");
             break;
     }
-    return S(r.errorText.isEmpty() ? motivo : motivo + QStringLiteral(" (") + r.errorText + QLatin1Char(')'));
+    // The registry's own sentence, then the client's technical detail (or its own sentence).
+    const QString detalhe = r.errorDetail.isEmpty() ? r.errorText : r.errorDetail;
+    return S(detalhe.isEmpty() ? motivo : motivo + QStringLiteral(" (") + detalhe + QLatin1Char(')'));
 }
 constexpr int kMaximoCache = 4000;
 

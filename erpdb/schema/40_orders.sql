@@ -425,9 +425,12 @@ CREATE TABLE MERIX_NFE.NOTA_FISCAL (
   CONSTRAINT PK_NOTA_FISCAL PRIMARY KEY (SEQUENCIAL_NOTA)
 );
 
--- Entities as the sales schema reads them.
+-- Entities as the sales schema reads them. The trade name is the registration's (FANTASIA), else
+-- the older column the invoices read: an entity registered before the registration wrote both
+-- still shows its name in the price release and the order windows.
 CREATE VIEW MERIX_VEN.V_ENTIDADE AS
-  SELECT E.ID_ENTIDADE, E.ID_ENTIDADE CODIGO_ENTIDADE, E.NOME, E.NOME_FANTASIA, E.TIPO_PESSOA, E.CGC_CPF,
+  SELECT E.ID_ENTIDADE, E.ID_ENTIDADE CODIGO_ENTIDADE, E.NOME, COALESCE(E.FANTASIA, E.NOME_FANTASIA) NOME_FANTASIA,
+         E.FANTASIA, E.TIPO_PESSOA, E.CGC_CPF,
          E.ENDERECO, E.NUMERO, E.BAIRRO, E.CEP, E.CIDADE, E.UF
     FROM MERIX_VEN.ENTIDADE E;
 

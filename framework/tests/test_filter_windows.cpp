@@ -476,7 +476,14 @@ TEST_F(FiltroGlobal, CriteriaThatTryToEscapeKeepTheCallersCondition) {
         {"a comment outside a text", "\"CODIGO\" = 1 /* OR 1 = 1 */", nullptr, {}, "/* OR 1 = 1 */"},
         {"an open comment outside a text", "\"CODIGO\" = 1 /* OR 1 = 1", nullptr, {}, "Texto não permitido"},
         {"a line comment", "\"CODIGO\" = 1 -- OR 1 = 1", nullptr, {}, "-- OR 1 = 1"},
-        {"50 brackets", aninhado(50, "(", "\"CODIGO\" = 1", ")"), nullptr, {1}, nullptr},
+        {"50 brackets", aninhado(50, "(", "\"CODIGO\" = 1", ")"), "( \"CODIGO\" = 1 )", {1}, nullptr},
+        // Brackets right inside brackets are written once: as deep as the reader reads them, the
+        // database takes them; one more is the reader's refusal, never the database's.
+        {"249 brackets", aninhado(249, "(", "\"CODIGO\" = 1", ")"), "( \"CODIGO\" = 1 )", {1}, nullptr},
+        {"250 brackets", aninhado(250, "(", "\"CODIGO\" = 1", ")"), "( \"CODIGO\" = 1 )", {1}, nullptr},
+        {"251 brackets", aninhado(251, "(", "\"CODIGO\" = 1", ")"), nullptr, {}, "250 níveis"},
+        {"brackets around a sign and a condition", "((- (-1)) < ((\"CODIGO\")))", "( ( -( -1 ) ) < ( \"CODIGO\" ) )", {4},
+         nullptr},
         {"4,000 brackets", aninhado(4000, "(", "\"CODIGO\" = 1", ")"), nullptr, {}, "250 níveis"},
         // Nested less than the reader's bound but past what the database nests: the database's
         // refusal in the clerk's words.
@@ -511,6 +518,40 @@ TEST_F(FiltroGlobal, CriteriaThatTryToEscapeKeepTheCallersCondition) {
         aplica(f, r);
         EXPECT_EQ(codigos(), c.expect);
     }
+}
+
+// Nesting that is no redundant bracket (an OR inside each bracket) is bounded by the database
+// before the reader's 250 levels: whatever the filter takes the database runs, and one level
+// past the deepest it takes is refused in Portuguese, never handed on to fail later.
+TEST_F(FiltroGlobal, TheDeepestNestingTheFilterTakesIsRunAndOneMoreIsRefusedInPortuguese) {
+    auto aninhado = [](int niveis) {
+        std::string r;
+        for (int k = 0; k < niveis; ++k) r += "(\"CODIGO\" = 0 OR ";
+        r += "\"CODIGO\" = 4";
+        for (int k = 0; k < niveis; ++k) r += ")";
+        return r;
+    };
+    int tomado = 0;
+    std::string recusa;
+    for (int niveis = 1; niveis <= 250 && recusa.empty(); ++niveis) {
+        ui::Messages::clearLog();
+        TF_FiltroGlobal f;
+        prepara(f, aninhado(niveis), "", "");
+        const std::string antes = mt.SQL.Text();
+        const std::string r = f.Filtro(mt, true);
+        const auto m = mensagens();
+        if (!m.empty()) {
+            recusa = m[0];
+            EXPECT_EQ(r, antes);
+            break;
+        }
+        tomado = niveis;
+        aplica(f, r);
+        ASSERT_EQ(codigos(), std::vector<int>{4}) << niveis << " levels";
+    }
+    EXPECT_GE(tomado, 10);  // a clerk's criterion nests a few levels, never dozens
+    EXPECT_NE(recusa.find("aninhados demais para o banco de dados"), std::string::npos) << recusa;
+    EXPECT_EQ(recusa.rfind("Erro no filtro!", 0), 0u) << recusa;
 }
 
 TEST_F(FiltroGlobal, OperatorButtonsAppendToTheMemo) {

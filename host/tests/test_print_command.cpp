@@ -851,3 +851,40 @@ TEST_F(PrintCommand, AStandAlonePreviewWithoutItsPrintButtonWritesItsPagesUnprin
         EXPECT_EQ(invoice(c.key), c.state);
     }
 }
+
+// A print killed after an invoice's pages went out and before its write-back (a power cut): the
+// invoices written back before it stay printed, the killed one stays unprinted with its number
+// free, its pages and its form wait in the part file, the next print to that file names the
+// forms the part holds, and the reprint gives the killed invoice that number again.
+TEST_F(PrintCommand, APrintKilledBeforeAWriteBackIsNamedByTheNextAndReprintedUnderItsNumber) {
+    const std::string arquivo = out("notas.txt");
+    Outcome morta = print({"ledgerpatch", "ex_impressao_nota_saida_murlane", "--select", "1001,1002", "--format", "text",
+                           "--out", arquivo},
+                          {{"ERP_PRINT_KILL_BEFORE_WRITEBACK", "2"}});
+    ASSERT_EQ(morta.rc, 128 + SIGKILL) << morta.output;
+    EXPECT_EQ(invoice(1001), "4711/I");
+    EXPECT_EQ(invoice(1002).substr(invoice(1002).find('/')), "/A");
+    EXPECT_FALSE(fs::exists(arquivo));
+    std::string parte;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string nome = e.path().filename().string();
+        if (nome.rfind("notas.txt.part-", 0) == 0 && nome.find(".documentos") == std::string::npos) parte = e.path().string();
+    }
+    ASSERT_FALSE(parte.empty()) << "no part file left";
+    const std::string paginas = readFile(parte);
+    EXPECT_NE(paginas.find("004711"), std::string::npos);
+    EXPECT_NE(paginas.find("004712"), std::string::npos);
+
+    Outcome seguinte = print({"ledgerpatch", "ex_impressao_nota_saida_murlane", "--select", "1002", "--format", "text",
+                              "--out", arquivo});
+    EXPECT_EQ(seguinte.rc, 0) << seguinte.output;
+    EXPECT_NE(seguinte.output.find(parte + " ficou de uma impressão interrompida: suas páginas são dos formulários "
+                                           "4711, 4712 (se saíram no papel sem estarem gravadas como impressas, "
+                                           "inutilize-os)."),
+              std::string::npos)
+        << seguinte.output;
+    EXPECT_EQ(invoice(1002), "4712/I");
+    EXPECT_EQ(invoice(1001), "4711/I");
+    EXPECT_TRUE(fs::exists(parte));  // left for the clerk
+    EXPECT_NE(readFile(arquivo).find("004712"), std::string::npos);
+}

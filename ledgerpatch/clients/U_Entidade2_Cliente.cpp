@@ -13,6 +13,7 @@
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Informacao.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Comum.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
@@ -565,6 +566,25 @@ void TF_Entidade2_Cliente::PageControl1Change() {
 }
 
 void TF_Entidade2_Cliente::FormCloseQuery(bool& podeFechar) {
+    // A contact or section typed whole in its grid is written as the arrow keys write it, not
+    // lost with the window; one left incomplete goes, as the grid lets it go. A refused one keeps
+    // the window open with the row to mend.
+    for (db::Query* q : {&qryContatoCliente, &Q_Secao}) {
+        if (!entidade::Editando(*q)) continue;
+        const bool completa =
+            q == &qryContatoCliente
+                ? !entidade::Vazio(q->FieldByName("NOME")) && !q->FieldByName("DATA_ANIVERSARIO").IsNull() &&
+                      !entidade::Vazio(q->FieldByName("TELEFONE"))
+                : !q->FieldByName("ID_SECAO_COMERCIAL").IsNull() && !entidade::Vazio(q->FieldByName("NUMERO_TABELA"));
+        if (!completa) {
+            q->Cancel();
+            continue;
+        }
+        if (!ui::dispatch([q] { q->Post(); }, this) && entidade::Editando(*q)) {
+            podeFechar = false;
+            return;
+        }
+    }
     if (!Editando()) return;
     // A stored client whose columns are as read has nothing to save.
     if (qryCliente.State() == db::dsEdit) {

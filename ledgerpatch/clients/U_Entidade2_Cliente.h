@@ -159,6 +159,8 @@ public:
     // While a new link is being entered: revives this client's removed link to the agent (committed
     // at once), re-opens the list and answers true; false when there is none.
     bool AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante);
+    // True when another active link (not `exceto`) ties the client to the agent.
+    static bool AgenteJaVinculado(const db::Value& cliente, const db::Value& agente, const db::Value& exceto);
 
     // --- "Informações Comerciais": the commercial classification of the client row
     ui::TDBEdit *edtTipoCliente = nullptr, *edtTamanho = nullptr, *edtTipoAtendimento = nullptr,
@@ -370,6 +372,8 @@ public:
     db::Query Q_CNAECliente;
     db::UpdateSQL UPD_CNAECliente;
     ui::TDataSource* DS_CNAECliente = nullptr;
+    // True when the client has a row of `tabela` whose `coluna` is `valor` (stored by anyone).
+    bool ClienteJaTem(const char* tabela, const char* coluna, const db::Value& valor);
     void B_AddCNAEClick();
     void B_ExcluiCNAEClick();
     // The stored client's CONSUMIDOR_FINAL from its CNAE codes, where the configuration asks for it.

@@ -13,6 +13,7 @@
 #include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 
 #include "ui_U_Entidade2_Cliente_Agentes.h"
@@ -80,11 +81,37 @@ void TF_Entidade2_Cliente::montaAgentes() {
             for (int i = 0; i < 7; ++i)
                 if (dia == nomes[i]) n.FieldByName(numero).AsInteger(i + 1);
         }
+        // One active link per agent: an agent that serves the client already, also through a link
+        // another workstation stored since the list was read, is not linked a second time.
+        db::Query& n = Q_ClienteRepresentante;
+        if (n.State() != db::dsInsert) return;
+        if (!AgenteJaVinculado(n.FieldByName("CODIGO_CLIENTE").AsVariant(), n.FieldByName("CODIGO_REPRESENTANTE").AsVariant(),
+                               n.FieldByName("ID_CLIENTE_REPRESENTANTE").AsVariant()))
+            return;
+        ui::Messages::MessageBox("Este agente já está vinculado a este cliente!", ui::Application::instance().Title,
+                                 ui::MB_OK | ui::MB_ICONERROR);
+        if (auto* a = F_Entidade2_Cliente_Agente; a && a->DBEdit1->isVisible() && a->DBEdit1->isEnabled())
+            a->DBEdit1->setFocus(Qt::OtherFocusReason);
+        ui::Abort();
     };
+}
+
+bool TF_Entidade2_Cliente::AgenteJaVinculado(const db::Value& cliente, const db::Value& agente, const db::Value& exceto) {
+    db::Query q;
+    q.SQL.setText(
+        "SELECT 1 FROM MERIX_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = :CLIENTE AND CODIGO_REPRESENTANTE = :AGENTE"
+        " AND DATA_EXCLUSAO IS NULL AND ID_CLIENTE_REPRESENTANTE <> NVL(:EXCETO, -1)");
+    q.ParamByName("CLIENTE").AsVariant(cliente);
+    q.ParamByName("AGENTE").AsVariant(agente);
+    q.ParamByName("EXCETO").AsVariant(exceto);
+    q.Open();
+    return !q.Eof();
 }
 
 bool TF_Entidade2_Cliente::AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante) {
     if (Q_ClienteRepresentante.State() != db::dsInsert) return false;
+    // A removed link is not revived beside an active one: the save then refuses the agent.
+    if (AgenteJaVinculado(db::Value(p_codigo_cliente), db::Value(p_codigo_representante), db::Value())) return false;
     db::Query busca;
     busca.SQL.setText(
         "SELECT /*PRG#4358*/ ID_CLIENTE_REPRESENTANTE FROM MERIX_FIN.CLIENTE_REPRESENTANTE"
@@ -137,7 +164,7 @@ void TF_Entidade2_Cliente::montaPaginasAgentes() {
     }
     auto grade = &TF_Entidade2_Cliente::GradeSomenteLeitura;
     grade(DBGrid1, DS_ClienteRepresentante,
-          {{"CODIGO_REPRESENTANTE", "Código", 55}, {"FANTASIA", "Fantasia", 160}, {"ROTA_VISITA", "Rota", 60},
+          {{"CODIGO_REPRESENTANTE", "Código", 55}, {"FANTASIA", "Fantasia", 185}, {"ROTA_VISITA", "Rota", 45},
            {"SEQUENCIA_VISITA", "Seq. Visita", 70}, {"DESCRICAO_PERIODICIDADE", "Periodicidade", 90},
            {"DESC_DIA_VISITA", "Dia Semana", 80}, {"DESC_DIA_VISITA2", "Dia Semana 2", 85},
            {"DIA_MES_VISITA", "Dia do Mês", 65}});

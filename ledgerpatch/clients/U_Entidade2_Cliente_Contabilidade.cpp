@@ -220,6 +220,19 @@ void TF_Entidade2_Cliente::montaPaginasContas() {
         const db::Value nome = entidade::EmpresaComPlano(empresa.AsVariant());
         if (nome.isNull()) recusa("Empresa inexistente ou não possui Plano de Contas cadastrado!", ui::MB_ICONERROR, DBGrid15);
         ds.FieldByName("RAZAO_SOCIAL_EMPRESA").AsVariant(nome);
+        {
+            // One account per company: a company the client has, also one another workstation gave
+            // it since the list was read, takes no second row.
+            db::Query outra("Data_Base");
+            outra.SQL.Add("SELECT 1 FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE AND "
+                          "CODIGO_EMPRESA = :CODIGO_EMPRESA AND ID_PARAMETRO_CLIENTE <> :ID_PARAMETRO_CLIENTE");
+            outra.ParamByName("CODIGO_CLIENTE").AsVariant(ds.FieldByName("CODIGO_CLIENTE").AsVariant());
+            outra.ParamByName("CODIGO_EMPRESA").AsVariant(empresa.AsVariant());
+            outra.ParamByName("ID_PARAMETRO_CLIENTE").AsVariant(ds.FieldByName("ID_PARAMETRO_CLIENTE").AsVariant());
+            outra.Open();
+            if (!outra.Eof())
+                recusa("Já existe conta contábil informada para esta empresa!", ui::MB_ICONERROR, DBGrid15);
+        }
         if (Vazio(ds.FieldByName("CONTA"))) {
             ds.Cancel();
             ui::Abort();

@@ -71,7 +71,6 @@ void TF_Entidade2_Cliente::NovoCliente() {
 }
 
 void TF_Entidade2_Cliente::B_GravaClick() {
-    SolicitouAlteracaoCredito = LimiteCreditoAlterado();
     db::Query& cfg = Entidade().Q_ConfigMerix;
     const bool servico = cfg.Active() && cfg.FieldByName("UTILIZA_WEBSERVICE_CEP").AsFloat() == 1;
     if (servico) {
@@ -82,7 +81,6 @@ void TF_Entidade2_Cliente::B_GravaClick() {
             return;
         }
     }
-    if (!ValidaCNPJMatriz()) return;
     if (!GravaCliente()) return;
     setModalResult(ui::mrOk);
 }
@@ -118,6 +116,12 @@ bool TF_Entidade2_Cliente::GravaCliente() {
     TF_Entidade2_Detalhe& d = Entidade();
     inserindoNovo = false;
     ExecutaOnExit();
+    // Every save of the client checks the head office, not "Grava" alone: the close question and
+    // the lists that store the client first would otherwise write a CNPJ "Grava" refuses.
+    if (Editando() && !ValidaCNPJMatriz()) return false;
+    // A limit typed for the client is asked for by whichever save stores it (the close question
+    // and the lists that store the client first too); one already asked for is not asked again.
+    SolicitouAlteracaoCredito = LimiteCreditoAlterado();
     // A new row refused by the database stays a pending insert in edit: it is still new.
     if (qryCliente.State() == db::dsInsert || qryCliente.updateStatus() == db::UpdateStatus::usInserted) {
         qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant(d.qryEntidade.FieldByName("CODIGO_ENTIDADE").AsVariant());

@@ -351,17 +351,27 @@ void TF_Entidade2_Cliente::montaCobranca() {
 bool TF_Entidade2_Cliente::ValidaEspeciePadrao() {
     db::Query& q = Q_Especie_Cobranca;
     vIdEspecieCobranca = q.FieldByName("ID_ESPECIE_COBRANCA").AsFloat();
-    bool valido = true;
+    // A default stored by another workstation since the list was read counts as well: the row
+    // posted is the only one not yet stored.
+    bool outroGuardado = false;
+    if (q.FieldByName("PADRAO").AsFloat() == 1) {
+        db::Query s("Data_Base");
+        s.SQL.Add("SELECT 1 FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE "
+                  "AND PADRAO = 1 AND ID_ESPECIE_COBRANCA_CLIENTE <> :ID_ESPECIE_COBRANCA_CLIENTE");
+        s.ParamByName("CODIGO_CLIENTE").AsVariant(q.FieldByName("CODIGO_CLIENTE").AsVariant());
+        s.ParamByName("ID_ESPECIE_COBRANCA_CLIENTE").AsVariant(q.FieldByName("ID_ESPECIE_COBRANCA_CLIENTE").AsVariant());
+        s.Open();
+        outroGuardado = !s.Eof();
+    }
     db::DisableControlsScope pausa(q);
-    int padroes = 0;
-    for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName("PADRAO").AsFloat() == 1 && ++padroes > 1) {
-            ui::Messages::MessageBox(
-                "ATENÇÃO: É permitido informar apenas 1 (uma) Espécie de Cobrança como padrão! Por favor verifique.",
-                ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
-            valido = false;
-            break;
-        }
+    int padroes = outroGuardado ? 1 : 0;
+    for (q.First(); !q.Eof() && padroes < 2; q.Next())
+        if (q.FieldByName("PADRAO").AsFloat() == 1) ++padroes;
+    const bool valido = padroes < 2;
+    if (!valido)
+        ui::Messages::MessageBox(
+            "ATENÇÃO: É permitido informar apenas 1 (uma) Espécie de Cobrança como padrão! Por favor verifique.",
+            ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);
     q.Locate("ID_ESPECIE_COBRANCA", db::Value(vIdEspecieCobranca));
     return valido;
 }
@@ -538,6 +548,19 @@ void TF_Entidade2_Cliente::montaInformacoes() {
         db::Query& i = Q_Entidade2_Informacao;
         TF_Entidade2_Cliente_Informacao::ExigeValorAceito(i.FieldByName("ID_TIPO_INFORMACAO").AsVariant(),
                                                           i.FieldByName("VALOR").AsVariant());
+        // One row per supplier and type: a type the supplier already has for the client, also
+        // one another workstation stored since the list was read, is changed in its own row.
+        if (i.State() != db::dsInsert) return;
+        db::Query outra("Data_Base");
+        outra.SQL.Add("SELECT 1 FROM MERIX_FIN.CLIENTE_FORNECEDOR WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE AND "
+                      "CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND ID_TIPO_INFORMACAO = :ID_TIPO_INFORMACAO");
+        for (const char* c : {"CODIGO_CLIENTE", "CODIGO_FORNECEDOR", "ID_TIPO_INFORMACAO"})
+            outra.ParamByName(c).AsVariant(i.FieldByName(c).AsVariant());
+        outra.Open();
+        if (outra.Eof()) return;
+        ui::Messages::MessageBox("Informação já cadastrada para este fornecedor!", ui::Application::instance().Title,
+                                 ui::MB_OK | ui::MB_ICONERROR);
+        ui::Abort();
     };
     F_Entidade2_Cliente_Informacao = new TF_Entidade2_Cliente_Informacao(this);
     B_Adiciona_Info_Especificas->OnClick = [this] {

@@ -272,6 +272,16 @@ void TF_Entidade2_Cliente::AtualizaListasPreferencias() {
     ReabreLista(Q_Cliente_Linha);
 }
 
+bool TF_Entidade2_Cliente::ClienteJaTem(const char* tabela, const char* coluna, const db::Value& valor) {
+    db::Query q("Data_Base");
+    q.SQL.Add(std::string("SELECT 1 FROM ") + tabela + " WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE AND " + coluna +
+              " = :VALOR");
+    q.ParamByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+    q.ParamByName("VALOR").AsVariant(valor);
+    q.Open();
+    return !q.Eof();
+}
+
 void TF_Entidade2_Cliente::B_AddCNAEClick() {
     if (!B_AddCNAE->isEnabled()) return;
     // The client row is read again afterwards: a change typed in it is stored first, and a client
@@ -286,6 +296,14 @@ void TF_Entidade2_Cliente::B_AddCNAEClick() {
     const db::Value id = U_MERIX::BuscaCampo("MERIX_VEN.CNAE", "ID_CNAE", "CODIGO_CNAE", "", codigo);
     if (id.isNull()) {
         ui::Messages::MessageBox("Código CNAE não encontrado! Por favor, verifique.", ui::Application::instance().Title,
+                                 ui::MB_OK | ui::MB_ICONERROR);
+        ui::Abort();
+    }
+    // The search offered the codes the client had when it opened: one another workstation gave
+    // the client meanwhile is not linked twice.
+    if (ClienteJaTem("MERIX_VEN.CNAE_CLIENTE", "ID_CNAE", id)) {
+        ReabreLista(Q_CNAECliente);
+        ui::Messages::MessageBox("Código CNAE já cadastrado para este cliente!", ui::Application::instance().Title,
                                  ui::MB_OK | ui::MB_ICONERROR);
         ui::Abort();
     }
@@ -361,6 +379,12 @@ void TF_Entidade2_Cliente::B_AdicionaEtiquetaClick() {
         "ce2.codigo_cliente =:CODIGO_CLIENTE)",
         1, true, {{"CODIGO_CLIENTE", qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant()}});
     if (escolha.isNull()) return;
+    if (ClienteJaTem("MERIX_FIN.CLIENTE_ETIQUETA", "ID_LAYOUT_EXP", escolha)) {
+        ReabreLista(Q_Modelo_Etiqueta);
+        ui::Messages::MessageBox("Modelo de etiqueta já cadastrado para este cliente!", ui::Application::instance().Title,
+                                 ui::MB_OK | ui::MB_ICONERROR);
+        ui::Abort();
+    }
     Q_Modelo_Etiqueta.Append();
     Q_Modelo_Etiqueta.FieldByName("ID_LAYOUT_EXP").AsVariant(escolha);
     Q_Modelo_Etiqueta.Post();
@@ -492,6 +516,21 @@ void TF_Entidade2_Cliente::montaLinhas() {
         const db::Value sequencial = U_MERIX::BuscaCampo("MERIX_VEN.LINHA", "sequencial_linha", "Codigo_linha", "",
                                                          Q_Cliente_Linha.FieldByName("CODIGO_LINHA").AsVariant());
         if (!sequencial.isNull()) Q_Cliente_Linha.FieldByName("SEQUENCIAL_LINHA").AsVariant(sequencial);
+        // One preference per line: a line the client has, also one another workstation stored
+        // since the list was read, is not stored a second time.
+        db::Query outra("Data_Base");
+        outra.SQL.Add("SELECT 1 FROM MERIX_VEN.LINHA_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE AND SEQUENCIAL_LINHA = "
+                      ":SEQUENCIAL_LINHA AND ID_LINHA_CLIENTE <> :ID_LINHA_CLIENTE");
+        outra.ParamByName("CODIGO_CLIENTE").AsVariant(Q_Cliente_Linha.FieldByName("CODIGO_CLIENTE").AsVariant());
+        outra.ParamByName("SEQUENCIAL_LINHA").AsVariant(Q_Cliente_Linha.FieldByName("SEQUENCIAL_LINHA").AsVariant());
+        outra.ParamByName("ID_LINHA_CLIENTE").AsVariant(Q_Cliente_Linha.FieldByName("ID_LINHA_CLIENTE").AsVariant());
+        outra.Open();
+        if (outra.Eof()) return;
+        ui::Messages::MessageBox("Linha já cadastrada para este cliente!", ".:: Advertência ::.",
+                                 ui::MB_OK | ui::MB_ICONWARNING);
+        if (auto* d = F_Entidade2_ClienteLinha; d && d->dbCodigoLinha->isVisible() && d->dbCodigoLinha->isEnabled())
+            d->dbCodigoLinha->setFocus(Qt::OtherFocusReason);
+        ui::Abort();
     };
     DS_Cliente_Linha = new ui::TDataSource("DS_Cliente_Linha", this);
     DS_Cliente_Linha->AutoEdit = false;

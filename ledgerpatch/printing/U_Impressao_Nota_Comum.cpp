@@ -1,3 +1,5 @@
+#include <csignal>
+#include <cstdlib>
 #include "ledgerpatch/printing/U_Impressao_Nota_Comum.h"
 
 #include <QString>
@@ -258,6 +260,18 @@ std::string TrabalhoNotas::Resumo() const {
     return texto + "; a impressão parou nela e as notas seguintes não foram impressas.";
 }
 
+// What a power cut between an invoice's pages and its write-back leaves, made on purpose:
+// ERP_PRINT_KILL_BEFORE_WRITEBACK=N kills the process (SIGKILL, nothing runs after it) once the
+// pages of its Nth invoice are out and before that invoice is written back.
+void TrabalhoNotas::MorteAntesDaGravacao() {
+    static const int alvo = [] {
+        const char* v = std::getenv("ERP_PRINT_KILL_BEFORE_WRITEBACK");
+        return v ? std::atoi(v) : 0;
+    }();
+    static int enviadas = 0;
+    if (alvo > 0 && ++enviadas == alvo) ::raise(SIGKILL);
+}
+
 void TrabalhoNotas::ImprimeEGrava(int paginas, const Gravacao& gravacao) {
     // The pages go out first: the write-back (and the drawn number's lock) waits until the output
     // has taken them, written through to the disk or handed to the queue.
@@ -277,6 +291,7 @@ void TrabalhoNotas::ImprimeEGrava(int paginas, const Gravacao& gravacao) {
                                 Resumo());
     }
     if (!gravacao) return;
+    MorteAntesDaGravacao();
     // Then its write-back runs and commits in one short transaction. Should it fail, the pages
     // that went out are taken back, so the output never holds a page nobody recorded.
     auto desfaz = [&] {

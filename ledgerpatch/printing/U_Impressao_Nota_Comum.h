@@ -147,6 +147,7 @@ private:
     // Sends pages up to `paginas` and then commits the invoice's write-back; what fails leaves
     // neither (the pages taken back, the number given back) and says so.
     void ImprimeEGrava(int paginas, const Gravacao& gravacao);
+    static void MorteAntesDaGravacao();
     // Which invoices this job printed and recorded before the one that failed, and that the run
     // stopped there.
     std::string Resumo() const;

@@ -1,8 +1,7 @@
 #include "orderpatch/pricing/C_LiberacaoPreco.h"
 
-#include <QHBoxLayout>
-
 #include "orderpatch/pricing/LiberacaoPreco.h"
+#include "ui_C_LiberacaoPreco.h"
 
 std::string TCF_LiberacaoPreco::SqlLiberacoes(const std::string& restricao, const std::string& ordem) {
     return "SELECT L.ID_LIBERACAO_PRECO, L.CODIGO_EMPRESA, L.CODIGO_CLIENTE,"
@@ -32,17 +31,12 @@ std::string TCF_LiberacaoPreco::SqlLiberacoes(const std::string& restricao, cons
 
 TCF_LiberacaoPreco::TCF_LiberacaoPreco(QWidget* parent, const char* name) : TF_EntryGrid5(parent, name) {
     setCaption(QStringLiteral("Liberação de Preço"));
-    Panel1 = ui::component<ui::TPanel>(ClientArea, "Panel1");
-    auto* topo = new QHBoxLayout(Panel1);
-    Label1 = ui::component<ui::TLabel>(Panel1, "Label1");
-    Label1->setCaption(QStringLiteral("Empresa"));
-    DBLookupComboBox1 = ui::component<ui::TDBLookupComboBox>(Panel1, "DBLookupComboBox1");
-    DBLookupComboBox1->setMinimumWidth(360);
-    topo->addWidget(Label1);
-    topo->addWidget(DBLookupComboBox1, 1);
-    ClientLayout->addWidget(Panel1);
-
-    DBGrid1 = ui::component<ui::DBGrid>(ClientArea, "DBGrid1");
+    auto* lista = ui::component<QWidget>(ClientArea, "Pn_Lista");
+    Ui::TCF_LiberacaoPreco tela;
+    tela.setupUi(lista);
+    ClientLayout->addWidget(lista, 1);
+    Panel1 = tela.Panel1; Label1 = tela.Label1; DBLookupComboBox1 = tela.DBLookupComboBox1;
+    DBGrid1 = tela.DBGrid1; Panel2 = tela.Panel2; SpeedButton1 = tela.SpeedButton1;
     DBGrid1->setDataSource(DS_MainTable);
     DBGrid1->addColumn("Data", QStringLiteral("Data"), 80);
     DBGrid1->addColumn("Cliente", QStringLiteral("Cliente"), 200);
@@ -51,15 +45,6 @@ TCF_LiberacaoPreco::TCF_LiberacaoPreco(QWidget* parent, const char* name) : TF_E
     DBGrid1->addColumn("Preço Liberado", QStringLiteral("Liberado"), 90);
     DBGrid1->addColumn("Representante", QStringLiteral("Representante"), 180);
     ui::setPopupMenu(DBGrid1, PopupMenu1);
-    ClientLayout->addWidget(DBGrid1, 1);
-
-    Panel2 = ui::component<ui::TPanel>(ClientArea, "Panel2");
-    auto* baixo = new QHBoxLayout(Panel2);
-    SpeedButton1 = ui::component<ui::TSpeedButton>(Panel2, "SpeedButton1");
-    SpeedButton1->setCaption(QStringLiteral("Planilha de Liberação"));
-    baixo->addWidget(SpeedButton1);
-    baixo->addStretch(1);
-    ClientLayout->addWidget(Panel2);
 
     MainTable.SQL.Add("SELECT /*PRG#295*/ * FROM(");
     MainTable.SQL.Add(SqlLiberacoes("   AND L.CODIGO_EMPRESA = :CODIGO_EMPRESA",

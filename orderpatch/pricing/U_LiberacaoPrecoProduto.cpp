@@ -1,10 +1,8 @@
 #include "orderpatch/pricing/U_LiberacaoPrecoProduto.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/Rotinas.h"
@@ -13,6 +11,7 @@
 #include "orderpatch/pricing/U_LiberacaoPrecoProdutoPadrao.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Messages.h"
+#include "ui_U_LiberacaoPrecoProduto.h"
 
 TF_LiberacaoPrecoProduto* F_LiberacaoPrecoProduto = nullptr;
 
@@ -105,13 +104,6 @@ const char* const kAtualiza = R"(BEGIN
   COMMIT;
 END;)";
 
-ui::TSpeedButton* botao(QWidget* pai, const char* nome, const char* texto, const char* dica = nullptr) {
-    auto* b = ui::component<ui::TSpeedButton>(pai, nome);
-    b->setCaption(QString::fromUtf8(texto));
-    if (dica) b->setToolTip(QString::fromUtf8(dica));
-    return b;
-}
-
 }  // namespace
 
 TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* parent) : TF_Single_Form5(parent, "F_LiberacaoPrecoProduto") {
@@ -126,52 +118,27 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* parent) : TF_Single_
     QEmpresa.SQL.Add(" ORDER BY 2");
     DS_Empresa = new ui::TDataSource("DS_Empresa", this, &QEmpresa);
 
-    auto* cab = new QGridLayout();
-    auto rotulo = [this](const char* t) { return new ui::TLabel(QString::fromUtf8(t), ClientArea); };
-    dblEmpresa = ui::component<ui::TDBLookupComboBox>(ClientArea, "dblEmpresa");
+    auto* planilha = ui::component<QWidget>(ClientArea, "Pn_Planilha");
+    Ui::TF_LiberacaoPrecoProduto tela;
+    tela.setupUi(planilha);
+    ClientLayout->addWidget(planilha, 1);
+    dblEmpresa = tela.dblEmpresa;
+    NumEdit2 = tela.NumEdit2; SpeedButton8 = tela.SpeedButton8; Label5 = tela.Label5;
+    NumEdit1 = tela.NumEdit1; SpeedButton2 = tela.SpeedButton2; Label2 = tela.Label2;
+    NumEdit3 = tela.NumEdit3; SpeedButton3 = tela.SpeedButton3; Label6 = tela.Label6;
+    NumEdit4 = tela.NumEdit4; SpeedButton4 = tela.SpeedButton4; Label9 = tela.Label9;
+    CheckBox1 = tela.CheckBox1; VuzuzeDateTimeEdit1 = tela.VuzuzeDateTimeEdit1;
+    VuzuzeDateTimeEdit2 = tela.VuzuzeDateTimeEdit2; b_execute = tela.b_execute;
+    DTVProduto = tela.DTVProduto; B_Adiciona = tela.B_Adiciona; B_Exclui = tela.B_Exclui; b_produtos = tela.b_produtos;
+    Panel1 = tela.Panel1; LabelDica = tela.LabelDica;
     dblEmpresa->KeyField = "CODIGO_EMPRESA";
     dblEmpresa->ListField = "RAZAO_SOCIAL";
     dblEmpresa->setListSource(DS_Empresa);
-    cab->addWidget(rotulo("Empresa"), 0, 0);
-    cab->addWidget(dblEmpresa, 0, 1, 1, 3);
-    NumEdit2 = ui::component<ui::TNumEdit>(ClientArea, "NumEdit2");
     NumEdit2->setDecimals(0);
-    SpeedButton8 = botao(ClientArea, "SpeedButton8", "...", "Pesquisa Clientes");
-    Label5 = ui::component<ui::TLabel>(ClientArea, "Label5");
-    NumEdit1 = ui::component<ui::TNumEdit>(ClientArea, "NumEdit1");
     NumEdit1->setDecimals(0);
-    SpeedButton2 = botao(ClientArea, "SpeedButton2", "...", "Pesquisa Representantes");
-    Label2 = ui::component<ui::TLabel>(ClientArea, "Label2");
-    NumEdit3 = ui::component<ui::TEdit>(ClientArea, "NumEdit3");
-    SpeedButton3 = botao(ClientArea, "SpeedButton3", "...", "Pesquisa Tabela de Preços");
-    Label6 = ui::component<ui::TLabel>(ClientArea, "Label6");
-    NumEdit4 = ui::component<ui::TEdit>(ClientArea, "NumEdit4");
-    SpeedButton4 = botao(ClientArea, "SpeedButton4", "...", "Pesquisa Condições de Pagamento");
-    Label9 = ui::component<ui::TLabel>(ClientArea, "Label9");
-    int linha = 1;
-    auto linhaBusca = [&](const char* t, QWidget* e, QWidget* b, QWidget* l) {
-        cab->addWidget(rotulo(t), linha, 0);
-        cab->addWidget(e, linha, 1);
-        cab->addWidget(b, linha, 2);
-        cab->addWidget(l, linha, 3);
-        ui::setSearchButton(e, static_cast<QAbstractButton*>(b));
-        ++linha;
-    };
-    linhaBusca("Cliente", NumEdit2, SpeedButton8, Label5);
-    linhaBusca("Representante", NumEdit1, SpeedButton2, Label2);
-    linhaBusca("Tabela de Preço", NumEdit3, SpeedButton3, Label6);
-    linhaBusca("Condição", NumEdit4, SpeedButton4, Label9);
-    CheckBox1 = ui::component<ui::TCheckBox>(ClientArea, "CheckBox1");
-    CheckBox1->setText(QStringLiteral("Rede"));
-    cab->addWidget(CheckBox1, linha++, 1);
-    VuzuzeDateTimeEdit1 = ui::component<ui::TEdit>(ClientArea, "VuzuzeDateTimeEdit1");
-    VuzuzeDateTimeEdit2 = ui::component<ui::TEdit>(ClientArea, "VuzuzeDateTimeEdit2");
-    b_execute = botao(ClientArea, "b_execute", "Execute");
-    cab->addWidget(rotulo("Data"), linha, 0);
-    cab->addWidget(VuzuzeDateTimeEdit1, linha, 1);
-    cab->addWidget(VuzuzeDateTimeEdit2, linha, 2);
-    cab->addWidget(b_execute, linha, 3);
-    ClientLayout->addLayout(cab);
+    for (auto [edit, botao] : {std::pair<QWidget*, QAbstractButton*>{NumEdit2, SpeedButton8}, {NumEdit1, SpeedButton2},
+                               {NumEdit3, SpeedButton3}, {NumEdit4, SpeedButton4}})
+        ui::setSearchButton(edit, botao);
 
     Q_Produtos.Name = "Q_Produtos";
     Q_Produtos.DatabaseName = "Data_Base";
@@ -184,8 +151,6 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* parent) : TF_Single_
     Q_Produtos.UpdateObject = &UPD_Produtos;
     DataSource1 = new ui::TDataSource("DataSource1", this, &Q_Produtos);
 
-    auto* corpo = new QHBoxLayout();
-    DTVProduto = ui::component<ui::DBGrid>(ClientArea, "DTVProduto");
     DTVProduto->ReadOnly = false;
     DTVProduto->NewItemText = QStringLiteral("Clique aqui para incluir um novo registro");
     DTVProduto->setDataSource(DataSource1);
@@ -210,24 +175,6 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* parent) : TF_Single_
         Q_Produtos.FieldByName(c.FieldName).AsFloat(marcado ? 1 : 0);
     };
     DTVProduto->OnDblClick = [this] { SpeedButton8->Click(); };
-    corpo->addWidget(DTVProduto, 1);
-    auto* lado = new QVBoxLayout();
-    B_Adiciona = botao(ClientArea, "B_Adiciona", "&Incluir");
-    B_Exclui = botao(ClientArea, "B_Exclui", "&Excluir");
-    b_produtos = botao(ClientArea, "b_produtos", "Produtos", "Produtos Padrão");
-    B_Exclui->setEnabled(false);
-    lado->addWidget(B_Adiciona);
-    lado->addWidget(B_Exclui);
-    lado->addWidget(b_produtos);
-    lado->addStretch(1);
-    corpo->addLayout(lado);
-    ClientLayout->addLayout(corpo, 1);
-    Panel1 = ui::component<ui::TPanel>(ClientArea, "Panel1");
-    auto* dica = new QHBoxLayout(Panel1);
-    LabelDica = ui::component<ui::TLabel>(Panel1, "LabelDica");
-    dica->addWidget(LabelDica);
-    ClientLayout->addWidget(Panel1);
-
     PopupMenu1 = ui::component<ui::TPopupMenu>(this, "PopupMenu1");
     PopupMenu1->add("Incluir1", QStringLiteral("&Incluir"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
                     [this] { B_Adiciona->Click(); });

@@ -1,10 +1,8 @@
 #include "orderpatch/pricing/U_LiberacaoPrecoProdutoPadrao.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/ui/Messages.h"
+#include "ui_U_LiberacaoPrecoProdutoPadrao.h"
 
 TF_LiberacaoPrecoProdutoPadrao* F_LiberacaoPrecoProdutoPadrao = nullptr;
 
@@ -20,23 +18,14 @@ TF_LiberacaoPrecoProdutoPadrao::TF_LiberacaoPrecoProdutoPadrao(QWidget* parent)
     Q_ProdutosPadrao.SQL.Add(" ORDER BY ORDEM");
     DataSource1 = new ui::TDataSource("DataSource1", this, &Q_ProdutosPadrao);
 
-    auto* corpo = new QHBoxLayout();
-    DBGrid1 = ui::component<ui::DBGrid>(ClientArea, "DBGrid1");
+    auto* produtos = ui::component<QWidget>(ClientArea, "Pn_Produtos");
+    Ui::TF_LiberacaoPrecoProdutoPadrao tela;
+    tela.setupUi(produtos);
+    ClientLayout->addWidget(produtos, 1);
+    DBGrid1 = tela.DBGrid1; Panel2 = tela.Panel2; B_Adiciona = tela.B_Adiciona; B_Exclui = tela.B_Exclui;
     DBGrid1->setDataSource(DataSource1);
     DBGrid1->addColumn("CODIGO_PRODUTO", QStringLiteral("Produto"), 90);
     DBGrid1->addColumn("DESCRICAO", QStringLiteral("Descrição"), 300);
-    corpo->addWidget(DBGrid1, 1);
-    Panel2 = ui::component<ui::TPanel>(ClientArea, "Panel2");
-    auto* lado = new QVBoxLayout(Panel2);
-    B_Adiciona = ui::component<ui::TSpeedButton>(Panel2, "B_Adiciona");
-    B_Adiciona->setCaption(QStringLiteral("&Incluir"));
-    B_Exclui = ui::component<ui::TSpeedButton>(Panel2, "B_Exclui");
-    B_Exclui->setCaption(QStringLiteral("&Excluir"));
-    lado->addWidget(B_Adiciona);
-    lado->addWidget(B_Exclui);
-    lado->addStretch(1);
-    corpo->addWidget(Panel2);
-    ClientLayout->addLayout(corpo, 1);
     B_Adiciona->OnClick = [this] { B_AdicionaClick(); };
     B_Exclui->OnClick = [this] { B_ExcluiClick(); };
 }

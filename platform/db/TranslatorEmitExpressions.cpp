@@ -398,7 +398,9 @@ FieldType Emitter::typeOf(Node* n, Scope* s) {
                 if (u == "TRUNC" || u == "ROUND") {
                     if (arg(0) == FieldType::DateTime) return FieldType::DateTime;
                     if (n->kids.size() >= 2 && n->kids[1]->kind == NK::Str) return FieldType::DateTime;
-                    return FieldType::Unknown;
+                    // A number with decimals, whatever the first row holds: typed by its first
+                    // value, ROUND(QUANTIDADE, 3) of a whole quantity made a field that took none.
+                    return arg(0) == FieldType::Integer && n->kids.size() < 2 ? FieldType::Integer : FieldType::Float;
                 }
                 if (u == "NVL" || u == "COALESCE" || u == "GREATEST" || u == "LEAST" || u == "MAX" || u == "MIN" ||
                     u == "LAG" || u == "LEAD" || u == "FIRST_VALUE" || u == "LAST_VALUE" || u == "NULLIF") {

@@ -220,13 +220,18 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     if (!followRedirects_ || !redirect || response.header("Location").isEmpty()) return response;
     if (hop >= maxRedirects_) {
       response.error = HttpError::Other;
-      response.errorText = QStringLiteral("Too many redirects (more than %1)").arg(maxRedirects_);
+      response.errorDetail = QStringLiteral("too many redirects (more than %1)").arg(maxRedirects_);
+      response.errorText = QStringLiteral("O serviço %1 redirecionou a chamada vezes demais (%2).")
+                               .arg(origin.host(), response.errorDetail);
       return response;
     }
     const QUrl next = current.url.resolved(QUrl::fromEncoded(response.header("Location")));
     if (!next.isValid() || (next.scheme() != QLatin1String("http") && next.scheme() != QLatin1String("https"))) {
       response.error = HttpError::Other;
-      response.errorText = QStringLiteral("Redirect to an unusable address");
+      response.errorDetail = QStringLiteral("redirect to an unusable address: %1")
+                                 .arg(next.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+      response.errorText = QStringLiteral("O serviço %1 redirecionou a chamada para um endereço que não pode ser usado (%2).")
+                               .arg(origin.host(), response.errorDetail);
       return response;
     }
     if (changesState && (!SameOrigin(next, origin) || (origin.scheme() == QLatin1String("https") &&
@@ -263,13 +268,16 @@ HttpResponse HttpClient::sendOnce(const HttpRequest& request, bool withAuthoriza
   response.url = request.url;
   if (QCoreApplication::instance() == nullptr) {
     response.error = HttpError::Other;
-    response.errorText = QStringLiteral("No application object: HTTP requests need a running Qt application");
+    response.errorDetail = QStringLiteral("no application object: HTTP requests need a running Qt application");
+    response.errorText = QStringLiteral("A chamada ao serviço %1 não pôde ser feita (%2).")
+                             .arg(request.url.host(), response.errorDetail);
     return response;
   }
   if (!request.url.isValid() ||
       (request.url.scheme() != QLatin1String("http") && request.url.scheme() != QLatin1String("https"))) {
     response.error = HttpError::Other;
-    response.errorText = QStringLiteral("Invalid address: %1").arg(request.url.toDisplayString(QUrl::RemoveUserInfo));
+    response.errorDetail = QStringLiteral("invalid address: %1").arg(request.url.toDisplayString(QUrl::RemoveUserInfo));
+    response.errorText = QStringLiteral("O endereço do serviço não pode ser usado (%1).").arg(response.errorDetail);
     return response;
   }
 
@@ -379,24 +387,37 @@ HttpResponse HttpClient::sendOnce(const HttpRequest& request, bool withAuthoriza
                              .arg(request.url.host());
   } else if (timedOut) {
     response.error = HttpError::Timeout;
-    response.errorText = QStringLiteral("Read timed out: no data from %1 for %2 ms")
+    response.errorDetail = QStringLiteral("Read timed out: no data from %1 for %2 ms").arg(request.url.host()).arg(timeoutMs_);
+    response.errorText = QStringLiteral("O serviço %1 parou de responder por %2 ms (%3).")
                              .arg(request.url.host())
-                             .arg(timeoutMs_);
+                             .arg(timeoutMs_)
+                             .arg(response.errorDetail);
   } else if (response.status >= 400) {
     response.error = HttpError::Status;
-    response.errorText = QStringLiteral("HTTP %1 %2").arg(response.status).arg(QString::fromLatin1(response.reason)).trimmed();
+    response.errorDetail = QStringLiteral("HTTP %1 %2").arg(response.status).arg(QString::fromLatin1(response.reason)).trimmed();
+    response.errorText = QStringLiteral("O serviço %1 respondeu com erro (%2).").arg(request.url.host(), response.errorDetail);
   } else if (err != QNetworkReply::NoError) {
     response.error = Classify(err);
     response.refused = err == QNetworkReply::ConnectionRefusedError;
     if (response.error == HttpError::None) response.error = HttpError::Other;
-    response.errorText = reply->errorString();
+    response.errorDetail = reply->errorString();
     if (!tlsErrors.isEmpty()) {
       response.error = HttpError::Tls;
-      response.errorText = QStringLiteral("TLS handshake failed: %1").arg(tlsErrors.join(QStringLiteral("; ")));
+      response.errorDetail = QStringLiteral("TLS handshake failed: %1").arg(tlsErrors.join(QStringLiteral("; ")));
     }
+    const QString host = request.url.host();
+    QString motivo;
+    switch (response.error) {
+      case HttpError::Connection: motivo = QStringLiteral("Não foi possível conectar ao serviço %1").arg(host); break;
+      case HttpError::Tls: motivo = QStringLiteral("A conexão segura com o serviço %1 falhou").arg(host); break;
+      case HttpError::Timeout: motivo = QStringLiteral("O serviço %1 não respondeu a tempo").arg(host); break;
+      default: motivo = QStringLiteral("A chamada ao serviço %1 falhou").arg(host); break;
+    }
+    response.errorText = motivo + QStringLiteral(" (") + response.errorDetail + QStringLiteral(").");
   } else if (!status.isValid()) {
     response.error = HttpError::Other;
-    response.errorText = QStringLiteral("No HTTP answer");
+    response.errorDetail = QStringLiteral("no HTTP answer");
+    response.errorText = QStringLiteral("O serviço %1 não deu resposta (%2).").arg(request.url.host(), response.errorDetail);
   }
   delete reply;
   return response;

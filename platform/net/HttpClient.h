@@ -38,7 +38,8 @@ struct HttpRequest {
 
 struct HttpResponse {
   HttpError error = HttpError::None;
-  QString errorText;  // empty on success
+  QString errorText;    // empty on success: in Portuguese, the technical detail after it
+  QString errorDetail;  // that detail alone (the protocol's or TLS's own words), when there is one
   int status = 0;     // 0 when no answer arrived
   QByteArray reason;
   HeaderList headers;

@@ -130,6 +130,8 @@ const Passo kPassos[] = {
     {"TF_DigitacaoPedido", "text", "Word_Search", "51001", ""},
     {"TF_DigitacaoPedido", "enter", "Word_Search", "", ""},
     {"TF_DigitacaoPedidoDetalhe", "click", "B_Adiciona", "", "Novo"},
+    // ... and the price release of its current item.
+    {"TF_DigitacaoPedidoDetalhe", "click", "btnLiberarPrecoVenda", "", "Item"},
     // The host's stand-alone certificate: the consignee search, its item dialog and the product search.
     {"TF_CertificadoInspecaoAvulsa", "click", "B_PesquisaCliente", "", "Clientes"},
     {"TF_CertificadoInspecaoAvulsa", "click", "B_Adiciona", "", "Novo"},

@@ -156,6 +156,16 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DBE_CodigoExit() {
     if (tipo == "F" || tipo == "J") m.FieldByName("CGC").EditMask = MascaraCGC;
 }
 
+// The origin's text as the request list decodes it.
+std::string TF_Solicita_Alteracao_Limite_Credito_Detalhe::TextoOrigem(const std::string& origem) {
+    static const std::pair<const char*, const char*> textos[] = {
+        {"MA", "Manual"},         {"TE", "Telemarketing"}, {"EN", "Entidade Novo"}, {"ES", "Entidade Solicitação"},
+        {"PD", "Pedido Desktop"}, {"PW", "Pedido Web"},    {"FC", "Perfil Cliente"}};
+    for (const auto& [codigo, texto] : textos)
+        if (origem == codigo) return texto;
+    return std::string();
+}
+
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(double ACodigoCliente, const std::string& AOrigem) {
     db::Query& m = Lista->MainTable;
     MainTable = &m;
@@ -164,11 +174,7 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(double ACodigoCl
     m.Insert();
     m.FieldByName("CODIGO_CLIENTE").AsFloat(ACodigoCliente);
     m.FieldByName("ORIGEM").AsString(AOrigem);
-    m.FieldByName("ORIGEM_SOLICITACAO")
-        .AsString(AOrigem == "PD"   ? "Pedido Desktop"
-                  : AOrigem == "ES" ? "Entidade Solicitação"
-                  : AOrigem == "EN" ? "Entidade Novo"
-                                    : "");
+    m.FieldByName("ORIGEM_SOLICITACAO").AsString(TextoOrigem(AOrigem));
     DBE_CodigoExit();
     B_Novo->setEnabled(false);
     Novo1->setEnabled(false);

@@ -19,6 +19,8 @@ public:
 
     // A new request for the client, from the caller's origin ("ES", "PD", ...), shown modally.
     void DadosCliente(double ACodigoCliente, const std::string& AOrigem);
+    // The text the request list shows for an origin code ("MA" "Manual", ...); empty for another code.
+    static std::string TextoOrigem(const std::string& origem);
     void DBE_CodigoExit();
     void ConfiguraMascaraValorSolicitado();
     void FormShow() override;

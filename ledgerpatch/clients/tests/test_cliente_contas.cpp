@@ -16,6 +16,7 @@
 #include "ledgerpatch/clients/U_Entidade2_Cliente_CND.h"
 #include "ledgerpatch/clients/U_Entidade2ClienteContaCategoria.h"
 #include "ledgerpatch/clients/tests/ClienteFixture.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -664,4 +665,93 @@ TEST_F(PaginasCliente, CategoryAccountWindowOffersTheCompanysAndItsBranchesAccou
                         "SEQUENCIAL_CATEGORIA_PEDIDO = 2"),
                   "0");
     });
+}
+
+// A company takes one account per client: a second row for a company the list has, or one another
+// workstation gave the client since the list was read, is refused and stores nothing.
+TEST_F(PaginasCliente, ACompanyTakesOneAccountAlsoWhenAnotherWorkstationGaveItOne) {
+    const std::string contagem =
+        "SELECT COUNT(*) FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 601 AND CODIGO_EMPRESA = 1";
+    for (bool daOutra : {false, true}) {
+        SCOPED_TRACE(daOutra ? "stored meanwhile by another workstation" : "listed");
+        conn->exec("DELETE FROM MERIX_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 601");
+        const std::string linha =
+            "INSERT INTO MERIX_FIS.PARAMETRO_CLIENTE (ID_PARAMETRO_CLIENTE, CODIGO_CLIENTE, CODIGO_EMPRESA, "
+            "CODIGO_CONTA_CONTABIL) VALUES (97001, 601, 1, 803)";
+        if (!daOutra) conn->exec(linha);
+        abre([&](TF_Entidade2_Cliente& c) {
+            if (daOutra) erpdb::open(path(), "BRUNO", "bruno2024demo")->exec(linha);
+            ui::dispatch([&] { c.SpeedButton21->Click(); });
+            ASSERT_EQ(c.Q_ParametroConta.State(), db::dsInsert);
+            c.Q_ParametroConta.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+            ui::dispatch([&] { c.DBGrid15ColExit(c.DBGrid15->column(0)); });
+            c.Q_ParametroConta.FieldByName("CONTA").AsString("1101");
+            ui::dispatch([&] { c.DBGrid15ColExit(c.DBGrid15->column(2)); });
+            EXPECT_EQ(mensagens(), "Já existe conta contábil informada para esta empresa!|");
+            EXPECT_EQ(c.Q_ParametroConta.State(), db::dsInsert);  // what was typed stays to be mended
+            c.Q_ParametroConta.Cancel();
+        });
+        EXPECT_EQ(outra(contagem), "1");
+    }
+}
+
+// A contact or section typed whole in its grid and not yet posted is written when the window is
+// left, not lost with it; an incomplete one goes; a refused one keeps the window open.
+TEST_F(PaginasCliente, ARowTypedWholeInAGridIsWrittenWhenTheWindowIsLeft) {
+    struct Caso {
+        const char* nome;
+        bool contato;
+        std::function<void(db::Query&)> digita;
+        bool fica;               // the window stays open
+        const char* leitura;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"a whole contact", true,
+         [](db::Query& q) {
+             q.FieldByName("NOME").AsString("CARLA FATURAMENTO");
+             q.FieldByName("DATA_ANIVERSARIO").AsDateTime(db::DateTime{db::encodeDate(1980, 3, 1)});
+             q.FieldByName("TELEFONE").AsString("(51) 3030-1010");
+         },
+         false, "SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_CONTATO WHERE NOME = 'CARLA FATURAMENTO'", "1"},
+        {"a contact without phone", true,
+         [](db::Query& q) {
+             q.FieldByName("NOME").AsString("SEM FONE");
+             q.FieldByName("DATA_ANIVERSARIO").AsDateTime(db::DateTime{db::encodeDate(1980, 3, 1)});
+         },
+         false, "SELECT COUNT(*) FROM MERIX_FIN.CLIENTE_CONTATO WHERE NOME = 'SEM FONE'", "0"},
+        {"a whole section", false,
+         [](db::Query& q) {
+             q.FieldByName("ID_SECAO_COMERCIAL").AsInteger(2);
+             q.FieldByName("NUMERO_TABELA").AsString("800");
+         },
+         false, "SELECT COUNT(*) FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 601 AND ID_SECAO_COMERCIAL = 2",
+         "1"},
+        {"a section whose table the company has not", false,
+         [](db::Query& q) {
+             q.FieldByName("ID_SECAO_COMERCIAL").AsInteger(2);
+             q.FieldByName("NUMERO_TABELA").AsString("100");
+         },
+         true, "SELECT COUNT(*) FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 601 AND ID_SECAO_COMERCIAL = 2",
+         "0"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        conn->exec("DELETE FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 601 AND ID_SECAO_COMERCIAL = 2");
+        ui::Messages::script();
+        abre([&](TF_Entidade2_Cliente& c) {
+            c.PageControl1->setCurrentWidget(k.contato ? c.TabContatoCliente : c.TabSecoes);
+            QApplication::processEvents();
+            db::Query& q = k.contato ? c.qryContatoCliente : c.Q_Secao;
+            ui::dispatch([&] { (k.contato ? c.SpeedButton27 : c.b_add_secao)->Click(); });
+            ASSERT_EQ(q.State(), db::dsInsert);
+            k.digita(q);
+            ui::Messages::answer(ui::IDNO);  // "Deseja gravar os dados?", should the client be asked about
+            ui::dispatch([&] { c.B_Sair->Click(); });
+            QApplication::processEvents();
+            EXPECT_EQ(c.isVisible(), k.fica);
+            if (c.isVisible() && entidade::Editando(q)) q.Cancel();
+        });
+        EXPECT_EQ(outra(k.leitura), k.esperado);
+    }
 }

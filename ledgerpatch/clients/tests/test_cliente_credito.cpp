@@ -8,9 +8,11 @@
 #include "erpdb/Erpdb.h"
 #include "platform/db/OraError.h"
 #include "framework/U_Erro.h"
+#include "framework/tests/Caminhada.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Documento_Credito.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Solicitacao_Credito.h"
 #include "ledgerpatch/clients/U_Simulador_Credito.h"
 #include "ledgerpatch/clients/tests/ClienteFixture.h"
@@ -384,4 +386,48 @@ TEST_F(ClienteCredito, SimulatorTurnsTheValueIntoTheGuaranteeAndGivesANewRequest
         c.Q_Limite.First();
         naJanela<S>([&] { c.b_modifica_solicitacao->Click(); }, [&](S& s) { EXPECT_TRUE(s.b_simulador->isHidden()); });
     }));
+}
+
+// The limit typed for a new client becomes its pending request on every way the client is stored,
+// not on "Grava" alone: the close question answered "Sim", and an owner added (which stores the
+// client first) before the window is left.
+TEST_F(ClienteCredito, ALimitTypedForANewClientIsRequestedOnEveryWayTheClientIsStored) {
+    const std::string pedidos = "SELECT COUNT(*) || '/' || MAX(VALOR_SOLICITADO) FROM MERIX_FIN.LIMITE_SOLICITACAO "
+                                "WHERE CODIGO_CLIENTE = 1019";
+    struct Caso {
+        const char* nome;
+        bool dono;  // an owner added first, else the close question answered "Sim"
+    };
+    for (const Caso& k : {Caso{"the close question answered Sim", false}, Caso{"an owner added first", true}}) {
+        SCOPED_TRACE(k.nome);
+        conn->exec("DELETE FROM MERIX_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE = 1019");
+        conn->exec("DELETE FROM MERIX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 1019");
+        conn->exec("DELETE FROM MERIX_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 1019");
+        conn->exec("DELETE FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1019");
+        ui::Messages::script();
+        ASSERT_TRUE(comCliente(1019, [&](TF_Entidade2_Cliente& c) {
+            ASSERT_EQ(c.qryCliente.State(), db::dsInsert);
+            walk::preenche(c.DBESITUACAO, "1");
+            walk::preenche(c.DBEdit20, "1");
+            walk::preenche(c.DBE_LimiteCliente, "1000");
+            if (k.dono) {
+                walk::Modal dono([&](QWidget* w) {
+                    if (auto* d = qobject_cast<TF_Entidade2_Cliente_Proprietario*>(w)) {
+                        ui::Messages::answer(ui::IDNO);  // the owner dialog's "Dados alterados..."
+                        walk::clica(d->B_Sair);
+                    }
+                });
+                walk::clica(c.B_ADICIONA2);
+                EXPECT_TRUE(dono.viu());
+                ui::Messages::script();
+                ui::Messages::answer(ui::IDNO);  // "Deseja gravar os dados?", should it be asked
+            } else {
+                ui::Messages::answer(ui::IDYES);  // "Deseja gravar os dados?"
+            }
+            walk::clica(c.B_Sair);
+            EXPECT_FALSE(c.isVisible());
+        }));
+        EXPECT_EQ(naOutra("SELECT COUNT(*) FROM MERIX_FIN.CLIENTE WHERE ID_ENTIDADE = 1019"), "1");
+        EXPECT_EQ(naOutra(pedidos), "1/1000");
+    }
 }

@@ -291,3 +291,22 @@ TEST_F(ClienteSalvaguardas, TheInformationPageShowsEveryColumnOfBothListsWithout
         }
     }));
 }
+
+TEST_F(ClienteSalvaguardas, TheAgentsPageShowsTheAgentsNameWholeAndEveryColumnWithoutScrolling) {
+    ASSERT_TRUE(comCliente(1005, [&](C& c) {
+        c.resize(886, 690);  // the window as designed
+        ASSERT_TRUE(walk::abreAba(c.PageControl1, "Agentes de Vendas"));
+        QApplication::processEvents();
+        ui::DBGrid* g = c.findChild<ui::DBGrid*>(QStringLiteral("DBGrid1"));
+        ASSERT_NE(g, nullptr);
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << g->viewport()->width() << " " << g->horizontalHeader()->length();
+        ASSERT_FALSE(c.Q_ClienteRepresentante.IsEmpty());
+        const QFontMetrics fm(g->font());
+        for (int i = 0; i < int(g->Columns().size()); ++i) {
+            const ui::TColumn& coluna = g->column(i);
+            if (coluna.FieldName != "FANTASIA") continue;
+            const std::string nome = c.Q_ClienteRepresentante.FieldByName("FANTASIA").AsString();
+            EXPECT_GE(coluna.Width, fm.horizontalAdvance(QString::fromStdString(nome)) + 8) << nome;
+        }
+    }));
+}

@@ -167,3 +167,42 @@ TEST_F(TypedNumbers, ATextReadThroughAnExpressionTakesTheSizeOfTheColumnItIsWrit
 
 }  // namespace
 }  // namespace db::test
+
+namespace db::test {
+namespace {
+
+// A number rounded or truncated to decimals is a number with decimals even when the first row
+// holds a whole one: typed by that first value it became an integer field, and an edit bound to
+// it refused the decimal comma the clerk typed (an order item's ROUND(QUANTIDADE, 3) of 1 kg).
+TEST_F(TypedNumbers, ANumberRoundedToDecimalsTakesDecimalsWhateverTheFirstRowHolds) {
+    db().exec("UPDATE MERIX_FIN.CONTA SET QUANTIDADE = 4, VALOR = 1, LIMITE = 2");
+    struct Caso {
+        const char* coluna;
+        FieldType tipo;
+    };
+    const Caso casos[] = {
+        {"ROUND(VALOR, 3)", FieldType::Float},
+        {"TRUNC(LIMITE, 2)", FieldType::Float},
+        {"ROUND(VALOR)", FieldType::Float},
+        {"ROUND(QUANTIDADE)", FieldType::Integer},
+        {"ROUND(QUANTIDADE, 1)", FieldType::Float},
+        {"TRUNC(SYSDATE)", FieldType::DateTime},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        Query q("Data_Base");
+        q.SQL.Add(std::string("SELECT ID, ") + c.coluna + " X FROM MERIX_FIN.CONTA");
+        q.RequestLive = true;
+        q.CachedUpdates = true;
+        q.Open();
+        EXPECT_EQ(q.FieldByName("X").DataType(), c.tipo);
+        if (c.tipo != FieldType::Float) continue;
+        q.Edit();
+        EXPECT_NO_THROW(q.FieldByName("X").setText("1,021"));
+        EXPECT_DOUBLE_EQ(q.FieldByName("X").AsFloat(), 1.021);
+        q.Cancel();
+    }
+}
+
+}  // namespace
+}  // namespace db::test

@@ -67,7 +67,8 @@ TEST_F(Http, ErrorStatusKeepsTheBody) {
   const net::HttpResponse r = client.get(server.url("/x"));
   EXPECT_EQ(r.error, net::HttpError::Status);
   EXPECT_EQ(r.status, 404);
-  EXPECT_EQ(r.errorText, QStringLiteral("HTTP 404 Not Found"));
+  EXPECT_EQ(r.errorDetail, QStringLiteral("HTTP 404 Not Found"));
+  EXPECT_EQ(r.errorText, QStringLiteral("O serviço 127.0.0.1 respondeu com erro (HTTP 404 Not Found)."));
   EXPECT_EQ(r.body, "<html>nada</html>");
 }
 
@@ -242,6 +243,8 @@ TEST_F(HttpTls, SelfSignedServerRefusedUnlessTrusted) {
     client.setTimeout(5000);
     const net::HttpResponse r = client.get(server.url("/"));
     EXPECT_EQ(r.error, net::HttpError::Tls) << r.errorText.toStdString();
+    EXPECT_TRUE(r.errorText.startsWith(QStringLiteral("A conexão segura com o serviço 127.0.0.1 falhou (TLS handshake failed")))
+        << r.errorText.toStdString();
     EXPECT_TRUE(r.body.isEmpty());
   }
   EXPECT_TRUE(server.received.isEmpty());  // nothing was sent over the refused connection
@@ -389,4 +392,62 @@ TEST_F(HttpTls, RedirectOfAPostFromHttpsToHttpIsRefused) {
   EXPECT_EQ(r.error, net::HttpError::Refused) << r.errorText.toStdString();
   EXPECT_EQ(plain.received.size(), 0);
   EXPECT_EQ(secure.received.size(), 1);
+}
+
+// Whatever the service (card links, postal codes, the tax registry), a failed call is said to the
+// clerk in Portuguese, the protocol's own words after it for the support.
+TEST_F(Http, EveryFailureIsSaidInPortugueseWithItsDetailAfter) {
+  quint16 livre = 0;
+  {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    livre = probe.serverPort();
+  }
+  LocalServer erro([](const Received&) {
+    Answer a = Ok("falhou", "text/plain");
+    a.status = 500;
+    a.reason = "Internal Server Error";
+    return a;
+  });
+  LocalServer mudo([](const Received&) {
+    Answer a;
+    a.silent = true;
+    return a;
+  });
+  LocalServer volta([&](const Received&) {
+    Answer a = Ok("");
+    a.status = 302;
+    a.headers.append(qMakePair(QByteArray("Location"), QByteArray("/de-novo")));
+    return a;
+  });
+  struct Caso {
+    const char* nome;
+    QUrl url;
+    net::HttpError erro;
+    const char* texto;    // the start of what the clerk reads
+    const char* detalhe;  // part of the technical detail, which follows in brackets
+  } casos[] = {
+      {"an error status", erro.url("/x"), net::HttpError::Status, "O serviço 127.0.0.1 respondeu com erro (",
+       "HTTP 500 Internal Server Error"},
+      {"nothing listens", QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(livre)), net::HttpError::Connection,
+       "Não foi possível conectar ao serviço 127.0.0.1 (", ""},
+      {"silence past the time-out", mudo.url("/x"), net::HttpError::Timeout, "O serviço 127.0.0.1 parou de responder por",
+       "Read timed out"},
+      {"redirects without end", volta.url("/x"), net::HttpError::Other,
+       "O serviço 127.0.0.1 redirecionou a chamada vezes demais (", "too many redirects"},
+      {"an address of another protocol", QUrl(QStringLiteral("ftp://127.0.0.1/x")), net::HttpError::Other,
+       "O endereço do serviço não pode ser usado (", "invalid address"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    net::HttpClient client;
+    client.setTimeout(300);
+    client.setFollowRedirects(true, 3);
+    const net::HttpResponse r = client.get(c.url);
+    EXPECT_EQ(r.error, c.erro) << r.errorText.toStdString();
+    EXPECT_TRUE(r.errorText.startsWith(QString::fromUtf8(c.texto))) << r.errorText.toStdString();
+    EXPECT_FALSE(r.errorDetail.isEmpty());
+    EXPECT_TRUE(r.errorDetail.contains(QString::fromUtf8(c.detalhe))) << r.errorDetail.toStdString();
+    EXPECT_TRUE(r.errorText.endsWith(QStringLiteral("(") + r.errorDetail + QStringLiteral(")."))) << r.errorText.toStdString();
+  }
 }

@@ -113,3 +113,24 @@ TEST_F(SolicitaLimiteTest, TheValueReadsAsMoneyAndTheDocumentTakesItsPersonsMask
         EXPECT_TRUE(mostrou);
     }
 }
+
+// The request window names its origin as the request list does, for every origin a caller passes.
+TEST_F(SolicitaLimiteTest, TheOriginReadsAsTheRequestListNamesIt) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"MA", "Manual"},         {"TE", "Telemarketing"}, {"EN", "Entidade Novo"}, {"ES", "Entidade Solicitação"},
+        {"PD", "Pedido Desktop"}, {"PW", "Pedido Web"},    {"FC", "Perfil Cliente"}};
+    for (const auto& [codigo, texto] : casos) {
+        SCOPED_TRACE(codigo);
+        std::string mostrado;
+        modal::Watch w([&](QWidget*) {
+            auto* d = F_Solicita_Alteracao_Limite_Credito_Detalhe;
+            ASSERT_NE(d, nullptr);
+            mostrado = d->DBT_Origem->text().toStdString();
+            ui::Messages::answer(ui::IDNO);  // "Dados alterados..." on leaving
+            walk::clica(d->B_Sair);
+        });
+        SolicitaLimiteCredito(501, codigo);
+        EXPECT_TRUE(w.fired());
+        EXPECT_EQ(mostrado, texto);
+    }
+}
