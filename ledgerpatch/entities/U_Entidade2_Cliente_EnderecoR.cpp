@@ -47,5 +47,8 @@ TF_Entidade2_Cliente_EnderecoR::TF_Entidade2_Cliente_EnderecoR(TF_Entidade2_Deta
         detalhe_.cadastraEnderecoCliente = false;
         Close();
     };
-    resize(900, 320);
+    // As wide as its columns, the row marker, the scroll bar and the margins: every column whole.
+    int colunas = 0;
+    for (const ui::TColumn& c : DBGrid1->Columns()) colunas += c.Width;
+    resize(colunas + 90, 320);
 }

@@ -284,6 +284,7 @@ void LigaTextos(QWidget* pagina, ui::TDataSource* ds) {
 
 void TF_Entidade2_Funcionario::CriaControles() {
     PageControl1 = ui::component<ui::TPageControl>(ClientArea, "PageControl1");
+    PageControl1->setMultiLine(true);  // every tab's caption whole on the screen
     ClientLayout->addWidget(PageControl1, 1);
     tsGeral = PageControl1->addSheet("tsGeral", QStringLiteral("Geral"));
     tsDocumentos = PageControl1->addSheet("tsDocumentos", QStringLiteral("Documentos"));

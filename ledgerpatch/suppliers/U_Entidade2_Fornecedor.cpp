@@ -273,6 +273,7 @@ void TF_Entidade2_Fornecedor::CriaDatasets() {
 
 void TF_Entidade2_Fornecedor::CriaControles() {
     PageControl1 = ui::component<ui::TPageControl>(ClientArea, "PageControl1");
+    PageControl1->setMultiLine(true);  // every tab's caption whole on the screen
     ClientLayout->addWidget(PageControl1, 1);
     tsInformacoes = PageControl1->addSheet("tsInformacoes", QStringLiteral("Informações"));
     tbsRecebimento = PageControl1->addSheet("tbsRecebimento", QStringLiteral("Recebimento"));

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/db/DisplayFormat.h"
+#include "platform/db/FieldMask.h"
 #include "platform/db/OraError.h"
 #include "platform/db/Query.h"
 
@@ -203,6 +204,9 @@ std::string Field::DisplayText() const {
         return Value::date(days).asString();
     }
     if (v.isBlob()) return "(BLOB)";
+    // A text field with an edit mask shows its value as the mask lays it out (a CNPJ stored as its
+    // digits shows with its dots, slash and dash), as its edit does; the value stays as stored.
+    if (!EditMask.empty() && v.isString()) return maskedText(EditMask, AsString());
     return AsString();
 }
 

@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QPalette>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <limits>
 
 #include "platform/ui/Form.h"
 
@@ -252,7 +257,256 @@ void TTabSheet::setTabVisible(bool v) {
         }
 }
 
-TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
+// ---------------------------------------------------------------------------- multi-line tabs
+
+namespace {
+
+// One row of a multi-line page control's tabs. A row away from the page shows none of its tabs
+// as chosen; a press on any of its tabs chooses that page (the rows may turn at once, so the
+// press is not left to the bar, which would choose again whatever tab then lies under it).
+class TabRowBar : public QTabBar {
+public:
+    explicit TabRowBar(QWidget* parent, std::function<void(int page)> choose)
+        : QTabBar(parent), choose_(std::move(choose)) {
+        setObjectName(QStringLiteral("erp_tabRow"));
+        setFocusPolicy(Qt::NoFocus);  // the page control's own bar keeps its place in the Tab order
+        setDrawBase(false);
+        setExpanding(true);  // a row spans the whole width, as the old rows did
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideNone);
+    }
+    std::vector<int> pages;  // the page of each of this row's tabs
+    int shown = -1;          // its place among the rows shown, 0 = top
+    bool front = false;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        // The keyboard is on the page control's own bar, under the rows: its chosen tab shows it.
+        const bool focus = front && parentWidget() && parentWidget()->hasFocus();
+        if (front && !focus) return QTabBar::paintEvent(e);
+        QStylePainter p(this);
+        int chosen = -1;
+        for (int i = 0; i < count(); ++i) {
+            if (front && i == currentIndex()) {
+                chosen = i;  // painted last, over its neighbours
+                continue;
+            }
+            QStyleOptionTab tab;
+            initStyleOption(&tab, i);
+            tab.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+            if (!front) tab.selectedPosition = QStyleOptionTab::NotAdjacent;
+            p.drawControl(QStyle::CE_TabBarTab, tab);
+        }
+        if (chosen >= 0) {
+            QStyleOptionTab tab;
+            initStyleOption(&tab, chosen);
+            tab.state |= QStyle::State_HasFocus;
+            p.drawControl(QStyle::CE_TabBarTab, tab);
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        e->accept();
+        if (e->button() != Qt::LeftButton) return;
+        const int j = tabAt(e->position().toPoint());
+        if (j >= 0 && j < int(pages.size()) && isTabEnabled(j)) choose_(pages[size_t(j)]);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }  // the wheel does not turn the pages
+
+private:
+    std::function<void(int)> choose_;
+};
+
+}  // namespace
+
+// The page control's tab bar. Single-line it is the plain bar. Multi-line it keeps every tab
+// (the page control, its keys and its clicks work on it as ever) but shows them through rows of
+// its own laid over it, and asks the page control for the height of all of them.
+class PageTabBar : public QTabBar {
+public:
+    explicit PageTabBar(QTabWidget* owner) : QTabBar(owner), owner_(owner) {
+        connect(this, &QTabBar::currentChanged, this, [this] { relayout(); });
+    }
+    bool multiLine() const { return multiLine_; }
+    void setMultiLine(bool on) {
+        if (on == multiLine_) return;
+        multiLine_ = on;
+        if (on) {
+            plainScrollButtons_ = usesScrollButtons();
+            setUsesScrollButtons(false);
+        } else {
+            setUsesScrollButtons(plainScrollButtons_);
+        }
+        relayout();
+        updateGeometry();
+        update();
+    }
+    // The rows in tab order (page indexes) for a bar `width` pixels wide: each takes the tabs that
+    // fit whole, a tab wider than the bar a row of its own.
+    std::vector<std::vector<int>> rowsFor(int width) const {
+        std::vector<std::vector<int>> rows;
+        int used = 0;
+        for (int i = 0; i < count(); ++i) {
+            if (!isTabVisible(i)) continue;
+            const int w = QTabBar::tabSizeHint(i).width();
+            if (rows.empty() || (used + w > width && !rows.back().empty())) {
+                rows.emplace_back();
+                used = 0;
+            }
+            rows.back().push_back(i);
+            used += w;
+        }
+        return rows;
+    }
+    // Where logical row `r` of `n` shows, 0 = top, when row `front` holds the chosen tab: that row
+    // next to the page (the bottom one) and the rows after it above it in turn, so the rows keep
+    // their order around, as the old control turned them.
+    static int shownPlace(int r, int front, int n) { return n - 1 - (r - front + n) % n; }
+    static int frontRow(const std::vector<std::vector<int>>& rows, int current) {
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (std::find(rows[r].begin(), rows[r].end(), current) != rows[r].end()) return int(r);
+        return 0;
+    }
+    std::vector<std::vector<int>> shownRows() const {
+        std::vector<std::vector<int>> logical = rowsFor(multiLine_ ? rowWidth() : std::numeric_limits<int>::max());
+        if (logical.empty()) return {};
+        const int n = int(logical.size());
+        const int front = frontRow(logical, currentIndex());
+        std::vector<std::vector<int>> shown(logical.size());
+        for (int r = 0; r < n; ++r) shown[size_t(shownPlace(r, front, n))] = logical[size_t(r)];
+        return shown;
+    }
+    QTabBar* rowBar(int shown) const {
+        if (!wrapped_) return nullptr;
+        for (TabRowBar* row : rows_)
+            if (row->shown == shown && !row->isHidden()) return row;
+        return nullptr;
+    }
+
+    QSize sizeHint() const override {
+        if (!multiLine_) return QTabBar::sizeHint();
+        const int rows = int(rowsFor(rowWidth()).size());
+        if (rows <= 1) return QTabBar::sizeHint();  // all on one line: the plain bar
+        return {rowWidth(), rows * rowHeight()};
+    }
+    QSize minimumSizeHint() const override {
+        if (!multiLine_) return QTabBar::minimumSizeHint();
+        int widest = 0;
+        for (int i = 0; i < count(); ++i)
+            if (isTabVisible(i)) widest = std::max(widest, QTabBar::tabSizeHint(i).width());
+        return {widest, sizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!wrapped_) QTabBar::paintEvent(e);  // else the rows paint the tabs
+    }
+    void tabInserted(int i) override {
+        QTabBar::tabInserted(i);
+        relayout();
+    }
+    void tabRemoved(int i) override {
+        QTabBar::tabRemoved(i);
+        relayout();
+    }
+    void tabLayoutChange() override {
+        QTabBar::tabLayoutChange();
+        relayout();  // a caption, a tab's visibility or the bar's size changed
+    }
+    void showEvent(QShowEvent* e) override {
+        QTabBar::showEvent(e);
+        relayout();
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QTabBar::focusInEvent(e);
+        for (TabRowBar* row : rows_) row->update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QTabBar::focusOutEvent(e);
+        for (TabRowBar* row : rows_) row->update();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QTabBar::resizeEvent(e);
+        relayout();
+    }
+
+private:
+    // The width the rows fill: the page control's, less the frame's edges.
+    int rowWidth() const { return std::max(1, (owner_ ? owner_->width() : width()) - 6); }
+    int rowHeight() const {
+        for (int i = 0; i < count(); ++i)
+            if (isTabVisible(i)) return QTabBar::tabSizeHint(i).height();
+        return QTabBar::sizeHint().height();
+    }
+    void relayout() {
+        if (relaying_) return;
+        relaying_ = true;
+        if (multiLine_ && usesScrollButtons()) {
+            // Asked for after the rows were: the arrows stay for when the tabs go back to one line.
+            plainScrollButtons_ = true;
+            setUsesScrollButtons(false);
+        }
+        std::vector<std::vector<int>> logical = multiLine_ ? rowsFor(rowWidth()) : std::vector<std::vector<int>>{};
+        if (logical.size() <= 1) logical.clear();  // tabs that fit one line show on the bar itself
+        const int n = int(logical.size());
+        if (wrapped_ != (n > 0)) {
+            wrapped_ = n > 0;
+            update();
+        }
+        const int front = frontRow(logical, currentIndex());
+        while (rows_.size() < logical.size())
+            rows_.push_back(new TabRowBar(this, [this](int page) {
+                if (page != currentIndex()) setCurrentIndex(page);
+            }));
+        const int h = rowHeight();
+        for (size_t r = 0; r < rows_.size(); ++r) {
+            TabRowBar* row = rows_[r];
+            if (int(r) >= n) {
+                row->hide();
+                row->shown = -1;
+                continue;
+            }
+            const std::vector<int>& pages = logical[r];
+            bool same = row->pages == pages && row->count() == int(pages.size());
+            for (int j = 0; same && j < row->count(); ++j)
+                same = row->tabText(j) == tabText(pages[size_t(j)]) && row->isTabEnabled(j) == isTabEnabled(pages[size_t(j)]);
+            if (!same) {
+                while (row->count()) row->removeTab(0);
+                for (int page : pages) {
+                    const int j = row->addTab(tabIcon(page), tabText(page));
+                    row->setTabEnabled(j, isTabEnabled(page));
+                    row->setTabToolTip(j, tabToolTip(page));
+                }
+                row->pages = pages;
+            }
+            row->shown = shownPlace(int(r), front, n);
+            row->front = int(r) == front;
+            const auto at = std::find(pages.begin(), pages.end(), currentIndex());
+            if (at != pages.end()) row->setCurrentIndex(int(at - pages.begin()));
+            row->setGeometry(0, row->shown * h, width(), h);
+            row->show();
+            row->update();
+        }
+        const int height = std::max(1, n) * h;
+        if (height != shownHeight_) {
+            shownHeight_ = height;
+            updateGeometry();
+        }
+        relaying_ = false;
+    }
+
+    QTabWidget* owner_;
+    std::vector<TabRowBar*> rows_;
+    bool multiLine_ = false;
+    bool wrapped_ = false;  // the tabs show in rows of their own (more than one)
+    bool plainScrollButtons_ = true;
+    bool relaying_ = false;
+    int shownHeight_ = -1;
+};
+
+TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), bar_(new PageTabBar(this)) {
+    setTabBar(bar_);
     connect(this, &QTabWidget::currentChanged, this, [this](int i) {
         if (reverting_) return;
         if (OnChanging && last_ >= 0) {
@@ -269,6 +523,11 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
         dispatch(OnChange, this);
     });
 }
+
+bool TPageControl::MultiLine() const { return bar_->multiLine(); }
+void TPageControl::setMultiLine(bool on) { bar_->setMultiLine(on); }
+std::vector<std::vector<int>> TPageControl::TabRows() const { return bar_->shownRows(); }
+QTabBar* TPageControl::RowBar(int shown) const { return bar_->rowBar(shown); }
 
 TTabSheet* TPageControl::addSheet(TTabSheet* sheet) {
     int i = addTab(sheet, sheet->Caption());

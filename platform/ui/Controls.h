@@ -265,10 +265,23 @@ private:
     bool tabVisible_ = true;
 };
 
+class PageTabBar;
+
+// A page control. MultiLine (off by default) wraps the tabs that do not fit the control's width
+// into rows, as the old platform's multi-line page control did: every caption shows whole, the
+// row of the chosen tab is the one next to the page, and the rows keep their order around it.
 class TPageControl : public QTabWidget {
     Q_OBJECT
+    Q_PROPERTY(bool multiLine READ MultiLine WRITE setMultiLine)
 public:
     explicit TPageControl(QWidget* parent = nullptr);
+    bool MultiLine() const;
+    void setMultiLine(bool on);
+    // The rows of tabs as shown, top to bottom, each the indexes of its pages (one row when the
+    // tabs are not wrapped); hidden tabs are in none.
+    std::vector<std::vector<int>> TabRows() const;
+    // The tab bar that shows the row `shown` (0 = top) of a multi-line control; nullptr otherwise.
+    QTabBar* RowBar(int shown) const;
     TTabSheet* addSheet(TTabSheet* sheet);                 // takes the sheet
     TTabSheet* addSheet(const char* name, const QString& caption);
     TTabSheet* ActivePage() const;
@@ -281,6 +294,7 @@ public:
     std::function<void(bool& allow)> OnChanging;
 
 private:
+    PageTabBar* bar_;
     int last_ = -1;
     bool reverting_ = false;
 };

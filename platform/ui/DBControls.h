@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <optional>
+#include <type_traits>
 #include <QStringList>
 
 #include "platform/ui/Controls.h"
@@ -82,11 +83,31 @@ protected:
     }
     // Before a key that changes the text: true when it may go on.
     bool allowChange() {
-        if (ReadOnly || !link_.canModify() || !link_.Edit()) {
+        if (ReadOnly || !link_.canModify()) {
             QApplication::beep();
             return false;
         }
+        // The key may be what puts the dataset into edit or insert, and an insert's defaults show
+        // in the edit at once, its text written over and the caret after it. What the clerk had
+        // selected (all of it, after a Tab into the edit) is what the key replaces: the shown
+        // default is selected again, or the key lands after it ("20" and "12" typed make "2012").
+        const bool wholeSelected = wholeTextSelected();
+        const QString before = controlText();
+        if (!link_.Edit()) {
+            QApplication::beep();
+            return false;
+        }
+        if (wholeSelected && controlText() != before) selectWholeText();
         return true;
+    }
+    bool wholeTextSelected() const {
+        if constexpr (std::is_base_of_v<QLineEdit, Base>)
+            return this->text().isEmpty() || this->selectedText() == this->text();
+        else
+            return false;
+    }
+    void selectWholeText() {
+        if constexpr (std::is_base_of_v<QLineEdit, Base>) this->selectAll();
     }
     void focusInEvent(QFocusEvent* e) override {
         // Back from a refused value the typed text stays for correction.

@@ -95,8 +95,13 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Cliente", "click", "SpeedButton14", "", "Novo"},
     {"TF_Entidade2_Cliente", "click", "b_adiciona_solicitacao", "", "Novo"},
     // The rural property's crop, lessee, land registration and partner dialogs.
+    // The lessee tab shows only for a leased property: the stored one, not a new one.
+    {"TF_PropriedadeRuralDetalhe-Altera", "click", "BtAdicionaTalhao", "", "Novo"},
+    {"TF_PropriedadeRuralDetalhe-Altera", "click", "BtAdicionaSafra", "", "Novo"},
+    {"TF_PropriedadeRuralDetalhe-Altera", "click", "b_AdicionaArrend", "", "Novo"},
+    {"TF_PropriedadeRuralDetalhe-Altera", "click", "b_AdicionaMatricula", "", "Novo"},
+    {"TF_PropriedadeRuralDetalhe-Altera", "click", "btadionasocio", "", "Novo"},
     {"TF_PropriedadeRuralDetalhe", "click", "BtAdicionaSafra", "", "Novo"},
-    {"TF_PropriedadeRuralDetalhe", "click", "b_AdicionaArrend", "", "Novo"},
     {"TF_PropriedadeRuralDetalhe", "click", "b_AdicionaMatricula", "", "Novo"},
     {"TF_PropriedadeRuralDetalhe", "click", "btadionasocio", "", "Novo"},
     // The supplier's supplied groups and materials.

@@ -1,5 +1,6 @@
 // The sales-agent window's tab change and its clients grid, as the clerk meets them.
 #include <QApplication>
+#include <QTest>
 
 #include "framework/tests/Caminhada.h"
 #include "ledgerpatch/JanelasTipos.h"
@@ -40,4 +41,34 @@ TEST_F(RepresentanteAbas, ATabChangeEnablesGravaOnlyForAnActiveEntity) {
         w->OnClose = nullptr;
         w->Free();
     }
+}
+
+// A new agent's first key in "% Máx. Item" is what puts the agent into insert, whose default (20)
+// shows in the edit at once: the Tab into the edit selected its text, so what the clerk types
+// replaces the default ("12", not "2012"), and the save stores it.
+TEST_F(RepresentanteAbas, TheFirstKeyTypedIntoANewAgentsFieldReplacesTheInsertsDefault) {
+    Detalhe x(1010, false);
+    auto* w = new TF_Entidade2_Representante(nullptr, x.d);
+    F_Entidade2_Representante = w;
+    w->Show();
+    QApplication::processEvents();
+    ASSERT_EQ(w->qryRepresentante.State(), db::dsBrowse);
+    ASSERT_TRUE(walk::abreAba(w->PageControl1, "Preferências"));
+    walk::clica(w->DBEdit19);
+    walk::tab();
+    ASSERT_EQ(walk::foco(), w->DBEdit6);
+    QTest::keyClicks(w->DBEdit6, "12");
+    EXPECT_EQ(w->qryRepresentante.State(), db::dsInsert);
+    EXPECT_EQ(w->DBEdit6->text(), "12");
+    walk::tab();
+    walk::clica(w->B_Grava);
+    EXPECT_EQ(walk::le(walk::outraEstacao(path()),
+                       "SELECT PERCENTUAL_LIMITE_PEDIDO FROM MERIX_FIN.REPRESENTANTE WHERE ID_ENTIDADE = 1010")
+                  .asFloat(),
+              12.0)
+        << ultimaMensagem();
+    if (w->qryRepresentante.State() != db::dsBrowse && w->qryRepresentante.Active()) w->qryRepresentante.Cancel();
+    w->qryRepresentante.CancelUpdates();
+    w->OnClose = nullptr;
+    w->Free();
 }

@@ -20,6 +20,9 @@ class CaminhadaClienteAgente : public EntidadesBase {
 protected:
     void SetUp() override {
         EntidadesBase::SetUp();
+        // The demo shows the credit page, which asks every client save for a registration type;
+        // these clients are stored without one (the credit tests turn the page on themselves).
+        conn->exec("UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 0");
         entidade::RegistraJanelasTipos();
     }
 };

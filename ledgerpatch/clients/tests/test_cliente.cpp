@@ -29,6 +29,9 @@ class Clientes : public EntidadesBase {
 protected:
     void SetUp() override {
         EntidadesBase::SetUp();
+        // The demo shows the credit page, which asks every client save for a registration type;
+        // these clients are stored without one (the credit tests turn the page on themselves).
+        conn->exec("UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 0");
         D::RegistraJanelaTipo(D::Cliente, F_Entidade2_Cliente);
     }
     void TearDown() override {

@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+#include <QHeaderView>
+
 #include "erpdb/Erpdb.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/tests/ModalHelpers.h"
@@ -292,7 +294,7 @@ TEST_F(EntidadeDetalhe, SameAddressWarningDecidesWhetherTheClientWindowOpens) {
         x.d->rbCliente->setChecked(true);
         QApplication::processEvents();
         std::string titulo;
-        int linhas = 0;
+        int linhas = 0, colunas = 0, vista = 0;
         std::vector<int> codigos;
         modal::Watch w([&](QWidget* janela) {
             auto* aviso = qobject_cast<TF_Entidade2_Cliente_EnderecoR*>(janela);
@@ -301,11 +303,15 @@ TEST_F(EntidadeDetalhe, SameAddressWarningDecidesWhetherTheClientWindowOpens) {
             auto* m = aviso->DBGrid1->model();
             linhas = m->rowCount();
             for (int i = 0; i < linhas; ++i) codigos.push_back(m->data(m->index(i, 0)).toString().toInt());
+            // Every column shows whole, none behind the window's edge.
+            colunas = aviso->DBGrid1->horizontalHeader()->length();
+            vista = aviso->DBGrid1->viewport()->width();
             aviso->findChild<ui::TButton*>(QString::fromLatin1(c.botao))->Click();
         });
         ui::dispatch([&] { x.d->bbEditTipoEntidadeClick(); });
         EXPECT_EQ(titulo, "Entidade - Clientes com mesmo endereço");
         EXPECT_GE(linhas, 2);
+        EXPECT_LE(colunas, vista);
         EXPECT_TRUE(std::is_sorted(codigos.rbegin(), codigos.rend())) << "listed by code, highest first";
         EXPECT_EQ(F_Entidade2_Cliente_EnderecoR, nullptr);
         EXPECT_EQ(JanelaTipoTeste::aberturas, c.aberturas);

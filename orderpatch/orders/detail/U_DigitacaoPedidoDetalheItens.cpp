@@ -298,6 +298,21 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert() {
     i.FieldByName("DESATIVAR_CONTRATO").AsFloat(0);
     i.FieldByName("MODO_EMBARQUE").AsString(Lista->ProcessoSimplificadoExpedicaoManual || pnlNotaDevolucao->isVisible() ? "B" : "L");
     i.FieldByName("PERMITE_CARREGAR_PRODUCAO_DIA").AsFloat(Configuracao("CALCULO_FATURAMENTO").asString() == "METODO_J" ? 1 : 0);
+    // The order's total is a sum over the rows as read, which a new row was not read with: it
+    // takes the total the other rows show (none: nothing yet), so the new row and its item window
+    // show the order's total while the item is typed.
+    if (db::Field* total = i.FindField("VALOR_TOTAL_GERAL_PEDIDO")) {
+        double pedido = 0;
+        for (int r = 0; r < i.fetchedCount(); ++r) {
+            if (r == i.currentRow()) continue;
+            const db::Value& v = i.cellValue(r, total->Index());
+            if (!v.isNull()) {
+                pedido = v.asFloat();
+                break;
+            }
+        }
+        total->AsFloat(pedido);
+    }
     Q_Credito_Cliente.Close();
     if (!Q_Credito_Cliente.SQL.Text().empty()) Q_Credito_Cliente.Open();
 }

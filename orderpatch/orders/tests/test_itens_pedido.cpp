@@ -693,6 +693,12 @@ TEST_F(ItensPedidoTest, ComputedItemColumns) {
     }
     // The cancelled row counts nowhere in the order's sums.
     EXPECT_DOUBLE_EQ(itens().FieldByName("VALOR_TOTAL_GERAL_PEDIDO").AsFloat(), 250 + 50 + 1132.83 + 1110);
+    // A new row shows the order's total as the stored ones do, not a blank.
+    ui::dispatch([&] { itens().Append(); });
+    ASSERT_EQ(itens().State(), db::dsInsert);
+    EXPECT_DOUBLE_EQ(itens().FieldByName("VALOR_TOTAL_GERAL_PEDIDO").AsFloat(), 250 + 50 + 1132.83 + 1110);
+    EXPECT_FALSE(itens().FieldByName("VALOR_TOTAL_GERAL_PEDIDO").IsNull());
+    itens().Cancel();
 }
 
 // Which item actions the current row offers, by the order's state, its origin, the billing form

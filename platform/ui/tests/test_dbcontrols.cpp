@@ -591,3 +591,95 @@ TEST_F(UiDbTest, KeptSnapshotsAreLetGoWhenTheEventLoopIdles) {
     }
     sqlite3_close(raw);
 }
+
+// A text field's edit mask lays its stored value out in the label and the grid as the edit shows
+// it; what the edit stores is the value as before (here the mask drops its literals).
+TEST_F(UiDbTest, AMaskedTextShowsLaidOutEverywhereAndIsStoredAsBefore) {
+    conn->exec("UPDATE MERIX.ITEM SET NOME = '33445566000186' WHERE CODIGO = 1");
+    auto q = itemQuery();
+    q->Open();
+    TF_Item f(*q);
+    auto* grade = component<DBGrid>(&f, "G_Item");
+    grade->setDataSource(f.DS_Item);
+    f.layout()->addWidget(grade);
+    q->FieldByName("NOME").EditMask = "99.999.999/9999-99;0;_";
+    uitest::activate(&f);
+    int nome = -1;
+    for (int i = 0; i < grade->columnCount(); ++i)
+        if (grade->column(i).FieldName == "NOME") nome = i;
+    ASSERT_GE(nome, 0);
+    EXPECT_EQ(f.L_Nome->text(), "33.445.566/0001-86");
+    EXPECT_EQ(grade->model()->index(0, nome).data().toString(), "33.445.566/0001-86");
+    EXPECT_EQ(f.E_Nome->displayText(), "33.445.566/0001-86");
+
+    f.E_Nome->setFocus();
+    QApplication::processEvents();
+    f.E_Nome->selectAll();
+    f.E_Nome->setCursorPosition(0);
+    QTest::keyClicks(f.E_Nome, "11222333000181");
+    f.E_Outro->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), "11222333000181");
+    EXPECT_EQ(f.L_Nome->text(), "11.222.333/0001-81");
+    q->Cancel();
+}
+
+// An edit entered by Tab has its whole text selected, so the first key typed replaces it. When
+// that key is what puts an empty dataset into insert, the new record's defaults show in the edit
+// before the key lands: the key replaces the default as it would have replaced any text the Tab
+// selected, and the field gets what was typed, not the default with the typed text after it.
+TEST_F(UiDbTest, FirstKeyOfANewRecordReplacesTheDefaultTheInsertShows) {
+    struct Caso {
+        const char* controle;
+        const char* campo;
+        db::Value padrao;
+        const char* digitado;
+        db::Value esperado;
+    };
+    const Caso casos[] = {
+        {"edit over a number", "VALOR", db::Value(20.0), "12", db::Value(12.0)},
+        {"edit over a text", "NOME", db::Value(std::string("Novo")), "Acem", db::Value(std::string("Acem"))},
+        {"number edit", "VALOR", db::Value(20.0), "12", db::Value(12.0)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.controle);
+        auto q = std::make_unique<db::Query>("Data_Base");
+        q->SQL.Add("SELECT * FROM MERIX.ITEM WHERE CODIGO = 99");
+        q->RequestLive = true;
+        q->CachedUpdates = true;
+        q->AfterInsert = [&](db::Dataset& ds) { ds.FieldByName(c.campo).AsVariant(c.padrao); };
+        q->Open();
+        TForm form(nullptr, "TF_Novo");
+        auto* lay = new QVBoxLayout(&form);
+        auto* ds = new TDataSource("DS_Novo", &form, q.get());
+        auto* antes = component<TEdit>(&form, "E_Antes");
+        lay->addWidget(antes);
+        QLineEdit* edit = nullptr;
+        if (std::string(c.controle) == "number edit") {
+            auto* e = component<TDBNumEdit>(&form, "E_Campo");
+            e->setDataSource(ds);
+            e->setDataField(c.campo);
+            edit = e;
+        } else {
+            auto* e = component<TDBEdit>(&form, "E_Campo");
+            e->setDataSource(ds);
+            e->setDataField(c.campo);
+            edit = e;
+        }
+        lay->addWidget(edit);
+        lay->addWidget(component<TEdit>(&form, "E_Depois"));
+        uitest::activate(&form);
+        antes->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(antes, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_TRUE(edit->hasFocus());
+        QTest::keyClicks(edit, c.digitado);
+        EXPECT_EQ(q->State(), db::dsInsert);
+        EXPECT_EQ(edit->text().toStdString(), c.digitado);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(q->FieldByName(c.campo).AsVariant().asString(), c.esperado.asString());
+        q->Cancel();
+    }
+}
