@@ -516,10 +516,8 @@ TEST_F(CaminhadaRepresentante, ARowLinkedMeanwhileByAnotherWorkstationIsLinkedOn
 }
 
 // A new agent shows "% Máx. Item" empty; the first key typed creates the record, whose default (20)
-// the edit then shows, and the key lands after it: "12" is stored as 2012. The data-aware edit
-// must let the key that starts the record replace what the new record put in its field. Enable
-// when the edit does.
-TEST_F(CaminhadaRepresentante, DISABLED_NewAgentsSurchargeIsStoredAsTyped) {
+// the edit then shows: the key replaces it ("12" was once stored as 2012).
+TEST_F(CaminhadaRepresentante, NewAgentsSurchargeIsStoredAsTyped) {
     ASSERT_TRUE(abre(1003, [](R& r) {
         ASSERT_TRUE(walk::abreAba(r.PageControl1, "Preferências"));
         walk::preenche(r.DBEdit6, "12");
