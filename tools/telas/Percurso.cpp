@@ -93,7 +93,8 @@ const Passo kPassos[] = {
     {"TF_Entidade2_Cliente", "click", "btnIncluirCND", "", "Novo"},
     {"TF_Entidade2_Cliente", "click", "B_AdicionaCategoria", "", "Novo"},
     {"TF_Entidade2_Cliente", "click", "SpeedButton14", "", "Novo"},
-    {"TF_Entidade2_Cliente", "click", "b_adiciona_solicitacao", "", "Novo"},
+    // The credit request dialog on the pending request ("Adiciona" is off while one is pending).
+    {"TF_Entidade2_Cliente", "click", "b_modifica_solicitacao", "", "Altera"},
     // The rural property's crop, lessee, land registration and partner dialogs.
     // The lessee tab shows only for a leased property: the stored one, not a new one.
     {"TF_PropriedadeRuralDetalhe-Altera", "click", "BtAdicionaTalhao", "", "Novo"},
