@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <mutex>
 
 #include "erpdb/packages/Packages.h"
+#include "platform/db/EngineInternal.h"
 #include "platform/db/OraError.h"
 #include "platform/db/Registry.h"
 
@@ -67,10 +69,11 @@ std::string libraryIdentity(const void* symbol) {
            "." + std::to_string(st.st_mtim.tv_nsec);
 }
 
-// The name of the ready-made database for these arguments: a digest of everything that goes into
-// one (scripts, the engine and packages as built, the role password) and of the hour, as the demo
-// rows are dated from SYSDATE.
-std::string templateName(bool demo, const std::string& rolePassword) {
+// The name of the ready-made database of a kind: a digest of everything that goes into one
+// (scripts, the engine and packages as built) and of the hour, as the demo rows are dated from
+// SYSDATE. The role password is not part of it: a copy gets its own (setRolePassword), so that
+// databases made with generated passwords are copies too.
+std::string templateName(bool demo) {
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
     EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
     auto add = [&](const std::string& s) {
@@ -78,7 +81,6 @@ std::string templateName(bool demo, const std::string& rolePassword) {
         EVP_DigestUpdate(ctx, "\0", 1);
     };
     add(demo ? "demo" : "schema");
-    add(rolePassword);
     for (const auto& [name, text] : schemaFiles()) add(name), add(text);
     if (demo)
         for (const auto& [name, text] : demoFiles()) add(name), add(text);
@@ -100,12 +102,37 @@ std::string templateName(bool demo, const std::string& rolePassword) {
     return std::string(demo ? "demo-" : "schema-") + hex + ".db";
 }
 
+// The role password a template is made with; every copy is given the caller's own at once.
+constexpr const char* kTemplateRolePassword = "ModeloDeBase1";
+
+// Gives the user role of the database file at PATH (a fresh copy no connection has open) the
+// password ROLEPASSWORD, stored as CREATE ROLE stores it.
+void setRolePassword(const std::string& path, const std::string& rolePassword) {
+    sqlite3* file = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(file, "UPDATE \"SYS.USER$\" SET PASSWORD = ?1 WHERE NAME = ?2 AND \"TYPE#\" = 0", -1,
+                                &st, nullptr);
+    if (rc == SQLITE_OK) {
+        const std::string hash = db::engine::hashPassword(rolePassword);
+        sqlite3_bind_text(st, 1, hash.c_str(), int(hash.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, kUserRole, -1, SQLITE_STATIC);
+        rc = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(file) == 1 ? SQLITE_OK : SQLITE_ERROR;
+    }
+    const std::string why = file ? sqlite3_errmsg(file) : "out of memory";
+    sqlite3_finalize(st);
+    sqlite3_close(file);
+    if (rc != SQLITE_OK) throw db::OraError(1501, "CREATE DATABASE failed: the role password was not set: " + why);
+}
+
 // Test runs make hundreds of equal databases; with ERP_DB_TEMPLATE_DIR set (the test environment
-// sets it) the first is kept there and the others are copies of it, each a file of its own.
+// sets it) the first of each kind is kept there and the others are copies of it, each a file of
+// its own with its own role password.
 std::shared_ptr<db::Connection> copyOfTemplate(const std::string& dir, const std::string& path, bool demo,
                                                const std::string& rolePassword) {
     namespace fs = std::filesystem;
-    const fs::path tpl = fs::path(dir) / templateName(demo, rolePassword);
+    const fs::path tpl = fs::path(dir) / templateName(demo);
     std::error_code ec;
     // Tests started together all miss the same template: one builds it while the others wait on
     // a lock beside it (the kernel lets go of it when its holder ends), then copy it.
@@ -129,7 +156,7 @@ std::shared_ptr<db::Connection> copyOfTemplate(const std::string& dir, const std
         // half-made file; closing the connection checkpoints the WAL into the file.
         const fs::path tmp = fs::path(dir) / (tpl.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(tmp.string() + suffix, ec);
-        buildDatabase(tmp.string(), demo, rolePassword).reset();
+        buildDatabase(tmp.string(), demo, kTemplateRolePassword).reset();
         fs::rename(tmp, tpl);
     }
     // The new file exists only for its owner, as Connection::create makes it.
@@ -143,6 +170,13 @@ std::shared_ptr<db::Connection> copyOfTemplate(const std::string& dir, const std
     if (ec) {
         fs::remove(path);
         throw db::OraError(1501, "CREATE DATABASE failed: " + ec.message() + ": " + path);
+    }
+    try {
+        setRolePassword(path, rolePassword);
+    } catch (...) {
+        // A copy that still opens with the template's password is no database of the caller's.
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix, ec);
+        throw;
     }
     return db::Connection::openAsOwner(path);
 }

@@ -1,6 +1,10 @@
 // The schema and demo rows as the core helpers, the hand-over and the windows read them, users and
 // roles, and the constraint names that errors carry.
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "ErpTestDb.h"
 
@@ -55,6 +59,48 @@ TEST_F(Schema, LoginAndRolePassword) {
     EXPECT_EQ(rows(*owner_, "select 1 from sys.user$ where password like '%ana2024demo%' or "
                             "password like '%" + kRolePassword + "%'"),
               0);
+}
+
+// Databases copied from one ready-made file (ERP_DB_TEMPLATE_DIR) each answer to their own role
+// password only: neither to another copy's nor to the one the ready-made file was built with.
+TEST_F(Schema, CopiesOfOneReadyMadeDatabaseKeepTheirOwnRolePassword) {
+    namespace fs = std::filesystem;
+    const std::string templates = dir_ + "/templates";
+    std::optional<std::string> before;
+    if (const char* env = std::getenv("ERP_DB_TEMPLATE_DIR")) before = env;
+    ::setenv("ERP_DB_TEMPLATE_DIR", templates.c_str(), 1);
+    struct Restore {
+        std::optional<std::string>& v;
+        ~Restore() {
+            if (v) ::setenv("ERP_DB_TEMPLATE_DIR", v->c_str(), 1);
+            else ::unsetenv("ERP_DB_TEMPLATE_DIR");
+        }
+    } restore{before};
+
+    const std::vector<std::string> passwords = {"PrimeiraSenha1", "Segunda_Senha2", erpdb::generatePassword()};
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < passwords.size(); ++i) {
+        paths.push_back(dir_ + "/copy" + std::to_string(i) + ".db");
+        erpdb::createDatabase(paths.back(), true, passwords[i]).reset();
+    }
+    int made = 0;
+    for (const auto& e : fs::directory_iterator(templates))
+        if (e.path().extension() == ".db") ++made;
+    EXPECT_EQ(made, 1) << "one ready-made database serves every role password";
+
+    for (size_t i = 0; i < paths.size(); ++i) {
+        auto ana = erpdb::open(paths[i], "ANA", "ana2024demo");
+        for (size_t j = 0; j < passwords.size(); ++j) {
+            const std::string error = errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY " + passwords[j]);
+            if (i == j) EXPECT_EQ(error, "") << "copy " << i;
+            else EXPECT_EQ(error.substr(0, 9), "ORA-01979") << "copy " << i << " took the password of copy " << j;
+        }
+        EXPECT_EQ(errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY ModeloDeBase1").substr(0, 9), "ORA-01979")
+            << "copy " << i << " took the ready-made database's password";
+        auto owner = erpdb::openAsOwner(paths[i]);
+        EXPECT_EQ(rows(*owner, "select 1 from sys.user$ where password like '%" + passwords[i] + "%'"), 0);
+        EXPECT_NE(scalar(*owner, "select count(*) from merix_fis.empresa"), "0") << "copy " << i;
+    }
 }
 
 TEST_F(Schema, RolePasswordMustBeAPlainWord) {
