@@ -69,11 +69,10 @@ std::string libraryIdentity(const void* symbol) {
            "." + std::to_string(st.st_mtim.tv_nsec);
 }
 
-// The name of the ready-made database of a kind: a digest of everything that goes into one
-// (scripts, the engine and packages as built) and of the hour, as the demo rows are dated from
-// SYSDATE. The role password is not part of it: a copy gets its own (setRolePassword), so that
-// databases made with generated passwords are copies too.
-std::string templateName(bool demo) {
+// The name of a ready-made database: a digest of everything that goes into one (scripts, the
+// engine and packages as built, the role password; none for the base of a kind) and of the hour,
+// as the demo rows are dated from SYSDATE.
+std::string templateName(bool demo, const std::string* rolePassword) {
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
     EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
     auto add = [&](const std::string& s) {
@@ -81,6 +80,7 @@ std::string templateName(bool demo) {
         EVP_DigestUpdate(ctx, "\0", 1);
     };
     add(demo ? "demo" : "schema");
+    add(rolePassword ? "role " + *rolePassword : std::string("base"));
     for (const auto& [name, text] : schemaFiles()) add(name), add(text);
     if (demo)
         for (const auto& [name, text] : demoFiles()) add(name), add(text);
@@ -99,14 +99,15 @@ std::string templateName(bool demo) {
     std::string hex;
     char b[3];
     for (unsigned int i = 0; i < 16 && i < size; ++i) std::snprintf(b, sizeof b, "%02x", digest[i]), hex += b;
-    return std::string(demo ? "demo-" : "schema-") + hex + ".db";
+    return std::string(demo ? "demo-" : "schema-") + (rolePassword ? "" : "base-") + hex + ".db";
 }
 
-// The role password a template is made with; every copy is given the caller's own at once.
+// The role password the base of a kind is built with; a database for another password is that
+// base with the role's password set again.
 constexpr const char* kTemplateRolePassword = "ModeloDeBase1";
 
-// Gives the user role of the database file at PATH (a fresh copy no connection has open) the
-// password ROLEPASSWORD, stored as CREATE ROLE stores it.
+// Gives the user role of the database file at PATH (one no connection has open) the password
+// ROLEPASSWORD, stored as CREATE ROLE stores it.
 void setRolePassword(const std::string& path, const std::string& rolePassword) {
     sqlite3* file = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READWRITE, nullptr);
@@ -126,39 +127,63 @@ void setRolePassword(const std::string& path, const std::string& rolePassword) {
     if (rc != SQLITE_OK) throw db::OraError(1501, "CREATE DATABASE failed: the role password was not set: " + why);
 }
 
-// Test runs make hundreds of equal databases; with ERP_DB_TEMPLATE_DIR set (the test environment
-// sets it) the first of each kind is kept there and the others are copies of it, each a file of
-// its own with its own role password.
-std::shared_ptr<db::Connection> copyOfTemplate(const std::string& dir, const std::string& path, bool demo,
-                                               const std::string& rolePassword) {
+// A ready-made database in DIR, made by MAKE(path) when missing. Tests started together all miss
+// the same one: one makes it while the others wait on a lock beside it (the kernel lets go of it
+// when its holder ends). Made under a name of its own and renamed into place, so a racing test
+// never copies a half-made file.
+template <typename Make>
+std::filesystem::path readyMade(const std::filesystem::path& dir, const std::string& name, Make&& make) {
     namespace fs = std::filesystem;
-    const fs::path tpl = fs::path(dir) / templateName(demo);
+    const fs::path tpl = dir / name;
     std::error_code ec;
-    // Tests started together all miss the same template: one builds it while the others wait on
-    // a lock beside it (the kernel lets go of it when its holder ends), then copy it.
+    if (fs::exists(tpl, ec)) return tpl;
+    fs::create_directories(dir, ec);
     struct Lock {
         int fd = -1;
         ~Lock() {
             if (fd >= 0) ::close(fd);
         }
     } lock;
-    if (!fs::exists(tpl, ec)) {
-        fs::create_directories(dir, ec);
-        lock.fd = ::open((tpl.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (lock.fd >= 0) ::flock(lock.fd, LOCK_EX);
+    lock.fd = ::open((tpl.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock.fd >= 0) ::flock(lock.fd, LOCK_EX);
+    if (fs::exists(tpl, ec)) return tpl;
+    const fs::path tmp = dir / (name + "." + std::to_string(::getpid()) + ".tmp");
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(tmp.string() + suffix, ec);
+    try {
+        make(tmp.string());
+    } catch (...) {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(tmp.string() + suffix, ec);
+        throw;
     }
-    if (!fs::exists(tpl, ec)) {
+    fs::rename(tmp, tpl);
+    return tpl;
+}
+
+// Test runs make hundreds of equal databases; with ERP_DB_TEMPLATE_DIR set (the test environment
+// sets it) they are copies of ready-made ones kept there, each a file of its own. Each kind (demo
+// or not) is built once, as a base; the database for a role password is a copy of the base with
+// that password set, made once per password, so a generated password costs one hash, not a build.
+std::shared_ptr<db::Connection> copyOfTemplate(const std::string& dir, const std::string& path, bool demo,
+                                               const std::string& rolePassword) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string own = templateName(demo, &rolePassword);
+    if (!fs::exists(fs::path(dir) / own, ec)) {
         // Made for an earlier hour or engine: never read again.
         const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
         for (const auto& e : fs::directory_iterator(dir, ec))
             if (e.is_regular_file(ec) && e.last_write_time(ec) < old) fs::remove(e.path(), ec);
-        // Built under a name of its own and renamed into place, so a racing test never copies a
-        // half-made file; closing the connection checkpoints the WAL into the file.
-        const fs::path tmp = fs::path(dir) / (tpl.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
-        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(tmp.string() + suffix, ec);
-        buildDatabase(tmp.string(), demo, kTemplateRolePassword).reset();
-        fs::rename(tmp, tpl);
     }
+    const fs::path tpl = readyMade(dir, own, [&](const std::string& tmp) {
+        const fs::path base = readyMade(dir, templateName(demo, nullptr), [&](const std::string& baseTmp) {
+            // Closing the connection checkpoints the WAL into the file.
+            buildDatabase(baseTmp, demo, kTemplateRolePassword).reset();
+        });
+        std::error_code copyError;
+        fs::copy_file(base, tmp, fs::copy_options::overwrite_existing, copyError);
+        if (copyError) throw db::OraError(1501, "CREATE DATABASE failed: " + copyError.message() + ": " + tmp);
+        setRolePassword(tmp, rolePassword);
+    });
     // The new file exists only for its owner, as Connection::create makes it.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -170,13 +195,6 @@ std::shared_ptr<db::Connection> copyOfTemplate(const std::string& dir, const std
     if (ec) {
         fs::remove(path);
         throw db::OraError(1501, "CREATE DATABASE failed: " + ec.message() + ": " + path);
-    }
-    try {
-        setRolePassword(path, rolePassword);
-    } catch (...) {
-        // A copy that still opens with the template's password is no database of the caller's.
-        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix, ec);
-        throw;
     }
     return db::Connection::openAsOwner(path);
 }

@@ -83,10 +83,10 @@ TEST_F(Schema, CopiesOfOneReadyMadeDatabaseKeepTheirOwnRolePassword) {
         paths.push_back(dir_ + "/copy" + std::to_string(i) + ".db");
         erpdb::createDatabase(paths.back(), true, passwords[i]).reset();
     }
-    int made = 0;
+    int built = 0;
     for (const auto& e : fs::directory_iterator(templates))
-        if (e.path().extension() == ".db") ++made;
-    EXPECT_EQ(made, 1) << "one ready-made database serves every role password";
+        if (e.path().extension() == ".db" && e.path().filename().string().rfind("demo-base-", 0) == 0) ++built;
+    EXPECT_EQ(built, 1) << "the scripts ran once for every role password";
 
     for (size_t i = 0; i < paths.size(); ++i) {
         auto ana = erpdb::open(paths[i], "ANA", "ana2024demo");
