@@ -16,7 +16,7 @@
 #include "BenchFill.h"
 #include "BenchTrace.h"
 #include "erpdb/Erpdb.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"

@@ -25,7 +25,7 @@
 #include "erpdb/Erpdb.h"
 #include "framework/U_DataModule_Library.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor.h"
 #include "platform/db/Database.h"
 #include "platform/db/Params.h"
 #include "platform/ui/Application.h"

@@ -1,10 +1,10 @@
 #include "ledgerpatch/JanelasTipos.h"
 
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora.h"
 #include "ledgerpatch/staff/U_Entidade2_AssessorPecuario.h"
 #include "ledgerpatch/staff/U_Entidade2_Cooperado.h"
 #include "ledgerpatch/staff/U_Entidade2_Detalhe_Funcionario_Empresa.h"

@@ -3,7 +3,7 @@
 #include "framework/Export.h"
 #include "framework/LibraryFrame.h"
 #include "framework/U_Erro.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 
 namespace {
 

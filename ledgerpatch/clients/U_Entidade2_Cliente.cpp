@@ -13,7 +13,7 @@
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Informacao.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor_Comum.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Comum.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"

@@ -1,6 +1,6 @@
 #include "ledgerpatch/clients/U_Entidade2_ClienteCateg.h"
 
-#include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
+#include "ledgerpatch/agents/U_Entidade2_RepresentanteCateg.h"
 
 TF_Entidade2_ClienteCateg* F_Entidade2_ClienteCateg = nullptr;
 

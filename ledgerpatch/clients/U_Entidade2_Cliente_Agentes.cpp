@@ -10,7 +10,7 @@
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Agente.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"

@@ -8,7 +8,7 @@
 #include "framework/ListaAba.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/clients/LimiteCreditoInicial.h"
+#include "ledgerpatch/clients/credit/LimiteCreditoInicial.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Documento_Credito.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Solicitacao_Credito.h"

@@ -1,6 +1,5 @@
 #include "ledgerpatch/entities/U_Entidade2.h"
 
-#include <QHBoxLayout>
 #include <QRadioButton>
 #include <QToolBar>
 
@@ -12,6 +11,7 @@
 #include "ledgerpatch/entities/U_Pesquisa_Entidade2.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
+#include "ui_U_Entidade2.h"
 
 TF_Entidade2* F_Entidade2 = nullptr;
 
@@ -105,76 +105,34 @@ TF_Entidade2::TF_Entidade2(QWidget* parent) : TF_EntryGrid2(parent, "F_Entidade2
     ui::TMenuItem* pre = PopupMenu1->add("PreCadastros1", QStringLiteral("&Pré Cadastros"));
     pre->OnClick = [this] { B_PreCadastroClick(); };
 
-    // Kinds and state.
-    auto* filtros = new QWidget(ClientArea);
-    auto* linhaFiltros = new QHBoxLayout(filtros);
-    linhaFiltros->setContentsMargins(0, 0, 0, 0);
-    GroupBox1 = ui::component<ui::TGroupBox>(filtros, "GroupBox1");
-    GroupBox1->setTitle(QStringLiteral("Tipo de Entidade"));
-    auto* linhaTipos = new QHBoxLayout(GroupBox1);
-    auto caixa = [&](const char* nome, const char* titulo) {
-        auto* c = ui::component<ui::TCheckBox>(GroupBox1, nome);
-        c->setText(QString::fromUtf8(titulo));
-        linhaTipos->addWidget(c);
-        return c;
-    };
-    CheckBox1 = caixa("CheckBox1", "Assessor Pecuário");
-    CheckBox2 = caixa("CheckBox2", "Cliente");
-    CheckBox3 = caixa("CheckBox3", "Fornecedor");
-    CheckBox4 = caixa("CheckBox4", "Funcionário");
-    CheckBox5 = caixa("CheckBox5", "Pecuarista");
-    CheckBox6 = caixa("CheckBox6", "Agente");
-    CheckBox7 = caixa("CheckBox7", "Transportadora");
-    CheckBox8 = caixa("CheckBox8", "Cooperado");
-    cbxTerceiro = caixa("cbxTerceiro", "Terceiro");
-    ckTodas = caixa("ckTodas", "Todas");
-    ckTodas->setChecked(true);
-    linhaTipos->addStretch();
-    linhaFiltros->addWidget(GroupBox1, 1);
-    cxRGAtivas = ui::component<ui::TRadioGroup>(filtros, "cxRGAtivas");
+    // Kinds and state, the search row and the list.
+    auto* lista = ui::component<QWidget>(ClientArea, "Pn_Lista");
+    Ui::TF_Entidade2 tela;
+    tela.setupUi(lista);
+    ClientLayout->addWidget(lista, 1);
+    GroupBox1 = tela.GroupBox1;
+    CheckBox1 = tela.CheckBox1; CheckBox2 = tela.CheckBox2; CheckBox3 = tela.CheckBox3; CheckBox4 = tela.CheckBox4;
+    CheckBox5 = tela.CheckBox5; CheckBox6 = tela.CheckBox6; CheckBox7 = tela.CheckBox7; CheckBox8 = tela.CheckBox8;
+    cbxTerceiro = tela.cbxTerceiro; ckTodas = tela.ckTodas; cxRGAtivas = tela.cxRGAtivas;
+    ComboBox1 = tela.ComboBox1; ComboBox2 = tela.ComboBox2; Word_Search = tela.Word_Search;
+    RadioMaiuscula = tela.RadioMaiuscula; RadioMinuscula = tela.RadioMinuscula; RadioIdentico = tela.RadioIdentico;
+    B_Pesquisa = tela.B_Pesquisa; SpeedButton1 = tela.SpeedButton1; ListaEntidades = tela.ListaEntidades;
     cxRGAtivas->setItems({QStringLiteral("Ativas"), QStringLiteral("Inativas")});
     cxRGAtivas->setItemIndex(0);
-    linhaFiltros->addWidget(cxRGAtivas);
-    ClientLayout->addWidget(filtros);
-
-    // Search row.
-    auto* pesquisa = new QWidget(ClientArea);
-    auto* linhaPesquisa = new QHBoxLayout(pesquisa);
-    linhaPesquisa->setContentsMargins(0, 0, 0, 0);
-    ComboBox1 = ui::component<ui::TComboBox>(pesquisa, "ComboBox1");
     ComboBox1->setStyle(ui::TComboBox::csDropDownList);
     {
         QStringList campos;
         for (const char* c : kCamposPesquisa) campos << QString::fromLatin1(c);
         ComboBox1->setItems(campos);
     }
-    ComboBox2 = ui::component<ui::TComboBox>(pesquisa, "ComboBox2");
     ComboBox2->setStyle(ui::TComboBox::csDropDownList);
     {
         QStringList ops;
         for (const std::string& o : ClausulaSQL::OperadoresPesquisa2()) ops << QString::fromStdString(o);
         ComboBox2->setItems(ops);
     }
-    Word_Search = ui::component<ui::TEdit>(pesquisa, "Word_Search");
-    RadioMaiuscula = new QRadioButton(QStringLiteral("Maiúsculas"), pesquisa);
-    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMinuscula = new QRadioButton(QStringLiteral("Minúsculas"), pesquisa);
-    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("Idêntico"), pesquisa);
-    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    RadioMaiuscula->setChecked(true);
-    B_Pesquisa = ui::component<ui::TButton>(pesquisa, "B_Pesquisa");
-    B_Pesquisa->setCaption(QStringLiteral("&Pesquisar"));
-    SpeedButton1 = ui::component<ui::TSpeedButton>(pesquisa, "SpeedButton1");
-    SpeedButton1->setCaption(QStringLiteral("Pes&quisa"));
     SpeedButton1->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, Word_Search, RadioMaiuscula, RadioMinuscula,
-                                                      RadioIdentico, B_Pesquisa, SpeedButton1})
-        linhaPesquisa->addWidget(w);
-    linhaPesquisa->setStretchFactor(Word_Search, 1);
-    ClientLayout->addWidget(pesquisa);
 
-    ListaEntidades = ui::component<ui::DBGrid>(ClientArea, "ListaEntidades");
     ListaEntidades->ReadOnly = true;
     ListaEntidades->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListaEntidades->addColumn("CODIGO_ENTIDADE", QStringLiteral("Entidade"), 70);
@@ -185,7 +143,6 @@ TF_Entidade2::TF_Entidade2(QWidget* parent) : TF_EntryGrid2(parent, "F_Entidade2
     ListaEntidades->setDataSource(dsEntidades);
     ListaEntidades->OnDblClick = [this] { B_AlteraClick(); };
     ListaEntidades->OnTitleClick = [this](const ui::TColumn& c) { OrdenaPor(c.FieldName); };
-    ClientLayout->addWidget(ListaEntidades, 1);
     Grid = ListaEntidades;
 
     LigaTipos();

@@ -6,7 +6,7 @@
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "framework/U_DataModule_Library.h"
-#include "ledgerpatch/clients/LimiteCreditoInicial.h"
+#include "ledgerpatch/clients/credit/LimiteCreditoInicial.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/ui/Application.h"

@@ -1,10 +1,8 @@
 // The entity detail window's contacts: phone numbers, the postal code's lookups and the billing
 // e-mail a client must have.
 #include <QString>
-#include <QVBoxLayout>
 
 #include "framework/C_ClausulaSQL.h"
-
 #include "framework/U_CEP.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
@@ -13,6 +11,8 @@
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
+#include "ui_U_Entidade2_Detalhe_Email.h"
+#include "ui_U_Entidade2_Detalhe_Telefones.h"
 
 using namespace entidade;
 
@@ -208,8 +208,13 @@ void TF_Entidade2_Detalhe::CriaContatos() {
     Q_TipoEmail.SQL.Add("SELECT CODIGO, DESCRICAO FROM MERIX_VEN.V_TIPO_EMAIL ORDER BY DESCRICAO");
 
     TabEmail = PageControl1->addSheet("TabEmail", QStringLiteral("E&mail"));
-    auto* le = new QVBoxLayout(TabEmail);
-    cxGrid1 = ui::component<ui::DBGrid>(TabEmail, "cxGrid1");
+    {
+        Ui::TF_Entidade2_Detalhe_Email tela;
+        tela.setupUi(TabEmail);
+        cxGrid1 = tela.cxGrid1;
+        SpeedButton24 = tela.SpeedButton24;
+        SpeedButton25 = tela.SpeedButton25;
+    }
     cxGrid1->ReadOnly = false;
     dsTipoEmail = new ui::TDataSource("dsTipoEmail", this, &Q_TipoEmail);
     ui::TColumn& tipoEmail = cxGrid1->addColumn("TIPO_MAIL", QStringLiteral("Tipo"), 120);
@@ -218,13 +223,6 @@ void TF_Entidade2_Detalhe::CriaContatos() {
     tipoEmail.LookupListField = "DESCRICAO";
     cxGrid1->addColumn("EMAIL", QStringLiteral("E-Mail"), 320);
     cxGrid1->setDataSource(dsEmail);
-    SpeedButton24 = ui::component<ui::TSpeedButton>(TabEmail, "SpeedButton24");
-    SpeedButton24->setCaption(QStringLiteral("&Adiciona"));
-    SpeedButton25 = ui::component<ui::TSpeedButton>(TabEmail, "SpeedButton25");
-    SpeedButton25->setCaption(QStringLiteral("E&xclui"));
-    le->addWidget(SpeedButton24);
-    le->addWidget(SpeedButton25);
-    le->addWidget(cxGrid1, 1);
     SpeedButton24->OnClick = [this] {
         PostaEmailPendente();
         Q_Email.Append();
@@ -237,8 +235,13 @@ void TF_Entidade2_Detalhe::CriaContatos() {
     };
 
     TabTelefones = PageControl1->addSheet("TabTelefones", QStringLiteral("&Telefones"));
-    auto* lt = new QVBoxLayout(TabTelefones);
-    cc = ui::component<ui::DBGrid>(TabTelefones, "cc");
+    {
+        Ui::TF_Entidade2_Detalhe_Telefones tela;
+        tela.setupUi(TabTelefones);
+        cc = tela.cc;
+        B_Adiciona = tela.B_Adiciona;
+        B_ExcluiTelefone = tela.B_Exclui;
+    }
     cc->ReadOnly = false;
     ui::TColumn& tipoTelefone = cc->addColumn("DESCRICAO_TIPO", QStringLiteral("Tipo"), 100);
     for (auto [codigo, descricao] : kTiposTelefone) tipoTelefone.PickList << QString::fromUtf8(descricao);
@@ -247,13 +250,6 @@ void TF_Entidade2_Detalhe::CriaContatos() {
     cc->addColumn("DDD", QStringLiteral("DDD"), 50);
     cc->addColumn("NUMERO_TELEFONE", QStringLiteral("Número"), 140);
     cc->setDataSource(dsTelefones);
-    B_Adiciona = ui::component<ui::TSpeedButton>(TabTelefones, "B_Adiciona");
-    B_Adiciona->setCaption(QStringLiteral("&Adiciona"));
-    B_ExcluiTelefone = ui::component<ui::TSpeedButton>(TabTelefones, "B_Exclui");
-    B_ExcluiTelefone->setCaption(QStringLiteral("&Exclui"));
-    lt->addWidget(B_Adiciona);
-    lt->addWidget(B_ExcluiTelefone);
-    lt->addWidget(cc, 1);
     B_Adiciona->OnClick = [this] {
         if (Editando(qryEntidade) || qryEntidade.UpdatesPending())
             if (!GravaEntidade()) ui::Abort();

@@ -13,7 +13,7 @@
 #include "platform/db/DisplayFormat.h"
 #include "framework/U_MERIX.h"
 #include "orderpatch/loading/U_DigitacaoPedidoSelecionaRomaneio.h"
-#include "orderpatch/orders/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "orderpatch/orders/dialogs/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "platform/ui/Messages.h"
 
 namespace {

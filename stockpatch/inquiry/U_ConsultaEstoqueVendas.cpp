@@ -1,8 +1,6 @@
 #include "stockpatch/inquiry/U_ConsultaEstoqueVendas.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 
 #include <stdexcept>
 
@@ -13,6 +11,7 @@
 #include "stockpatch/inquiry/RegrasConsultaEstoque.h"
 #include "stockpatch/inquiry/U_ConsultaEstoqueVendasSQL.h"
 #include "stockpatch/inquiry/U_ConsultaPedidosDetalheCliente.h"
+#include "ui_U_ConsultaEstoqueVendas.h"
 
 TF_ConsultaEstoqueVendas* F_ConsultaEstoqueVendas = nullptr;
 
@@ -102,87 +101,27 @@ TF_ConsultaEstoqueVendas::TF_ConsultaEstoqueVendas(QWidget* parent)
     });
     PopupMenu1 = PopupMenu3;
 
-    auto* topo = new QGridLayout();
-    ClientLayout->addLayout(topo);
-    Label2 = ui::component<ui::TLabel>(ClientArea, "Label2");
-    Label2->setText(QStringLiteral("Código Almoxarifado"));
-    Memo1 = ui::component<ui::TMemo>(ClientArea, "Memo1");
-    Memo1->setToolTip(QStringLiteral("Selecione o Almoxarifado clicando na lupa ao lado ou teclando F3"));
-    Memo1->setMaximumHeight(60);
-    b_Almoxarifado = ui::component<ui::TSpeedButton>(ClientArea, "b_Almoxarifado");
-    b_Almoxarifado->setText(QStringLiteral("..."));
-    LbAlmoxarifado = ui::component<ui::TLabel>(ClientArea, "LbAlmoxarifado");
-    LbAlmoxarifado->setText(QStringLiteral("<Todos>"));
-    topo->addWidget(Label2, 0, 0);
-    topo->addWidget(Memo1, 1, 0);
-    topo->addWidget(b_Almoxarifado, 1, 1);
-    topo->addWidget(LbAlmoxarifado, 1, 2);
-
-    Pn_Filtro = ui::component<ui::TGroupBox>(ClientArea, "Pn_Filtro");
-    Pn_Filtro->setTitle(QStringLiteral("Filtros"));
-    auto* filtros = new QHBoxLayout(Pn_Filtro);
-    Pnl_Campanha = ui::component<ui::TPanel>(Pn_Filtro, "Pnl_Campanha");
-    auto* campanha = new QHBoxLayout(Pnl_Campanha);
-    campanha->addWidget(new ui::TLabel(QStringLiteral("Campanha FIFO"), Pnl_Campanha));
-    DBLkCB_Campanha = ui::component<ui::TComboBox>(Pnl_Campanha, "DBLkCB_Campanha");
-    campanha->addWidget(DBLkCB_Campanha);
-    Pnl_Regiao = ui::component<ui::TPanel>(Pn_Filtro, "Pnl_Regiao");
-    auto* regiao = new QHBoxLayout(Pnl_Regiao);
-    Lbl_Regiao = ui::component<ui::TLabel>(Pnl_Regiao, "Lbl_Regiao");
-    Lbl_Regiao->setText(QStringLiteral("Região Venda"));
-    NumEdit1 = ui::component<ui::TNumEdit>(Pnl_Regiao, "NumEdit1");
+    auto* consulta = ui::component<QWidget>(ClientArea, "Pn_Consulta");
+    Ui::TF_ConsultaEstoqueVendas tela;
+    tela.setupUi(consulta);
+    ClientLayout->addWidget(consulta, 1);
+    Label2 = tela.Label2; Memo1 = tela.Memo1; b_Almoxarifado = tela.b_Almoxarifado; LbAlmoxarifado = tela.LbAlmoxarifado;
+    Pn_Filtro = tela.Pn_Filtro; Pnl_Campanha = tela.Pnl_Campanha; DBLkCB_Campanha = tela.DBLkCB_Campanha;
+    Pnl_Regiao = tela.Pnl_Regiao; Lbl_Regiao = tela.Lbl_Regiao; NumEdit1 = tela.NumEdit1;
+    SpeedButton1 = tela.SpeedButton1; l_DescVenda = tela.l_DescVenda; RG_BaseEstoque = tela.RG_BaseEstoque;
+    B_LigaTimer = tela.B_LigaTimer; lblAtualizacaoAutomatica = tela.lblAtualizacaoAutomatica;
+    PnlDataEntrega = tela.PnlDataEntrega; cxDataEntrega = tela.cxDataEntrega;
+    ckbProducao_Disponivel = tela.ckbProducao_Disponivel; Label1 = tela.Label1;
+    lbl_ultimaAtualizacaoJob = tela.lbl_ultimaAtualizacaoJob; Splitter1 = tela.Splitter1;
+    grdFamiliaGrupo = tela.grdFamiliaGrupo; grdPedidos = tela.grdPedidos;
     NumEdit1->setDecimals(0);
     NumEdit1->setShowSeparator(true);
     NumEdit1->setValue(0);
-    SpeedButton1 = ui::component<ui::TSpeedButton>(Pnl_Regiao, "SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("..."));
-    l_DescVenda = ui::component<ui::TLabel>(Pnl_Regiao, "l_DescVenda");
-    regiao->addWidget(Lbl_Regiao);
-    regiao->addWidget(NumEdit1);
-    regiao->addWidget(SpeedButton1);
-    regiao->addWidget(l_DescVenda);
-    filtros->addWidget(Pnl_Campanha);
-    filtros->addWidget(Pnl_Regiao);
     Pn_Filtro->hide();
-    topo->addWidget(Pn_Filtro, 0, 3, 2, 1);
-
-    RG_BaseEstoque = ui::component<ui::TRadioGroup>(ClientArea, "RG_BaseEstoque");
-    RG_BaseEstoque->setTitle(QStringLiteral("Exibir detalhes com base em"));
     RG_BaseEstoque->setItems({QStringLiteral("Estoque Físico"), QStringLiteral("Cota de Estoque")});
-    topo->addWidget(RG_BaseEstoque, 0, 4, 2, 1);
-
-    auto* automatica = ui::component<ui::TGroupBox>(ClientArea, "GroupBox1");
-    automatica->setTitle(QStringLiteral("Atualização Automática"));
-    auto* autoLayout = new QHBoxLayout(automatica);
-    B_LigaTimer = ui::component<ui::TCheckBox>(automatica, "B_LigaTimer");
-    lblAtualizacaoAutomatica = ui::component<ui::TLabel>(automatica, "lblAtualizacaoAutomatica");
-    lblAtualizacaoAutomatica->setText(QStringLiteral("Desativada"));
-    lblAtualizacaoAutomatica->setStyleSheet(QStringLiteral("color: red"));
-    autoLayout->addWidget(B_LigaTimer);
-    autoLayout->addWidget(lblAtualizacaoAutomatica);
-    topo->addWidget(automatica, 0, 5, 2, 1);
-
-    PnlDataEntrega = ui::component<ui::TPanel>(ClientArea, "PnlDataEntrega");
-    auto* data = new QHBoxLayout(PnlDataEntrega);
-    data->addWidget(new ui::TLabel(QStringLiteral("Entrega Programada até"), PnlDataEntrega));
-    cxDataEntrega = new QDateEdit(PnlDataEntrega);
-    cxDataEntrega->setObjectName(QStringLiteral("cxDataEntrega"));
-    cxDataEntrega->setCalendarPopup(true);
-    cxDataEntrega->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     // Empty until the window is shown: day 0 of the date fields.
     cxDataEntrega->setMinimumDate(QDate(1899, 12, 30));
     cxDataEntrega->setDate(QDate(1899, 12, 30));
-    data->addWidget(cxDataEntrega);
-    ckbProducao_Disponivel = ui::component<ui::TCheckBox>(PnlDataEntrega, "ckbProducao_Disponivel");
-    ckbProducao_Disponivel->setText(QStringLiteral("Descontar Produção Dia do Disponível"));
-    data->addWidget(ckbProducao_Disponivel);
-    Label1 = ui::component<ui::TLabel>(PnlDataEntrega, "Label1");
-    Label1->setText(QStringLiteral("Estoque Atualizado em "));
-    lbl_ultimaAtualizacaoJob = ui::component<ui::TLabel>(PnlDataEntrega, "lbl_ultimaAtualizacaoJob");
-    data->addWidget(Label1);
-    data->addWidget(lbl_ultimaAtualizacaoJob);
-    data->addStretch();
-    ClientLayout->addWidget(PnlDataEntrega);
 
     Q_Funcionario.SQL.Add("select base_estoque_comercial from merix_rh.funcionario where username = trim(user)");
     Q_ParametroVenda.SQL.Add(
@@ -205,9 +144,6 @@ TF_ConsultaEstoqueVendas::TF_ConsultaEstoqueVendas(QWidget* parent)
     Q_ConsultaDetalhe.setDataSource(DS_Consulta);
     ppRelatorio.setDataSource(DS_ConsultaRel);
 
-    Splitter1 = new QSplitter(Qt::Vertical, ClientArea);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    grdFamiliaGrupo = ui::component<ui::DBGrid>(Splitter1, "grdFamiliaGrupo");
     grdFamiliaGrupo->setDataSource(DS_Consulta);
     for (int b = 0; b < 12; ++b) {
         grdFamiliaGrupo->addBand(QString::fromUtf8(kBandas[b].titulo));
@@ -254,7 +190,6 @@ TF_ConsultaEstoqueVendas::TF_ConsultaEstoqueVendas(QWidget* parent)
         return true;
     };
 
-    grdPedidos = ui::component<ui::DBGrid>(Splitter1, "grdPedidos");
     grdPedidos->setDataSource(DS_ConsultaDetalhe);
     for (const char* t : {"", "Vendido", "Expedido", "Cortes", ""}) grdPedidos->addBand(QString::fromUtf8(t));
     for (const ColunaPedido& c : kColunasPedido) {
@@ -292,7 +227,6 @@ TF_ConsultaEstoqueVendas::TF_ConsultaEstoqueVendas(QWidget* parent)
         DBTVConsultaDetalheCanFocusRecord();
         return true;
     };
-    ClientLayout->addWidget(Splitter1, 1);
 
     TimerAtualiacaoAuto = new QTimer(this);
     TimerAtualiacaoAuto->setObjectName(QStringLiteral("TimerAtualiacaoAuto"));

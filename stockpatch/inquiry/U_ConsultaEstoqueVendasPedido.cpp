@@ -6,8 +6,8 @@
 #include <cctype>
 
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Messages.h"
 #include "stockpatch/inquiry/U_ConsultaEstoqueVendas.h"
 

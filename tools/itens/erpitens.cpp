@@ -12,9 +12,9 @@
 
 #include "erpdb/Erpdb.h"
 #include "framework/U_DataModule_Library.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"

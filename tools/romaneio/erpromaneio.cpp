@@ -14,7 +14,7 @@
 #include "framework/U_DataModule_Library.h"
 #include "orderpatch/loading/U_Adiciona_Pedido_Romaneio.h"
 #include "orderpatch/loading/U_Adiciona_Pedido_Romaneio_Carregamento.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"

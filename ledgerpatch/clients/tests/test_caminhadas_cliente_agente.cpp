@@ -10,7 +10,7 @@
 #include "framework/U_SEFAZ.h"
 #include "framework/tests/Caminhada.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/JanelasTipos.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 

@@ -11,8 +11,8 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_ClienteCateg.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
-#include "ledgerpatch/clients/U_Entidade2_RepresentanteCateg.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_RepresentanteCateg.h"
 #include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "platform/ui/Dispatch.h"
 

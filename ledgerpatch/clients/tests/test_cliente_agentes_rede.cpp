@@ -13,7 +13,7 @@
 #include "ledgerpatch/clients/tests/ClienteFixture.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Anexo.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
-#include "ledgerpatch/clients/U_Entidade2_Representante.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "platform/ui/Application.h"
 
 namespace {

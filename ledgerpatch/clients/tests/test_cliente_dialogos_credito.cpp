@@ -4,7 +4,7 @@
 
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/clients/LimiteCreditoInicial.h"
+#include "ledgerpatch/clients/credit/LimiteCreditoInicial.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 
 class LimiteCreditoInicial : public EntidadesBase {

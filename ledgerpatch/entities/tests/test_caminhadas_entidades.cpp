@@ -14,8 +14,8 @@
 #include "framework/tests/Caminhada.h"
 #include "ledgerpatch/JanelasTipos.h"
 #include "ledgerpatch/entities/U_Entidade2.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
-#include "ledgerpatch/entities/U_Entidade2_Transportadora.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor.h"
+#include "ledgerpatch/carriers/U_Entidade2_Transportadora.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 
 namespace {

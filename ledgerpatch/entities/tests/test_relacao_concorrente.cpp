@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "erpdb/Erpdb.h"
-#include "ledgerpatch/entities/U_Entidade2_Fornecedor.h"
-#include "ledgerpatch/entities/tests/TransportadoraFixture.h"
+#include "ledgerpatch/suppliers/U_Entidade2_Fornecedor.h"
+#include "ledgerpatch/carriers/tests/TransportadoraFixture.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "framework/tests/ModalHelpers.h"
 #include "orderpatch/loading/U_Adiciona_Pedido_Romaneio.h"
 #include "orderpatch/loading/U_Adiciona_Pedido_Romaneio_Carregamento.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "orderpatch/loading/U_DigitacaoPedidoSelecionaRomaneio.h"
-#include "orderpatch/orders/U_ExpedicaoLogin.h"
-#include "orderpatch/orders/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "orderpatch/orders/dialogs/U_ExpedicaoLogin.h"
+#include "orderpatch/orders/dialogs/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "orderpatch/orders/tests/OrdersTest.h"
 #include "platform/net/tests/LocalServer.h"
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/tests/ListaPedidosTest.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"

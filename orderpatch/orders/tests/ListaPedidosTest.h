@@ -2,7 +2,7 @@
 // The order list of company 2 (the demo's orders in all their states), shown offscreen.
 #include <QApplication>
 
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "orderpatch/orders/tests/OrdersTest.h"
 
 class ListaPedidosTest : public OrdersTest {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OrdersTest.h"
-#include "orderpatch/orders/U_BoletimOcorrencia.h"
+#include "orderpatch/orders/detail/U_BoletimOcorrencia.h"
 
 namespace {
 

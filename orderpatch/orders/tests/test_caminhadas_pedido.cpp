@@ -21,9 +21,9 @@
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/tests/Caminhada.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "orderpatch/orders/tests/ListaPedidosTest.h"
 
 namespace {

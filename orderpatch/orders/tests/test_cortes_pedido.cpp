@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "OrdersTest.h"
-#include "orderpatch/orders/U_DigitacaoPedidoCorteProduto.h"
-#include "orderpatch/orders/U_DigitacaoPedidoListaCortesProdutos.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoCorteProduto.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoListaCortesProdutos.h"
 
 namespace {
 
@@ -237,7 +237,7 @@ TEST_F(Cortes, RecoveryWithoutStockAndDiscard) {
 
 #include "ListaPedidosTest.h"
 #include "framework/tests/ModalHelpers.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/Dispatch.h"
 
 namespace {

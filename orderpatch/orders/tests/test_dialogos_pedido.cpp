@@ -8,8 +8,8 @@
 #include "OrdersTest.h"
 #include "ProvedorCheckout.h"
 #include "framework/tests/ModalHelpers.h"
-#include "orderpatch/orders/U_DigitacaoPedidoCancelamento.h"
-#include "orderpatch/orders/U_DigitacaoPedidoMover.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoCancelamento.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoMover.h"
 #include "orderpatch/payments/U_HistoricoTransacaoPagamento.h"
 
 namespace {

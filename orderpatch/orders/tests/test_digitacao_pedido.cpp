@@ -6,10 +6,10 @@
 #include <map>
 
 #include "framework/U_MERIX.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "framework/tests/ModalHelpers.h"
-#include "orderpatch/orders/U_DigitacaoPedidoCancelamento.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoCancelamento.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/tests/ListaPedidosTest.h"
 
 using namespace digitacao;

@@ -5,7 +5,7 @@
 
 #include "framework/PaginasSobDemanda.h"
 #include "framework/tests/ModalHelpers.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "orderpatch/orders/tests/CicloPedidoTest.h"
 
 class DistribuicaoRedeTest : public CicloPedidoTest {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/tests/CicloPedidoTest.h"
 #include "orderpatch/orders/tests/ProvedorCheckout.h"
 #include "platform/ui/Dispatch.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "framework/tests/ModalHelpers.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
 
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/tests/CicloPedidoTest.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"

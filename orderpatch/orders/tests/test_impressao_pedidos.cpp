@@ -10,8 +10,8 @@
 #include "OrdersTest.h"
 #include "framework/U_MERIX.h"
 #include "framework/tests/ModalHelpers.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoParametroRelatorio.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/print/Preview.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhe.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "orderpatch/orders/tests/CicloPedidoTest.h"
 #include "platform/db/OraError.h"
 #include "platform/ui/Messages.h"

@@ -4,7 +4,7 @@
 
 #include "OrdersTest.h"
 #include "orderpatch/orders/Pedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "platform/ui/Dispatch.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "ListaPedidosTest.h"
 #include "OrdersTest.h"
 #include "framework/tests/ModalHelpers.h"
-#include "orderpatch/orders/U_DigitacaoPedido.h"
-#include "orderpatch/orders/U_DigitacaoPedidoConsultaSaldo.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/dialogs/U_DigitacaoPedidoConsultaSaldo.h"
 
 namespace {
 

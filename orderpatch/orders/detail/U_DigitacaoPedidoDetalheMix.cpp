@@ -1,0 +1,188 @@
+// The order detail window's minimum prices: the "Preço Mínimo" column of the item grid, the
+// recalculation of a mix order's prices at its planned quantity ("&Calcular"), and the change of
+// an item from the grid.
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "framework/U_MERIX.h"
+#include "framework/Transacao.h"
+#include "orderpatch/orders/EstadoPedido.h"
+#include "orderpatch/orders/Pedido.h"
+#include "orderpatch/orders/list/U_DigitacaoPedido.h"
+#include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "platform/db/DisplayFormat.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+double num(db::Dataset& d, const char* campo) {
+    db::Field* f = d.FindField(campo);
+    return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+
+}  // namespace
+
+void TF_DigitacaoPedidoDetalhe::cxGridItensFocusedRecordChanged() {
+    if (Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty()) Q_Item_PedidoAfterScroll();
+}
+
+void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {
+    db::Query& m = H();
+    if (m.FieldByName("FECHADO").AsFloat() > 0) return;  // a closed order keeps the last texts
+    if (m.FieldByName("VARIACAO_UNIDADE_VENDIDA").AsFloat() > 0) pnlMensagemGrid->setVisible(false);
+    db::Query& itens = Q_Item_Pedido;
+    if (!itens.Active() || itens.IsEmpty() || itens.State() != db::dsBrowse) return;
+    const bool mix = Lista->vExibirQtdeNegociadaMixProduto;
+    std::map<double, std::string> precos;
+    const db::Bookmark onde = itens.GetBookmark();
+    // Back on the row first (the later object ends first), then the controls follow again.
+    db::DisableControlsScope pausa(itens);
+    struct Volta {
+        db::Query& q;
+        db::Bookmark b;
+        ~Volta() { q.GotoBookmark(b); }
+    } volta{itens, onde};
+    // The rows walked over leave no state of their own: the return to the row runs its scroll.
+    struct Percorre {
+        bool& f;
+        ~Percorre() { f = false; }
+    } percorre{percorrendoItens = true};
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const double quantidade = mix ? std::max(num(m, "QUANTIDADE_PREVISTA"), num(itens, "TOTAL_QUANTIDADE_ITEM"))
+                                      : num(itens, "QUANTIDADE_ITEM_FATOR");
+        const double tabela = num(itens, "SEQUENCIAL_TABELA_PRECO") ? num(itens, "SEQUENCIAL_TABELA_PRECO")
+                                                                    : num(m, "SEQUENCIAL_TABELA_PRECO");
+        ConsultaPrecoTabela(tabela, num(itens, "SEQUENCIAL_PRODUTO"), num(m, "CODIGO_EMPRESA"), num(m, "CODIGO_CLIENTE"),
+                            num(m, "SEQUENCIAL_CONDICAO_PAGAMENTO"), num(itens, "SEQUENCIAL_LINHA"),
+                            num(m, "SEQUENCIAL_REGIAO_VENDA"), num(m, "CODIGO_REPRESENTANTE"), num(m, "ID_ESPECIE_COBRANCA"),
+                            num(m, "ID_SECAO_COMERCIAL"), 0, quantidade, num(itens, "SEQUENCIAL_ITEM_PEDIDO"),
+                            num(itens, "ID_CAMPANHA_FIFO"), m.FieldByName("DATA_EMISSAO").AsVariant());
+        const double minimo = Q_PPL_TABELA_PRECO.Eof() ? 0 : num(Q_PPL_TABELA_PRECO, "PRECO_MINIMO");
+        precos[num(itens, "SEQUENCIAL_ITEM_PEDIDO")] = db::formatFloat("###,##0.0000", minimo);
+    }
+    // The column shows the texts; nothing of them is written (no item statement names it), and
+    // the item rows are not put in edit for a display value.
+    precosMinimos = std::move(precos);
+    if (db::Field* f = itens.FindField("PRECO_MINIMO"))
+        f->OnGetText = [this](db::Field& campo, std::string& texto, bool) {
+            db::Field* item = campo.DataSet().FindField("SEQUENCIAL_ITEM_PEDIDO");
+            auto it = item ? precosMinimos.find(item->AsFloat()) : precosMinimos.end();
+            if (it != precosMinimos.end()) texto = it->second;
+        };
+    cxGridItens->viewport()->update();
+}
+
+void TF_DigitacaoPedidoDetalhe::btnCalcularClick() {
+    if (!btnCalcular->isEnabled()) return;
+    db::Query& m = H();
+    auto gravaOuCancela = [&] {
+        if (alterarPedido()) Grava();
+        else m.Cancel();
+        editaCabecalho();
+    };
+    if (num(m, "RESTANTE_MIX_PRODUTO") > 0) {
+        if (ui::Messages::MessageDlg("ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a "
+                                     "quantidade prevista e prosseguir?\r\n(Obs: O Valor Unitário Mínimo será calculado com "
+                                     "base na nova quantidade prevista).",
+                                     ui::MsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+            return;
+        if (editando()) {
+            modifica_item = true;
+            gravaOuCancela();
+            m.FieldByName("QUANTIDADE_PREVISTA").AsFloat(std::nearbyint(TotalQuantidadeItens()));
+            m.FieldByName("RESTANTE_MIX_PRODUTO").AsFloat(0);
+        }
+    }
+    if (editando()) {
+        modifica_item = false;
+        gravaOuCancela();
+    }
+    db::Query& itens = Q_Item_Pedido;
+    if (cxGridItens->isEnabled() && cxGridItens->isVisible()) cxGridItens->setFocus();
+    if (itens.State() != db::dsBrowse) itens.Cancel();
+    const double total = TotalQuantidadeItens();
+    // The items are read again once the controls follow again (the later object ends first),
+    // so that the grid shows the reopen.
+    struct Reabre {
+        TF_DigitacaoPedidoDetalhe* d;
+        ~Reabre() {
+            try {
+                d->ReabreItens();
+            } catch (const std::exception&) {
+            }
+        }
+    } reabre{this};
+    db::DisableControlsScope pausa(itens);
+    // Every row with its own product line and its own key; all rows change together or none does.
+    // Another workstation closed the order meanwhile: nothing priced, the order read again.
+    try {
+        fw::EmTransacao([&] { ConfereEstadoPedido(); });
+    } catch (const pedido::EstadoPedidoMudou&) {
+        RelePedido();
+        throw;
+    }
+    fw::EmTransacao([&] {
+        ConfereEstadoPedido();
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            ConsultaPrecoTabela(num(m, "SEQUENCIAL_TABELA_PRECO"), num(itens, "SEQUENCIAL_PRODUTO"), num(m, "CODIGO_EMPRESA"),
+                                num(m, "CODIGO_CLIENTE"), num(m, "SEQUENCIAL_CONDICAO_PAGAMENTO"),
+                                num(itens, "SEQUENCIAL_LINHA"), num(m, "SEQUENCIAL_REGIAO_VENDA"),
+                                num(m, "CODIGO_REPRESENTANTE"), num(m, "ID_ESPECIE_COBRANCA"), num(m, "ID_SECAO_COMERCIAL"), 0,
+                                total, num(itens, "SEQUENCIAL_ITEM_PEDIDO"), num(itens, "ID_CAMPANHA_FIFO"),
+                                m.FieldByName("DATA_EMISSAO").AsVariant());
+            db::Query& p = Q_PPL_TABELA_PRECO;
+            if (!p.Eof() && num(p, "PRECO_MINIMO") > 0) {
+                db::Query up("Data_Base");
+                up.SQL.setText(
+                    "UPDATE MERIX_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = :MINIMO, VALOR_UNITARIO_MINIMO = :MINIMO,"
+                    " VALOR_UNITARIO_TABELA = :TABELA, PESO_MINIMO_NEGOCIADO = :PESO WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM");
+                up.ParamByName("MINIMO").AsFloat(num(p, "PRECO_MINIMO"));
+                up.ParamByName("TABELA").AsVariant(p.FieldByName("PRECO_MINIMO_TABELA").AsVariant());
+                up.ParamByName("PESO").AsVariant(p.FieldByName("PESO_MINIMO_NEGOCIADO").AsVariant());
+                up.ParamByName("ITEM").AsFloat(num(itens, "SEQUENCIAL_ITEM_PEDIDO"));
+                up.ExecSQL();
+            }
+            if (itens.State() != db::dsBrowse) itens.Cancel();
+        }
+    });
+}
+
+void TF_DigitacaoPedidoDetalhe::B_AlteraClick() {
+    db::Query& itens = Q_Item_Pedido;
+    if (!itens.Active() || itens.IsEmpty()) {
+        realiza_consulta = 1;
+        return;
+    }
+    realiza_consulta = 0;
+    auto clique = std::move(B_Altera->OnClick);
+    B_Altera->OnClick = nullptr;
+    struct Depois {
+        TF_DigitacaoPedidoDetalhe* d;
+        std::function<void()> clique;
+        ~Depois() {
+            try {
+                d->Q_Peso.Close();
+                d->Q_Peso.ParamByName("sequencial_pedido").AsFloat(d->H().FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+                d->Q_Peso.Open();
+            } catch (const std::exception&) {
+            }
+            d->B_Altera->OnClick = std::move(clique);
+            delete F_DigitacaoPedidoDetalheProduto;
+            F_DigitacaoPedidoDetalheProduto = nullptr;
+        }
+    } depois{this, std::move(clique)};
+    F_DigitacaoPedidoDetalheProduto = new TF_DigitacaoPedidoDetalheProduto(this);
+    if (!B_Altera->isEnabled()) return;
+    if (editando()) {
+        modifica_item = true;
+        if (alterarPedido()) Grava();
+        else H().Cancel();
+        editaCabecalho();
+    }
+    F_DigitacaoPedidoDetalheProduto->AlteraRegistro(itens);
+    ReabreItens();
+    RelePedidoSeMudou();
+}

@@ -1,0 +1,194 @@
+// The session's snapshot readers: which handle serves a read, and the read transactions they
+// keep between cursors.
+#include "platform/db/ConnectionInternal.h"
+#include "platform/db/Functions.h"
+#include "platform/db/Registry.h"
+
+namespace db {
+
+using namespace connection_internal;
+
+namespace {
+
+// The WAL index header at the start of the file's shared memory, as SQLite's readers and writers
+// see it (nullptr: the handle has no WAL index mapped). Reading it costs no system call.
+const unsigned char* walIndexHeader(engine::Reader& r) {
+    if (!r.file) sqlite3_file_control(r.db, nullptr, SQLITE_FCNTL_FILE_POINTER, &r.file);
+    const sqlite3_file* f = r.file;
+    if (!f || !f->pMethods || f->pMethods->iVersion < 2 || !f->pMethods->xShmMap) return nullptr;
+    volatile void* region = nullptr;
+    if (f->pMethods->xShmMap(r.file, 0, 32 * 1024, 0, &region) != SQLITE_OK || !region) return nullptr;
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return static_cast<const unsigned char*>(const_cast<void*>(region));
+}
+
+int stepControl(sqlite3* db, sqlite3_stmt*& st, const char* sql) {
+    if (!st && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) return SQLITE_ERROR;
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc;
+}
+
+void endHold(engine::Reader& r) {
+    if (!r.held) return;
+    r.held = false;
+    r.heldHeader = nullptr;
+    if (stepControl(r.db, r.end, "COMMIT") != SQLITE_DONE && !sqlite3_get_autocommit(r.db))
+        sqlite3_exec(r.db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// Begins the read transaction the reader keeps between its cursors, the file's header noted
+// first: a commit that lands between the two makes the noted header older than the snapshot,
+// so the next check lets the snapshot go (never the other way round).
+bool beginHold(engine::Reader& r) {
+    const unsigned char* hdr = walIndexHeader(r);
+    if (!hdr) return false;
+    std::memcpy(r.walHeader, hdr, sizeof r.walHeader);
+    if (stepControl(r.db, r.begin, "BEGIN") != SQLITE_DONE) return false;
+    r.held = true;
+    r.heldHeader = hdr;  // mapped while the handle is in WAL mode, which a held transaction keeps
+    return true;
+}
+
+
+}  // namespace
+
+// Sessions of this thread whose readers keep read transactions (connections belong to one
+// thread; the idle hook of the thread's event loop lets them go).
+std::vector<Connection::Impl*>& Connection::Impl::holdingSessions() {
+    // Never destroyed: a connection kept in a static may close after the thread's objects went.
+    thread_local auto* sessions = new std::vector<Connection::Impl*>();
+    return *sessions;
+}
+
+void Connection::Impl::letGoHeldSnapshots() {
+    if (!holding) return;
+    bool still = false;
+    for (auto& r : readers) {
+        if (r->cursors == 0) endHold(*r);
+        else if (r->held) still = true;  // let go once its cursors are done and the session idles again
+    }
+    if (still) return;
+    holding = false;
+    auto& holders = holdingSessions();
+    for (size_t i = holders.size(); i-- > 0;)
+        if (holders[i] == this) holders.erase(holders.begin() + long(i));
+}
+
+void Connection::letGoHeldSnapshots() {
+    const std::vector<Impl*> sessions = Impl::holdingSessions();  // each leaves the list as it lets go
+    for (Impl* s : sessions) s->letGoHeldSnapshots();
+}
+
+Connection::Impl::WriterRead Connection::Impl::writerServes() {
+    // The file's shared memory is one mapping for every handle of the process; the first
+    // reader's WAL stays open while the reader lives (it never leaves WAL mode), so the mapping
+    // it reached stays too.
+    if (!sharedHeader && !readers.empty()) sharedHeader = walIndexHeader(*readers.front());
+    const unsigned char* hdr = sharedHeader;
+    if (!hdr) return WriterRead::No;
+    std::atomic_thread_fence(std::memory_order_acquire);
+    // Over all the handle's schemas (the name's look-up left out): none means none on the file;
+    // a read of the session's own tables only counts as one, which only costs a chance.
+    const int state = sqlite3_txn_state(db, nullptr);
+    if (state == SQLITE_TXN_NONE) {
+        std::memcpy(idleHeader, hdr, sizeof idleHeader);
+        idleHeaderSet = true;
+    }
+    if (ownCommits == 0) return WriterRead::No;
+    if (headerNotedAt != ownCommits) {
+        // The first look since a commit of ours: unless another session committed in between,
+        // this is the header that commit left (a wrong guess costs a read of cold pages only).
+        std::memcpy(committedHeader, hdr, sizeof committedHeader);
+        headerNotedAt = ownCommits;
+        readsBegunOnDb = 0;
+    } else if (std::memcmp(committedHeader, hdr, sizeof committedHeader) != 0) {
+        return WriterRead::No;  // committed to since: db's cache is no better than a reader's
+    }
+    // A read transaction db holds began after it was last seen without one: while nothing was
+    // committed since then, its snapshot is the newest data.
+    if (state == SQLITE_TXN_READ)
+        return idleHeaderSet && std::memcmp(idleHeader, hdr, sizeof idleHeader) == 0 ? WriterRead::InOwnRead
+                                                                                     : WriterRead::No;
+    // Without one, the cursor's read begins with it (SQLite's read lock taken and let go); in
+    // automatic commit mode it also ends with it (inside a transaction it would stay, and the
+    // first write would have to begin anew).
+    return state == SQLITE_TXN_NONE && sqlite3_get_autocommit(db) ? WriterRead::BeginningOne : WriterRead::No;
+}
+
+engine::Reader* Connection::Impl::readerFor(const engine::Entry& e, bool* whole) {
+    // Own uncommitted writes are seen only on this handle; so are the session's own tables.
+    // (In automatic commit mode nothing is pending: the cheap test first.)
+    if (!readersAllowed || e.writerOnly ||
+        (!sqlite3_get_autocommit(db) && sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE))
+        return nullptr;
+    // A reader's page cache holds what it read since its snapshot began: SQLite empties the
+    // whole cache when a reader begins anew on a changed file. After a commit of this session
+    // the own handle's cache is the one up to date: a short statement reads there when that
+    // sees the newest data (writerServes), whole at its open, so no read of it is left open on
+    // this handle.
+    // A read begun on db takes SQLite's read lock and lets it go with the statement, where a
+    // reader keeping a snapshot no commit has passed takes none; so db is chosen over such a
+    // reader only while db is reading already, and a burst of reads after the commit begins at
+    // most ReadsBegunOnDb reads on db, after which the readers, their caches filled again,
+    // serve. (writerServes also notes db's header whenever db has no read transaction.)
+    const WriterRead onDb = writerServes();
+    if (whole && e.shortResult && onDb != WriterRead::No) {
+        bool toDb = onDb == WriterRead::InOwnRead;
+        if (!toDb && readsBegunOnDb < ReadsBegunOnDb) {
+            toDb = true;
+            for (auto& r : readers)
+                if (r->cursors == 0 && r->held && nothingCommittedSince(*r)) toDb = false;
+            if (toDb) ++readsBegunOnDb;
+        }
+        if (toDb) {
+            *whole = true;
+            return nullptr;
+        }
+    }
+    for (auto& r : readers)
+        if (r->cursors == 0) {
+            // A kept snapshot serves while no commit came after it (Oracle's statement-level
+            // read consistency asks for the data committed when the statement starts).
+            bool kept = r->held && nothingCommittedSince(*r);
+            if (r->held && !kept) endHold(*r);
+            if (r->registryGeneration != Registry::instance().generation()) {
+                endHold(*r);
+                kept = false;
+                engine::registerTableFunctions(*self, r->db, r->registryGeneration);
+            }
+            if (!r->held && r->used && beginHold(*r) && !holding) {
+                holding = true;
+                holdingSessions().push_back(this);
+            }
+            r->used = true;
+            // A kept snapshot has the data version the catalog already looked at (or will).
+            if (!kept) r->checked = false;
+            return r.get();
+        }
+    if (readers.size() >= MaxReaders) return nullptr;
+    sqlite3* rdb = nullptr;
+    try {
+        rdb = openFile(self->path(), SQLITE_OPEN_READWRITE);
+    } catch (const OraError&) {
+        return nullptr;  // the writer's own handle still works
+    }
+    sqlite3_busy_handler(rdb, locks::fileBusyHandler, reinterpret_cast<void*>(intptr_t(BusyTimeoutMs)));
+    sqlite3_db_config(rdb, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(rdb, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_exec(rdb, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
+    sqlite3_exec(rdb, "PRAGMA query_only=ON", nullptr, nullptr, nullptr);  // reads, never writes
+    // One read of the file opens the handle's WAL and its shared memory now: the kept snapshot
+    // looks at that memory (walIndexHeader), and a mapping made by it on a handle whose WAL never
+    // opened (a reader that ran only statements without a table) would never be unmapped.
+    sqlite3_exec(rdb, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+    auto fresh = std::make_unique<engine::Reader>();
+    fresh->db = rdb;
+    registerOracleFunctions(rdb, self);
+    engine::registerEngineFunctions(*self, rdb, fresh->registryGeneration);
+    fresh->checked = false;
+    readers.push_back(std::move(fresh));
+    return readers.back().get();
+}
+
+}  // namespace db
