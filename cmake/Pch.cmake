@@ -8,18 +8,21 @@
 # (-fPIC against -fPIE) and with equal definitions of the macros it tests; -Winvalid-pch (which
 # CMake adds) with -Werror turns a mismatch into a build error, never a silent slow build. Qt's
 # own -fPIC comes last on every Qt target's command line, libraries and executables alike, so the
-# Qt families serve both; the standard-library families are split by library and executable.
-# The shared libraries that export everything (default visibility) have families of their own,
-# so that no inline function of a header gets another visibility than the unit would give it.
-# QtTest stays out: its headers test QT_TESTCASE_BUILDDIR, which differs per target.
+# Qt families serve both; the Qt Widgets header tests QT_GUI_LIB and QT_WIDGETS_LIB, so targets on
+# Qt Core alone take the standard library's (as -fPIC as a library's). Executables without Qt
+# (-fPIE) have standard-library families of their own. The shared libraries that export
+# everything (default visibility) too, so that no inline function of a header gets another
+# visibility than the unit would give it. QtTest stays out: its headers test
+# QT_TESTCASE_BUILDDIR, which differs per target. A family of fewer than eight units gets none:
+# the header would cost more to make than it saves.
 #
 # GCC before 13 drops a header's own "#pragma GCC diagnostic" from a precompiled header, and
 # libstdc++ silences -Warray-bounds, -Wstringop-overflow and -Wstringop-overread that way around
 # its character copies (false positives on string concatenation at -O2). Units that use a
-# precompiled header build without those three warnings there; ERP_PCH=OFF builds with them.
+# precompiled header build without those three warnings there.
 #
-# ERP_PCH=OFF builds without them (a check that each unit includes what it uses). The fuzz build
-# (clang, two targets) makes none.
+# ERP_PCH=OFF builds without precompiled headers, with those warnings, and checks that each unit
+# includes what it uses. The fuzz build (clang, two targets) makes none.
 
 option(ERP_PCH "Precompiled headers for the standard library, Qt and GoogleTest" ON)
 
