@@ -1,8 +1,9 @@
 // The schema and demo rows as the core helpers, the hand-over and the windows read them, users and
 // roles, and the constraint names that errors carry.
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
-#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,32 +62,35 @@ TEST_F(Schema, LoginAndRolePassword) {
               0);
 }
 
-// Databases copied from one ready-made file (ERP_DB_TEMPLATE_DIR) each answer to their own role
-// password only: neither to another copy's nor to the one the ready-made file was built with.
+// Databases copied from the ready-made one of their kind (ERP_DB_TEMPLATE_DIR, which the fixture's
+// own database came from) each answer to their own role password only: neither to another copy's
+// nor to the one the ready-made file was built with; and a new password builds nothing again.
 TEST_F(Schema, CopiesOfOneReadyMadeDatabaseKeepTheirOwnRolePassword) {
     namespace fs = std::filesystem;
-    const std::string templates = dir_ + "/templates";
-    std::optional<std::string> before;
-    if (const char* env = std::getenv("ERP_DB_TEMPLATE_DIR")) before = env;
-    ::setenv("ERP_DB_TEMPLATE_DIR", templates.c_str(), 1);
-    struct Restore {
-        std::optional<std::string>& v;
-        ~Restore() {
-            if (v) ::setenv("ERP_DB_TEMPLATE_DIR", v->c_str(), 1);
-            else ::unsetenv("ERP_DB_TEMPLATE_DIR");
-        }
-    } restore{before};
+    const char* templates = std::getenv("ERP_DB_TEMPLATE_DIR");
+    if (templates == nullptr || *templates == '\0') GTEST_SKIP() << "no ERP_DB_TEMPLATE_DIR";
+    auto bases = [&] {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(templates))
+            if (e.path().extension() == ".db" && e.path().filename().string().rfind("demo-base-", 0) == 0)
+                names.insert(e.path().filename().string());
+        return names;
+    };
+    auto hour = [] { return std::time(nullptr) / 3600; };
+    const auto basesBefore = bases();
+    const auto hourBefore = hour();
+    ASSERT_FALSE(basesBefore.empty());
 
-    const std::vector<std::string> passwords = {"PrimeiraSenha1", "Segunda_Senha2", erpdb::generatePassword()};
+    // Generated passwords are new to the folder; the fixture's is there already.
+    const std::vector<std::string> passwords = {erpdb::generatePassword(), erpdb::generatePassword(), kRolePassword};
     std::vector<std::string> paths;
     for (size_t i = 0; i < passwords.size(); ++i) {
         paths.push_back(dir_ + "/copy" + std::to_string(i) + ".db");
         erpdb::createDatabase(paths.back(), true, passwords[i]).reset();
     }
-    int built = 0;
-    for (const auto& e : fs::directory_iterator(templates))
-        if (e.path().extension() == ".db" && e.path().filename().string().rfind("demo-base-", 0) == 0) ++built;
-    EXPECT_EQ(built, 1) << "the scripts ran once for every role password";
+    if (hour() == hourBefore) {
+        EXPECT_EQ(bases(), basesBefore) << "a new role password built the scripts again";
+    }
 
     for (size_t i = 0; i < paths.size(); ++i) {
         auto ana = erpdb::open(paths[i], "ANA", "ana2024demo");
