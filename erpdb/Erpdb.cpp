@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <mutex>
 
 #include "erpdb/packages/Packages.h"
+#include "platform/db/EngineInternal.h"
 #include "platform/db/OraError.h"
 #include "platform/db/Registry.h"
 
@@ -67,10 +69,10 @@ std::string libraryIdentity(const void* symbol) {
            "." + std::to_string(st.st_mtim.tv_nsec);
 }
 
-// The name of the ready-made database for these arguments: a digest of everything that goes into
-// one (scripts, the engine and packages as built, the role password) and of the hour, as the demo
-// rows are dated from SYSDATE.
-std::string templateName(bool demo, const std::string& rolePassword) {
+// The name of a ready-made database: a digest of everything that goes into one (scripts, the
+// engine and packages as built, the role password; none for the base of a kind) and of the hour,
+// as the demo rows are dated from SYSDATE.
+std::string templateName(bool demo, const std::string* rolePassword) {
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
     EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
     auto add = [&](const std::string& s) {
@@ -78,7 +80,7 @@ std::string templateName(bool demo, const std::string& rolePassword) {
         EVP_DigestUpdate(ctx, "\0", 1);
     };
     add(demo ? "demo" : "schema");
-    add(rolePassword);
+    add(rolePassword ? "role " + *rolePassword : std::string("base"));
     for (const auto& [name, text] : schemaFiles()) add(name), add(text);
     if (demo)
         for (const auto& [name, text] : demoFiles()) add(name), add(text);
@@ -97,41 +99,91 @@ std::string templateName(bool demo, const std::string& rolePassword) {
     std::string hex;
     char b[3];
     for (unsigned int i = 0; i < 16 && i < size; ++i) std::snprintf(b, sizeof b, "%02x", digest[i]), hex += b;
-    return std::string(demo ? "demo-" : "schema-") + hex + ".db";
+    return std::string(demo ? "demo-" : "schema-") + (rolePassword ? "" : "base-") + hex + ".db";
 }
 
-// Test runs make hundreds of equal databases; with ERP_DB_TEMPLATE_DIR set (the test environment
-// sets it) the first is kept there and the others are copies of it, each a file of its own.
-std::shared_ptr<db::Connection> copyOfTemplate(const std::string& dir, const std::string& path, bool demo,
-                                               const std::string& rolePassword) {
+// The role password the base of a kind is built with; a database for another password is that
+// base with the role's password set again.
+constexpr const char* kTemplateRolePassword = "ModeloDeBase1";
+
+// Gives the user role of the database file at PATH (one no connection has open) the password
+// ROLEPASSWORD, stored as CREATE ROLE stores it.
+void setRolePassword(const std::string& path, const std::string& rolePassword) {
+    sqlite3* file = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(file, "UPDATE \"SYS.USER$\" SET PASSWORD = ?1 WHERE NAME = ?2 AND \"TYPE#\" = 0", -1,
+                                &st, nullptr);
+    if (rc == SQLITE_OK) {
+        const std::string hash = db::engine::hashPassword(rolePassword);
+        sqlite3_bind_text(st, 1, hash.c_str(), int(hash.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, kUserRole, -1, SQLITE_STATIC);
+        rc = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(file) == 1 ? SQLITE_OK : SQLITE_ERROR;
+    }
+    const std::string why = file ? sqlite3_errmsg(file) : "out of memory";
+    sqlite3_finalize(st);
+    sqlite3_close(file);
+    if (rc != SQLITE_OK) throw db::OraError(1501, "CREATE DATABASE failed: the role password was not set: " + why);
+}
+
+// A ready-made database in DIR, made by MAKE(path) when missing. Tests started together all miss
+// the same one: one makes it while the others wait on a lock beside it (the kernel lets go of it
+// when its holder ends). Made under a name of its own and renamed into place, so a racing test
+// never copies a half-made file.
+template <typename Make>
+std::filesystem::path readyMade(const std::filesystem::path& dir, const std::string& name, Make&& make) {
     namespace fs = std::filesystem;
-    const fs::path tpl = fs::path(dir) / templateName(demo, rolePassword);
+    const fs::path tpl = dir / name;
     std::error_code ec;
-    // Tests started together all miss the same template: one builds it while the others wait on
-    // a lock beside it (the kernel lets go of it when its holder ends), then copy it.
+    if (fs::exists(tpl, ec)) return tpl;
+    fs::create_directories(dir, ec);
     struct Lock {
         int fd = -1;
         ~Lock() {
             if (fd >= 0) ::close(fd);
         }
     } lock;
-    if (!fs::exists(tpl, ec)) {
-        fs::create_directories(dir, ec);
-        lock.fd = ::open((tpl.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (lock.fd >= 0) ::flock(lock.fd, LOCK_EX);
+    lock.fd = ::open((tpl.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock.fd >= 0) ::flock(lock.fd, LOCK_EX);
+    if (fs::exists(tpl, ec)) return tpl;
+    const fs::path tmp = dir / (name + "." + std::to_string(::getpid()) + ".tmp");
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(tmp.string() + suffix, ec);
+    try {
+        make(tmp.string());
+    } catch (...) {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(tmp.string() + suffix, ec);
+        throw;
     }
-    if (!fs::exists(tpl, ec)) {
+    fs::rename(tmp, tpl);
+    return tpl;
+}
+
+// Test runs make hundreds of equal databases; with ERP_DB_TEMPLATE_DIR set (the test environment
+// sets it) they are copies of ready-made ones kept there, each a file of its own. Each kind (demo
+// or not) is built once, as a base; the database for a role password is a copy of the base with
+// that password set, made once per password, so a generated password costs one hash, not a build.
+std::shared_ptr<db::Connection> copyOfTemplate(const std::string& dir, const std::string& path, bool demo,
+                                               const std::string& rolePassword) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string own = templateName(demo, &rolePassword);
+    if (!fs::exists(fs::path(dir) / own, ec)) {
         // Made for an earlier hour or engine: never read again.
         const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
         for (const auto& e : fs::directory_iterator(dir, ec))
             if (e.is_regular_file(ec) && e.last_write_time(ec) < old) fs::remove(e.path(), ec);
-        // Built under a name of its own and renamed into place, so a racing test never copies a
-        // half-made file; closing the connection checkpoints the WAL into the file.
-        const fs::path tmp = fs::path(dir) / (tpl.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
-        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(tmp.string() + suffix, ec);
-        buildDatabase(tmp.string(), demo, rolePassword).reset();
-        fs::rename(tmp, tpl);
     }
+    const fs::path tpl = readyMade(dir, own, [&](const std::string& tmp) {
+        const fs::path base = readyMade(dir, templateName(demo, nullptr), [&](const std::string& baseTmp) {
+            // Closing the connection checkpoints the WAL into the file.
+            buildDatabase(baseTmp, demo, kTemplateRolePassword).reset();
+        });
+        std::error_code copyError;
+        fs::copy_file(base, tmp, fs::copy_options::overwrite_existing, copyError);
+        if (copyError) throw db::OraError(1501, "CREATE DATABASE failed: " + copyError.message() + ": " + tmp);
+        setRolePassword(tmp, rolePassword);
+    });
     // The new file exists only for its owner, as Connection::create makes it.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {

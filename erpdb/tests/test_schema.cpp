@@ -1,6 +1,11 @@
 // The schema and demo rows as the core helpers, the hand-over and the windows read them, users and
 // roles, and the constraint names that errors carry.
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "ErpTestDb.h"
 
@@ -99,6 +104,51 @@ TEST_F(Schema, ChangeLogHasARowPerChangedColumn) {
         ana->exec(c.update);
         esperado.insert(esperado.end(), c.novas.begin(), c.novas.end());
         EXPECT_EQ(log(), esperado);
+    }
+}
+
+// Databases copied from the ready-made one of their kind (ERP_DB_TEMPLATE_DIR, which the fixture's
+// own database came from) each answer to their own role password only: neither to another copy's
+// nor to the one the ready-made file was built with; and a new password builds nothing again.
+TEST_F(Schema, CopiesOfOneReadyMadeDatabaseKeepTheirOwnRolePassword) {
+    namespace fs = std::filesystem;
+    const char* templates = std::getenv("ERP_DB_TEMPLATE_DIR");
+    if (templates == nullptr || *templates == '\0') GTEST_SKIP() << "no ERP_DB_TEMPLATE_DIR";
+    auto bases = [&] {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(templates))
+            if (e.path().extension() == ".db" && e.path().filename().string().rfind("demo-base-", 0) == 0)
+                names.insert(e.path().filename().string());
+        return names;
+    };
+    auto hour = [] { return std::time(nullptr) / 3600; };
+    const auto basesBefore = bases();
+    const auto hourBefore = hour();
+    ASSERT_FALSE(basesBefore.empty());
+
+    // Generated passwords are new to the folder; the fixture's is there already.
+    const std::vector<std::string> passwords = {erpdb::generatePassword(), erpdb::generatePassword(), kRolePassword};
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < passwords.size(); ++i) {
+        paths.push_back(dir_ + "/copy" + std::to_string(i) + ".db");
+        erpdb::createDatabase(paths.back(), true, passwords[i]).reset();
+    }
+    if (hour() == hourBefore) {
+        EXPECT_EQ(bases(), basesBefore) << "a new role password built the scripts again";
+    }
+
+    for (size_t i = 0; i < paths.size(); ++i) {
+        auto ana = erpdb::open(paths[i], "ANA", "ana2024demo");
+        for (size_t j = 0; j < passwords.size(); ++j) {
+            const std::string error = errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY " + passwords[j]);
+            if (i == j) EXPECT_EQ(error, "") << "copy " << i;
+            else EXPECT_EQ(error.substr(0, 9), "ORA-01979") << "copy " << i << " took the password of copy " << j;
+        }
+        EXPECT_EQ(errorOf(*ana, "SET ROLE MERIX_USER IDENTIFIED BY ModeloDeBase1").substr(0, 9), "ORA-01979")
+            << "copy " << i << " took the ready-made database's password";
+        auto owner = erpdb::openAsOwner(paths[i]);
+        EXPECT_EQ(rows(*owner, "select 1 from sys.user$ where password like '%" + passwords[i] + "%'"), 0);
+        EXPECT_NE(scalar(*owner, "select count(*) from merix_fis.empresa"), "0") << "copy " << i;
     }
 }
 
