@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/Utf8.h"
+
 namespace utf8 {
 
 inline std::u32string decode(std::string_view s) {
@@ -34,12 +36,7 @@ inline std::u32string decode(std::string_view s) {
 inline std::string encode(const std::u32string& s) {
     std::string out;
     out.reserve(s.size());
-    for (char32_t cp : s) {
-        if (cp < 0x80) out += char(cp);
-        else if (cp < 0x800) { out += char(0xC0 | (cp >> 6)); out += char(0x80 | (cp & 0x3F)); }
-        else if (cp < 0x10000) { out += char(0xE0 | (cp >> 12)); out += char(0x80 | ((cp >> 6) & 0x3F)); out += char(0x80 | (cp & 0x3F)); }
-        else { out += char(0xF0 | (cp >> 18)); out += char(0x80 | ((cp >> 12) & 0x3F)); out += char(0x80 | ((cp >> 6) & 0x3F)); out += char(0x80 | (cp & 0x3F)); }
-    }
+    for (char32_t cp : s) text::appendUtf8(out, cp);
     return out;
 }
 

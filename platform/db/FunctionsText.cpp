@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/db/FunctionsInternal.h"
+#include "platform/text/Utf8.h"
 
 namespace db::fn {
 
@@ -33,23 +34,7 @@ uint32_t nextCp(const unsigned char*& p, const unsigned char* end) {
 
 int cpLen(uint32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
 
-void appendCp(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(char(cp));
-    } else if (cp < 0x800) {
-        out.push_back(char(0xC0 | (cp >> 6)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(char(0xE0 | (cp >> 12)));
-        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(char(0xF0 | (cp >> 18)));
-        out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    }
-}
+void appendCp(std::string& out, uint32_t cp) { text::appendUtf8(out, cp); }
 
 bool isAscii(const char* p, size_t n) {
     for (size_t i = 0; i < n; ++i)

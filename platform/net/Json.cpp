@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/text/Utf8.h"
+
 namespace net {
 
 namespace {
@@ -33,23 +35,7 @@ bool IsJsonNumber(std::string_view s) {
     return i == s.size();
 }
 
-void AppendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
+void AppendUtf8(std::string& out, unsigned cp) { text::appendUtf8(out, cp); }
 
 void DumpString(std::string& out, const std::string& s) {
     out += '"';

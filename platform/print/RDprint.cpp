@@ -5,6 +5,7 @@
 #include "platform/print/Output.h"
 #include "platform/print/Preview.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Utf8.h"
 
 #include <QApplication>
 #include <QFile>
@@ -133,17 +134,7 @@ bool ascii(std::string_view s) {
         [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
 }
 
-void appendUtf8(std::string& out, char16_t c) {
-    if (c < 0x80) out += char(c);
-    else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
+void appendUtf8(std::string& out, char16_t c) { text::appendUtf8(out, c); }
 
 // Paths written by this process: the first job to a path replaces the file, later ones add.
 // PDF cannot be appended to, so its pages are kept and the whole file is written again.
