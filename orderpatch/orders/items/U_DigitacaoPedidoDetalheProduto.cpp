@@ -39,6 +39,9 @@ std::string funcionarioDoUsuario(const char* campos, bool qualquerCaixa) {
            (qualquerCaixa ? "UPPER(USERNAME) = UPPER(USER)" : "USERNAME = UPPER(USER)");
 }
 
+// The queries start with the case-blind text, so that one opened before the window's show (by
+// its own "open if closed") finds the user as it always did; the show leaves the text that
+// found the row.
 void abreFuncionarioDoUsuario(db::Query& q, const char* campos) {
     q.Close();
     q.SQL.setText(funcionarioDoUsuario(campos, false));
@@ -417,7 +420,7 @@ void TF_DigitacaoPedidoDetalheProduto::criaDatasets() {
             if (db::Field* f = Q_Disponibilidade.FindField(c)) f->DisplayFormat = ",0.000";
     };
     Q_Funcionario.Name = "Q_Funcionario";
-    Q_Funcionario.SQL.setText(funcionarioDoUsuario(kCamposFuncionario, false));
+    Q_Funcionario.SQL.setText(funcionarioDoUsuario(kCamposFuncionario, true));
     Q_Verifica.Name = "Q_Verifica";
     Q_Verifica.SQL.setText("SELECT H.TIPO FROM MERIX_MAT.HISTORICO_BLOQUEIO_MATERIAL H WHERE H.CODIGO_MATERIAL = :MATERIAL"
                            " AND H.DATA = (SELECT MAX(H2.DATA) FROM MERIX_MAT.HISTORICO_BLOQUEIO_MATERIAL H2"
@@ -441,7 +444,7 @@ void TF_DigitacaoPedidoDetalheProduto::criaDatasets() {
         " AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND T.ID_TIPO_COMISSAO(+) = R.ID_TIPO_COMISSAO"
         " AND PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO");
     Q_Parametro_Funcionario.Name = "Q_Parametro_Funcionario";
-    Q_Parametro_Funcionario.SQL.setText(funcionarioDoUsuario(kCamposParametroFuncionario, false));
+    Q_Parametro_Funcionario.SQL.setText(funcionarioDoUsuario(kCamposParametroFuncionario, true));
     Q_TabelaPreco.Name = "Q_TabelaPreco";
     dsTabelaPreco = new ui::TDataSource("dsTabelaPreco", this, &Q_TabelaPreco);
     Q_CondicaoDesconto.Name = "Q_CondicaoDesconto";
