@@ -43,12 +43,18 @@ void TF_Entidade2_Detalhe::B_BloquearClick() {
         if (!F_Login_Confirmacao->conectou) return;
         confirmador = F_Login_Confirmacao->Usuario->Text();
     }
+    // The employee window keeps user names in capitals, under the names' unique index: the name is
+    // looked up as kept first, case-blind (every employee row read) only when that finds none.
     db::Query q("Data_Base");
-    q.SQL.Add(
-        "SELECT permite_bloquear_entidade, permite_desbloquear_entidade FROM MERIX_RH.FUNCIONARIO "
-        "WHERE UPPER(username) = UPPER(:username)");
-    q.ParamByName("username").AsString(confirmador);
-    q.Open();
+    for (const char* onde : {"username = UPPER(:username)", "UPPER(username) = UPPER(:username)"}) {
+        q.Close();
+        q.SQL.Clear();
+        q.SQL.Add(std::string("SELECT permite_bloquear_entidade, permite_desbloquear_entidade FROM MERIX_RH.FUNCIONARIO "
+                              "WHERE ") + onde);
+        q.ParamByName("username").AsString(confirmador);
+        q.Open();
+        if (!q.Eof()) break;
+    }
     auto permite = [&q](int i) { return !q.Eof() && q.Fields(i).AsFloat() == 1; };
     const bool ativar = qryEntidade.FieldByName("ATIVA").AsFloat() == 0;
     if (ativar && !permite(1))

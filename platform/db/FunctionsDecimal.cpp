@@ -251,11 +251,19 @@ double divDec(Dec a, Dec b) {
 
 namespace {
 
-// ora_add(signs, a, b, ...): a + b - c ... with signs '++-' (one per term); NULL when any term is
-// NULL. All whole numbers: a whole sum, as SQLite's own addition gives.
-void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
-    const char* signs = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
-    if (!signs || sqlite3_value_bytes(a[0]) != argc - 1) throw OraError(909, "invalid number of arguments");
+// a + b - c ... over the terms a[1] .. a[argc - 1], with signs '++-' (one per term), into `out`;
+// false when any term is NULL. All whole numbers: a whole sum, as SQLite's own addition gives.
+bool addValue(sqlite3_context* ctx, const char* signs, int argc, sqlite3_value** a, Num& out) {
+    auto intResult = [&out](int64_t v) {
+        out.isInt = true;
+        out.i = v;
+        return true;
+    };
+    auto realResult = [&out](double v) {
+        out.isInt = false;
+        out.d = v;
+        return true;
+    };
     // Each term's type is read once: the NULL test, the whole-number test and the conversion
     // all take it from here (a long sum reads it again past the first terms).
     constexpr int kTypes = 16;
@@ -265,7 +273,7 @@ void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
     for (int i = 1; i < argc; ++i) {
         const int t = sqlite3_value_type(a[i]);
         if (i - 1 < kTypes) types[i - 1] = t;
-        if (isNull(a[i], t)) return sqlite3_result_null(ctx);
+        if (isNull(a[i], t)) return false;
         if (t != SQLITE_INTEGER) allInt = false;
     }
     if (allInt) {
@@ -274,7 +282,7 @@ void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
         for (int i = 1; i < argc && !over; ++i)
             over = signs[i - 1] == '-' ? __builtin_sub_overflow(s, sqlite3_value_int64(a[i]), &s)
                                        : __builtin_add_overflow(s, sqlite3_value_int64(a[i]), &s);
-        if (!over) return sqlite3_result_int64(ctx, s);
+        if (!over) return intResult(s);
     }
     {
         // small decimals: aligned in 64 bits, one exact division at the end
@@ -301,8 +309,8 @@ void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
             if (m >= int64_t(kExact) || m <= -int64_t(kExact)) break;
         }
         if (i == argc) {
-            if (!real) return sqlite3_result_int64(ctx, m);
-            return sqlite3_result_double(ctx, double(m) / kPow10[scale]);
+            if (!real) return intResult(m);
+            return realResult(double(m) / kPow10[scale]);
         }
     }
     Dec acc;
@@ -328,18 +336,39 @@ void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
     }
     double r = exact ? toDouble(acc) : d;
     if (!anyReal && exact && acc.scale == 0 && acc.m >= INT64_MIN && acc.m <= INT64_MAX)
-        return sqlite3_result_int64(ctx, int64_t(acc.m));
-    sqlite3_result_double(ctx, checkedRange(r));
+        return intResult(int64_t(acc.m));
+    return realResult(checkedRange(r));
 }
 
-void fMul(sqlite3_context* ctx, int, sqlite3_value** a) {
+inline void resultNum(sqlite3_context* ctx, const Num& n) {
+    if (n.isInt) sqlite3_result_int64(ctx, n.i);
+    else sqlite3_result_double(ctx, n.d);
+}
+
+// ora_add(signs, a, b, ...): a + b - c ... with signs '++-' (one per term); NULL when any term is
+// NULL.
+void fAdd(sqlite3_context* ctx, int argc, sqlite3_value** a) {
+    const char* signs = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
+    if (!signs || sqlite3_value_bytes(a[0]) != argc - 1) throw OraError(909, "invalid number of arguments");
+    Num r;
+    if (!addValue(ctx, signs, argc, a, r)) return sqlite3_result_null(ctx);
+    resultNum(ctx, r);
+}
+
+
+// a * b as ora_mul gives it, into `out`; false when either is NULL.
+bool mulValue(sqlite3_context* ctx, sqlite3_value** a, Num& out) {
     const int tx = sqlite3_value_type(a[0]), ty = sqlite3_value_type(a[1]);
     if (tx == SQLITE_INTEGER && ty == SQLITE_INTEGER) {
         int64_t p;
-        if (!__builtin_mul_overflow(sqlite3_value_int64(a[0]), sqlite3_value_int64(a[1]), &p))
-            return sqlite3_result_int64(ctx, p);
+        if (!__builtin_mul_overflow(sqlite3_value_int64(a[0]), sqlite3_value_int64(a[1]), &p)) {
+            out.isInt = true;
+            out.i = p;
+            return true;
+        }
     }
-    if (isNull(a[0], tx) || isNull(a[1], ty)) return sqlite3_result_null(ctx);
+    if (isNull(a[0], tx) || isNull(a[1], ty)) return false;
+    out.isInt = false;
     Num x, y;
     numArg(a[0], tx, ctx, x);
     numArg(a[1], ty, ctx, y);
@@ -350,8 +379,10 @@ void fMul(sqlite3_context* ctx, int, sqlite3_value** a) {
         if (smallDec(x, hintX.get(), mx, sx) && smallDec(y, hintY.get(), my, sy)) {
             if (!x.isInt) hintX.set(sx);
             if (!y.isInt) hintY.set(sy);
-            if (!__builtin_mul_overflow(mx, my, &m) && m < int64_t(kExact) && m > -int64_t(kExact) && sx + sy <= 8)
-                return sqlite3_result_double(ctx, double(m) / kPow10[sx + sy]);
+            if (!__builtin_mul_overflow(mx, my, &m) && m < int64_t(kExact) && m > -int64_t(kExact) && sx + sy <= 8) {
+                out.d = double(m) / kPow10[sx + sy];
+                return true;
+            }
         }
     }
     Dec dx, dy, p;
@@ -360,7 +391,14 @@ void fMul(sqlite3_context* ctx, int, sqlite3_value** a) {
         r = toDouble(p);
     else
         r = x.asDouble() * y.asDouble();
-    sqlite3_result_double(ctx, checkedRange(r));
+    out.d = checkedRange(r);
+    return true;
+}
+
+void fMul(sqlite3_context* ctx, int, sqlite3_value** a) {
+    Num r;
+    if (!mulValue(ctx, a, r)) return sqlite3_result_null(ctx);
+    resultNum(ctx, r);
 }
 
 // SUM / AVG over the decimal values; a window's frame leaving a row subtracts it exactly.
@@ -384,13 +422,9 @@ struct SumState {
     void setAcc(const Dec& d) { std::memcpy(accBytes, static_cast<const void*>(&d), sizeof d); }
 };
 
-void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign) {
-    const int t = sqlite3_value_type(v);
-    if (isNull(v, t)) return;
+void sumAddNum(sqlite3_context* ctx, Num n, int sign) {
     auto* st = static_cast<SumState*>(sqlite3_aggregate_context(ctx, sizeof(SumState)));
     if (!st) return sqlite3_result_error_nomem(ctx);
-    Num n;
-    numArg(v, t, ctx, n);
     if (sign < 0) {
         if (n.isInt && n.i != INT64_MIN) n.i = -n.i;
         else n.isInt = false, n.d = -n.asDouble();
@@ -427,6 +461,50 @@ void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign) {
         st->inexact = true;
     }
     st->d += n.asDouble();
+}
+
+void sumAdd(sqlite3_context* ctx, sqlite3_value* v, int sign) {
+    const int t = sqlite3_value_type(v);
+    if (isNull(v, t)) return;
+    Num n;
+    numArg(v, t, ctx, n);
+    sumAddNum(ctx, n, sign);
+}
+
+// SUM / AVG of a * b, a + b or a - b, the arithmetic done here per row: the same values
+// ora_mul / ora_add would hand the aggregate, without a function call and its result per row.
+enum class Op { Mul, Add, Sub };
+
+template <Op O>
+void exprAdd(sqlite3_context* ctx, sqlite3_value** a, int sign) {
+    Num n;
+    bool got;
+    if constexpr (O == Op::Mul) {
+        got = mulValue(ctx, a, n);
+    } else {
+        sqlite3_value* terms[3] = {nullptr, a[0], a[1]};  // addValue reads its terms from [1]
+        got = addValue(ctx, O == Op::Add ? "++" : "+-", 3, terms, n);
+    }
+    if (got) sumAddNum(ctx, n, sign);
+}
+
+template <Op O>
+void exprStep(sqlite3_context* ctx, int argc, sqlite3_value** a) {
+    try {
+        if (argc != 2) throw OraError(909, "invalid number of arguments");
+        exprAdd<O>(ctx, a, 1);
+    } catch (const OraError& e) {
+        resultError(ctx, e);
+    }
+}
+
+template <Op O>
+void exprInverse(sqlite3_context* ctx, int, sqlite3_value** a) {
+    try {
+        exprAdd<O>(ctx, a, -1);
+    } catch (const OraError& e) {
+        resultError(ctx, e);
+    }
 }
 
 void sumStep(sqlite3_context* ctx, int, sqlite3_value** a) {
@@ -478,6 +556,15 @@ void registerDecimalFunctions(sqlite3* db, void* user) {
                                    sumInverse, nullptr);
     sqlite3_create_window_function(db, "ora_avg", 1, flags, user, sumStep, sumResult<true>, sumResult<true>,
                                    sumInverse, nullptr);
+    auto both = [&](const char* sum, const char* avg, auto step, auto inverse) {
+        sqlite3_create_window_function(db, sum, 2, flags, user, step, sumResult<false>, sumResult<false>, inverse,
+                                       nullptr);
+        sqlite3_create_window_function(db, avg, 2, flags, user, step, sumResult<true>, sumResult<true>, inverse,
+                                       nullptr);
+    };
+    both("ora_sum_mul", "ora_avg_mul", exprStep<Op::Mul>, exprInverse<Op::Mul>);
+    both("ora_sum_add", "ora_avg_add", exprStep<Op::Add>, exprInverse<Op::Add>);
+    both("ora_sum_sub", "ora_avg_sub", exprStep<Op::Sub>, exprInverse<Op::Sub>);
 }
 
 }  // namespace fn

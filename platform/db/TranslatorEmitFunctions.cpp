@@ -17,6 +17,7 @@ std::string Emitter::exprList(const std::vector<Node*>& v, Scope* s, size_t from
 std::string Emitter::func(Node* n, Scope* s) {
     const auto& p = n->parts;
     std::string fname;
+    std::string argsSql;  // the call's arguments, when not its own kids'
     if (p.size() == 1 && !n->quoted[0] && !n->over && !n->distinct) {
         const std::string& u = p[0];
         if (u == "NVL" || u == "COALESCE") {
@@ -51,6 +52,20 @@ std::string Emitter::func(Node* n, Scope* s) {
         } else if ((u == "SUM" || u == "AVG") && n->kids.size() == 1 && !wholeNumber(n->kids[0], s)) {
             // decimal sums; SQLite's own are exact on whole numbers
             fname = u == "SUM" ? "ora_sum" : "ora_avg";
+            // SUM(a * b), AVG(a - b): one aggregate doing the decimal product or sum of each row
+            // itself, which saves SQLite a function call and its result per row. A longer sum
+            // (a + b - c) and DISTINCT, which is of the row's value, keep the two calls.
+            Node* e = n->kids[0];
+            while (e->kind == NK::Tuple && e->kids.size() == 1) e = e->kids[0];
+            const bool arith = e->kind == NK::Binary && (e->op == "*" || e->op == "+" || e->op == "-");
+            if (arith && !n->distinct && kindOf(e->kids[0], s) != 'D' && kindOf(e->kids[1], s) != 'D' &&
+                !(e->op != "*" && e->kids[0]->kind == NK::Binary && (e->kids[0]->op == "+" || e->kids[0]->op == "-"))) {
+                std::string l = expr(e->kids[0], s), r = expr(e->kids[1], s);
+                markNumericBind(e->kids[0]);
+                markNumericBind(e->kids[1]);
+                argsSql = asNumber(e->kids[0], s, l) + ", " + asNumber(e->kids[1], s, r);
+                fname += e->op == "*" ? "_mul" : e->op == "+" ? "_add" : "_sub";
+            }
         } else if (direct.count(u)) {
             fname = upperAscii(u);
             for (auto& c : fname) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -81,6 +96,8 @@ std::string Emitter::func(Node* n, Scope* s) {
     if (n->distinct) out += "DISTINCT ";
     if (n->star)
         out += "*";
+    else if (!argsSql.empty())
+        out += argsSql;
     else
         out += exprList(n->kids, s);
     out += ")";

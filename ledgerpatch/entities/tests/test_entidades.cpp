@@ -489,6 +489,24 @@ TEST_F(Entidades, ActivationNeedsTheConfirmingUsersRightAndRecordsTheConnectedUs
     EXPECT_FALSE(x.d->cbCliente->isEnabled());
 }
 
+// The confirming user's rights are found whether the employee row keeps the name in capitals, as
+// the employee window writes it, or in another case, as older rows may.
+TEST_F(Entidades, ActivationFindsTheConfirmingUserWhateverCaseTheEmployeeRowKeeps) {
+    for (const char* guardado : {"ana", "Ana", "ANA"}) {
+        SCOPED_TRACE(guardado);
+        conn->exec(std::string("UPDATE MERIX_RH.FUNCIONARIO SET USERNAME = '") + guardado +
+                   "' WHERE UPPER(USERNAME) = 'ANA'");
+        Detalhe x(1010, false);
+        const std::string antes = valor("SELECT ATIVA FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1010");
+        confirmaComo(*x.d, &kAna);
+        EXPECT_EQ(ultimaMensagem(), antes == "1" ? "Entidade Inativada com Sucesso!" : "Entidade Ativada com Sucesso!");
+        auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
+        auto cur = outra->execute("SELECT ATIVA FROM MERIX_VEN.ENTIDADE WHERE ID_ENTIDADE = 1010");
+        ASSERT_TRUE(cur->next());
+        EXPECT_EQ(cur->value(0).asString(), antes == "1" ? "0" : "1");
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -25,6 +25,33 @@ TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto = nullptr;
 
 namespace {
 
+const char* const kCamposFuncionario =
+    "NVL(VERIFICA_ESTOQUE, 0) VERIFICA_ESTOQUE, NVL(VISUALIZA_CRITERIO_EXPEDICAO, 0) VISUALIZA_CRITERIO_EXPEDICAO";
+const char* const kCamposParametroFuncionario =
+    "NVL(PERMITE_VISUALIZAR_COMISSAO, 0) PERMITE_VISUALIZAR_COMISSAO, MODO_ALTERACAO_COMISSAO,"
+    " NVL(PERMITE_DESATIVAR_VALIDACAO, 0) PERMITE_DESATIVAR_VALIDACAO";
+
+// The session user's employee row. The employee window keeps user names in capitals, under the
+// names' unique index, so the user is looked up as kept first; case-blind, which reads every
+// employee row, only for a name kept otherwise.
+std::string funcionarioDoUsuario(const char* campos, bool qualquerCaixa) {
+    return std::string("SELECT ") + campos + " FROM MERIX_RH.FUNCIONARIO WHERE " +
+           (qualquerCaixa ? "UPPER(USERNAME) = UPPER(USER)" : "USERNAME = UPPER(USER)");
+}
+
+// The queries start with the case-blind text, so that one opened before the window's show (by
+// its own "open if closed") finds the user as it always did; the show leaves the text that
+// found the row.
+void abreFuncionarioDoUsuario(db::Query& q, const char* campos) {
+    q.Close();
+    q.SQL.setText(funcionarioDoUsuario(campos, false));
+    q.Open();
+    if (!q.IsEmpty()) return;
+    q.Close();
+    q.SQL.setText(funcionarioDoUsuario(campos, true));
+    q.Open();
+}
+
 using pedido::item::Foca;
 
 using pedido::item::Configuracao;
@@ -393,9 +420,7 @@ void TF_DigitacaoPedidoDetalheProduto::criaDatasets() {
             if (db::Field* f = Q_Disponibilidade.FindField(c)) f->DisplayFormat = ",0.000";
     };
     Q_Funcionario.Name = "Q_Funcionario";
-    Q_Funcionario.SQL.setText("SELECT NVL(VERIFICA_ESTOQUE, 0) VERIFICA_ESTOQUE,"
-                              " NVL(VISUALIZA_CRITERIO_EXPEDICAO, 0) VISUALIZA_CRITERIO_EXPEDICAO"
-                              " FROM MERIX_RH.FUNCIONARIO WHERE UPPER(USERNAME) = UPPER(USER)");
+    Q_Funcionario.SQL.setText(funcionarioDoUsuario(kCamposFuncionario, true));
     Q_Verifica.Name = "Q_Verifica";
     Q_Verifica.SQL.setText("SELECT H.TIPO FROM MERIX_MAT.HISTORICO_BLOQUEIO_MATERIAL H WHERE H.CODIGO_MATERIAL = :MATERIAL"
                            " AND H.DATA = (SELECT MAX(H2.DATA) FROM MERIX_MAT.HISTORICO_BLOQUEIO_MATERIAL H2"
@@ -419,10 +444,7 @@ void TF_DigitacaoPedidoDetalheProduto::criaDatasets() {
         " AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND T.ID_TIPO_COMISSAO(+) = R.ID_TIPO_COMISSAO"
         " AND PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO");
     Q_Parametro_Funcionario.Name = "Q_Parametro_Funcionario";
-    Q_Parametro_Funcionario.SQL.setText(
-        "SELECT NVL(PERMITE_VISUALIZAR_COMISSAO, 0) PERMITE_VISUALIZAR_COMISSAO, MODO_ALTERACAO_COMISSAO,"
-        " NVL(PERMITE_DESATIVAR_VALIDACAO, 0) PERMITE_DESATIVAR_VALIDACAO FROM MERIX_RH.FUNCIONARIO"
-        " WHERE UPPER(USERNAME) = UPPER(USER)");
+    Q_Parametro_Funcionario.SQL.setText(funcionarioDoUsuario(kCamposParametroFuncionario, true));
     Q_TabelaPreco.Name = "Q_TabelaPreco";
     dsTabelaPreco = new ui::TDataSource("dsTabelaPreco", this, &Q_TabelaPreco);
     Q_CondicaoDesconto.Name = "Q_CondicaoDesconto";
@@ -554,8 +576,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow() {
     }
     // 5.
     Old_produto = i.FieldByName("CODIGO_PRODUTO").AsString();
-    Q_Funcionario.Close();
-    Q_Funcionario.Open();
+    abreFuncionarioDoUsuario(Q_Funcionario, kCamposFuncionario);
     // 6.
     Q_Disponibilidade.Close();
     if (!inserindo) AbreDisponibilidade(numeroItem("SEQUENCIAL_PRODUTO"));
@@ -612,8 +633,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow() {
     DBEdit1->setVisible(false);
     lblComissao->setVisible(false);
     lblPercentualComissao->setVisible(false);
-    Q_Parametro_Funcionario.Close();
-    Q_Parametro_Funcionario.Open();
+    abreFuncionarioDoUsuario(Q_Parametro_Funcionario, kCamposParametroFuncionario);
     if (alterando) ExibeComissao();
     pnlDesativarValidacaoOrdemVenda->setVisible(
         !Q_Parametro_Funcionario.IsEmpty() && Q_Parametro_Funcionario.FieldByName("PERMITE_DESATIVAR_VALIDACAO").AsFloat() == 1);

@@ -621,6 +621,37 @@ TEST_F(ItensPedidoTest, TheItemWindowAddsAnItem) {
     EXPECT_FALSE(d->B_Cliente->isEnabled());
 }
 
+// The item window shows the shipping-criteria tab and the sales-order switch by the session
+// user's employee row, found whether the row keeps the name in capitals, as the employee window
+// writes it, or in another case, as older rows may; a user without the rights sees neither.
+TEST_F(ItensPedidoTest, TheItemWindowFindsTheUsersRightsWhateverCaseTheEmployeeRowKeeps) {
+    struct Caso {
+        const char* guardado;
+        int direito;
+    };
+    for (const Caso& c : {Caso{"ANA", 1}, Caso{"ana", 1}, Caso{"Ana", 1}, Caso{"ANA", 0}}) {
+        SCOPED_TRACE(std::string(c.guardado) + " " + std::to_string(c.direito));
+        const std::string v = std::to_string(c.direito);
+        owner->exec("UPDATE MERIX_RH.FUNCIONARIO SET USERNAME = '" + std::string(c.guardado) +
+                    "', VISUALIZA_CRITERIO_EXPEDICAO = " + v + ", PERMITE_DESATIVAR_VALIDACAO = " + v +
+                    " WHERE UPPER(USERNAME) = 'ANA'");
+        bool viu = false, aba = false, chave = false;
+        modal::Watch passo([&](QWidget*) {
+            TF_DigitacaoPedidoDetalheProduto* j = F_DigitacaoPedidoDetalheProduto;
+            if (!j || viu) return;
+            viu = true;
+            aba = j->TabCriterioExpedicao->TabVisible();
+            chave = !j->pnlDesativarValidacaoOrdemVenda->isHidden();
+            j->Close();
+        });
+        d->B_Adiciona->setEnabled(true);
+        ui::dispatch([this] { d->B_AdicionaClick(); });
+        ASSERT_TRUE(viu);
+        EXPECT_EQ(aba, c.direito == 1);
+        EXPECT_EQ(chave, c.direito == 1);
+    }
+}
+
 // Enter typed in an empty product edit leaves the item window (the window's own Enter, which
 // moves to the next field, comes after the edit's handler and so never sees it); with a product
 // typed, Enter moves on to the next field and the window stays.

@@ -184,6 +184,56 @@ TEST_F(OracleArithmetic, PlacesChangingFromRowToRowStayExact) {
     EXPECT_EQ(holds("(SELECT AVG(DESCONTO) * 6 FROM MERIX_VEN.ITEM_PRECO) = 103.4100001"), "ok");
 }
 
+// An aggregate over a product, sum or difference of two operands gives what the same aggregate
+// gives over each row's value computed first: the same decimals, NULL rows left out, whole
+// results kept whole, a window's frame leaving a row subtracted exactly.
+TEST_F(OracleArithmetic, AggregatesOfExpressionsEqualTheRowByRowValues) {
+    const char* linhas[] = {
+        "1, 0.1, 3, 0.1",          "2, 19.99, 0.125, -0.3",    "3, NULL, 2, 1",
+        "4, -7.5, 1.5, NULL",      "5, 1234567.89, 0.001, 0.0000001", "6, 0.07, -100, 100",
+        "7, 0.3, 0.333, 0.3",      "8, -0.01, 1000000, -0.01", "9, 5, 2, 3",
+        "10, 99999999.99, 12345.678, 0.5",
+    };
+    for (const char* l : linhas)
+        db().exec(std::string("INSERT INTO MERIX_VEN.ITEM_PRECO (ID, PRECO, QTD, DESCONTO) VALUES (") + l + ")");
+    const char* expressoes[] = {
+        "PRECO * QTD",  "PRECO - DESCONTO", "PRECO + DESCONTO", "(QTD * DESCONTO)", "ID * PRECO",
+        "ID - DESCONTO", "DESCONTO - ID",   "PRECO * -1",       "QTD * 0.001",      "ID + 0.5",
+        "ID * 2",        "(PRECO + QTD) * DESCONTO", "PRECO * QTD - DESCONTO",
+    };
+    for (const char* e : expressoes) {
+        for (const char* agg : {"SUM", "AVG"}) {
+            SCOPED_TRACE(std::string(agg) + "(" + e + ")");
+            const std::string a = agg;
+            // the whole table, by group, and a running frame
+            EXPECT_EQ(rows("SELECT " + a + "(" + e + ") FROM MERIX_VEN.ITEM_PRECO"),
+                      rows("SELECT " + a + "(V) FROM (SELECT " + e + " V FROM MERIX_VEN.ITEM_PRECO)"));
+            EXPECT_EQ(rows("SELECT MOD(ID, 3), " + a + "(" + e + ") FROM MERIX_VEN.ITEM_PRECO GROUP BY MOD(ID, 3) "
+                           "ORDER BY 1"),
+                      rows("SELECT G, " + a + "(V) FROM (SELECT MOD(ID, 3) G, " + e +
+                           " V FROM MERIX_VEN.ITEM_PRECO) GROUP BY G ORDER BY 1"));
+            EXPECT_EQ(rows("SELECT ID, " + a + "(" + e + ") OVER (ORDER BY ID ROWS BETWEEN 2 PRECEDING AND CURRENT ROW) "
+                           "FROM MERIX_VEN.ITEM_PRECO ORDER BY ID"),
+                      rows("SELECT ID, " + a + "(V) OVER (ORDER BY ID ROWS BETWEEN 2 PRECEDING AND CURRENT ROW) FROM "
+                           "(SELECT ID, " + e + " V FROM MERIX_VEN.ITEM_PRECO) ORDER BY ID"));
+        }
+    }
+    // the exact decimals themselves, and an aggregate over no row
+    EXPECT_EQ(rows("SELECT SUM(PRECO * QTD), SUM(PRECO - DESCONTO), AVG(PRECO + DESCONTO) FROM MERIX_VEN.ITEM_PRECO "
+                   "WHERE ID IN (1, 2, 7)"),
+              std::vector<std::string>{"2.89865|20.29|6.83"});
+    EXPECT_EQ(rows("SELECT SUM(PRECO * QTD), AVG(PRECO - DESCONTO) FROM MERIX_VEN.ITEM_PRECO WHERE ID > 100"),
+              std::vector<std::string>{"<null>|<null>"});
+    // whole numbers stay whole; DISTINCT is of the row's value
+    EXPECT_EQ(rows("SELECT SUM(ID * 2), SUM(ID + 0), SUM(DISTINCT PRECO * 0) FROM MERIX_VEN.ITEM_PRECO"),
+              std::vector<std::string>{"110|55|0"});
+    // a text operand that is no number is refused as the row-by-row form refuses it; so is a
+    // product past NUMBER's range
+    EXPECT_EQ(oraCode([&] { scalar("SELECT SUM(PRECO * 'x') FROM MERIX_VEN.ITEM_PRECO"); }), 1722);
+    EXPECT_EQ(oraCode([&] { scalar("SELECT AVG(PRECO - 'x') FROM MERIX_VEN.ITEM_PRECO"); }), 1722);
+    EXPECT_EQ(oraCode([&] { scalar("SELECT SUM(PRECO * 1E125) FROM MERIX_VEN.ITEM_PRECO"); }), 1426);
+}
+
 TEST_F(OracleArithmetic, BlockArithmeticIsDecimal) {
     ParamList p;
     p.add("RESULT", Value(), FieldType::Unknown, ParamDir::Output);
