@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,7 +19,6 @@
 #include <mutex>
 
 #include "erpdb/packages/Packages.h"
-#include "platform/db/EngineInternal.h"
 #include "platform/db/OraError.h"
 #include "platform/db/Registry.h"
 
@@ -107,24 +105,9 @@ std::string templateName(bool demo, const std::string* rolePassword) {
 constexpr const char* kTemplateRolePassword = "ModeloDeBase1";
 
 // Gives the user role of the database file at PATH (one no connection has open) the password
-// ROLEPASSWORD, stored as CREATE ROLE stores it.
+// ROLEPASSWORD, as the engine's ALTER ROLE stores it.
 void setRolePassword(const std::string& path, const std::string& rolePassword) {
-    sqlite3* file = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt* st = nullptr;
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(file, "UPDATE \"SYS.USER$\" SET PASSWORD = ?1 WHERE NAME = ?2 AND \"TYPE#\" = 0", -1,
-                                &st, nullptr);
-    if (rc == SQLITE_OK) {
-        const std::string hash = db::engine::hashPassword(rolePassword);
-        sqlite3_bind_text(st, 1, hash.c_str(), int(hash.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, kUserRole, -1, SQLITE_STATIC);
-        rc = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(file) == 1 ? SQLITE_OK : SQLITE_ERROR;
-    }
-    const std::string why = file ? sqlite3_errmsg(file) : "out of memory";
-    sqlite3_finalize(st);
-    sqlite3_close(file);
-    if (rc != SQLITE_OK) throw db::OraError(1501, "CREATE DATABASE failed: the role password was not set: " + why);
+    db::Connection::openAsOwner(path)->exec(std::string("ALTER ROLE ") + kUserRole + " IDENTIFIED BY " + rolePassword);
 }
 
 // A ready-made database in DIR, made by MAKE(path) when missing. Tests started together all miss

@@ -128,7 +128,7 @@ EngineStatement classifyEngine(const std::string& text) {
     } else if (w0 == "SET" && w1 == "ROLE") {
         es.kind = StatementKind::SetRole;
         collect(2);
-    } else if ((w0 == "CREATE" && (w1 == "USER" || w1 == "ROLE")) || (w0 == "ALTER" && w1 == "USER")) {
+    } else if ((w0 == "CREATE" || w0 == "ALTER") && (w1 == "USER" || w1 == "ROLE")) {
         es.kind = StatementKind::CreateUser;
         collect(0);
     } else if (w0 == "GRANT") {

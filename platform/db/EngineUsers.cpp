@@ -1,5 +1,5 @@
 // Users and roles of the stand-in: salted PBKDF2-SHA256 password hashes, CREATE/ALTER USER,
-// CREATE ROLE, GRANT role TO user, SET ROLE.
+// CREATE/ALTER ROLE, GRANT role TO user, SET ROLE.
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -190,6 +190,20 @@ void Connection::Impl::userStatement(const std::vector<std::string>& w, const st
         runWrite([&] {
             Principal p = findPrincipal(db, name);
             if (!p.found || p.type != 1) throw OraError(1918, "user '" + name + "' does not exist");
+            Stmt s(db, "UPDATE \"SYS.USER$\" SET PASSWORD = ?2 WHERE \"USER#\" = ?1");
+            s.num(1, p.id).text(2, engine::hashPassword(secret));
+            s.row();
+        });
+        return;
+    }
+    if (w.size() >= 2 && w[0] == "ALTER" && w[1] == "ROLE") {
+        // A role's password is the schema owner's to set: a login could otherwise enable any role.
+        if (w.size() != 3 || !plainName(w[2]) || secret.empty()) malformed();
+        if (!owner) throw OraError(1031, "insufficient privileges");
+        const std::string name = engine::upper(w[2]);
+        runWrite([&] {
+            Principal p = findPrincipal(db, name);
+            if (!p.found || p.type != 0) throw OraError(1919, "role '" + name + "' does not exist");
             Stmt s(db, "UPDATE \"SYS.USER$\" SET PASSWORD = ?2 WHERE \"USER#\" = ?1");
             s.num(1, p.id).text(2, engine::hashPassword(secret));
             s.row();

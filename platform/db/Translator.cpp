@@ -50,7 +50,7 @@ static StatementKind classifyTokens(const std::vector<const Token*>& sig) {
     if (u == "LOCK") return StatementKind::LockTable;
     if (u == "SET" && word(1, "ROLE")) return StatementKind::SetRole;
     if (u == "CREATE" && (word(1, "USER") || word(1, "ROLE"))) return StatementKind::CreateUser;
-    if (u == "ALTER" && word(1, "USER")) return StatementKind::CreateUser;
+    if (u == "ALTER" && (word(1, "USER") || word(1, "ROLE"))) return StatementKind::CreateUser;
     if (u == "CREATE" && word(1, "OR") && word(2, "REPLACE") &&
         (word(3, "PROCEDURE") || word(3, "FUNCTION") || word(3, "PACKAGE") || word(3, "TRIGGER")))
         return StatementKind::Block;
@@ -71,7 +71,7 @@ std::string wordOf(const Token& t) {
     return {};
 }
 
-// LOCK TABLE, SET ROLE, CREATE/ALTER USER, CREATE ROLE, GRANT role TO user, SAVEPOINT: the
+// LOCK TABLE, SET ROLE, CREATE/ALTER USER, CREATE/ALTER ROLE, GRANT role TO user, SAVEPOINT: the
 // words that matter for the engine, which runs them itself.
 void translateCommand(const std::vector<const Token*>& sig, const Catalog& catalog, const std::string& schema,
                       Translation& tr) {
@@ -118,7 +118,7 @@ void translateCommand(const std::vector<const Token*>& sig, const Catalog& catal
             return;
         }
         case StatementKind::CreateUser: {
-            tr.extra = sig[0]->upper + " " + sig[1]->upper;  // CREATE USER / ALTER USER / CREATE ROLE
+            tr.extra = sig[0]->upper + " " + sig[1]->upper;  // CREATE USER / ALTER USER / CREATE ROLE / ALTER ROLE
             tr.object = wordOf(need(2));
             if (word(3, "IDENTIFIED")) {
                 if (!word(4, "BY")) throw OraError(905, "missing keyword");

@@ -20,7 +20,7 @@ enum class StatementKind {
     Rollback,
     LockTable,   // LOCK TABLE t IN EXCLUSIVE MODE
     SetRole,     // SET ROLE r IDENTIFIED BY pw
-    CreateUser,  // CREATE USER u IDENTIFIED BY pw / ALTER USER ... / CREATE ROLE r [IDENTIFIED BY pw]
+    CreateUser,  // CREATE USER u IDENTIFIED BY pw / ALTER USER ... / CREATE ROLE r [IDENTIFIED BY pw] / ALTER ROLE r IDENTIFIED BY pw
     Grant,       // GRANT role TO user
     Savepoint,   // SAVEPOINT x / ROLLBACK TO x
 };

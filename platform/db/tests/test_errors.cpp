@@ -109,6 +109,18 @@ TEST_F(Users, AlterUserChangesPassword) {
     EXPECT_EQ(oraCode([&] { db().exec("CREATE USER VENDEDOR IDENTIFIED BY x"); }), 1920);
 }
 
+// A role's password is set again by the schema owner only; the old one no longer enables it.
+TEST_F(Users, AlterRoleChangesItsPasswordForTheOwnerOnly) {
+    db().exec("ALTER ROLE MERIX_USER IDENTIFIED BY Nova4");
+    auto vendedor = Connection::open(file(), "VENDEDOR", "Segredo1");
+    EXPECT_EQ(oraCode([&] { vendedor->exec("SET ROLE MERIX_USER IDENTIFIED BY RolePw9"); }), ora::InvalidRolePassword);
+    EXPECT_EQ(oraCode([&] { vendedor->exec("SET ROLE MERIX_USER IDENTIFIED BY Nova4"); }), 0);
+    EXPECT_EQ(oraCode([&] { vendedor->exec("ALTER ROLE MERIX_USER IDENTIFIED BY Minha5"); }), 1031);
+    EXPECT_EQ(oraCode([&] { db().exec("ALTER ROLE NAO_EXISTE IDENTIFIED BY x"); }), 1919);
+    EXPECT_EQ(oraCode([&] { db().exec("ALTER ROLE VENDEDOR IDENTIFIED BY x"); }), 1919);
+    EXPECT_EQ(oraCode([&] { db().exec("ALTER ROLE MERIX_USER"); }), ora::InvalidSql);
+}
+
 TEST_F(Users, SetRoleChecksGrantAndPassword) {
     auto vendedor = Connection::open(file(), "VENDEDOR", "Segredo1");
     auto outro = Connection::open(file(), "OUTRO", "Outra2");
