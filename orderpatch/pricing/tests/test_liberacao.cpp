@@ -361,11 +361,17 @@ protected:
 
 TEST_F(LiberacaoPedidoTest, InBandTakesTheOrdersHeaderAndTheTablePrice) {
     bool travado = false, precoLivre = false, semNovo = false;
+    QString cliente, agente;
     ASSERT_TRUE(liberaItem(item("100", 1010, 29), [&](TF_LiberacaoPrecoDetalhe& d) {
         travado = !d.DBEdit3->isEnabled() && !d.DBEdit2->isEnabled() && !d.SpeedButton1->isEnabled();
         precoLivre = d.DBEdit4->isEnabled() && d.DBChk_VendaLiberada->isEnabled();
         semNovo = !d.B_Novo->isEnabled();
+        cliente = d.DBText1->text();
+        agente = d.DBText3->text();
     }));
+    // Both names show, also the client's, registered with the registration's trade name only.
+    EXPECT_EQ(cliente, "BOA CARNE");
+    EXPECT_EQ(agente, "CARLOS VENDAS");
     EXPECT_TRUE(travado);
     EXPECT_TRUE(precoLivre);
     EXPECT_TRUE(semNovo);
