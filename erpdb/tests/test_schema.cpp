@@ -360,5 +360,38 @@ TEST_F(Schema, ConstraintsTheWindowsMapRefuseUnderTheirNames) {
               "0");
 }
 
+// The client's lists hold one row per key: a second row for the same client and line, code, label
+// model, company or supplier and kind is refused by the file itself, whatever a window checked.
+TEST_F(Schema, ClientListsRefuseASecondRowForTheSameKey) {
+    struct Caso {
+        const char* tabela;
+        const char* primeira;
+        const char* segunda;
+    };
+    const Caso casos[] = {
+        {"LINHA_CLIENTE", "INSERT INTO MERIX_VEN.LINHA_CLIENTE (ID_LINHA_CLIENTE, SEQUENCIAL_LINHA, CODIGO_CLIENTE) VALUES (90001, 7, 501)",
+         "INSERT INTO MERIX_VEN.LINHA_CLIENTE (ID_LINHA_CLIENTE, SEQUENCIAL_LINHA, CODIGO_CLIENTE) VALUES (90002, 7, 501)"},
+        {"CNAE_CLIENTE", "INSERT INTO MERIX_VEN.CNAE_CLIENTE (ID_CNAE_CLIENTE, CODIGO_CLIENTE, ID_CNAE) VALUES (90001, 501, 7)",
+         "INSERT INTO MERIX_VEN.CNAE_CLIENTE (ID_CNAE_CLIENTE, CODIGO_CLIENTE, ID_CNAE) VALUES (90002, 501, 7)"},
+        {"CLIENTE_ETIQUETA", "INSERT INTO MERIX_FIN.CLIENTE_ETIQUETA (ID_CLIENTE_ETIQUETA, CODIGO_CLIENTE, ID_LAYOUT_EXP) VALUES (90001, 501, 7)",
+         "INSERT INTO MERIX_FIN.CLIENTE_ETIQUETA (ID_CLIENTE_ETIQUETA, CODIGO_CLIENTE, ID_LAYOUT_EXP) VALUES (90002, 501, 7)"},
+        {"PARAMETRO_CLIENTE", "INSERT INTO MERIX_FIS.PARAMETRO_CLIENTE (ID_PARAMETRO_CLIENTE, CODIGO_CLIENTE, CODIGO_EMPRESA) VALUES (90001, 501, 7)",
+         "INSERT INTO MERIX_FIS.PARAMETRO_CLIENTE (ID_PARAMETRO_CLIENTE, CODIGO_CLIENTE, CODIGO_EMPRESA) VALUES (90002, 501, 7)"},
+        {"CLIENTE_FORNECEDOR",
+         "INSERT INTO MERIX_FIN.CLIENTE_FORNECEDOR (ID_CLIENTE_FORNECEDOR, CODIGO_CLIENTE, CODIGO_FORNECEDOR, ID_TIPO_INFORMACAO) VALUES (90001, 501, 7, 3)",
+         "INSERT INTO MERIX_FIN.CLIENTE_FORNECEDOR (ID_CLIENTE_FORNECEDOR, CODIGO_CLIENTE, CODIGO_FORNECEDOR, ID_TIPO_INFORMACAO) VALUES (90002, 501, 7, 3)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        owner_->exec(c.primeira);
+        try {
+            owner_->exec(c.segunda);
+            ADD_FAILURE() << "second row stored";
+        } catch (const db::OraError& e) {
+            EXPECT_EQ(e.code(), 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace erpdb::testing
