@@ -8,6 +8,7 @@
 #include "framework/Rotinas.h"
 #include "framework/U_MERIX.h"
 #include "platform/net/HtmlEntities.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/Application.h"
 
 TF_SEFAZ* F_SEFAZ = nullptr;
@@ -34,7 +35,14 @@ std::string RemoveTodos(const std::string& texto, const QString& procura) {
 const QStringList kUFs = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
                           "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
 
-constexpr int kTimeoutLeituraMs = 12000;
+constexpr int kTimeoutLeituraPadraoMs = 12000;
+
+// The read time-out: the setting "sefaz/timeout_ms", 12 s when unset or not a positive number.
+int TimeoutLeituraMs() {
+    bool ok = false;
+    const int ms = QString::fromStdString(settings::value("sefaz/timeout_ms")).toInt(&ok);
+    return ok && ms > 0 ? ms : kTimeoutLeituraPadraoMs;
+}
 
 // Why the registry could not be read, in the clerk's words, with the transport's own detail after it.
 std::string MotivoFalha(const net::HttpResponse& r) {
@@ -138,8 +146,9 @@ TF_SEFAZ::TF_SEFAZ(QWidget* owner) : ui::TForm(owner, "F_SEFAZ") {
 
     // The clerk's window waits for the whole call: the read time-out bounds it all, however the
     // answer trickles in.
-    http_.setTimeout(kTimeoutLeituraMs);
-    http_.setDeadline(kTimeoutLeituraMs);
+    const int timeout = TimeoutLeituraMs();
+    http_.setTimeout(timeout);
+    http_.setDeadline(timeout);
     http_.setHeader("Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
     http_.setHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
     ConfiguraCertificados(http_);

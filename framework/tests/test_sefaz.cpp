@@ -566,8 +566,14 @@ TEST_F(SefazWindowTest, StateListIgnoresTyping) {
 }
 
 // Why the registry could not be read reaches the clerk in Portuguese with the transport's detail
-// after it; an answer that trickles in is given up at the call's one deadline, the read time-out.
+// after it; an answer that trickles in is given up at the call's one deadline, the read time-out
+// of the settings.
 TEST_F(SefazTest, AFailureIsToldInPortugueseAndTheWholeCallEndsAtTheReadTimeOut) {
+    constexpr int kTimeoutMs = 2000;
+    qputenv("ERP_SEFAZ_TIMEOUT_MS", QByteArray::number(kTimeoutMs));
+    struct Desfaz {
+        ~Desfaz() { qunsetenv("ERP_SEFAZ_TIMEOUT_MS"); }
+    } desfaz;
     auto tls = nettest::MakeSelfSigned();
     ASSERT_TRUE(tls) << "openssl could not make a certificate";
     ServicoEdoc naoConfiavel(tls);
@@ -575,7 +581,7 @@ TEST_F(SefazTest, AFailureIsToldInPortugueseAndTheWholeCallEndsAtTheReadTimeOut)
     nettest::LocalServer lento([&](const nettest::Received&) {
         nettest::Answer a;
         a.body = QByteArray::fromStdString(resposta);
-        a.trickleMs = 1000;  // a piece a second: never silent for the read time-out
+        a.trickleMs = kTimeoutMs / 4;  // never silent for the read time-out, 15 s in all
         a.trickleChunks = 30;
         return a;
     });
@@ -603,7 +609,8 @@ TEST_F(SefazTest, AFailureIsToldInPortugueseAndTheWholeCallEndsAtTheReadTimeOut)
         QElapsedTimer relogio;
         relogio.start();
         EXPECT_EQ(w.ConsultaCNPJ(1, kCliente, "SP"), 9);
-        EXPECT_LT(relogio.elapsed(), 20000);  // 12 s at most, not four reads' worth
+        // The time-out at most, with room for a loaded machine; four reads' worth would be 8 s.
+        EXPECT_LT(relogio.elapsed(), 2 * kTimeoutMs);
         EXPECT_EQ(w.XMLCadastro.MotivoRetorno.rfind(c.motivo, 0), 0u) << w.XMLCadastro.MotivoRetorno;
         EXPECT_EQ(w.LProgresso->text(), "Retorno:  - " + QString::fromStdString(w.XMLCadastro.MotivoRetorno));
     }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,10 +20,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QThread>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <memory>
 
 #include "host/Host.h"
 #include "host/erphost/MainWindow.h"
@@ -223,7 +226,7 @@ Percurso::Percurso() {
         for (auto& d : fechadas_)
             if (d && !d->isVisible()) d->done(QDialog::Rejected);
     });
-    varredura_.start(100);
+    varredura_.start(10);
 }
 
 Percurso::~Percurso() { qApp->removeEventFilter(this); }
@@ -242,12 +245,34 @@ bool Percurso::eventFilter(QObject* obj, QEvent* ev) {
     w->setProperty("erptelas_visto", true);
     const std::string estado = proximoEstado_;
     proximoEstado_.clear();
+    aguarda(w, estado);
+    return false;
+}
+
+// A window is walked once its show handlers ran and its own modal loop is up: the loop one level
+// above the one it was shown from, with the window the modal one in front (not a box its show
+// handlers opened) and active, as the window system leaves it; and still so a turn of that loop
+// later, when what the window system answered to the show (its maximized size) has been taken in.
+// A window shown without a loop of its own is walked when the wait's bound ends.
+void Percurso::aguarda(QWidget* w, const std::string& estado) {
+    constexpr int kLimiteMs = 100;
     QPointer<QWidget> janela(w);
-    // Once its show handlers ran and the modal loop is up.
-    QTimer::singleShot(100, this, [this, janela, estado] {
+    const int nivel = QThread::currentThread()->loopLevel();
+    auto* vigia = new QTimer(this);
+    QElapsedTimer relogio;
+    relogio.start();
+    vigia->setInterval(2);
+    auto voltas = std::make_shared<int>(0);
+    connect(vigia, &QTimer::timeout, this, [this, janela, estado, nivel, vigia, relogio, voltas] {
+        const bool noLaco = janela && janela->isVisible() && QThread::currentThread()->loopLevel() > nivel &&
+                            QApplication::activeModalWidget() == janela && janela->isActiveWindow();
+        *voltas = noLaco ? *voltas + 1 : 0;
+        if (*voltas < 2 && relogio.elapsed() < kLimiteMs) return;
+        vigia->stop();
+        vigia->deleteLater();
         if (janela && janela->isVisible()) trata(janela, estado);
     });
-    return false;
+    vigia->start();
 }
 
 void Percurso::trata(QPointer<QWidget> w, const std::string& estado) {

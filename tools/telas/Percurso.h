@@ -66,6 +66,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
+    void aguarda(QWidget* w, const std::string& estado);
     void trata(QPointer<QWidget> w, const std::string& estado);
     void paginas(QWidget* w, const QString& base);
     void vista(QWidget* w, const QString& nome);

@@ -13,14 +13,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "host/Host.h"
 #include "host/erphost/Idioma.h"
@@ -81,6 +85,13 @@ int main(int argc, char** argv) {
             std::cout << "erptelas: WARNING " << texto << "\n";
         };
         const QDir pastaFotos(QString::fromStdString(pasta));
+        // Qt's PNG quality is its compression turned round: 80 is zlib's level 1.
+        constexpr int kQualidadePng = 80;
+        QSemaphore livres(8);
+        std::mutex trava;
+        std::vector<std::string> naoGravadas;
+        QThreadPool gravacao;  // last, so that it is ended (its pictures written) before the rest goes
+        gravacao.setMaxThreadCount(2);
         telas::Percurso percurso;
         percurso.aoFalhar = aviso;
         percurso.aoMensagem = [](const telas::Mensagem& m) {
@@ -96,14 +107,25 @@ int main(int argc, char** argv) {
                 p.drawRect(QRect(0, 0, std::min(foto.width(), kScreenWidth) - 2, std::min(foto.height(), kScreenHeight) - 2));
             }
             const QString arquivo = pastaFotos.filePath(v.nome + ".png");
-            if (foto.save(arquivo, "PNG")) {
-                ++fotos;
-                std::cout << "erptelas: " << arquivo.toStdString() << " (" << foto.width() << "x" << foto.height() << ")\n";
-            } else {
-                aviso("could not write " + arquivo.toStdString());
-            }
+            ++fotos;
+            std::cout << "erptelas: " << arquivo.toStdString() << " (" << foto.width() << "x" << foto.height() << ")\n";
+            // Encoding takes as long as the walk itself: it is done beside it, a few pictures
+            // ahead at most, at zlib's fastest level (the same pixels in a file a few per cent larger).
+            livres.acquire();
+            gravacao.start([imagem = foto.toImage(), arquivo, &livres, &naoGravadas, &trava] {
+                if (!imagem.save(arquivo, "PNG", kQualidadePng)) {
+                    std::lock_guard<std::mutex> l(trava);
+                    naoGravadas.push_back(arquivo.toStdString());
+                }
+                livres.release();
+            });
         };
         falhas += percurso.percorre(h);
+        gravacao.waitForDone();
+        for (const std::string& arquivo : naoGravadas) {
+            --fotos;
+            aviso("could not write " + arquivo);
+        }
         std::cout << "erptelas: " << fotos << " pictures in " << pasta << ", " << avisos << " warnings\n";
         h.unloadAll();
     } catch (const std::exception& x) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "erpdb/Erpdb.h"
 #include "host/Host.h"
@@ -22,6 +23,38 @@ namespace {
 
 // What one page showed: the faults a sweep found there, one line each.
 using Tabela = std::map<std::string, std::vector<std::string>>;
+
+// What one walk met: its pages, what it could not do, and the exports that showed no window.
+struct Percorrido {
+    std::vector<std::string> paginas;
+    std::vector<std::string> falhas;
+    int semJanela = 0;
+};
+
+// English words of the engine's and the toolkit's own errors.
+const QRegularExpression& ingles() {
+    static const QRegularExpression r(
+        QStringLiteral("\\b(the|not|found|invalid|field|record|error|cannot|failed|table|column|dataset|operation|"
+                       "allowed|null|value|missing|unknown|no such)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return r;
+}
+
+// A column's raw name, an Oracle code, a component's or a class's name.
+const QRegularExpression& interno() {
+    static const QRegularExpression r(QStringLiteral(
+        "\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b|ORA-\\d+|\\b(Q|TF|F|B|DS)_\\w+|\\b(qry|ds|btn|dbe|cds|sb|cb|edt)[A-Z]\\w*|::"));
+    return r;
+}
+
+bool paraOBalconista(const QString& s) { return !ingles().match(s).hasMatch() && !interno().match(s).hasMatch(); }
+
+// The sweeps that only look at a page (captions, look-up lists, grid headings, messages) share
+// one walk per process: none of them changes a window, so each sees what it would see alone.
+struct Leitura {
+    Percorrido percurso;
+    Tabela rotulos, listas, cabecalhos, mensagens;
+};
 
 class VarreduraTest : public hostprint::DemoDatabaseTest {
 protected:
@@ -42,33 +75,54 @@ protected:
     }
 
     // Logs in as the demo's ANA (company 2, as erptelas does) and walks every window, `naPagina`
-    // run at each page; returns the pages met.
-    std::vector<std::string> percorre(std::function<void(const telas::Vista&)> naPagina,
-                                      std::function<void(const telas::Mensagem&)> naMensagem = {}) {
+    // run at each page.
+    Percorrido percorre(std::function<void(const telas::Vista&)> naPagina,
+                        std::function<void(const telas::Mensagem&)> naMensagem = {}) {
         host::Host& h = hostprint::sharedHost();
         h.login({path, hostprint::kUser, hostprint::kPassword, 1, 2});
         for (const char* lib : {"ledgerpatch", "orderpatch", "stockpatch"}) h.handOver(h.load(lib));
         ui::Messages::unscript();  // the libraries' boxes are real ones, closed by the walk
-        std::vector<std::string> paginas;
+        Percorrido r;
         telas::Percurso p;
         p.aoVer = [&](const telas::Vista& v) {
-            paginas.push_back(v.nome.toStdString());
+            r.paginas.push_back(v.nome.toStdString());
             if (naPagina) naPagina(v);
         };
         p.aoMensagem = naMensagem;
-        std::vector<std::string> falhas;
-        p.aoFalhar = [&](const std::string& s) { falhas.push_back(s); };
-        EXPECT_EQ(p.percorre(h), 0) << ::testing::PrintToString(falhas);
-        return paginas;
+        p.aoFalhar = [&](const std::string& s) { r.falhas.push_back(s); };
+        r.semJanela = p.percorre(h);
+        return r;
     }
 
-    // The walk reached the windows that hold the data of each kind, so a sweep that finds nothing
-    // wrong looked at them.
-    static void cobre(const std::vector<std::string>& paginas) {
+    // The walk of the sweeps that only look, made by the first of them that runs in the process.
+    const Leitura& leitura() {
+        static std::unique_ptr<Leitura> feita;
+        if (!feita) {
+            auto l = std::make_unique<Leitura>();
+            l->percurso = percorre(
+                [&](const telas::Vista& v) {
+                    const std::string pagina = v.nome.toStdString();
+                    for (auto* regra : {&telas::rotulosSozinhos, &telas::rotulosRepetidos})
+                        for (const std::string& f : (*regra)(v.janela)) l->rotulos[pagina].push_back(f);
+                    for (const std::string& f : telas::listasDeConsulta(v.janela)) l->listas[pagina].push_back(f);
+                    for (const std::string& f : telas::cabecalhosCrus(v.janela)) l->cabecalhos[pagina].push_back(f);
+                },
+                [&](const telas::Mensagem& m) {
+                    if (!paraOBalconista(m.texto)) l->mensagens[m.janela.toStdString()].push_back("\"" + m.texto.toStdString() + "\"");
+                });
+            feita = std::move(l);
+        }
+        return *feita;
+    }
+
+    // Every export showed its window, and the walk reached the windows that hold the data of each
+    // kind, so a sweep that finds nothing wrong looked at them.
+    static void cobre(const Percorrido& r) {
+        EXPECT_EQ(r.semJanela, 0) << ::testing::PrintToString(r.falhas);
         for (const char* prefixo : {"TF_Entidade2_Fornecedor-", "TF_Entidade2_Transportadora-", "TF_Entidade2_Cliente-",
                                     "TF_Entidade2_Representante-", "TF_Entidade2_Funcionario-Altera-",
                                     "TF_DigitacaoPedidoDetalhe-", "TF_ConsultaEstoqueVendas", "TF_CertificadoInspecao"}) {
-            EXPECT_TRUE(std::any_of(paginas.begin(), paginas.end(),
+            EXPECT_TRUE(std::any_of(r.paginas.begin(), r.paginas.end(),
                                     [&](const std::string& p) { return p.rfind(prefixo, 0) == 0; }))
                 << "the walk never showed " << prefixo;
         }
@@ -83,21 +137,16 @@ protected:
 // Every caption stands beside its field and names only that one: no label left alone when its
 // field is hidden or was never laid beside it, no caption given to two fields of one page.
 TEST_F(VarreduraTest, CaptionsStandBesideTheirFieldsAndNameOneEach) {
-    Tabela t;
-    cobre(percorre([&](const telas::Vista& v) {
-        for (auto* regra : {&telas::rotulosSozinhos, &telas::rotulosRepetidos})
-            for (const std::string& f : (*regra)(v.janela)) t[v.nome.toStdString()].push_back(f);
-    }));
-    semFalhas(t);
+    const Leitura& l = leitura();
+    cobre(l.percurso);
+    semFalhas(l.rotulos);
 }
 
 // Every look-up list whose source has rows shows them, and shows the stored row's text.
 TEST_F(VarreduraTest, LookUpListsShowTheirRowsAndTheStoredRow) {
-    Tabela t;
-    cobre(percorre([&](const telas::Vista& v) {
-        for (const std::string& f : telas::listasDeConsulta(v.janela)) t[v.nome.toStdString()].push_back(f);
-    }));
-    semFalhas(t);
+    const Leitura& l = leitura();
+    cobre(l.percurso);
+    semFalhas(l.listas);
 }
 
 // No visible grid column is headed by a raw field name.
@@ -115,11 +164,9 @@ TEST_F(VarreduraTest, GridColumnsAreHeadedByCaptions) {
     for (const Caso& c : casos)
         EXPECT_EQ(telas::nomeDeCampo(QString::fromUtf8(c.titulo), QString::fromUtf8(c.campo)), c.cru) << c.titulo;
 
-    Tabela t;
-    cobre(percorre([&](const telas::Vista& v) {
-        for (const std::string& f : telas::cabecalhosCrus(v.janela)) t[v.nome.toStdString()].push_back(f);
-    }));
-    semFalhas(t);
+    const Leitura& l = leitura();
+    cobre(l.percurso);
+    semFalhas(l.cabecalhos);
 }
 
 // A number edit refuses letters as they are typed and takes "1.500,75" as 1500,75 where it has
@@ -127,6 +174,7 @@ TEST_F(VarreduraTest, GridColumnsAreHeadedByCaptions) {
 TEST_F(VarreduraTest, NumberEditsRefuseLettersAndTakeAGroupedNumber) {
     Tabela t;
     int editadas = 0;
+    // Its own walk: what it types stays in the windows after it.
     cobre(percorre([&](const telas::Vista& v) {
         for (QLineEdit* e : v.janela->findChildren<QLineEdit*>()) {
             if (!e->inherits("ui::TNumEdit") || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
@@ -158,14 +206,6 @@ TEST_F(VarreduraTest, NumberEditsRefuseLettersAndTakeAGroupedNumber) {
 // Every message shown while the windows open is Portuguese and names neither a column nor an
 // internal object.
 TEST_F(VarreduraTest, MessagesAreForAClerk) {
-    // English words of the engine's and the toolkit's own errors.
-    static const QRegularExpression ingles(
-        QStringLiteral("\\b(the|not|found|invalid|field|record|error|cannot|failed|table|column|dataset|operation|"
-                       "allowed|null|value|missing|unknown|no such)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    // A column's raw name, an Oracle code, a component's or a class's name.
-    static const QRegularExpression interno(QStringLiteral(
-        "\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b|ORA-\\d+|\\b(Q|TF|F|B|DS)_\\w+|\\b(qry|ds|btn|dbe|cds|sb|cb|edt)[A-Z]\\w*|::"));
     struct Caso {
         const char* texto;
         bool serve;
@@ -179,14 +219,11 @@ TEST_F(VarreduraTest, MessagesAreForAClerk) {
         {"Informe o campo CODIGO_CONDICAO_PAGAMENTO", false},
         {"Q_Consulta: Operation not allowed on a unidirectional dataset", false},
     };
-    auto serve = [](const QString& s) { return !ingles.match(s).hasMatch() && !interno.match(s).hasMatch(); };
-    for (const Caso& c : casos) EXPECT_EQ(serve(QString::fromUtf8(c.texto)), c.serve) << c.texto;
+    for (const Caso& c : casos) EXPECT_EQ(paraOBalconista(QString::fromUtf8(c.texto)), c.serve) << c.texto;
 
-    Tabela t;
-    cobre(percorre({}, [&](const telas::Mensagem& m) {
-        if (!serve(m.texto)) t[m.janela.toStdString()].push_back("\"" + m.texto.toStdString() + "\"");
-    }));
-    semFalhas(t);
+    const Leitura& l = leitura();
+    cobre(l.percurso);
+    semFalhas(l.mensagens);
 }
 
 }  // namespace
