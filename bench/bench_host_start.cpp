@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
     if (argc >= 3 && (std::string(argv[1]) == "--child-qt" || std::string(argv[1]) == "--child-load"))
         return child(std::string(argv[1]) == "--child-load", argv[2], 1, argv);
     if (argc >= 2 && std::string(argv[1]) == "--child-window") return bareWindow(1, argv);
+    // Production's file: a ready-made test database would carry cheap password hashes.
+    unsetenv("ERP_DB_TEMPLATE_DIR");
     const int rounds = int(bench::option(argc, argv, "--rounds", 7));
     const int wholeRuns = int(bench::option(argc, argv, "--whole-runs", 7));
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();

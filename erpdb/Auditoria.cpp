@@ -62,12 +62,16 @@ void createAuditTriggers(db::Connection& conn) {
         // so the log's triggers were most of what a session paid to open one. Ids follow the
         // highest one taken, one after another: the log has one writer at a time, like every
         // table here.
+        // The compound's columns are named by its first SELECT alone: the others go unnamed, which
+        // spares every handle a quarter of the trigger's reading.
         std::string colunasLidas;
         int posicao = 0;
         for (const std::string& c : cols) {
-            if (posicao) colunasLidas += " UNION ALL ";
-            colunasLidas += "SELECT " + std::to_string(posicao++) + " P, " + texto(c) + " C, OLD." + ident(c) +
-                            " A, NEW." + ident(c) + " N";
+            const bool primeira = posicao == 0;
+            if (!primeira) colunasLidas += " UNION ALL ";
+            colunasLidas += "SELECT " + std::to_string(posicao++) + (primeira ? " P, " : ", ") + texto(c) +
+                            (primeira ? " C, OLD." : ", OLD.") + ident(c) + (primeira ? " A, NEW." : ", NEW.") + ident(c) +
+                            (primeira ? " N" : "");
         }
         const std::string corpo =
             "INSERT INTO \"MERIX.PARAMETRO_LOG\" (ID_PARAMETRO_LOG, DATA_ALTERACAO, USUARIO, NOME_TABELA, CHAVE_TABELA, "

@@ -36,8 +36,15 @@ void runFiles(db::Connection& conn, const std::vector<std::pair<std::string, std
         }
     }
 }
-std::shared_ptr<db::Connection> buildDatabase(const std::string& path, bool demo, const std::string& rolePassword) {
+// The rounds of the password hashes in the tests' ready-made databases (production's count is
+// the engine's): each login of a test run then costs a fraction of a millisecond, not tens.
+constexpr int kTestFileHashIterations = 1000;
+
+// `testFile`: a ready-made database for the tests, its users' and role's hashes made cheap.
+std::shared_ptr<db::Connection> buildDatabase(const std::string& path, bool demo, const std::string& rolePassword,
+                                              bool testFile = false) {
     auto conn = db::Connection::create(path);
+    if (testFile) conn->hashPasswordsForTestFiles(kTestFileHashIterations);
     try {
         // Checked by the caller to be a plain password word, so it can stand in the statement as it is.
         conn->exec(std::string("CREATE ROLE ") + kUserRole + " IDENTIFIED BY " + rolePassword);
@@ -107,7 +114,9 @@ constexpr const char* kTemplateRolePassword = "ModeloDeBase1";
 // Gives the user role of the database file at PATH (one no connection has open) the password
 // ROLEPASSWORD, as the engine's ALTER ROLE stores it.
 void setRolePassword(const std::string& path, const std::string& rolePassword) {
-    db::Connection::openAsOwner(path)->exec(std::string("ALTER ROLE ") + kUserRole + " IDENTIFIED BY " + rolePassword);
+    auto owner = db::Connection::openAsOwner(path);
+    owner->hashPasswordsForTestFiles(kTestFileHashIterations);
+    owner->exec(std::string("ALTER ROLE ") + kUserRole + " IDENTIFIED BY " + rolePassword);
 }
 
 // A ready-made database in DIR, made by MAKE(path) when missing. Tests started together all miss
@@ -146,6 +155,7 @@ std::filesystem::path readyMade(const std::filesystem::path& dir, const std::str
 // sets it) they are copies of ready-made ones kept there, each a file of its own. Each kind (demo
 // or not) is built once, as a base; the database for a role password is a copy of the base with
 // that password set, made once per password, so a generated password costs one hash, not a build.
+// These files are for tests only: their users' and role's password hashes have few rounds.
 std::shared_ptr<db::Connection> copyOfTemplate(const std::string& dir, const std::string& path, bool demo,
                                                const std::string& rolePassword) {
     namespace fs = std::filesystem;
@@ -160,7 +170,7 @@ std::shared_ptr<db::Connection> copyOfTemplate(const std::string& dir, const std
     const fs::path tpl = readyMade(dir, own, [&](const std::string& tmp) {
         const fs::path base = readyMade(dir, templateName(demo, nullptr), [&](const std::string& baseTmp) {
             // Closing the connection checkpoints the WAL into the file.
-            buildDatabase(baseTmp, demo, kTemplateRolePassword).reset();
+            buildDatabase(baseTmp, demo, kTemplateRolePassword, true).reset();
         });
         std::error_code copyError;
         fs::copy_file(base, tmp, fs::copy_options::overwrite_existing, copyError);
@@ -254,6 +264,12 @@ std::shared_ptr<db::Connection> open(const std::string& path, const std::string&
                                      const std::string& password) {
     registerPackages();
     return db::Connection::open(path, user, password);
+}
+
+std::shared_ptr<db::Connection> openWithRole(const std::string& path, const std::string& user,
+                                             const std::string& password, const std::string& rolePassword) {
+    registerPackages();
+    return db::Connection::open(path, user, password, kUserRole, rolePassword);
 }
 
 std::shared_ptr<db::Connection> openAsOwner(const std::string& path) {

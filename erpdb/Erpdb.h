@@ -37,6 +37,10 @@ std::string generatePassword();
 // Register the packages, then open the file as `user` (checked) or as the schema owner.
 std::shared_ptr<db::Connection> open(const std::string& path, const std::string& user,
                                      const std::string& password);
+// The same with the user role enabled by `rolePassword`, as the ERP's logon does it (see
+// db::Connection::open: the two passwords are checked side by side).
+std::shared_ptr<db::Connection> openWithRole(const std::string& path, const std::string& user,
+                                             const std::string& password, const std::string& rolePassword);
 std::shared_ptr<db::Connection> openAsOwner(const std::string& path);
 
 // Tables whose rows are private to each session (Oracle's global temporary tables), and the

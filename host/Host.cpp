@@ -42,16 +42,18 @@ void Host::login(const LoginData& data) {
         const auto [fim, ec] = std::from_chars(espera.data(), espera.data() + espera.size(), ms);
         if (ec == std::errc() && fim == espera.data() + espera.size() && ms >= 0) db::locks::setDefaultWaitMs(ms);
     }
-    auto conn = erpdb::open(data.database, data.user, data.password);
-    // After connecting: the role every ERP user works through, enabled by the deployment's role
-    // password, which the connection is refused without; then the session's NLS settings and the
-    // company it hands to the libraries.
-    std::string rolePassword = settings::value("database/role_password");
-    // SET ROLE takes no bind: only a plain password word may stand in the statement.
-    if (!erpdb::isValidPassword(rolePassword))
+    // With the logon: the role every ERP user works through, enabled by the deployment's role
+    // password, which the connection is refused without (its password checked beside the
+    // user's); then the session's NLS settings and the company it hands to the libraries.
+    const std::string rolePassword = settings::value("database/role_password");
+    // Only a plain password word is ever tried (it is what SET ROLE could take); a wrong logon
+    // still says so first.
+    if (!erpdb::isValidPassword(rolePassword)) {
+        erpdb::open(data.database, data.user, data.password);
         throw db::OraError(db::ora::InvalidRolePassword,
                            std::string("missing or invalid password for role '") + erpdb::kUserRole + "'");
-    conn->exec(std::string("SET ROLE ") + erpdb::kUserRole + " IDENTIFIED BY " + rolePassword);
+    }
+    auto conn = erpdb::openWithRole(data.database, data.user, data.password, rolePassword);
     conn->exec("BEGIN MERIX.SET_NLS_PARAMETERS; END;");
     db::ParamList p;
     p.add("empresa", data.defaultCompany);

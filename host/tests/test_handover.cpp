@@ -82,6 +82,24 @@ TEST_F(HostTest, LoginNeedsTheRolePassword) {
     EXPECT_TRUE(cur->next());
 }
 
+// A wrong user password is what the login says whatever the role password: the role's is
+// checked with it, but its refusal comes second.
+TEST_F(HostTest, LoginSaysAWrongPasswordBeforeTheRolePassword) {
+    for (const char* setting : {"pw_Test1", "wrong_Pw1", "", "pw_Test1 IDENTIFIED BY x"}) {
+        SCOPED_TRACE(setting);
+        ::setenv("ERP_DATABASE_ROLE_PASSWORD", setting, 1);
+        host::Host h;
+        try {
+            h.login({path, "FATURISTA", "wrong"});
+            ADD_FAILURE() << "logged in";
+        } catch (const db::OraError& e) {
+            EXPECT_STREQ(e.what(), "ORA-01017: invalid username/password; logon denied");
+        }
+        EXPECT_EQ(h.connection(), nullptr);
+    }
+    ::setenv("ERP_DATABASE_ROLE_PASSWORD", "pw_Test1", 1);
+}
+
 TEST_F(HostTest, HandOverToEachLibrary) {
     host::Host h;
     h.setLibraryFolder(std::getenv("ERP_BIN_DIR"));

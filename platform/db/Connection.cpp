@@ -12,7 +12,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <future>
 #include <mutex>
+#include <system_error>
 
 #include "platform/db/ConnectionInternal.h"
 #include "platform/db/EngineInternal.h"
@@ -222,6 +224,42 @@ std::shared_ptr<Connection> Connection::openAsOwner(const std::string& path, con
 
 std::shared_ptr<Connection> Connection::open(const std::string& path, const std::string& user,
                                              const std::string& password) {
+    return logon(path, user, password, nullptr, nullptr);
+}
+
+std::shared_ptr<Connection> Connection::open(const std::string& path, const std::string& user,
+                                             const std::string& password, const std::string& role,
+                                             const std::string& rolePassword) {
+    return logon(path, user, password, &role, &rolePassword);
+}
+
+namespace {
+
+// The stored password hash of the user (type 1) or role (type 0) `name`; false when there is
+// no such one, or it has no password.
+bool storedPassword(sqlite3* db, const std::string& name, int type, std::string& stored) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT PASSWORD FROM \"SYS.USER$\" WHERE NAME = ?1 AND \"TYPE#\" = ?2", -1, &st,
+                           nullptr) != SQLITE_OK)
+        engine::raise(db, sqlite3_errcode(db), nullptr);
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 2, type);
+    int rc = sqlite3_step(st);
+    bool found = false;
+    if (rc == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_TEXT) {
+        stored = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        found = true;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) engine::raise(db, rc, nullptr);
+    return found;
+}
+
+}  // namespace
+
+std::shared_ptr<Connection> Connection::logon(const std::string& path, const std::string& user,
+                                              const std::string& password, const std::string* role,
+                                              const std::string* rolePassword) {
     sqlite3* db = openFile(path, SQLITE_OPEN_READWRITE);
     std::shared_ptr<Connection> c(new Connection());
     c->db_ = db;
@@ -229,30 +267,51 @@ std::shared_ptr<Connection> Connection::open(const std::string& path, const std:
     c->impl_->db = db;
     c->session_.user = engine::upper(user);
     sqlite3_busy_handler(db, locks::fileBusyHandler, reinterpret_cast<void*>(intptr_t(BusyTimeoutMs)));
+    // The first read of the file (the schema read with it, the WAL opened) is done on this handle
+    // before anything else opens one.
     std::string stored;
-    bool found = false;
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT PASSWORD FROM \"SYS.USER$\" WHERE NAME = ?1 AND \"TYPE#\" = 1", -1,
-                               &st, nullptr) != SQLITE_OK)
-            engine::raise(db, sqlite3_errcode(db), nullptr);
-        sqlite3_bind_text(st, 1, c->session_.user.c_str(), -1, SQLITE_TRANSIENT);
-        int rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_TEXT) {
-            stored = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            found = true;
+    const bool found = storedPassword(db, c->session_.user, 1, stored);
+    // What takes the time of a logon runs side by side: the user's password hash here, the role's
+    // on a thread, the first snapshot reader's schema read on another. Both threads end before
+    // this returns or throws (the futures wait for them).
+    Impl::RoleCheck roleCheck;
+    std::future<bool> roleMatches;
+    if (role && !rolePassword->empty()) {
+        roleCheck.role = engine::upper(*role);
+        if (storedPassword(db, roleCheck.role, 0, roleCheck.stored)) {
+            try {
+                roleMatches = std::async(std::launch::async, [secret = *rolePassword, hash = roleCheck.stored] {
+                    return engine::verifyPassword(secret, hash);
+                });
+            } catch (const std::system_error&) {
+                // No thread to be had: SET ROLE checks it itself.
+            }
         }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) engine::raise(db, rc, nullptr);
     }
+    EarlyReader early;
+    early.start(path);
     // An unknown user costs the same hash as a known one.
-    bool ok = engine::verifyPassword(password, found ? stored : std::string());
+    const bool ok = engine::verifyPassword(password, found ? stored : std::string());
+    bool roleChecked = false;
+    if (roleMatches.valid()) {
+        roleCheck.ok = roleMatches.get();
+        roleChecked = true;
+    }
     if (!found || !ok) throw OraError(ora::InvalidLogon, "invalid username/password; logon denied");
-    c->init();
+    c->init(&early);
+    if (role) {
+        // As the statement would run: the catalog looked at, the handle counted as used.
+        auto& I = *c->impl_;
+        I.beforeStatement();
+        I.writerTouched = true;
+        I.setRole({*role}, *rolePassword, roleChecked ? &roleCheck : nullptr);
+    }
     return c;
 }
 
-void Connection::init() {
+void Connection::hashPasswordsForTestFiles(int iterations) { impl_->hashIterations = iterations > 0 ? iterations : 0; }
+
+void Connection::init(EarlyReader* early) {
     auto& I = *impl_;
     sqlite3_busy_handler(db_, locks::fileBusyHandler, reinterpret_cast<void*>(intptr_t(BusyTimeoutMs)));
     // A double-quoted word is always a name: with SQLite's fallback to a string literal a misspelt
@@ -288,7 +347,8 @@ void Connection::init() {
     // not pay for it.
     if (I.readersAllowed && I.readers.empty()) {
         static const engine::Entry none;
-        if (engine::Reader* r = I.readerFor(none))
+        if (sqlite3* rdb = early ? early->take() : nullptr) I.adoptReader(rdb);
+        else if (engine::Reader* r = I.readerFor(none))
             sqlite3_exec(r->db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
     }
     std::vector<std::function<void(Connection&)>> hs;

@@ -22,6 +22,9 @@ struct sqlite3_stmt;
 namespace db {
 
 class Connection;
+namespace connection_internal {
+struct EarlyReader;
+}
 
 // Package state of one session (Oracle keeps it per session): current company, replication mode,
 // NLS numeric characters, sequence CURRVALs, and anything a package wants to keep.
@@ -91,6 +94,13 @@ public:
     // user is unknown or the password wrong).
     static std::shared_ptr<Connection> open(const std::string& path, const std::string& user,
                                             const std::string& password);
+    // The same, then `role` enabled as "SET ROLE role IDENTIFIED BY rolePassword" enables it, with
+    // its errors (after the logon's own: a wrong user password is ORA-01017 whatever the role's).
+    // The role's password is checked on a thread of its own while the user's is, so the login
+    // waits for one password hash instead of two.
+    static std::shared_ptr<Connection> open(const std::string& path, const std::string& user,
+                                            const std::string& password, const std::string& role,
+                                            const std::string& rolePassword);
     // Opens as the schema owner without a login (tools, set-up, tests).
     static std::shared_ptr<Connection> openAsOwner(const std::string& path, const std::string& user = "MERIX");
     // Creates a new empty database file (fails when it exists).
@@ -133,6 +143,12 @@ public:
     // goes idle (ui::Form watches for that), and so does the session's next write.
     static void letGoHeldSnapshots();
 
+    // For the tests' ready-made database files only: the passwords this session stores from now
+    // on (CREATE/ALTER USER, CREATE/ALTER ROLE) are hashed with `iterations` rounds instead of the
+    // production count, so that the thousands of logins of a test run pay little for them. The
+    // stored hash names its count and a logon checks against that; 0 restores the production count.
+    void hashPasswordsForTestFiles(int iterations);
+
     // Called for every new connection (erpdb registers its package state initialisation here).
     static void onOpen(std::function<void(Connection&)> hook);
 
@@ -142,7 +158,11 @@ public:
 
 private:
     Connection();
-    void init();  // pragmas, functions, catalog, onOpen hooks
+    // Pragmas, functions, catalog, the first snapshot reader (`early`'s when it opened one), onOpen hooks.
+    void init(connection_internal::EarlyReader* early = nullptr);
+    static std::shared_ptr<Connection> logon(const std::string& path, const std::string& user,
+                                             const std::string& password, const std::string* role,
+                                             const std::string* rolePassword);
     sqlite3* db_ = nullptr;
     std::string path_;
     Session session_;

@@ -3,6 +3,7 @@
 // interface.
 #include <atomic>
 #include <cstring>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,23 @@ inline bool onlySessionTables(const Entry& e, sqlite3* db) {
     sqlite3_finalize(st);
     return temp && !other;
 }
+// A snapshot reader's handle on `path`, its schema read; nullptr when it cannot open. It touches
+// no session, so it may open on a thread of its own.
+sqlite3* openReaderHandle(const std::string& path);
+
+// The session's first snapshot reader, opened on a thread of its own while the logon checks the
+// password: reading the schema costs each handle as much as it costs the session's own. Taken by
+// init(); one never taken (a refused logon, a file not in WAL mode) is closed with this.
+struct EarlyReader {
+    std::future<sqlite3*> handle;
+    void start(const std::string& path);
+    sqlite3* take();
+    EarlyReader() = default;
+    EarlyReader(const EarlyReader&) = delete;
+    EarlyReader& operator=(const EarlyReader&) = delete;
+    ~EarlyReader();
+};
+
 inline bool nothingCommittedSince(const engine::Reader& r) {
     if (!r.heldHeader) return false;
     std::atomic_thread_fence(std::memory_order_acquire);

@@ -4,6 +4,8 @@
 #include "platform/db/Functions.h"
 #include "platform/db/Registry.h"
 
+#include <system_error>
+
 namespace db {
 
 using namespace connection_internal;
@@ -52,6 +54,64 @@ bool beginHold(engine::Reader& r) {
 
 
 }  // namespace
+
+namespace connection_internal {
+
+sqlite3* openReaderHandle(const std::string& path) {
+    sqlite3* rdb = nullptr;
+    try {
+        rdb = openFile(path, SQLITE_OPEN_READWRITE);
+    } catch (const OraError&) {
+        return nullptr;
+    }
+    sqlite3_busy_handler(rdb, locks::fileBusyHandler, reinterpret_cast<void*>(intptr_t(BusyTimeoutMs)));
+    sqlite3_db_config(rdb, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(rdb, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_exec(rdb, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
+    sqlite3_exec(rdb, "PRAGMA query_only=ON", nullptr, nullptr, nullptr);  // reads, never writes
+    // One read of the file opens the handle's WAL and its shared memory now: the kept snapshot
+    // looks at that memory (walIndexHeader), and a mapping made by it on a handle whose WAL never
+    // opened (a reader that ran only statements without a table) would never be unmapped.
+    sqlite3_exec(rdb, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+    return rdb;
+}
+
+void EarlyReader::start(const std::string& path) {
+    if (!sqlite3_threadsafe()) return;
+    try {
+        handle = std::async(std::launch::async, [path]() -> sqlite3* {
+            sqlite3* rdb = openReaderHandle(path);
+            if (!rdb) return nullptr;
+            // Readers serve only a file in WAL mode (init looks at the session's own handle too).
+            sqlite3_stmt* st = nullptr;
+            bool wal = false;
+            if (sqlite3_prepare_v2(rdb, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+                const unsigned char* mode = sqlite3_column_text(st, 0);
+                wal = mode && sqlite3_stricmp(reinterpret_cast<const char*>(mode), "wal") == 0;
+            }
+            sqlite3_finalize(st);
+            if (!wal) {
+                sqlite3_close_v2(rdb);
+                return nullptr;
+            }
+            return rdb;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: init opens the reader itself.
+    }
+}
+
+sqlite3* EarlyReader::take() {
+    if (!handle.valid()) return nullptr;
+    return handle.get();
+}
+
+EarlyReader::~EarlyReader() {
+    if (handle.valid())
+        if (sqlite3* rdb = handle.get()) sqlite3_close_v2(rdb);
+}
+
+}  // namespace connection_internal
 
 // Sessions of this thread whose readers keep read transactions (connections belong to one
 // thread; the idle hook of the thread's event loop lets them go).
@@ -167,21 +227,12 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e, bool* whole)
             return r.get();
         }
     if (readers.size() >= MaxReaders) return nullptr;
-    sqlite3* rdb = nullptr;
-    try {
-        rdb = openFile(self->path(), SQLITE_OPEN_READWRITE);
-    } catch (const OraError&) {
-        return nullptr;  // the writer's own handle still works
-    }
-    sqlite3_busy_handler(rdb, locks::fileBusyHandler, reinterpret_cast<void*>(intptr_t(BusyTimeoutMs)));
-    sqlite3_db_config(rdb, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(rdb, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    sqlite3_exec(rdb, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
-    sqlite3_exec(rdb, "PRAGMA query_only=ON", nullptr, nullptr, nullptr);  // reads, never writes
-    // One read of the file opens the handle's WAL and its shared memory now: the kept snapshot
-    // looks at that memory (walIndexHeader), and a mapping made by it on a handle whose WAL never
-    // opened (a reader that ran only statements without a table) would never be unmapped.
-    sqlite3_exec(rdb, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+    sqlite3* rdb = openReaderHandle(self->path());
+    if (!rdb) return nullptr;  // the writer's own handle still works
+    return adoptReader(rdb);
+}
+
+engine::Reader* Connection::Impl::adoptReader(sqlite3* rdb) {
     auto fresh = std::make_unique<engine::Reader>();
     fresh->db = rdb;
     registerOracleFunctions(rdb, self);

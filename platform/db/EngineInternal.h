@@ -109,8 +109,9 @@ void resultValue(sqlite3_context* ctx, const Value& v);
 
 std::string upper(std::string s);
 
-// Passwords.
-std::string hashPassword(const std::string& password);
+// Passwords. `iterations`: 0 for the production count (test files may store fewer, see
+// Connection::hashPasswordsForTestFiles; a stored hash names its count).
+std::string hashPassword(const std::string& password, int iterations = 0);
 bool verifyPassword(const std::string& password, const std::string& stored);
 
 // Functions that need the connection: ora_user, ora_nextval, ora_currval, ora_call and the
@@ -174,6 +175,8 @@ struct Connection::Impl {
     // page again, db's cache is warm): *whole is set then, and the cursor is read whole at its
     // open.
     engine::Reader* readerFor(const engine::Entry& e, bool* whole = nullptr);
+    // A new reader on `rdb`, a handle openReaderHandle opened on the session's file.
+    engine::Reader* adoptReader(sqlite3* rdb);
     // Whether db's page cache holds the newest pages (nothing was committed since this
     // session's last commit) and a cursor opened on it now sees the newest data: in the read db
     // holds, or in one it begins and ends with the statement.
@@ -304,6 +307,16 @@ struct Connection::Impl {
     void lockTables(const std::vector<std::string>& tables, bool exclusive, locks::WaitRule wait);
     std::unique_ptr<Cursor> selectForUpdate(engine::Entry& e, ParamList* params);
     void userStatement(const std::vector<std::string>& words, const std::string& secret);
+    // The password check of a role made ahead of its SET ROLE (Connection::open makes it beside
+    // the user's): valid for `secret` against the hash `stored` of `role` only.
+    struct RoleCheck {
+        std::string role;
+        std::string stored;
+        bool ok = false;
+    };
+    // SET ROLE `words` (the roles, with their commas) IDENTIFIED BY `secret` ("": none).
+    void setRole(const std::vector<std::string>& words, const std::string& secret, const RoleCheck* checked);
+    int hashIterations = 0;  // for new password hashes; 0: the production count
 
     int64_t nextval(const std::string& seq);
 };

@@ -1,10 +1,15 @@
 // Users and roles of the stand-in: salted PBKDF2-SHA256 password hashes, CREATE/ALTER USER,
 // CREATE/ALTER ROLE, GRANT role TO user, SET ROLE.
+// SHA256_Transform is deprecated in OpenSSL 3 but kept: the PBKDF2 below is built on it.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/db/EngineInternal.h"
 
@@ -44,20 +49,90 @@ bool unhex(const std::string& s, std::vector<unsigned char>& out) {
     return true;
 }
 
+#ifndef OPENSSL_NO_DEPRECATED_3_0
+void putBigEndian(unsigned char* p, uint32_t v) {
+    p[0] = static_cast<unsigned char>(v >> 24);
+    p[1] = static_cast<unsigned char>(v >> 16);
+    p[2] = static_cast<unsigned char>(v >> 8);
+    p[3] = static_cast<unsigned char>(v);
+}
+
+// PBKDF2-HMAC-SHA256 (RFC 8018), the same bytes as OpenSSL's PKCS5_PBKDF2_HMAC. That one goes
+// through the EVP layer for each of its 2 x 100,000 HMAC steps (context copies, allocations,
+// cleansing), which costs more than the hashing itself: a login paid twice what the iterations
+// need. Here the key's inner and outer pads are hashed once, and each iteration is two SHA-256
+// compressions of a block laid out once (the previous digest, then the padding for 64 + 32 bytes).
+bool derive(const std::string& password, const unsigned char* salt, size_t saltLen, int iter, unsigned char* out,
+            size_t outLen) {
+    unsigned char key[SHA256_CBLOCK] = {};
+    if (password.size() > sizeof key) SHA256(reinterpret_cast<const unsigned char*>(password.data()), password.size(), key);
+    else std::memcpy(key, password.data(), password.size());
+    SHA256_CTX inner, outer, c;
+    unsigned char pad[SHA256_CBLOCK];
+    for (size_t i = 0; i < sizeof pad; ++i) pad[i] = key[i] ^ 0x36;
+    SHA256_Init(&inner);
+    SHA256_Update(&inner, pad, sizeof pad);
+    for (size_t i = 0; i < sizeof pad; ++i) pad[i] = key[i] ^ 0x5c;
+    SHA256_Init(&outer);
+    SHA256_Update(&outer, pad, sizeof pad);
+    unsigned char block[SHA256_CBLOCK] = {};
+    block[HashBytes] = 0x80;
+    block[SHA256_CBLOCK - 2] = 0x03;  // (64 + 32) * 8 = 0x300 bits
+    unsigned char u[HashBytes], t[HashBytes];
+    for (uint32_t n = 1; outLen > 0; ++n) {
+        unsigned char count[4];
+        putBigEndian(count, n);
+        c = inner;
+        SHA256_Update(&c, salt, saltLen);
+        SHA256_Update(&c, count, sizeof count);
+        SHA256_Final(u, &c);
+        c = outer;
+        SHA256_Update(&c, u, sizeof u);
+        SHA256_Final(u, &c);
+        std::memcpy(t, u, sizeof t);
+        for (int i = 1; i < iter; ++i) {
+            std::memcpy(block, u, sizeof u);
+            c = inner;
+            SHA256_Transform(&c, block);
+            for (int k = 0; k < 8; ++k) putBigEndian(block + 4 * k, c.h[k]);
+            c = outer;
+            SHA256_Transform(&c, block);
+            for (int k = 0; k < 8; ++k) putBigEndian(u + 4 * k, c.h[k]);
+            for (size_t k = 0; k < sizeof t; ++k) t[k] ^= u[k];
+        }
+        const size_t part = outLen < sizeof t ? outLen : sizeof t;
+        std::memcpy(out, t, part);
+        out += part;
+        outLen -= part;
+    }
+    // Nothing derived from the password stays on the stack.
+    OPENSSL_cleanse(key, sizeof key);
+    OPENSSL_cleanse(pad, sizeof pad);
+    OPENSSL_cleanse(&inner, sizeof inner);
+    OPENSSL_cleanse(&outer, sizeof outer);
+    OPENSSL_cleanse(&c, sizeof c);
+    OPENSSL_cleanse(block, sizeof block);
+    OPENSSL_cleanse(u, sizeof u);
+    OPENSSL_cleanse(t, sizeof t);
+    return true;
+}
+#else
 bool derive(const std::string& password, const unsigned char* salt, size_t saltLen, int iter, unsigned char* out,
             size_t outLen) {
     return PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), salt, int(saltLen), iter, EVP_sha256(),
                              int(outLen), out) == 1;
 }
+#endif
 
 }  // namespace
 
-std::string hashPassword(const std::string& password) {
+std::string hashPassword(const std::string& password, int iterations) {
+    if (iterations <= 0) iterations = Iterations;
     unsigned char salt[SaltBytes];
     unsigned char hash[HashBytes];
-    if (RAND_bytes(salt, sizeof salt) != 1 || !derive(password, salt, sizeof salt, Iterations, hash, sizeof hash))
+    if (RAND_bytes(salt, sizeof salt) != 1 || !derive(password, salt, sizeof salt, iterations, hash, sizeof hash))
         throw OraError(600, "internal error code, arguments: [password hash]");
-    return "pbkdf2$" + std::to_string(Iterations) + "$" + hex(salt, sizeof salt) + "$" + hex(hash, sizeof hash);
+    return "pbkdf2$" + std::to_string(iterations) + "$" + hex(salt, sizeof salt) + "$" + hex(hash, sizeof hash);
 }
 
 bool verifyPassword(const std::string& password, const std::string& stored) {
@@ -179,7 +254,7 @@ void Connection::Impl::userStatement(const std::vector<std::string>& w, const st
                        "(SELECT COALESCE(MAX(\"USER#\"), 100) + 1 FROM \"SYS.USER$\"), ?1, ?2, ?3, ora_sysdate())");
             s.text(1, name).num(2, role ? 0 : 1);
             if (secret.empty()) sqlite3_bind_null(s.st, 3);
-            else s.text(3, engine::hashPassword(secret));
+            else s.text(3, engine::hashPassword(secret, hashIterations));
             s.row();
         });
         return;
@@ -191,7 +266,7 @@ void Connection::Impl::userStatement(const std::vector<std::string>& w, const st
             Principal p = findPrincipal(db, name);
             if (!p.found || p.type != 1) throw OraError(1918, "user '" + name + "' does not exist");
             Stmt s(db, "UPDATE \"SYS.USER$\" SET PASSWORD = ?2 WHERE \"USER#\" = ?1");
-            s.num(1, p.id).text(2, engine::hashPassword(secret));
+            s.num(1, p.id).text(2, engine::hashPassword(secret, hashIterations));
             s.row();
         });
         return;
@@ -205,7 +280,7 @@ void Connection::Impl::userStatement(const std::vector<std::string>& w, const st
             Principal p = findPrincipal(db, name);
             if (!p.found || p.type != 0) throw OraError(1919, "role '" + name + "' does not exist");
             Stmt s(db, "UPDATE \"SYS.USER$\" SET PASSWORD = ?2 WHERE \"USER#\" = ?1");
-            s.num(1, p.id).text(2, engine::hashPassword(secret));
+            s.num(1, p.id).text(2, engine::hashPassword(secret, hashIterations));
             s.row();
         });
         return;
@@ -240,41 +315,51 @@ void Connection::Impl::userStatement(const std::vector<std::string>& w, const st
         return;
     }
     if (w.size() >= 2 && w[0] == "SET" && w[1] == "ROLE") {
-        std::vector<std::string> roles;
-        for (size_t i = 2; i < w.size(); ++i)
-            if (w[i] != ",") roles.push_back(w[i]);
-        if (roles.empty()) malformed();
-        if (roles.size() == 1 && roles[0] == "NONE") {
-            self->session().enabledRoles.clear();
-            return;
-        }
-        // The password (IDENTIFIED BY) applies to a single role, as the ERP uses it.
-        if (roles.size() > 1 && !secret.empty()) malformed();
-        Principal me = findPrincipal(db, self->session().user);
-        std::vector<std::string> enabled;
-        for (const auto& r : roles) {
-            if (!plainName(r)) malformed();
-            const std::string name = engine::upper(r);
-            Principal role = findPrincipal(db, name);
-            bool granted = false;
-            if (role.found && role.type == 0) {
-                if (owner && !me.found) {
-                    granted = true;  // the schema owner may enable any role
-                } else if (me.found) {
-                    Stmt s(db, "SELECT 1 FROM \"SYS.SYSAUTH$\" WHERE \"GRANTEE#\" = ?1 AND \"PRIVILEGE#\" = ?2");
-                    s.num(1, me.id).num(2, role.id);
-                    granted = s.row();
-                }
-            }
-            if (!granted) throw OraError(ora::RoleNotGranted, "role '" + name + "' not granted or does not exist");
-            if (!role.password.empty() && (secret.empty() || !engine::verifyPassword(secret, role.password)))
-                throw OraError(ora::InvalidRolePassword, "missing or invalid password for role '" + name + "'");
-            enabled.push_back(name);
-        }
-        self->session().enabledRoles = enabled;
+        setRole(std::vector<std::string>(w.begin() + 2, w.end()), secret, nullptr);
         return;
     }
     malformed();
+}
+
+void Connection::Impl::setRole(const std::vector<std::string>& words, const std::string& secret, const RoleCheck* checked) {
+    auto malformed = [] { throw OraError(ora::InvalidSql, "invalid SQL statement"); };
+    std::vector<std::string> roles;
+    for (const auto& word : words)
+        if (word != ",") roles.push_back(word);
+    if (roles.empty()) malformed();
+    if (roles.size() == 1 && roles[0] == "NONE") {
+        self->session().enabledRoles.clear();
+        return;
+    }
+    // The password (IDENTIFIED BY) applies to a single role, as the ERP uses it.
+    if (roles.size() > 1 && !secret.empty()) malformed();
+    Principal me = findPrincipal(db, self->session().user);
+    std::vector<std::string> enabled;
+    for (const auto& r : roles) {
+        if (!plainName(r)) malformed();
+        const std::string name = engine::upper(r);
+        Principal role = findPrincipal(db, name);
+        bool granted = false;
+        if (role.found && role.type == 0) {
+            if (owner && !me.found) {
+                granted = true;  // the schema owner may enable any role
+            } else if (me.found) {
+                Stmt s(db, "SELECT 1 FROM \"SYS.SYSAUTH$\" WHERE \"GRANTEE#\" = ?1 AND \"PRIVILEGE#\" = ?2");
+                s.num(1, me.id).num(2, role.id);
+                granted = s.row();
+            }
+        }
+        if (!granted) throw OraError(ora::RoleNotGranted, "role '" + name + "' not granted or does not exist");
+        // A check made beforehand (for this secret) counts only for the very hash it was made against.
+        auto matches = [&] {
+            if (checked && checked->role == name && checked->stored == role.password) return checked->ok;
+            return engine::verifyPassword(secret, role.password);
+        };
+        if (!role.password.empty() && (secret.empty() || !matches()))
+            throw OraError(ora::InvalidRolePassword, "missing or invalid password for role '" + name + "'");
+        enabled.push_back(name);
+    }
+    self->session().enabledRoles = enabled;
 }
 
 }  // namespace db

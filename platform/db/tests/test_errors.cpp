@@ -1,6 +1,10 @@
 // SQLite failures reach callers as Oracle errors with Oracle's codes and texts; logons and roles
 // are checked against the stand-in's users.
+#include <openssl/evp.h>
 #include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "TestDb.h"
 
@@ -156,6 +160,162 @@ TEST_F(Users, SetRoleChecksGrantAndPassword) {
     p.add("ROLE", "MERIX_USER");
     EXPECT_EQ(scalarOn(*vendedor, hasRole, &p).asString(), "VENDEDOR");
     EXPECT_TRUE(scalarOn(*outro, hasRole, &p).isNull());
+}
+
+// A logon that enables its role with it (the two passwords checked side by side) ends as the
+// logon followed by SET ROLE ends, case by case: the same error, the same role enabled.
+TEST_F(Users, LogonWithRoleEndsAsLogonThenSetRole) {
+    db().exec("GRANT LEITOR TO OUTRO");
+    struct Case {
+        const char* user;
+        const char* password;
+        const char* role;
+        const char* rolePassword;
+        int code;
+    };
+    const Case cases[] = {
+        {"VENDEDOR", "Segredo1", "MERIX_USER", "RolePw9", 0},
+        {"vendedor", "Segredo1", "merix_user", "RolePw9", 0},
+        {"VENDEDOR", "errada", "MERIX_USER", "RolePw9", ora::InvalidLogon},
+        {"VENDEDOR", "errada", "MERIX_USER", "errada", ora::InvalidLogon},  // the logon's error comes first
+        {"VENDEDOR", "Segredo1", "MERIX_USER", "errada", ora::InvalidRolePassword},
+        {"VENDEDOR", "Segredo1", "MERIX_USER", "", ora::InvalidRolePassword},
+        {"NINGUEM", "Segredo1", "MERIX_USER", "RolePw9", ora::InvalidLogon},
+        {"OUTRO", "Outra2", "MERIX_USER", "RolePw9", ora::RoleNotGranted},
+        {"VENDEDOR", "Segredo1", "NAO_EXISTE", "RolePw9", ora::RoleNotGranted},
+        {"OUTRO", "Outra2", "LEITOR", "", 0},          // a role without a password
+        {"OUTRO", "Outra2", "LEITOR", "qualquer", 0},  // takes whatever is given
+    };
+    // "ok" and the roles enabled, or the error's text.
+    auto outcome = [](const std::function<std::shared_ptr<Connection>()>& logon) {
+        try {
+            std::string out = "ok";
+            const auto conn = logon();
+            for (const auto& r : conn->session().enabledRoles) out += " " + r;
+            return out;
+        } catch (const OraError& e) {
+            return std::string(e.what());
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + "/" + c.password + " " + c.role + "/" + c.rolePassword);
+        const std::string setRole =
+            std::string("SET ROLE ") + c.role + (*c.rolePassword ? std::string(" IDENTIFIED BY ") + c.rolePassword : "");
+        const std::string apart = outcome([&] {
+            auto conn = Connection::open(file(), c.user, c.password);
+            conn->exec(setRole);
+            return conn;
+        });
+        const std::string together = outcome([&] { return Connection::open(file(), c.user, c.password, c.role, c.rolePassword); });
+        EXPECT_EQ(together, apart);
+        EXPECT_EQ(oraCode([&] { Connection::open(file(), c.user, c.password, c.role, c.rolePassword); }), c.code);
+    }
+}
+
+// The stored hash is PBKDF2-HMAC-SHA256 as OpenSSL computes it, whatever the lengths of the
+// password, salt and hash or the rounds it names: a logon takes exactly the password it was made
+// of. What CREATE USER stores is such a hash of the production count of rounds.
+TEST_F(Users, StoredHashIsPbkdf2AsOpenSslComputesIt) {
+    auto hex = [](const std::vector<unsigned char>& b) {
+        static const char digits[] = "0123456789abcdef";
+        std::string s;
+        for (unsigned char c : b) s += std::string{digits[c >> 4], digits[c & 15]};
+        return s;
+    };
+    auto pbkdf2 = [](const std::string& password, const std::vector<unsigned char>& salt, int rounds, size_t bytes) {
+        std::vector<unsigned char> out(bytes);
+        EXPECT_EQ(PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), salt.data(), int(salt.size()), rounds,
+                                    EVP_sha256(), int(out.size()), out.data()),
+                  1);
+        return out;
+    };
+    struct Case {
+        std::string password;
+        size_t saltBytes;
+        int rounds;
+        size_t hashBytes;
+    };
+    const Case cases[] = {
+        {"Segredo1", 16, 100000, 32},
+        {"a", 1, 1, 32},
+        {std::string(64, 'k'), 16, 2, 32},       // a key of one whole block
+        {std::string(65, 'k') + "x", 16, 3, 32},  // longer: the key is its digest
+        {"Segredo1", 60, 1000, 64},              // a salt past a block; a hash of two blocks
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password + " " + std::to_string(c.rounds));
+        std::vector<unsigned char> salt(c.saltBytes);
+        for (size_t i = 0; i < salt.size(); ++i) salt[i] = static_cast<unsigned char>(i * 37 + 11);
+        const std::string stored = "pbkdf2$" + std::to_string(c.rounds) + "$" + hex(salt) + "$" +
+                                   hex(pbkdf2(c.password, salt, c.rounds, c.hashBytes));
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db().handle(), "UPDATE \"SYS.USER$\" SET PASSWORD = ?1 WHERE NAME = 'VENDEDOR'", -1,
+                                     &st, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_text(st, 1, stored.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        std::string wrong = c.password;
+        wrong.back() ^= 1;
+        EXPECT_EQ(oraCode([&] { Connection::open(file(), "VENDEDOR", c.password); }), 0);
+        EXPECT_EQ(oraCode([&] { Connection::open(file(), "VENDEDOR", wrong); }), ora::InvalidLogon);
+    }
+    db().exec("CREATE USER QUARTO IDENTIFIED BY Quarto4");
+    const std::string stored = scalar("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'QUARTO'").asString();
+    const size_t a = stored.find('$'), b = stored.find('$', a + 1), c = stored.find('$', b + 1);
+    ASSERT_NE(c, std::string::npos);
+    EXPECT_EQ(stored.substr(0, b + 1), "pbkdf2$100000$");
+    std::vector<unsigned char> salt;
+    for (size_t i = b + 1; i + 1 < c; i += 2) salt.push_back(static_cast<unsigned char>(std::stoi(stored.substr(i, 2), nullptr, 16)));
+    EXPECT_EQ(salt.size(), 16u);
+    EXPECT_EQ(stored.substr(c + 1), hex(pbkdf2("Quarto4", salt, 100000, 32)));
+}
+
+// A session making a file for tests stores hashes of the rounds it asks for, which a logon
+// checks as any other; every other session keeps the production count.
+TEST_F(Users, TestFileHashesStayInTheSessionThatAskedForThem) {
+    auto maker = Connection::openAsOwner(file());
+    maker->hashPasswordsForTestFiles(10);
+    maker->exec("CREATE USER RAPIDO IDENTIFIED BY Rapido1");
+    maker->exec("ALTER ROLE MERIX_USER IDENTIFIED BY Papel2");
+    maker->exec("GRANT MERIX_USER TO RAPIDO");
+    db().exec("CREATE USER LENTO IDENTIFIED BY Lento3");
+    auto rounds = [&](const char* name) {
+        const std::string stored = scalar(std::string("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = '") + name + "'").asString();
+        return stored.substr(0, stored.find('$', 7));
+    };
+    EXPECT_EQ(rounds("RAPIDO"), "pbkdf2$10");
+    EXPECT_EQ(rounds("MERIX_USER"), "pbkdf2$10");
+    EXPECT_EQ(rounds("LENTO"), "pbkdf2$100000");
+    EXPECT_EQ(oraCode([&] { Connection::open(file(), "RAPIDO", "Rapido1", "MERIX_USER", "Papel2"); }), 0);
+    EXPECT_EQ(oraCode([&] { Connection::open(file(), "RAPIDO", "Rapido2", "MERIX_USER", "Papel2"); }), ora::InvalidLogon);
+    EXPECT_EQ(oraCode([&] { Connection::open(file(), "RAPIDO", "Rapido1", "MERIX_USER", "Papel3"); }),
+              ora::InvalidRolePassword);
+}
+
+// A logon opens its first snapshot reader while it checks the password: a refused one leaves no
+// handle open behind it, and a session's handles all go with it.
+TEST_F(Users, LogonsLeaveNoHandleOpen) {
+    auto openFiles = [] {
+        size_t n = 0;
+        for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) n += e.exists() ? 1 : 0;
+        return n;
+    };
+    // SQLite keeps a closed handle's file open while another handle of the process has a lock on
+    // it: none stays open here.
+    conn_.reset();
+    Connection::open(file(), "VENDEDOR", "Segredo1").reset();  // whatever a first logon sets up for good
+    const size_t before = openFiles();
+    EXPECT_EQ(oraCode([&] { Connection::open(file(), "VENDEDOR", "errada"); }), ora::InvalidLogon);
+    EXPECT_EQ(oraCode([&] { Connection::open(file(), "VENDEDOR", "Segredo1", "MERIX_USER", "errada"); }),
+              ora::InvalidRolePassword);
+    EXPECT_EQ(openFiles(), before);
+    {
+        auto vendedor = Connection::open(file(), "VENDEDOR", "Segredo1", "MERIX_USER", "RolePw9");
+        EXPECT_GT(openFiles(), before);
+        EXPECT_EQ(scalarOn(*vendedor, "SELECT COUNT(*) FROM DUAL").asInt(), 1);
+    }
+    EXPECT_EQ(openFiles(), before);
 }
 
 TEST_F(Users, SecretsStayOutOfErrorTexts) {
