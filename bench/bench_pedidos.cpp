@@ -477,6 +477,7 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
             edita = std::min(edita, ms([&] { m.Edit(); }));
             mostra = std::min(mostra, ms([&] { d.FormShow(); }));
             pinta = std::min(pinta, ms([&] { d.cxGridItens->grab(); }));
+            // Again at once: the paint alone, without the layout the show left to do.
             repinta = std::min(repinta, ms([&] { d.cxGridItens->grab(); }));
             fecha();
         }
