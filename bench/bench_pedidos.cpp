@@ -361,12 +361,17 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
         }
         passos.push_back({st, &t});
     }
-    if (mostraTraco)
+    if (mostraTraco) {
+        // Every read of the show in its order, with its bare time; a text read before in the same
+        // show is marked, the reads one open could share.
+        std::map<std::string, int> vistas;
         for (auto& [st, t] : passos) {
             int linhas = 0;
             const double d = ms([&] { linhas = passo(st, t->binds, -1); });
-            if (d > 0.2) std::printf("  detail %9.3f ms %6d rows  %.160s\n", d, linhas, t->sql.c_str());
+            const int vez = ++vistas[t->sql];
+            std::printf("  detail %7.3f ms %6d rows %s %.160s\n", d, linhas, vez > 1 ? "again" : "     ", t->sql.c_str());
         }
+    }
     // An open is a few milliseconds, so the detail takes many more rounds than the list: a load
     // that comes and goes moved three rounds' median by a third. Each round is window, floor,
     // floor, window (best of three opens each), and its ratio is its best window over its best floor.
@@ -464,7 +469,7 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
     if (divideDetalhe) {
         // Where an open's time goes, step by step (best of each over a few opens, not measured
         // against anything).
-        double edita = 1e9, mostra = 1e9, pinta = 1e9;
+        double edita = 1e9, mostra = 1e9, pinta = 1e9, repinta = 1e9;
         for (int i = 0; i < 7; ++i) {
             F_DigitacaoPedidoDetalhe = lista.TomaDetalhe();
             TF_DigitacaoPedidoDetalhe& d = *F_DigitacaoPedidoDetalhe;
@@ -472,9 +477,12 @@ bool mede(long pedidos, bool analisa, int rounds, bool mostraTraco, bool soLista
             edita = std::min(edita, ms([&] { m.Edit(); }));
             mostra = std::min(mostra, ms([&] { d.FormShow(); }));
             pinta = std::min(pinta, ms([&] { d.cxGridItens->grab(); }));
+            // Again at once: the paint alone, without the layout the show left to do.
+            repinta = std::min(repinta, ms([&] { d.cxGridItens->grab(); }));
             fecha();
         }
-        std::printf("  detail open in steps (best of 7): edit %.3f ms, show %.3f ms, paint %.3f ms\n", edita, mostra, pinta);
+        std::printf("  detail open in steps (best of 7): edit %.3f ms, show %.3f ms, paint %.3f ms (a second paint %.3f ms)\n",
+                    edita, mostra, pinta, repinta);
     }
     return termina();
 }

@@ -1,6 +1,9 @@
 // The number rules of an order item (see ItemPedido.h).
 #include "orderpatch/orders/ItemPedido.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +12,7 @@
 #include "framework/U_MERIX.h"
 #include "orderpatch/orders/Pedido.h"
 #include "platform/db/DisplayFormat.h"
+#include "platform/db/Query.h"
 
 namespace pedido::item {
 
@@ -24,13 +28,53 @@ std::string minimo(double v) { return "Valor unitário não pode ser menor que "
 
 }  // namespace
 
-db::Value Configuracao(const char* coluna) {
+namespace {
+ConfiguracaoDaVez* vezAtual = nullptr;  // the innermost span of the GUI thread, if any
+
+db::Value configuracaoLida(const char* coluna) {
     try {
         return U_MERIX::BuscaConfig(coluna);
     } catch (const std::exception&) {
         return {};
     }
 }
+}  // namespace
+
+ConfiguracaoDaVez::ConfiguracaoDaVez(std::vector<std::string> colunas) : pedidas_(std::move(colunas)), anterior_(vezAtual) {
+    vezAtual = this;
+}
+
+ConfiguracaoDaVez::~ConfiguracaoDaVez() { vezAtual = anterior_; }
+
+db::Value ConfiguracaoDaVez::le(const char* coluna) {
+    auto igual = [&](const std::string& c) { return strcasecmp(c.c_str(), coluna) == 0; };
+    for (const auto& [c, v] : lidas_)
+        if (igual(c)) return v;
+    if (!juntasLidas_ && std::any_of(pedidas_.begin(), pedidas_.end(), igual)) {
+        juntasLidas_ = true;
+        // One row of the settings, the named columns together; an installation without one of
+        // them reads each alone below (the missing one Null), as outside a span.
+        try {
+            std::string lista;
+            for (const auto& c : pedidas_) {
+                U_MERIX::ChecaNomeSQL(c);
+                lista += (lista.empty() ? "" : ", ") + c;
+            }
+            db::Query q("Data_Base");
+            q.SQL.Add("SELECT " + lista + " FROM MERIX.CONFIG_MERIX");
+            q.Open();
+            for (const auto& c : pedidas_) lidas_.emplace_back(c, q.Eof() ? db::Value() : q.FieldByName(c).AsVariant());
+            for (const auto& [c, v] : lidas_)
+                if (igual(c)) return v;
+        } catch (const std::exception&) {
+            lidas_.clear();
+        }
+    }
+    lidas_.emplace_back(coluna, configuracaoLida(coluna));
+    return lidas_.back().second;
+}
+
+db::Value Configuracao(const char* coluna) { return vezAtual ? vezAtual->le(coluna) : configuracaoLida(coluna); }
 
 void Foca(QWidget* w) {
     if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);

@@ -15,6 +15,27 @@ namespace pedido::item {
 
 // A configuration column, Null when the installation does not carry it.
 db::Value Configuracao(const char* coluna);
+
+// While one lives (on the stack of one action, such as the detail window's show), each
+// configuration column is read once: the action's rules ask for the same few settings again and
+// again (the country of the company five times in one show). The columns named are read at the
+// first ask, in one statement; any other is read when asked and kept too. Outside such a span
+// every ask reads the file, so what another station changed is seen at the next action.
+class ConfiguracaoDaVez {
+public:
+    explicit ConfiguracaoDaVez(std::vector<std::string> colunas);
+    ~ConfiguracaoDaVez();
+    ConfiguracaoDaVez(const ConfiguracaoDaVez&) = delete;
+    ConfiguracaoDaVez& operator=(const ConfiguracaoDaVez&) = delete;
+
+private:
+    friend db::Value Configuracao(const char* coluna);
+    db::Value le(const char* coluna);
+    std::vector<std::string> pedidas_;
+    std::vector<std::pair<std::string, db::Value>> lidas_;
+    bool juntasLidas_ = false;
+    ConfiguracaoDaVez* anterior_;
+};
 // Focus to a control that can take it.
 void Foca(QWidget* w);
 

@@ -144,12 +144,15 @@ protected:
 }  // namespace
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(this)) {
-    {
-        // As the table's own: clickable, its sections highlighted with the current column.
-        auto* header = new GridHeader(Qt::Horizontal, this);
+    // As the table's own: clickable, their sections highlighted with the current column and row.
+    // The row numbers are copied as the captions are: a screen of them was drawn by the style at
+    // every paint, more than the captions above them.
+    for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        auto* header = new GridHeader(o, this);
         header->setSectionsClickable(true);
         header->setHighlightSections(true);
-        setHorizontalHeader(header);
+        if (o == Qt::Horizontal) setHorizontalHeader(header);
+        else setVerticalHeader(header);
     }
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -10,6 +10,7 @@
 
 #include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
+#include "orderpatch/orders/ItemPedido.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "orderpatch/pricing/U_LiberacaoPreco.h"
@@ -641,13 +642,7 @@ void TF_DigitacaoPedidoDetalhe::LiberaBuscasAgenteCliente(bool agente, bool clie
 
 namespace {
 
-db::Value config(const char* coluna) {
-    try {
-        return U_MERIX::BuscaConfig(coluna);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+db::Value config(const char* coluna) { return pedido::item::Configuracao(coluna); }
 
 }  // namespace
 
@@ -662,6 +657,10 @@ void TF_DigitacaoPedidoDetalhe::ReabreItens() {
 }
 
 void TF_DigitacaoPedidoDetalhe::FormShow() {
+    // The settings this show's rules ask for, read once for the show, in one statement.
+    pedido::item::ConfiguracaoDaVez configuracao({"MULTI_TABELA_APP_PEDIDO", "CODIGO_PAIS_EMPRESA", "LIMITE_ITENS_PEDIDO",
+                                                  "UTILIZA_REPLICACAO_DADOS", "CALCULO_FATURAMENTO", "FORMA_FATURAMENTO",
+                                                  "TOTAL_ITENS_NOTA"});
     db::Query& m = H();
     db::Query& par = Lista->Q_Parametros;
     auto parametro = [&](const char* c) -> db::Value {
@@ -735,14 +734,21 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
         g->setFixedWidth(std::max(largura, 80));
     // 14-15
     const db::Value empresa = m.FieldByName("CODIGO_EMPRESA").AsVariant();
-    auto parametroEmpresa = [&](const char* c) {
-        return U_MERIX::BuscaCampo("MERIX_VEN.PARAMETROS", c, "CODIGO_EMPRESA", "", empresa);
-    };
-    vPercentualFretePedido = parametroEmpresa("PERCENTUAL_FRETE_PEDIDO").asFloat();
-    const db::Value filtroCategoria = parametroEmpresa("FILTRO_CATEGORIA_PEDIDO");
-    vFiltroCategoriaVenda = filtroCategoria.isNull() ? 0 : int(filtroCategoria.asFloat());
-    vFiltro_digitacao_pedido = parametroEmpresa("FILTRO_DIGITACAO_PEDIDO").asString();
-    vCota_Estoque_Segmentar = parametroEmpresa("COTA_ESTOQUE_SEGMENTAR").asString();
+    {
+        // The company's four order parameters, from its one row.
+        db::Query q("Data_Base");
+        q.SQL.setText(
+            "SELECT PERCENTUAL_FRETE_PEDIDO, FILTRO_CATEGORIA_PEDIDO, FILTRO_DIGITACAO_PEDIDO, COTA_ESTOQUE_SEGMENTAR"
+            " FROM MERIX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :1");
+        q.ParamByName("1").AsString(empresa.asString());
+        q.Open();
+        auto parametroEmpresa = [&](int i) { return q.Eof() ? db::Value() : q.Fields(i).AsVariant(); };
+        vPercentualFretePedido = parametroEmpresa(0).asFloat();
+        const db::Value filtroCategoria = parametroEmpresa(1);
+        vFiltroCategoriaVenda = filtroCategoria.isNull() ? 0 : int(filtroCategoria.asFloat());
+        vFiltro_digitacao_pedido = parametroEmpresa(2).asString();
+        vCota_Estoque_Segmentar = parametroEmpresa(3).asString();
+    }
     Paineis->Mostra(Panel_EquipeVenda, vFiltro_digitacao_pedido == "E");
     QWidget* ativo = Panel_EquipeVenda->isVisibleTo(this) ? static_cast<QWidget*>(dbEquipeVenda) : DBEdit1;
     if (ativo->isEnabled()) ativo->setFocus(Qt::OtherFocusReason);

@@ -2,6 +2,7 @@
 // order value: their searches, the checks on leaving their edits, and the automatic first item.
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_MERIX.h"
+#include "orderpatch/orders/ItemPedido.h"
 #include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "framework/PaginasSobDemanda.h"
 #include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
@@ -238,7 +239,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit() {
     m.FieldByName("TIPO_PRECO").AsString(q.FieldByName("TIPO_PRECO").AsString());
     AplicaTabela(q.FieldByName("TIPO_QTDE_NEGOCIADA").AsString(), q.FieldByName("VARIACAO_UNIDADE_VENDIDA").AsFloat());
     // 4
-    const bool pais = v_codigo_pais_empresa == 5860 || U_MERIX::BuscaConfig("CODIGO_PAIS_EMPRESA").asString() == "5860";
+    const bool pais = v_codigo_pais_empresa == 5860 || pedido::item::Configuracao("CODIGO_PAIS_EMPRESA").asString() == "5860";
     const db::Value empresaLista = Lista->Q_Empresa.Active() && !Lista->Q_Empresa.IsEmpty()
                                        ? Lista->Q_Empresa.FieldByName("CODIGO_EMPRESA").AsVariant()
                                        : m.FieldByName("CODIGO_EMPRESA").AsVariant();

@@ -3,6 +3,7 @@
 // team, derived orders, the client's purchase-order number, the category flags and panel heights.
 
 #include "framework/U_MERIX.h"
+#include "orderpatch/orders/ItemPedido.h"
 #include "orderpatch/orders/Pedido.h"
 #include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "framework/PaginasSobDemanda.h"
@@ -12,13 +13,7 @@
 
 namespace {
 
-bool paisReservado() {
-    try {
-        return U_MERIX::BuscaConfig("CODIGO_PAIS_EMPRESA").asString() == "5860";
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+bool paisReservado() { return pedido::item::Configuracao("CODIGO_PAIS_EMPRESA").asString() == "5860"; }
 
 }  // namespace
 

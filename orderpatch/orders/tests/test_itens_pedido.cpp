@@ -1124,3 +1124,41 @@ TEST_F(ItensPedidoTest, ItemGridCaptionsAndFooters) {
         if (c.Title == QStringLiteral("Nº Itens")) nItens = c.FieldName == "QUANTIDADE_ITEM_FATOR" && c.Footer == ui::FooterKind::Sum;
     EXPECT_TRUE(nItens);
 }
+
+// The settings of one action: each column read once while the span lives, in one statement for
+// the columns it names; what another station commits is seen by the next action, not halfway
+// through this one; a column the installation lacks is Null and keeps the others readable.
+class ConfiguracaoDaVezTest : public OrdersTest {};
+
+TEST_F(ConfiguracaoDaVezTest, ReadOnceWithinTheSpanAndAgainAfterIt) {
+    using pedido::item::Configuracao;
+    owner->exec("UPDATE MERIX.CONFIG_MERIX SET FORMA_FATURAMENTO = 'P', LIMITE_ITENS_PEDIDO = 30");
+    int leituras = 0;
+    conn->traceStatements([&](const std::string&, const std::vector<db::Value>&) { ++leituras; });
+    {
+        pedido::item::ConfiguracaoDaVez vez({"FORMA_FATURAMENTO", "LIMITE_ITENS_PEDIDO"});
+        EXPECT_EQ(Configuracao("FORMA_FATURAMENTO").asString(), "P");
+        EXPECT_EQ(Configuracao("limite_itens_pedido").asFloat(), 30);
+        owner->exec("UPDATE MERIX.CONFIG_MERIX SET FORMA_FATURAMENTO = 'R', LIMITE_ITENS_PEDIDO = 40");
+        EXPECT_EQ(Configuracao("FORMA_FATURAMENTO").asString(), "P");
+        EXPECT_EQ(leituras, 1);
+        // One not named is read when asked, and kept too.
+        EXPECT_EQ(Configuracao("CODIGO_PAIS_EMPRESA").asFloat(), 55);
+        EXPECT_EQ(Configuracao("CODIGO_PAIS_EMPRESA").asFloat(), 55);
+        EXPECT_EQ(leituras, 2);
+    }
+    EXPECT_EQ(Configuracao("FORMA_FATURAMENTO").asString(), "R");
+    {
+        pedido::item::ConfiguracaoDaVez vez({"FORMA_FATURAMENTO", "LIMITE_ITENS_PEDIDO"});
+        EXPECT_EQ(Configuracao("LIMITE_ITENS_PEDIDO").asFloat(), 40);
+    }
+    conn->traceStatements({});
+}
+
+TEST_F(ConfiguracaoDaVezTest, AColumnTheInstallationLacksIsNullAndTheOthersStillRead) {
+    using pedido::item::Configuracao;
+    owner->exec("UPDATE MERIX.CONFIG_MERIX SET FORMA_FATURAMENTO = 'P'");
+    pedido::item::ConfiguracaoDaVez vez({"FORMA_FATURAMENTO", "COLUNA_QUE_NAO_EXISTE"});
+    EXPECT_TRUE(Configuracao("COLUNA_QUE_NAO_EXISTE").isNull());
+    EXPECT_EQ(Configuracao("FORMA_FATURAMENTO").asString(), "P");
+}
