@@ -86,6 +86,8 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
     CriaRegioes();
     CriaDialogos();
     PageControl1->OnChange = [this] { PageControl1Change(); };
+    Paginas = new fw::PaginasSobDemanda(PageControl1);
+    Paginas->Registra(TbsCliente, [this] { MostraClientes(rbAtivo->isChecked()); });
 
     // The toolbar's "Novo" has no use here: the window holds one agent.
     if (QAction* novo = entidade::AcaoDaBarra(ToolBar1, B_Novo)) novo->setVisible(false);
@@ -273,7 +275,6 @@ void TF_Entidade2_Representante::FormShow() {
     AbreRegioes();
     // A first numbering row only; the entity's state below enables "Adiciona" again for an active one.
     btnAdicionaNumeracao->setEnabled(Q_Numeracao_Pedidos.IsEmpty());
-    MostraClientes(rbAtivo->isChecked());
     AbreTipoComissao();
     TabSheet3->setTabVisible(U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "AGRI");
     if (tsCotas) tsCotas->setTabVisible(outr);

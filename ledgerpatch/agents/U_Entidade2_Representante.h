@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/C_DetailGrid2.h"
+#include "framework/PaginasSobDemanda.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
@@ -169,6 +170,9 @@ public:
     void ExcluiNumeracao();
     // --- clients: the active or the excluded links; ticks kept in the list only
     void MostraClientes(bool ativos);
+    // The client tab reads its list the first time it is shown (an agent may have thousands of
+    // links, read sorted): `Paginas->Garante(TbsCliente)` reads it at once.
+    fw::PaginasSobDemanda* Paginas = nullptr;
     // 1 ticks every client, 0 unticks them, 2 inverts each tick.
     void MarcaClientes(int Modo);
     void ExcluiClientes();

@@ -525,6 +525,7 @@ TEST_F(Representante, TickedClientsAreExcludedAndReactivatedByTheirOwnLinks) {
     conn->exec("INSERT INTO MERIX_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
                " VALUES (23, 603, 20)");
     Agente a(1009);
+    a.w->PageControl1->setActivePage(a.w->TbsCliente);  // the list is read when its tab is shown
     db::Query& q = a.w->Q_Cliente_Representante;
     EXPECT_EQ(q.RecordCount(), 3);
     EXPECT_EQ(a.w->DBGrid3->Columns()[2].Title.toStdString(), "CNPJ");
@@ -583,6 +584,7 @@ TEST_F(Representante, TickedClientsAreExcludedAndReactivatedByTheirOwnLinks) {
 TEST_F(Representante, AUserWithoutTheAgentRightChangesNoClientLink) {
     entra(kBruno);
     Agente a(1009);
+    a.w->PageControl1->setActivePage(a.w->TbsCliente);
     a.w->MarcaClientes(1);
     ui::Messages::clearLog();
     a.w->btnExcluiCliente->Click();

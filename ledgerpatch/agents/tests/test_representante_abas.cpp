@@ -2,6 +2,10 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "framework/tests/Caminhada.h"
 #include "ledgerpatch/JanelasTipos.h"
 #include "ledgerpatch/agents/U_Entidade2_Representante.h"
@@ -38,6 +42,40 @@ TEST_F(RepresentanteAbas, ATabChangeEnablesGravaOnlyForAnActiveEntity) {
         EXPECT_TRUE(w->DBGrid3->columnCaption(0).trimmed().isEmpty()) << w->DBGrid3->columnCaption(0).toStdString();
         if (w->qryRepresentante.State() != db::dsBrowse && w->qryRepresentante.Active()) w->qryRepresentante.Cancel();
         w->qryRepresentante.CancelUpdates();
+        w->OnClose = nullptr;
+        w->Free();
+    }
+}
+
+// The client tab reads its list when the clerk first opens the tab, not when the window opens
+// (an agent may have thousands of links, read sorted): what the tab shows then is what the file
+// holds then, a link another workstation made meanwhile included; a tool that makes every page
+// (pictures, control look-ups) gets the list read as well.
+TEST_F(RepresentanteAbas, TheClientTabReadsItsListWhenFirstShown) {
+    for (bool pelaAba : {true, false}) {
+        SCOPED_TRACE(pelaAba);
+        Detalhe x(1009, false);
+        auto* w = new TF_Entidade2_Representante(nullptr, x.d);
+        F_Entidade2_Representante = w;
+        w->Show();
+        QApplication::processEvents();
+        EXPECT_FALSE(w->Q_Cliente_Representante.Active());
+        auto outra = walk::outraEstacao(path());
+        outra->exec("INSERT INTO MERIX_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE,"
+                    " CODIGO_REPRESENTANTE) VALUES (" + std::string(pelaAba ? "31" : "32") + ", 604, 20)");
+        outra->exec("COMMIT");
+        if (pelaAba)
+            ASSERT_TRUE(walk::abreAba(w->PageControl1, "Clientes"));
+        else
+            fw::ConstroiPaginas(w);
+        ASSERT_TRUE(w->Q_Cliente_Representante.Active());
+        std::vector<std::string> codigos;
+        for (w->Q_Cliente_Representante.First(); !w->Q_Cliente_Representante.Eof(); w->Q_Cliente_Representante.Next())
+            codigos.push_back(w->Q_Cliente_Representante.FieldByName("CODIGO_CLIENTE").AsString());
+        std::sort(codigos.begin(), codigos.end());
+        EXPECT_EQ(codigos, (pelaAba ? std::vector<std::string>{"602", "603", "604"}
+                                    : std::vector<std::string>{"602", "603", "604", "604"}));
+        EXPECT_EQ(w->DBGrid3->model()->rowCount(), int(codigos.size()));
         w->OnClose = nullptr;
         w->Free();
     }
