@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/C_DetailGrid5.h"
+#include "framework/PaginasSobDemanda.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
@@ -70,6 +71,8 @@ public:
     // The compliance service's return file of the current document, downloaded and opened.
     void grdDocumentosDBTableView1Column5PropertiesChange();
     std::vector<RegraGravacao> RegrasDocumento();
+    // The signature cards' and the documents' pages (their lists read with them).
+    fw::PaginasSobDemanda* Paginas = nullptr;
     // How long the return file's server may stay silent (milliseconds).
     static int TempoLimiteRetorno;
 
@@ -88,7 +91,12 @@ private:
     void IncluirCartaoAssinatura();
     void VisualizarCartaoAssinatura();
     void CriaDocumentos();
+    // The lists of the pages made so far, read again for the rancher shown.
     void AbreDocumentos();
+    void CriaCartoes();
+    void CriaListaDocumentos();
+    void AbreCartoes();
+    void AbreListaDocumentos();
     // A list's pending change stored at once (its own transaction); a refused one is dropped.
     void AplicaAgora(db::Query& lista);
     // The rancher row stored before a row that points to it (post, apply, edit again).

@@ -8,6 +8,7 @@
 #include "framework/Transacao.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/staff/U_Entidade2_Pecuarista.h"
 #include "ledgerpatch/staff/U_EntidadePecuaristaDocumentos.h"
 #include "platform/net/HttpClient.h"
@@ -18,6 +19,8 @@
 int TF_Entidade2_Pecuarista::TempoLimiteRetorno = 30000;
 
 namespace {
+
+db::Dataset& dadosDaEntidade() { return F_Entidade2_Detalhe->qryEntidade; }
 
 void informa(const std::string& texto) {
     ui::Messages::MessageBox(texto, ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
@@ -87,7 +90,22 @@ void TF_Entidade2_Pecuarista::CriaDocumentos() {
     // A posted document is stored at once.
     Q_Documentos.AfterPost = [this](db::Dataset&) { AplicaAgora(Q_Documentos); };
 
-    // "Cartão Assinatura"
+    // Both pages, with their lists and the document dialog, are made the first time each is shown.
+    Paginas = new fw::PaginasSobDemanda(PageControl1);
+    Paginas->Registra(tsCartaoAssinatura, [this] {
+        CriaCartoes();
+        AbreCartoes();
+    });
+    Paginas->Registra(tsDocumentos, [this] {
+        CriaListaDocumentos();
+        AbreListaDocumentos();
+    });
+    Paginas->AoConstruir = [](ui::TTabSheet* aba) {
+        U_MERIX::HabilitaControles(aba, dadosDaEntidade().FieldByName("ATIVA").AsFloat() != 0);
+    };
+}
+
+void TF_Entidade2_Pecuarista::CriaCartoes() {
     auto* lc = new QHBoxLayout(tsCartaoAssinatura);
     DBGrid1 = ui::component<ui::DBGrid>(tsCartaoAssinatura, "DBGrid1");
     DBGrid1->setDataSource(DS_CartaoAssinatura);
@@ -110,8 +128,9 @@ void TF_Entidade2_Pecuarista::CriaDocumentos() {
     btnIncluirCartaoAssinatura->OnClick = [this] { btnIncluirCartaoAssinaturaClick(); };
     btnExcluiCartaoAssinatura->OnClick = [this] { btnExcluiCartaoAssinaturaClick(); };
     btnArquivo->OnClick = [this] { btnArquivoClick(); };
+}
 
-    // "Documentos"
+void TF_Entidade2_Pecuarista::CriaListaDocumentos() {
     auto* ld = new QHBoxLayout(tsDocumentos);
     grdDocumentos = ui::component<ui::DBGrid>(tsDocumentos, "grdDocumentos");
     grdDocumentos->setDataSource(dtsDocumentos);
@@ -140,12 +159,19 @@ void TF_Entidade2_Pecuarista::CriaDocumentos() {
 }
 
 void TF_Entidade2_Pecuarista::AbreDocumentos() {
-    const db::Value id = Q_Pecuarista.FieldByName("ID_PECUARISTA").AsVariant();
+    if (Paginas->Construida(tsCartaoAssinatura)) AbreCartoes();
+    if (Paginas->Construida(tsDocumentos)) AbreListaDocumentos();
+}
+
+void TF_Entidade2_Pecuarista::AbreCartoes() {
     Q_CartaoAssinatura.Close();
-    Q_CartaoAssinatura.ParamByName("id_pecuarista").AsVariant(id);
+    Q_CartaoAssinatura.ParamByName("id_pecuarista").AsVariant(Q_Pecuarista.FieldByName("ID_PECUARISTA").AsVariant());
     Q_CartaoAssinatura.Open();
+}
+
+void TF_Entidade2_Pecuarista::AbreListaDocumentos() {
     Q_Documentos.Close();
-    Q_Documentos.ParamByName("ID_PECUARISTA").AsVariant(id);
+    Q_Documentos.ParamByName("ID_PECUARISTA").AsVariant(Q_Pecuarista.FieldByName("ID_PECUARISTA").AsVariant());
     Q_Documentos.Open();
 }
 
