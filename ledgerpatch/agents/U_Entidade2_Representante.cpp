@@ -271,8 +271,8 @@ void TF_Entidade2_Representante::FormShow() {
     ReabreListas();
     const bool outr = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "OUTR";
     for (Vinculo& v : Vinculos)
-        if (v.lista != &Q_Cota || outr) ReabreVinculo(v);
-    AbreRegioes();
+        if (VinculoFeito(v) && (v.lista != &Q_Cota || outr)) ReabreVinculo(v);
+    if (PaginasPreferencias->Construida(tsRegioesVenda)) AbreRegioes();
     // A first numbering row only; the entity's state below enables "Adiciona" again for an active one.
     btnAdicionaNumeracao->setEnabled(Q_Numeracao_Pedidos.IsEmpty());
     AbreTipoComissao();

@@ -230,6 +230,9 @@ public:
     db::UpdateSQL UPD_Regiao_Venda;
     ui::DBGrid* DBGridSetor = nullptr;
     ui::DBGrid* DBGridRegiao = nullptr;
+    ui::TTabSheet* tsRegioesVenda = nullptr;
+    // The preferences tab's list pages (each made, and its list read, when first shown).
+    fw::PaginasSobDemanda* PaginasPreferencias = nullptr;
     void AbreRegioes();
     void AdicionaRegiao();
     void ExcluiRegiao();
@@ -252,6 +255,10 @@ private:
     void DialogoVinculo(D*& global, D* proprio, db::Query& lista, const char* pagina, bool altera);
     void CriaDialogos();
     void CriaRegioes();
+    void CriaPaginaRegioes();
+    void CriaPaginaVinculo(Vinculo& v);
+    // The list's page was made (its grid and buttons exist, its list is read).
+    bool VinculoFeito(const Vinculo& v) const;
     void CriaNumeracao(QBoxLayout* onde);
     void ReabreVinculo(Vinculo& v);
     void ReabreListas();

@@ -38,7 +38,16 @@ void TF_Entidade2_Representante::CriaRegioes() {
         ReabreComAgente(Q_Regiao_Venda);
     };
 
-    ui::TTabSheet* p = findChild<ui::TTabSheet*>(QStringLiteral("tsRegioesVenda"));
+    // The page and its lists are made, and read, the first time it is shown.
+    tsRegioesVenda = findChild<ui::TTabSheet*>(QStringLiteral("tsRegioesVenda"));
+    PaginasPreferencias->Registra(tsRegioesVenda, [this] {
+        CriaPaginaRegioes();
+        AbreRegioes();
+    });
+}
+
+void TF_Entidade2_Representante::CriaPaginaRegioes() {
+    ui::TTabSheet* p = tsRegioesVenda;
     if (!p->layout()) new QVBoxLayout(p);
     auto* linha = new QHBoxLayout;
     static_cast<QBoxLayout*>(p->layout())->addLayout(linha, 1);

@@ -193,10 +193,35 @@ void TF_Entidade2_Representante::CriaVinculos() {
     VinculoDe("tsCategoriaPedido")->dialogo = [this](bool altera) { Categoria(altera); };
     VinculoDe("tsLinhas")->dialogo = [this](bool altera) { Linha(altera); };
     VinculoDe("tsEspeciePagamento")->dialogo = [this](bool altera) { EspeciePagamento(altera); };
+    // The lists of the preferences tab's pages are made, and read, the first time each page is
+    // shown; the team's list, on a tab of its own, with the window.
+    PaginasPreferencias = new fw::PaginasSobDemanda(PageControl2);
+    PaginasPreferencias->AoConstruir = [this](ui::TTabSheet* aba) {
+        U_MERIX::HabilitaControles(aba, Entidade("ATIVA").asFloat() != 0);
+    };
     for (Vinculo& v : Vinculos) {
-        ui::TTabSheet* p = pagina(v.pagina);
         v.lista->Name = std::string("Q_") + (v.pagina + 2);
         v.lista->SQL.Add(v.leitura);
+        if (std::string(v.pagina) == "TabSheet3") {
+            CriaPaginaVinculo(v);
+            continue;
+        }
+        Vinculo* pv = &v;
+        PaginasPreferencias->Registra(pagina(v.pagina), [this, pv] {
+            CriaPaginaVinculo(*pv);
+            if (pv->lista != &Q_Cota || U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "OUTR")
+                ReabreVinculo(*pv);
+        });
+    }
+    CriaCategorias();
+    CriaLinhasEspecies();
+}
+
+bool TF_Entidade2_Representante::VinculoFeito(const Vinculo& v) const { return v.grade != nullptr; }
+
+void TF_Entidade2_Representante::CriaPaginaVinculo(Vinculo& v) {
+    auto* p = findChild<ui::TTabSheet*>(QString::fromLatin1(v.pagina));
+    {
         auto* ds = new ui::TDataSource(this, v.lista);
         auto* linha = new QHBoxLayout;
         if (!p->layout()) new QVBoxLayout(p);
@@ -232,8 +257,6 @@ void TF_Entidade2_Representante::CriaVinculos() {
         }
         fw::LigaListaAba(rota);
     }
-    CriaCategorias();
-    CriaLinhasEspecies();
 }
 
 TF_Entidade2_Representante::Vinculo* TF_Entidade2_Representante::VinculoDe(const char* pagina) {
@@ -246,7 +269,7 @@ void TF_Entidade2_Representante::ReabreVinculo(Vinculo& v) { ReabreComAgente(*v.
 
 void TF_Entidade2_Representante::AdicionaVinculo(Vinculo& v) {
     if (!PreparaLista()) return;
-    if (v.lista == &Q_Tabela_Preco && v.grade->isVisible()) v.grade->setFocus(Qt::OtherFocusReason);
+    if (v.lista == &Q_Tabela_Preco && v.grade && v.grade->isVisible()) v.grade->setFocus(Qt::OtherFocusReason);
     const db::Value codigo = CodigoRepresentante();
     const db::Value escolha =
         entidade::PesquisaGlobal2(v.pesquisa, v.resultado, v.campoPadrao, 1, {{"CODIGO_REPRESENTANTE", codigo}});

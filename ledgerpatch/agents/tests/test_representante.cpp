@@ -10,6 +10,7 @@
 
 #include "erpdb/Erpdb.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/JanelasTipos.h"
 #include "ledgerpatch/agents/U_CriterioPagamentoComissao.h"
@@ -47,6 +48,7 @@ struct Agente {
         w = F_Entidade2_Representante;
         w->Show();
         QApplication::processEvents();
+        fw::ConstroiPaginas(w);  // the pages a clerk's visits would make, their lists read
     }
     ~Agente() {
         if (w->qryRepresentante.State() != db::dsBrowse && w->qryRepresentante.Active()) w->qryRepresentante.Cancel();
@@ -525,7 +527,6 @@ TEST_F(Representante, TickedClientsAreExcludedAndReactivatedByTheirOwnLinks) {
     conn->exec("INSERT INTO MERIX_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
                " VALUES (23, 603, 20)");
     Agente a(1009);
-    a.w->PageControl1->setActivePage(a.w->TbsCliente);  // the list is read when its tab is shown
     db::Query& q = a.w->Q_Cliente_Representante;
     EXPECT_EQ(q.RecordCount(), 3);
     EXPECT_EQ(a.w->DBGrid3->Columns()[2].Title.toStdString(), "CNPJ");
@@ -584,7 +585,6 @@ TEST_F(Representante, TickedClientsAreExcludedAndReactivatedByTheirOwnLinks) {
 TEST_F(Representante, AUserWithoutTheAgentRightChangesNoClientLink) {
     entra(kBruno);
     Agente a(1009);
-    a.w->PageControl1->setActivePage(a.w->TbsCliente);
     a.w->MarcaClientes(1);
     ui::Messages::clearLog();
     a.w->btnExcluiCliente->Click();

@@ -81,6 +81,46 @@ TEST_F(RepresentanteAbas, TheClientTabReadsItsListWhenFirstShown) {
     }
 }
 
+// The preferences tab's lists are made, and read, the first time their page is shown: a price
+// table another workstation linked meanwhile is listed; a page made later takes the entity's
+// state (an inactive entity's list buttons come disabled, an active one's enabled).
+TEST_F(RepresentanteAbas, ThePreferencesListsAreReadWhenTheirPageIsFirstShown) {
+    for (int ativa : {1, 0}) {
+        SCOPED_TRACE(ativa);
+        conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = " + std::to_string(ativa) + " WHERE ID_ENTIDADE = 1009");
+        Detalhe x(1009, false);
+        auto* w = new TF_Entidade2_Representante(nullptr, x.d);
+        F_Entidade2_Representante = w;
+        w->Show();
+        QApplication::processEvents();
+        EXPECT_FALSE(w->Q_Tabela_Preco.Active());
+        EXPECT_FALSE(w->Q_Setor.Active());
+        auto outra = walk::outraEstacao(path());
+        outra->exec("DELETE FROM MERIX_VEN.TABELA_PRECO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 20");
+        outra->exec("INSERT INTO MERIX_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE,"
+                    " SEQUENCIAL_TABELA_PRECO) VALUES (9001, 20, 4)");
+        outra->exec("COMMIT");
+        ASSERT_TRUE(walk::abreAba(w->PageControl1, "Preferências"));
+        EXPECT_TRUE(w->Q_Categoria_Pedido.Active());  // the page shown with the tab
+        EXPECT_FALSE(w->Q_Tabela_Preco.Active());
+        ASSERT_TRUE(walk::abreAba(w->PageControl2, "Tabelas de Preço"));
+        ASSERT_TRUE(w->Q_Tabela_Preco.Active());
+        ASSERT_EQ(w->Q_Tabela_Preco.RecordCount(), 1);
+        EXPECT_EQ(w->Q_Tabela_Preco.FieldByName("SEQUENCIAL_TABELA_PRECO").AsInteger(), 4);
+        auto* adiciona = w->findChild<QWidget*>(QStringLiteral("btnAdiciona_tsTabelasPreco"));
+        ASSERT_NE(adiciona, nullptr);
+        EXPECT_EQ(adiciona->isEnabled(), ativa == 1);
+        ASSERT_TRUE(walk::abreAba(w->PageControl2, "Regiões de Venda"));
+        EXPECT_TRUE(w->Q_Setor.Active());
+        ASSERT_NE(w->DBGridSetor, nullptr);
+        EXPECT_EQ(w->DBGridSetor->model()->rowCount(), w->Q_Setor.RecordCount());
+        if (w->qryRepresentante.State() != db::dsBrowse && w->qryRepresentante.Active()) w->qryRepresentante.Cancel();
+        w->qryRepresentante.CancelUpdates();
+        w->OnClose = nullptr;
+        w->Free();
+    }
+}
+
 // A new agent's first key in "% Máx. Item" is what puts the agent into insert, whose default (20)
 // shows in the edit at once: the Tab into the edit selected its text, so what the clerk types
 // replaces the default ("12", not "2012"), and the save stores it.
