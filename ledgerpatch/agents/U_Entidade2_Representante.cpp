@@ -79,14 +79,18 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
     Preferencias = PageControl1->addSheet("Preferencias", QStringLiteral("Preferências"));
     TabSheet3 = PageControl1->addSheet("TabSheet3", QStringLiteral("Equipe Vendas"));
     TabSheet4 = PageControl1->addSheet("TabSheet4", QStringLiteral("Suplente"));
+    // The pages behind the first one are made, and their lists read, when first shown; a page
+    // made later takes the entity's state (the client tab keeps its own buttons' rule).
+    Paginas = new fw::PaginasSobDemanda(PageControl1);
+    Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
+        if (aba != TbsCliente) U_MERIX::HabilitaControles(aba, Entidade("ATIVA").asFloat() != 0);
+    };
     CriaComissoes();
     CriaPreferencias();
     CriaListas();
     CriaVinculos();
     CriaRegioes();
-    CriaDialogos();
     PageControl1->OnChange = [this] { PageControl1Change(); };
-    Paginas = new fw::PaginasSobDemanda(PageControl1);
     Paginas->Registra(TbsCliente, [this] { MostraClientes(rbAtivo->isChecked()); });
 
     // The toolbar's "Novo" has no use here: the window holds one agent.
@@ -117,16 +121,28 @@ TF_Entidade2_Representante::~TF_Entidade2_Representante() {
     if (F_Entidade2_Representante == this) F_Entidade2_Representante = nullptr;
 }
 
-void TF_Entidade2_Representante::CriaDialogos() {
-    dialogoRegiao_ = new TF_Entidade2_Representante_Detalhe_Regiao(this);
-    dialogoLinha_ = new TF_Entidade2_Representante_Detalhe_Linha(this);
-    dialogoEspecie_ = new TF_Entidade2_Representante_Detalhe_Especie_Cobranca(this);
-    dialogoRegiao_->Agente = [this] { return CodigoRepresentante(); };
-    dialogoLinha_->Agente = [this] { return CodigoRepresentante(); };
-    dialogoEspecie_->Agente = [this] { return CodigoRepresentante(); };
-    F_Entidade2_Representante_Detalhe_Regiao = dialogoRegiao_;
-    F_Entidade2_Representante_Detalhe_Linha = dialogoLinha_;
-    F_Entidade2_Representante_Detalhe_Especie_Cobranca = dialogoEspecie_;
+// The region, line and charge-kind dialogs are made the first time a list asks for one (most
+// openings use none) and live as long as the window.
+template <class D>
+D& TF_Entidade2_Representante::Dialogo(D*& global, D*& proprio) {
+    if (!proprio) {
+        proprio = new D(this);
+        proprio->Agente = [this] { return CodigoRepresentante(); };
+    }
+    global = proprio;  // this window's dialog
+    return *proprio;
+}
+
+TF_Entidade2_Representante_Detalhe_Regiao& TF_Entidade2_Representante::DialogoRegiao() {
+    return Dialogo(F_Entidade2_Representante_Detalhe_Regiao, dialogoRegiao_);
+}
+
+TF_Entidade2_Representante_Detalhe_Linha& TF_Entidade2_Representante::DialogoLinha() {
+    return Dialogo(F_Entidade2_Representante_Detalhe_Linha, dialogoLinha_);
+}
+
+TF_Entidade2_Representante_Detalhe_Especie_Cobranca& TF_Entidade2_Representante::DialogoEspecie() {
+    return Dialogo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, dialogoEspecie_);
 }
 
 db::Value TF_Entidade2_Representante::Entidade(const char* campo) const {
@@ -264,7 +280,9 @@ void TF_Entidade2_Representante::ReabreComAgente(db::Query& lista, const char* p
 }
 
 void TF_Entidade2_Representante::ReabreListas() {
-    for (db::Query* q : {&Q_Bloqueio, &Q_Suplente, &Q_PagamentoComissao, &Q_Numeracao_Pedidos}) ReabreComAgente(*q);
+    for (db::Query* q : {&Q_PagamentoComissao, &Q_Numeracao_Pedidos}) ReabreComAgente(*q);
+    if (Paginas->Construida(TbsHistoricoBloqueio)) ReabreComAgente(Q_Bloqueio);
+    if (Paginas->Construida(TabSheet4)) ReabreComAgente(Q_Suplente);
 }
 
 void TF_Entidade2_Representante::FormShow() {

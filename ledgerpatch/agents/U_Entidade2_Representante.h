@@ -125,7 +125,7 @@ public:
     ui::TGroupBox* gbContabilidade;
     ui::TGroupBox* gbAcrescimo;
     ui::TRadioGroup* rgTipoAgente;
-    ui::DBGrid* DBGridBloqueio;
+    ui::DBGrid* DBGridBloqueio = nullptr;
     ui::DBGrid* DBGrid3;  // clients
     db::UpdateSQL Upd_Cliente_Representante;
     QRadioButton* rbAtivo;
@@ -139,7 +139,7 @@ public:
     ui::TDBEdit* dbdtCODIGO_GERENTE;
     ui::TSpeedButton* B_gerente;
     QLabel* lblGerente;
-    ui::DBGrid* DBGrid1;  // substitutes
+    ui::DBGrid* DBGrid1 = nullptr;  // substitutes
 
     void FormShow() override;
     void B_NovoClick() override {}
@@ -170,8 +170,9 @@ public:
     void ExcluiNumeracao();
     // --- clients: the active or the excluded links; ticks kept in the list only
     void MostraClientes(bool ativos);
-    // The client tab reads its list the first time it is shown (an agent may have thousands of
-    // links, read sorted): `Paginas->Garante(TbsCliente)` reads it at once.
+    // The pages behind the first: the client tab reads its list the first time it is shown (an
+    // agent may have thousands of links, read sorted), the block history and the substitutes are
+    // made and read then; `Paginas->Garante(page)` does it at once.
     fw::PaginasSobDemanda* Paginas = nullptr;
     // 1 ticks every client, 0 unticks them, 2 inverts each tick.
     void MarcaClientes(int Modo);
@@ -253,9 +254,14 @@ private:
     void CriaLinhasEspecies();
     template <class D>
     void DialogoVinculo(D*& global, D* proprio, db::Query& lista, const char* pagina, bool altera);
-    void CriaDialogos();
+    template <class D>
+    D& Dialogo(D*& global, D*& proprio);
+    TF_Entidade2_Representante_Detalhe_Regiao& DialogoRegiao();
+    TF_Entidade2_Representante_Detalhe_Linha& DialogoLinha();
+    TF_Entidade2_Representante_Detalhe_Especie_Cobranca& DialogoEspecie();
     void CriaRegioes();
     void CriaPaginaRegioes();
+    void CriaPaginaSuplentes();
     void CriaPaginaVinculo(Vinculo& v);
     // The list's page was made (its grid and buttons exist, its list is read).
     bool VinculoFeito(const Vinculo& v) const;
@@ -283,7 +289,8 @@ private:
     db::Value Entidade(const char* campo) const;
 
     TF_Entidade2_Detalhe* detalhe_;
-    // The region, line and charge-kind dialogs live as long as the window (its children).
+    // The region, line and charge-kind dialogs, made when first needed, live as long as the
+    // window (its children).
     TF_Entidade2_Representante_Detalhe_Regiao* dialogoRegiao_ = nullptr;
     TF_Entidade2_Representante_Detalhe_Linha* dialogoLinha_ = nullptr;
     TF_Entidade2_Representante_Detalhe_Especie_Cobranca* dialogoEspecie_ = nullptr;

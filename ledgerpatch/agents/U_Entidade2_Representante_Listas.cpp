@@ -29,8 +29,11 @@ void TF_Entidade2_Representante::CriaListas() {
         "SELECT /* PRG #4379 */ DATA, MOTIVO, DECODE(TIPO, 'B', 'Bloqueado', 'Desbloqueado') TIPO, USUARIO"
         "  FROM MERIX_FIN.HIST_BLOQUEIO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE ORDER BY DATA");
     dsBloqueio = new ui::TDataSource("dsBloqueio", this, &Q_Bloqueio);
-    DBGridBloqueio = Grade(TbsHistoricoBloqueio, "DBGridBloqueio", dsBloqueio,
-                           {{"DATA", "Data", 0}, {"MOTIVO", "Motivo", 380}, {"TIPO", "Tipo", 0}, {"USUARIO", "Usuário", 0}});
+    Paginas->Registra(TbsHistoricoBloqueio, [this] {
+        DBGridBloqueio = Grade(TbsHistoricoBloqueio, "DBGridBloqueio", dsBloqueio,
+                               {{"DATA", "Data", 0}, {"MOTIVO", "Motivo", 380}, {"TIPO", "Tipo", 0}, {"USUARIO", "Usuário", 0}});
+        ReabreComAgente(Q_Bloqueio);
+    });
 
     Q_Cliente_Representante.Name = "Q_Cliente_Representante";
     Q_Cliente_Representante.CachedUpdates = true;
@@ -166,6 +169,13 @@ void TF_Entidade2_Representante::CriaListas() {
     };
     Q_Suplente.BeforePost = [](db::Dataset& ds) { SuplenteAntesDeGravar(ds); };
     dsSuplente = new ui::TDataSource("dsSuplente", this, &Q_Suplente);
+    Paginas->Registra(TabSheet4, [this] {
+        CriaPaginaSuplentes();
+        ReabreComAgente(Q_Suplente);
+    });
+}
+
+void TF_Entidade2_Representante::CriaPaginaSuplentes() {
     DBGrid1 = Grade(TabSheet4, "DBGrid1", dsSuplente,
                     {{"CODIGO_SUPLENTE", "Código", 0}, {"RAZAO_SOCIAL", "Suplente", 240}, {"DATA_INICIAL", "Data Inicial", 0},
                      {"DATA_FINAL", "Data Final", 0}, {"FONE", "Telefone", 0}, {"FONE_CELULAR", "Celular", 0},

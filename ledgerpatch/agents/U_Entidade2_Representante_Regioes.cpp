@@ -78,8 +78,7 @@ void TF_Entidade2_Representante::AdicionaRegiao() {
     if (!PreparaLista()) return;
     Q_Regiao_Venda.ParamByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
     if (!Q_Regiao_Venda.Active()) Q_Regiao_Venda.Open();
-    F_Entidade2_Representante_Detalhe_Regiao = dialogoRegiao_;  // this window's dialog, made with it
-    dialogoRegiao_->NovoRegistro(Q_Regiao_Venda);
+    DialogoRegiao().NovoRegistro(Q_Regiao_Venda);
     AbreRegioes();
 }
 

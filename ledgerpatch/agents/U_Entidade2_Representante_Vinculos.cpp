@@ -414,7 +414,7 @@ void TF_Entidade2_Representante::DialogoVinculo(D*& global, D* proprio, db::Quer
                                                 bool altera) {
     if (!PreparaLista()) return;
     if (altera && lista.IsEmpty()) return;
-    global = proprio;  // this window's dialog, made with it
+    global = proprio;  // this window's dialog
     if (altera)
         global->AlteraRegistro(lista);
     else
@@ -423,10 +423,10 @@ void TF_Entidade2_Representante::DialogoVinculo(D*& global, D* proprio, db::Quer
 }
 
 void TF_Entidade2_Representante::Linha(bool altera) {
-    DialogoVinculo(F_Entidade2_Representante_Detalhe_Linha, dialogoLinha_, Q_Linha, "tsLinhas", altera);
+    DialogoVinculo(F_Entidade2_Representante_Detalhe_Linha, &DialogoLinha(), Q_Linha, "tsLinhas", altera);
 }
 
 void TF_Entidade2_Representante::EspeciePagamento(bool altera) {
-    DialogoVinculo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, dialogoEspecie_, Q_Especie_Pagamento,
+    DialogoVinculo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, &DialogoEspecie(), Q_Especie_Pagamento,
                    "tsEspeciePagamento", altera);
 }

@@ -81,9 +81,10 @@ TEST_F(RepresentanteAbas, TheClientTabReadsItsListWhenFirstShown) {
     }
 }
 
-// The preferences tab's lists are made, and read, the first time their page is shown: a price
-// table another workstation linked meanwhile is listed; a page made later takes the entity's
-// state (an inactive entity's list buttons come disabled, an active one's enabled).
+// The preferences tab's lists, the block history and the substitutes are made, and read, the
+// first time their page is shown: a price table another workstation linked meanwhile is listed; a
+// page made later takes the entity's state (an inactive entity's list buttons come disabled, an
+// active one's enabled).
 TEST_F(RepresentanteAbas, ThePreferencesListsAreReadWhenTheirPageIsFirstShown) {
     for (int ativa : {1, 0}) {
         SCOPED_TRACE(ativa);
@@ -114,6 +115,17 @@ TEST_F(RepresentanteAbas, ThePreferencesListsAreReadWhenTheirPageIsFirstShown) {
         EXPECT_TRUE(w->Q_Setor.Active());
         ASSERT_NE(w->DBGridSetor, nullptr);
         EXPECT_EQ(w->DBGridSetor->model()->rowCount(), w->Q_Setor.RecordCount());
+        // The block history and the substitutes, tabs of their own, alike.
+        EXPECT_FALSE(w->Q_Bloqueio.Active());
+        EXPECT_FALSE(w->Q_Suplente.Active());
+        ASSERT_TRUE(walk::abreAba(w->PageControl1, "Histórico Bloqueio"));
+        EXPECT_TRUE(w->Q_Bloqueio.Active());
+        ASSERT_NE(w->DBGridBloqueio, nullptr);
+        ASSERT_TRUE(walk::abreAba(w->PageControl1, "Suplente"));
+        EXPECT_TRUE(w->Q_Suplente.Active());
+        auto* suplente = w->findChild<QWidget*>(QStringLiteral("SpeedButton12"));
+        ASSERT_NE(suplente, nullptr);
+        EXPECT_EQ(suplente->isEnabled(), ativa == 1);
         if (w->qryRepresentante.State() != db::dsBrowse && w->qryRepresentante.Active()) w->qryRepresentante.Cancel();
         w->qryRepresentante.CancelUpdates();
         w->OnClose = nullptr;
