@@ -151,6 +151,16 @@ void TF_Entidade2_Pecuarista::CriaControles() {
     tsCartaoAssinatura = PageControl1->addSheet("tsCartaoAssinatura", QStringLiteral("Cartão Assinatura"));
     tsDocumentos = PageControl1->addSheet("tsDocumentos", QStringLiteral("Documentos"));
     tsProcessos = PageControl1->addSheet("tsProcessos", QStringLiteral("Processos de Suspensão Contribuição"));
+    // The pages behind the data page are made, and their lists read, the first time each is shown;
+    // a page made later takes the entity's lock as the others.
+    Paginas = new fw::PaginasSobDemanda(PageControl1);
+    Paginas->AoConstruir = [](ui::TTabSheet* aba) {
+        U_MERIX::HabilitaControles(aba, dadosEntidade().FieldByName("ATIVA").AsFloat() != 0);
+    };
+    Paginas->Registra(tsProcessos, [this] {
+        CriaProcessos();
+        AbreProcessos();
+    });
     Ui::TF_Entidade2_Pecuarista_Dados tela;
     tela.setupUi(tsDados);
     fw::RotulosSeguemCampos(tsDados);
@@ -205,7 +215,10 @@ void TF_Entidade2_Pecuarista::CriaControles() {
     QObject::connect(DBCheckBox1, &QCheckBox::clicked, this,
                      [this] { ui::dispatch([this] { habilitaFunrural(DBCheckBox1->isChecked()); }, this); });
     cxDBRGpFunrural->OnClick = [this] { habilitaFunrural(DBCheckBox1->isChecked()); };
+    FirstTabField = DBEdit1;
+}
 
+void TF_Entidade2_Pecuarista::CriaProcessos() {
     auto* lp = new QHBoxLayout(tsProcessos);
     grdProcessos = ui::component<ui::DBGrid>(tsProcessos, "grdProcessos");
     grdProcessos->setDataSource(DS_Processos);
@@ -230,7 +243,12 @@ void TF_Entidade2_Pecuarista::CriaControles() {
     lp->addLayout(botoes);
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
-    FirstTabField = DBEdit1;
+}
+
+void TF_Entidade2_Pecuarista::AbreProcessos() {
+    Q_Processos.Close();
+    Q_Processos.ParamByName("ID_PECUARISTA").AsVariant(Q_Pecuarista.FieldByName("ID_PECUARISTA").AsVariant());
+    Q_Processos.Open();
 }
 
 void TF_Entidade2_Pecuarista::FormShow() {
@@ -269,9 +287,7 @@ void TF_Entidade2_Pecuarista::FormShow() {
     B_Sair->setEnabled(true);
     B_Grava->setEnabled(false);
     if (ativa && Q_Pecuarista.State() == db::dsEdit) habilitaFunrural(Q_Pecuarista.FieldByName("DESTACA_FUNRURAL").AsFloat() == 1);
-    Q_Processos.Close();
-    Q_Processos.ParamByName("ID_PECUARISTA").AsVariant(Q_Pecuarista.FieldByName("ID_PECUARISTA").AsVariant());
-    Q_Processos.Open();
+    if (Paginas->Construida(tsProcessos)) AbreProcessos();
     AbreDocumentos();
     mostrados_.Guarda(Q_Pecuarista);
 }

@@ -49,8 +49,11 @@ public:
     ui::TDBRadioGroup *cxDBRGpFunrural, *DBRadioGroup1;
     ui::TDBLookupComboBox* cxDBLookupComboBox1;
     ui::TPanel* pnlLoteAbate;
-    ui::DBGrid* grdProcessos;
-    ui::TSpeedButton *SpeedButton1, *SpeedButton2;
+    // The pages behind the data page: processes, signature cards, documents (each list read with
+    // its page).
+    fw::PaginasSobDemanda* Paginas = nullptr;
+    ui::DBGrid* grdProcessos = nullptr;
+    ui::TSpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
 
     // --- signature cards and documents (U_Entidade2_Pecuarista_Documentos.cpp)
     db::Query Q_CartaoAssinatura;
@@ -59,9 +62,9 @@ public:
     db::Query Q_Documentos;
     db::UpdateSQL updDocumentos;
     ui::TDataSource* dtsDocumentos;
-    ui::DBGrid *DBGrid1, *grdDocumentos;
-    ui::TSpeedButton *btnIncluirCartaoAssinatura, *btnExcluiCartaoAssinatura, *btnArquivo, *btnInserirDocumento,
-        *btnAlterarDocumentos, *btnExcluirDocumento;
+    ui::DBGrid *DBGrid1 = nullptr, *grdDocumentos = nullptr;
+    ui::TSpeedButton *btnIncluirCartaoAssinatura = nullptr, *btnExcluiCartaoAssinatura = nullptr, *btnArquivo = nullptr,
+                     *btnInserirDocumento = nullptr, *btnAlterarDocumentos = nullptr, *btnExcluirDocumento = nullptr;
     void btnIncluirCartaoAssinaturaClick();
     void btnExcluiCartaoAssinaturaClick();
     void btnArquivoClick();
@@ -71,8 +74,6 @@ public:
     // The compliance service's return file of the current document, downloaded and opened.
     void grdDocumentosDBTableView1Column5PropertiesChange();
     std::vector<RegraGravacao> RegrasDocumento();
-    // The signature cards' and the documents' pages (their lists read with them).
-    fw::PaginasSobDemanda* Paginas = nullptr;
     // How long the return file's server may stay silent (milliseconds).
     static int TempoLimiteRetorno;
 
@@ -103,6 +104,8 @@ private:
     void GravaAntes();
     void CriaDatasets();
     void CriaControles();
+    void CriaProcessos();
+    void AbreProcessos();
     void ArmazenaPecuarista();
     void FormCloseQuery(bool& podeFechar);
     bool Editando() const;

@@ -8,7 +8,6 @@
 #include "framework/Transacao.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_MERIX.h"
-#include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/staff/U_Entidade2_Pecuarista.h"
 #include "ledgerpatch/staff/U_EntidadePecuaristaDocumentos.h"
 #include "platform/net/HttpClient.h"
@@ -19,8 +18,6 @@
 int TF_Entidade2_Pecuarista::TempoLimiteRetorno = 30000;
 
 namespace {
-
-db::Dataset& dadosDaEntidade() { return F_Entidade2_Detalhe->qryEntidade; }
 
 void informa(const std::string& texto) {
     ui::Messages::MessageBox(texto, ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONINFORMATION);
@@ -91,7 +88,6 @@ void TF_Entidade2_Pecuarista::CriaDocumentos() {
     Q_Documentos.AfterPost = [this](db::Dataset&) { AplicaAgora(Q_Documentos); };
 
     // Both pages, with their lists and the document dialog, are made the first time each is shown.
-    Paginas = new fw::PaginasSobDemanda(PageControl1);
     Paginas->Registra(tsCartaoAssinatura, [this] {
         CriaCartoes();
         AbreCartoes();
@@ -100,9 +96,6 @@ void TF_Entidade2_Pecuarista::CriaDocumentos() {
         CriaListaDocumentos();
         AbreListaDocumentos();
     });
-    Paginas->AoConstruir = [](ui::TTabSheet* aba) {
-        U_MERIX::HabilitaControles(aba, dadosDaEntidade().FieldByName("ATIVA").AsFloat() != 0);
-    };
 }
 
 void TF_Entidade2_Pecuarista::CriaCartoes() {
