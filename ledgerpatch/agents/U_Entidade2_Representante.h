@@ -265,6 +265,8 @@ private:
     void CriaPaginaVinculo(Vinculo& v);
     // The list's page was made (its grid and buttons exist, its list is read).
     bool VinculoFeito(const Vinculo& v) const;
+    // Makes the list's page (reading its list) when it was not made yet.
+    void GaranteVinculo(Vinculo& v);
     void CriaNumeracao(QBoxLayout* onde);
     void ReabreVinculo(Vinculo& v);
     void ReabreListas();

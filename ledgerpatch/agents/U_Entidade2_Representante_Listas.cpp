@@ -288,6 +288,7 @@ void TF_Entidade2_Representante::LegendaDocumento() {
 }
 
 void TF_Entidade2_Representante::Suplente(char acao) {
+    Paginas->Garante(TabSheet4);  // a list acted on is a list read
     // A substitute refers to the agent by its code: a pending agent is stored first.
     if (!PreparaLista()) return;
     struct Reabre {

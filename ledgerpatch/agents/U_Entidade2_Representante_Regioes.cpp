@@ -75,6 +75,7 @@ void TF_Entidade2_Representante::AbreRegioes() {
 }
 
 void TF_Entidade2_Representante::AdicionaRegiao() {
+    PaginasPreferencias->Garante(tsRegioesVenda);  // a list acted on is a list read
     if (!PreparaLista()) return;
     Q_Regiao_Venda.ParamByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
     if (!Q_Regiao_Venda.Active()) Q_Regiao_Venda.Open();
@@ -83,6 +84,7 @@ void TF_Entidade2_Representante::AdicionaRegiao() {
 }
 
 void TF_Entidade2_Representante::ExcluiRegiao() {
+    PaginasPreferencias->Garante(tsRegioesVenda);  // a list acted on is a list read
     if (!Q_Regiao_Venda.Active() || Q_Regiao_Venda.IsEmpty()) return;
     if (!PreparaLista()) return;
     if (ui::Messages::MessageBox("Deseja excluir registro?", "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
@@ -92,6 +94,7 @@ void TF_Entidade2_Representante::ExcluiRegiao() {
 }
 
 void TF_Entidade2_Representante::AdicionaTodasRegioes() {
+    PaginasPreferencias->Garante(tsRegioesVenda);  // a list acted on is a list read
     if (!PreparaLista()) return;
     if (ui::Messages::MessageBox("Confirma a inclusão de todas as regiões de venda?", "Confirmação",
                                  ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)

@@ -219,6 +219,10 @@ void TF_Entidade2_Representante::CriaVinculos() {
 
 bool TF_Entidade2_Representante::VinculoFeito(const Vinculo& v) const { return v.grade != nullptr; }
 
+void TF_Entidade2_Representante::GaranteVinculo(Vinculo& v) {
+    if (auto* p = findChild<ui::TTabSheet*>(QString::fromLatin1(v.pagina))) PaginasPreferencias->Garante(p);
+}
+
 void TF_Entidade2_Representante::CriaPaginaVinculo(Vinculo& v) {
     auto* p = findChild<ui::TTabSheet*>(QString::fromLatin1(v.pagina));
     {
@@ -268,6 +272,7 @@ TF_Entidade2_Representante::Vinculo* TF_Entidade2_Representante::VinculoDe(const
 void TF_Entidade2_Representante::ReabreVinculo(Vinculo& v) { ReabreComAgente(*v.lista); }
 
 void TF_Entidade2_Representante::AdicionaVinculo(Vinculo& v) {
+    GaranteVinculo(v);  // a list acted on is a list read
     if (!PreparaLista()) return;
     if (v.lista == &Q_Tabela_Preco && v.grade && v.grade->isVisible()) v.grade->setFocus(Qt::OtherFocusReason);
     const db::Value codigo = CodigoRepresentante();
@@ -285,6 +290,7 @@ void TF_Entidade2_Representante::AdicionaVinculo(Vinculo& v) {
 }
 
 void TF_Entidade2_Representante::ExcluiVinculo(Vinculo& v) {
+    GaranteVinculo(v);  // a list acted on is a list read
     if (v.lista->Active() && v.lista->IsEmpty()) {
         ui::Messages::MessageBox("Não existe nenhum registro para ser excluído!", ".:: Advertência ::.",
                                  ui::MB_OK | ui::MB_ICONWARNING);
@@ -310,6 +316,7 @@ void TF_Entidade2_Representante::ExcluiVinculo(Vinculo& v) {
 }
 
 void TF_Entidade2_Representante::AdicionaTodas(Vinculo& v) {
+    GaranteVinculo(v);  // a list acted on is a list read
     if (!PreparaLista()) return;
     if (ui::Messages::MessageBox(v.mensagemTodas, "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     // One statement over the master rows, committed with nothing but its own rows.
@@ -348,8 +355,9 @@ void TF_Entidade2_Representante::CriaCategorias() {
 }
 
 void TF_Entidade2_Representante::Categoria(bool altera) {
-    if (!PreparaLista()) return;
     Vinculo* v = VinculoDe("tsCategoriaPedido");
+    GaranteVinculo(*v);
+    if (!PreparaLista()) return;
     fw::JanelaTemporaria<TF_Entidade2_RepresentanteCateg, fw::Liberacao::Free> janela(
         F_Entidade2_RepresentanteCateg, new TF_Entidade2_RepresentanteCateg());
     F_Entidade2_RepresentanteCateg->Agente = [this] { return CodigoRepresentante(); };
@@ -412,6 +420,7 @@ void TF_Entidade2_Representante::CriaLinhasEspecies() {
 template <class D>
 void TF_Entidade2_Representante::DialogoVinculo(D*& global, D* proprio, db::Query& lista, const char* pagina,
                                                 bool altera) {
+    GaranteVinculo(*VinculoDe(pagina));
     if (!PreparaLista()) return;
     if (altera && lista.IsEmpty()) return;
     global = proprio;  // this window's dialog

@@ -426,6 +426,7 @@ void TF_Entidade2_Pecuarista::FormCloseQuery(bool& podeFechar) {
 }
 
 void TF_Entidade2_Pecuarista::SpeedButton1Click() {
+    Paginas->Garante(tsProcessos);  // a list acted on is a list read
     if (Editando()) {
         GravaDados();
         Q_Pecuarista.Edit();
@@ -442,6 +443,7 @@ void TF_Entidade2_Pecuarista::SpeedButton1Click() {
 }
 
 void TF_Entidade2_Pecuarista::AdicionaProcesso(double idProcesso) {
+    Paginas->Garante(tsProcessos);  // a list acted on is a list read
     if (Editando()) {
         GravaDados();
         Q_Pecuarista.Edit();
@@ -464,6 +466,7 @@ void TF_Entidade2_Pecuarista::AdicionaProcesso(double idProcesso) {
 }
 
 void TF_Entidade2_Pecuarista::SpeedButton2Click() {
+    Paginas->Garante(tsProcessos);  // a list acted on is a list read
     if (!Q_Processos.Active() || Q_Processos.IsEmpty()) return;
     if (ui::Messages::MessageBox("Deseja excluir registro?", "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;

@@ -185,6 +185,7 @@ void TF_Entidade2_Pecuarista::GravaAntes() {
 }
 
 void TF_Entidade2_Pecuarista::btnIncluirCartaoAssinaturaClick() {
+    Paginas->Garante(tsCartaoAssinatura);  // a list acted on is a list read
     GravaAntes();
     IncluirCartaoAssinatura();
 }
@@ -233,7 +234,10 @@ void TF_Entidade2_Pecuarista::IncluirCartaoAssinatura() {
     q.Open();
 }
 
-void TF_Entidade2_Pecuarista::btnArquivoClick() { VisualizarCartaoAssinatura(); }
+void TF_Entidade2_Pecuarista::btnArquivoClick() {
+    Paginas->Garante(tsCartaoAssinatura);  // a list acted on is a list read
+    VisualizarCartaoAssinatura();
+}
 
 void TF_Entidade2_Pecuarista::VisualizarCartaoAssinatura() {
     db::Query c("Data_Base");
@@ -255,6 +259,7 @@ void TF_Entidade2_Pecuarista::VisualizarCartaoAssinatura() {
 }
 
 void TF_Entidade2_Pecuarista::btnExcluiCartaoAssinaturaClick() {
+    Paginas->Garante(tsCartaoAssinatura);  // a list acted on is a list read
     if (!Q_CartaoAssinatura.Active() || Q_CartaoAssinatura.IsEmpty()) return;
     try {
         ExcluiRegistro(Q_CartaoAssinatura, true, 0);
@@ -266,6 +271,7 @@ void TF_Entidade2_Pecuarista::btnExcluiCartaoAssinaturaClick() {
 }
 
 void TF_Entidade2_Pecuarista::btnInserirDocumentoClick() {
+    Paginas->Garante(tsDocumentos);  // a list acted on is a list read
     GravaAntes();
     F_EntidadePecuaristaDocumentos->NovoRegistro(Q_Documentos);
     Q_Documentos.Close();
@@ -273,6 +279,7 @@ void TF_Entidade2_Pecuarista::btnInserirDocumentoClick() {
 }
 
 void TF_Entidade2_Pecuarista::btnAlterarDocumentosClick() {
+    Paginas->Garante(tsDocumentos);  // a list acted on is a list read
     GravaAntes();
     if (!Q_Documentos.Active() || Q_Documentos.IsEmpty()) return;
     if (Q_Documentos.FieldByName("ID_INTEGRACAO").AsFloat() != 0) {
@@ -285,6 +292,7 @@ void TF_Entidade2_Pecuarista::btnAlterarDocumentosClick() {
 }
 
 void TF_Entidade2_Pecuarista::btnExcluirDocumentoClick() {
+    Paginas->Garante(tsDocumentos);  // a list acted on is a list read
     if (!Q_Documentos.Active() || Q_Documentos.IsEmpty()) return;
     if (ui::Messages::MessageBox("Deseja excluir registro?", "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
@@ -342,6 +350,7 @@ std::vector<TF_Entidade2_Pecuarista::RegraGravacao> TF_Entidade2_Pecuarista::Reg
 }
 
 void TF_Entidade2_Pecuarista::grdDocumentosDBTableView1Column5PropertiesChange() {
+    Paginas->Garante(tsDocumentos);  // a list acted on is a list read
     if (!Q_Documentos.Active() || Q_Documentos.IsEmpty()) return;
     const QUrl url(QString::fromStdString(Q_Documentos.FieldByName("URL_RETORNO_NICEPLANET").AsString()), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) ||
