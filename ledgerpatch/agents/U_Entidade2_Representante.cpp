@@ -91,7 +91,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
     CriaVinculos();
     CriaRegioes();
     PageControl1->OnChange = [this] { PageControl1Change(); };
-    Paginas->Registra(TbsCliente, [this] { MostraClientes(rbAtivo->isChecked()); });
+    Paginas->Registra(TbsCliente, [this] { LeDaPagina([this] { MostraClientes(rbAtivo->isChecked()); }); });
 
     // The toolbar's "Novo" has no use here: the window holds one agent.
     if (QAction* novo = entidade::AcaoDaBarra(ToolBar1, B_Novo)) novo->setVisible(false);
@@ -143,6 +143,14 @@ TF_Entidade2_Representante_Detalhe_Linha& TF_Entidade2_Representante::DialogoLin
 
 TF_Entidade2_Representante_Detalhe_Especie_Cobranca& TF_Entidade2_Representante::DialogoEspecie() {
     return Dialogo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, dialogoEspecie_);
+}
+
+void TF_Entidade2_Representante::LeDaPagina(const std::function<void()>& le) {
+    try {
+        le();
+    } catch (...) {
+        ui::reportCurrentException(this);
+    }
 }
 
 db::Value TF_Entidade2_Representante::Entidade(const char* campo) const {

@@ -174,6 +174,9 @@ public:
     // agent may have thousands of links, read sorted), the block history and the substitutes are
     // made and read then; `Paginas->Garante(page)` does it at once.
     fw::PaginasSobDemanda* Paginas = nullptr;
+    // A page's list read as the page is made: a failed read is reported and leaves the page made
+    // (its list closed), its controls as they are.
+    void LeDaPagina(const std::function<void()>& le);
     // 1 ticks every client, 0 unticks them, 2 inverts each tick.
     void MarcaClientes(int Modo);
     void ExcluiClientes();

@@ -209,8 +209,10 @@ void TF_Entidade2_Representante::CriaVinculos() {
         Vinculo* pv = &v;
         PaginasPreferencias->Registra(pagina(v.pagina), [this, pv] {
             CriaPaginaVinculo(*pv);
-            if (pv->lista != &Q_Cota || U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "OUTR")
-                ReabreVinculo(*pv);
+            LeDaPagina([this, pv] {
+                if (pv->lista != &Q_Cota || U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "OUTR")
+                    ReabreVinculo(*pv);
+            });
         });
     }
     CriaCategorias();

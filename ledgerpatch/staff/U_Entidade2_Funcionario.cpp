@@ -341,7 +341,12 @@ void TF_Entidade2_Funcionario::CriaControles() {
     // (thousands of rows): only when the page is first shown.
     Paginas->Registra(tsObjCusto, [this] {
         CriaObjetosCusto();
-        AbreObjetosCusto();
+        // A failed read is reported and leaves the page made (its list closed), its grid as it is.
+        try {
+            AbreObjetosCusto();
+        } catch (...) {
+            ui::reportCurrentException(this);
+        }
     });
     Paginas->Registra(tbsPermissoes, [this] { CriaDireitos(); });
     Paginas->Registra(tbsFolhaPagamento, [this] { CriaFolhaPagamento(); });

@@ -1,5 +1,6 @@
 // The sales-agent window's tab change and its clients grid, as the clerk meets them.
 #include <QApplication>
+#include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "framework/tests/Caminhada.h"
+#include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/JanelasTipos.h"
 #include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
@@ -79,6 +81,29 @@ TEST_F(RepresentanteAbas, TheClientTabReadsItsListWhenFirstShown) {
         w->OnClose = nullptr;
         w->Free();
     }
+}
+
+// A page whose list cannot be read when it is made reports the error and keeps its controls: the
+// clerk sees the message and the tab's grid and buttons, and nothing is left pointing at
+// controls that went away.
+TEST_F(RepresentanteAbas, AClientListThatCannotBeReadLeavesTheTabsControls) {
+    Detalhe x(1009, false);
+    auto* w = new TF_Entidade2_Representante(nullptr, x.d);
+    F_Entidade2_Representante = w;
+    w->Show();
+    QApplication::processEvents();
+    w->Q_Cliente_Representante.SQL.Add(" AND AND");  // the statement the database refuses
+    std::string erro;
+    fechaErro(erro);
+    ASSERT_TRUE(walk::abreAba(w->PageControl1, "Clientes"));
+    QApplication::processEvents();
+    EXPECT_FALSE(erro.empty());
+    EXPECT_FALSE(w->Q_Cliente_Representante.Active());
+    EXPECT_EQ(w->findChild<ui::DBGrid*>(QStringLiteral("DBGrid3")), w->DBGrid3);
+    EXPECT_EQ(w->findChild<QRadioButton*>(QStringLiteral("rbAtivo")), w->rbAtivo);
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("btnExcluiCliente")), w->btnExcluiCliente);
+    w->OnClose = nullptr;
+    w->Free();
 }
 
 // The preferences tab's lists, the block history and the substitutes are made, and read, the
