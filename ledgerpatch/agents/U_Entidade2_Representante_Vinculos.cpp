@@ -193,8 +193,8 @@ void TF_Entidade2_Representante::CriaVinculos() {
     VinculoDe("tsCategoriaPedido")->dialogo = [this](bool altera) { Categoria(altera); };
     VinculoDe("tsLinhas")->dialogo = [this](bool altera) { Linha(altera); };
     VinculoDe("tsEspeciePagamento")->dialogo = [this](bool altera) { EspeciePagamento(altera); };
-    // The lists of the preferences tab's pages are made, and read, the first time each page is
-    // shown; the team's list, on a tab of its own, with the window.
+    // The lists of the preferences tab's pages and the team's list are made, and read, the first
+    // time each page is shown.
     PaginasPreferencias = new fw::PaginasSobDemanda(PageControl2);
     PaginasPreferencias->AoConstruir = [this](ui::TTabSheet* aba) {
         U_MERIX::HabilitaControles(aba, Entidade("ATIVA").asFloat() != 0);
@@ -202,12 +202,10 @@ void TF_Entidade2_Representante::CriaVinculos() {
     for (Vinculo& v : Vinculos) {
         v.lista->Name = std::string("Q_") + (v.pagina + 2);
         v.lista->SQL.Add(v.leitura);
-        if (std::string(v.pagina) == "TabSheet3") {
-            CriaPaginaVinculo(v);
-            continue;
-        }
         Vinculo* pv = &v;
-        PaginasPreferencias->Registra(pagina(v.pagina), [this, pv] {
+        // The team's list is on a tab of its own, beside the manager made with the window.
+        fw::PaginasSobDemanda* paginas = std::string(v.pagina) == "TabSheet3" ? Paginas : PaginasPreferencias;
+        paginas->Registra(pagina(v.pagina), [this, pv] {
             CriaPaginaVinculo(*pv);
             LeDaPagina([this, pv] {
                 if (pv->lista != &Q_Cota || U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "OUTR")
@@ -222,7 +220,10 @@ void TF_Entidade2_Representante::CriaVinculos() {
 bool TF_Entidade2_Representante::VinculoFeito(const Vinculo& v) const { return v.grade != nullptr; }
 
 void TF_Entidade2_Representante::GaranteVinculo(Vinculo& v) {
-    if (auto* p = findChild<ui::TTabSheet*>(QString::fromLatin1(v.pagina))) PaginasPreferencias->Garante(p);
+    if (auto* p = findChild<ui::TTabSheet*>(QString::fromLatin1(v.pagina))) {
+        PaginasPreferencias->Garante(p);
+        Paginas->Garante(p);
+    }
 }
 
 void TF_Entidade2_Representante::CriaPaginaVinculo(Vinculo& v) {
