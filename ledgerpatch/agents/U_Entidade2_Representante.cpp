@@ -80,10 +80,12 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
     TabSheet3 = PageControl1->addSheet("TabSheet3", QStringLiteral("Equipe Vendas"));
     TabSheet4 = PageControl1->addSheet("TabSheet4", QStringLiteral("Suplente"));
     // The pages behind the first one are made, and their lists read, when first shown; a page
-    // made later takes the entity's state (the client tab keeps its own buttons' rule).
+    // made later takes the entity's state (the client tab's buttons then follow its list).
     Paginas = new fw::PaginasSobDemanda(PageControl1);
     Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
-        if (aba != TbsCliente) U_MERIX::HabilitaControles(aba, Entidade("ATIVA").asFloat() != 0);
+        const bool ativa = Entidade("ATIVA").asFloat() != 0;
+        U_MERIX::HabilitaControles(aba, ativa);
+        if (aba == TbsCliente && ativa) AjustaBotoesClientes(true);  // the buttons follow the list shown
     };
     CriaComissoes();
     CriaPreferencias();
@@ -91,7 +93,11 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
     CriaVinculos();
     CriaRegioes();
     PageControl1->OnChange = [this] { PageControl1Change(); };
-    Paginas->Registra(TbsCliente, [this] { LeDaPagina([this] { MostraClientes(rbAtivo->isChecked()); }); });
+    Paginas->Registra(TbsCliente, [this] {
+        CriaPaginaClientes();
+        LegendaDocumento();
+        LeDaPagina([this] { MostraClientes(rbAtivo->isChecked()); });
+    });
 
     // The toolbar's "Novo" has no use here: the window holds one agent.
     if (QAction* novo = entidade::AcaoDaBarra(ToolBar1, B_Novo)) novo->setVisible(false);

@@ -126,16 +126,16 @@ public:
     ui::TGroupBox* gbAcrescimo;
     ui::TRadioGroup* rgTipoAgente;
     ui::DBGrid* DBGridBloqueio = nullptr;
-    ui::DBGrid* DBGrid3;  // clients
+    ui::DBGrid* DBGrid3 = nullptr;  // clients
     db::UpdateSQL Upd_Cliente_Representante;
-    QRadioButton* rbAtivo;
-    QRadioButton* rbExcluido;
-    ui::TSpeedButton* btnSelecionarTodos;
-    ui::TSpeedButton* btnDesmarcarTodos;
-    ui::TSpeedButton* btnInverterSelecao;
-    ui::TSpeedButton* btnExcluiCliente;
-    ui::TSpeedButton* btnAdicionaCliente;
-    ui::TSpeedButton* btnAtivaCliente;
+    QRadioButton* rbAtivo = nullptr;
+    QRadioButton* rbExcluido = nullptr;
+    ui::TSpeedButton* btnSelecionarTodos = nullptr;
+    ui::TSpeedButton* btnDesmarcarTodos = nullptr;
+    ui::TSpeedButton* btnInverterSelecao = nullptr;
+    ui::TSpeedButton* btnExcluiCliente = nullptr;
+    ui::TSpeedButton* btnAdicionaCliente = nullptr;
+    ui::TSpeedButton* btnAtivaCliente = nullptr;
     ui::TDBEdit* dbdtCODIGO_GERENTE;
     ui::TSpeedButton* B_gerente;
     QLabel* lblGerente;
@@ -170,9 +170,9 @@ public:
     void ExcluiNumeracao();
     // --- clients: the active or the excluded links; ticks kept in the list only
     void MostraClientes(bool ativos);
-    // The pages behind the first: the client tab reads its list the first time it is shown (an
-    // agent may have thousands of links, read sorted), the block history and the substitutes are
-    // made and read then; `Paginas->Garante(page)` does it at once.
+    // The pages behind the first (clients, block history, team, substitutes) are made, and their
+    // lists read, the first time each is shown (an agent may have thousands of client links, read
+    // sorted); `Paginas->Garante(page)` does it at once. Until then the page's controls are null.
     fw::PaginasSobDemanda* Paginas = nullptr;
     // A page's list read as the page is made: a failed read is reported and leaves the page made
     // (its list closed), its controls as they are.
@@ -265,6 +265,7 @@ private:
     void CriaRegioes();
     void CriaPaginaRegioes();
     void CriaPaginaSuplentes();
+    void CriaPaginaClientes();
     void CriaPaginaVinculo(Vinculo& v);
     // The list's page was made (its grid and buttons exist, its list is read).
     bool VinculoFeito(const Vinculo& v) const;
