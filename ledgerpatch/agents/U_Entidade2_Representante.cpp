@@ -79,13 +79,25 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
     Preferencias = PageControl1->addSheet("Preferencias", QStringLiteral("Preferências"));
     TabSheet3 = PageControl1->addSheet("TabSheet3", QStringLiteral("Equipe Vendas"));
     TabSheet4 = PageControl1->addSheet("TabSheet4", QStringLiteral("Suplente"));
+    // The pages behind the first one are made, and their lists read, when first shown; a page
+    // made later takes the entity's state (the client tab's buttons then follow its list).
+    Paginas = new fw::PaginasSobDemanda(PageControl1);
+    Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
+        const bool ativa = Entidade("ATIVA").asFloat() != 0;
+        U_MERIX::HabilitaControles(aba, ativa);
+        if (aba == TbsCliente && ativa) AjustaBotoesClientes(true);  // the buttons follow the list shown
+    };
     CriaComissoes();
     CriaPreferencias();
     CriaListas();
     CriaVinculos();
     CriaRegioes();
-    CriaDialogos();
     PageControl1->OnChange = [this] { PageControl1Change(); };
+    Paginas->Registra(TbsCliente, [this] {
+        CriaPaginaClientes();
+        LegendaDocumento();
+        LeDaPagina([this] { MostraClientes(rbAtivo->isChecked()); });
+    });
 
     // The toolbar's "Novo" has no use here: the window holds one agent.
     if (QAction* novo = entidade::AcaoDaBarra(ToolBar1, B_Novo)) novo->setVisible(false);
@@ -115,16 +127,36 @@ TF_Entidade2_Representante::~TF_Entidade2_Representante() {
     if (F_Entidade2_Representante == this) F_Entidade2_Representante = nullptr;
 }
 
-void TF_Entidade2_Representante::CriaDialogos() {
-    dialogoRegiao_ = new TF_Entidade2_Representante_Detalhe_Regiao(this);
-    dialogoLinha_ = new TF_Entidade2_Representante_Detalhe_Linha(this);
-    dialogoEspecie_ = new TF_Entidade2_Representante_Detalhe_Especie_Cobranca(this);
-    dialogoRegiao_->Agente = [this] { return CodigoRepresentante(); };
-    dialogoLinha_->Agente = [this] { return CodigoRepresentante(); };
-    dialogoEspecie_->Agente = [this] { return CodigoRepresentante(); };
-    F_Entidade2_Representante_Detalhe_Regiao = dialogoRegiao_;
-    F_Entidade2_Representante_Detalhe_Linha = dialogoLinha_;
-    F_Entidade2_Representante_Detalhe_Especie_Cobranca = dialogoEspecie_;
+// The region, line and charge-kind dialogs are made the first time a list asks for one (most
+// openings use none) and live as long as the window.
+template <class D>
+D& TF_Entidade2_Representante::Dialogo(D*& global, D*& proprio) {
+    if (!proprio) {
+        proprio = new D(this);
+        proprio->Agente = [this] { return CodigoRepresentante(); };
+    }
+    global = proprio;  // this window's dialog
+    return *proprio;
+}
+
+TF_Entidade2_Representante_Detalhe_Regiao& TF_Entidade2_Representante::DialogoRegiao() {
+    return Dialogo(F_Entidade2_Representante_Detalhe_Regiao, dialogoRegiao_);
+}
+
+TF_Entidade2_Representante_Detalhe_Linha& TF_Entidade2_Representante::DialogoLinha() {
+    return Dialogo(F_Entidade2_Representante_Detalhe_Linha, dialogoLinha_);
+}
+
+TF_Entidade2_Representante_Detalhe_Especie_Cobranca& TF_Entidade2_Representante::DialogoEspecie() {
+    return Dialogo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, dialogoEspecie_);
+}
+
+void TF_Entidade2_Representante::LeDaPagina(const std::function<void()>& le) {
+    try {
+        le();
+    } catch (...) {
+        ui::reportCurrentException(this);
+    }
 }
 
 db::Value TF_Entidade2_Representante::Entidade(const char* campo) const {
@@ -262,18 +294,19 @@ void TF_Entidade2_Representante::ReabreComAgente(db::Query& lista, const char* p
 }
 
 void TF_Entidade2_Representante::ReabreListas() {
-    for (db::Query* q : {&Q_Bloqueio, &Q_Suplente, &Q_PagamentoComissao, &Q_Numeracao_Pedidos}) ReabreComAgente(*q);
+    for (db::Query* q : {&Q_PagamentoComissao, &Q_Numeracao_Pedidos}) ReabreComAgente(*q);
+    if (Paginas->Construida(TbsHistoricoBloqueio)) ReabreComAgente(Q_Bloqueio);
+    if (Paginas->Construida(TabSheet4)) ReabreComAgente(Q_Suplente);
 }
 
 void TF_Entidade2_Representante::FormShow() {
     ReabreListas();
     const bool outr = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "OUTR";
     for (Vinculo& v : Vinculos)
-        if (v.lista != &Q_Cota || outr) ReabreVinculo(v);
-    AbreRegioes();
+        if (VinculoFeito(v) && (v.lista != &Q_Cota || outr)) ReabreVinculo(v);
+    if (PaginasPreferencias->Construida(tsRegioesVenda)) AbreRegioes();
     // A first numbering row only; the entity's state below enables "Adiciona" again for an active one.
     btnAdicionaNumeracao->setEnabled(Q_Numeracao_Pedidos.IsEmpty());
-    MostraClientes(rbAtivo->isChecked());
     AbreTipoComissao();
     TabSheet3->setTabVisible(U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "AGRI");
     if (tsCotas) tsCotas->setTabVisible(outr);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/C_DetailGrid2.h"
+#include "framework/PaginasSobDemanda.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
@@ -124,21 +125,21 @@ public:
     ui::TGroupBox* gbContabilidade;
     ui::TGroupBox* gbAcrescimo;
     ui::TRadioGroup* rgTipoAgente;
-    ui::DBGrid* DBGridBloqueio;
-    ui::DBGrid* DBGrid3;  // clients
+    ui::DBGrid* DBGridBloqueio = nullptr;
+    ui::DBGrid* DBGrid3 = nullptr;  // clients
     db::UpdateSQL Upd_Cliente_Representante;
-    QRadioButton* rbAtivo;
-    QRadioButton* rbExcluido;
-    ui::TSpeedButton* btnSelecionarTodos;
-    ui::TSpeedButton* btnDesmarcarTodos;
-    ui::TSpeedButton* btnInverterSelecao;
-    ui::TSpeedButton* btnExcluiCliente;
-    ui::TSpeedButton* btnAdicionaCliente;
-    ui::TSpeedButton* btnAtivaCliente;
+    QRadioButton* rbAtivo = nullptr;
+    QRadioButton* rbExcluido = nullptr;
+    ui::TSpeedButton* btnSelecionarTodos = nullptr;
+    ui::TSpeedButton* btnDesmarcarTodos = nullptr;
+    ui::TSpeedButton* btnInverterSelecao = nullptr;
+    ui::TSpeedButton* btnExcluiCliente = nullptr;
+    ui::TSpeedButton* btnAdicionaCliente = nullptr;
+    ui::TSpeedButton* btnAtivaCliente = nullptr;
     ui::TDBEdit* dbdtCODIGO_GERENTE;
     ui::TSpeedButton* B_gerente;
     QLabel* lblGerente;
-    ui::DBGrid* DBGrid1;  // substitutes
+    ui::DBGrid* DBGrid1 = nullptr;  // substitutes
 
     void FormShow() override;
     void B_NovoClick() override {}
@@ -169,6 +170,13 @@ public:
     void ExcluiNumeracao();
     // --- clients: the active or the excluded links; ticks kept in the list only
     void MostraClientes(bool ativos);
+    // The pages behind the first (clients, block history, team, substitutes) are made, and their
+    // lists read, the first time each is shown (an agent may have thousands of client links, read
+    // sorted); `Paginas->Garante(page)` does it at once. Until then the page's controls are null.
+    fw::PaginasSobDemanda* Paginas = nullptr;
+    // A page's list read as the page is made: a failed read is reported and leaves the page made
+    // (its list closed), its controls as they are.
+    void LeDaPagina(const std::function<void()>& le);
     // 1 ticks every client, 0 unticks them, 2 inverts each tick.
     void MarcaClientes(int Modo);
     void ExcluiClientes();
@@ -226,6 +234,9 @@ public:
     db::UpdateSQL UPD_Regiao_Venda;
     ui::DBGrid* DBGridSetor = nullptr;
     ui::DBGrid* DBGridRegiao = nullptr;
+    ui::TTabSheet* tsRegioesVenda = nullptr;
+    // The preferences tab's list pages (each made, and its list read, when first shown).
+    fw::PaginasSobDemanda* PaginasPreferencias = nullptr;
     void AbreRegioes();
     void AdicionaRegiao();
     void ExcluiRegiao();
@@ -246,8 +257,20 @@ private:
     void CriaLinhasEspecies();
     template <class D>
     void DialogoVinculo(D*& global, D* proprio, db::Query& lista, const char* pagina, bool altera);
-    void CriaDialogos();
+    template <class D>
+    D& Dialogo(D*& global, D*& proprio);
+    TF_Entidade2_Representante_Detalhe_Regiao& DialogoRegiao();
+    TF_Entidade2_Representante_Detalhe_Linha& DialogoLinha();
+    TF_Entidade2_Representante_Detalhe_Especie_Cobranca& DialogoEspecie();
     void CriaRegioes();
+    void CriaPaginaRegioes();
+    void CriaPaginaSuplentes();
+    void CriaPaginaClientes();
+    void CriaPaginaVinculo(Vinculo& v);
+    // The list's page was made (its grid and buttons exist, its list is read).
+    bool VinculoFeito(const Vinculo& v) const;
+    // Makes the list's page (reading its list) when it was not made yet.
+    void GaranteVinculo(Vinculo& v);
     void CriaNumeracao(QBoxLayout* onde);
     void ReabreVinculo(Vinculo& v);
     void ReabreListas();
@@ -272,7 +295,8 @@ private:
     db::Value Entidade(const char* campo) const;
 
     TF_Entidade2_Detalhe* detalhe_;
-    // The region, line and charge-kind dialogs live as long as the window (its children).
+    // The region, line and charge-kind dialogs, made when first needed, live as long as the
+    // window (its children).
     TF_Entidade2_Representante_Detalhe_Regiao* dialogoRegiao_ = nullptr;
     TF_Entidade2_Representante_Detalhe_Linha* dialogoLinha_ = nullptr;
     TF_Entidade2_Representante_Detalhe_Especie_Cobranca* dialogoEspecie_ = nullptr;

@@ -29,8 +29,11 @@ void TF_Entidade2_Representante::CriaListas() {
         "SELECT /* PRG #4379 */ DATA, MOTIVO, DECODE(TIPO, 'B', 'Bloqueado', 'Desbloqueado') TIPO, USUARIO"
         "  FROM MERIX_FIN.HIST_BLOQUEIO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE ORDER BY DATA");
     dsBloqueio = new ui::TDataSource("dsBloqueio", this, &Q_Bloqueio);
-    DBGridBloqueio = Grade(TbsHistoricoBloqueio, "DBGridBloqueio", dsBloqueio,
-                           {{"DATA", "Data", 0}, {"MOTIVO", "Motivo", 380}, {"TIPO", "Tipo", 0}, {"USUARIO", "Usuário", 0}});
+    Paginas->Registra(TbsHistoricoBloqueio, [this] {
+        DBGridBloqueio = Grade(TbsHistoricoBloqueio, "DBGridBloqueio", dsBloqueio,
+                               {{"DATA", "Data", 0}, {"MOTIVO", "Motivo", 380}, {"TIPO", "Tipo", 0}, {"USUARIO", "Usuário", 0}});
+        LeDaPagina([this] { ReabreComAgente(Q_Bloqueio); });
+    });
 
     Q_Cliente_Representante.Name = "Q_Cliente_Representante";
     Q_Cliente_Representante.CachedUpdates = true;
@@ -50,6 +53,67 @@ void TF_Entidade2_Representante::CriaListas() {
     Q_Cliente_Representante.UpdateObject = &Upd_Cliente_Representante;
     Upd_Cliente_Representante.ModifySQL.setText("/* the selection is not stored */");
     dsClienteRepresentante = new ui::TDataSource("dsClienteRepresentante", this, &Q_Cliente_Representante);
+
+    // "Equipe Vendas": the agent's manager.
+    auto* equipe = new QVBoxLayout(TabSheet3);
+    auto* linha = new QHBoxLayout;
+    auto* rotulo = new QLabel(QStringLiteral("Gerente"), TabSheet3);
+    dbdtCODIGO_GERENTE = ui::component<ui::TDBEdit>(TabSheet3, "dbdtCODIGO_GERENTE");
+    dbdtCODIGO_GERENTE->setDataSource(dsRepresentante);
+    dbdtCODIGO_GERENTE->setDataField("CODIGO_GERENTE");
+    dbdtCODIGO_GERENTE->setMaximumWidth(80);
+    rotulo->setBuddy(dbdtCODIGO_GERENTE);
+    B_gerente = ui::component<ui::TSpeedButton>(TabSheet3, "B_gerente");
+    B_gerente->setCaption(QStringLiteral("..."));
+    lblGerente = ui::component<QLabel>(TabSheet3, "lblGerente");
+    QFont negrito = lblGerente->font();
+    negrito.setBold(true);
+    lblGerente->setFont(negrito);
+    for (QWidget* w : std::initializer_list<QWidget*>{rotulo, dbdtCODIGO_GERENTE, B_gerente, lblGerente}) linha->addWidget(w);
+    linha->addStretch(1);
+    equipe->addLayout(linha);
+    dbdtCODIGO_GERENTE->OnExit = [this] { dbdtCODIGO_GERENTEExit(); };
+    ui::setSearchButton(dbdtCODIGO_GERENTE, B_gerente);
+    B_gerente->OnClick = [this] {
+        dbdtCODIGO_GERENTE->setFocus(Qt::OtherFocusReason);
+        EscreveEscolha(dbdtCODIGO_GERENTE, "CODIGO_GERENTE",
+                       entidade::PesquisaGlobal2(
+                           "SELECT r.codigo_representante \"Código\", r.razao_social \"Razão Social\","
+                           " r.Nome_Fantasia \"Nome Fantasia\" FROM merix_fin.representante r"
+                           " WHERE r.tipo_agente IN ('S','G') ORDER BY r.razao_social",
+                           1, 2, 1),
+                       [this] { dbdtCODIGO_GERENTEExit(); });
+    };
+
+    // "Suplente": who stands in for the agent, and when.
+    Q_Suplente.Name = "Q_Suplente";
+    Q_Suplente.SQL.Add(
+        "SELECT /* PRG #4379 */ S.ID_SUPLENTE, S.CODIGO_SUPLENTE, S.CODIGO_REPRESENTANTE, TRUNC(S.DATA_INICIAL) DATA_INICIAL,"
+        " TRUNC(S.DATA_FINAL) DATA_FINAL, R.RAZAO_SOCIAL, R.FONE, R.FONE_CELULAR, R.E_MAIL"
+        "  FROM MERIX_FIN.SUPLENTE S, MERIX_FIN.REPRESENTANTE R"
+        " WHERE S.CODIGO_SUPLENTE = R.CODIGO_REPRESENTANTE AND S.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+    Q_Suplente.CachedUpdates = true;
+    Upd_Suplente.InsertSQL.setText(
+        "INSERT INTO MERIX_FIN.SUPLENTE (ID_SUPLENTE, CODIGO_REPRESENTANTE, DATA_INICIAL, DATA_FINAL, CODIGO_SUPLENTE)"
+        " VALUES (:ID_SUPLENTE, :CODIGO_REPRESENTANTE, :DATA_INICIAL, :DATA_FINAL, :CODIGO_SUPLENTE)");
+    Upd_Suplente.ModifySQL.setText(
+        "UPDATE MERIX_FIN.SUPLENTE SET DATA_INICIAL = :DATA_INICIAL, DATA_FINAL = :DATA_FINAL, CODIGO_SUPLENTE = :CODIGO_SUPLENTE"
+        " WHERE ID_SUPLENTE = :OLD_ID_SUPLENTE");
+    Upd_Suplente.DeleteSQL.setText("DELETE FROM MERIX_FIN.SUPLENTE WHERE ID_SUPLENTE = :OLD_ID_SUPLENTE");
+    Q_Suplente.UpdateObject = &Upd_Suplente;
+    Q_Suplente.AfterInsert = [this](db::Dataset& ds) {
+        ds.FieldByName("ID_SUPLENTE").AsFloat(U_MERIX::ProximoSequencial("Merix_Fin.SQ_Suplente"));
+        ds.FieldByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
+    };
+    Q_Suplente.BeforePost = [](db::Dataset& ds) { SuplenteAntesDeGravar(ds); };
+    dsSuplente = new ui::TDataSource("dsSuplente", this, &Q_Suplente);
+    Paginas->Registra(TabSheet4, [this] {
+        CriaPaginaSuplentes();
+        LeDaPagina([this] { ReabreComAgente(Q_Suplente); });
+    });
+}
+
+void TF_Entidade2_Representante::CriaPaginaClientes() {
     DBGrid3 = ui::component<ui::DBGrid>(TbsCliente, "DBGrid3");
     DBGrid3->setDataSource(dsClienteRepresentante);
     DBGrid3->ReadOnly = false;
@@ -112,60 +176,9 @@ void TF_Entidade2_Representante::CriaListas() {
         if (on) ui::dispatch([this] { MostraClientes(false); }, this);
     });
     btnAtivaCliente->setEnabled(false);
+}
 
-    // "Equipe Vendas": the agent's manager.
-    auto* equipe = new QVBoxLayout(TabSheet3);
-    auto* linha = new QHBoxLayout;
-    auto* rotulo = new QLabel(QStringLiteral("Gerente"), TabSheet3);
-    dbdtCODIGO_GERENTE = ui::component<ui::TDBEdit>(TabSheet3, "dbdtCODIGO_GERENTE");
-    dbdtCODIGO_GERENTE->setDataSource(dsRepresentante);
-    dbdtCODIGO_GERENTE->setDataField("CODIGO_GERENTE");
-    dbdtCODIGO_GERENTE->setMaximumWidth(80);
-    rotulo->setBuddy(dbdtCODIGO_GERENTE);
-    B_gerente = ui::component<ui::TSpeedButton>(TabSheet3, "B_gerente");
-    B_gerente->setCaption(QStringLiteral("..."));
-    lblGerente = ui::component<QLabel>(TabSheet3, "lblGerente");
-    QFont negrito = lblGerente->font();
-    negrito.setBold(true);
-    lblGerente->setFont(negrito);
-    for (QWidget* w : std::initializer_list<QWidget*>{rotulo, dbdtCODIGO_GERENTE, B_gerente, lblGerente}) linha->addWidget(w);
-    linha->addStretch(1);
-    equipe->addLayout(linha);
-    dbdtCODIGO_GERENTE->OnExit = [this] { dbdtCODIGO_GERENTEExit(); };
-    ui::setSearchButton(dbdtCODIGO_GERENTE, B_gerente);
-    B_gerente->OnClick = [this] {
-        dbdtCODIGO_GERENTE->setFocus(Qt::OtherFocusReason);
-        EscreveEscolha(dbdtCODIGO_GERENTE, "CODIGO_GERENTE",
-                       entidade::PesquisaGlobal2(
-                           "SELECT r.codigo_representante \"Código\", r.razao_social \"Razão Social\","
-                           " r.Nome_Fantasia \"Nome Fantasia\" FROM merix_fin.representante r"
-                           " WHERE r.tipo_agente IN ('S','G') ORDER BY r.razao_social",
-                           1, 2, 1),
-                       [this] { dbdtCODIGO_GERENTEExit(); });
-    };
-
-    // "Suplente": who stands in for the agent, and when.
-    Q_Suplente.Name = "Q_Suplente";
-    Q_Suplente.SQL.Add(
-        "SELECT /* PRG #4379 */ S.ID_SUPLENTE, S.CODIGO_SUPLENTE, S.CODIGO_REPRESENTANTE, TRUNC(S.DATA_INICIAL) DATA_INICIAL,"
-        " TRUNC(S.DATA_FINAL) DATA_FINAL, R.RAZAO_SOCIAL, R.FONE, R.FONE_CELULAR, R.E_MAIL"
-        "  FROM MERIX_FIN.SUPLENTE S, MERIX_FIN.REPRESENTANTE R"
-        " WHERE S.CODIGO_SUPLENTE = R.CODIGO_REPRESENTANTE AND S.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
-    Q_Suplente.CachedUpdates = true;
-    Upd_Suplente.InsertSQL.setText(
-        "INSERT INTO MERIX_FIN.SUPLENTE (ID_SUPLENTE, CODIGO_REPRESENTANTE, DATA_INICIAL, DATA_FINAL, CODIGO_SUPLENTE)"
-        " VALUES (:ID_SUPLENTE, :CODIGO_REPRESENTANTE, :DATA_INICIAL, :DATA_FINAL, :CODIGO_SUPLENTE)");
-    Upd_Suplente.ModifySQL.setText(
-        "UPDATE MERIX_FIN.SUPLENTE SET DATA_INICIAL = :DATA_INICIAL, DATA_FINAL = :DATA_FINAL, CODIGO_SUPLENTE = :CODIGO_SUPLENTE"
-        " WHERE ID_SUPLENTE = :OLD_ID_SUPLENTE");
-    Upd_Suplente.DeleteSQL.setText("DELETE FROM MERIX_FIN.SUPLENTE WHERE ID_SUPLENTE = :OLD_ID_SUPLENTE");
-    Q_Suplente.UpdateObject = &Upd_Suplente;
-    Q_Suplente.AfterInsert = [this](db::Dataset& ds) {
-        ds.FieldByName("ID_SUPLENTE").AsFloat(U_MERIX::ProximoSequencial("Merix_Fin.SQ_Suplente"));
-        ds.FieldByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
-    };
-    Q_Suplente.BeforePost = [](db::Dataset& ds) { SuplenteAntesDeGravar(ds); };
-    dsSuplente = new ui::TDataSource("dsSuplente", this, &Q_Suplente);
+void TF_Entidade2_Representante::CriaPaginaSuplentes() {
     DBGrid1 = Grade(TabSheet4, "DBGrid1", dsSuplente,
                     {{"CODIGO_SUPLENTE", "Código", 0}, {"RAZAO_SOCIAL", "Suplente", 240}, {"DATA_INICIAL", "Data Inicial", 0},
                      {"DATA_FINAL", "Data Final", 0}, {"FONE", "Telefone", 0}, {"FONE_CELULAR", "Celular", 0},
@@ -197,6 +210,7 @@ void TF_Entidade2_Representante::MostraClientes(bool ativos) {
 }
 
 void TF_Entidade2_Representante::AjustaBotoesClientes(bool ativaComLinhas) {
+    if (!rbAtivo) return;  // the client tab not made yet
     const bool ativos = rbAtivo->isChecked();
     btnExcluiCliente->setEnabled(ativos);
     btnAdicionaCliente->setEnabled(ativos);
@@ -204,6 +218,7 @@ void TF_Entidade2_Representante::AjustaBotoesClientes(bool ativaComLinhas) {
 }
 
 void TF_Entidade2_Representante::MarcaClientes(int Modo) {
+    Paginas->Garante(TbsCliente);  // a list acted on is a list read
     db::Dataset& q = Q_Cliente_Representante;
     if (!q.Active()) return;
     db::DisableControlsScope pausa(q);
@@ -243,6 +258,7 @@ void TF_Entidade2_Representante::MudaClientesMarcados(ui::TSpeedButton* botao, c
 
 // The exclusion stamp is the server's time and user.
 void TF_Entidade2_Representante::ExcluiClientes() {
+    Paginas->Garante(TbsCliente);  // a list acted on is a list read
     MudaClientesMarcados(btnExcluiCliente, "Todos os clientes selecionados serão excluídos. Confirma?",
                          "UPDATE /* PRG #4379 */ MERIX_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = SYSDATE,"
                          " USUARIO_EXCLUSAO = USER WHERE ID_CLIENTE_REPRESENTANTE = :ID AND DATA_EXCLUSAO IS NULL",
@@ -250,6 +266,7 @@ void TF_Entidade2_Representante::ExcluiClientes() {
 }
 
 void TF_Entidade2_Representante::AtivaClientes() {
+    Paginas->Garante(TbsCliente);  // a list acted on is a list read
     MudaClientesMarcados(btnAtivaCliente, "Todos os clientes selecionados serão ativados novamente. Confirma?",
                          "UPDATE /* PRG #4379 */ MERIX_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = NULL,"
                          " USUARIO_EXCLUSAO = NULL WHERE ID_CLIENTE_REPRESENTANTE = :ID",
@@ -272,12 +289,14 @@ void TF_Entidade2_Representante::LegendaDocumento() {
                          ? QString::fromStdString(c.FieldByName("EXTERIOR_NOMENCLATURA_FISICA").AsString())
                          : QStringLiteral("CPF");
     }
+    if (!DBGrid3) return;  // the client tab not made yet: its builder names it
     for (ui::TColumn& c : DBGrid3->Columns())
         if (c.FieldName == "CGC") c.Title = titulo;
     DBGrid3->columnsChanged();
 }
 
 void TF_Entidade2_Representante::Suplente(char acao) {
+    Paginas->Garante(TabSheet4);  // a list acted on is a list read
     // A substitute refers to the agent by its code: a pending agent is stored first.
     if (!PreparaLista()) return;
     struct Reabre {
@@ -298,6 +317,7 @@ void TF_Entidade2_Representante::Suplente(char acao) {
 }
 
 void TF_Entidade2_Representante::AdicionaClientes() {
+    Paginas->Garante(TbsCliente);  // a list acted on is a list read
     if (!btnAdicionaCliente->isEnabled() || !detalhe_ || !detalhe_->Verifica_Permissao_Manutencao_Agente()) return;
     if (!PreparaLista()) return;
     fw::JanelaTemporaria<TF_Entidade2_Representante_Adiciona_Cliente, fw::Liberacao::Free> janela(

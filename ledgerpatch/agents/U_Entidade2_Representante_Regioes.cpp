@@ -38,7 +38,16 @@ void TF_Entidade2_Representante::CriaRegioes() {
         ReabreComAgente(Q_Regiao_Venda);
     };
 
-    ui::TTabSheet* p = findChild<ui::TTabSheet*>(QStringLiteral("tsRegioesVenda"));
+    // The page and its lists are made, and read, the first time it is shown.
+    tsRegioesVenda = findChild<ui::TTabSheet*>(QStringLiteral("tsRegioesVenda"));
+    PaginasPreferencias->Registra(tsRegioesVenda, [this] {
+        CriaPaginaRegioes();
+        LeDaPagina([this] { AbreRegioes(); });
+    });
+}
+
+void TF_Entidade2_Representante::CriaPaginaRegioes() {
+    ui::TTabSheet* p = tsRegioesVenda;
     if (!p->layout()) new QVBoxLayout(p);
     auto* linha = new QHBoxLayout;
     static_cast<QBoxLayout*>(p->layout())->addLayout(linha, 1);
@@ -66,15 +75,16 @@ void TF_Entidade2_Representante::AbreRegioes() {
 }
 
 void TF_Entidade2_Representante::AdicionaRegiao() {
+    PaginasPreferencias->Garante(tsRegioesVenda);  // a list acted on is a list read
     if (!PreparaLista()) return;
     Q_Regiao_Venda.ParamByName("CODIGO_REPRESENTANTE").AsVariant(CodigoRepresentante());
     if (!Q_Regiao_Venda.Active()) Q_Regiao_Venda.Open();
-    F_Entidade2_Representante_Detalhe_Regiao = dialogoRegiao_;  // this window's dialog, made with it
-    dialogoRegiao_->NovoRegistro(Q_Regiao_Venda);
+    DialogoRegiao().NovoRegistro(Q_Regiao_Venda);
     AbreRegioes();
 }
 
 void TF_Entidade2_Representante::ExcluiRegiao() {
+    PaginasPreferencias->Garante(tsRegioesVenda);  // a list acted on is a list read
     if (!Q_Regiao_Venda.Active() || Q_Regiao_Venda.IsEmpty()) return;
     if (!PreparaLista()) return;
     if (ui::Messages::MessageBox("Deseja excluir registro?", "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
@@ -84,6 +94,7 @@ void TF_Entidade2_Representante::ExcluiRegiao() {
 }
 
 void TF_Entidade2_Representante::AdicionaTodasRegioes() {
+    PaginasPreferencias->Garante(tsRegioesVenda);  // a list acted on is a list read
     if (!PreparaLista()) return;
     if (ui::Messages::MessageBox("Confirma a inclusão de todas as regiões de venda?", "Confirmação",
                                  ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)

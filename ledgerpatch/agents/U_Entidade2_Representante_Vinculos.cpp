@@ -193,10 +193,42 @@ void TF_Entidade2_Representante::CriaVinculos() {
     VinculoDe("tsCategoriaPedido")->dialogo = [this](bool altera) { Categoria(altera); };
     VinculoDe("tsLinhas")->dialogo = [this](bool altera) { Linha(altera); };
     VinculoDe("tsEspeciePagamento")->dialogo = [this](bool altera) { EspeciePagamento(altera); };
+    // The lists of the preferences tab's pages and the team's list are made, and read, the first
+    // time each page is shown.
+    PaginasPreferencias = new fw::PaginasSobDemanda(PageControl2);
+    PaginasPreferencias->AoConstruir = [this](ui::TTabSheet* aba) {
+        U_MERIX::HabilitaControles(aba, Entidade("ATIVA").asFloat() != 0);
+    };
     for (Vinculo& v : Vinculos) {
-        ui::TTabSheet* p = pagina(v.pagina);
         v.lista->Name = std::string("Q_") + (v.pagina + 2);
         v.lista->SQL.Add(v.leitura);
+        Vinculo* pv = &v;
+        // The team's list is on a tab of its own, beside the manager made with the window.
+        fw::PaginasSobDemanda* paginas = std::string(v.pagina) == "TabSheet3" ? Paginas : PaginasPreferencias;
+        paginas->Registra(pagina(v.pagina), [this, pv] {
+            CriaPaginaVinculo(*pv);
+            LeDaPagina([this, pv] {
+                if (pv->lista != &Q_Cota || U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "OUTR")
+                    ReabreVinculo(*pv);
+            });
+        });
+    }
+    CriaCategorias();
+    CriaLinhasEspecies();
+}
+
+bool TF_Entidade2_Representante::VinculoFeito(const Vinculo& v) const { return v.grade != nullptr; }
+
+void TF_Entidade2_Representante::GaranteVinculo(Vinculo& v) {
+    if (auto* p = findChild<ui::TTabSheet*>(QString::fromLatin1(v.pagina))) {
+        PaginasPreferencias->Garante(p);
+        Paginas->Garante(p);
+    }
+}
+
+void TF_Entidade2_Representante::CriaPaginaVinculo(Vinculo& v) {
+    auto* p = findChild<ui::TTabSheet*>(QString::fromLatin1(v.pagina));
+    {
         auto* ds = new ui::TDataSource(this, v.lista);
         auto* linha = new QHBoxLayout;
         if (!p->layout()) new QVBoxLayout(p);
@@ -232,8 +264,6 @@ void TF_Entidade2_Representante::CriaVinculos() {
         }
         fw::LigaListaAba(rota);
     }
-    CriaCategorias();
-    CriaLinhasEspecies();
 }
 
 TF_Entidade2_Representante::Vinculo* TF_Entidade2_Representante::VinculoDe(const char* pagina) {
@@ -245,8 +275,9 @@ TF_Entidade2_Representante::Vinculo* TF_Entidade2_Representante::VinculoDe(const
 void TF_Entidade2_Representante::ReabreVinculo(Vinculo& v) { ReabreComAgente(*v.lista); }
 
 void TF_Entidade2_Representante::AdicionaVinculo(Vinculo& v) {
+    GaranteVinculo(v);  // a list acted on is a list read
     if (!PreparaLista()) return;
-    if (v.lista == &Q_Tabela_Preco && v.grade->isVisible()) v.grade->setFocus(Qt::OtherFocusReason);
+    if (v.lista == &Q_Tabela_Preco && v.grade && v.grade->isVisible()) v.grade->setFocus(Qt::OtherFocusReason);
     const db::Value codigo = CodigoRepresentante();
     const db::Value escolha =
         entidade::PesquisaGlobal2(v.pesquisa, v.resultado, v.campoPadrao, 1, {{"CODIGO_REPRESENTANTE", codigo}});
@@ -262,6 +293,7 @@ void TF_Entidade2_Representante::AdicionaVinculo(Vinculo& v) {
 }
 
 void TF_Entidade2_Representante::ExcluiVinculo(Vinculo& v) {
+    GaranteVinculo(v);  // a list acted on is a list read
     if (v.lista->Active() && v.lista->IsEmpty()) {
         ui::Messages::MessageBox("Não existe nenhum registro para ser excluído!", ".:: Advertência ::.",
                                  ui::MB_OK | ui::MB_ICONWARNING);
@@ -287,6 +319,7 @@ void TF_Entidade2_Representante::ExcluiVinculo(Vinculo& v) {
 }
 
 void TF_Entidade2_Representante::AdicionaTodas(Vinculo& v) {
+    GaranteVinculo(v);  // a list acted on is a list read
     if (!PreparaLista()) return;
     if (ui::Messages::MessageBox(v.mensagemTodas, "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     // One statement over the master rows, committed with nothing but its own rows.
@@ -325,8 +358,9 @@ void TF_Entidade2_Representante::CriaCategorias() {
 }
 
 void TF_Entidade2_Representante::Categoria(bool altera) {
-    if (!PreparaLista()) return;
     Vinculo* v = VinculoDe("tsCategoriaPedido");
+    GaranteVinculo(*v);
+    if (!PreparaLista()) return;
     fw::JanelaTemporaria<TF_Entidade2_RepresentanteCateg, fw::Liberacao::Free> janela(
         F_Entidade2_RepresentanteCateg, new TF_Entidade2_RepresentanteCateg());
     F_Entidade2_RepresentanteCateg->Agente = [this] { return CodigoRepresentante(); };
@@ -389,9 +423,10 @@ void TF_Entidade2_Representante::CriaLinhasEspecies() {
 template <class D>
 void TF_Entidade2_Representante::DialogoVinculo(D*& global, D* proprio, db::Query& lista, const char* pagina,
                                                 bool altera) {
+    GaranteVinculo(*VinculoDe(pagina));
     if (!PreparaLista()) return;
     if (altera && lista.IsEmpty()) return;
-    global = proprio;  // this window's dialog, made with it
+    global = proprio;  // this window's dialog
     if (altera)
         global->AlteraRegistro(lista);
     else
@@ -400,10 +435,10 @@ void TF_Entidade2_Representante::DialogoVinculo(D*& global, D* proprio, db::Quer
 }
 
 void TF_Entidade2_Representante::Linha(bool altera) {
-    DialogoVinculo(F_Entidade2_Representante_Detalhe_Linha, dialogoLinha_, Q_Linha, "tsLinhas", altera);
+    DialogoVinculo(F_Entidade2_Representante_Detalhe_Linha, &DialogoLinha(), Q_Linha, "tsLinhas", altera);
 }
 
 void TF_Entidade2_Representante::EspeciePagamento(bool altera) {
-    DialogoVinculo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, dialogoEspecie_, Q_Especie_Pagamento,
+    DialogoVinculo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, &DialogoEspecie(), Q_Especie_Pagamento,
                    "tsEspeciePagamento", altera);
 }

@@ -113,9 +113,6 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* owner)
                                      " não está cadastrada (MERIX_FIS.EMPRESA): a tela de transportadora não pode ser aberta.");
         CNPJ_Empresa = q.FieldByName("CGC").AsString();
     }
-    F_Seguro = new TF_Entidade2_Transportadora_Seguro(this);
-    F_Serie = new TF_Entidade2_Transportadora_Serie(this, *this);
-    F_CND = new TF_Entidade2_Transportadora_CND(this);
     PageControl1->setActivePage(TabSheet1);
     rdgTipoSubcontratoClick();
     F_Entidade2_Transportadora = this;
@@ -330,6 +327,21 @@ void TF_Entidade2_Transportadora::CriaControles() {
     for (ui::TDataSource* ds : {dsTransportadora, dsRateio, dsTipoEmitente, dsTipoTransportador})
         ds->OnDataChange = [this](db::DataSource&, db::Field*) { HabilitaGrava(); };
     dsTransportadora->OnStateChange = [this](db::DataSource&) { HabilitaGrava(); };
+}
+
+TF_Entidade2_Transportadora_Seguro& TF_Entidade2_Transportadora::DialogoSeguro() {
+    if (!F_Seguro) F_Seguro = new TF_Entidade2_Transportadora_Seguro(this);
+    return *F_Seguro;
+}
+
+TF_Entidade2_Transportadora_Serie& TF_Entidade2_Transportadora::DialogoSerie() {
+    if (!F_Serie) F_Serie = new TF_Entidade2_Transportadora_Serie(this, *this);
+    return *F_Serie;
+}
+
+TF_Entidade2_Transportadora_CND& TF_Entidade2_Transportadora::DialogoCND() {
+    if (!F_CND) F_CND = new TF_Entidade2_Transportadora_CND(this);
+    return *F_CND;
 }
 
 void TF_Entidade2_Transportadora::CriaMonitoramento() {

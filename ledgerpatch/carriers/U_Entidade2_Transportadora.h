@@ -239,6 +239,11 @@ public:
     void CND(int operacao);
     bool PermiteAlterarSeguro();
 
+    // The insurance, series and CND dialogs, each made the first time it is needed and kept with
+    // the window (most openings use none).
+    TF_Entidade2_Transportadora_Seguro& DialogoSeguro();
+    TF_Entidade2_Transportadora_Serie& DialogoSerie();
+    TF_Entidade2_Transportadora_CND& DialogoCND();
     TF_Entidade2_Transportadora_Seguro* F_Seguro = nullptr;
     TF_Entidade2_Transportadora_Serie* F_Serie = nullptr;
     TF_Entidade2_Transportadora_CND* F_CND = nullptr;

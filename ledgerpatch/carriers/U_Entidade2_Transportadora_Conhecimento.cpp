@@ -382,9 +382,9 @@ void TF_Entidade2_Transportadora::SerieCte(int operacao) {
     if (!botao->isEnabled() || !pnlConfigEmpresa->isEnabled()) return;
     PreparaLista();
     db::Query& q = qryTransportadora_Serie;
-    if (operacao == 0) return F_Serie->NovoRegistro(q);
+    if (operacao == 0) return DialogoSerie().NovoRegistro(q);
     if (q.IsEmpty()) return;
-    if (operacao == 1) return F_Serie->AlteraRegistro(q);
+    if (operacao == 1) return DialogoSerie().AlteraRegistro(q);
     if (ui::Messages::MessageBox("Deseja excluir a Série?", "Mensagem", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     if (Vazio(q.FieldByName("SERIE_MDFE"))) {
         q.Delete();

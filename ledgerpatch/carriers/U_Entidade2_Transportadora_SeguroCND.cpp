@@ -46,7 +46,7 @@ void TF_Entidade2_Transportadora::CriaListasSeguroCND() {
     };
     qryTransportadora_Seguro.BeforePost = [this](db::Dataset& ds) {
         auto f = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
-        TF_Entidade2_Transportadora_Seguro* s = F_Seguro;
+        TF_Entidade2_Transportadora_Seguro* s = &DialogoSeguro();
         if (!PermiteAlterarSeguro()) recusa(kSemPermissao, nullptr);
         if (f("ID_SEGURADORA").IsNull() || f("ID_SEGURADORA").AsFloat() == 0)
             recusa("ATENÇÃO! É necessário informar a Seguradora, por favor verifique.", s->edtSeguradora);
@@ -99,7 +99,7 @@ void TF_Entidade2_Transportadora::CriaListasSeguroCND() {
         ds.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(Sequencial());
         ds.FieldByName("DATA_VALIDADE").AsDateTime(ValidadeNovaCND());
     };
-    qryCND.BeforePost = [this](db::Dataset& ds) { ValidaCND(ds, *F_CND); };
+    qryCND.BeforePost = [this](db::Dataset& ds) { ValidaCND(ds, DialogoCND()); };
     qryCND.AfterPost = [this](db::Dataset&) { AplicaLista(qryCND); };
     qryCND.AfterDelete = [this](db::Dataset&) { AplicaLista(qryCND, true); };
 }
@@ -150,9 +150,9 @@ void TF_Entidade2_Transportadora::Seguro(int operacao) {
     if (!botao->isEnabled() || !pnlBotoes->isEnabled()) return;
     PreparaLista();
     db::Query& q = qryTransportadora_Seguro;
-    if (operacao == 0) return F_Seguro->NovoRegistro(q);
+    if (operacao == 0) return DialogoSeguro().NovoRegistro(q);
     if (q.IsEmpty()) return;
-    if (operacao == 1) return F_Seguro->AlteraRegistro(q);
+    if (operacao == 1) return DialogoSeguro().AlteraRegistro(q);
     if (ui::Messages::MessageBox("Deseja excluir o Seguro?", "Mensagem", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES)
         q.Delete();
 }
@@ -161,9 +161,9 @@ void TF_Entidade2_Transportadora::CND(int operacao) {
     ui::TSpeedButton* botao = operacao == 0 ? btnIncluirCND : operacao == 1 ? btnAlterarCND : btnExcluiCND;
     if (!botao->isEnabled() || !Panel8->isEnabled()) return;
     PreparaLista();
-    if (operacao == 0) return F_CND->NovoRegistro(qryCND);
+    if (operacao == 0) return DialogoCND().NovoRegistro(qryCND);
     if (qryCND.IsEmpty()) return;
-    if (operacao == 1) return F_CND->AlteraRegistro(qryCND);
+    if (operacao == 1) return DialogoCND().AlteraRegistro(qryCND);
     if (ui::Messages::MessageBox("Deseja excluir o CND?", "Mensagem", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES)
         qryCND.Delete();
 }

@@ -337,7 +337,17 @@ void TF_Entidade2_Funcionario::CriaControles() {
     Paginas->Registra(tsDocumentos, [this] { CriaDocumentos(); });
     Paginas->Registra(tsEmpresaPermitida, [this] { CriaLista(tsEmpresaPermitida); });
     Paginas->Registra(tsSubordinados, [this] { CriaLista(tsSubordinados); });
-    Paginas->Registra(tsObjCusto, [this] { CriaObjetosCusto(); });
+    // The cost objects are every active one of the company with the employee's ticks, read sorted
+    // (thousands of rows): only when the page is first shown.
+    Paginas->Registra(tsObjCusto, [this] {
+        CriaObjetosCusto();
+        // A failed read is reported and leaves the page made (its list closed), its grid as it is.
+        try {
+            AbreObjetosCusto();
+        } catch (...) {
+            ui::reportCurrentException(this);
+        }
+    });
     Paginas->Registra(tbsPermissoes, [this] { CriaDireitos(); });
     Paginas->Registra(tbsFolhaPagamento, [this] { CriaFolhaPagamento(); });
     Paginas->Registra(tbsManutencaoInd, [this] { CriaManutencao(); });
@@ -444,7 +454,7 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
     qryFuncionario.ParamByName("SEM_REGISTRO").AsFloat(semRegistro_);
     qryFuncionario.Open();
     AbreRegistroDemissoes();
-    AbreObjetosCusto();
+    if (Paginas->Construida(tsObjCusto)) AbreObjetosCusto();
     AbreListas();
 }
 

@@ -151,6 +151,16 @@ void TF_Entidade2_Pecuarista::CriaControles() {
     tsCartaoAssinatura = PageControl1->addSheet("tsCartaoAssinatura", QStringLiteral("Cartão Assinatura"));
     tsDocumentos = PageControl1->addSheet("tsDocumentos", QStringLiteral("Documentos"));
     tsProcessos = PageControl1->addSheet("tsProcessos", QStringLiteral("Processos de Suspensão Contribuição"));
+    // The pages behind the data page are made, and their lists read, the first time each is shown;
+    // a page made later takes the entity's lock as the others.
+    Paginas = new fw::PaginasSobDemanda(PageControl1);
+    Paginas->AoConstruir = [](ui::TTabSheet* aba) {
+        U_MERIX::HabilitaControles(aba, dadosEntidade().FieldByName("ATIVA").AsFloat() != 0);
+    };
+    Paginas->Registra(tsProcessos, [this] {
+        CriaProcessos();
+        LeDaPagina([this] { AbreProcessos(); });
+    });
     Ui::TF_Entidade2_Pecuarista_Dados tela;
     tela.setupUi(tsDados);
     fw::RotulosSeguemCampos(tsDados);
@@ -205,7 +215,10 @@ void TF_Entidade2_Pecuarista::CriaControles() {
     QObject::connect(DBCheckBox1, &QCheckBox::clicked, this,
                      [this] { ui::dispatch([this] { habilitaFunrural(DBCheckBox1->isChecked()); }, this); });
     cxDBRGpFunrural->OnClick = [this] { habilitaFunrural(DBCheckBox1->isChecked()); };
+    FirstTabField = DBEdit1;
+}
 
+void TF_Entidade2_Pecuarista::CriaProcessos() {
     auto* lp = new QHBoxLayout(tsProcessos);
     grdProcessos = ui::component<ui::DBGrid>(tsProcessos, "grdProcessos");
     grdProcessos->setDataSource(DS_Processos);
@@ -230,7 +243,20 @@ void TF_Entidade2_Pecuarista::CriaControles() {
     lp->addLayout(botoes);
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
-    FirstTabField = DBEdit1;
+}
+
+void TF_Entidade2_Pecuarista::LeDaPagina(const std::function<void()>& le) {
+    try {
+        le();
+    } catch (...) {
+        ui::reportCurrentException(this);
+    }
+}
+
+void TF_Entidade2_Pecuarista::AbreProcessos() {
+    Q_Processos.Close();
+    Q_Processos.ParamByName("ID_PECUARISTA").AsVariant(Q_Pecuarista.FieldByName("ID_PECUARISTA").AsVariant());
+    Q_Processos.Open();
 }
 
 void TF_Entidade2_Pecuarista::FormShow() {
@@ -269,9 +295,7 @@ void TF_Entidade2_Pecuarista::FormShow() {
     B_Sair->setEnabled(true);
     B_Grava->setEnabled(false);
     if (ativa && Q_Pecuarista.State() == db::dsEdit) habilitaFunrural(Q_Pecuarista.FieldByName("DESTACA_FUNRURAL").AsFloat() == 1);
-    Q_Processos.Close();
-    Q_Processos.ParamByName("ID_PECUARISTA").AsVariant(Q_Pecuarista.FieldByName("ID_PECUARISTA").AsVariant());
-    Q_Processos.Open();
+    if (Paginas->Construida(tsProcessos)) AbreProcessos();
     AbreDocumentos();
     mostrados_.Guarda(Q_Pecuarista);
 }
@@ -410,6 +434,7 @@ void TF_Entidade2_Pecuarista::FormCloseQuery(bool& podeFechar) {
 }
 
 void TF_Entidade2_Pecuarista::SpeedButton1Click() {
+    Paginas->Garante(tsProcessos);  // a list acted on is a list read
     if (Editando()) {
         GravaDados();
         Q_Pecuarista.Edit();
@@ -426,6 +451,7 @@ void TF_Entidade2_Pecuarista::SpeedButton1Click() {
 }
 
 void TF_Entidade2_Pecuarista::AdicionaProcesso(double idProcesso) {
+    Paginas->Garante(tsProcessos);  // a list acted on is a list read
     if (Editando()) {
         GravaDados();
         Q_Pecuarista.Edit();
@@ -448,6 +474,7 @@ void TF_Entidade2_Pecuarista::AdicionaProcesso(double idProcesso) {
 }
 
 void TF_Entidade2_Pecuarista::SpeedButton2Click() {
+    Paginas->Garante(tsProcessos);  // a list acted on is a list read
     if (!Q_Processos.Active() || Q_Processos.IsEmpty()) return;
     if (ui::Messages::MessageBox("Deseja excluir registro?", "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/C_DetailGrid5.h"
+#include "framework/PaginasSobDemanda.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBControls.h"
@@ -48,8 +49,11 @@ public:
     ui::TDBRadioGroup *cxDBRGpFunrural, *DBRadioGroup1;
     ui::TDBLookupComboBox* cxDBLookupComboBox1;
     ui::TPanel* pnlLoteAbate;
-    ui::DBGrid* grdProcessos;
-    ui::TSpeedButton *SpeedButton1, *SpeedButton2;
+    // The pages behind the data page: processes, signature cards, documents (each list read with
+    // its page).
+    fw::PaginasSobDemanda* Paginas = nullptr;
+    ui::DBGrid* grdProcessos = nullptr;
+    ui::TSpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
 
     // --- signature cards and documents (U_Entidade2_Pecuarista_Documentos.cpp)
     db::Query Q_CartaoAssinatura;
@@ -58,9 +62,9 @@ public:
     db::Query Q_Documentos;
     db::UpdateSQL updDocumentos;
     ui::TDataSource* dtsDocumentos;
-    ui::DBGrid *DBGrid1, *grdDocumentos;
-    ui::TSpeedButton *btnIncluirCartaoAssinatura, *btnExcluiCartaoAssinatura, *btnArquivo, *btnInserirDocumento,
-        *btnAlterarDocumentos, *btnExcluirDocumento;
+    ui::DBGrid *DBGrid1 = nullptr, *grdDocumentos = nullptr;
+    ui::TSpeedButton *btnIncluirCartaoAssinatura = nullptr, *btnExcluiCartaoAssinatura = nullptr, *btnArquivo = nullptr,
+                     *btnInserirDocumento = nullptr, *btnAlterarDocumentos = nullptr, *btnExcluirDocumento = nullptr;
     void btnIncluirCartaoAssinaturaClick();
     void btnExcluiCartaoAssinaturaClick();
     void btnArquivoClick();
@@ -88,13 +92,23 @@ private:
     void IncluirCartaoAssinatura();
     void VisualizarCartaoAssinatura();
     void CriaDocumentos();
+    // The lists of the pages made so far, read again for the rancher shown.
     void AbreDocumentos();
+    void CriaCartoes();
+    void CriaListaDocumentos();
+    void AbreCartoes();
+    void AbreListaDocumentos();
     // A list's pending change stored at once (its own transaction); a refused one is dropped.
     void AplicaAgora(db::Query& lista);
     // The rancher row stored before a row that points to it (post, apply, edit again).
     void GravaAntes();
     void CriaDatasets();
     void CriaControles();
+    void CriaProcessos();
+    void AbreProcessos();
+    // A page's list read as the page is made: a failed read is reported and leaves the page made
+    // (its list closed), its controls as they are.
+    void LeDaPagina(const std::function<void()>& le);
     void ArmazenaPecuarista();
     void FormCloseQuery(bool& podeFechar);
     bool Editando() const;

@@ -87,7 +87,18 @@ void TF_Entidade2_Pecuarista::CriaDocumentos() {
     // A posted document is stored at once.
     Q_Documentos.AfterPost = [this](db::Dataset&) { AplicaAgora(Q_Documentos); };
 
-    // "Cartão Assinatura"
+    // Both pages, with their lists and the document dialog, are made the first time each is shown.
+    Paginas->Registra(tsCartaoAssinatura, [this] {
+        CriaCartoes();
+        LeDaPagina([this] { AbreCartoes(); });
+    });
+    Paginas->Registra(tsDocumentos, [this] {
+        CriaListaDocumentos();
+        LeDaPagina([this] { AbreListaDocumentos(); });
+    });
+}
+
+void TF_Entidade2_Pecuarista::CriaCartoes() {
     auto* lc = new QHBoxLayout(tsCartaoAssinatura);
     DBGrid1 = ui::component<ui::DBGrid>(tsCartaoAssinatura, "DBGrid1");
     DBGrid1->setDataSource(DS_CartaoAssinatura);
@@ -110,8 +121,9 @@ void TF_Entidade2_Pecuarista::CriaDocumentos() {
     btnIncluirCartaoAssinatura->OnClick = [this] { btnIncluirCartaoAssinaturaClick(); };
     btnExcluiCartaoAssinatura->OnClick = [this] { btnExcluiCartaoAssinaturaClick(); };
     btnArquivo->OnClick = [this] { btnArquivoClick(); };
+}
 
-    // "Documentos"
+void TF_Entidade2_Pecuarista::CriaListaDocumentos() {
     auto* ld = new QHBoxLayout(tsDocumentos);
     grdDocumentos = ui::component<ui::DBGrid>(tsDocumentos, "grdDocumentos");
     grdDocumentos->setDataSource(dtsDocumentos);
@@ -140,12 +152,19 @@ void TF_Entidade2_Pecuarista::CriaDocumentos() {
 }
 
 void TF_Entidade2_Pecuarista::AbreDocumentos() {
-    const db::Value id = Q_Pecuarista.FieldByName("ID_PECUARISTA").AsVariant();
+    if (Paginas->Construida(tsCartaoAssinatura)) AbreCartoes();
+    if (Paginas->Construida(tsDocumentos)) AbreListaDocumentos();
+}
+
+void TF_Entidade2_Pecuarista::AbreCartoes() {
     Q_CartaoAssinatura.Close();
-    Q_CartaoAssinatura.ParamByName("id_pecuarista").AsVariant(id);
+    Q_CartaoAssinatura.ParamByName("id_pecuarista").AsVariant(Q_Pecuarista.FieldByName("ID_PECUARISTA").AsVariant());
     Q_CartaoAssinatura.Open();
+}
+
+void TF_Entidade2_Pecuarista::AbreListaDocumentos() {
     Q_Documentos.Close();
-    Q_Documentos.ParamByName("ID_PECUARISTA").AsVariant(id);
+    Q_Documentos.ParamByName("ID_PECUARISTA").AsVariant(Q_Pecuarista.FieldByName("ID_PECUARISTA").AsVariant());
     Q_Documentos.Open();
 }
 
@@ -166,6 +185,7 @@ void TF_Entidade2_Pecuarista::GravaAntes() {
 }
 
 void TF_Entidade2_Pecuarista::btnIncluirCartaoAssinaturaClick() {
+    Paginas->Garante(tsCartaoAssinatura);  // a list acted on is a list read
     GravaAntes();
     IncluirCartaoAssinatura();
 }
@@ -214,7 +234,10 @@ void TF_Entidade2_Pecuarista::IncluirCartaoAssinatura() {
     q.Open();
 }
 
-void TF_Entidade2_Pecuarista::btnArquivoClick() { VisualizarCartaoAssinatura(); }
+void TF_Entidade2_Pecuarista::btnArquivoClick() {
+    Paginas->Garante(tsCartaoAssinatura);  // a list acted on is a list read
+    VisualizarCartaoAssinatura();
+}
 
 void TF_Entidade2_Pecuarista::VisualizarCartaoAssinatura() {
     db::Query c("Data_Base");
@@ -236,6 +259,7 @@ void TF_Entidade2_Pecuarista::VisualizarCartaoAssinatura() {
 }
 
 void TF_Entidade2_Pecuarista::btnExcluiCartaoAssinaturaClick() {
+    Paginas->Garante(tsCartaoAssinatura);  // a list acted on is a list read
     if (!Q_CartaoAssinatura.Active() || Q_CartaoAssinatura.IsEmpty()) return;
     try {
         ExcluiRegistro(Q_CartaoAssinatura, true, 0);
@@ -247,6 +271,7 @@ void TF_Entidade2_Pecuarista::btnExcluiCartaoAssinaturaClick() {
 }
 
 void TF_Entidade2_Pecuarista::btnInserirDocumentoClick() {
+    Paginas->Garante(tsDocumentos);  // a list acted on is a list read
     GravaAntes();
     F_EntidadePecuaristaDocumentos->NovoRegistro(Q_Documentos);
     Q_Documentos.Close();
@@ -254,6 +279,7 @@ void TF_Entidade2_Pecuarista::btnInserirDocumentoClick() {
 }
 
 void TF_Entidade2_Pecuarista::btnAlterarDocumentosClick() {
+    Paginas->Garante(tsDocumentos);  // a list acted on is a list read
     GravaAntes();
     if (!Q_Documentos.Active() || Q_Documentos.IsEmpty()) return;
     if (Q_Documentos.FieldByName("ID_INTEGRACAO").AsFloat() != 0) {
@@ -266,6 +292,7 @@ void TF_Entidade2_Pecuarista::btnAlterarDocumentosClick() {
 }
 
 void TF_Entidade2_Pecuarista::btnExcluirDocumentoClick() {
+    Paginas->Garante(tsDocumentos);  // a list acted on is a list read
     if (!Q_Documentos.Active() || Q_Documentos.IsEmpty()) return;
     if (ui::Messages::MessageBox("Deseja excluir registro?", "Confirmação", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
@@ -323,6 +350,7 @@ std::vector<TF_Entidade2_Pecuarista::RegraGravacao> TF_Entidade2_Pecuarista::Reg
 }
 
 void TF_Entidade2_Pecuarista::grdDocumentosDBTableView1Column5PropertiesChange() {
+    Paginas->Garante(tsDocumentos);  // a list acted on is a list read
     if (!Q_Documentos.Active() || Q_Documentos.IsEmpty()) return;
     const QUrl url(QString::fromStdString(Q_Documentos.FieldByName("URL_RETORNO_NICEPLANET").AsString()), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) ||

@@ -10,6 +10,7 @@
 
 #include "erpdb/Erpdb.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/JanelasTipos.h"
 #include "ledgerpatch/agents/U_CriterioPagamentoComissao.h"
@@ -47,6 +48,7 @@ struct Agente {
         w = F_Entidade2_Representante;
         w->Show();
         QApplication::processEvents();
+        fw::ConstroiPaginas(w);  // the pages a clerk's visits would make, their lists read
     }
     ~Agente() {
         if (w->qryRepresentante.State() != db::dsBrowse && w->qryRepresentante.Active()) w->qryRepresentante.Cancel();

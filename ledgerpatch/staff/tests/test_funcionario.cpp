@@ -9,6 +9,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/PaginasSobDemanda.h"
+#include "framework/tests/Caminhada.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "ledgerpatch/staff/tests/FuncionarioFixture.h"
@@ -668,6 +669,37 @@ TEST_F(Funcionario, CostObjectTicksAreWrittenAtOnceAndARefusedOneIsTakenBack) {
     EXPECT_FALSE(erro.empty());  // the error window's text for the refused link
     EXPECT_EQ(o.FieldByName("PERMITIDO").AsInteger(), 0);
     EXPECT_EQ(links(), "0");
+}
+
+// The cost objects (every active one, with the employee's ticks) are read when their page is
+// first shown, not with the window: what the page shows is what the file holds then, a cost
+// object another workstation made active meanwhile included, and its ticks still write at once.
+TEST_F(Funcionario, CostObjectsAreReadWhenTheirPageIsFirstShown) {
+    Janela j(1007, false);
+    EXPECT_FALSE(j.w->qryFuncObjCusto.Active());
+    auto outra = walk::outraEstacao(path());
+    outra->exec("INSERT INTO MERIX_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, CLASSIFICACAO, ATIVO)"
+                " VALUES (9001, 'OBJETO NOVO', '9.9', 1)");
+    outra->exec("COMMIT");
+    const std::string ativos = walk::le(outra, "SELECT COUNT(*) FROM MERIX_GER.OBJETO_CUSTO WHERE ATIVO = 1").asString();
+    j.w->PageControl1->setActivePage(j.w->tsObjCusto);
+    QApplication::processEvents();
+    db::Query& o = j.w->qryFuncObjCusto;
+    ASSERT_TRUE(o.Active());
+    EXPECT_EQ(std::to_string(o.RecordCount()), ativos);
+    EXPECT_EQ(j.w->cxGrid1->model()->rowCount(), o.RecordCount());
+    // Reading the employment again reads the shown page's list again.
+    j.w->qryFuncionario.Cancel();
+    j.w->AbreQuery(1007, 0, 0);
+    EXPECT_TRUE(o.Active());
+    o.First();
+    o.Edit();
+    o.FieldByName("PERMITIDO").AsInteger(o.FieldByName("PERMITIDO").AsInteger() == 1 ? 0 : 1);
+    const int marcado = o.FieldByName("PERMITIDO").AsInteger();
+    ASSERT_TRUE(ui::dispatch([&] { o.Post(); }, j.w)) << ultimaMensagem();
+    EXPECT_EQ(walk::le(outra, "SELECT COUNT(*) FROM MERIX_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 200"
+                              " AND CODIGO_OBJETO_CUSTO = " + o.FieldByName("CODIGO_OBJETO_CUSTO").AsString()).asString(),
+              std::to_string(marcado));
 }
 
 TEST_F(Funcionario, TickingACostObjectOnANewEmploymentSavesItFirst) {

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QGroupBox>
 
+#include "framework/PaginasSobDemanda.h"
+#include "framework/tests/Caminhada.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/entities/tests/EntidadesFixture.h"
 #include "ledgerpatch/staff/U_Entidade2_Pecuarista.h"
+#include "ledgerpatch/staff/U_EntidadePecuaristaDocumentos.h"
 #include "platform/db/OraError.h"
 #include "platform/ui/Dispatch.h"
 
@@ -30,12 +33,15 @@ protected:
     }
 };
 
+// The rancher window, every page made after the show (as a clerk's visits would) unless the test
+// looks at the pages made on demand.
 struct Janela {
-    explicit Janela(double entidade) : detalhe(entidade, false) {
+    explicit Janela(double entidade, bool todasAsPaginas = true) : detalhe(entidade, false) {
         F_Entidade2_Pecuarista = new TF_Entidade2_Pecuarista();
         w = F_Entidade2_Pecuarista;
         w->Show();
         QApplication::processEvents();
+        if (todasAsPaginas) fw::ConstroiPaginas(w);
     }
     ~Janela() {
         db::Query& q = w->Q_Pecuarista;
@@ -65,6 +71,40 @@ TEST_F(Pecuarista, OpensOnTheRanchersRowWithItsProcessesAndControls) {
                              "DBEFunrural", "DBRadioGroup1", "cxDBLookupComboBox1", "pnlLoteAbate", "dbeNr_lote_inicial",
                              "dbeNr_lote_final", "grdProcessos", "SpeedButton1", "SpeedButton2"})
         EXPECT_NE(j.w->findChild<QWidget*>(QString::fromLatin1(nome)), nullptr) << nome;
+}
+
+// The process, signature-card and document pages are made, and their lists read, the first time
+// the clerk shows each: a card another workstation stored meanwhile is listed, and an inactive entity's page
+// comes locked as the pages made with the window.
+TEST_F(Pecuarista, TheDocumentPagesReadTheirListsWhenFirstShown) {
+    for (int ativa : {1, 0}) {
+        SCOPED_TRACE(ativa);
+        conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = " + std::to_string(ativa) + " WHERE ID_ENTIDADE = 1006");
+        Janela j(1006, false);
+        EXPECT_FALSE(j.w->Q_Processos.Active());
+        EXPECT_FALSE(j.w->Q_CartaoAssinatura.Active());
+        EXPECT_FALSE(j.w->Q_Documentos.Active());
+        auto outra = walk::outraEstacao(path());
+        const std::string id = walk::le(outra, "SELECT ID_PECUARISTA FROM MERIX_PEC.PECUARISTA WHERE ID_ENTIDADE = 1006").asString();
+        const std::string antes =
+            walk::le(outra, "SELECT COUNT(*) FROM MERIX_PEC.PECUARISTA_ASSINATURA WHERE ID_PECUARISTA = " + id).asString();
+        outra->exec("INSERT INTO MERIX_PEC.PECUARISTA_ASSINATURA (ID_PECUARISTA_ASSINATURA, ID_PECUARISTA, USUARIO,"
+                    " DATA_INCLUSAO, CARTAO_ASSINATURA_NOME) VALUES (" + std::to_string(9000 + ativa) + ", " + id +
+                    ", 'BRUNO', SYSDATE, 'cartao.pdf')");
+        outra->exec("COMMIT");
+        ASSERT_TRUE(walk::abreAba(j.w->PageControl1, "Cartão Assinatura"));
+        ASSERT_TRUE(j.w->Q_CartaoAssinatura.Active());
+        EXPECT_EQ(j.w->Q_CartaoAssinatura.RecordCount(), std::stoi(antes) + 1);
+        EXPECT_EQ(j.w->btnIncluirCartaoAssinatura->isEnabled(), ativa == 1);
+        EXPECT_FALSE(j.w->Q_Documentos.Active());
+        ASSERT_TRUE(walk::abreAba(j.w->PageControl1, "Documentos"));
+        EXPECT_TRUE(j.w->Q_Documentos.Active());
+        EXPECT_EQ(j.w->btnInserirDocumento->isEnabled(), ativa == 1);
+        EXPECT_NE(F_EntidadePecuaristaDocumentos, nullptr);
+        ASSERT_TRUE(walk::abreAba(j.w->PageControl1, "Processos de Suspensão Contribuição"));
+        EXPECT_EQ(j.w->Q_Processos.RecordCount(), 1);
+        EXPECT_EQ(j.w->SpeedButton1->isEnabled(), ativa == 1);
+    }
 }
 
 // The window is 413 high without the reserved batches and 502 with them; at either height every

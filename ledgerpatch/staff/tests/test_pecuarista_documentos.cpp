@@ -40,6 +40,7 @@ protected:
         w = F_Entidade2_Pecuarista;
         w->Show();
         QApplication::processEvents();
+        fw::ConstroiPaginas(w);  // the pages a clerk's visits would make
     }
     void TearDown() override {
         db::Query& q = w->Q_Pecuarista;
