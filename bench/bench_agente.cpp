@@ -69,8 +69,9 @@ int main(int argc, char** argv) {
             exec(h, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + n +
                         " - 1) INSERT INTO \"MERIX_VEN.ENTIDADE\" (id_entidade, nome, nome_fantasia, tipo_pessoa) "
                         "SELECT 1000000 + i, 'CLIENTE ' || i, 'FANTASIA ' || i, 'J' FROM n") &&
-            exec(h, "INSERT INTO \"MERIX_FIN.CLIENTE\" (codigo_cliente, id_entidade, razao_social, nome_fantazia, tipo_pessoa) "
-                    "SELECT id_entidade, id_entidade, nome, nome_fantasia, 'J' FROM \"MERIX_VEN.ENTIDADE\" "
+            exec(h, "INSERT INTO \"MERIX_FIN.CLIENTE\" (codigo_cliente, id_entidade, razao_social, nome_fantazia, tipo_pessoa, "
+                    "sequencial_situacao_cliente) SELECT id_entidade, id_entidade, nome, nome_fantasia, 'J', 1 "
+                    "FROM \"MERIX_VEN.ENTIDADE\" "
                     "WHERE id_entidade >= 1000000") &&
             exec(h, "INSERT INTO \"MERIX_FIN.CLIENTE_REPRESENTANTE\" (id_cliente_representante, codigo_cliente, "
                     "codigo_representante) SELECT codigo_cliente, codigo_cliente, 20 FROM \"MERIX_FIN.CLIENTE\" "
