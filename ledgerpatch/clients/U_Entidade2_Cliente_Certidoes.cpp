@@ -41,7 +41,7 @@ void TF_Entidade2_Cliente::montaCertidoes() {
         ds.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
         ds.FieldByName("DATA_VALIDADE").AsDateTime(entidade::ValidadeNovaCND());
     };
-    qryCND.BeforePost = [](db::Dataset& ds) { entidade::ValidaCND(ds, *F_Entidade2_Cliente_CND); };
+    qryCND.BeforePost = [this](db::Dataset& ds) { entidade::ValidaCND(ds, JanelaCND()); };
     grdCND->setDataSource(dsCND);
     grdCND->ReadOnly = true;
     grdCND->addColumn("NUMERO", QStringLiteral("Número"), 180);
@@ -57,7 +57,6 @@ void TF_Entidade2_Cliente::montaCertidoes() {
     grdCND->OnDblClick = [this] {
         if (qryCND.Active() && !qryCND.IsEmpty()) CND(1);
     };
-    new TF_Entidade2_Cliente_CND(this);
 
     Ui::TF_Entidade2_Cliente_Suframa suframa;
     suframa.setupUi(tabSuframa);
@@ -84,7 +83,7 @@ void TF_Entidade2_Cliente::CND(int operacao) {
     ui::TSpeedButton* botao = operacao == 0 ? btnIncluirCND : operacao == 1 ? btnAlterarCND : btnExcluiCND;
     if (!botao->isEnabled()) return;
     if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
-    TF_Entidade2_Cliente_CND* janela = F_Entidade2_Cliente_CND;
+    TF_Entidade2_Cliente_CND* janela = &JanelaCND();
     if (operacao == 0) return janela->NovoRegistro(qryCND);
     if (qryCND.IsEmpty()) return;
     if (operacao == 1) return janela->AlteraRegistro(qryCND);

@@ -150,52 +150,41 @@ void TF_Entidade2_Cliente::montaCredito() {
     fw::LigaListaAba({.grade = DBGrid4, .duploClique = b_modifica_solicitacao});
     fw::LigaListaAba({.grade = DBGrid5});
 
-    auto* solicitacao = new TF_Entidade2_Cliente_Solicitacao_Credito(this);
-    F_Entidade2_Cliente_Solicitacao_Credito = solicitacao;
-    auto* documento = new TF_Entidade2_Cliente_Documento_Credito(this);
-    F_Entidade2_Cliente_Documento_Credito = documento;
-    QObject::connect(solicitacao, &QObject::destroyed, [solicitacao] {
-        if (F_Entidade2_Cliente_Solicitacao_Credito == solicitacao) F_Entidade2_Cliente_Solicitacao_Credito = nullptr;
-    });
-    QObject::connect(documento, &QObject::destroyed, [documento] {
-        if (F_Entidade2_Cliente_Documento_Credito == documento) F_Entidade2_Cliente_Documento_Credito = nullptr;
-    });
-
-    b_adiciona_solicitacao->OnClick = [this, solicitacao] {
+    b_adiciona_solicitacao->OnClick = [this] {
         if (!b_adiciona_solicitacao->isEnabled()) return;
         // The request carries the client code: a client that cannot be stored gets no request.
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
-        solicitacao->NovoRegistro(Q_Limite);
+        JanelaSolicitacaoCredito().NovoRegistro(Q_Limite);
         ReabreLista(Q_Limite, "CLIENTE");
         if (aprovacaoLimite()) habilitaBotoesSolicitacao();
     };
-    b_modifica_solicitacao->OnClick = [this, solicitacao] {
+    b_modifica_solicitacao->OnClick = [this] {
         if (!b_modifica_solicitacao->isEnabled() || Q_Limite.IsEmpty()) return;
-        solicitacao->AlteraRegistro(Q_Limite);
+        JanelaSolicitacaoCredito().AlteraRegistro(Q_Limite);
     };
-    b_exclui_solicitacao->OnClick = [this, solicitacao] {
+    b_exclui_solicitacao->OnClick = [this] {
         if (!b_exclui_solicitacao->isEnabled() || Q_Limite.IsEmpty()) return;
         if (Q_Limite.FieldByName("SITUACAO").AsString() != "P") {
             aviso("Solicitação não está pendente, não pode ser excluída!");
             return;
         }
-        solicitacao->ExcluiRegistro(Q_Limite);
+        JanelaSolicitacaoCredito().ExcluiRegistro(Q_Limite);
         ReabreLista(Q_Limite, "CLIENTE");
         habilitaBotoesSolicitacao();
     };
-    b_Adiciona_Documento->OnClick = [this, documento] {
+    b_Adiciona_Documento->OnClick = [this] {
         if (!b_Adiciona_Documento->isEnabled()) return;
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
-        documento->NovoRegistro(Q_Documentacao);
+        JanelaDocumentoCredito().NovoRegistro(Q_Documentacao);
         ReabreLista(Q_Documentacao, "CLIENTE");
     };
-    b_Exclui_Documento->OnClick = [this, documento] {
+    b_Exclui_Documento->OnClick = [this] {
         if (!b_Exclui_Documento->isEnabled() || Q_Documentacao.IsEmpty()) return;
         if (!Q_Documentacao.FieldByName("DATA_ENTREGA").IsNull()) {
             aviso("Documentação já foi entregue, não pode ser excluída!");
             return;
         }
-        documento->ExcluiRegistro(Q_Documentacao);
+        JanelaDocumentoCredito().ExcluiRegistro(Q_Documentacao);
         ReabreLista(Q_Documentacao, "CLIENTE");
     };
     b_Registrar->OnClick = [this] { b_RegistrarClick(); };

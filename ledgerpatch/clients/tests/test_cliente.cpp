@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/U_Erro.h"
 #include "framework/U_SEFAZ.h"
 #include "platform/ui/Application.h"
@@ -322,7 +323,7 @@ TEST_F(Clientes, EachListsPopupAndDoubleClickReachItsOwnButtons) {
     ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {
         for (const Lista& l : listas) {
             SCOPED_TRACE(l.grade);
-            auto* grade = c.findChild<ui::DBGrid*>(l.grade);
+            auto* grade = fw::Controle<ui::DBGrid>(&c, l.grade);
             ASSERT_NE(grade, nullptr);
             ui::TPopupMenu* menu = ui::popupMenuOf(grade);
             ASSERT_NE(menu, nullptr);

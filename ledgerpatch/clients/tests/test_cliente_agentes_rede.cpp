@@ -65,6 +65,11 @@ protected:
             if (m.text == texto) return true;
         return false;
     }
+    // The clerk's click on the page's tab (a page is made when first shown).
+    static void abreAba(C& c, QWidget* aba) {
+        c.PageControl1->setCurrentWidget(aba);
+        QApplication::processEvents();
+    }
     static constexpr const char* kSemDireito =
         "Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do "
         "Sistema as permissões no cadastro de Funcionário!";
@@ -85,6 +90,7 @@ TEST_F(ClienteAgentesRede, TheActiveLinksShowTheirVisitPlanAndRemovingOneStampsI
             EXPECT_EQ(q.FieldByName("LIMITE_PEDIDO").DisplayText(), "5.000,00");
             ui::Messages::clearLog();
             ui::Messages::answer(confirma ? ui::mrYes : ui::mrNo);
+            abreAba(c, c.TbsCliente_Repres);
             EXPECT_TRUE(ui::dispatch([&] { c.SpeedButton3->Click(); }));
             EXPECT_TRUE(houve("Deseja excluir registro?"));
             EXPECT_EQ(q.RecordCount(), confirma ? 0 : 1);
@@ -121,6 +127,7 @@ TEST_F(ClienteAgentesRede, WithoutTheAgentRightNoButtonOpensAWindowOrWrites) {
                              if (auto* f = qobject_cast<ui::TForm*>(j)) f->setModalResult(ui::mrCancel);
                          });
             ui::Messages::clearLog();
+            abreAba(c, c.TbsCliente_Repres);
             ui::dispatch([&] { (c.*k.botao)->Click(); });
             QApplication::processEvents();
             EXPECT_FALSE(abriu);
@@ -166,6 +173,7 @@ TEST_F(ClienteAgentesRede, DetailsShowTheAgentReadOnlyAndPutTheEntityWindowBackO
                               ui::Messages::answer(ui::IDNO);
                               r->setModalResult(ui::mrCancel);
                           });
+            abreAba(c, c.TbsCliente_Repres);
             ui::dispatch([&] { c.SpeedButton17->Click(); });
             QApplication::processEvents();
             EXPECT_TRUE(viu);
@@ -213,6 +221,7 @@ TEST_F(ClienteAgentesRede, TheBlockHistoryNamesEveryKindButBlockedAsReleasedOlde
         for (c.Q_Bloqueio.First(); !c.Q_Bloqueio.Eof(); c.Q_Bloqueio.Next())
             tipos.push_back(c.Q_Bloqueio.FieldByName("DESCRICAO_TIPO").AsString());
         EXPECT_EQ(tipos, (std::vector<std::string>{"Bloqueado", "Desbloqueado"}));
+        abreAba(c, c.TsHitorico_Bloqueio);
         EXPECT_TRUE(c.DBGrid2->ReadOnly);
     });
 }
@@ -225,6 +234,7 @@ TEST_F(ClienteAgentesRede, TheOccurrencePageRefusesToDeleteASefazOccurrenceAndAd
         ASSERT_TRUE(q.Locate("SEQUENCIAL_OCORRENCIA_CLIENTE", db::Value(9901)));
         EXPECT_EQ(q.FieldByName("DESC_TIPO_CONSULTA").AsString(), "Sefaz");
         ui::Messages::clearLog();
+        abreAba(c, c.TabSheet1);
         ui::dispatch([&] { c.SpeedButton16->Click(); });
         EXPECT_EQ(ultimaMensagem(),
                   "Operação não Permitida! Não é possivel excluir uma ocorrência do Tipo Ocorrência Sefaz.");
