@@ -137,6 +137,9 @@ void TF_Entidade2_Cliente::criaPropriedades() {
                                 {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), b_exclui_propriedade, true}},
                       .duploClique = b_mod_propriedade,
                       .duploSemTeste = true});
+    // The list is there to be edited in the property window: it is made with the list, not on
+    // the clerk's first click on a property.
+    PropriedadeRural();
 }
 
 void TF_Entidade2_Cliente::liberaPropriedades() {
