@@ -158,6 +158,13 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     Paginas->Registra(TsHitorico_Bloqueio, [this] { criaBloqueios(); });
     Paginas->Registra(TabSheet1, [this] { criaOcorrencias(); });
     Paginas->Registra(TabPropriedade, [this] { criaPropriedades(); });
+    Paginas->Registra(TbsContabilidade, [this] { criaContabilidade(); });
+    Paginas->Registra(tabCND, [this] { criaCertidoes(); });
+    Paginas->Registra(tabSuframa, [this] { criaSuframa(); });
+    Paginas->Registra(TabContatoCliente, [this] { criaContatos(); });
+    Paginas->Registra(TabSecoes, [this] { criaSecoes(); });
+    Paginas->Registra(tabECF, [this] { criaECF(); });
+    Paginas->Registra(tabObservacoes, [this] { criaObservacoes(); });
     // A page made after the show takes the enabling the show gave the window's controls.
     Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
         if (habilitada_ >= 0) U_MERIX::HabilitaControles(aba, habilitada_ == 1);

@@ -455,14 +455,21 @@ private:
     QString tituloDocumento_;
     int habilitada_ = -1;  // the controls' enabling the show gave (1 on, 0 off), -1 before it  // the caption of the client's document (CNPJ, CPF or the country's)
     bool semCodigo(const char* coluna);  // null or 0
-    // The accounting, certificate, contact, section and point-of-sale pages: built with the
-    // window, opened by its show, let go by its destructor.
+    // The accounting, certificate, contact and section lists: set up with the window, opened by
+    // its show, let go by its destructor.
     void montaPaginasContas();
     void abrePaginasContas();
     void liberaPaginasContas();
     void montaCertidoes();
     void montaContatos();
-    void montaECF();
+    // Their controls, each page's when it is first shown.
+    void criaContabilidade();
+    void criaCertidoes();
+    void criaSuframa();
+    void criaContatos();
+    void criaSecoes();
+    void criaECF();
+    void criaObservacoes();
     bool permiteInsercaoConta_ = false;
     void montaPropriedades();
     void criaPropriedades();  // the page's controls
@@ -474,6 +481,9 @@ private:
     bool inserindoNovo = false;
     double vIdTipoAtendimentoOld = 0;
     double vCodigoTipoClienteOld = 0;
+    // `controle` of the page `aba`, the page made first (a check that sends the clerk to it).
+    template <class T>
+    T* naAba(ui::TTabSheet* aba, T* const& controle);
     // The tab and control a refused check sends the clerk to.
     QWidget* abaRecusa_ = nullptr;
     QWidget* focoRecusa_ = nullptr;

@@ -10,13 +10,6 @@
 #include "ui_U_Entidade2_Cliente_Suframa.h"
 
 void TF_Entidade2_Cliente::montaCertidoes() {
-    Ui::TF_Entidade2_Cliente_CND_Lista lista;
-    lista.setupUi(tabCND);
-    grdCND = lista.grdCND;
-    btnIncluirCND = lista.btnIncluirCND;
-    btnAlterarCND = lista.btnAlterarCND;
-    btnExcluiCND = lista.btnExcluiCND;
-
     qryCND.Name = "qryCND";
     qryCND.SQL.Add(
         "SELECT /*PRG#4358*/ * FROM MERIX_FIN.CLIENTE_CND WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY DATA_VALIDADE DESC");
@@ -42,6 +35,15 @@ void TF_Entidade2_Cliente::montaCertidoes() {
         ds.FieldByName("DATA_VALIDADE").AsDateTime(entidade::ValidadeNovaCND());
     };
     qryCND.BeforePost = [this](db::Dataset& ds) { entidade::ValidaCND(ds, JanelaCND()); };
+}
+
+void TF_Entidade2_Cliente::criaCertidoes() {
+    Ui::TF_Entidade2_Cliente_CND_Lista lista;
+    lista.setupUi(tabCND);
+    grdCND = lista.grdCND;
+    btnIncluirCND = lista.btnIncluirCND;
+    btnAlterarCND = lista.btnAlterarCND;
+    btnExcluiCND = lista.btnExcluiCND;
     grdCND->setDataSource(dsCND);
     grdCND->ReadOnly = true;
     grdCND->addColumn("NUMERO", QStringLiteral("Número"), 180);
@@ -57,7 +59,9 @@ void TF_Entidade2_Cliente::montaCertidoes() {
     grdCND->OnDblClick = [this] {
         if (qryCND.Active() && !qryCND.IsEmpty()) CND(1);
     };
+}
 
+void TF_Entidade2_Cliente::criaSuframa() {
     Ui::TF_Entidade2_Cliente_Suframa suframa;
     suframa.setupUi(tabSuframa);
     DBNumEdit1 = suframa.DBNumEdit1;

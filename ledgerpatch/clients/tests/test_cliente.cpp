@@ -12,6 +12,7 @@
 #include "framework/U_Erro.h"
 #include "framework/U_SEFAZ.h"
 #include "platform/ui/Application.h"
+#include "framework/tests/Caminhada.h"
 #include "framework/tests/ModalHelpers.h"
 #include "framework/tests/U_CEPServico.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
@@ -616,6 +617,42 @@ TEST_F(Clientes, InactiveEntityShowsItsClientReadOnly) {
         EXPECT_TRUE(j.B_Sair->isEnabled());
         j.B_Sair->Click();
     }));
+}
+
+// The pages the clerk opens later are made then: they take the enabling the window's show gave
+// every control, an inactive entity's read-only, an active one's open to changes.
+TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1014");
+    using C = TF_Entidade2_Cliente;
+    struct Pagina {
+        ui::TTabSheet* C::*aba;
+        ui::TSpeedButton* C::*botao;
+        ui::TDBEdit* C::*campo;  // a data edit of the page, or none
+    };
+    const Pagina paginas[] = {
+        {&C::TbsContabilidade, &C::SpeedButton21, &C::DBEdit2}, {&C::TbsCliente_Repres, &C::SpeedButton1, nullptr},
+        {&C::TabSheet1, &C::SpeedButton14, nullptr},            {&C::TabContatoCliente, &C::SpeedButton27, nullptr},
+        {&C::tabCND, &C::btnIncluirCND, nullptr},
+    };
+    for (const double entidade : {1005.0, 1014.0}) {
+        SCOPED_TRACE(entidade);
+        const bool ativa = entidade == 1005.0;
+        Detalhe x(entidade, false);
+        ASSERT_TRUE(abreCliente(x, [&](C& j) {
+            for (const Pagina& p : paginas) {
+                QWidget* aba = j.*p.aba;
+                SCOPED_TRACE(aba->objectName().toStdString());
+                ASSERT_TRUE(walk::abreAba(j.PageControl1, j.PageControl1->tabText(j.PageControl1->indexOf(aba))));
+                ASSERT_NE(j.*p.botao, nullptr);
+                EXPECT_EQ((j.*p.botao)->isEnabled(), ativa);
+                if (p.campo) {
+                    EXPECT_EQ((j.*p.campo)->isReadOnly(), !ativa);
+                }
+            }
+            j.qryCliente.Cancel();
+            j.B_Sair->Click();
+        }));
+    }
 }
 
 TEST_F(Clientes, ANewEntityNeedsAKindToCloseOnceTheClientKindHasItsWindow) {
