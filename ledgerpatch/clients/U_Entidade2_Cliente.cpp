@@ -158,6 +158,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     Paginas->Registra(TsHitorico_Bloqueio, [this] { criaBloqueios(); });
     Paginas->Registra(TabSheet1, [this] { criaOcorrencias(); });
     Paginas->Registra(TabPropriedade, [this] { criaPropriedades(); });
+    Paginas->Registra(TbSCredito, [this] { criaCredito(); });
     Paginas->Registra(TbsContabilidade, [this] { criaContabilidade(); });
     Paginas->Registra(tabCND, [this] { criaCertidoes(); });
     Paginas->Registra(tabSuframa, [this] { criaSuframa(); });
@@ -168,6 +169,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     // A page made after the show takes the enabling the show gave the window's controls.
     Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
         if (habilitada_ >= 0) U_MERIX::HabilitaControles(aba, habilitada_ == 1);
+        if (aba == TbSCredito) SegueCredito();
     };
 
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,

@@ -428,6 +428,8 @@ private:
     QPointer<TF_Entidade2_Cliente_CND> janelaCND_;
     QPointer<TF_PropriedadeRuralDetalhe> janelaPropriedade_;
     void montaCredito();
+    void criaCredito();   // the credit page's controls
+    void SegueCredito();  // their enabling by the lists, the page made after the show
     void montaPreferencias();
     void montaListasPreferencias();
     void montaLinhas();

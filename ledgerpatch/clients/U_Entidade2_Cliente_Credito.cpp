@@ -47,24 +47,6 @@ void TF_Entidade2_Cliente::montaCredito() {
     DBT_Situacao->setDataField("INFO_SITUACAO");
     B_SolicitarCredito->OnClick = [this] { B_SolicitarCreditoClick(); };
 
-    auto* pagina = new QWidget(TbSCredito);
-    Ui::TF_Entidade2_Cliente_Credito tela;
-    tela.setupUi(pagina);
-    auto* vl = new QVBoxLayout(TbSCredito);
-    vl->setContentsMargins(0, 0, 0, 0);
-    vl->addWidget(pagina);
-    DBTextLimiteVigencia = tela.DBTextLimiteVigencia;
-    DBGrid4 = tela.DBGrid4;
-    DBGrid5 = tela.DBGrid5;
-    b_adiciona_solicitacao = tela.b_adiciona_solicitacao;
-    b_exclui_solicitacao = tela.b_exclui_solicitacao;
-    b_modifica_solicitacao = tela.b_modifica_solicitacao;
-    b_Exclui_Documento = tela.b_Exclui_Documento;
-    b_Adiciona_Documento = tela.b_Adiciona_Documento;
-    b_Registrar = tela.b_Registrar;
-    DBTextLimiteVigencia->setDataSource(dsCliente);
-    DBTextLimiteVigencia->setDataField("LIMITE_CREDITO");
-
     Q_ValidaPanel.Name = "Q_ValidaPanel";
     Q_ValidaPanel.SQL.Add(
         "SELECT P.ATIVAR_CONTROLE_ANALI_CREDITO, AC.SOLICITAR_CREDITO FROM MERIX_VEN.PARAMETROS P, "
@@ -136,6 +118,26 @@ void TF_Entidade2_Cliente::montaCredito() {
     Q_Documentacao.AfterScroll = [this](db::Dataset&) { habilitaBotoesDocumento(); };
     DS_Documentacao = new ui::TDataSource("DS_Documentacao", this);
     DS_Documentacao->setDataSet(&Q_Documentacao);
+}
+
+void TF_Entidade2_Cliente::criaCredito() {
+    auto* pagina = new QWidget(TbSCredito);
+    Ui::TF_Entidade2_Cliente_Credito tela;
+    tela.setupUi(pagina);
+    auto* vl = new QVBoxLayout(TbSCredito);
+    vl->setContentsMargins(0, 0, 0, 0);
+    vl->addWidget(pagina);
+    DBTextLimiteVigencia = tela.DBTextLimiteVigencia;
+    DBGrid4 = tela.DBGrid4;
+    DBGrid5 = tela.DBGrid5;
+    b_adiciona_solicitacao = tela.b_adiciona_solicitacao;
+    b_exclui_solicitacao = tela.b_exclui_solicitacao;
+    b_modifica_solicitacao = tela.b_modifica_solicitacao;
+    b_Exclui_Documento = tela.b_Exclui_Documento;
+    b_Adiciona_Documento = tela.b_Adiciona_Documento;
+    b_Registrar = tela.b_Registrar;
+    DBTextLimiteVigencia->setDataSource(dsCliente);
+    DBTextLimiteVigencia->setDataField("LIMITE_CREDITO");
 
     // The request and delivery stamps carry their hour: their columns take the whole text.
     const int dataHora = QFontMetrics(DBGrid4->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 16;
@@ -249,6 +251,7 @@ void TF_Entidade2_Cliente::posicionaPainelCredito() {
 }
 
 void TF_Entidade2_Cliente::habilitaBotoesSolicitacao() {
+    if (!b_adiciona_solicitacao) return;  // the page follows the lists when it is made
     const bool pendente = Q_Limite.Active() && !Q_Limite.IsEmpty() && [this] {
         // The newest request is the first row.
         Q_Limite.First();
@@ -259,6 +262,7 @@ void TF_Entidade2_Cliente::habilitaBotoesSolicitacao() {
 }
 
 void TF_Entidade2_Cliente::habilitaBotoesDocumento() {
+    if (!b_Registrar) return;
     const bool entregue = Q_Documentacao.Active() && !Q_Documentacao.IsEmpty() &&
                           !Q_Documentacao.FieldByName("DATA_ENTREGA").AsString().empty();
     b_Registrar->setEnabled(!entregue);
@@ -270,6 +274,14 @@ void TF_Entidade2_Cliente::MostraCredito() {
     Q_ValidaPanel.ParamByName("CODIGO_EMPRESA").AsInteger(U_MERIX::EmpresaAtual());
     Q_ValidaPanel.Open();
     if (Entidade().rbCliente->isChecked()) posicionaPainelCredito();
+}
+
+void TF_Entidade2_Cliente::SegueCredito() {
+    // As the show's last step leaves an open page: the buttons by the requests and documents.
+    if (habilitada_ == 1 && aprovacaoLimite()) {
+        habilitaBotoesSolicitacao();
+        habilitaBotoesDocumento();
+    }
 }
 
 void TF_Entidade2_Cliente::MostraListasCredito() {
@@ -299,7 +311,8 @@ void TF_Entidade2_Cliente::MostraLimiteCredito() {
         B_Grava->setEnabled(grava);
     }
     // The controls' enabling of the show has run: the panel's and the page's own rules come last.
-    const bool paginaLiberada = b_adiciona_solicitacao->isEnabled() || b_exclui_solicitacao->isEnabled();
+    const bool paginaLiberada =
+        b_adiciona_solicitacao && (b_adiciona_solicitacao->isEnabled() || b_exclui_solicitacao->isEnabled());
     posicionaPainelCredito();
     B_SolicitarCredito->setEnabled(!(f("INFO_SITUACAO").IsNull() && f("LIMITE_CREDITO").IsNull() &&
                                      f("LIMITE_CREDITO_AJUSTADO").IsNull()));

@@ -623,6 +623,7 @@ TEST_F(Clientes, InactiveEntityShowsItsClientReadOnly) {
 // every control, an inactive entity's read-only, an active one's open to changes.
 TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
     conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1014");
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 1");  // the credit page shown
     using C = TF_Entidade2_Cliente;
     struct Pagina {
         ui::TTabSheet* C::*aba;
@@ -633,6 +634,7 @@ TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
         {&C::TbsContabilidade, &C::SpeedButton21, &C::DBEdit2}, {&C::TbsCliente_Repres, &C::SpeedButton1, nullptr},
         {&C::TabSheet1, &C::SpeedButton14, nullptr},            {&C::TabContatoCliente, &C::SpeedButton27, nullptr},
         {&C::tabCND, &C::btnIncluirCND, nullptr},
+        {&C::TbSCredito, &C::b_exclui_solicitacao, nullptr},
     };
     for (const double entidade : {1005.0, 1014.0}) {
         SCOPED_TRACE(entidade);
@@ -649,6 +651,9 @@ TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
                     EXPECT_EQ((j.*p.campo)->isReadOnly(), !ativa);
                 }
             }
+            // The newest credit request is pending: none other may be asked for, also where the
+            // window is open.
+            EXPECT_FALSE(j.b_adiciona_solicitacao->isEnabled());
             j.qryCliente.Cancel();
             j.B_Sair->Click();
         }));

@@ -264,6 +264,8 @@ TEST_F(ClienteSalvaguardas, TheCreditListsShowTheirStampsWhole) {
                " DATA_SITUACAO = TO_DATE('29/12/2025 08:05:07', 'DD/MM/YYYY HH24:MI:SS') WHERE CODIGO_CLIENTE = 601");
     ASSERT_TRUE(comCliente(1005, [&](C& c) {
         ASSERT_FALSE(c.Q_Limite.IsEmpty());
+        c.PageControl1->setCurrentWidget(c.TbSCredito);  // the clerk's click on the tab
+        QApplication::processEvents();
         const QFontMetrics fm(c.DBGrid4->font());
         int vistas = 0;
         for (int i = 0; i < c.DBGrid4->columnCount(); ++i) {
