@@ -523,9 +523,12 @@ void TF_Entidade2_Cliente::FormShow() {
     PageControl1->setTabVisible(PageControl1->indexOf(TsInformacoes),
                                 U_MERIX::BuscaConfig("CLIENTE_FORNECEDOR").asString() == "1");
     if (dependentes) ReabreLista(Q_Dependentes, "codigo_cliente");
-    for (db::Query* q : {&Q_Bloqueio, &Q_Instrucao_Cliente, &Q_Especie_Cobranca, &Q_Ocorrencia, &Q_Entidade2_Proprietario,
-                         &Q_Entidade2_Fornecedor, &Q_ClienteRepresentante})
+    for (db::Query* q : {&Q_Instrucao_Cliente, &Q_Especie_Cobranca, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor})
         ReabreLista(*q);
+    // The lists of the pages not made yet are read when their page is.
+    for (auto [q, aba] : {std::pair{&Q_Bloqueio, TsHitorico_Bloqueio}, std::pair{&Q_Ocorrencia, TabSheet1},
+                          std::pair{&Q_ClienteRepresentante, TbsCliente_Repres}})
+        if (Paginas->Construida(aba)) ReabreLista(*q);
     AbreInformacoes();
     abrePaginasContas();
     AtualizaListasPreferencias();

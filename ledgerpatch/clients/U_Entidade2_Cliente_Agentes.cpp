@@ -151,6 +151,7 @@ void TF_Entidade2_Cliente::criaAgentes() {
     SpeedButton3 = tela.SpeedButton3;
     SpeedButton8 = tela.SpeedButton8;
     SpeedButton17 = tela.SpeedButton17;
+    if (!Q_ClienteRepresentante.Active()) ReabreLista(Q_ClienteRepresentante);
     GradeSomenteLeitura(DBGrid1, DS_ClienteRepresentante,
                         {{"CODIGO_REPRESENTANTE", "Código", 55}, {"FANTASIA", "Fantasia", 185}, {"ROTA_VISITA", "Rota", 45},
                          {"SEQUENCIA_VISITA", "Seq. Visita", 70}, {"DESCRICAO_PERIODICIDADE", "Periodicidade", 90},
@@ -193,6 +194,7 @@ void TF_Entidade2_Cliente::criaBloqueios() {
     Ui::TF_Entidade2_Cliente_Bloqueios tela;
     tela.setupUi(TsHitorico_Bloqueio);
     DBGrid2 = tela.DBGrid2;
+    if (!Q_Bloqueio.Active()) ReabreLista(Q_Bloqueio);
     GradeSomenteLeitura(DBGrid2, DS_Bloqueio,
                         {{"DATA", "Data", 120}, {"MOTIVO", "Motivo", 320}, {"DESCRICAO_TIPO", "Tipo", 100}, {"USUARIO", "Usuário", 90}});
 }

@@ -44,6 +44,7 @@ void TF_Entidade2_Cliente::criaCertidoes() {
     btnIncluirCND = lista.btnIncluirCND;
     btnAlterarCND = lista.btnAlterarCND;
     btnExcluiCND = lista.btnExcluiCND;
+    if (!qryCND.Active()) ReabreLista(qryCND);
     grdCND->setDataSource(dsCND);
     grdCND->ReadOnly = true;
     grdCND->addColumn("NUMERO", QStringLiteral("Número"), 180);

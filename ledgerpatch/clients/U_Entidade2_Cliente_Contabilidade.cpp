@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "framework/ListaAba.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/Telas.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
@@ -314,14 +315,18 @@ void TF_Entidade2_Cliente::criaContabilidade() {
     };
     DS_ParametroConta->OnDataChange = excluiSegue(SpeedButton22, Q_ParametroConta);
     DS_CategoriaSaida->OnDataChange = excluiSegue(Sb_ExcluiContaCategoria, Q_CategoriaSaida);
-    // The buttons as the lists stand (opened by the show).
+    for (db::Query* q : {&Q_ParametroConta, &Q_CategoriaSaida})
+        if (!q->Active()) ReabreLista(*q);
     SpeedButton22->setEnabled(Q_ParametroConta.Active() && !Q_ParametroConta.IsEmpty());
     Sb_ExcluiContaCategoria->setEnabled(Q_CategoriaSaida.Active() && !Q_CategoriaSaida.IsEmpty());
 }
 
 void TF_Entidade2_Cliente::abrePaginasContas() {
-    for (db::Query* q : {&Q_ParametroConta, &Q_CategoriaSaida, &qryCND, &Q_Secao}) ReabreLista(*q);
-    ReabreLista(qryContatoCliente, "CLIENTE");
+    // Each page's lists once the page is made (it reads them then).
+    for (auto [q, aba] : {std::pair{&Q_ParametroConta, TbsContabilidade}, std::pair{&Q_CategoriaSaida, TbsContabilidade},
+                          std::pair{&qryCND, tabCND}, std::pair{&Q_Secao, TabSecoes}})
+        if (Paginas->Construida(aba)) ReabreLista(*q);
+    if (Paginas->Construida(TabContatoCliente)) ReabreLista(qryContatoCliente, "CLIENTE");
     for (const char* taxa : {"ALIQUOTA_PIS", "ALIQUOTA_COFINS"}) qryCliente.FieldByName(taxa).DisplayFormat = "###,##0.00";
     if (SpeedButton22) SpeedButton22->setEnabled(!Q_ParametroConta.IsEmpty());
     if (Sb_ExcluiContaCategoria) Sb_ExcluiContaCategoria->setEnabled(!Q_CategoriaSaida.IsEmpty());

@@ -135,6 +135,7 @@ void TF_Entidade2_Cliente::criaContatos() {
     SpeedButton27 = contatos.SpeedButton27;
     SpeedButton28 = contatos.SpeedButton28;
     SpeedButton29 = contatos.SpeedButton29;
+    if (!qryContatoCliente.Active()) ReabreLista(qryContatoCliente, "CLIENTE");
     DBGrid16->setDataSource(dsContatoCliente);
     DBGrid16->addColumn("NOME", QStringLiteral("Contato"), 220);
     DBGrid16->addColumn("DATA_ANIVERSARIO", QStringLiteral("Data Aniversário"), 110);
@@ -182,6 +183,7 @@ void TF_Entidade2_Cliente::criaSecoes() {
     DBGrid17 = secoes.DBGrid17;
     b_add_secao = secoes.b_add_secao;
     b_del_secao = secoes.b_del_secao;
+    if (!Q_Secao.Active()) ReabreLista(Q_Secao);
     DBGrid17->setDataSource(DS_Secao);
     DBGrid17->addColumn("ID_SECAO_COMERCIAL", QStringLiteral("Seção"), 60);
     DBGrid17->addColumn("DESCRICAO_SECAO", QStringLiteral("Descrição"), 240).ReadOnly = true;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ListaAba.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/credit/LimiteCreditoInicial.h"
@@ -138,6 +139,10 @@ void TF_Entidade2_Cliente::criaCredito() {
     b_Registrar = tela.b_Registrar;
     DBTextLimiteVigencia->setDataSource(dsCliente);
     DBTextLimiteVigencia->setDataField("LIMITE_CREDITO");
+    if (aprovacaoLimite()) {
+        for (db::Query* q : {&Q_Limite, &Q_Documentacao})
+            if (!q->Active()) ReabreLista(*q, "CLIENTE");
+    }
 
     // The request and delivery stamps carry their hour: their columns take the whole text.
     const int dataHora = QFontMetrics(DBGrid4->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 16;
@@ -286,7 +291,7 @@ void TF_Entidade2_Cliente::SegueCredito() {
 
 void TF_Entidade2_Cliente::MostraListasCredito() {
     const bool aprovacao = aprovacaoLimite();
-    if (aprovacao) {
+    if (aprovacao && Paginas->Construida(TbSCredito)) {
         ReabreLista(Q_Limite, "CLIENTE");
         ReabreLista(Q_Documentacao, "CLIENTE");
     }

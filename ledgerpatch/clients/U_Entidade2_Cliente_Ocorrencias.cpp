@@ -27,6 +27,7 @@ void TF_Entidade2_Cliente::criaOcorrencias() {
     SpeedButton15 = tela.SpeedButton15;
     SpeedButton16 = tela.SpeedButton16;
     btnArquivo = tela.btnArquivo;
+    if (!Q_Ocorrencia.Active()) ReabreLista(Q_Ocorrencia);
     GradeSomenteLeitura(DBGrid8, DS_Ocorrencia,
                         {{"DATA", "Data", 120}, {"USUARIO", "Usuário", 80}, {"HISTORICO_REDUZIDO", "Histórico", 300},
                          {"DESC_TIPO_CONSULTA", "Consulta", 80}, {"NOME_ARQUIVO", "Anexo", 140}});

@@ -81,6 +81,7 @@ TEST_F(ClienteAgentesRede, TheActiveLinksShowTheirVisitPlanAndRemovingOneStampsI
     for (const bool confirma : {false, true}) {
         SCOPED_TRACE(confirma);
         comCliente(1005, [&](C& c, D&) {
+            abreAba(c, c.TbsCliente_Repres);
             db::Query& q = c.Q_ClienteRepresentante;
             ASSERT_EQ(q.RecordCount(), 1);  // the removed link 22 is not listed
             EXPECT_EQ(q.FieldByName("CODIGO_REPRESENTANTE").AsInteger(), 91);
@@ -90,7 +91,6 @@ TEST_F(ClienteAgentesRede, TheActiveLinksShowTheirVisitPlanAndRemovingOneStampsI
             EXPECT_EQ(q.FieldByName("LIMITE_PEDIDO").DisplayText(), "5.000,00");
             ui::Messages::clearLog();
             ui::Messages::answer(confirma ? ui::mrYes : ui::mrNo);
-            abreAba(c, c.TbsCliente_Repres);
             EXPECT_TRUE(ui::dispatch([&] { c.SpeedButton3->Click(); }));
             EXPECT_TRUE(houve("Deseja excluir registro?"));
             EXPECT_EQ(q.RecordCount(), confirma ? 0 : 1);
@@ -217,11 +217,11 @@ TEST_F(ClienteAgentesRede, TheBlockHistoryNamesEveryKindButBlockedAsReleasedOlde
     conn->exec("INSERT INTO MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO, "
                "MOTIVO, USUARIO) VALUES (9902, 601, DATE '2024-03-01', 'B', 'ATRASO', 'ANA')");
     comCliente(1005, [&](C& c, D&) {
+        abreAba(c, c.TsHitorico_Bloqueio);
         std::vector<std::string> tipos;
         for (c.Q_Bloqueio.First(); !c.Q_Bloqueio.Eof(); c.Q_Bloqueio.Next())
             tipos.push_back(c.Q_Bloqueio.FieldByName("DESCRICAO_TIPO").AsString());
         EXPECT_EQ(tipos, (std::vector<std::string>{"Bloqueado", "Desbloqueado"}));
-        abreAba(c, c.TsHitorico_Bloqueio);
         EXPECT_TRUE(c.DBGrid2->ReadOnly);
     });
 }
@@ -230,11 +230,11 @@ TEST_F(ClienteAgentesRede, TheOccurrencePageRefusesToDeleteASefazOccurrenceAndAd
     conn->exec("INSERT INTO MERIX_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, "
                "TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO) VALUES (9901, 601, DATE '2024-03-01', 'Z', 0, 'SEFAZ OK')");
     comCliente(1005, [&](C& c, D&) {
+        abreAba(c, c.TabSheet1);
         db::Query& q = c.Q_Ocorrencia;
         ASSERT_TRUE(q.Locate("SEQUENCIAL_OCORRENCIA_CLIENTE", db::Value(9901)));
         EXPECT_EQ(q.FieldByName("DESC_TIPO_CONSULTA").AsString(), "Sefaz");
         ui::Messages::clearLog();
-        abreAba(c, c.TabSheet1);
         ui::dispatch([&] { c.SpeedButton16->Click(); });
         EXPECT_EQ(ultimaMensagem(),
                   "Operação não Permitida! Não é possivel excluir uma ocorrência do Tipo Ocorrência Sefaz.");
@@ -279,6 +279,7 @@ TEST_F(ClienteAgentesRede, AttachFileOpensTheClientsAttachmentsAndReleasesThem) 
 TEST_F(ClienteAgentesRede, DayNamesBecomeDayNumbersAndAnUnknownNameLeavesTheNumber) {
     conn->exec("UPDATE MERIX_FIN.CLIENTE_REPRESENTANTE SET DIA_VISITA2 = 6 WHERE ID_CLIENTE_REPRESENTANTE = 7801");
     comCliente(1005, [&](C& c, D&) {
+        abreAba(c, c.TbsCliente_Repres);
         db::Query& q = c.Q_ClienteRepresentante;
         ASSERT_TRUE(q.Locate("ID_CLIENTE_REPRESENTANTE", db::Value(7801)));
         q.Edit();
