@@ -159,6 +159,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     Paginas->Registra(TabSheet1, [this] { criaOcorrencias(); });
     Paginas->Registra(TabPropriedade, [this] { criaPropriedades(); });
     Paginas->Registra(TbSCredito, [this] { criaCredito(); });
+    Paginas->Registra(TabInfoComerciais, [this] { criaInfoComerciais(); });
     Paginas->Registra(TbsContabilidade, [this] { criaContabilidade(); });
     Paginas->Registra(tabCND, [this] { criaCertidoes(); });
     Paginas->Registra(tabSuframa, [this] { criaSuframa(); });

@@ -450,6 +450,7 @@ private:
     void montaPaginasAgentes();
     void montaOcorrencias();
     // The controls of the agents, network, block and occurrence pages.
+    void criaInfoComerciais();
     void criaAgentes();
     void criaRede();
     void criaBloqueios();

@@ -243,7 +243,9 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
                               " where codigo_tipo_cliente = :codigo_tipo_cliente",
                               "codigo_tipo_cliente", f("CODIGO_TIPO_CLIENTE").AsVariant());
              // A type the commercial page could not find is not stored.
-             if (!v) recusa("Tipo Cliente não Cadastrado!", ui::MB_ICONWARNING, TabInfoComerciais, edtTipoCliente);
+             if (!v)
+                 recusa("Tipo Cliente não Cadastrado!", ui::MB_ICONWARNING, TabInfoComerciais,
+                        naAba(TabInfoComerciais, edtTipoCliente));
              f("SEQUENCIAL_TIPO_CLIENTE").AsVariant(*v);
          }},
         {"itens por nota",

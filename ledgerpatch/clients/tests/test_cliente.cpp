@@ -635,6 +635,7 @@ TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
         {&C::TabSheet1, &C::SpeedButton14, nullptr},            {&C::TabContatoCliente, &C::SpeedButton27, nullptr},
         {&C::tabCND, &C::btnIncluirCND, nullptr},
         {&C::TbSCredito, &C::b_exclui_solicitacao, nullptr},
+        {&C::TabInfoComerciais, &C::btnTipoCliente, &C::edtTipoCliente},
     };
     for (const double entidade : {1005.0, 1014.0}) {
         SCOPED_TRACE(entidade);
