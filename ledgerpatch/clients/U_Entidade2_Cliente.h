@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/C_DetailGrid2.h"
@@ -55,6 +56,7 @@ public:
     // The pages the clerk has not opened are made when first shown (or asked for): until then
     // their control pointers are null.
     fw::PaginasSobDemanda* Paginas = nullptr;
+    fw::PaginasSobDemanda* PaginasPreferencias = nullptr;  // the preference pages with a list
 
     // --- "Dados pessoais"
     QLabel *Label5, *Label40, *lblSituacao;
@@ -150,6 +152,7 @@ public:
     void MostraLimiteCredito();       // limit panel, request button, analysis form
     void MostraDiasFixos();           // layout file and fixed due days
     void AtualizaListasPreferencias();  // product lines, labels, order categories, price tables, CNAE
+    std::vector<std::pair<ui::TTabSheet*, db::Query*>> listasPreferencias();  // each list's page
 
     db::UpdateSQL Upd_LocalEntrega, Upd_Dependentes;
 
