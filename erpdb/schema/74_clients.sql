@@ -78,8 +78,11 @@ ALTER TABLE MERIX_FIN.CLIENTE ADD (
 CREATE UNIQUE INDEX MERIX_FIN.UK_CLIENTE_ENTIDADE ON MERIX_FIN.CLIENTE (ID_ENTIDADE);
 
 -- The client window reads its network's head and branches by the head's CNPJ, and the receiving
--- hours typed so far for its list: by index, not by a pass over every client.
-CREATE INDEX MERIX_FIN.IX_CLIENTE_CGC_MATRIZ ON MERIX_FIN.CLIENTE (CGC_MATRIZ);
+-- hours typed so far for its list: by index, not by a pass over every client. The branches come in
+-- client order: the code beside the CNPJ gives them in that order from the index itself, so no
+-- statistics make a pass over every client in key order look cheaper (a client heading no network
+-- asks for a null CNPJ, which the index answers with no row at once).
+CREATE INDEX MERIX_FIN.IX_CLIENTE_CGC_MATRIZ ON MERIX_FIN.CLIENTE (CGC_MATRIZ, CODIGO_CLIENTE);
 CREATE INDEX MERIX_FIN.IX_CLIENTE_HORARIO_RECEBIMENTO ON MERIX_FIN.CLIENTE (HORARIO_RECEBIMENTO);
 
 -- Every client column, so the window and the order entry read the row the window writes.

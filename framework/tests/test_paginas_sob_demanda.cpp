@@ -176,3 +176,31 @@ TEST(PaineisSobDemanda, APanelsControlsTakeThePanelsPlaceInTheTabOrder) {
 }
 
 }  // namespace
+
+// A tab changed with the focus in the tab it leaves takes the focus to its first control, as a
+// tab made with its window does, also when its content is made as it shows.
+TEST(PaginasSobDemanda, TheFocusGoesOnToATabMadeAsItShows) {
+    ui::Application::ensureQt();
+    QWidget w;
+    auto* abas = new ui::TPageControl(&w);
+    (new QVBoxLayout(&w))->addWidget(abas);
+    ui::TTabSheet* feita = abas->addSheet("tsFeita", QStringLiteral("Feita"));
+    ui::TTabSheet* depois = abas->addSheet("tsDepois", QStringLiteral("Depois"));
+    auto* primeira = new QLineEdit(feita);
+    (new QVBoxLayout(feita))->addWidget(primeira);
+    auto* paginas = new fw::PaginasSobDemanda(abas);
+    QLineEdit* segunda = nullptr;
+    paginas->Registra(depois, [&] {
+        segunda = new QLineEdit(depois);
+        (new QVBoxLayout(depois))->addWidget(segunda);
+    });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    primeira->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(primeira->hasFocus());
+    abas->setActivePage(depois);
+    QApplication::processEvents();
+    ASSERT_NE(segunda, nullptr);
+    EXPECT_EQ(w.focusWidget(), segunda);
+}

@@ -7,11 +7,15 @@
 #include <QSignalBlocker>
 #include <QToolBar>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Agente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_CND.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Dependente.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Documento_Credito.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Informacao.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente_Proprietario.h"
+#include "ledgerpatch/clients/U_Entidade2_Cliente_Solicitacao_Credito.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe_Comum.h"
 #include "ledgerpatch/suppliers/U_Entidade2_Fornecedor_Comum.h"
@@ -43,28 +47,24 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     setFixedSize(886, 649 + Panel_ToolBar->sizeHint().height());
 
 #define LIGA(T, n) n = achar<T>(corpo, #n)
-    LIGA(QTabWidget, PageControl1);
-    LIGA(QTabWidget, PgCtrl_Preferencias);
-    for (QWidget** w : {&tsDadosPessoais, &tsEnderecoCobranca, &TbSCredito, &tsPreferencias, &tabCND, &tabSuframa,
-                        &TabInfoComerciais, &TbsContabilidade, &tsRede, &TbsCliente_Repres, &TsHitorico_Bloqueio,
-                        &TabSheet1, &TsDependentes, &TsInformacoes, &TabPropriedade, &TabContatoCliente, &TabSecoes,
-                        &tabECF, &tabObservacoes})
-        *w = nullptr;
-    const char* abas[] = {"tsDadosPessoais",   "tsEnderecoCobranca", "TbSCredito",        "tsPreferencias",
-                          "tabCND",            "tabSuframa",         "TabInfoComerciais", "TbsContabilidade",
-                          "tsRede",            "TbsCliente_Repres",  "TsHitorico_Bloqueio", "TabSheet1",
-                          "TsDependentes",     "TsInformacoes",      "TabPropriedade",    "TabContatoCliente",
-                          "TabSecoes",         "tabECF",             "tabObservacoes"};
-    QWidget** destinos[] = {&tsDadosPessoais, &tsEnderecoCobranca, &TbSCredito, &tsPreferencias, &tabCND, &tabSuframa,
-                            &TabInfoComerciais, &TbsContabilidade, &tsRede, &TbsCliente_Repres, &TsHitorico_Bloqueio,
-                            &TabSheet1, &TsDependentes, &TsInformacoes, &TabPropriedade, &TabContatoCliente, &TabSecoes,
-                            &tabECF, &tabObservacoes};
-    for (size_t i = 0; i < std::size(abas); ++i) *destinos[i] = achar<QWidget>(corpo, abas[i]);
-    const char* subabas[] = {"TsEspecieCobranca", "TsInstrucaoCobranca", "Linhas",    "tbDiasFixos", "TabSheet5",
-                             "TabSheet2",         "TabSheet3",           "TabSheet4", "TabSheet6"};
-    QWidget** subdestinos[] = {&TsEspecieCobranca, &TsInstrucaoCobranca, &Linhas,    &tbDiasFixos, &TabSheet5,
-                               &TabSheet2,         &TabSheet3,           &TabSheet4, &TabSheet6};
-    for (size_t i = 0; i < std::size(subabas); ++i) *subdestinos[i] = achar<QWidget>(corpo, subabas[i]);
+    LIGA(ui::TPageControl, PageControl1);
+    LIGA(ui::TPageControl, PgCtrl_Preferencias);
+    const std::pair<ui::TTabSheet**, const char*> abas[] = {
+        {&tsDadosPessoais, "tsDadosPessoais"},     {&tsEnderecoCobranca, "tsEnderecoCobranca"},
+        {&TbSCredito, "TbSCredito"},               {&tsPreferencias, "tsPreferencias"},
+        {&tabCND, "tabCND"},                       {&tabSuframa, "tabSuframa"},
+        {&TabInfoComerciais, "TabInfoComerciais"}, {&TbsContabilidade, "TbsContabilidade"},
+        {&tsRede, "tsRede"},                       {&TbsCliente_Repres, "TbsCliente_Repres"},
+        {&TsHitorico_Bloqueio, "TsHitorico_Bloqueio"}, {&TabSheet1, "TabSheet1"},
+        {&TsDependentes, "TsDependentes"},         {&TsInformacoes, "TsInformacoes"},
+        {&TabPropriedade, "TabPropriedade"},       {&TabContatoCliente, "TabContatoCliente"},
+        {&TabSecoes, "TabSecoes"},                 {&tabECF, "tabECF"},
+        {&tabObservacoes, "tabObservacoes"},       {&TsEspecieCobranca, "TsEspecieCobranca"},
+        {&TsInstrucaoCobranca, "TsInstrucaoCobranca"}, {&Linhas, "Linhas"},
+        {&tbDiasFixos, "tbDiasFixos"},             {&TabSheet5, "TabSheet5"},
+        {&TabSheet2, "TabSheet2"},                 {&TabSheet3, "TabSheet3"},
+        {&TabSheet4, "TabSheet4"},                 {&TabSheet6, "TabSheet6"}};
+    for (const auto& [destino, nome] : abas) *destino = achar<ui::TTabSheet>(corpo, nome);
 
     LIGA(QLabel, Label5);
     LIGA(QLabel, Label40);
@@ -152,6 +152,31 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     montaLinhas();
     montaPaginasContas();
     montaPropriedades();
+    Paginas = new fw::PaginasSobDemanda(PageControl1);
+    Paginas->Registra(TbsCliente_Repres, [this] { criaAgentes(); });
+    Paginas->Registra(tsRede, [this] { criaRede(); });
+    Paginas->Registra(TsHitorico_Bloqueio, [this] { criaBloqueios(); });
+    Paginas->Registra(TabSheet1, [this] { criaOcorrencias(); });
+    Paginas->Registra(TabPropriedade, [this] { criaPropriedades(); });
+    Paginas->Registra(TbSCredito, [this] { criaCredito(); });
+    Paginas->Registra(TabInfoComerciais, [this] { criaInfoComerciais(); });
+    Paginas->Registra(TbsContabilidade, [this] { criaContabilidade(); });
+    Paginas->Registra(tabCND, [this] { criaCertidoes(); });
+    Paginas->Registra(tabSuframa, [this] { criaSuframa(); });
+    Paginas->Registra(TabContatoCliente, [this] { criaContatos(); });
+    Paginas->Registra(TabSecoes, [this] { criaSecoes(); });
+    Paginas->Registra(tabECF, [this] { criaECF(); });
+    Paginas->Registra(tabObservacoes, [this] { criaObservacoes(); });
+    // The preference lists' pages have their controls from the window; their lists are read
+    // when a page first shows (a failing read is told and leaves the page as it stands).
+    PaginasPreferencias = new fw::PaginasSobDemanda(PgCtrl_Preferencias);
+    for (auto [aba, q] : listasPreferencias())
+        PaginasPreferencias->Registra(aba, [this, q = q] { ui::dispatch([this, q] { ReabreLista(*q); }, this); });
+    // A page made after the show takes the enabling the show gave the window's controls.
+    Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
+        if (habilitada_ >= 0) U_MERIX::HabilitaControles(aba, habilitada_ == 1);
+        if (aba == TbSCredito) SegueCredito();
+    };
 
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
                      [this] { ui::dispatch([this] { PageControl1Change(); }, this); });
@@ -186,6 +211,61 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
 }
 
 TF_Entidade2_Detalhe& TF_Entidade2_Cliente::Entidade() const { return *F_Entidade2_Detalhe; }
+
+namespace {
+
+// `janela` made by `faz` the first time it is asked for; `global` names it while it lives.
+template <class T, class F>
+T& sobDemanda(QPointer<T>& janela, T*& global, F faz) {
+    if (!janela) janela = faz();
+    global = janela;
+    return *janela;
+}
+
+}  // namespace
+
+TF_Entidade2_Cliente_Agente& TF_Entidade2_Cliente::JanelaAgente() {
+    return sobDemanda(janelaAgente_, F_Entidade2_Cliente_Agente, [this] { return new TF_Entidade2_Cliente_Agente(this); });
+}
+
+TF_Entidade2_Cliente_Proprietario& TF_Entidade2_Cliente::JanelaProprietario() {
+    return sobDemanda(janelaProprietario_, F_Entidade2_Cliente_Proprietario,
+                      [this] { return new TF_Entidade2_Cliente_Proprietario(this); });
+}
+
+TF_Entidade2_Cliente_Dependente& TF_Entidade2_Cliente::JanelaDependente() {
+    return sobDemanda(janelaDependente_, F_Entidade2_Cliente_Dependente,
+                      [this] { return new TF_Entidade2_Cliente_Dependente(this); });
+}
+
+TF_Entidade2_Cliente_Informacao& TF_Entidade2_Cliente::JanelaInformacao() {
+    return sobDemanda(janelaInformacao_, F_Entidade2_Cliente_Informacao,
+                      [this] { return new TF_Entidade2_Cliente_Informacao(this); });
+}
+
+TF_Entidade2_Cliente_Solicitacao_Credito& TF_Entidade2_Cliente::JanelaSolicitacaoCredito() {
+    return sobDemanda(janelaSolicitacao_, F_Entidade2_Cliente_Solicitacao_Credito, [this] {
+        auto* j = new TF_Entidade2_Cliente_Solicitacao_Credito(this);
+        QObject::connect(j, &QObject::destroyed, [j] {
+            if (F_Entidade2_Cliente_Solicitacao_Credito == j) F_Entidade2_Cliente_Solicitacao_Credito = nullptr;
+        });
+        return j;
+    });
+}
+
+TF_Entidade2_Cliente_Documento_Credito& TF_Entidade2_Cliente::JanelaDocumentoCredito() {
+    return sobDemanda(janelaDocumento_, F_Entidade2_Cliente_Documento_Credito, [this] {
+        auto* j = new TF_Entidade2_Cliente_Documento_Credito(this);
+        QObject::connect(j, &QObject::destroyed, [j] {
+            if (F_Entidade2_Cliente_Documento_Credito == j) F_Entidade2_Cliente_Documento_Credito = nullptr;
+        });
+        return j;
+    });
+}
+
+TF_Entidade2_Cliente_CND& TF_Entidade2_Cliente::JanelaCND() {
+    return sobDemanda(janelaCND_, F_Entidade2_Cliente_CND, [this] { return new TF_Entidade2_Cliente_CND(this); });
+}
 
 bool TF_Entidade2_Cliente::Editando() const {
     return qryCliente.State() == db::dsEdit || qryCliente.State() == db::dsInsert;
@@ -418,7 +498,8 @@ void TF_Entidade2_Cliente::qryClienteAfterOpen() {
         mudaMascara = true;
     }
     Label5->setText(QString::fromStdString(titulo));
-    if (dbgRede && !dbgRede->Columns().empty()) dbgRede->Columns()[0].Title = QString::fromStdString(titulo);
+    tituloDocumento_ = QString::fromStdString(titulo);
+    if (dbgRede && !dbgRede->Columns().empty()) dbgRede->Columns()[0].Title = tituloDocumento_;
     if (mudaMascara) qryCliente.FieldByName("CGC").EditMask = mascara;
     qryCliente.FieldByName("CGC_MATRIZ").EditMask = MASK_CNPJ;
     qryCliente.FieldByName("UF_COBRANCA").EditMask = ">ll";
@@ -448,9 +529,12 @@ void TF_Entidade2_Cliente::FormShow() {
     PageControl1->setTabVisible(PageControl1->indexOf(TsInformacoes),
                                 U_MERIX::BuscaConfig("CLIENTE_FORNECEDOR").asString() == "1");
     if (dependentes) ReabreLista(Q_Dependentes, "codigo_cliente");
-    for (db::Query* q : {&Q_Bloqueio, &Q_Instrucao_Cliente, &Q_Especie_Cobranca, &Q_Ocorrencia, &Q_Entidade2_Proprietario,
-                         &Q_Entidade2_Fornecedor, &Q_ClienteRepresentante})
+    for (db::Query* q : {&Q_Instrucao_Cliente, &Q_Especie_Cobranca, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor})
         ReabreLista(*q);
+    // The lists of the pages not made yet are read when their page is.
+    for (auto [q, aba] : {std::pair{&Q_Bloqueio, TsHitorico_Bloqueio}, std::pair{&Q_Ocorrencia, TabSheet1},
+                          std::pair{&Q_ClienteRepresentante, TbsCliente_Repres}})
+        if (Paginas->Construida(aba)) ReabreLista(*q);
     AbreInformacoes();
     abrePaginasContas();
     AtualizaListasPreferencias();
@@ -526,9 +610,11 @@ void TF_Entidade2_Cliente::FormShow() {
         sbPesquisaRegiao->setEnabled(regiaoLivre && regiao);
         sbPesquisaSituacao->setEnabled(situacaoLivre);
         B_Grava->setEnabled(false);
+        habilitada_ = 1;
     } else {
         U_MERIX::HabilitaControles(this, false);
         B_Sair->setEnabled(true);
+        habilitada_ = 0;
     }
     MostraLimiteCredito();
     if (!Editando()) qryCliente.Edit();

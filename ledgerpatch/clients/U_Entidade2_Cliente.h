@@ -8,12 +8,14 @@
 // _Gravacao.cpp (defaults of a new row and the save), _DadosPessoais.cpp (the look-up fields and
 // the region and situation rules), _Listas.cpp (the list tabs).
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QTabWidget>
 
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/C_DetailGrid2.h"
@@ -24,7 +26,18 @@
 #include "platform/ui/DBGrid.h"
 
 class TF_Entidade2_Detalhe;
+class TF_Entidade2_Cliente_Agente;
+class TF_Entidade2_Cliente_CND;
+class TF_Entidade2_Cliente_Dependente;
+class TF_Entidade2_Cliente_Documento_Credito;
+class TF_Entidade2_Cliente_Informacao;
+class TF_Entidade2_Cliente_Proprietario;
+class TF_Entidade2_Cliente_Solicitacao_Credito;
+class TF_PropriedadeRuralDetalhe;
 struct TDadosCEP;
+namespace fw {
+class PaginasSobDemanda;
+}
 
 class TF_Entidade2_Cliente : public TF_DetailGrid2 {
     Q_OBJECT
@@ -33,13 +46,17 @@ public:
     ~TF_Entidade2_Cliente() override;
 
     // --- tabs
-    QTabWidget* PageControl1;
-    QWidget *tsDadosPessoais, *tsEnderecoCobranca, *TbSCredito, *tsPreferencias, *tabCND, *tabSuframa,
+    ui::TPageControl* PageControl1;
+    ui::TTabSheet *tsDadosPessoais, *tsEnderecoCobranca, *TbSCredito, *tsPreferencias, *tabCND, *tabSuframa,
         *TabInfoComerciais, *TbsContabilidade, *tsRede, *TbsCliente_Repres, *TsHitorico_Bloqueio, *TabSheet1,
         *TsDependentes, *TsInformacoes, *TabPropriedade, *TabContatoCliente, *TabSecoes, *tabECF, *tabObservacoes;
-    QTabWidget* PgCtrl_Preferencias;
-    QWidget *TsEspecieCobranca, *TsInstrucaoCobranca, *Linhas, *tbDiasFixos, *TabSheet5, *TabSheet2, *TabSheet3,
+    ui::TPageControl* PgCtrl_Preferencias;
+    ui::TTabSheet *TsEspecieCobranca, *TsInstrucaoCobranca, *Linhas, *tbDiasFixos, *TabSheet5, *TabSheet2, *TabSheet3,
         *TabSheet4, *TabSheet6;
+    // The pages the clerk has not opened are made when first shown (or asked for): until then
+    // their control pointers are null.
+    fw::PaginasSobDemanda* Paginas = nullptr;
+    fw::PaginasSobDemanda* PaginasPreferencias = nullptr;  // the preference pages with a list
 
     // --- "Dados pessoais"
     QLabel *Label5, *Label40, *lblSituacao;
@@ -135,6 +152,7 @@ public:
     void MostraLimiteCredito();       // limit panel, request button, analysis form
     void MostraDiasFixos();           // layout file and fixed due days
     void AtualizaListasPreferencias();  // product lines, labels, order categories, price tables, CNAE
+    std::vector<std::pair<ui::TTabSheet*, db::Query*>> listasPreferencias();  // each list's page
 
     db::UpdateSQL Upd_LocalEntrega, Upd_Dependentes;
 
@@ -392,8 +410,29 @@ public:
     TF_Entidade2_Detalhe& Entidade() const;
     bool Editando() const;
 
+    // The windows the lists are edited in, each made the first time it is needed and named by
+    // its global while it lives.
+    TF_Entidade2_Cliente_Agente& JanelaAgente();
+    TF_Entidade2_Cliente_Proprietario& JanelaProprietario();
+    TF_Entidade2_Cliente_Dependente& JanelaDependente();
+    TF_Entidade2_Cliente_Informacao& JanelaInformacao();
+    TF_Entidade2_Cliente_Solicitacao_Credito& JanelaSolicitacaoCredito();
+    TF_Entidade2_Cliente_Documento_Credito& JanelaDocumentoCredito();
+    TF_Entidade2_Cliente_CND& JanelaCND();
+    TF_PropriedadeRuralDetalhe& PropriedadeRural();
+
 private:
+    QPointer<TF_Entidade2_Cliente_Agente> janelaAgente_;
+    QPointer<TF_Entidade2_Cliente_Proprietario> janelaProprietario_;
+    QPointer<TF_Entidade2_Cliente_Dependente> janelaDependente_;
+    QPointer<TF_Entidade2_Cliente_Informacao> janelaInformacao_;
+    QPointer<TF_Entidade2_Cliente_Solicitacao_Credito> janelaSolicitacao_;
+    QPointer<TF_Entidade2_Cliente_Documento_Credito> janelaDocumento_;
+    QPointer<TF_Entidade2_Cliente_CND> janelaCND_;
+    QPointer<TF_PropriedadeRuralDetalhe> janelaPropriedade_;
     void montaCredito();
+    void criaCredito();   // the credit page's controls
+    void SegueCredito();  // their enabling by the lists, the page made after the show
     void montaPreferencias();
     void montaListasPreferencias();
     void montaLinhas();
@@ -413,17 +452,33 @@ private:
     void montaInfoComerciais();
     void montaPaginasAgentes();
     void montaOcorrencias();
+    // The controls of the agents, network, block and occurrence pages.
+    void criaInfoComerciais();
+    void criaAgentes();
+    void criaRede();
+    void criaBloqueios();
+    void criaOcorrencias();
+    QString tituloDocumento_;
+    int habilitada_ = -1;  // the controls' enabling the show gave (1 on, 0 off), -1 before it  // the caption of the client's document (CNPJ, CPF or the country's)
     bool semCodigo(const char* coluna);  // null or 0
-    // The accounting, certificate, contact, section and point-of-sale pages: built with the
-    // window, opened by its show, let go by its destructor.
+    // The accounting, certificate, contact and section lists: set up with the window, opened by
+    // its show, let go by its destructor.
     void montaPaginasContas();
     void abrePaginasContas();
     void liberaPaginasContas();
     void montaCertidoes();
     void montaContatos();
-    void montaECF();
+    // Their controls, each page's when it is first shown.
+    void criaContabilidade();
+    void criaCertidoes();
+    void criaSuframa();
+    void criaContatos();
+    void criaSecoes();
+    void criaECF();
+    void criaObservacoes();
     bool permiteInsercaoConta_ = false;
     void montaPropriedades();
+    void criaPropriedades();  // the page's controls
     void liberaPropriedades();
     double vIdEspecieCobranca = 0;
     void ligaDadosPessoais();
@@ -432,6 +487,9 @@ private:
     bool inserindoNovo = false;
     double vIdTipoAtendimentoOld = 0;
     double vCodigoTipoClienteOld = 0;
+    // `controle` of the page `aba`, the page made first (a check that sends the clerk to it).
+    template <class T>
+    T* naAba(ui::TTabSheet* aba, T* const& controle);
     // The tab and control a refused check sends the clerk to.
     QWidget* abaRecusa_ = nullptr;
     QWidget* focoRecusa_ = nullptr;

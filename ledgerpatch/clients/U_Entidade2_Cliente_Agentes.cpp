@@ -137,47 +137,26 @@ bool TF_Entidade2_Cliente::AtualizaDataExclusaoAgente(double p_codigo_cliente, d
 }
 
 void TF_Entidade2_Cliente::montaPaginasAgentes() {
-    {
-        Ui::TF_Entidade2_Cliente_Agentes tela;
-        tela.setupUi(TbsCliente_Repres);
-        DBGrid1 = tela.DBGrid1;
-        SpeedButton1 = tela.SpeedButton1;
-        SpeedButton3 = tela.SpeedButton3;
-        SpeedButton8 = tela.SpeedButton8;
-        SpeedButton17 = tela.SpeedButton17;
-    }
-    {
-        Ui::TF_Entidade2_Cliente_Rede tela;
-        tela.setupUi(tsRede);
-        fw::RotulosSeguemCampos(tsRede);
-        dbgRede = tela.dbgRede;
-        tela.dbtNomeMatriz->setDataSource(dsMatriz);
-        tela.dbtNomeMatriz->setDataField("NOME");
-        tela.dbeCNPJMatrizRede->setDataSource(dsMatriz);
-        tela.dbeCNPJMatrizRede->setDataField("CGC_MATRIZ");
-        tela.dbeCNPJMatrizRede->ReadOnly = true;
-    }
-    {
-        Ui::TF_Entidade2_Cliente_Bloqueios tela;
-        tela.setupUi(TsHitorico_Bloqueio);
-        DBGrid2 = tela.DBGrid2;
-    }
-    auto grade = &TF_Entidade2_Cliente::GradeSomenteLeitura;
-    grade(DBGrid1, DS_ClienteRepresentante,
-          {{"CODIGO_REPRESENTANTE", "Código", 55}, {"FANTASIA", "Fantasia", 185}, {"ROTA_VISITA", "Rota", 45},
-           {"SEQUENCIA_VISITA", "Seq. Visita", 70}, {"DESCRICAO_PERIODICIDADE", "Periodicidade", 90},
-           {"DESC_DIA_VISITA", "Dia Semana", 80}, {"DESC_DIA_VISITA2", "Dia Semana 2", 85},
-           {"DIA_MES_VISITA", "Dia do Mês", 65}});
     dsFilial = new ui::TDataSource("dsFilial", this);
     dsFilial->setDataSet(&qryFilial);
-    grade(dbgRede, dsFilial, {{"CPF_CNPJ", "CNPJ", 130}, {"NOME", "Razão Social", 300}, {"FANTASIA", "Nome de Fantasia", 220}});
-    dbgRede->setSelectionBehavior(QAbstractItemView::SelectRows);
     DS_Bloqueio = new ui::TDataSource("DS_Bloqueio", this);
     DS_Bloqueio->setDataSet(&Q_Bloqueio);
-    grade(DBGrid2, DS_Bloqueio,
-          {{"DATA", "Data", 120}, {"MOTIVO", "Motivo", 320}, {"DESCRICAO_TIPO", "Tipo", 100}, {"USUARIO", "Usuário", 90}});
+}
 
-    F_Entidade2_Cliente_Agente = new TF_Entidade2_Cliente_Agente(this);
+void TF_Entidade2_Cliente::criaAgentes() {
+    Ui::TF_Entidade2_Cliente_Agentes tela;
+    tela.setupUi(TbsCliente_Repres);
+    DBGrid1 = tela.DBGrid1;
+    SpeedButton1 = tela.SpeedButton1;
+    SpeedButton3 = tela.SpeedButton3;
+    SpeedButton8 = tela.SpeedButton8;
+    SpeedButton17 = tela.SpeedButton17;
+    if (!Q_ClienteRepresentante.Active()) ReabreLista(Q_ClienteRepresentante);
+    GradeSomenteLeitura(DBGrid1, DS_ClienteRepresentante,
+                        {{"CODIGO_REPRESENTANTE", "Código", 55}, {"FANTASIA", "Fantasia", 185}, {"ROTA_VISITA", "Rota", 45},
+                         {"SEQUENCIA_VISITA", "Seq. Visita", 70}, {"DESCRICAO_PERIODICIDADE", "Periodicidade", 90},
+                         {"DESC_DIA_VISITA", "Dia Semana", 80}, {"DESC_DIA_VISITA2", "Dia Semana 2", 85},
+                         {"DIA_MES_VISITA", "Dia do Mês", 65}});
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton8->OnClick = [this] { SpeedButton8Click(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
@@ -191,17 +170,46 @@ void TF_Entidade2_Cliente::montaPaginasAgentes() {
                       .duploClique = SpeedButton8});
 }
 
+void TF_Entidade2_Cliente::criaRede() {
+    Ui::TF_Entidade2_Cliente_Rede tela;
+    tela.setupUi(tsRede);
+    fw::RotulosSeguemCampos(tsRede);
+    dbgRede = tela.dbgRede;
+    tela.dbtNomeMatriz->setDataSource(dsMatriz);
+    tela.dbtNomeMatriz->setDataField("NOME");
+    tela.dbeCNPJMatrizRede->setDataSource(dsMatriz);
+    tela.dbeCNPJMatrizRede->setDataField("CGC_MATRIZ");
+    tela.dbeCNPJMatrizRede->ReadOnly = true;
+    GradeSomenteLeitura(dbgRede, dsFilial,
+                        {{"CPF_CNPJ", "CNPJ", 130}, {"NOME", "Razão Social", 300}, {"FANTASIA", "Nome de Fantasia", 220}});
+    dbgRede->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The document's caption of the client's legal form, as the row's opening set it.
+    if (!tituloDocumento_.isEmpty()) {
+        dbgRede->Columns()[0].Title = tituloDocumento_;
+        dbgRede->columnsChanged();
+    }
+}
+
+void TF_Entidade2_Cliente::criaBloqueios() {
+    Ui::TF_Entidade2_Cliente_Bloqueios tela;
+    tela.setupUi(TsHitorico_Bloqueio);
+    DBGrid2 = tela.DBGrid2;
+    if (!Q_Bloqueio.Active()) ReabreLista(Q_Bloqueio);
+    GradeSomenteLeitura(DBGrid2, DS_Bloqueio,
+                        {{"DATA", "Data", 120}, {"MOTIVO", "Motivo", 320}, {"DESCRICAO_TIPO", "Tipo", 100}, {"USUARIO", "Usuário", 90}});
+}
+
 void TF_Entidade2_Cliente::SpeedButton1Click() {
     if (!Entidade().Verifica_Permissao_Manutencao_Agente()) ui::Abort();
     if (fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true))
-        F_Entidade2_Cliente_Agente->NovoRegistro(Q_ClienteRepresentante);
+        JanelaAgente().NovoRegistro(Q_ClienteRepresentante);
     ReabreLista(Q_ClienteRepresentante);
 }
 
 void TF_Entidade2_Cliente::SpeedButton8Click() {
     if (!Entidade().Verifica_Permissao_Manutencao_Agente()) ui::Abort();
     if (Q_ClienteRepresentante.IsEmpty()) return;
-    F_Entidade2_Cliente_Agente->AlteraRegistro(Q_ClienteRepresentante);
+    JanelaAgente().AlteraRegistro(Q_ClienteRepresentante);
 }
 
 void TF_Entidade2_Cliente::SpeedButton3Click() {

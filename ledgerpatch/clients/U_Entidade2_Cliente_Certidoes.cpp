@@ -10,13 +10,6 @@
 #include "ui_U_Entidade2_Cliente_Suframa.h"
 
 void TF_Entidade2_Cliente::montaCertidoes() {
-    Ui::TF_Entidade2_Cliente_CND_Lista lista;
-    lista.setupUi(tabCND);
-    grdCND = lista.grdCND;
-    btnIncluirCND = lista.btnIncluirCND;
-    btnAlterarCND = lista.btnAlterarCND;
-    btnExcluiCND = lista.btnExcluiCND;
-
     qryCND.Name = "qryCND";
     qryCND.SQL.Add(
         "SELECT /*PRG#4358*/ * FROM MERIX_FIN.CLIENTE_CND WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY DATA_VALIDADE DESC");
@@ -41,7 +34,17 @@ void TF_Entidade2_Cliente::montaCertidoes() {
         ds.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
         ds.FieldByName("DATA_VALIDADE").AsDateTime(entidade::ValidadeNovaCND());
     };
-    qryCND.BeforePost = [](db::Dataset& ds) { entidade::ValidaCND(ds, *F_Entidade2_Cliente_CND); };
+    qryCND.BeforePost = [this](db::Dataset& ds) { entidade::ValidaCND(ds, JanelaCND()); };
+}
+
+void TF_Entidade2_Cliente::criaCertidoes() {
+    Ui::TF_Entidade2_Cliente_CND_Lista lista;
+    lista.setupUi(tabCND);
+    grdCND = lista.grdCND;
+    btnIncluirCND = lista.btnIncluirCND;
+    btnAlterarCND = lista.btnAlterarCND;
+    btnExcluiCND = lista.btnExcluiCND;
+    if (!qryCND.Active()) ReabreLista(qryCND);
     grdCND->setDataSource(dsCND);
     grdCND->ReadOnly = true;
     grdCND->addColumn("NUMERO", QStringLiteral("Número"), 180);
@@ -57,8 +60,9 @@ void TF_Entidade2_Cliente::montaCertidoes() {
     grdCND->OnDblClick = [this] {
         if (qryCND.Active() && !qryCND.IsEmpty()) CND(1);
     };
-    new TF_Entidade2_Cliente_CND(this);
+}
 
+void TF_Entidade2_Cliente::criaSuframa() {
     Ui::TF_Entidade2_Cliente_Suframa suframa;
     suframa.setupUi(tabSuframa);
     DBNumEdit1 = suframa.DBNumEdit1;
@@ -84,7 +88,7 @@ void TF_Entidade2_Cliente::CND(int operacao) {
     ui::TSpeedButton* botao = operacao == 0 ? btnIncluirCND : operacao == 1 ? btnAlterarCND : btnExcluiCND;
     if (!botao->isEnabled()) return;
     if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
-    TF_Entidade2_Cliente_CND* janela = F_Entidade2_Cliente_CND;
+    TF_Entidade2_Cliente_CND* janela = &JanelaCND();
     if (operacao == 0) return janela->NovoRegistro(qryCND);
     if (qryCND.IsEmpty()) return;
     if (operacao == 1) return janela->AlteraRegistro(qryCND);

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "framework/ListaAba.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/Telas.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
@@ -138,52 +139,6 @@ void ValidaContaCategoria(TF_Entidade2_Cliente& janela, const CamposContaCategor
 }  // namespace cliente
 
 void TF_Entidade2_Cliente::montaPaginasContas() {
-    Ui::TF_Entidade2_Cliente_Contabilidade tela;
-    tela.setupUi(TbsContabilidade);
-    DBEdit2 = tela.DBEdit2;
-    b_conta_contabil = tela.b_conta_contabil;
-    DBText5 = tela.DBText5;
-    DBGrid15 = tela.DBGrid15;
-    DBGrid18 = tela.DBGrid18;
-    SpeedButton21 = tela.SpeedButton21;
-    SpeedButton22 = tela.SpeedButton22;
-    SpeedButton23 = tela.SpeedButton23;
-    SpeedButton19 = tela.SpeedButton19;
-    Sb_ExcluiContaCategoria = tela.Sb_ExcluiContaCategoria;
-    Pnl_ContaAnaliticaAutomatica = tela.Pnl_ContaAnaliticaAutomatica;
-    Edt_ContaSintetica = tela.Edt_ContaSintetica;
-    SpB_ContaSintetica = tela.SpB_ContaSintetica;
-    Lbl_ContaAnalitica = tela.Lbl_ContaAnalitica;
-    SpB_ConfirmaContaAnalitica = tela.SpB_ConfirmaContaAnalitica;
-    Edt_ContaSintetica->setCharCase(ui::TEditCharCase::ecUpperCase);
-    DBEdit2->setCharCase(ui::TEditCharCase::ecUpperCase);
-
-    DBEdit2->setDataSource(dsCliente);
-    DBEdit2->setDataField("CONTA");
-    DBText5->setDataSource(dsCliente);
-    DBText5->setDataField("DESCRICAO_CONTA");
-    ui::setSearchButton(DBEdit2, b_conta_contabil);
-    ui::setSearchButton(Edt_ContaSintetica, SpB_ContaSintetica);
-    auto seHabilitado = [](ui::TSpeedButton* b, std::function<void()> f) {
-        b->OnClick = [b, f = std::move(f)] {
-            if (b->isEnabled()) f();
-        };
-    };
-    seHabilitado(b_conta_contabil, [this] { b_conta_contabilClick(); });
-    DBEdit2->OnExit = [this] { DBEdit2Exit(); };
-    seHabilitado(SpeedButton21, [this] { SpeedButton21Click(); });
-    seHabilitado(SpeedButton22, [this] { SpeedButton22Click(); });
-    seHabilitado(SpeedButton23, [this] { SpeedButton23Click(); });
-    // "Modifica" goes with "Adiciona".
-    SpeedButton19->OnClick = [this] {
-        if (SpeedButton23->isEnabled()) SpeedButton19Click();
-    };
-    seHabilitado(Sb_ExcluiContaCategoria, [this] { Sb_ExcluiContaCategoriaClick(); });
-    seHabilitado(SpB_ContaSintetica, [this] { SpB_ContaSinteticaClick(); });
-    Edt_ContaSintetica->OnExit = [this] { Edt_ContaSinteticaExit(); };
-    seHabilitado(SpB_ConfirmaContaAnalitica, [this] { SpB_ConfirmaContaAnaliticaClick(); });
-    Pnl_ContaAnaliticaAutomatica->setVisible(false);
-
     Q_ParametroConta.Name = "Q_ParametroConta";
     Q_ParametroConta.SQL.Add(
         "SELECT /*PRG#4358*/ P.*, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, C.CONTA, C.DESCRICAO DESCRICAO_CONTA "
@@ -243,16 +198,6 @@ void TF_Entidade2_Cliente::montaPaginasContas() {
         ds.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant(c.codigo);
     };
     Q_ParametroConta.AfterPost = [this](db::Dataset&) { gravaLinha(Q_ParametroConta); };
-    DBGrid15->setDataSource(DS_ParametroConta);
-    DBGrid15->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 60);
-    DBGrid15->addColumn("RAZAO_SOCIAL_EMPRESA", QStringLiteral("Razão Social"), 260).ReadOnly = true;
-    DBGrid15->addColumn("CONTA", QStringLiteral("Conta"), 100);
-    DBGrid15->addColumn("DESCRICAO_CONTA", QStringLiteral("Descrição"), 260).ReadOnly = true;
-    DBGrid15->ReadOnly = false;
-    DBGrid15->OnColExit = [this](const ui::TColumn& c) { DBGrid15ColExit(c); };
-    DBGrid15->OnKeyUp = [this](int key) {
-        if (key == Qt::Key_F3) DBGrid15F3();
-    };
 
     Q_CategoriaSaida.Name = "Q_CategoriaSaida";
     Q_CategoriaSaida.SQL.Add(
@@ -288,6 +233,69 @@ void TF_Entidade2_Cliente::montaPaginasContas() {
                                  "Mensagem", ui::MB_OK | ui::MB_ICONWARNING);
         action = db::uaAbort;
     };
+
+    montaCertidoes();
+    montaContatos();
+}
+
+void TF_Entidade2_Cliente::criaContabilidade() {
+    Ui::TF_Entidade2_Cliente_Contabilidade tela;
+    tela.setupUi(TbsContabilidade);
+    DBEdit2 = tela.DBEdit2;
+    b_conta_contabil = tela.b_conta_contabil;
+    DBText5 = tela.DBText5;
+    DBGrid15 = tela.DBGrid15;
+    DBGrid18 = tela.DBGrid18;
+    SpeedButton21 = tela.SpeedButton21;
+    SpeedButton22 = tela.SpeedButton22;
+    SpeedButton23 = tela.SpeedButton23;
+    SpeedButton19 = tela.SpeedButton19;
+    Sb_ExcluiContaCategoria = tela.Sb_ExcluiContaCategoria;
+    Pnl_ContaAnaliticaAutomatica = tela.Pnl_ContaAnaliticaAutomatica;
+    Edt_ContaSintetica = tela.Edt_ContaSintetica;
+    SpB_ContaSintetica = tela.SpB_ContaSintetica;
+    Lbl_ContaAnalitica = tela.Lbl_ContaAnalitica;
+    SpB_ConfirmaContaAnalitica = tela.SpB_ConfirmaContaAnalitica;
+    Edt_ContaSintetica->setCharCase(ui::TEditCharCase::ecUpperCase);
+    DBEdit2->setCharCase(ui::TEditCharCase::ecUpperCase);
+
+    DBEdit2->setDataSource(dsCliente);
+    DBEdit2->setDataField("CONTA");
+    DBText5->setDataSource(dsCliente);
+    DBText5->setDataField("DESCRICAO_CONTA");
+    ui::setSearchButton(DBEdit2, b_conta_contabil);
+    ui::setSearchButton(Edt_ContaSintetica, SpB_ContaSintetica);
+    auto seHabilitado = [](ui::TSpeedButton* b, std::function<void()> f) {
+        b->OnClick = [b, f = std::move(f)] {
+            if (b->isEnabled()) f();
+        };
+    };
+    seHabilitado(b_conta_contabil, [this] { b_conta_contabilClick(); });
+    DBEdit2->OnExit = [this] { DBEdit2Exit(); };
+    seHabilitado(SpeedButton21, [this] { SpeedButton21Click(); });
+    seHabilitado(SpeedButton22, [this] { SpeedButton22Click(); });
+    seHabilitado(SpeedButton23, [this] { SpeedButton23Click(); });
+    // "Modifica" goes with "Adiciona".
+    SpeedButton19->OnClick = [this] {
+        if (SpeedButton23->isEnabled()) SpeedButton19Click();
+    };
+    seHabilitado(Sb_ExcluiContaCategoria, [this] { Sb_ExcluiContaCategoriaClick(); });
+    seHabilitado(SpB_ContaSintetica, [this] { SpB_ContaSinteticaClick(); });
+    Edt_ContaSintetica->OnExit = [this] { Edt_ContaSinteticaExit(); };
+    seHabilitado(SpB_ConfirmaContaAnalitica, [this] { SpB_ConfirmaContaAnaliticaClick(); });
+    Pnl_ContaAnaliticaAutomatica->setVisible(false);
+
+    DBGrid15->setDataSource(DS_ParametroConta);
+    DBGrid15->addColumn("CODIGO_EMPRESA", QStringLiteral("Empresa"), 60);
+    DBGrid15->addColumn("RAZAO_SOCIAL_EMPRESA", QStringLiteral("Razão Social"), 260).ReadOnly = true;
+    DBGrid15->addColumn("CONTA", QStringLiteral("Conta"), 100);
+    DBGrid15->addColumn("DESCRICAO_CONTA", QStringLiteral("Descrição"), 260).ReadOnly = true;
+    DBGrid15->ReadOnly = false;
+    DBGrid15->OnColExit = [this](const ui::TColumn& c) { DBGrid15ColExit(c); };
+    DBGrid15->OnKeyUp = [this](int key) {
+        if (key == Qt::Key_F3) DBGrid15F3();
+    };
+
     DBGrid18->setDataSource(DS_CategoriaSaida);
     for (auto [campo, titulo, largura] :
          {std::tuple{"CODIGO_EMPRESA", "Empresa", 55}, std::tuple{"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria Pedido", 70},
@@ -307,18 +315,21 @@ void TF_Entidade2_Cliente::montaPaginasContas() {
     };
     DS_ParametroConta->OnDataChange = excluiSegue(SpeedButton22, Q_ParametroConta);
     DS_CategoriaSaida->OnDataChange = excluiSegue(Sb_ExcluiContaCategoria, Q_CategoriaSaida);
-
-    montaCertidoes();
-    montaContatos();
-    montaECF();
+    for (db::Query* q : {&Q_ParametroConta, &Q_CategoriaSaida})
+        if (!q->Active()) ReabreLista(*q);
+    SpeedButton22->setEnabled(Q_ParametroConta.Active() && !Q_ParametroConta.IsEmpty());
+    Sb_ExcluiContaCategoria->setEnabled(Q_CategoriaSaida.Active() && !Q_CategoriaSaida.IsEmpty());
 }
 
 void TF_Entidade2_Cliente::abrePaginasContas() {
-    for (db::Query* q : {&Q_ParametroConta, &Q_CategoriaSaida, &qryCND, &Q_Secao}) ReabreLista(*q);
-    ReabreLista(qryContatoCliente, "CLIENTE");
+    // Each page's lists once the page is made (it reads them then).
+    for (auto [q, aba] : {std::pair{&Q_ParametroConta, TbsContabilidade}, std::pair{&Q_CategoriaSaida, TbsContabilidade},
+                          std::pair{&qryCND, tabCND}, std::pair{&Q_Secao, TabSecoes}})
+        if (Paginas->Construida(aba)) ReabreLista(*q);
+    if (Paginas->Construida(TabContatoCliente)) ReabreLista(qryContatoCliente, "CLIENTE");
     for (const char* taxa : {"ALIQUOTA_PIS", "ALIQUOTA_COFINS"}) qryCliente.FieldByName(taxa).DisplayFormat = "###,##0.00";
-    SpeedButton22->setEnabled(!Q_ParametroConta.IsEmpty());
-    Sb_ExcluiContaCategoria->setEnabled(!Q_CategoriaSaida.IsEmpty());
+    if (SpeedButton22) SpeedButton22->setEnabled(!Q_ParametroConta.IsEmpty());
+    if (Sb_ExcluiContaCategoria) Sb_ExcluiContaCategoria->setEnabled(!Q_CategoriaSaida.IsEmpty());
 }
 
 void TF_Entidade2_Cliente::liberaPaginasContas() {

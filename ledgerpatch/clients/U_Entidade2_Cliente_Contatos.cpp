@@ -59,13 +59,6 @@ db::Value tabelaDaEmpresa(const char* coluna, const db::Value& numero) {
 }  // namespace
 
 void TF_Entidade2_Cliente::montaContatos() {
-    Ui::TF_Entidade2_Cliente_Contatos contatos;
-    contatos.setupUi(TabContatoCliente);
-    DBGrid16 = contatos.DBGrid16;
-    SpeedButton27 = contatos.SpeedButton27;
-    SpeedButton28 = contatos.SpeedButton28;
-    SpeedButton29 = contatos.SpeedButton29;
-
     qryContatoCliente.Name = "qryContatoCliente";
     qryContatoCliente.SQL.Add("SELECT * FROM MERIX_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = :CLIENTE ORDER BY ID_CLIENTE_CONTATO");
     qryContatoCliente.CachedUpdates = true;
@@ -93,6 +86,56 @@ void TF_Entidade2_Cliente::montaContatos() {
             ui::Abort();
     };
     qryContatoCliente.AfterPost = [](db::Dataset& ds) { gravaPendentes(static_cast<db::Query&>(ds)); };
+
+    Q_Secao.Name = "Q_Secao";
+    Q_Secao.SQL.Add(
+        "SELECT SCC.*, SC.DESCRICAO DESCRICAO_SECAO, TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA "
+        "FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE SCC, MERIX_VEN.SECAO_COMERCIAL SC, MERIX_VEN.TABELA_PRECO TP "
+        "WHERE SC.ID_SECAO_COMERCIAL = SCC.ID_SECAO_COMERCIAL AND TP.SEQUENCIAL_TABELA_PRECO = SCC.SEQUENCIAL_TABELA_PRECO "
+        "AND SCC.CODIGO_CLIENTE = :codigo_cliente ORDER BY SCC.ID_SECAO_COMERCIAL_CLIENTE");
+    Q_Secao.CachedUpdates = true;
+    Upd_Secao.InsertSQL.setText(
+        "INSERT INTO MERIX_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL_CLIENTE, ID_SECAO_COMERCIAL, CODIGO_CLIENTE, "
+        "SEQUENCIAL_TABELA_PRECO) VALUES (:ID_SECAO_COMERCIAL_CLIENTE, :ID_SECAO_COMERCIAL, :CODIGO_CLIENTE, "
+        ":SEQUENCIAL_TABELA_PRECO)");
+    Upd_Secao.ModifySQL.setText(
+        "UPDATE MERIX_VEN.SECAO_COMERCIAL_CLIENTE SET ID_SECAO_COMERCIAL = :ID_SECAO_COMERCIAL, SEQUENCIAL_TABELA_PRECO = "
+        ":SEQUENCIAL_TABELA_PRECO WHERE ID_SECAO_COMERCIAL_CLIENTE = :OLD_ID_SECAO_COMERCIAL_CLIENTE");
+    Upd_Secao.DeleteSQL.setText(
+        "DELETE FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE ID_SECAO_COMERCIAL_CLIENTE = :OLD_ID_SECAO_COMERCIAL_CLIENTE");
+    Q_Secao.UpdateObject = &Upd_Secao;
+    DS_Secao = new ui::TDataSource("DS_Secao", this, &Q_Secao);
+    Q_Secao.BeforeInsert = [](db::Dataset& ds) {
+        if (!ds.IsEmpty() && ds.FieldByName("ID_SECAO_COMERCIAL").IsNull() && Vazio(ds.FieldByName("NUMERO_TABELA")))
+            ui::Abort();
+    };
+    Q_Secao.AfterInsert = [this](db::Dataset& ds) {
+        ds.FieldByName("ID_SECAO_COMERCIAL_CLIENTE").AsFloat(U_MERIX::ProximoSequencial("merix_ven.sq_secao_comercial_cliente"));
+        ds.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+    };
+    Q_Secao.BeforePost = [this](db::Dataset& ds) {
+        if (ds.FieldByName("ID_SECAO_COMERCIAL").IsNull() || Vazio(ds.FieldByName("NUMERO_TABELA"))) ui::Abort();
+        const db::Value sequencial = tabelaDaEmpresa("SEQUENCIAL_TABELA_PRECO", ds.FieldByName("NUMERO_TABELA").AsVariant());
+        // A number without a table in this company would be stored and then never listed again.
+        if (sequencial.isNull()) {
+            ui::Messages::MessageBox("Tabela de Preço não cadastrada para esta empresa!", ui::Application::instance().Title,
+                                     ui::MB_OK | ui::MB_ICONWARNING);
+            if (DBGrid17 && DBGrid17->isVisible()) DBGrid17->setFocus(Qt::OtherFocusReason);
+            ui::Abort();
+        }
+        ds.FieldByName("SEQUENCIAL_TABELA_PRECO").AsVariant(sequencial);
+    };
+    Q_Secao.AfterPost = [](db::Dataset& ds) { gravaPendentes(static_cast<db::Query&>(ds)); };
+}
+
+void TF_Entidade2_Cliente::criaContatos() {
+    Ui::TF_Entidade2_Cliente_Contatos contatos;
+    contatos.setupUi(TabContatoCliente);
+    DBGrid16 = contatos.DBGrid16;
+    SpeedButton27 = contatos.SpeedButton27;
+    SpeedButton28 = contatos.SpeedButton28;
+    SpeedButton29 = contatos.SpeedButton29;
+    if (!qryContatoCliente.Active()) ReabreLista(qryContatoCliente, "CLIENTE");
     DBGrid16->setDataSource(dsContatoCliente);
     DBGrid16->addColumn("NOME", QStringLiteral("Contato"), 220);
     DBGrid16->addColumn("DATA_ANIVERSARIO", QStringLiteral("Data Aniversário"), 110);
@@ -132,51 +175,15 @@ void TF_Entidade2_Cliente::montaContatos() {
                                 {"Modifica1", "Modifica", fw::AtalhoModificaAlt(), SpeedButton28},
                                 {"Exclui1", "Exclui", fw::AtalhoExclui(), SpeedButton29}},
                       .duploClique = SpeedButton28});
+}
 
+void TF_Entidade2_Cliente::criaSecoes() {
     Ui::TF_Entidade2_Cliente_Secoes secoes;
     secoes.setupUi(TabSecoes);
     DBGrid17 = secoes.DBGrid17;
     b_add_secao = secoes.b_add_secao;
     b_del_secao = secoes.b_del_secao;
-    Q_Secao.Name = "Q_Secao";
-    Q_Secao.SQL.Add(
-        "SELECT SCC.*, SC.DESCRICAO DESCRICAO_SECAO, TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA "
-        "FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE SCC, MERIX_VEN.SECAO_COMERCIAL SC, MERIX_VEN.TABELA_PRECO TP "
-        "WHERE SC.ID_SECAO_COMERCIAL = SCC.ID_SECAO_COMERCIAL AND TP.SEQUENCIAL_TABELA_PRECO = SCC.SEQUENCIAL_TABELA_PRECO "
-        "AND SCC.CODIGO_CLIENTE = :codigo_cliente ORDER BY SCC.ID_SECAO_COMERCIAL_CLIENTE");
-    Q_Secao.CachedUpdates = true;
-    Upd_Secao.InsertSQL.setText(
-        "INSERT INTO MERIX_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL_CLIENTE, ID_SECAO_COMERCIAL, CODIGO_CLIENTE, "
-        "SEQUENCIAL_TABELA_PRECO) VALUES (:ID_SECAO_COMERCIAL_CLIENTE, :ID_SECAO_COMERCIAL, :CODIGO_CLIENTE, "
-        ":SEQUENCIAL_TABELA_PRECO)");
-    Upd_Secao.ModifySQL.setText(
-        "UPDATE MERIX_VEN.SECAO_COMERCIAL_CLIENTE SET ID_SECAO_COMERCIAL = :ID_SECAO_COMERCIAL, SEQUENCIAL_TABELA_PRECO = "
-        ":SEQUENCIAL_TABELA_PRECO WHERE ID_SECAO_COMERCIAL_CLIENTE = :OLD_ID_SECAO_COMERCIAL_CLIENTE");
-    Upd_Secao.DeleteSQL.setText(
-        "DELETE FROM MERIX_VEN.SECAO_COMERCIAL_CLIENTE WHERE ID_SECAO_COMERCIAL_CLIENTE = :OLD_ID_SECAO_COMERCIAL_CLIENTE");
-    Q_Secao.UpdateObject = &Upd_Secao;
-    DS_Secao = new ui::TDataSource("DS_Secao", this, &Q_Secao);
-    Q_Secao.BeforeInsert = [](db::Dataset& ds) {
-        if (!ds.IsEmpty() && ds.FieldByName("ID_SECAO_COMERCIAL").IsNull() && Vazio(ds.FieldByName("NUMERO_TABELA")))
-            ui::Abort();
-    };
-    Q_Secao.AfterInsert = [this](db::Dataset& ds) {
-        ds.FieldByName("ID_SECAO_COMERCIAL_CLIENTE").AsFloat(U_MERIX::ProximoSequencial("merix_ven.sq_secao_comercial_cliente"));
-        ds.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
-    };
-    Q_Secao.BeforePost = [this](db::Dataset& ds) {
-        if (ds.FieldByName("ID_SECAO_COMERCIAL").IsNull() || Vazio(ds.FieldByName("NUMERO_TABELA"))) ui::Abort();
-        const db::Value sequencial = tabelaDaEmpresa("SEQUENCIAL_TABELA_PRECO", ds.FieldByName("NUMERO_TABELA").AsVariant());
-        // A number without a table in this company would be stored and then never listed again.
-        if (sequencial.isNull()) {
-            ui::Messages::MessageBox("Tabela de Preço não cadastrada para esta empresa!", ui::Application::instance().Title,
-                                     ui::MB_OK | ui::MB_ICONWARNING);
-            if (DBGrid17->isVisible()) DBGrid17->setFocus(Qt::OtherFocusReason);
-            ui::Abort();
-        }
-        ds.FieldByName("SEQUENCIAL_TABELA_PRECO").AsVariant(sequencial);
-    };
-    Q_Secao.AfterPost = [](db::Dataset& ds) { gravaPendentes(static_cast<db::Query&>(ds)); };
+    if (!Q_Secao.Active()) ReabreLista(Q_Secao);
     DBGrid17->setDataSource(DS_Secao);
     DBGrid17->addColumn("ID_SECAO_COMERCIAL", QStringLiteral("Seção"), 60);
     DBGrid17->addColumn("DESCRICAO_SECAO", QStringLiteral("Descrição"), 240).ReadOnly = true;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ListaAba.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/credit/LimiteCreditoInicial.h"
@@ -46,24 +47,6 @@ void TF_Entidade2_Cliente::montaCredito() {
     DBT_Situacao->setDataSource(dsCliente);
     DBT_Situacao->setDataField("INFO_SITUACAO");
     B_SolicitarCredito->OnClick = [this] { B_SolicitarCreditoClick(); };
-
-    auto* pagina = new QWidget(TbSCredito);
-    Ui::TF_Entidade2_Cliente_Credito tela;
-    tela.setupUi(pagina);
-    auto* vl = new QVBoxLayout(TbSCredito);
-    vl->setContentsMargins(0, 0, 0, 0);
-    vl->addWidget(pagina);
-    DBTextLimiteVigencia = tela.DBTextLimiteVigencia;
-    DBGrid4 = tela.DBGrid4;
-    DBGrid5 = tela.DBGrid5;
-    b_adiciona_solicitacao = tela.b_adiciona_solicitacao;
-    b_exclui_solicitacao = tela.b_exclui_solicitacao;
-    b_modifica_solicitacao = tela.b_modifica_solicitacao;
-    b_Exclui_Documento = tela.b_Exclui_Documento;
-    b_Adiciona_Documento = tela.b_Adiciona_Documento;
-    b_Registrar = tela.b_Registrar;
-    DBTextLimiteVigencia->setDataSource(dsCliente);
-    DBTextLimiteVigencia->setDataField("LIMITE_CREDITO");
 
     Q_ValidaPanel.Name = "Q_ValidaPanel";
     Q_ValidaPanel.SQL.Add(
@@ -136,6 +119,30 @@ void TF_Entidade2_Cliente::montaCredito() {
     Q_Documentacao.AfterScroll = [this](db::Dataset&) { habilitaBotoesDocumento(); };
     DS_Documentacao = new ui::TDataSource("DS_Documentacao", this);
     DS_Documentacao->setDataSet(&Q_Documentacao);
+}
+
+void TF_Entidade2_Cliente::criaCredito() {
+    auto* pagina = new QWidget(TbSCredito);
+    Ui::TF_Entidade2_Cliente_Credito tela;
+    tela.setupUi(pagina);
+    auto* vl = new QVBoxLayout(TbSCredito);
+    vl->setContentsMargins(0, 0, 0, 0);
+    vl->addWidget(pagina);
+    DBTextLimiteVigencia = tela.DBTextLimiteVigencia;
+    DBGrid4 = tela.DBGrid4;
+    DBGrid5 = tela.DBGrid5;
+    b_adiciona_solicitacao = tela.b_adiciona_solicitacao;
+    b_exclui_solicitacao = tela.b_exclui_solicitacao;
+    b_modifica_solicitacao = tela.b_modifica_solicitacao;
+    b_Exclui_Documento = tela.b_Exclui_Documento;
+    b_Adiciona_Documento = tela.b_Adiciona_Documento;
+    b_Registrar = tela.b_Registrar;
+    DBTextLimiteVigencia->setDataSource(dsCliente);
+    DBTextLimiteVigencia->setDataField("LIMITE_CREDITO");
+    if (aprovacaoLimite()) {
+        for (db::Query* q : {&Q_Limite, &Q_Documentacao})
+            if (!q->Active()) ReabreLista(*q, "CLIENTE");
+    }
 
     // The request and delivery stamps carry their hour: their columns take the whole text.
     const int dataHora = QFontMetrics(DBGrid4->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 16;
@@ -150,52 +157,41 @@ void TF_Entidade2_Cliente::montaCredito() {
     fw::LigaListaAba({.grade = DBGrid4, .duploClique = b_modifica_solicitacao});
     fw::LigaListaAba({.grade = DBGrid5});
 
-    auto* solicitacao = new TF_Entidade2_Cliente_Solicitacao_Credito(this);
-    F_Entidade2_Cliente_Solicitacao_Credito = solicitacao;
-    auto* documento = new TF_Entidade2_Cliente_Documento_Credito(this);
-    F_Entidade2_Cliente_Documento_Credito = documento;
-    QObject::connect(solicitacao, &QObject::destroyed, [solicitacao] {
-        if (F_Entidade2_Cliente_Solicitacao_Credito == solicitacao) F_Entidade2_Cliente_Solicitacao_Credito = nullptr;
-    });
-    QObject::connect(documento, &QObject::destroyed, [documento] {
-        if (F_Entidade2_Cliente_Documento_Credito == documento) F_Entidade2_Cliente_Documento_Credito = nullptr;
-    });
-
-    b_adiciona_solicitacao->OnClick = [this, solicitacao] {
+    b_adiciona_solicitacao->OnClick = [this] {
         if (!b_adiciona_solicitacao->isEnabled()) return;
         // The request carries the client code: a client that cannot be stored gets no request.
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
-        solicitacao->NovoRegistro(Q_Limite);
+        JanelaSolicitacaoCredito().NovoRegistro(Q_Limite);
         ReabreLista(Q_Limite, "CLIENTE");
         if (aprovacaoLimite()) habilitaBotoesSolicitacao();
     };
-    b_modifica_solicitacao->OnClick = [this, solicitacao] {
+    b_modifica_solicitacao->OnClick = [this] {
         if (!b_modifica_solicitacao->isEnabled() || Q_Limite.IsEmpty()) return;
-        solicitacao->AlteraRegistro(Q_Limite);
+        JanelaSolicitacaoCredito().AlteraRegistro(Q_Limite);
     };
-    b_exclui_solicitacao->OnClick = [this, solicitacao] {
+    b_exclui_solicitacao->OnClick = [this] {
         if (!b_exclui_solicitacao->isEnabled() || Q_Limite.IsEmpty()) return;
         if (Q_Limite.FieldByName("SITUACAO").AsString() != "P") {
             aviso("Solicitação não está pendente, não pode ser excluída!");
             return;
         }
-        solicitacao->ExcluiRegistro(Q_Limite);
+        JanelaSolicitacaoCredito().ExcluiRegistro(Q_Limite);
         ReabreLista(Q_Limite, "CLIENTE");
         habilitaBotoesSolicitacao();
     };
-    b_Adiciona_Documento->OnClick = [this, documento] {
+    b_Adiciona_Documento->OnClick = [this] {
         if (!b_Adiciona_Documento->isEnabled()) return;
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
-        documento->NovoRegistro(Q_Documentacao);
+        JanelaDocumentoCredito().NovoRegistro(Q_Documentacao);
         ReabreLista(Q_Documentacao, "CLIENTE");
     };
-    b_Exclui_Documento->OnClick = [this, documento] {
+    b_Exclui_Documento->OnClick = [this] {
         if (!b_Exclui_Documento->isEnabled() || Q_Documentacao.IsEmpty()) return;
         if (!Q_Documentacao.FieldByName("DATA_ENTREGA").IsNull()) {
             aviso("Documentação já foi entregue, não pode ser excluída!");
             return;
         }
-        documento->ExcluiRegistro(Q_Documentacao);
+        JanelaDocumentoCredito().ExcluiRegistro(Q_Documentacao);
         ReabreLista(Q_Documentacao, "CLIENTE");
     };
     b_Registrar->OnClick = [this] { b_RegistrarClick(); };
@@ -260,6 +256,7 @@ void TF_Entidade2_Cliente::posicionaPainelCredito() {
 }
 
 void TF_Entidade2_Cliente::habilitaBotoesSolicitacao() {
+    if (!b_adiciona_solicitacao) return;  // the page follows the lists when it is made
     const bool pendente = Q_Limite.Active() && !Q_Limite.IsEmpty() && [this] {
         // The newest request is the first row.
         Q_Limite.First();
@@ -270,6 +267,7 @@ void TF_Entidade2_Cliente::habilitaBotoesSolicitacao() {
 }
 
 void TF_Entidade2_Cliente::habilitaBotoesDocumento() {
+    if (!b_Registrar) return;
     const bool entregue = Q_Documentacao.Active() && !Q_Documentacao.IsEmpty() &&
                           !Q_Documentacao.FieldByName("DATA_ENTREGA").AsString().empty();
     b_Registrar->setEnabled(!entregue);
@@ -283,9 +281,17 @@ void TF_Entidade2_Cliente::MostraCredito() {
     if (Entidade().rbCliente->isChecked()) posicionaPainelCredito();
 }
 
+void TF_Entidade2_Cliente::SegueCredito() {
+    // As the show's last step leaves an open page: the buttons by the requests and documents.
+    if (habilitada_ == 1 && aprovacaoLimite()) {
+        habilitaBotoesSolicitacao();
+        habilitaBotoesDocumento();
+    }
+}
+
 void TF_Entidade2_Cliente::MostraListasCredito() {
     const bool aprovacao = aprovacaoLimite();
-    if (aprovacao) {
+    if (aprovacao && Paginas->Construida(TbSCredito)) {
         ReabreLista(Q_Limite, "CLIENTE");
         ReabreLista(Q_Documentacao, "CLIENTE");
     }
@@ -310,7 +316,8 @@ void TF_Entidade2_Cliente::MostraLimiteCredito() {
         B_Grava->setEnabled(grava);
     }
     // The controls' enabling of the show has run: the panel's and the page's own rules come last.
-    const bool paginaLiberada = b_adiciona_solicitacao->isEnabled() || b_exclui_solicitacao->isEnabled();
+    const bool paginaLiberada =
+        b_adiciona_solicitacao && (b_adiciona_solicitacao->isEnabled() || b_exclui_solicitacao->isEnabled());
     posicionaPainelCredito();
     B_SolicitarCredito->setEnabled(!(f("INFO_SITUACAO").IsNull() && f("LIMITE_CREDITO").IsNull() &&
                                      f("LIMITE_CREDITO_AJUSTADO").IsNull()));

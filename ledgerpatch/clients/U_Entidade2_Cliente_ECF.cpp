@@ -23,7 +23,7 @@ std::string chave(const db::Field& codigo) {
 
 }  // namespace
 
-void TF_Entidade2_Cliente::montaECF() {
+void TF_Entidade2_Cliente::criaECF() {
     Ui::TF_Entidade2_Cliente_ECF ecf;
     ecf.setupUi(tabECF);
     edtDescontoVendaECF = ecf.edtDescontoVendaECF;
@@ -36,7 +36,11 @@ void TF_Entidade2_Cliente::montaECF() {
     cbExportarParaModuloPDV->setDataField("EXPORTAR_MODULO_PDV");
     cbExportarParaModuloPDV->OnCanChange = [this] { return permiteDesabilitarECF(); };
     cbExportarParaModuloPDV->OnClick = [this] { habilitaDesabilitaECF(cbExportarParaModuloPDV->isChecked()); };
+    // The discount's state of the row as the show left it.
+    if (qryCliente.Active()) habilitaDesabilitaECF(qryCliente.FieldByName("EXPORTAR_MODULO_PDV").AsFloat() == 1);
+}
 
+void TF_Entidade2_Cliente::criaObservacoes() {
     Ui::TF_Entidade2_Cliente_Observacoes observacoes;
     observacoes.setupUi(tabObservacoes);
     dbmObservacao = observacoes.dbmObservacao;
@@ -46,6 +50,7 @@ void TF_Entidade2_Cliente::montaECF() {
 
 void TF_Entidade2_Cliente::habilitaDesabilitaECF(bool habilitar) {
     if (!habilitar && qryCliente.State() == db::dsEdit) qryCliente.FieldByName("DESCONTO_VENDA_ECF").AsFloat(0);
+    if (!edtDescontoVendaECF) return;  // the page, made later, follows the row then
     edtDescontoVendaECF->ReadOnly = !habilitar;
     edtDescontoVendaECF->setReadOnly(!habilitar);
     QPalette p = edtDescontoVendaECF->palette();
@@ -66,7 +71,8 @@ bool TF_Entidade2_Cliente::IntegradoNoPDV() {
     q.ParamByName("CHAVE").AsString(chave(qryCliente.FieldByName("CODIGO_CLIENTE")));
     q.Open();
     if (q.Eof()) return false;
-    if (!cbExportarParaModuloPDV->hasFocus() && cbExportarParaModuloPDV->isEnabled() && cbExportarParaModuloPDV->isVisible())
+    if (cbExportarParaModuloPDV && !cbExportarParaModuloPDV->hasFocus() && cbExportarParaModuloPDV->isEnabled() &&
+        cbExportarParaModuloPDV->isVisible())
         cbExportarParaModuloPDV->setFocus(Qt::OtherFocusReason);
     ui::Messages::MessageBox("Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!",
                              ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONWARNING);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/Transacao.h"
 #include "framework/U_CEP.h"
 #include "framework/U_MERIX.h"
@@ -203,6 +204,12 @@ bool TF_Entidade2_Cliente::ConfereCEPCobranca() {
     return false;
 }
 
+template <class T>
+T* TF_Entidade2_Cliente::naAba(ui::TTabSheet* aba, T* const& controle) {
+    Paginas->Garante(aba);
+    return controle;
+}
+
 void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
     auto f = [this](const char* c) -> db::Field& { return qryCliente.FieldByName(c); };
     auto recusa = [this](const std::string& texto, unsigned icone, QWidget* aba = nullptr, QWidget* foco = nullptr) {
@@ -236,7 +243,9 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
                               " where codigo_tipo_cliente = :codigo_tipo_cliente",
                               "codigo_tipo_cliente", f("CODIGO_TIPO_CLIENTE").AsVariant());
              // A type the commercial page could not find is not stored.
-             if (!v) recusa("Tipo Cliente não Cadastrado!", ui::MB_ICONWARNING, TabInfoComerciais, edtTipoCliente);
+             if (!v)
+                 recusa("Tipo Cliente não Cadastrado!", ui::MB_ICONWARNING, TabInfoComerciais,
+                        naAba(TabInfoComerciais, edtTipoCliente));
              f("SEQUENCIAL_TIPO_CLIENTE").AsVariant(*v);
          }},
         {"itens por nota",
@@ -333,9 +342,9 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
              q.SQL.Add(" where Conta = :Conta");
              q.ParamByName("Conta").AsVariant(f("CONTA").AsVariant());
              q.Open();
-             if (q.Eof()) recusa("Conta Contábil não cadastrada!", ui::MB_ICONERROR, TbsContabilidade, DBEdit2);
+             if (q.Eof()) recusa("Conta Contábil não cadastrada!", ui::MB_ICONERROR, TbsContabilidade, naAba(TbsContabilidade, DBEdit2));
              if (q.FieldByName("ativa").AsFloat() == 0)
-                 recusa("Conta Contábil informada está desativada!", ui::MB_ICONERROR, TbsContabilidade, DBEdit2);
+                 recusa("Conta Contábil informada está desativada!", ui::MB_ICONERROR, TbsContabilidade, naAba(TbsContabilidade, DBEdit2));
              if (q.FieldByName("possui_filhos").AsFloat() > 0)
                  recusa("A conta contábil não é do último nível !", ui::MB_ICONERROR, TbsContabilidade);
              f("CODIGO_CONTA_CONTABIL").AsVariant(q.FieldByName("codigo_conta_contabil").AsVariant());

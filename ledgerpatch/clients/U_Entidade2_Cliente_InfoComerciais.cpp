@@ -29,6 +29,28 @@ std::string usadoPeloAtendimento(const char* coluna, const std::string& alvo) {
 }  // namespace
 
 void TF_Entidade2_Cliente::montaInfoComerciais() {
+    Q_BuscaCanalVendas.Name = "Q_BuscaCanalVendas";
+    Q_BuscaCanalVendas.SQL.Add(
+        "SELECT /*PRG#4358*/ NVL(IC.ID_CANAL_VENDAS, TP.ID_CANAL_VENDAS) ID_CANAL_VENDAS, "
+        "NVL(CI.DESCRICAO, CT.DESCRICAO) DESCRICAO_CANAL_VENDAS, TP.CODIGO_TIPO_CLIENTE, "
+        "IC.ID_TIPO_ATENDIMENTO "
+        "FROM MERIX_FIN.TIPO_CLIENTE TP "
+        "LEFT JOIN MERIX_FIN.TIPO_CLIENTE_CANAL IC ON IC.SEQUENCIAL_TIPO_CLIENTE = TP.SEQUENCIAL_TIPO_CLIENTE "
+        "AND IC.ID_TIPO_ATENDIMENTO = :ID_TIPO_ATENDIMENTO "
+        "LEFT JOIN MERIX_VEN.CANAL_VENDAS CI ON CI.ID_CANAL_VENDAS = IC.ID_CANAL_VENDAS "
+        "LEFT JOIN MERIX_VEN.CANAL_VENDAS CT ON CT.ID_CANAL_VENDAS = TP.ID_CANAL_VENDAS "
+        "WHERE TP.CODIGO_TIPO_CLIENTE = :CODIGO_TIPO_CLIENTE "
+        "AND NVL(IC.ID_CANAL_VENDAS, TP.ID_CANAL_VENDAS) IS NOT NULL");
+    Q_ValidaTipoAtendimento.Name = "Q_ValidaTipoAtendimento";
+    Q_ValidaTipoAtendimento.SQL.Add(
+        "SELECT /*PRG#4358*/ 1 FROM MERIX_VEN.TIPO_ATENDIMENTO_ITEM TM "
+        "WHERE TM.ID_TIPO_ATENDIMENTO = :ID_TIPO_ATENDIMENTO AND TM.BANDEJADO = :BANDEJADO "
+        "AND NVL(TM.ID_CLIENTE_METRAGEM, 0) = NVL(:ID_CLIENTE_METRAGEM, NVL(TM.ID_CLIENTE_METRAGEM, 0)) "
+        "AND NVL(TM.ID_CLIENTE_FUNCIONARIOS, 0) = NVL(:ID_CLIENTE_FUNCIONARIOS, NVL(TM.ID_CLIENTE_FUNCIONARIOS, 0)) "
+        "AND NVL(TM.ID_CLIENTE_NIVEIS, 0) = NVL(:ID_CLIENTE_NIVEIS, NVL(TM.ID_CLIENTE_NIVEIS, 0))");
+}
+
+void TF_Entidade2_Cliente::criaInfoComerciais() {
     Ui::TF_Entidade2_Cliente_InfoComerciais tela;
     tela.setupUi(TabInfoComerciais);
     fw::RotulosSeguemCampos(TabInfoComerciais);
@@ -80,25 +102,6 @@ void TF_Entidade2_Cliente::montaInfoComerciais() {
     rdgBandejados->setDataSource(dsCliente);
     rdgBandejados->setDataField("BANDEJADO");
 
-    Q_BuscaCanalVendas.Name = "Q_BuscaCanalVendas";
-    Q_BuscaCanalVendas.SQL.Add(
-        "SELECT /*PRG#4358*/ NVL(IC.ID_CANAL_VENDAS, TP.ID_CANAL_VENDAS) ID_CANAL_VENDAS, "
-        "NVL(CI.DESCRICAO, CT.DESCRICAO) DESCRICAO_CANAL_VENDAS, TP.CODIGO_TIPO_CLIENTE, "
-        "IC.ID_TIPO_ATENDIMENTO "
-        "FROM MERIX_FIN.TIPO_CLIENTE TP "
-        "LEFT JOIN MERIX_FIN.TIPO_CLIENTE_CANAL IC ON IC.SEQUENCIAL_TIPO_CLIENTE = TP.SEQUENCIAL_TIPO_CLIENTE "
-        "AND IC.ID_TIPO_ATENDIMENTO = :ID_TIPO_ATENDIMENTO "
-        "LEFT JOIN MERIX_VEN.CANAL_VENDAS CI ON CI.ID_CANAL_VENDAS = IC.ID_CANAL_VENDAS "
-        "LEFT JOIN MERIX_VEN.CANAL_VENDAS CT ON CT.ID_CANAL_VENDAS = TP.ID_CANAL_VENDAS "
-        "WHERE TP.CODIGO_TIPO_CLIENTE = :CODIGO_TIPO_CLIENTE "
-        "AND NVL(IC.ID_CANAL_VENDAS, TP.ID_CANAL_VENDAS) IS NOT NULL");
-    Q_ValidaTipoAtendimento.Name = "Q_ValidaTipoAtendimento";
-    Q_ValidaTipoAtendimento.SQL.Add(
-        "SELECT /*PRG#4358*/ 1 FROM MERIX_VEN.TIPO_ATENDIMENTO_ITEM TM "
-        "WHERE TM.ID_TIPO_ATENDIMENTO = :ID_TIPO_ATENDIMENTO AND TM.BANDEJADO = :BANDEJADO "
-        "AND NVL(TM.ID_CLIENTE_METRAGEM, 0) = NVL(:ID_CLIENTE_METRAGEM, NVL(TM.ID_CLIENTE_METRAGEM, 0)) "
-        "AND NVL(TM.ID_CLIENTE_FUNCIONARIOS, 0) = NVL(:ID_CLIENTE_FUNCIONARIOS, NVL(TM.ID_CLIENTE_FUNCIONARIOS, 0)) "
-        "AND NVL(TM.ID_CLIENTE_NIVEIS, 0) = NVL(:ID_CLIENTE_NIVEIS, NVL(TM.ID_CLIENTE_NIVEIS, 0))");
 
     // The registry searches: code and description, ordered by code.
     auto pesquisa = [this](const char* tabela, const char* chave, std::string condicao = {},

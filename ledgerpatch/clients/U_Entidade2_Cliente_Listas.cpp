@@ -171,11 +171,10 @@ void TF_Entidade2_Cliente::montaProprietarios() {
     };
     Q_Entidade2_Proprietario.BeforePost = [this](db::Dataset&) { ValidaProprietario(); };
 
-    F_Entidade2_Cliente_Proprietario = new TF_Entidade2_Cliente_Proprietario(this);
     B_ADICIONA2->OnClick = [this] {
         // The owner carries the client code: a client that cannot be stored gets no owner.
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
-        F_Entidade2_Cliente_Proprietario->NovoRegistro(Q_Entidade2_Proprietario);
+        JanelaProprietario().NovoRegistro(Q_Entidade2_Proprietario);
         // Owners count in the credit analysis of a client with a registration type.
         if (!qryCliente.FieldByName("ID_TIPO_CADASTRO").IsNull()) {
             ReabreLista(Q_Limite, "CLIENTE");
@@ -185,17 +184,17 @@ void TF_Entidade2_Cliente::montaProprietarios() {
     B_MODIFICA2->OnClick = [this] {
         if (Q_Entidade2_Proprietario.IsEmpty()) return;
         old_percentual = Q_Entidade2_Proprietario.FieldByName("PERCENTUAL").AsFloat();
-        F_Entidade2_Cliente_Proprietario->AlteraRegistro(Q_Entidade2_Proprietario);
+        JanelaProprietario().AlteraRegistro(Q_Entidade2_Proprietario);
     };
     B_EXCLUI2->OnClick = [this] {
         if (Q_Entidade2_Proprietario.IsEmpty()) return;
-        F_Entidade2_Cliente_Proprietario->ExcluiRegistro(Q_Entidade2_Proprietario);
+        JanelaProprietario().ExcluiRegistro(Q_Entidade2_Proprietario);
     };
 }
 
 void TF_Entidade2_Cliente::ValidaProprietario() {
     db::Query& q = Q_Entidade2_Proprietario;
-    TF_Entidade2_Cliente_Proprietario& d = *F_Entidade2_Cliente_Proprietario;
+    TF_Entidade2_Cliente_Proprietario& d = JanelaProprietario();
     const QString documento = d.DBEdit2->text().trimmed();
     // A refusal is told in an error box and leaves the row in the dialog.
     auto recusa = [](const char* texto) {
@@ -478,21 +477,20 @@ void TF_Entidade2_Cliente::montaDependentes() {
     DBGrid9->OnRowColor = [this](int row, QColor&, QColor& texto) {
         if (DBGrid9->rowValue(row, "INATIVO").asFloat() == 1) texto = Qt::red;
     };
-    F_Entidade2_Cliente_Dependente = new TF_Entidade2_Cliente_Dependente(this);
     auto depois = [this] { ReabreLista(Q_Dependentes, "codigo_cliente"); };
     b_adiciona_dependente->OnClick = [this, depois] {
         // A dependant carries the client's code: a new client is stored first.
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;
-        F_Entidade2_Cliente_Dependente->NovoRegistro(Q_Dependentes);
+        JanelaDependente().NovoRegistro(Q_Dependentes);
         depois();
     };
     b_modifica_dependente->OnClick = [this, depois] {
         if (Q_Dependentes.IsEmpty()) return;
-        F_Entidade2_Cliente_Dependente->AlteraRegistro(Q_Dependentes);
+        JanelaDependente().AlteraRegistro(Q_Dependentes);
         depois();
     };
     b_exclui_dependente->OnClick = [this] {
-        if (!Q_Dependentes.IsEmpty()) F_Entidade2_Cliente_Dependente->ExcluiRegistro(Q_Dependentes);
+        if (!Q_Dependentes.IsEmpty()) JanelaDependente().ExcluiRegistro(Q_Dependentes);
     };
 }
 
@@ -562,24 +560,23 @@ void TF_Entidade2_Cliente::montaInformacoes() {
                                  ui::MB_OK | ui::MB_ICONERROR);
         ui::Abort();
     };
-    F_Entidade2_Cliente_Informacao = new TF_Entidade2_Cliente_Informacao(this);
     B_Adiciona_Info_Especificas->OnClick = [this] {
         // The row carries the client's code: a new client is stored first.
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;
         if (!Q_Entidade2_Informacao.Active()) AbreInformacoes();
-        F_Entidade2_Cliente_Informacao->HabilitaChave(true);
-        F_Entidade2_Cliente_Informacao->NovoRegistro(Q_Entidade2_Informacao);
+        JanelaInformacao().HabilitaChave(true);
+        JanelaInformacao().NovoRegistro(Q_Entidade2_Informacao);
         AbreInformacoes();
     };
     B_modifica_Info_Especificas->OnClick = [this] {
         if (!Q_Entidade2_Informacao.Active() || Q_Entidade2_Informacao.IsEmpty()) return;
-        F_Entidade2_Cliente_Informacao->HabilitaChave(false);
-        F_Entidade2_Cliente_Informacao->AlteraRegistro(Q_Entidade2_Informacao);
+        JanelaInformacao().HabilitaChave(false);
+        JanelaInformacao().AlteraRegistro(Q_Entidade2_Informacao);
         AbreInformacoes();
     };
     B_Exclui_Info_Especificas->OnClick = [this] {
         if (!Q_Entidade2_Informacao.Active() || Q_Entidade2_Informacao.IsEmpty()) return;
-        F_Entidade2_Cliente_Informacao->ExcluiRegistro(Q_Entidade2_Informacao);
+        JanelaInformacao().ExcluiRegistro(Q_Entidade2_Informacao);
         AbreInformacoes();
     };
 }

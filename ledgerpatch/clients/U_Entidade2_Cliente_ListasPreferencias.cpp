@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ListaAba.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
@@ -264,12 +265,18 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
     btnExcluiTabelaPreco->OnClick = [this] { btnExcluiTabelaPrecoClick(); };
 }
 
+std::vector<std::pair<ui::TTabSheet*, db::Query*>> TF_Entidade2_Cliente::listasPreferencias() {
+    return {{TabSheet2, &Q_Modelo_Etiqueta},
+            {TabSheet3, &Q_Categoria_Pedido_Cliente},
+            {TabSheet4, &Q_TabelaPreco},
+            {TabSheet6, &Q_CNAECliente},
+            {Linhas, &Q_Cliente_Linha}};
+}
+
 void TF_Entidade2_Cliente::AtualizaListasPreferencias() {
-    ReabreLista(Q_Modelo_Etiqueta);
-    ReabreLista(Q_Categoria_Pedido_Cliente);
-    ReabreLista(Q_TabelaPreco);
-    ReabreLista(Q_CNAECliente);
-    ReabreLista(Q_Cliente_Linha);
+    // A list is read when its page first shows; once it has, the show reads it again.
+    for (auto [aba, q] : listasPreferencias())
+        if (PaginasPreferencias->Construida(aba)) ReabreLista(*q);
 }
 
 bool TF_Entidade2_Cliente::ClienteJaTem(const char* tabela, const char* coluna, const db::Value& valor) {

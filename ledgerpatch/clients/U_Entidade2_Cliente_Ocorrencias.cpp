@@ -10,6 +10,16 @@
 #include "ui_U_Entidade2_Cliente_Ocorrencias.h"
 
 void TF_Entidade2_Cliente::montaOcorrencias() {
+    Q_Ocorrencia.Name = "Q_Ocorrencia";
+    ocorrencia_cliente::PreparaOcorrencias(Q_Ocorrencia, Upd_Ocorrencia,
+                                           [this] { return qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat(); });
+    DS_Ocorrencia = new ui::TDataSource("DS_Ocorrencia", this);
+    DS_Ocorrencia->setDataSet(&Q_Ocorrencia);
+    SpeedButton20 = findChild<ui::TSpeedButton*>(QStringLiteral("SpeedButton20"));
+    if (SpeedButton20) SpeedButton20->OnClick = [this] { SpeedButton20Click(); };
+}
+
+void TF_Entidade2_Cliente::criaOcorrencias() {
     Ui::TF_Entidade2_Cliente_Ocorrencias tela;
     tela.setupUi(TabSheet1);
     DBGrid8 = tela.DBGrid8;
@@ -17,13 +27,7 @@ void TF_Entidade2_Cliente::montaOcorrencias() {
     SpeedButton15 = tela.SpeedButton15;
     SpeedButton16 = tela.SpeedButton16;
     btnArquivo = tela.btnArquivo;
-    SpeedButton20 = findChild<ui::TSpeedButton*>(QStringLiteral("SpeedButton20"));
-
-    Q_Ocorrencia.Name = "Q_Ocorrencia";
-    ocorrencia_cliente::PreparaOcorrencias(Q_Ocorrencia, Upd_Ocorrencia,
-                                           [this] { return qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat(); });
-    DS_Ocorrencia = new ui::TDataSource("DS_Ocorrencia", this);
-    DS_Ocorrencia->setDataSet(&Q_Ocorrencia);
+    if (!Q_Ocorrencia.Active()) ReabreLista(Q_Ocorrencia);
     GradeSomenteLeitura(DBGrid8, DS_Ocorrencia,
                         {{"DATA", "Data", 120}, {"USUARIO", "Usuário", 80}, {"HISTORICO_REDUZIDO", "Histórico", 300},
                          {"DESC_TIPO_CONSULTA", "Consulta", 80}, {"NOME_ARQUIVO", "Anexo", 140}});
@@ -55,7 +59,6 @@ void TF_Entidade2_Cliente::montaOcorrencias() {
                                 {"Modifica1", "Modifica", fw::AtalhoModifica(), SpeedButton15},
                                 {"Exclui1", "Exclui", fw::AtalhoExclui(), SpeedButton16}},
                       .duploClique = SpeedButton15});
-    if (SpeedButton20) SpeedButton20->OnClick = [this] { SpeedButton20Click(); };
 }
 
 void TF_Entidade2_Cliente::SpeedButton20Click() {

@@ -1,6 +1,7 @@
 // The client window's rural properties: the list of the client's properties (shown for companies
 // in agribusiness), edited in the rural property window.
 #include "framework/ListaAba.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
@@ -64,13 +65,6 @@ std::string param(const Coluna& c) { return std::string(":\"") + c.nome + "\""; 
 }  // namespace
 
 void TF_Entidade2_Cliente::montaPropriedades() {
-    Ui::TF_Entidade2_Cliente_Propriedades tela;
-    tela.setupUi(TabPropriedade);
-    DBGrid13 = tela.DBGrid13;
-    b_add_propriedade = tela.b_add_propriedade;
-    b_mod_propriedade = tela.b_mod_propriedade;
-    b_exclui_propriedade = tela.b_exclui_propriedade;
-
     std::string sel, cols, vals, sets;
     for (const Coluna& c : kColunas) {
         sel += std::string("P.") + c.coluna + " \"" + c.nome + "\", ";
@@ -114,7 +108,15 @@ void TF_Entidade2_Cliente::montaPropriedades() {
                                      : U_MERIX::BuscaCampo("merix_agr.posto_coleta", "id_posto_coleta", "codigo_posto_coleta", "",
                                                            db::Value(posto)));
     };
+}
 
+void TF_Entidade2_Cliente::criaPropriedades() {
+    Ui::TF_Entidade2_Cliente_Propriedades tela;
+    tela.setupUi(TabPropriedade);
+    DBGrid13 = tela.DBGrid13;
+    b_add_propriedade = tela.b_add_propriedade;
+    b_mod_propriedade = tela.b_mod_propriedade;
+    b_exclui_propriedade = tela.b_exclui_propriedade;
     DBGrid13->setDataSource(DS_Propriedade);
     DBGrid13->addColumn("Propriedade Rural", QStringLiteral("Código"), 70);
     DBGrid13->addColumn("Nome", QStringLiteral("Nome"), 220);
@@ -135,13 +137,21 @@ void TF_Entidade2_Cliente::montaPropriedades() {
                                 {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), b_exclui_propriedade, true}},
                       .duploClique = b_mod_propriedade,
                       .duploSemTeste = true});
-    F_PropriedadeRuralDetalhe = new TF_PropriedadeRuralDetalhe(DS_Propriedade, this);
+    // The list is there to be edited in the property window: it is made with the list, not on
+    // the clerk's first click on a property.
+    PropriedadeRural();
 }
 
 void TF_Entidade2_Cliente::liberaPropriedades() {
-    if (!F_PropriedadeRuralDetalhe) return;
-    F_PropriedadeRuralDetalhe->Free();
-    F_PropriedadeRuralDetalhe = nullptr;
+    if (!janelaPropriedade_) return;
+    if (F_PropriedadeRuralDetalhe == janelaPropriedade_) F_PropriedadeRuralDetalhe = nullptr;
+    janelaPropriedade_->Free();
+}
+
+TF_PropriedadeRuralDetalhe& TF_Entidade2_Cliente::PropriedadeRural() {
+    if (!janelaPropriedade_) janelaPropriedade_ = new TF_PropriedadeRuralDetalhe(DS_Propriedade, this);
+    F_PropriedadeRuralDetalhe = janelaPropriedade_;
+    return *janelaPropriedade_;
 }
 
 void TF_Entidade2_Cliente::MostraPropriedades() {
@@ -156,15 +166,16 @@ void TF_Entidade2_Cliente::MostraPropriedades() {
 void TF_Entidade2_Cliente::b_add_propriedadeClick() {
     // The property carries the client's entity: a client that cannot be stored gets none.
     if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
-    F_PropriedadeRuralDetalhe->NovoRegistro(Q_Propriedade);
+    PropriedadeRural().NovoRegistro(Q_Propriedade);
 }
 
 void TF_Entidade2_Cliente::b_mod_propriedadeClick() {
+    Paginas->Garante(TabPropriedade);  // the rule reads the page's add button
     if (!b_add_propriedade->isEnabled() || Q_Propriedade.IsEmpty()) return;
-    F_PropriedadeRuralDetalhe->AlteraRegistro(Q_Propriedade);
+    PropriedadeRural().AlteraRegistro(Q_Propriedade);
 }
 
 void TF_Entidade2_Cliente::b_exclui_propriedadeClick() {
     if (Q_Propriedade.IsEmpty()) return;
-    F_PropriedadeRuralDetalhe->ExcluiRegistro(Q_Propriedade, true, 0);
+    PropriedadeRural().ExcluiRegistro(Q_Propriedade, true, 0);
 }

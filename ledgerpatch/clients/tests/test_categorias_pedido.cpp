@@ -25,6 +25,10 @@ public:
     // `age` in the category dialog of client 601 (entity 1005), opened by "Adiciona".
     void doCliente(const Dialogo& age) {
         EXPECT_TRUE(comCliente(1005, [&](TF_Entidade2_Cliente& c) {
+            // The clerk's clicks on the preferences tab and its categories page.
+            c.PageControl1->setCurrentWidget(c.tsPreferencias);
+            c.PgCtrl_Preferencias->setCurrentWidget(c.TabSheet3);
+            QApplication::processEvents();
             naJanela<TF_Entidade2_ClienteCateg>([&] { c.B_AdicionaCategoria->Click(); },
                                                 [&](TF_Entidade2_ClienteCateg& d) { age(d); });
         }));

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/U_Erro.h"
 #include "framework/U_SEFAZ.h"
 #include "platform/ui/Application.h"
+#include "framework/tests/Caminhada.h"
 #include "framework/tests/ModalHelpers.h"
 #include "framework/tests/U_CEPServico.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
@@ -322,7 +324,7 @@ TEST_F(Clientes, EachListsPopupAndDoubleClickReachItsOwnButtons) {
     ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& c) {
         for (const Lista& l : listas) {
             SCOPED_TRACE(l.grade);
-            auto* grade = c.findChild<ui::DBGrid*>(l.grade);
+            auto* grade = fw::Controle<ui::DBGrid>(&c, l.grade);
             ASSERT_NE(grade, nullptr);
             ui::TPopupMenu* menu = ui::popupMenuOf(grade);
             ASSERT_NE(menu, nullptr);
@@ -615,6 +617,48 @@ TEST_F(Clientes, InactiveEntityShowsItsClientReadOnly) {
         EXPECT_TRUE(j.B_Sair->isEnabled());
         j.B_Sair->Click();
     }));
+}
+
+// The pages the clerk opens later are made then: they take the enabling the window's show gave
+// every control, an inactive entity's read-only, an active one's open to changes.
+TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
+    conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1014");
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 1");  // the credit page shown
+    using C = TF_Entidade2_Cliente;
+    struct Pagina {
+        ui::TTabSheet* C::*aba;
+        ui::TSpeedButton* C::*botao;
+        ui::TDBEdit* C::*campo;  // a data edit of the page, or none
+    };
+    const Pagina paginas[] = {
+        {&C::TbsContabilidade, &C::SpeedButton21, &C::DBEdit2}, {&C::TbsCliente_Repres, &C::SpeedButton1, nullptr},
+        {&C::TabSheet1, &C::SpeedButton14, nullptr},            {&C::TabContatoCliente, &C::SpeedButton27, nullptr},
+        {&C::tabCND, &C::btnIncluirCND, nullptr},
+        {&C::TbSCredito, &C::b_exclui_solicitacao, nullptr},
+        {&C::TabInfoComerciais, &C::btnTipoCliente, &C::edtTipoCliente},
+    };
+    for (const double entidade : {1005.0, 1014.0}) {
+        SCOPED_TRACE(entidade);
+        const bool ativa = entidade == 1005.0;
+        Detalhe x(entidade, false);
+        ASSERT_TRUE(abreCliente(x, [&](C& j) {
+            for (const Pagina& p : paginas) {
+                QWidget* aba = j.*p.aba;
+                SCOPED_TRACE(aba->objectName().toStdString());
+                ASSERT_TRUE(walk::abreAba(j.PageControl1, j.PageControl1->tabText(j.PageControl1->indexOf(aba))));
+                ASSERT_NE(j.*p.botao, nullptr);
+                EXPECT_EQ((j.*p.botao)->isEnabled(), ativa);
+                if (p.campo) {
+                    EXPECT_EQ((j.*p.campo)->isReadOnly(), !ativa);
+                }
+            }
+            // The newest credit request is pending: none other may be asked for, also where the
+            // window is open.
+            EXPECT_FALSE(j.b_adiciona_solicitacao->isEnabled());
+            j.qryCliente.Cancel();
+            j.B_Sair->Click();
+        }));
+    }
 }
 
 TEST_F(Clientes, ANewEntityNeedsAKindToCloseOnceTheClientKindHasItsWindow) {

@@ -40,6 +40,8 @@ protected:
             auto* c = qobject_cast<TF_Entidade2_Cliente*>(janela);
             if (!c) return;
             veio = true;
+            c->PageControl1->setCurrentWidget(c->TbsCliente_Repres);  // the clerk's click on the agents' tab
+            QApplication::processEvents();
             age(*c);
             if (c->isVisible()) c->setModalResult(ui::mrCancel);
         });

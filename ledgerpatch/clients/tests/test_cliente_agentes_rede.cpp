@@ -65,6 +65,11 @@ protected:
             if (m.text == texto) return true;
         return false;
     }
+    // The clerk's click on the page's tab (a page is made when first shown).
+    static void abreAba(C& c, QWidget* aba) {
+        c.PageControl1->setCurrentWidget(aba);
+        QApplication::processEvents();
+    }
     static constexpr const char* kSemDireito =
         "Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do "
         "Sistema as permissões no cadastro de Funcionário!";
@@ -76,6 +81,7 @@ TEST_F(ClienteAgentesRede, TheActiveLinksShowTheirVisitPlanAndRemovingOneStampsI
     for (const bool confirma : {false, true}) {
         SCOPED_TRACE(confirma);
         comCliente(1005, [&](C& c, D&) {
+            abreAba(c, c.TbsCliente_Repres);
             db::Query& q = c.Q_ClienteRepresentante;
             ASSERT_EQ(q.RecordCount(), 1);  // the removed link 22 is not listed
             EXPECT_EQ(q.FieldByName("CODIGO_REPRESENTANTE").AsInteger(), 91);
@@ -121,6 +127,7 @@ TEST_F(ClienteAgentesRede, WithoutTheAgentRightNoButtonOpensAWindowOrWrites) {
                              if (auto* f = qobject_cast<ui::TForm*>(j)) f->setModalResult(ui::mrCancel);
                          });
             ui::Messages::clearLog();
+            abreAba(c, c.TbsCliente_Repres);
             ui::dispatch([&] { (c.*k.botao)->Click(); });
             QApplication::processEvents();
             EXPECT_FALSE(abriu);
@@ -166,6 +173,7 @@ TEST_F(ClienteAgentesRede, DetailsShowTheAgentReadOnlyAndPutTheEntityWindowBackO
                               ui::Messages::answer(ui::IDNO);
                               r->setModalResult(ui::mrCancel);
                           });
+            abreAba(c, c.TbsCliente_Repres);
             ui::dispatch([&] { c.SpeedButton17->Click(); });
             QApplication::processEvents();
             EXPECT_TRUE(viu);
@@ -209,6 +217,7 @@ TEST_F(ClienteAgentesRede, TheBlockHistoryNamesEveryKindButBlockedAsReleasedOlde
     conn->exec("INSERT INTO MERIX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO, "
                "MOTIVO, USUARIO) VALUES (9902, 601, DATE '2024-03-01', 'B', 'ATRASO', 'ANA')");
     comCliente(1005, [&](C& c, D&) {
+        abreAba(c, c.TsHitorico_Bloqueio);
         std::vector<std::string> tipos;
         for (c.Q_Bloqueio.First(); !c.Q_Bloqueio.Eof(); c.Q_Bloqueio.Next())
             tipos.push_back(c.Q_Bloqueio.FieldByName("DESCRICAO_TIPO").AsString());
@@ -221,6 +230,7 @@ TEST_F(ClienteAgentesRede, TheOccurrencePageRefusesToDeleteASefazOccurrenceAndAd
     conn->exec("INSERT INTO MERIX_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, "
                "TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO) VALUES (9901, 601, DATE '2024-03-01', 'Z', 0, 'SEFAZ OK')");
     comCliente(1005, [&](C& c, D&) {
+        abreAba(c, c.TabSheet1);
         db::Query& q = c.Q_Ocorrencia;
         ASSERT_TRUE(q.Locate("SEQUENCIAL_OCORRENCIA_CLIENTE", db::Value(9901)));
         EXPECT_EQ(q.FieldByName("DESC_TIPO_CONSULTA").AsString(), "Sefaz");
@@ -269,6 +279,7 @@ TEST_F(ClienteAgentesRede, AttachFileOpensTheClientsAttachmentsAndReleasesThem) 
 TEST_F(ClienteAgentesRede, DayNamesBecomeDayNumbersAndAnUnknownNameLeavesTheNumber) {
     conn->exec("UPDATE MERIX_FIN.CLIENTE_REPRESENTANTE SET DIA_VISITA2 = 6 WHERE ID_CLIENTE_REPRESENTANTE = 7801");
     comCliente(1005, [&](C& c, D&) {
+        abreAba(c, c.TbsCliente_Repres);
         db::Query& q = c.Q_ClienteRepresentante;
         ASSERT_TRUE(q.Locate("ID_CLIENTE_REPRESENTANTE", db::Value(7801)));
         q.Edit();

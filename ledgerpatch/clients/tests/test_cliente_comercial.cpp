@@ -18,8 +18,13 @@ using C = TF_Entidade2_Cliente;
 // has no items. Client 601 is type 1, service type 2 with that item, channel 1.
 class ClienteComercial : public ClienteBase {
 protected:
+    // The client window of 1005 on its commercial page (the clerk's click on the tab makes it).
     void comCliente(const std::function<void(C&)>& age) {
-        ClienteBase::comCliente(1005, [&](C& c, D&) { age(c); });
+        ClienteBase::comCliente(1005, [&](C& c, D&) {
+            c.PageControl1->setCurrentWidget(c.TabInfoComerciais);
+            QApplication::processEvents();
+            age(c);
+        });
     }
     static db::Field& f(C& c, const char* nome) { return c.qryCliente.FieldByName(nome); }
     // Sets a code column and leaves its edit; false when the exit refused.

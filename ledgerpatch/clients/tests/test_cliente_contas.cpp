@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
 #include "framework/tests/ModalHelpers.h"
@@ -34,10 +35,11 @@ protected:
         cliente::RegistraContaCategoria({});
         ClienteBase::TearDown();
     }
-    // Opens client 601 through "&Detalhe"; `age` works in the window, which is closed afterwards
-    // without saving.
+    // Opens client 601 through "&Detalhe"; `age` works in the window (its pages made, as the
+    // clerk's opening each would), which is closed afterwards without saving.
     void abre(const std::function<void(TF_Entidade2_Cliente&)>& age) {
         ASSERT_TRUE(comCliente(1005, [&](TF_Entidade2_Cliente& c) {
+            fw::ConstroiPaginas(&c);
             ui::Messages::clearLog();
             age(c);
         }));

@@ -29,6 +29,11 @@ protected:
         conn->exec("UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 1");
         conn->exec("UPDATE MERIX_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = 1 WHERE CODIGO_EMPRESA = 1");
     }
+    // The clerk's click on the credit tab (the page is made when first shown).
+    static void abreCredito(TF_Entidade2_Cliente& c) {
+        c.PageControl1->setCurrentWidget(c.TbSCredito);
+        QApplication::processEvents();
+    }
     static bool houve(const std::string& texto) {
         for (const auto& m : ui::Messages::log())
             if (m.text == texto) return true;
@@ -163,6 +168,7 @@ TEST_F(ClienteCredito, CreditPageIsHiddenAndClosedWithoutLimitApproval) {
 TEST_F(ClienteCredito, RequestsNewestFirstOnlyPendingOnesDeletedAndANewOneStored) {
     ASSERT_TRUE(comCliente(1005, [&](TF_Entidade2_Cliente& c) {
         ASSERT_TRUE(c.PageControl1->isTabVisible(c.PageControl1->indexOf(c.TbSCredito)));
+        abreCredito(c);
         ASSERT_EQ(c.Q_Limite.RecordCount(), 2);
         c.Q_Limite.First();
         EXPECT_EQ(c.Q_Limite.FieldByName("ID_LIMITE_SOLICITACAO").AsInteger(), 2);
@@ -234,6 +240,7 @@ TEST_F(ClienteCredito, RequestsNewestFirstOnlyPendingOnesDeletedAndANewOneStored
 
 TEST_F(ClienteCredito, DocumentsAreOfTheClientsTypeDueByTheirTermAndRegisteredOnce) {
     ASSERT_TRUE(comCliente(1005, [&](TF_Entidade2_Cliente& c) {
+        abreCredito(c);
         ASSERT_EQ(c.Q_Documentacao.RecordCount(), 2);
         c.Q_Documentacao.First();  // delivered
         EXPECT_FALSE(c.b_Registrar->isEnabled());
@@ -327,6 +334,7 @@ TEST_F(ClienteCredito, SimulatorTurnsTheValueIntoTheGuaranteeAndGivesANewRequest
     const Caso casos[] = {{10, 25000, 200, 4, 12000, "SC"}, {40, 32000, 10, 0, 5400, "CB"}, {99, 25000, 0, 0, 0, ""}};
     conn->exec("UPDATE MERIX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI' WHERE CODIGO_EMPRESA = 1");
     ASSERT_TRUE(comCliente(1005, [&](TF_Entidade2_Cliente& c) {
+        abreCredito(c);
         // A stored request: the simulator shows its value and gives nothing back.
         c.Q_Limite.First();
         naJanela<S>([&] { c.b_modifica_solicitacao->Click(); },
@@ -383,6 +391,7 @@ TEST_F(ClienteCredito, SimulatorTurnsTheValueIntoTheGuaranteeAndGivesANewRequest
     // Outside a farming company there is no simulator.
     conn->exec("UPDATE MERIX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG' WHERE CODIGO_EMPRESA = 1");
     ASSERT_TRUE(comCliente(1005, [&](TF_Entidade2_Cliente& c) {
+        abreCredito(c);
         c.Q_Limite.First();
         naJanela<S>([&] { c.b_modifica_solicitacao->Click(); }, [&](S& s) { EXPECT_TRUE(s.b_simulador->isHidden()); });
     }));

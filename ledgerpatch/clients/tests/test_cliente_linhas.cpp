@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_ClienteLinha.h"
@@ -21,7 +22,11 @@ class ClienteLinhas : public ClienteBase {
 protected:
     // The client window of entity 1005 (client 601, line 101 refusing SIF 1234 and 4321).
     void comCliente(const std::function<void(TF_Entidade2_Cliente&)>& age) {
-        EXPECT_TRUE(ClienteBase::comCliente(1005, age));
+        // The window's pages made, as the clerk's opening each would (their lists read then).
+        EXPECT_TRUE(ClienteBase::comCliente(1005, [&](TF_Entidade2_Cliente& c) {
+            fw::ConstroiPaginas(&c);
+            age(c);
+        }));
     }
     // The line search of `d`: the codes it offers; the row `escolha` is chosen.
     static std::vector<std::string> pesquisaLinha(L& d, int escolha) {

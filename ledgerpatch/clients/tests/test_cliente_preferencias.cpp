@@ -10,6 +10,7 @@
 #include "erpdb/Erpdb.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/PaginasSobDemanda.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_ClienteCateg.h"
@@ -22,7 +23,11 @@ class ClientePreferencias : public ClienteBase {
 protected:
     // The client window of entity 1005 (client 601).
     void comCliente(const std::function<void(TF_Entidade2_Cliente&)>& age) {
-        EXPECT_TRUE(ClienteBase::comCliente(1005, age));
+        // The window's pages made, as the clerk's opening each would (their lists read then).
+        EXPECT_TRUE(ClienteBase::comCliente(1005, [&](TF_Entidade2_Cliente& c) {
+            fw::ConstroiPaginas(&c);
+            age(c);
+        }));
     }
     // Runs `abre`, which brings up the search window P; the codes it offers (its first column) are
     // returned, and the row whose code is `escolha` is chosen (none: cancelled).

@@ -191,6 +191,8 @@ TEST_F(ClienteSalvaguardas, ALinkSaveRefusedForAnotherClerksChangeLeavesTheStore
                " CODIGO_REPRESENTANTE, PERIODICIDADE_VISITA, DIA_VISITA, DIA_VISITA2, DIA_MES_VISITA, ROTA_VISITA)"
                " VALUES (9110, 601, 7, 'B', 2, 5, 15, 'R1')");
     ASSERT_TRUE(comCliente(1005, [&](C& c) {
+        c.PageControl1->setCurrentWidget(c.TbsCliente_Repres);  // the clerk's click on the tab
+        QApplication::processEvents();
         ASSERT_TRUE(c.Q_ClienteRepresentante.Locate("ID_CLIENTE_REPRESENTANTE", db::Value(9110)));
         TF_Entidade2_Cliente_Agente janela(&c);
         bool recusou = false;
@@ -263,6 +265,8 @@ TEST_F(ClienteSalvaguardas, TheCreditListsShowTheirStampsWhole) {
     conn->exec("UPDATE MERIX_FIN.LIMITE_SOLICITACAO SET DATA = TO_DATE('28/12/2025 18:45:59', 'DD/MM/YYYY HH24:MI:SS'),"
                " DATA_SITUACAO = TO_DATE('29/12/2025 08:05:07', 'DD/MM/YYYY HH24:MI:SS') WHERE CODIGO_CLIENTE = 601");
     ASSERT_TRUE(comCliente(1005, [&](C& c) {
+        c.PageControl1->setCurrentWidget(c.TbSCredito);  // the clerk's click on the tab
+        QApplication::processEvents();
         ASSERT_FALSE(c.Q_Limite.IsEmpty());
         const QFontMetrics fm(c.DBGrid4->font());
         int vistas = 0;

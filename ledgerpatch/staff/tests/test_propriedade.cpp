@@ -54,7 +54,7 @@ protected:
         Detalhe x;
         TF_Entidade2_Cliente* c;
     };
-    static TF_PropriedadeRuralDetalhe& p() { return *F_PropriedadeRuralDetalhe; }
+    static TF_PropriedadeRuralDetalhe& p() { return F_Entidade2_Cliente->PropriedadeRural(); }
     // The property window shown without a modal loop on the client's property `id`, in edit.
     static TF_PropriedadeRuralDetalhe& mostra(Cliente& k, double id) {
         k.vaiPara(id);
@@ -206,7 +206,7 @@ TEST_F(Propriedades, ThePostalCodeExitFillsCityAndStateAndTheAddressOnlyWhenEmpt
         {"00000-001", "ESTRADA DO ARROIO", "Cep inexistente no cadastro!", "PORTO ALEGRE", "ESTRADA DO ARROIO"},
     };
     k.c->Q_Propriedade.Edit();
-    F_PropriedadeRuralDetalhe->MainTable = &k.c->Q_Propriedade;
+    p().MainTable = &k.c->Q_Propriedade;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cep);
         ui::Messages::clearLog();
