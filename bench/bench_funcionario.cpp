@@ -1,8 +1,9 @@
 // The employee window of the demo's employee 1007 among 100,000 other employee rows, with 5,000
 // active cost objects: opened through the entity window's "&Detalhe" until its first page is
-// painted (the close after it not counted), against the statements it reads on opening (the employee's records, the first screen
-// of cost objects with their ticks, the allowed companies, subordinates, dependants and the
-// dismissals register) stepped bare on SQLite to the same rows. A B B A rounds; goal: at most 3.
+// painted (the close after it not counted), against the statements it reads on opening (the employee's records, the allowed
+// companies, subordinates, dependants and the dismissals register; the cost objects are read when
+// their page is first shown, and the count printed says none was read) stepped bare on SQLite to
+// the same rows. A B B A rounds; reported (the window goals are bench_janelas').
 //
 //     bench_funcionario [--employees N] [--cost-objects N] [--rounds N]
 #include <sqlite3.h>
@@ -47,10 +48,6 @@ const char* const kBare[] = {
     "LEFT JOIN \"MERIX_RH.OCORRENCIA_SEFIP\" os ON os.id_ocorrencia_sefip = f.id_ocorrencia_sefip "
     "LEFT JOIN \"MERIX_FIS.SEGURADORA\" sg ON sg.id_seguradora = f.id_seguradora "
     "WHERE f.id_entidade = 1007 AND f.tipo = 'PR' ORDER BY f.data_demissao DESC",
-    "SELECT o.codigo_objeto_custo, o.classificacao, substr(o.descricao, 1, 120), "
-    "length(o.classificacao) - length(replace(o.classificacao, '.', '')), (SELECT count(*) FROM "
-    "\"MERIX_GER.OBJETO_CUSTO_FUNCIONARIO\" l WHERE l.codigo_objeto_custo = o.codigo_objeto_custo AND "
-    "l.codigo_funcionario = 200) FROM \"MERIX_GER.OBJETO_CUSTO\" o WHERE o.ativo = 1 ORDER BY o.classificacao",
     "SELECT fe.*, e.razao_social, e.cgc FROM \"MERIX_RH.FUNCIONARIO_EMPRESA\" fe JOIN \"MERIX_FIS.EMPRESA\" e ON "
     "e.codigo_empresa = fe.codigo_empresa WHERE fe.codigo_funcionario = 200 ORDER BY fe.codigo_empresa",
     "SELECT fs.*, f.nome, f.username FROM \"MERIX_RH.FUNCIONARIO_SUBORDINADO\" fs JOIN \"MERIX_RH.FUNCIONARIO\" f ON "
