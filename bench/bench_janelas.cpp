@@ -198,6 +198,7 @@ double abre(const Alvo& a, No* le_ = nullptr, QSize* tamanho = nullptr) {
 
 std::shared_ptr<db::Connection> sessao(const std::string& path, int empresa) {
     auto s = erpdb::open(path, "ANA", "ana2024demo");
+    s->keepReaderReady();  // as the host's login asks for a clerk's session
     db::ParamList p;
     p.add("empresa", empresa);
     s->exec("BEGIN MERIX.PKG_MERIX.SET_EMPRESA(:empresa); END;", &p);

@@ -54,6 +54,7 @@ void Host::login(const LoginData& data) {
                            std::string("missing or invalid password for role '") + erpdb::kUserRole + "'");
     }
     auto conn = erpdb::openWithRole(data.database, data.user, data.password, rolePassword);
+    conn->keepReaderReady();
     conn->exec("BEGIN MERIX.SET_NLS_PARAMETERS; END;");
     db::ParamList p;
     p.add("empresa", data.defaultCompany);

@@ -309,6 +309,8 @@ std::shared_ptr<Connection> Connection::logon(const std::string& path, const std
     return c;
 }
 
+void Connection::keepReaderReady() { impl_->readerReady = true; }
+
 void Connection::hashPasswordsForTestFiles(int iterations) { impl_->hashIterations = iterations > 0 ? iterations : 0; }
 
 void Connection::init(EarlyReader* early) {

@@ -4,6 +4,10 @@
 #include "platform/db/Functions.h"
 #include "platform/db/Registry.h"
 
+#include <pthread.h>
+
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 
 namespace db {
@@ -76,10 +80,53 @@ sqlite3* openReaderHandle(const std::string& path) {
     return rdb;
 }
 
+namespace {
+
+// A process that forks while a reader opens on its thread would leave the child SQLite's and
+// the allocator's locks as that thread held them (a test's second process opening the file hung
+// so): fork waits until no reader is being opened, and no reader begins opening until it is done.
+struct ReadersOpening {
+    std::mutex m;
+    std::condition_variable none;
+    int count = 0;
+};
+
+ReadersOpening& readersOpening() {
+    static auto* r = [] {
+        auto* state = new ReadersOpening();  // never destroyed: a fork may come at exit
+        pthread_atfork(
+            [] {
+                std::unique_lock<std::mutex> lock(readersOpening().m);
+                readersOpening().none.wait(lock, [] { return readersOpening().count == 0; });
+                lock.release();  // held across the fork
+            },
+            [] { readersOpening().m.unlock(); },
+            // The child's one thread is the one that locked it: a plain mutex unlocks so.
+            [] { readersOpening().m.unlock(); });
+        return state;
+    }();
+    return *r;
+}
+
+struct OpeningReader {
+    OpeningReader() {
+        std::lock_guard<std::mutex> lock(readersOpening().m);
+        ++readersOpening().count;
+    }
+    ~OpeningReader() {
+        std::lock_guard<std::mutex> lock(readersOpening().m);
+        if (--readersOpening().count == 0) readersOpening().none.notify_all();
+    }
+};
+
+}  // namespace
+
 void EarlyReader::start(const std::string& path) {
     if (!sqlite3_threadsafe()) return;
+    readersOpening();  // the fork handlers are in place before any thread opens a reader
     try {
         handle = std::async(std::launch::async, [path]() -> sqlite3* {
+            OpeningReader opening;
             sqlite3* rdb = openReaderHandle(path);
             if (!rdb) return nullptr;
             // Readers serve only a file in WAL mode (init looks at the session's own handle too).
@@ -226,10 +273,26 @@ engine::Reader* Connection::Impl::readerFor(const engine::Entry& e, bool* whole)
             if (!kept) r->checked = false;
             return r.get();
         }
-    if (readers.size() >= MaxReaders) return nullptr;
-    sqlite3* rdb = openReaderHandle(self->path());
+    if (readers.size() >= MaxReaders) {
+        // The cursor runs on db. A read db holds for a cursor still open there began when that
+        // cursor opened, so what was committed since would be missing from this one: those
+        // cursors are read into memory first, and this one begins a read of its own.
+        if (sqlite3_get_autocommit(db) && sqlite3_txn_state(db, "main") == SQLITE_TXN_READ) materialize();
+        return nullptr;
+    }
+    // A handle reads the whole schema before its first statement (some 8 ms): the spare one did
+    // that on its thread meanwhile (taking it waits for the rest when it is still reading).
+    sqlite3* rdb = spareReader ? spareReader->take() : nullptr;
+    if (!rdb) rdb = openReaderHandle(self->path());
     if (!rdb) return nullptr;  // the writer's own handle still works
-    return adoptReader(rdb);
+    engine::Reader* r = adoptReader(rdb);
+    // A session that needed one reader more is opening a window whose lists each keep one:
+    // the next is made ready beside it.
+    if (readerReady && readers.size() < MaxReaders) {
+        if (!spareReader) spareReader = std::make_unique<EarlyReader>();
+        spareReader->start(self->path());
+    }
+    return r;
 }
 
 engine::Reader* Connection::Impl::adoptReader(sqlite3* rdb) {

@@ -26,6 +26,10 @@ namespace plsql {
 struct Block;
 }
 
+namespace connection_internal {
+struct EarlyReader;
+}
+
 namespace engine {
 
 // The result columns of a SELECT as its cursors report them, worked out once per translation
@@ -177,6 +181,10 @@ struct Connection::Impl {
     engine::Reader* readerFor(const engine::Entry& e, bool* whole = nullptr);
     // A new reader on `rdb`, a handle openReaderHandle opened on the session's file.
     engine::Reader* adoptReader(sqlite3* rdb);
+    // The next reader, opening on a thread of its own once the session's readers were all busy
+    // (readerFor); closed with the session when never taken.
+    std::unique_ptr<connection_internal::EarlyReader> spareReader;
+    bool readerReady = false;  // keepReaderReady
     // Whether db's page cache holds the newest pages (nothing was committed since this
     // session's last commit) and a cursor opened on it now sees the newest data: in the read db
     // holds, or in one it begins and ends with the statement.

@@ -3,8 +3,12 @@
 // committed by then, plus this session's own uncommitted writes.
 #include "HeapEmUso.h"
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "TestDb.h"
 
@@ -432,6 +436,51 @@ TEST_F(ReadConsistency, KeptSnapshotsAreLetGo) {
     Connection::letGoHeldSnapshots();
     EXPECT_TRUE(checkpointCompletes()) << "after the cursor closed";
     sqlite3_close(raw);
+}
+
+// A clerk's session opens its next reader beside the one a window just took: every cursor still
+// reads the data as of its open while another clerk commits between them, and a process forked
+// while such a reader is being opened (a second workstation started from this one) opens the file
+// and commits instead of hanging on locks the opening thread held.
+TEST_F(ReadConsistency, AClerksSessionKeepsAReaderReadyAndEveryCursorItsData) {
+    auto clerk = openAnother();
+    clerk->keepReaderReady();
+    std::vector<std::unique_ptr<Cursor>> open;
+    for (int i = 0; i < 10; ++i) {
+        open.push_back(clerk->execute(kSelect));
+        ASSERT_TRUE(open.back()->next());
+        EXPECT_EQ(open.back()->value(0).asInt(), 10 + i);
+        other_->exec("UPDATE MERIX.T SET V = V + 1");
+        if (i == 1) {
+            const pid_t child = fork();
+            if (child == 0) {
+                int rc = 1;
+                try {
+                    Connection::openAsOwner(file())->exec("UPDATE MERIX.T SET V = V WHERE ID = 1");
+                    rc = 0;
+                } catch (...) {
+                }
+                _exit(rc);
+            }
+            ASSERT_GT(child, 0);
+            int status = -1;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (waitpid(child, &status, WNOHANG) == 0) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                FAIL() << "the forked process hung opening the file";
+            }
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }
+    for (size_t i = 0; i < open.size(); ++i) {
+        std::string rest;
+        while (open[i]->next()) rest += open[i]->value(0).asString() + ";";
+        EXPECT_EQ(rest, std::to_string(20 + i) + ";" + std::to_string(30 + i) + ";") << "cursor " << i;
+    }
+    EXPECT_EQ(now(*clerk), "20,30,40");
 }
 
 }  // namespace
