@@ -656,6 +656,41 @@ void TF_DigitacaoPedidoDetalhe::ReabreItens() {
     Q_Peso.Open();
 }
 
+void TF_DigitacaoPedidoDetalhe::MostraCortesObservacoes() {
+    db::Query& par = Lista->Q_Parametros;
+    auto parametro = [&](const char* c) -> db::Value {
+        db::Field* f = par.Active() && !par.IsEmpty() ? par.FindField(c) : nullptr;
+        return f ? f->AsVariant() : db::Value();
+    };
+    const bool corte = parametro("CORTE_AUTOMATICO_PEDIDO").asFloat() != 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{btnListaCortesProdutos, btnCortarProdutoPedido}) {
+        w->setEnabled(corte);
+        w->setVisible(corte);
+    }
+    ListaCortes5->setVisible(corte);
+    CortarProduto5->setVisible(corte);
+    const bool corpoNota = parametro("PED_EXIBIR_OBS_CORPO").asFloat() == 1;
+    const bool faturamento = parametro("PED_EXIBIR_OBS_FATURAMENTO").asFloat() == 1;
+    Paineis->Mostra(gbObsCorpoNota, corpoNota);
+    Paineis->Mostra(gbObsFaturamento, faturamento);
+    const int largura = pnlObservacoes->width() / (2 + int(corpoNota) + int(faturamento));
+    for (QWidget* g : std::initializer_list<QWidget*>{gbObsPedido, gbObsCorpoNota, gbObsExpedicao, gbObsFaturamento})
+        g->setFixedWidth(std::max(largura, 80));
+}
+
+void TF_DigitacaoPedidoDetalhe::AntecipaLayoutDaLista() {
+    // What the show sets from the list's parameters and origin, not from the order: set on the
+    // spare window too, so that its layout is done ahead and the show, setting the same again,
+    // leaves the paint nothing of it to lay out.
+    MostraCortesObservacoes();
+    pnlOrdem->setVisible(!Lista->vGerarRomaneioPedido);
+    Panel_Secao->setVisible(false);
+    const bool bo = Lista->origem == "BO";
+    gbAdicionaItensBO->setVisible(bo);
+    IncluirBoletim5->setVisible(bo);
+    IncluirComposicao5->setVisible(bo);
+}
+
 void TF_DigitacaoPedidoDetalhe::FormShow() {
     // The settings this show's rules ask for, read once for the show, in one statement.
     pedido::item::ConfiguracaoDaVez configuracao({"MULTI_TABELA_APP_PEDIDO", "CODIGO_PAIS_EMPRESA", "LIMITE_ITENS_PEDIDO",
@@ -716,22 +751,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
         Tab_Exp->setTabVisible(UFCliente == "EX");
     }
     HabilitaAbasCategoria();
-    // 12
-    const bool corte = parametro("CORTE_AUTOMATICO_PEDIDO").asFloat() != 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{btnListaCortesProdutos, btnCortarProdutoPedido}) {
-        w->setEnabled(corte);
-        w->setVisible(corte);
-    }
-    ListaCortes5->setVisible(corte);
-    CortarProduto5->setVisible(corte);
-    // 13
-    const bool corpoNota = parametro("PED_EXIBIR_OBS_CORPO").asFloat() == 1;
-    const bool faturamento = parametro("PED_EXIBIR_OBS_FATURAMENTO").asFloat() == 1;
-    Paineis->Mostra(gbObsCorpoNota, corpoNota);
-    Paineis->Mostra(gbObsFaturamento, faturamento);
-    const int largura = pnlObservacoes->width() / (2 + int(corpoNota) + int(faturamento));
-    for (QWidget* g : std::initializer_list<QWidget*>{gbObsPedido, gbObsCorpoNota, gbObsExpedicao, gbObsFaturamento})
-        g->setFixedWidth(std::max(largura, 80));
+    // 12-13
+    MostraCortesObservacoes();
     // 14-15
     const db::Value empresa = m.FieldByName("CODIGO_EMPRESA").AsVariant();
     {

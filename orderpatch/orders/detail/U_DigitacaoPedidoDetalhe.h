@@ -300,6 +300,8 @@ public:
 
     // Show, activation and closing.
     void FormShow() override;
+    // The show's settings that come from the list alone, done on a spare window ahead of its show.
+    void AntecipaLayoutDaLista();
     void FormActivate();
     void FormCloseQuery(bool& canClose);
     void FormClose();
@@ -561,6 +563,7 @@ private:
     void ligaControles(Ui::TF_DigitacaoPedidoDetalhe_Tela& tela);
     void criaDatasets();
     void ReabreItens();
+    void MostraCortesObservacoes();
     void ligaDialogos();
     void AplicaTabela(const std::string& tipoQtde, double variacao);
     void AplicaEspecie(double id, bool travar);

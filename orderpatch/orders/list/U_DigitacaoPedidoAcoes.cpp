@@ -46,6 +46,10 @@ void TF_DigitacaoPedido::PreparaReservaDetalhe() {
         // a render of one pixel does that now, not at the click.
         QPixmap ponto(1, 1);
         reservaDetalhe_->render(&ponto, QPoint(), QRegion(0, 0, 1, 1));
+        // Then what its show will set from this list, laid out the same way (the observation
+        // widths follow the laid-out panel).
+        reservaDetalhe_->AntecipaLayoutDaLista();
+        reservaDetalhe_->render(&ponto, QPoint(), QRegion(0, 0, 1, 1));
     });
 }
 
