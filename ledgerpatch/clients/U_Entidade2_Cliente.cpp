@@ -521,7 +521,8 @@ void TF_Entidade2_Cliente::dsClienteDataChange() {
 void TF_Entidade2_Cliente::FormShow() {
     TF_Entidade2_Detalhe& d = Entidade();
     db::Query& ent = d.qryEntidade;
-    MostraCredito();
+    const int empresa = U_MERIX::EmpresaAtual();
+    MostraCredito(empresa);
     const int forma = d.dbrgFormaJuridica->ItemIndex();
     if (forma == 2) Label5->setText(QStringLiteral("NºDocumento"));
     const bool dependentes = U_MERIX::BuscaConfig("CONTROLA_DEPENDENTE").asString() == "1";
@@ -569,7 +570,7 @@ void TF_Entidade2_Cliente::FormShow() {
     } else {
         HabilitaSituacao(qryCliente.FieldByName("ID_ENTIDADE").AsFloat());
     }
-    MostraPropriedades();
+    MostraPropriedades(empresa);
     const bool juridica = d.dbrgFormaJuridica->Value() == "J";
     Label40->setVisible(juridica);
     DBEdit21->setVisible(juridica);
@@ -599,7 +600,7 @@ void TF_Entidade2_Cliente::FormShow() {
     vIdTipoAtendimentoOld = qryCliente.FieldByName("ID_TIPO_ATENDIMENTO").AsFloat();
     vCodigoTipoClienteOld = qryCliente.FieldByName("CODIGO_TIPO_CLIENTE").AsFloat();
     Q_ParametrosVenda.Close();
-    Q_ParametrosVenda.ParamByName("codigo_empresa").AsInteger(U_MERIX::EmpresaAtual());
+    Q_ParametrosVenda.ParamByName("codigo_empresa").AsInteger(empresa);
     Q_ParametrosVenda.Open();
     if (ent.FieldByName("ATIVA").AsFloat() != 0) {
         const bool regiaoLivre = dbeRegiaoVenda->isEnabled();
