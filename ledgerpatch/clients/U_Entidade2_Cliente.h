@@ -438,6 +438,7 @@ private:
     void montaPreferencias();
     void montaListasPreferencias();
     void montaLinhas();
+    void criaLinhas();
     void depoisDoCNAE();
     void posicionaPainelCredito();
     void habilitaBotoesSolicitacao();

@@ -494,10 +494,31 @@ void TF_Entidade2_Cliente::btnExcluiTabelaPrecoClick() {
     ReabreLista(Q_TabelaPreco);
 }
 
-void TF_Entidade2_Cliente::montaLinhas() {
+// The lines' page: its grid and buttons, made when the page first shows.
+void TF_Entidade2_Cliente::criaLinhas() {
     DBGrid_Linha = montaLista(Linhas, "DBGrid_Linha", {&B_Adiciona_linha, &b_modifica_linha, &B_Exclui_Linha},
                               {{"B_Adiciona_linha", "Adiciona"}, {"b_modifica_linha", "Modifica"},
                                {"B_Exclui_Linha", "Exclui"}});
+    DBGrid_Linha->ReadOnly = true;
+    DBGrid_Linha->addColumn("CODIGO_LINHA", QStringLiteral("Linha"), 60);
+    DBGrid_Linha->addColumn("DESCRICAO", QStringLiteral("Descrição"), 200);
+    DBGrid_Linha->addColumn("LIMITE_DATA_PRODUCAO", QStringLiteral("Dias Máximo Produção Aceito"), 170);
+    DBGrid_Linha->addColumn("SIF_BLOQUEADO", QStringLiteral("SIFs não permitidos"), 230);
+    DBGrid_Linha->setDataSource(DS_Cliente_Linha);
+    fw::LigaListaAba({.grade = DBGrid_Linha,
+                      .menu = ui::component<ui::TPopupMenu>(this, "PopupMenu11"),
+                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), B_Adiciona_linha},
+                                {"Modifica1", QStringLiteral("Modifica"), QKeySequence(), b_modifica_linha},
+                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), B_Exclui_Linha}},
+                      .duploClique = b_modifica_linha,
+                      .duploSemTeste = true,
+                      .ordena = true});
+    B_Adiciona_linha->OnClick = [this] { B_Adiciona_linhaClick(); };
+    b_modifica_linha->OnClick = [this] { b_modifica_linhaClick(); };
+    B_Exclui_Linha->OnClick = [this] { B_Exclui_LinhaClick(); };
+}
+
+void TF_Entidade2_Cliente::montaLinhas() {
     Q_Cliente_Linha.Name = "Q_Cliente_Linha";
     Q_Cliente_Linha.SQL.Add(
         "SELECT LC.*, L.CODIGO_LINHA, L.DESCRICAO, SUBSTR(MERIX_FIN.PKG_CLIENTE.SIF_BLOQUEADO(LC.ID_LINHA_CLIENTE), 1, "
@@ -542,23 +563,6 @@ void TF_Entidade2_Cliente::montaLinhas() {
     DS_Cliente_Linha = new ui::TDataSource("DS_Cliente_Linha", this);
     DS_Cliente_Linha->AutoEdit = false;
     DS_Cliente_Linha->setDataSet(&Q_Cliente_Linha);
-    DBGrid_Linha->ReadOnly = true;
-    DBGrid_Linha->addColumn("CODIGO_LINHA", QStringLiteral("Linha"), 60);
-    DBGrid_Linha->addColumn("DESCRICAO", QStringLiteral("Descrição"), 200);
-    DBGrid_Linha->addColumn("LIMITE_DATA_PRODUCAO", QStringLiteral("Dias Máximo Produção Aceito"), 170);
-    DBGrid_Linha->addColumn("SIF_BLOQUEADO", QStringLiteral("SIFs não permitidos"), 230);
-    DBGrid_Linha->setDataSource(DS_Cliente_Linha);
-    fw::LigaListaAba({.grade = DBGrid_Linha,
-                      .menu = ui::component<ui::TPopupMenu>(this, "PopupMenu11"),
-                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), B_Adiciona_linha},
-                                {"Modifica1", QStringLiteral("Modifica"), QKeySequence(), b_modifica_linha},
-                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), B_Exclui_Linha}},
-                      .duploClique = b_modifica_linha,
-                      .duploSemTeste = true,
-                      .ordena = true});
-    B_Adiciona_linha->OnClick = [this] { B_Adiciona_linhaClick(); };
-    b_modifica_linha->OnClick = [this] { b_modifica_linhaClick(); };
-    B_Exclui_Linha->OnClick = [this] { B_Exclui_LinhaClick(); };
 
     // The SIF establishments refused for one line, kept by the line's dialog.
     Q_RestricaoSIFCliente.Name = "Q_RestricaoSIFCliente";
