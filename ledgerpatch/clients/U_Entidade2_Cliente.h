@@ -439,6 +439,7 @@ private:
     void montaListasPreferencias();
     void montaLinhas();
     void criaLinhas();
+    void criaEtiquetas();
     void depoisDoCNAE();
     void posicionaPainelCredito();
     void habilitaBotoesSolicitacao();

@@ -56,10 +56,31 @@ void cliente::GravaJa(db::Query& q) {
     q.CommitUpdates();
 }
 
-void TF_Entidade2_Cliente::montaListasPreferencias() {
-    // "Modelo Etiqueta"
+// The labels' page: its grid and buttons, made when the page first shows.
+void TF_Entidade2_Cliente::criaEtiquetas() {
     DBGrid_Etiqueta = montaLista(TabSheet2, "DBGrid_Etiqueta", {&B_AdicionaEtiqueta, &B_ExcluiEtiqueta},
                                  {{"B_AdicionaEtiqueta", "Adiciona"}, {"B_ExcluiEtiqueta", "Exclui"}});
+    DBGrid_Etiqueta->ReadOnly = true;
+    DBGrid_Etiqueta->addColumn("ID_LAYOUT_EXP", QStringLiteral("Modelo"), 70);
+    DBGrid_Etiqueta->addColumn("DESCRICAO", QStringLiteral("Etiqueta"), 320);
+    DBGrid_Etiqueta->setDataSource(DS_Modelo_Etiqueta);
+    fw::LigaListaAba({.grade = DBGrid_Etiqueta,
+                      .menu = ui::component<ui::TPopupMenu>(this, "PopupMenu12"),
+                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), B_AdicionaEtiqueta},
+                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), B_ExcluiEtiqueta}}});
+    B_AdicionaEtiqueta->OnClick = [this] { B_AdicionaEtiquetaClick(); };
+    B_ExcluiEtiqueta->OnClick = [this] {
+        if (!B_ExcluiEtiqueta->isEnabled() || Q_Modelo_Etiqueta.IsEmpty()) return;
+        if (ui::Messages::MessageBox("Deseja excluir registro?", ui::Application::instance().Title,
+                                     ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+            return;
+        Q_Modelo_Etiqueta.Delete();
+        cliente::GravaJa(Q_Modelo_Etiqueta);
+    };
+}
+
+void TF_Entidade2_Cliente::montaListasPreferencias() {
+    // "Modelo Etiqueta"
     Q_Modelo_Etiqueta.Name = "Q_Modelo_Etiqueta";
     Q_Modelo_Etiqueta.SQL.Add(
         "SELECT CE.ID_CLIENTE_ETIQUETA, CE.CODIGO_CLIENTE, CE.ID_LAYOUT_EXP, L.DESCRICAO FROM MERIX_FIN.CLIENTE_ETIQUETA CE "
@@ -88,24 +109,6 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
     };
     DS_Modelo_Etiqueta = new ui::TDataSource("DS_Modelo_Etiqueta", this);
     DS_Modelo_Etiqueta->setDataSet(&Q_Modelo_Etiqueta);
-    DBGrid_Etiqueta->ReadOnly = true;
-    DBGrid_Etiqueta->addColumn("ID_LAYOUT_EXP", QStringLiteral("Modelo"), 70);
-    DBGrid_Etiqueta->addColumn("DESCRICAO", QStringLiteral("Etiqueta"), 320);
-    DBGrid_Etiqueta->setDataSource(DS_Modelo_Etiqueta);
-    fw::LigaListaAba({.grade = DBGrid_Etiqueta,
-                      .menu = ui::component<ui::TPopupMenu>(this, "PopupMenu12"),
-                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), B_AdicionaEtiqueta},
-                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), B_ExcluiEtiqueta}}});
-    B_AdicionaEtiqueta->OnClick = [this] { B_AdicionaEtiquetaClick(); };
-    B_ExcluiEtiqueta->OnClick = [this] {
-        if (!B_ExcluiEtiqueta->isEnabled() || Q_Modelo_Etiqueta.IsEmpty()) return;
-        if (ui::Messages::MessageBox("Deseja excluir registro?", ui::Application::instance().Title,
-                                     ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-            return;
-        Q_Modelo_Etiqueta.Delete();
-        cliente::GravaJa(Q_Modelo_Etiqueta);
-    };
-
     // "Categoria Pedido"
     DBGrid14 = montaLista(TabSheet3, "DBGrid14", {&B_AdicionaCategoria, &B_ExcluiCategoria, &B_ModificaCategoria},
                           {{"B_AdicionaCategoria", "Adiciona"}, {"B_ExcluiCategoria", "Exclui"},
