@@ -168,19 +168,21 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     Paginas->Registra(tabECF, [this] { criaECF(); });
     Paginas->Registra(tabObservacoes, [this] { criaObservacoes(); });
     // The preference lists are read when their page first shows (a failing read is told and
-    // leaves the page as it stands); the labels' and lines' pages have their grids and buttons
-    // made then too.
+    // leaves the page as it stands); the labels', order categories' and lines' pages have
+    // their grids and buttons made then too.
     PaginasPreferencias = new fw::PaginasSobDemanda(PgCtrl_Preferencias);
     for (auto [aba, q] : listasPreferencias())
         PaginasPreferencias->Registra(aba, [this, aba = aba, q = q] {
             if (aba == TabSheet2) criaEtiquetas();
+            if (aba == TabSheet3) criaCategorias();
             if (aba == Linhas) criaLinhas();
             ui::dispatch([this, q] { ReabreLista(*q); }, this);
         });
-    // The labels' and lines' pages made after the show take the enabling the show gave the
-    // window's controls (the other pages had theirs from the show itself).
+    // The labels', order categories' and lines' pages made after the show take the enabling the
+    // show gave the window's controls (the other pages had theirs from the show itself).
     PaginasPreferencias->AoConstruir = [this](ui::TTabSheet* aba) {
-        if ((aba == TabSheet2 || aba == Linhas) && habilitada_ >= 0) U_MERIX::HabilitaControles(aba, habilitada_ == 1);
+        if ((aba == TabSheet2 || aba == TabSheet3 || aba == Linhas) && habilitada_ >= 0)
+            U_MERIX::HabilitaControles(aba, habilitada_ == 1);
     };
     // A page made after the show takes the enabling the show gave the window's controls.
     Paginas->AoConstruir = [this](ui::TTabSheet* aba) {

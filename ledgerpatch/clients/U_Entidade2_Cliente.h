@@ -440,6 +440,7 @@ private:
     void montaLinhas();
     void criaLinhas();
     void criaEtiquetas();
+    void criaCategorias();
     void depoisDoCNAE();
     void posicionaPainelCredito();
     void habilitaBotoesSolicitacao();
