@@ -167,11 +167,23 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     Paginas->Registra(TabSecoes, [this] { criaSecoes(); });
     Paginas->Registra(tabECF, [this] { criaECF(); });
     Paginas->Registra(tabObservacoes, [this] { criaObservacoes(); });
-    // The preference lists' pages have their controls from the window; their lists are read
-    // when a page first shows (a failing read is told and leaves the page as it stands).
+    // The preference lists are read when their page first shows (a failing read is told and
+    // leaves the page as it stands); the labels', order categories' and lines' pages have
+    // their grids and buttons made then too.
     PaginasPreferencias = new fw::PaginasSobDemanda(PgCtrl_Preferencias);
     for (auto [aba, q] : listasPreferencias())
-        PaginasPreferencias->Registra(aba, [this, q = q] { ui::dispatch([this, q] { ReabreLista(*q); }, this); });
+        PaginasPreferencias->Registra(aba, [this, aba = aba, q = q] {
+            if (aba == TabSheet2) criaEtiquetas();
+            if (aba == TabSheet3) criaCategorias();
+            if (aba == Linhas) criaLinhas();
+            ui::dispatch([this, q] { ReabreLista(*q); }, this);
+        });
+    // The labels', order categories' and lines' pages made after the show take the enabling the
+    // show gave the window's controls (the other pages had theirs from the show itself).
+    PaginasPreferencias->AoConstruir = [this](ui::TTabSheet* aba) {
+        if ((aba == TabSheet2 || aba == TabSheet3 || aba == Linhas) && habilitada_ >= 0)
+            U_MERIX::HabilitaControles(aba, habilitada_ == 1);
+    };
     // A page made after the show takes the enabling the show gave the window's controls.
     Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
         if (habilitada_ >= 0) U_MERIX::HabilitaControles(aba, habilitada_ == 1);
@@ -521,7 +533,8 @@ void TF_Entidade2_Cliente::dsClienteDataChange() {
 void TF_Entidade2_Cliente::FormShow() {
     TF_Entidade2_Detalhe& d = Entidade();
     db::Query& ent = d.qryEntidade;
-    MostraCredito();
+    const int empresa = U_MERIX::EmpresaAtual();
+    MostraCredito(empresa);
     const int forma = d.dbrgFormaJuridica->ItemIndex();
     if (forma == 2) Label5->setText(QStringLiteral("NºDocumento"));
     const bool dependentes = U_MERIX::BuscaConfig("CONTROLA_DEPENDENTE").asString() == "1";
@@ -569,7 +582,7 @@ void TF_Entidade2_Cliente::FormShow() {
     } else {
         HabilitaSituacao(qryCliente.FieldByName("ID_ENTIDADE").AsFloat());
     }
-    MostraPropriedades();
+    MostraPropriedades(empresa);
     const bool juridica = d.dbrgFormaJuridica->Value() == "J";
     Label40->setVisible(juridica);
     DBEdit21->setVisible(juridica);
@@ -599,7 +612,7 @@ void TF_Entidade2_Cliente::FormShow() {
     vIdTipoAtendimentoOld = qryCliente.FieldByName("ID_TIPO_ATENDIMENTO").AsFloat();
     vCodigoTipoClienteOld = qryCliente.FieldByName("CODIGO_TIPO_CLIENTE").AsFloat();
     Q_ParametrosVenda.Close();
-    Q_ParametrosVenda.ParamByName("codigo_empresa").AsInteger(U_MERIX::EmpresaAtual());
+    Q_ParametrosVenda.ParamByName("codigo_empresa").AsInteger(empresa);
     Q_ParametrosVenda.Open();
     if (ent.FieldByName("ATIVA").AsFloat() != 0) {
         const bool regiaoLivre = dbeRegiaoVenda->isEnabled();

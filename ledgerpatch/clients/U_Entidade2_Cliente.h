@@ -143,9 +143,11 @@ public:
     static void FiltraTeclaCoordenada(const QLineEdit& edit, QChar& ch);
 
     // --- the show steps of the pages the credit, preferences and commercial tabs fill
-    void MostraCredito();             // credit settings, the credit tab and its limit panel
+    // The show asks the current company once and gives it to its steps (each ask is a statement);
+    // it is asked again on every show, as the company may change within a session.
+    void MostraCredito(int empresa);  // credit settings, the credit tab and its limit panel
     void MostraListasCredito();       // credit requests and documents
-    void MostraPropriedades();        // rural properties of an agribusiness company
+    void MostraPropriedades(int empresa);  // rural properties of an agribusiness company
     void MostraCabecalhoECF();        // the point-of-sale tab
     void MostraRota();                // the route's description
     void MostraECF();                 // point-of-sale enabling
@@ -436,6 +438,9 @@ private:
     void montaPreferencias();
     void montaListasPreferencias();
     void montaLinhas();
+    void criaLinhas();
+    void criaEtiquetas();
+    void criaCategorias();
     void depoisDoCNAE();
     void posicionaPainelCredito();
     void habilitaBotoesSolicitacao();

@@ -274,9 +274,9 @@ void TF_Entidade2_Cliente::habilitaBotoesDocumento() {
     b_Exclui_Documento->setEnabled(!entregue);
 }
 
-void TF_Entidade2_Cliente::MostraCredito() {
+void TF_Entidade2_Cliente::MostraCredito(int empresa) {
     Q_ValidaPanel.Close();
-    Q_ValidaPanel.ParamByName("CODIGO_EMPRESA").AsInteger(U_MERIX::EmpresaAtual());
+    Q_ValidaPanel.ParamByName("CODIGO_EMPRESA").AsInteger(empresa);
     Q_ValidaPanel.Open();
     if (Entidade().rbCliente->isChecked()) posicionaPainelCredito();
 }

@@ -56,38 +56,10 @@ void cliente::GravaJa(db::Query& q) {
     q.CommitUpdates();
 }
 
-void TF_Entidade2_Cliente::montaListasPreferencias() {
-    // "Modelo Etiqueta"
+// The labels' page: its grid and buttons, made when the page first shows.
+void TF_Entidade2_Cliente::criaEtiquetas() {
     DBGrid_Etiqueta = montaLista(TabSheet2, "DBGrid_Etiqueta", {&B_AdicionaEtiqueta, &B_ExcluiEtiqueta},
                                  {{"B_AdicionaEtiqueta", "Adiciona"}, {"B_ExcluiEtiqueta", "Exclui"}});
-    Q_Modelo_Etiqueta.Name = "Q_Modelo_Etiqueta";
-    Q_Modelo_Etiqueta.SQL.Add(
-        "SELECT CE.ID_CLIENTE_ETIQUETA, CE.CODIGO_CLIENTE, CE.ID_LAYOUT_EXP, L.DESCRICAO FROM MERIX_FIN.CLIENTE_ETIQUETA CE "
-        "JOIN MERIX_VEN.LAYOUT_EXP L ON L.ID_LAYOUT_EXP = CE.ID_LAYOUT_EXP WHERE CE.CODIGO_CLIENTE = :CODIGO_CLIENTE "
-        "AND L.ATIVO = 1 ORDER BY CE.ID_CLIENTE_ETIQUETA");
-    Q_Modelo_Etiqueta.CachedUpdates = true;
-    Q_Modelo_Etiqueta.RequestLive = true;
-    Q_Modelo_Etiqueta.UpdateObject = &Upd_Modelo_Etiqueta;
-    Upd_Modelo_Etiqueta.InsertSQL.setText(
-        "INSERT INTO MERIX_FIN.CLIENTE_ETIQUETA (ID_CLIENTE_ETIQUETA, CODIGO_CLIENTE, ID_LAYOUT_EXP) VALUES "
-        "(:ID_CLIENTE_ETIQUETA, :CODIGO_CLIENTE, :ID_LAYOUT_EXP)");
-    Upd_Modelo_Etiqueta.ModifySQL.setText(
-        "UPDATE MERIX_FIN.CLIENTE_ETIQUETA SET CODIGO_CLIENTE = :CODIGO_CLIENTE, ID_LAYOUT_EXP = :ID_LAYOUT_EXP "
-        "WHERE ID_CLIENTE_ETIQUETA = :OLD_ID_CLIENTE_ETIQUETA");
-    Upd_Modelo_Etiqueta.DeleteSQL.setText(
-        "DELETE FROM MERIX_FIN.CLIENTE_ETIQUETA WHERE ID_CLIENTE_ETIQUETA = :OLD_ID_CLIENTE_ETIQUETA");
-    Q_Modelo_Etiqueta.OnNewRecord = [this](db::Dataset&) {
-        Q_Modelo_Etiqueta.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
-        Q_Modelo_Etiqueta.FieldByName("ID_CLIENTE_ETIQUETA")
-            .AsFloat(U_MERIX::ProximoSequencial("MERIX_FIN.SQ_CLIENTE_ETIQUETA"));
-    };
-    Q_Modelo_Etiqueta.BeforePost = [this](db::Dataset&) {
-        Q_Modelo_Etiqueta.FieldByName("DESCRICAO")
-            .AsVariant(U_MERIX::BuscaCampo("MERIX_ven.Layout_exp", "descricao", "id_layout_exp", "",
-                                           Q_Modelo_Etiqueta.FieldByName("ID_LAYOUT_EXP").AsVariant()));
-    };
-    DS_Modelo_Etiqueta = new ui::TDataSource("DS_Modelo_Etiqueta", this);
-    DS_Modelo_Etiqueta->setDataSet(&Q_Modelo_Etiqueta);
     DBGrid_Etiqueta->ReadOnly = true;
     DBGrid_Etiqueta->addColumn("ID_LAYOUT_EXP", QStringLiteral("Modelo"), 70);
     DBGrid_Etiqueta->addColumn("DESCRICAO", QStringLiteral("Etiqueta"), 320);
@@ -105,41 +77,13 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
         Q_Modelo_Etiqueta.Delete();
         cliente::GravaJa(Q_Modelo_Etiqueta);
     };
+}
 
-    // "Categoria Pedido"
+// The order categories' page: its grid and buttons, made when the page first shows.
+void TF_Entidade2_Cliente::criaCategorias() {
     DBGrid14 = montaLista(TabSheet3, "DBGrid14", {&B_AdicionaCategoria, &B_ExcluiCategoria, &B_ModificaCategoria},
                           {{"B_AdicionaCategoria", "Adiciona"}, {"B_ExcluiCategoria", "Exclui"},
                            {"B_ModificaCategoria", "Modifica"}});
-    Q_Categoria_Pedido_Cliente.Name = "Q_Categoria_Pedido_Cliente";
-    Q_Categoria_Pedido_Cliente.SQL.Add(
-        "SELECT CL.\"ID_CATEGORIA_PEDIDO_CLIENTE\", CL.\"CODIGO_CLIENTE\", CL.\"SEQUENCIAL_CATEGORIA_PEDIDO\", "
-        "CL.\"DEFAULT\", DECODE(CL.\"DEFAULT\", 1, 'Sim', NULL) \"DESCRICAO_DEFAULT\", CP.\"DESCRICAO\" FROM "
-        "MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE CL JOIN MERIX_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = "
-        "CL.SEQUENCIAL_CATEGORIA_PEDIDO WHERE CL.CODIGO_CLIENTE = :CODIGO_CLIENTE");
-    Q_Categoria_Pedido_Cliente.CachedUpdates = true;
-    Q_Categoria_Pedido_Cliente.RequestLive = true;
-    Q_Categoria_Pedido_Cliente.UpdateObject = &Upd_Categoria_Pedido_Cliente;
-    Upd_Categoria_Pedido_Cliente.InsertSQL.setText(
-        "INSERT INTO MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE (ID_CATEGORIA_PEDIDO_CLIENTE, CODIGO_CLIENTE, "
-        "SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\") VALUES (:ID_CATEGORIA_PEDIDO_CLIENTE, :CODIGO_CLIENTE, "
-        ":SEQUENCIAL_CATEGORIA_PEDIDO, :\"DEFAULT\")");
-    Upd_Categoria_Pedido_Cliente.ModifySQL.setText(
-        "UPDATE MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE SET ID_CATEGORIA_PEDIDO_CLIENTE = :ID_CATEGORIA_PEDIDO_CLIENTE, "
-        "CODIGO_CLIENTE = :CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\" = "
-        ":\"DEFAULT\" WHERE ID_CATEGORIA_PEDIDO_CLIENTE = :OLD_ID_CATEGORIA_PEDIDO_CLIENTE");
-    Upd_Categoria_Pedido_Cliente.DeleteSQL.setText(
-        "DELETE FROM MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE WHERE ID_CATEGORIA_PEDIDO_CLIENTE = "
-        ":OLD_ID_CATEGORIA_PEDIDO_CLIENTE");
-    Q_Categoria_Pedido_Cliente.OnNewRecord = [this](db::Dataset&) {
-        db::Query& q = Q_Categoria_Pedido_Cliente;
-        q.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
-        q.FieldByName("ID_CATEGORIA_PEDIDO_CLIENTE")
-            .AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_CATEGORIA_PEDIDO_CLIENTE"));
-        q.FieldByName("DEFAULT").AsInteger(0);
-    };
-    Q_Categoria_Pedido_Cliente.BeforePost = [this](db::Dataset&) { Q_Categoria_Pedido_ClienteBeforePost(); };
-    DS_Categoria_Pedido_Cliente = new ui::TDataSource("DS_Categoria_Pedido_Cliente", this);
-    DS_Categoria_Pedido_Cliente->setDataSet(&Q_Categoria_Pedido_Cliente);
     DBGrid14->ReadOnly = true;
     DBGrid14->addColumn("SEQUENCIAL_CATEGORIA_PEDIDO", QStringLiteral("Código"), 60);
     DBGrid14->addColumn("DESCRICAO", QStringLiteral("Descrição"), 300);
@@ -182,7 +126,69 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
         }
         comDialogo([this](TF_Entidade2_ClienteCateg& d) { d.ExcluiRegistro(Q_Categoria_Pedido_Cliente, true, 0); });
     };
+}
 
+void TF_Entidade2_Cliente::montaListasPreferencias() {
+    // "Modelo Etiqueta"
+    Q_Modelo_Etiqueta.Name = "Q_Modelo_Etiqueta";
+    Q_Modelo_Etiqueta.SQL.Add(
+        "SELECT CE.ID_CLIENTE_ETIQUETA, CE.CODIGO_CLIENTE, CE.ID_LAYOUT_EXP, L.DESCRICAO FROM MERIX_FIN.CLIENTE_ETIQUETA CE "
+        "JOIN MERIX_VEN.LAYOUT_EXP L ON L.ID_LAYOUT_EXP = CE.ID_LAYOUT_EXP WHERE CE.CODIGO_CLIENTE = :CODIGO_CLIENTE "
+        "AND L.ATIVO = 1 ORDER BY CE.ID_CLIENTE_ETIQUETA");
+    Q_Modelo_Etiqueta.CachedUpdates = true;
+    Q_Modelo_Etiqueta.RequestLive = true;
+    Q_Modelo_Etiqueta.UpdateObject = &Upd_Modelo_Etiqueta;
+    Upd_Modelo_Etiqueta.InsertSQL.setText(
+        "INSERT INTO MERIX_FIN.CLIENTE_ETIQUETA (ID_CLIENTE_ETIQUETA, CODIGO_CLIENTE, ID_LAYOUT_EXP) VALUES "
+        "(:ID_CLIENTE_ETIQUETA, :CODIGO_CLIENTE, :ID_LAYOUT_EXP)");
+    Upd_Modelo_Etiqueta.ModifySQL.setText(
+        "UPDATE MERIX_FIN.CLIENTE_ETIQUETA SET CODIGO_CLIENTE = :CODIGO_CLIENTE, ID_LAYOUT_EXP = :ID_LAYOUT_EXP "
+        "WHERE ID_CLIENTE_ETIQUETA = :OLD_ID_CLIENTE_ETIQUETA");
+    Upd_Modelo_Etiqueta.DeleteSQL.setText(
+        "DELETE FROM MERIX_FIN.CLIENTE_ETIQUETA WHERE ID_CLIENTE_ETIQUETA = :OLD_ID_CLIENTE_ETIQUETA");
+    Q_Modelo_Etiqueta.OnNewRecord = [this](db::Dataset&) {
+        Q_Modelo_Etiqueta.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+        Q_Modelo_Etiqueta.FieldByName("ID_CLIENTE_ETIQUETA")
+            .AsFloat(U_MERIX::ProximoSequencial("MERIX_FIN.SQ_CLIENTE_ETIQUETA"));
+    };
+    Q_Modelo_Etiqueta.BeforePost = [this](db::Dataset&) {
+        Q_Modelo_Etiqueta.FieldByName("DESCRICAO")
+            .AsVariant(U_MERIX::BuscaCampo("MERIX_ven.Layout_exp", "descricao", "id_layout_exp", "",
+                                           Q_Modelo_Etiqueta.FieldByName("ID_LAYOUT_EXP").AsVariant()));
+    };
+    DS_Modelo_Etiqueta = new ui::TDataSource("DS_Modelo_Etiqueta", this);
+    DS_Modelo_Etiqueta->setDataSet(&Q_Modelo_Etiqueta);
+    // "Categoria Pedido"
+    Q_Categoria_Pedido_Cliente.Name = "Q_Categoria_Pedido_Cliente";
+    Q_Categoria_Pedido_Cliente.SQL.Add(
+        "SELECT CL.\"ID_CATEGORIA_PEDIDO_CLIENTE\", CL.\"CODIGO_CLIENTE\", CL.\"SEQUENCIAL_CATEGORIA_PEDIDO\", "
+        "CL.\"DEFAULT\", DECODE(CL.\"DEFAULT\", 1, 'Sim', NULL) \"DESCRICAO_DEFAULT\", CP.\"DESCRICAO\" FROM "
+        "MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE CL JOIN MERIX_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = "
+        "CL.SEQUENCIAL_CATEGORIA_PEDIDO WHERE CL.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+    Q_Categoria_Pedido_Cliente.CachedUpdates = true;
+    Q_Categoria_Pedido_Cliente.RequestLive = true;
+    Q_Categoria_Pedido_Cliente.UpdateObject = &Upd_Categoria_Pedido_Cliente;
+    Upd_Categoria_Pedido_Cliente.InsertSQL.setText(
+        "INSERT INTO MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE (ID_CATEGORIA_PEDIDO_CLIENTE, CODIGO_CLIENTE, "
+        "SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\") VALUES (:ID_CATEGORIA_PEDIDO_CLIENTE, :CODIGO_CLIENTE, "
+        ":SEQUENCIAL_CATEGORIA_PEDIDO, :\"DEFAULT\")");
+    Upd_Categoria_Pedido_Cliente.ModifySQL.setText(
+        "UPDATE MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE SET ID_CATEGORIA_PEDIDO_CLIENTE = :ID_CATEGORIA_PEDIDO_CLIENTE, "
+        "CODIGO_CLIENTE = :CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\" = "
+        ":\"DEFAULT\" WHERE ID_CATEGORIA_PEDIDO_CLIENTE = :OLD_ID_CATEGORIA_PEDIDO_CLIENTE");
+    Upd_Categoria_Pedido_Cliente.DeleteSQL.setText(
+        "DELETE FROM MERIX_VEN.CATEGORIA_PEDIDO_CLIENTE WHERE ID_CATEGORIA_PEDIDO_CLIENTE = "
+        ":OLD_ID_CATEGORIA_PEDIDO_CLIENTE");
+    Q_Categoria_Pedido_Cliente.OnNewRecord = [this](db::Dataset&) {
+        db::Query& q = Q_Categoria_Pedido_Cliente;
+        q.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+        q.FieldByName("ID_CATEGORIA_PEDIDO_CLIENTE")
+            .AsFloat(U_MERIX::ProximoSequencial("MERIX_VEN.SQ_CATEGORIA_PEDIDO_CLIENTE"));
+        q.FieldByName("DEFAULT").AsInteger(0);
+    };
+    Q_Categoria_Pedido_Cliente.BeforePost = [this](db::Dataset&) { Q_Categoria_Pedido_ClienteBeforePost(); };
+    DS_Categoria_Pedido_Cliente = new ui::TDataSource("DS_Categoria_Pedido_Cliente", this);
+    DS_Categoria_Pedido_Cliente->setDataSet(&Q_Categoria_Pedido_Cliente);
     // "CNAE"
     CXG_CNAE = montaLista(TabSheet6, "CXG_CNAE", {&B_AddCNAE, &B_ExcluiCNAE},
                           {{"B_AddCNAE", "Adiciona"}, {"B_ExcluiCNAE", "Exclui"}});
@@ -494,10 +500,31 @@ void TF_Entidade2_Cliente::btnExcluiTabelaPrecoClick() {
     ReabreLista(Q_TabelaPreco);
 }
 
-void TF_Entidade2_Cliente::montaLinhas() {
+// The lines' page: its grid and buttons, made when the page first shows.
+void TF_Entidade2_Cliente::criaLinhas() {
     DBGrid_Linha = montaLista(Linhas, "DBGrid_Linha", {&B_Adiciona_linha, &b_modifica_linha, &B_Exclui_Linha},
                               {{"B_Adiciona_linha", "Adiciona"}, {"b_modifica_linha", "Modifica"},
                                {"B_Exclui_Linha", "Exclui"}});
+    DBGrid_Linha->ReadOnly = true;
+    DBGrid_Linha->addColumn("CODIGO_LINHA", QStringLiteral("Linha"), 60);
+    DBGrid_Linha->addColumn("DESCRICAO", QStringLiteral("Descrição"), 200);
+    DBGrid_Linha->addColumn("LIMITE_DATA_PRODUCAO", QStringLiteral("Dias Máximo Produção Aceito"), 170);
+    DBGrid_Linha->addColumn("SIF_BLOQUEADO", QStringLiteral("SIFs não permitidos"), 230);
+    DBGrid_Linha->setDataSource(DS_Cliente_Linha);
+    fw::LigaListaAba({.grade = DBGrid_Linha,
+                      .menu = ui::component<ui::TPopupMenu>(this, "PopupMenu11"),
+                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), B_Adiciona_linha},
+                                {"Modifica1", QStringLiteral("Modifica"), QKeySequence(), b_modifica_linha},
+                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), B_Exclui_Linha}},
+                      .duploClique = b_modifica_linha,
+                      .duploSemTeste = true,
+                      .ordena = true});
+    B_Adiciona_linha->OnClick = [this] { B_Adiciona_linhaClick(); };
+    b_modifica_linha->OnClick = [this] { b_modifica_linhaClick(); };
+    B_Exclui_Linha->OnClick = [this] { B_Exclui_LinhaClick(); };
+}
+
+void TF_Entidade2_Cliente::montaLinhas() {
     Q_Cliente_Linha.Name = "Q_Cliente_Linha";
     Q_Cliente_Linha.SQL.Add(
         "SELECT LC.*, L.CODIGO_LINHA, L.DESCRICAO, SUBSTR(MERIX_FIN.PKG_CLIENTE.SIF_BLOQUEADO(LC.ID_LINHA_CLIENTE), 1, "
@@ -542,23 +569,6 @@ void TF_Entidade2_Cliente::montaLinhas() {
     DS_Cliente_Linha = new ui::TDataSource("DS_Cliente_Linha", this);
     DS_Cliente_Linha->AutoEdit = false;
     DS_Cliente_Linha->setDataSet(&Q_Cliente_Linha);
-    DBGrid_Linha->ReadOnly = true;
-    DBGrid_Linha->addColumn("CODIGO_LINHA", QStringLiteral("Linha"), 60);
-    DBGrid_Linha->addColumn("DESCRICAO", QStringLiteral("Descrição"), 200);
-    DBGrid_Linha->addColumn("LIMITE_DATA_PRODUCAO", QStringLiteral("Dias Máximo Produção Aceito"), 170);
-    DBGrid_Linha->addColumn("SIF_BLOQUEADO", QStringLiteral("SIFs não permitidos"), 230);
-    DBGrid_Linha->setDataSource(DS_Cliente_Linha);
-    fw::LigaListaAba({.grade = DBGrid_Linha,
-                      .menu = ui::component<ui::TPopupMenu>(this, "PopupMenu11"),
-                      .itens = {{"Adiciona1", QStringLiteral("Adiciona"), fw::AtalhoAdiciona(), B_Adiciona_linha},
-                                {"Modifica1", QStringLiteral("Modifica"), QKeySequence(), b_modifica_linha},
-                                {"Exclui1", QStringLiteral("Exclui"), fw::AtalhoExclui(), B_Exclui_Linha}},
-                      .duploClique = b_modifica_linha,
-                      .duploSemTeste = true,
-                      .ordena = true});
-    B_Adiciona_linha->OnClick = [this] { B_Adiciona_linhaClick(); };
-    b_modifica_linha->OnClick = [this] { b_modifica_linhaClick(); };
-    B_Exclui_Linha->OnClick = [this] { B_Exclui_LinhaClick(); };
 
     // The SIF establishments refused for one line, kept by the line's dialog.
     Q_RestricaoSIFCliente.Name = "Q_RestricaoSIFCliente";

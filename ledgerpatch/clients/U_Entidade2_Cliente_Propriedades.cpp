@@ -154,8 +154,8 @@ TF_PropriedadeRuralDetalhe& TF_Entidade2_Cliente::PropriedadeRural() {
     return *janelaPropriedade_;
 }
 
-void TF_Entidade2_Cliente::MostraPropriedades() {
-    const bool agri = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "AGRI";
+void TF_Entidade2_Cliente::MostraPropriedades(int empresa) {
+    const bool agri = U_MERIX::RamoAtividadeEmpresa(empresa) == "AGRI";
     PageControl1->setTabVisible(PageControl1->indexOf(TabPropriedade), agri);
     if (!agri) return;
     Q_Propriedade.Close();
