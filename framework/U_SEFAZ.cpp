@@ -38,11 +38,7 @@ const QStringList kUFs = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", 
 constexpr int kTimeoutLeituraPadraoMs = 12000;
 
 // The read time-out: the setting "sefaz/timeout_ms", 12 s when unset or not a positive number.
-int TimeoutLeituraMs() {
-    bool ok = false;
-    const int ms = QString::fromStdString(settings::value("sefaz/timeout_ms")).toInt(&ok);
-    return ok && ms > 0 ? ms : kTimeoutLeituraPadraoMs;
-}
+int TimeoutLeituraMs() { return settings::positiveInt("sefaz/timeout_ms", kTimeoutLeituraPadraoMs); }
 
 // Why the registry could not be read, in the clerk's words, with the transport's own detail after it.
 std::string MotivoFalha(const net::HttpResponse& r) {

@@ -352,9 +352,7 @@ std::unique_ptr<TReturnPamCard> TTComunicacaoPamCard::getPamCard(TContext contex
     const std::string base = settings::value("pamcard/endpoint");
     if (base.empty()) throw std::runtime_error("O endereço do serviço PamCard não está configurado (pamcard/endpoint).");
     net::HttpClient http;
-    bool ok = false;
-    const int tempo = q(settings::value("pamcard/timeout_ms", "30000")).toInt(&ok);
-    http.setTimeout(ok && tempo > 0 ? tempo : 30000);
+    http.setTimeout(settings::positiveInt("pamcard/timeout_ms", 30000));
     ConfiguraCertificados(http);
     QUrl endereco(q(base));
     endereco.setPath(QLatin1String(kCaminho));

@@ -355,11 +355,9 @@ std::string TKorvantiCheckoutConn::RequestJson(const std::string& AIdAPI, const 
         // Nothing of an earlier call carries over: a fresh client per request.
         RESTClient.clearBasicAuth();
         RESTClient.setFollowRedirects(true);
-        bool ok = false;
-        const int timeout = QString::fromStdString(settings::value("integracao/timeout_ms")).toInt(&ok);
         // The integration's time-out bounds the whole call, not only each silence: a provider
         // sending a byte a second must not hold the clerk's window for ever.
-        const int prazo = ok && timeout > 0 ? timeout : 30000;
+        const int prazo = settings::positiveInt("integracao/timeout_ms", 30000);
         RESTClient.setTimeout(prazo);
         RESTClient.setDeadline(prazo);
         net::HttpRequest req;

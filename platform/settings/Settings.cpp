@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -82,6 +84,16 @@ std::string value(const std::string& key, const std::string& fallback) {
     const auto& values = current(f);
     auto it = values.find(key);
     return it != values.end() ? it->second : fallback;
+}
+
+int positiveInt(const std::string& key, int fallback) {
+    const std::string text = value(key);
+    if (text.empty()) return fallback;
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || n <= 0 || n > INT_MAX) return fallback;
+    return int(n);
 }
 
 void setValue(const std::string& key, const std::string& v) {

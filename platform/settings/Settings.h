@@ -13,6 +13,10 @@ void useFile(const std::string& path);
 std::string value(const std::string& key, const std::string& fallback = {});
 void setValue(const std::string& key, const std::string& value);  // writes the file
 
+// A positive whole number of "group/name" (a time-out in milliseconds, a count); `fallback` when
+// the key is unset, not a number or not above zero.
+int positiveInt(const std::string& key, int fallback);
+
 // The environment variable that overrides a key: "database/role_password" -> ERP_DATABASE_ROLE_PASSWORD.
 std::string envName(const std::string& key);
 

@@ -32,3 +32,22 @@ TEST(Settings, FileThenEnvironment) {
     EXPECT_EQ(settings::value("database/role_password", "dflt"), "dflt");
     std::filesystem::remove_all(dir);
 }
+
+// A time-out or count is taken only as a whole number above zero; anything else a clerk or an
+// administrator may have typed gives the default, never a zero wait or a wrapped number.
+TEST(Settings, PositiveNumberOrTheDefault) {
+    struct Case {
+        const char* text;  // null: unset
+        int expected;
+    };
+    const Case cases[] = {{nullptr, 700}, {"", 700},        {"2000", 2000},       {"0", 700},
+                          {"-5", 700},    {"12s", 700},     {"abc", 700},         {"99999999999", 700},
+                          {"1", 1},       {"2147483647", 2147483647}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(unset)");
+        if (c.text) ::setenv("ERP_SEFAZ_TIMEOUT_MS", c.text, 1);
+        else ::unsetenv("ERP_SEFAZ_TIMEOUT_MS");
+        EXPECT_EQ(settings::positiveInt("sefaz/timeout_ms", 700), c.expected);
+    }
+    ::unsetenv("ERP_SEFAZ_TIMEOUT_MS");
+}
