@@ -3,7 +3,6 @@
 // interface.
 #include <atomic>
 #include <cstring>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -89,7 +88,11 @@ sqlite3* openReaderHandle(const std::string& path);
 // password: reading the schema costs each handle as much as it costs the session's own. Taken by
 // init(); one never taken (a refused logon, a file not in WAL mode) is closed with this.
 struct EarlyReader {
-    std::future<sqlite3*> handle;
+    enum class State { Idle, Queued, Opening, Done };
+    std::string path;
+    State state = State::Idle;
+    sqlite3* handle = nullptr;  // once Done: the reader, or nullptr when it could not be opened
+
     void start(const std::string& path);
     sqlite3* take();
     EarlyReader() = default;

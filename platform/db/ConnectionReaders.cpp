@@ -7,8 +7,10 @@
 #include <pthread.h>
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 namespace db {
 
@@ -82,80 +84,151 @@ sqlite3* openReaderHandle(const std::string& path) {
 
 namespace {
 
-// A process that forks while a reader opens on its thread would leave the child SQLite's and
-// the allocator's locks as that thread held them (a test's second process opening the file hung
-// so): fork waits until no reader is being opened, and no reader begins opening until it is done.
-struct ReadersOpening {
-    std::mutex m;
-    std::condition_variable none;
-    int count = 0;
-};
-
-ReadersOpening& readersOpening() {
-    static auto* r = [] {
-        auto* state = new ReadersOpening();  // never destroyed: a fork may come at exit
-        pthread_atfork(
-            [] {
-                std::unique_lock<std::mutex> lock(readersOpening().m);
-                readersOpening().none.wait(lock, [] { return readersOpening().count == 0; });
-                lock.release();  // held across the fork
-            },
-            [] { readersOpening().m.unlock(); },
-            // The child's one thread is the one that locked it: a plain mutex unlocks so.
-            [] { readersOpening().m.unlock(); });
-        return state;
-    }();
-    return *r;
+sqlite3* openWalReader(const std::string& path) {
+    sqlite3* rdb = openReaderHandle(path);
+    if (!rdb) return nullptr;
+    // Readers serve only a file in WAL mode (init looks at the session's own handle too).
+    sqlite3_stmt* st = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(rdb, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* mode = sqlite3_column_text(st, 0);
+        wal = mode && sqlite3_stricmp(reinterpret_cast<const char*>(mode), "wal") == 0;
+    }
+    sqlite3_finalize(st);
+    if (!wal) {
+        sqlite3_close_v2(rdb);
+        return nullptr;
+    }
+    return rdb;
 }
 
-struct OpeningReader {
-    OpeningReader() {
-        std::lock_guard<std::mutex> lock(readersOpening().m);
-        ++readersOpening().count;
+// Readers are opened, one after the other, on one thread that lives as long as the process and
+// waits on a condition variable between them. A process forking while a thread is in SQLite or in
+// the allocator (or still starting, or ending) would leave the child those locks as that thread
+// held them: a second workstation started from this one hung opening the file. So fork waits
+// until the opener is idle in its wait, holding no lock but this one's, and the opener takes no
+// next reader until the fork is done; the child, which has no opener, finds its readers unopened.
+struct ReaderOpener {
+    std::mutex m;
+    std::condition_variable work;     // the opener waits here for a reader to open
+    std::condition_variable settled;  // readers opened; the opener ready or idle
+    std::deque<EarlyReader*> queue;
+    bool threadMade = false;  // in this process
+    bool threadReady = false;
+    bool busy = false;
+    bool forking = false;
+
+    bool quiet() const { return !busy && (!threadMade || threadReady); }
+
+    void run() {
+        std::unique_lock<std::mutex> lock(m);
+        threadReady = true;
+        settled.notify_all();
+        for (;;) {
+            work.wait(lock, [this] { return !queue.empty() && !forking; });
+            EarlyReader* job = queue.front();
+            queue.pop_front();
+            job->state = EarlyReader::State::Opening;
+            busy = true;
+            const std::string path = job->path;
+            lock.unlock();
+            sqlite3* rdb = openWalReader(path);
+            lock.lock();
+            job->handle = rdb;
+            job->state = EarlyReader::State::Done;
+            busy = false;
+            settled.notify_all();
+        }
     }
-    ~OpeningReader() {
-        std::lock_guard<std::mutex> lock(readersOpening().m);
-        if (--readersOpening().count == 0) readersOpening().none.notify_all();
+
+    // The caller holds m. False: no thread to be had.
+    bool ensureThread() {
+        if (threadMade) return true;
+        try {
+            std::thread([this] { run(); }).detach();
+        } catch (const std::system_error&) {
+            return false;
+        }
+        threadMade = true;
+        return true;
     }
 };
+
+ReaderOpener& readerOpener() {
+    static auto* opener = [] {
+        auto* o = new ReaderOpener();  // never destroyed: its thread outlives every static
+        pthread_atfork(
+            [] {
+                auto& r = readerOpener();
+                std::unique_lock<std::mutex> lock(r.m);
+                r.forking = true;
+                r.settled.wait(lock, [&] { return r.quiet(); });
+                lock.release();  // held across the fork
+            },
+            [] {
+                auto& r = readerOpener();
+                r.forking = false;
+                r.m.unlock();
+                r.work.notify_all();
+            },
+            [] {
+                // The child's one thread is the one that locked it: a plain mutex unlocks so.
+                auto& r = readerOpener();
+                for (EarlyReader* job : r.queue) {
+                    job->handle = nullptr;
+                    job->state = EarlyReader::State::Done;
+                }
+                r.queue.clear();
+                r.threadMade = r.threadReady = r.busy = r.forking = false;
+                r.m.unlock();
+            });
+        return o;
+    }();
+    return *opener;
+}
 
 }  // namespace
 
-void EarlyReader::start(const std::string& path) {
+void EarlyReader::start(const std::string& readerPath) {
     if (!sqlite3_threadsafe()) return;
-    readersOpening();  // the fork handlers are in place before any thread opens a reader
-    try {
-        handle = std::async(std::launch::async, [path]() -> sqlite3* {
-            OpeningReader opening;
-            sqlite3* rdb = openReaderHandle(path);
-            if (!rdb) return nullptr;
-            // Readers serve only a file in WAL mode (init looks at the session's own handle too).
-            sqlite3_stmt* st = nullptr;
-            bool wal = false;
-            if (sqlite3_prepare_v2(rdb, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-                const unsigned char* mode = sqlite3_column_text(st, 0);
-                wal = mode && sqlite3_stricmp(reinterpret_cast<const char*>(mode), "wal") == 0;
-            }
-            sqlite3_finalize(st);
-            if (!wal) {
-                sqlite3_close_v2(rdb);
-                return nullptr;
-            }
-            return rdb;
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: init opens the reader itself.
-    }
+    auto& r = readerOpener();
+    std::lock_guard<std::mutex> lock(r.m);
+    if (state == State::Queued || state == State::Opening) return;
+    if (state == State::Done && handle) return;  // still to be taken
+    if (!r.ensureThread()) return;  // init opens the reader itself
+    path = readerPath;
+    handle = nullptr;
+    state = State::Queued;
+    r.queue.push_back(this);
+    r.work.notify_one();
 }
 
 sqlite3* EarlyReader::take() {
-    if (!handle.valid()) return nullptr;
-    return handle.get();
+    auto& r = readerOpener();
+    std::unique_lock<std::mutex> lock(r.m);
+    if (state == State::Idle) return nullptr;
+    r.settled.wait(lock, [this] { return state == State::Done; });
+    sqlite3* rdb = handle;
+    handle = nullptr;
+    state = State::Idle;
+    return rdb;
 }
 
 EarlyReader::~EarlyReader() {
-    if (handle.valid())
-        if (sqlite3* rdb = handle.get()) sqlite3_close_v2(rdb);
+    auto& r = readerOpener();
+    std::unique_lock<std::mutex> lock(r.m);
+    if (state == State::Idle) return;
+    if (state == State::Queued) {
+        for (auto it = r.queue.begin(); it != r.queue.end(); ++it)
+            if (*it == this) {
+                r.queue.erase(it);
+                break;
+            }
+        return;
+    }
+    r.settled.wait(lock, [this] { return state == State::Done; });
+    lock.unlock();
+    if (handle) sqlite3_close_v2(handle);
 }
 
 }  // namespace connection_internal

@@ -426,13 +426,14 @@ TEST_F(Http, EveryFailureIsSaidInPortugueseWithItsDetailAfter) {
     net::HttpError erro;
     const char* texto;    // the start of what the clerk reads
     const char* detalhe;  // part of the technical detail, which follows in brackets
+    int prazoMs = 5000;   // only the silent service waits out a short one; the others answer at once
   } casos[] = {
       {"an error status", erro.url("/x"), net::HttpError::Status, "O serviço 127.0.0.1 respondeu com erro (",
        "HTTP 500 Internal Server Error"},
       {"nothing listens", QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(livre)), net::HttpError::Connection,
        "Não foi possível conectar ao serviço 127.0.0.1 (", ""},
       {"silence past the time-out", mudo.url("/x"), net::HttpError::Timeout, "O serviço 127.0.0.1 parou de responder por",
-       "Read timed out"},
+       "Read timed out", 300},
       {"redirects without end", volta.url("/x"), net::HttpError::Other,
        "O serviço 127.0.0.1 redirecionou a chamada vezes demais (", "too many redirects"},
       {"an address of another protocol", QUrl(QStringLiteral("ftp://127.0.0.1/x")), net::HttpError::Other,
@@ -441,7 +442,7 @@ TEST_F(Http, EveryFailureIsSaidInPortugueseWithItsDetailAfter) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     net::HttpClient client;
-    client.setTimeout(300);
+    client.setTimeout(c.prazoMs);
     client.setFollowRedirects(true, 3);
     const net::HttpResponse r = client.get(c.url);
     EXPECT_EQ(r.error, c.erro) << r.errorText.toStdString();
