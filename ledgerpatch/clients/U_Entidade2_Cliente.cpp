@@ -99,36 +99,6 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     LIGA(ui::TSpeedButton, B_ADICIONA2);
     LIGA(ui::TSpeedButton, B_MODIFICA2);
     LIGA(ui::TSpeedButton, B_EXCLUI2);
-    LIGA(ui::TDBEdit, dbeCEP);
-    LIGA(ui::TDBEdit, dbeEndereco);
-    LIGA(ui::TDBEdit, DBENUMERO);
-    LIGA(ui::TDBEdit, dbeBairro);
-    LIGA(ui::TDBEdit, dbeCidade);
-    LIGA(ui::TDBEdit, dbeUF);
-    LIGA(ui::TDBEdit, DBEdit18);
-    LIGA(ui::TSpeedButton, btnPesquisaCEPCobranca);
-    LIGA(ui::TSpeedButton, sbPesquisaCEP);
-    LIGA(ui::DBGrid, DBGrid3);
-    LIGA(ui::TSpeedButton, SpeedButton2);
-    LIGA(ui::TSpeedButton, SpeedButton4);
-    LIGA(ui::TSpeedButton, SpeedButton5);
-    LIGA(ui::DBGrid, DBGrid7);
-    LIGA(ui::DBGrid, DBGrid6);
-    LIGA(ui::DBGrid, DBGrid9);
-    LIGA(ui::DBGrid, DBGrid11);
-    LIGA(ui::DBGrid, DBGrid12);
-    LIGA(ui::TSpeedButton, SpeedButton11);
-    LIGA(ui::TSpeedButton, SpeedButton12);
-    LIGA(ui::TSpeedButton, SpeedButton13);
-    LIGA(ui::TSpeedButton, SpeedButton7);
-    LIGA(ui::TSpeedButton, SpeedButton9);
-    LIGA(ui::TSpeedButton, SpeedButton10);
-    LIGA(ui::TSpeedButton, b_adiciona_dependente);
-    LIGA(ui::TSpeedButton, b_modifica_dependente);
-    LIGA(ui::TSpeedButton, b_exclui_dependente);
-    LIGA(ui::TSpeedButton, B_Adiciona_Info_Especificas);
-    LIGA(ui::TSpeedButton, B_modifica_Info_Especificas);
-    LIGA(ui::TSpeedButton, B_Exclui_Info_Especificas);
 #undef LIGA
 
     dsCliente = new ui::TDataSource("dsCliente", this);
@@ -167,6 +137,9 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     Paginas->Registra(TabSecoes, [this] { criaSecoes(); });
     Paginas->Registra(tabECF, [this] { criaECF(); });
     Paginas->Registra(tabObservacoes, [this] { criaObservacoes(); });
+    Paginas->Registra(tsEnderecoCobranca, [this] { criaEnderecos(); });
+    Paginas->Registra(TsDependentes, [this] { criaDependentes(); });
+    Paginas->Registra(TsInformacoes, [this] { criaInformacoes(); });
     // The preference lists are read when their page first shows (a failing read is told and
     // leaves the page as it stands); the labels', order categories' and lines' pages have
     // their grids and buttons made then too.
@@ -178,10 +151,14 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
             if (aba == Linhas) criaLinhas();
             ui::dispatch([this, q] { ReabreLista(*q); }, this);
         });
-    // The labels', order categories' and lines' pages made after the show take the enabling the
-    // show gave the window's controls (the other pages had theirs from the show itself).
+    // The pages with controls of their own (labels, order categories, lines, charging kinds and
+    // instructions) made after the show take the enabling the show gave the window's controls.
+    PaginasPreferencias->Registra(TsEspecieCobranca, [this] { criaEspecieCobranca(); });
+    PaginasPreferencias->Registra(TsInstrucaoCobranca, [this] { criaInstrucaoCobranca(); });
     PaginasPreferencias->AoConstruir = [this](ui::TTabSheet* aba) {
-        if ((aba == TabSheet2 || aba == TabSheet3 || aba == Linhas) && habilitada_ >= 0)
+        if ((aba == TabSheet2 || aba == TabSheet3 || aba == Linhas || aba == TsEspecieCobranca ||
+             aba == TsInstrucaoCobranca) &&
+            habilitada_ >= 0)
             U_MERIX::HabilitaControles(aba, habilitada_ == 1);
     };
     // A page made after the show takes the enabling the show gave the window's controls.

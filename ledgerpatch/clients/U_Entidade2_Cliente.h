@@ -69,17 +69,21 @@ public:
     ui::DBGrid* DBGrid10;
     ui::TSpeedButton *B_ADICIONA2, *B_MODIFICA2, *B_EXCLUI2;
 
-    // --- "Endereços"
-    ui::TDBEdit *dbeCEP, *dbeEndereco, *DBENUMERO, *dbeBairro, *dbeCidade, *dbeUF, *DBEdit18;
-    ui::TSpeedButton *btnPesquisaCEPCobranca, *sbPesquisaCEP;
-    ui::DBGrid* DBGrid3;
-    ui::TSpeedButton *SpeedButton2, *SpeedButton4, *SpeedButton5;
+    // --- "Endereços" (made when first shown)
+    ui::TDBEdit *dbeCEP = nullptr, *dbeEndereco = nullptr, *DBENUMERO = nullptr, *dbeBairro = nullptr,
+                *dbeCidade = nullptr, *dbeUF = nullptr, *DBEdit18 = nullptr;
+    ui::TSpeedButton *btnPesquisaCEPCobranca = nullptr, *sbPesquisaCEP = nullptr;
+    ui::DBGrid* DBGrid3 = nullptr;
+    ui::TSpeedButton *SpeedButton2 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr;
 
-    // --- the small lists
-    ui::DBGrid *DBGrid7, *DBGrid6, *DBGrid9, *DBGrid11, *DBGrid12;
-    ui::TSpeedButton *SpeedButton11, *SpeedButton12, *SpeedButton13, *SpeedButton7, *SpeedButton9, *SpeedButton10,
-        *b_adiciona_dependente, *b_modifica_dependente, *b_exclui_dependente, *B_Adiciona_Info_Especificas,
-        *B_modifica_Info_Especificas, *B_Exclui_Info_Especificas;
+    // --- the small lists: charging kinds and instructions, dependants, supplier information (each
+    // page made when first shown)
+    ui::DBGrid *DBGrid7 = nullptr, *DBGrid6 = nullptr, *DBGrid9 = nullptr, *DBGrid11 = nullptr, *DBGrid12 = nullptr;
+    ui::TSpeedButton *SpeedButton11 = nullptr, *SpeedButton12 = nullptr, *SpeedButton13 = nullptr,
+                     *SpeedButton7 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr,
+                     *b_adiciona_dependente = nullptr, *b_modifica_dependente = nullptr, *b_exclui_dependente = nullptr,
+                     *B_Adiciona_Info_Especificas = nullptr, *B_modifica_Info_Especificas = nullptr,
+                     *B_Exclui_Info_Especificas = nullptr;
     ui::TPopupMenu *PopupMenu13, *PopupMenu6, *PopupMenu5, *PopupMenu4, *PopupMenu9, *PopupMenu10;
 
     // --- datasets
@@ -453,6 +457,14 @@ private:
     void montaLocaisEntrega();
     void montaDependentes();
     void montaInformacoes();
+    // The controls of the address, charging kind and instruction, dependant and information pages.
+    void criaEnderecos();
+    void criaLocaisEntrega();
+    void criaEspecieCobranca();
+    void criaInstrucaoCobranca();
+    void criaDependentes();
+    void criaInformacoes();
+    int enderecoLivre_ = -1;  // the charging street and district open to typing (1) or not (0), -1 before the show
     void montaAgentes();
     void montaInfoComerciais();
     void montaPaginasAgentes();

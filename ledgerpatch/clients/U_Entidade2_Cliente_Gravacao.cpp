@@ -75,10 +75,10 @@ void TF_Entidade2_Cliente::B_GravaClick() {
     db::Query& cfg = Entidade().Q_ConfigMerix;
     const bool servico = cfg.Active() && cfg.FieldByName("UTILIZA_WEBSERVICE_CEP").AsFloat() == 1;
     if (servico) {
-        dbeCEP->UpdateRecord();
+        if (dbeCEP) dbeCEP->UpdateRecord();  // the page not made yet holds no typing
         if (!ValidaCEPCliente(qryCliente.FieldByName("CEP_COBRANCA").AsString())) {
             PageControl1->setCurrentWidget(tsEnderecoCobranca);
-            dbeCEP->setFocus(Qt::OtherFocusReason);
+            naAba(tsEnderecoCobranca, dbeCEP)->setFocus(Qt::OtherFocusReason);
             return;
         }
     }

@@ -241,6 +241,7 @@ TEST_F(Clientes, EachAddressKeepsItsOwnReferencePoint) {
         f(c, "CODIGO_SITUACAO").AsInteger(1);
         f(c, "CEP_COBRANCA").AsString("90010-150");
         f(c, "PONTO_REFERENCIA").AsString("EM FRENTE A PRACA");
+        ASSERT_TRUE(walk::abreAba(c.PageControl1, "Endereços"));
         // The address page's edit: dialogs owned by the window have edits of that name too.
         auto* cobranca = c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("DBEdit1");
         ASSERT_NE(cobranca, nullptr);
@@ -260,6 +261,7 @@ TEST_F(Clientes, EachAddressKeepsItsOwnReferencePoint) {
     // Opened again, the charging edit shows the charging reference.
     Detalhe y(1005, false);
     ASSERT_TRUE(abreCliente(y, [&](TF_Entidade2_Cliente& c) {
+        ASSERT_TRUE(walk::abreAba(c.PageControl1, "Endereços"));
         EXPECT_EQ(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("DBEdit1")->text(), "FUNDOS DO DEPOSITO");
         EXPECT_EQ(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("dbePontoReferencia")->text(), "EM FRENTE A PRACA");
         // The main address is the entity's: shown, not typed, also once the window's edits are writable.
@@ -704,6 +706,7 @@ TEST_F(Clientes, ChargingKindsKeepOneDefaultThatTheKindAllows) {
         conn->exec("DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = 601 AND ID_ESPECIE_COBRANCA_CLIENTE <> 5000");
         Detalhe x(1005, false);
         ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Preferências"));  // on its charging kinds
             ui::Messages::clearLog();
             modal::Watch dialogo([&](QWidget* w) {
                 auto* d = qobject_cast<TF_Entidade2_Cliente_Detalhe_Especie_Cobranca*>(w);
@@ -853,6 +856,7 @@ TEST_F(Clientes, DeliveryPlaceTakesItsAddressFromThePostalCodeAndIsFoundByItsKey
     x.d->Sefaz()->XMLCadastro.CNPJ = e.CGC;
     x.d->Sefaz()->XMLCadastro.SituacaoCadastro = "1";
     ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        ASSERT_TRUE(walk::abreAba(j.PageControl1, "Endereços"));
         j.qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
         j.qryCliente.FieldByName("CEP_COBRANCA").AsString("92310-000");
         for (bool novo : {true, false}) {
@@ -898,6 +902,7 @@ TEST_F(Clientes, DependantsStartAsAnActiveChildAndABadCpfIsRefusedOnSaving) {
         Detalhe x(1005, false);
         ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
             EXPECT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.TsDependentes)));
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Dependentes"));
             ui::Messages::clearLog();
             modal::Watch dialogo([&](QWidget* w) {
                 auto* d = qobject_cast<TF_Entidade2_Cliente_Dependente*>(w);
@@ -948,6 +953,7 @@ TEST_F(Clientes, SupplierInformationFollowsTheChosenSupplierAndARestrictedTypeTa
         Detalhe x(1005, false);
         ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
             EXPECT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.TsInformacoes)));
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Informações"));
             ASSERT_EQ(j.Q_Entidade2_Fornecedor.RecordCount(), 1);
             EXPECT_EQ(j.Q_Entidade2_Informacao.FieldByName("DESCRICAO_VALOR").AsString(), "COMPRA MENSAL");
             ui::Messages::clearLog();
@@ -990,6 +996,7 @@ TEST_F(Clientes, ChangingInformationWritesOnlyItsValueAndKeepsAnotherClerksChang
     Detalhe x(1005, false);
     auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
     ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        ASSERT_TRUE(walk::abreAba(j.PageControl1, "Informações"));
         ASSERT_FALSE(j.Q_Entidade2_Informacao.IsEmpty());
         // Changes the value in the dialog; `recusada`: the save is to be refused.
         auto muda = [&](const char* novo, const char* descricao, bool recusada) {
@@ -1045,6 +1052,7 @@ TEST_F(Clientes, AClientWithoutInformationCanAddItsFirstRow) {
     conn->exec("DELETE FROM MERIX_FIN.CLIENTE_FORNECEDOR");
     Detalhe x(1005, false);
     ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        ASSERT_TRUE(walk::abreAba(j.PageControl1, "Informações"));
         EXPECT_TRUE(j.Q_Entidade2_Fornecedor.IsEmpty());
         EXPECT_TRUE(j.Q_Entidade2_Informacao.Active() && j.Q_Entidade2_Informacao.IsEmpty());
         j.B_modifica_Info_Especificas->Click();  // nothing to change: no dialog
@@ -1076,6 +1084,7 @@ TEST_F(Clientes, AnInactiveDependantReadsRedInEveryColumn) {
                "INATIVO) VALUES (2, 601, 'INATIVO', 'F', 7, 1)");
     Detalhe x(1005, false);
     ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        ASSERT_TRUE(walk::abreAba(j.PageControl1, "Dependentes"));
         ui::DBGrid& g = *j.DBGrid9;
         ASSERT_EQ(g.rowCountShown(), 2);
         for (int row = 0; row < 2; ++row) {
