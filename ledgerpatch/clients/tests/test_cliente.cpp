@@ -626,6 +626,8 @@ TEST_F(Clientes, InactiveEntityShowsItsClientReadOnly) {
 TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
     conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1014");
     conn->exec("UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 1");  // the credit page shown
+    // The dependant and information pages shown.
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_DEPENDENTE = '1', CLIENTE_FORNECEDOR = '1'");
     using C = TF_Entidade2_Cliente;
     struct Pagina {
         ui::TTabSheet* C::*aba;
@@ -638,6 +640,10 @@ TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
         {&C::tabCND, &C::btnIncluirCND, nullptr},
         {&C::TbSCredito, &C::b_exclui_solicitacao, nullptr},
         {&C::TabInfoComerciais, &C::btnTipoCliente, &C::edtTipoCliente},
+        {&C::tsEnderecoCobranca, &C::SpeedButton2, &C::DBEdit18},
+        {&C::tsPreferencias, &C::SpeedButton11, nullptr},  // opened on its charging kinds
+        {&C::TsDependentes, &C::b_adiciona_dependente, nullptr},
+        {&C::TsInformacoes, &C::B_Adiciona_Info_Especificas, nullptr},
     };
     for (const double entidade : {1005.0, 1014.0}) {
         SCOPED_TRACE(entidade);
@@ -654,9 +660,51 @@ TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
                     EXPECT_EQ((j.*p.campo)->isReadOnly(), !ativa);
                 }
             }
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Preferências"));
+            ASSERT_TRUE(walk::abreAba(j.PgCtrl_Preferencias, "Instrução Cobrança"));
+            ASSERT_NE(j.SpeedButton7, nullptr);
+            EXPECT_EQ(j.SpeedButton7->isEnabled(), ativa);
             // The newest credit request is pending: none other may be asked for, also where the
             // window is open.
             EXPECT_FALSE(j.b_adiciona_solicitacao->isEnabled());
+            j.qryCliente.Cancel();
+            j.B_Sair->Click();
+        }));
+    }
+}
+
+// The charging street and district are typed only where no postal-code service gives them (or for
+// a foreign client), also when their page is made after the show.
+TEST_F(Clientes, TheChargingStreetFollowsThePostalCodeServiceOnAPageMadeAfterTheShow) {
+    struct Caso {
+        const char* nome;
+        int servico;
+        const char* pessoa;
+        bool digita;
+    };
+    const Caso casos[] = {
+        {"no service", 0, "J", true},
+        {"the service, a Brazilian client", 1, "J", false},
+        {"the service, a foreign client", 1, "E", true},
+    };
+    lookuptest::ServicoCep servico;  // answers the entity window's own look-up
+    servico.porCep["90010150"] = {{"4314902", "90010150", "RUA DOS ANDRADAS", "RS", "PORTO ALEGRE", "CENTRO"}};
+    setenv("ERP_CEP_ENDPOINT", servico.base().toUtf8().constData(), 1);
+    setenv("ERP_CEP_TIMEOUT", "400", 1);
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_WEBSERVICE_CEP = " + std::to_string(k.servico));
+        conn->exec(std::string("UPDATE MERIX_FIN.CLIENTE SET TIPO_PESSOA = '") + k.pessoa + "' WHERE CODIGO_CLIENTE = 601");
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            EXPECT_EQ(j.dbeEndereco, nullptr);  // not made with the window
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Endereços"));
+            ASSERT_NE(j.dbeEndereco, nullptr);
+            EXPECT_EQ(j.dbeEndereco->isEnabled(), k.digita);
+            EXPECT_EQ(j.dbeBairro->isEnabled(), k.digita);
+            EXPECT_FALSE(j.dbeCidade->isEnabled());
+            EXPECT_FALSE(j.dbeUF->isEnabled());
+            EXPECT_FALSE(j.dbeEndereco->isReadOnly());  // an active entity's client
             j.qryCliente.Cancel();
             j.B_Sair->Click();
         }));
