@@ -140,6 +140,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     Paginas->Registra(tsEnderecoCobranca, [this] { criaEnderecos(); });
     Paginas->Registra(TsDependentes, [this] { criaDependentes(); });
     Paginas->Registra(TsInformacoes, [this] { criaInformacoes(); });
+    Paginas->Registra(tsPreferencias, [this] { criaPreferencias(); });
     // The preference lists are read when their page first shows (a failing read is told and
     // leaves the page as it stands); the labels', order categories' and lines' pages have
     // their grids and buttons made then too.
@@ -151,20 +152,26 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
             if (aba == Linhas) criaLinhas();
             ui::dispatch([this, q] { ReabreLista(*q); }, this);
         });
-    // The pages with controls of their own (labels, order categories, lines, charging kinds and
-    // instructions) made after the show take the enabling the show gave the window's controls.
+    // The pages made when first shown (labels, order categories, lines, charging kinds and
+    // instructions, fixed due days, freight) take the enabling the show gave the window's controls
+    // when made after it; the price tables' and CNAE pages are made with the window and had theirs
+    // from the show itself.
     PaginasPreferencias->Registra(TsEspecieCobranca, [this] { criaEspecieCobranca(); });
     PaginasPreferencias->Registra(TsInstrucaoCobranca, [this] { criaInstrucaoCobranca(); });
+    PaginasPreferencias->Registra(tbDiasFixos, [this] { criaDiasFixos(); });
+    PaginasPreferencias->Registra(TabSheet5, [this] { criaFrete(); });
     PaginasPreferencias->AoConstruir = [this](ui::TTabSheet* aba) {
-        if ((aba == TabSheet2 || aba == TabSheet3 || aba == Linhas || aba == TsEspecieCobranca ||
-             aba == TsInstrucaoCobranca) &&
-            habilitada_ >= 0)
-            U_MERIX::HabilitaControles(aba, habilitada_ == 1);
+        if (habilitada_ < 0 || aba == TabSheet4 || aba == TabSheet6) return;
+        U_MERIX::HabilitaControles(aba, habilitada_ == 1);
+        if (aba == tbDiasFixos) chkDiasFixosClick();
     };
     // A page made after the show takes the enabling the show gave the window's controls.
     Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
-        if (habilitada_ >= 0) U_MERIX::HabilitaControles(aba, habilitada_ == 1);
+        // The preferences page's own fields only: its sub-pages keep what the show or their own
+        // making gave them.
+        if (habilitada_ >= 0) U_MERIX::HabilitaControles(aba == tsPreferencias ? camposPreferencias_ : aba, habilitada_ == 1);
         if (aba == TbSCredito) SegueCredito();
+        if (aba == tsPreferencias && habilitada_ >= 0) SeguePreferencias();
     };
 
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
@@ -435,10 +442,6 @@ void TF_Entidade2_Cliente::montaDatasets() {
         "SELECT obrig_inf_adic_pre_cadastro, TABELA_PRECO_DESCENTRALIZADA, "
         "nvl(obriga_inf_horario_recebimento,0) obriga_inf_horario_recebimento FROM merix_ven.parametros "
         "WHERE codigo_empresa = :codigo_empresa");
-    Q_HorarioRecebimento.Name = "Q_HorarioRecebimento";
-    Q_HorarioRecebimento.SQL.Add(
-        "select horario_recebimento from merix_fin.cliente where horario_recebimento is not null group by "
-        "horario_recebimento order by horario_recebimento asc");
 }
 
 void TF_Entidade2_Cliente::ReabreLista(db::Query& q, const char* parametro) {
@@ -608,26 +611,7 @@ void TF_Entidade2_Cliente::FormShow() {
     }
     MostraLimiteCredito();
     if (!Editando()) qryCliente.Edit();
-    // The consumer flag is the user's only where the CNAE codes do not keep it; never on an inactive entity.
-    if (auto* consumidor = findChild<ui::TDBCheckBox*>(QStringLiteral("DBCheckBox10")))
-        consumidor->setEnabled(ent.FieldByName("ATIVA").AsFloat() != 0 &&
-                               U_MERIX::BuscaConfig("ATUALIZA_CONSUMIDOR_FINAL").asFloat() == 0);
-    P_HorarioRecebimento();
-    MostraDiasFixos();
-}
-
-void TF_Entidade2_Cliente::P_HorarioRecebimento() {
-    Q_HorarioRecebimento.Close();
-    Q_HorarioRecebimento.Open();
-    // The receiving-hour combo of the preferences page lists the hours other clients have.
-    QStringList horarios;
-    for (Q_HorarioRecebimento.First(); !Q_HorarioRecebimento.Eof(); Q_HorarioRecebimento.Next())
-        horarios << QString::fromStdString(Q_HorarioRecebimento.Fields(0).AsString());
-    if (horarios.isEmpty()) horarios << QString();
-    // Filling the list changes no client.
-    const QSignalBlocker quieto(cxDBCB_HorarioRecebimento);
-    cxDBCB_HorarioRecebimento->setItems(horarios);
-    cxDBCB_HorarioRecebimento->setEditText(QString::fromStdString(qryCliente.FieldByName("HORARIO_RECEBIMENTO").AsString()));
+    MostraPreferencias();
 }
 
 void TF_Entidade2_Cliente::PageControl1Change() {
@@ -635,7 +619,8 @@ void TF_Entidade2_Cliente::PageControl1Change() {
     if (aba == tsEnderecoCobranca && qryCliente.State() == db::dsInsert) dbeCEPExit();
     if (aba == tsPreferencias) {
         PgCtrl_Preferencias->setCurrentWidget(TsEspecieCobranca);
-        RdG_MotivoAntecipacaoICMSST->setEnabled(qryCliente.FieldByName("CALCULA_ICMSST_ANTECIPADO").AsString() == "1");
+        if (RdG_MotivoAntecipacaoICMSST)
+            RdG_MotivoAntecipacaoICMSST->setEnabled(qryCliente.FieldByName("CALCULA_ICMSST_ANTECIPADO").AsString() == "1");
     }
     if (aba == TbsCliente_Repres) ReabreLista(Q_ClienteRepresentante);
     if (aba == TbsContabilidade) MostraContaAnalitica();

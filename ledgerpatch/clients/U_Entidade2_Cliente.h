@@ -111,7 +111,6 @@ public:
     void B_GravaClick() override;
     void B_SairClick() override;
     void PageControl1Change();
-    void P_HorarioRecebimento();
     // The document caption and masks of the legal form (after the client row is opened).
     void qryClienteAfterOpen();
     void dsClienteDataChange();
@@ -156,7 +155,7 @@ public:
     void MostraRota();                // the route's description
     void MostraECF();                 // point-of-sale enabling
     void MostraLimiteCredito();       // limit panel, request button, analysis form
-    void MostraDiasFixos();           // layout file and fixed due days
+    void MostraPreferencias();        // the preference pages made: receiving hours, layout file, due days, freight
     void AtualizaListasPreferencias();  // product lines, labels, order categories, price tables, CNAE
     std::vector<std::pair<ui::TTabSheet*, db::Query*>> listasPreferencias();  // each list's page
 
@@ -440,6 +439,14 @@ private:
     void criaCredito();   // the credit page's controls
     void SegueCredito();  // their enabling by the lists, the page made after the show
     void montaPreferencias();
+    // The preferences page's fields and its fixed due days and freight sub-pages, each made when
+    // first shown; the show's state of the fields (their enabling, the receiving hours).
+    void criaPreferencias();
+    void criaDiasFixos();
+    void criaFrete();
+    void SeguePreferencias();
+    void P_HorarioRecebimento();  // the receiving-hour combo lists the hours other clients have
+    QWidget* camposPreferencias_ = nullptr;
     void montaListasPreferencias();
     void montaLinhas();
     void criaLinhas();

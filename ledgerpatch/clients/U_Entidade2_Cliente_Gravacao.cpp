@@ -386,7 +386,7 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
              if (parametroVenda("obriga_inf_horario_recebimento") == 1 &&
                  QString::fromStdString(f("HORARIO_RECEBIMENTO").AsString()).trimmed().isEmpty())
                  recusa("Atenção! Informe o campo Horário Recebimento na aba Preferências.", ui::MB_ICONERROR,
-                        tsPreferencias, cxDBCB_HorarioRecebimento);
+                        tsPreferencias, naAba(tsPreferencias, cxDBCB_HorarioRecebimento));
          }},
         {"layout da expedição",
          [&] {
@@ -410,7 +410,8 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
                  // The edit filters typed keys only: a pasted list is checked here.
                  if (!DiasDoMesValidos(f("DIAS_VENCIMENTO_PERMITIDOS").AsString()))
                      recusa("Dias de vencimento inválidos! Informe valores entre 1 e 31, separados por vírgula.",
-                            ui::MB_ICONINFORMATION, tsPreferencias, edtDiasPermitidos);
+                            ui::MB_ICONINFORMATION, tsPreferencias,
+                            (PaginasPreferencias->Garante(tbDiasFixos), edtDiasPermitidos));
                  f("DIAS_SEMANA_PERMITIDOS").Clear();
              } else {
                  if (branco("DIAS_SEMANA_PERMITIDOS"))

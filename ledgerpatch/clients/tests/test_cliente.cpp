@@ -589,12 +589,14 @@ TEST_F(Clientes, ConsumerFlagFollowsItsSettingAndTheHourListIsNeverEmpty) {
                               : "UPDATE MERIX_FIN.CLIENTE SET HORARIO_RECEBIMENTO = NULL");
         Detalhe x(1005, false);
         ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Preferências"));
             auto* consumidor = j.findChild<ui::TDBCheckBox*>(QStringLiteral("DBCheckBox10"));
             ASSERT_NE(consumidor, nullptr);
             EXPECT_EQ(consumidor->isEnabled(), c.atualizaConsumidor == 0);
             ASSERT_EQ(j.cxDBCB_HorarioRecebimento->count(), 1);
             EXPECT_EQ(j.cxDBCB_HorarioRecebimento->itemText(0), c.horarios ? "14:00" : "");
             // What is typed in the contact goes to the row in upper case.
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Dados pessoais"));
             j.dbeContato->setFocus();
             j.dbeContato->selectAll();
             QTest::keyClicks(j.dbeContato, "joana");
@@ -642,6 +644,7 @@ TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
         {&C::TabInfoComerciais, &C::btnTipoCliente, &C::edtTipoCliente},
         {&C::tsEnderecoCobranca, &C::SpeedButton2, &C::DBEdit18},
         {&C::tsPreferencias, &C::SpeedButton11, nullptr},  // opened on its charging kinds
+        {&C::tsPreferencias, &C::b_TipoFaturamento, &C::dbeTipoFaturamento},
         {&C::TsDependentes, &C::b_adiciona_dependente, nullptr},
         {&C::TsInformacoes, &C::B_Adiciona_Info_Especificas, nullptr},
     };
@@ -664,6 +667,17 @@ TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
             ASSERT_TRUE(walk::abreAba(j.PgCtrl_Preferencias, "Instrução Cobrança"));
             ASSERT_NE(j.SpeedButton7, nullptr);
             EXPECT_EQ(j.SpeedButton7->isEnabled(), ativa);
+            // The fixed due days' and freight sub-pages alike; the freight modalities read as it is made.
+            for (auto [titulo, chave] : {std::pair{"Dias Fixos de Vencimento", &C::chkDiasFixos},
+                                         std::pair{"Frete", &C::chkCobrarFreteVenda}}) {
+                SCOPED_TRACE(titulo);
+                ASSERT_TRUE(walk::abreAba(j.PgCtrl_Preferencias, titulo));
+                ASSERT_NE(j.*chave, nullptr);
+                EXPECT_EQ((j.*chave)->isEnabled(), ativa);
+            }
+            EXPECT_TRUE(j.Q_ModalidadeFrete.Active() && !j.Q_ModalidadeFrete.IsEmpty());
+            // The consumer flag is never the clerk's on an inactive entity.
+            EXPECT_EQ(j.findChild<ui::TDBCheckBox*>(QStringLiteral("DBCheckBox10"))->isEnabled(), ativa);
             // The newest credit request is pending: none other may be asked for, also where the
             // window is open.
             EXPECT_FALSE(j.b_adiciona_solicitacao->isEnabled());
