@@ -142,26 +142,25 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     Paginas->Registra(TsInformacoes, [this] { criaInformacoes(); });
     Paginas->Registra(tsPreferencias, [this] { criaPreferencias(); });
     // The preference lists are read when their page first shows (a failing read is told and
-    // leaves the page as it stands); the labels', order categories' and lines' pages have
-    // their grids and buttons made then too.
+    // leaves the page as it stands), with the page's grid and buttons made then too.
     PaginasPreferencias = new fw::PaginasSobDemanda(PgCtrl_Preferencias);
     for (auto [aba, q] : listasPreferencias())
         PaginasPreferencias->Registra(aba, [this, aba = aba, q = q] {
             if (aba == TabSheet2) criaEtiquetas();
             if (aba == TabSheet3) criaCategorias();
             if (aba == Linhas) criaLinhas();
+            if (aba == TabSheet4) criaTabelasPreco();
+            if (aba == TabSheet6) criaCNAE();
             ui::dispatch([this, q] { ReabreLista(*q); }, this);
         });
-    // The pages made when first shown (labels, order categories, lines, charging kinds and
-    // instructions, fixed due days, freight) take the enabling the show gave the window's controls
-    // when made after it; the price tables' and CNAE pages are made with the window and had theirs
-    // from the show itself.
+    // Every preference sub-page is made when first shown: made after the show, it takes the
+    // enabling the show gave the window's controls.
     PaginasPreferencias->Registra(TsEspecieCobranca, [this] { criaEspecieCobranca(); });
     PaginasPreferencias->Registra(TsInstrucaoCobranca, [this] { criaInstrucaoCobranca(); });
     PaginasPreferencias->Registra(tbDiasFixos, [this] { criaDiasFixos(); });
     PaginasPreferencias->Registra(TabSheet5, [this] { criaFrete(); });
     PaginasPreferencias->AoConstruir = [this](ui::TTabSheet* aba) {
-        if (habilitada_ < 0 || aba == TabSheet4 || aba == TabSheet6) return;
+        if (habilitada_ < 0) return;
         U_MERIX::HabilitaControles(aba, habilitada_ == 1);
         if (aba == tbDiasFixos) chkDiasFixosClick();
     };

@@ -451,6 +451,8 @@ private:
     void montaLinhas();
     void criaLinhas();
     void criaEtiquetas();
+    void criaCNAE();
+    void criaTabelasPreco();
     void criaCategorias();
     void depoisDoCNAE();
     void posicionaPainelCredito();

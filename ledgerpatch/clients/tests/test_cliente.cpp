@@ -667,13 +667,18 @@ TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
             ASSERT_TRUE(walk::abreAba(j.PgCtrl_Preferencias, "Instrução Cobrança"));
             ASSERT_NE(j.SpeedButton7, nullptr);
             EXPECT_EQ(j.SpeedButton7->isEnabled(), ativa);
-            // The fixed due days' and freight sub-pages alike; the freight modalities read as it is made.
-            for (auto [titulo, chave] : {std::pair{"Dias Fixos de Vencimento", &C::chkDiasFixos},
-                                         std::pair{"Frete", &C::chkCobrarFreteVenda}}) {
+            // The other preference sub-pages alike; the freight modalities read as their page is made.
+            const std::pair<const char*, std::function<QWidget*(C&)>> subpaginas[] = {
+                {"Dias Fixos de Vencimento", [](C& c) { return c.chkDiasFixos; }},
+                {"Frete", [](C& c) { return c.chkCobrarFreteVenda; }},
+                {"Tabela Preço", [](C& c) { return c.btnAdicionaTabelaPreco; }},
+                {"CNAE", [](C& c) { return c.B_AddCNAE; }},
+            };
+            for (const auto& [titulo, controle] : subpaginas) {
                 SCOPED_TRACE(titulo);
                 ASSERT_TRUE(walk::abreAba(j.PgCtrl_Preferencias, titulo));
-                ASSERT_NE(j.*chave, nullptr);
-                EXPECT_EQ((j.*chave)->isEnabled(), ativa);
+                ASSERT_NE(controle(j), nullptr);
+                EXPECT_EQ(controle(j)->isEnabled(), ativa);
             }
             EXPECT_TRUE(j.Q_ModalidadeFrete.Active() && !j.Q_ModalidadeFrete.IsEmpty());
             // The consumer flag is never the clerk's on an inactive entity.
