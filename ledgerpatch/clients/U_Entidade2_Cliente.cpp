@@ -460,7 +460,6 @@ void TF_Entidade2_Cliente::FormCreate() {
     qryCliente.Close();
     qryCliente.ParamByName("ID_ENTIDADE").AsVariant(Entidade().qryEntidade.FieldByName("ID_ENTIDADE").AsVariant());
     qryCliente.Open();
-    ReabreLista(qryLocalEntrega);
 }
 
 void TF_Entidade2_Cliente::qryClienteAfterOpen() {
@@ -520,14 +519,15 @@ void TF_Entidade2_Cliente::FormShow() {
     PageControl1->setTabVisible(PageControl1->indexOf(TsDependentes), dependentes);
     PageControl1->setTabVisible(PageControl1->indexOf(TsInformacoes),
                                 U_MERIX::BuscaConfig("CLIENTE_FORNECEDOR").asString() == "1");
-    if (dependentes) ReabreLista(Q_Dependentes, "codigo_cliente");
-    for (db::Query* q : {&Q_Instrucao_Cliente, &Q_Especie_Cobranca, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor})
-        ReabreLista(*q);
+    ReabreLista(Q_Entidade2_Proprietario);
     // The lists of the pages not made yet are read when their page is.
+    if (dependentes && Paginas->Construida(TsDependentes)) ReabreLista(Q_Dependentes, "codigo_cliente");
     for (auto [q, aba] : {std::pair{&Q_Bloqueio, TsHitorico_Bloqueio}, std::pair{&Q_Ocorrencia, TabSheet1},
                           std::pair{&Q_ClienteRepresentante, TbsCliente_Repres}})
         if (Paginas->Construida(aba)) ReabreLista(*q);
-    AbreInformacoes();
+    for (auto [q, aba] : {std::pair{&Q_Instrucao_Cliente, TsInstrucaoCobranca}, std::pair{&Q_Especie_Cobranca, TsEspecieCobranca}})
+        if (PaginasPreferencias->Construida(aba)) ReabreLista(*q);
+    if (Paginas->Construida(TsInformacoes)) AbreInformacoes();
     abrePaginasContas();
     AtualizaListasPreferencias();
     MostraListasCredito();

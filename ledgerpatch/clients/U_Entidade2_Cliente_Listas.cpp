@@ -318,6 +318,7 @@ void TF_Entidade2_Cliente::criaEspecieCobranca() {
     SpeedButton11 = tela.SpeedButton11;
     SpeedButton12 = tela.SpeedButton12;
     SpeedButton13 = tela.SpeedButton13;
+    if (!Q_Especie_Cobranca.Active()) ReabreLista(Q_Especie_Cobranca);
     GradeSomenteLeitura(DBGrid7, DS_Especie_Cobranca,
                         {{"ID_ESPECIE_COBRANCA", "Espécie", 60}, {"DESCRICAO_ESPECIE_COBRANCA", "Descrição", 260},
                          {"TIPO_COBRANCA", "Tipo", 100}, {"DESCRICAO_PADRAO", "Padrão", 60}});
@@ -346,6 +347,7 @@ void TF_Entidade2_Cliente::criaInstrucaoCobranca() {
     SpeedButton7 = tela.SpeedButton7;
     SpeedButton9 = tela.SpeedButton9;
     SpeedButton10 = tela.SpeedButton10;
+    if (!Q_Instrucao_Cliente.Active()) ReabreLista(Q_Instrucao_Cliente);
     GradeSomenteLeitura(DBGrid6, DS_Instrucao_Cliente,
                         {{"CODIGO_INSTRUCAO_COBRANCA", "Instrução", 70}, {"DESCRICAO", "Descrição", 260},
                          {"COMPLEMENTO", "Complemento", 260}});
@@ -435,6 +437,7 @@ void TF_Entidade2_Cliente::montaLocaisEntrega() {
 }
 
 void TF_Entidade2_Cliente::criaLocaisEntrega() {
+    if (!qryLocalEntrega.Active()) ReabreLista(qryLocalEntrega);
     GradeSomenteLeitura(DBGrid3, dsLocalEntrega,
                         {{"CODIGO_LOCAL", "Local", 50}, {"CEP", "CEP", 75}, {"ENDERECO", "Endereço", 200},
                          {"NUMERO", "Número", 55}, {"BAIRRO", "Bairro", 110}, {"CIDADE", "Cidade", 110}, {"UF", "UF", 30},
@@ -506,6 +509,7 @@ void TF_Entidade2_Cliente::criaDependentes() {
     b_adiciona_dependente = tela.b_adiciona_dependente;
     b_modifica_dependente = tela.b_modifica_dependente;
     b_exclui_dependente = tela.b_exclui_dependente;
+    if (!Q_Dependentes.Active()) ReabreLista(Q_Dependentes, "codigo_cliente");
     GradeSomenteLeitura(DBGrid9, DS_Dependentes,
                         {{"NOME", "Nome", 240}, {"DATA_NASCIMENTO", "Data Nascimento", 100}, {"SEXO_DEPENDENTE", "Sexo", 80},
                          {"PARENTESCO", "Grau Parentesco", 110}, {"CPF", "CPF", 110}, {"RG", "RG", 100}});
@@ -595,6 +599,7 @@ void TF_Entidade2_Cliente::criaInformacoes() {
     B_Adiciona_Info_Especificas = tela.B_Adiciona_Info_Especificas;
     B_modifica_Info_Especificas = tela.B_modifica_Info_Especificas;
     B_Exclui_Info_Especificas = tela.B_Exclui_Info_Especificas;
+    if (!Q_Entidade2_Fornecedor.Active()) AbreInformacoes();
     GradeSomenteLeitura(DBGrid11, DS_Entidade2_Fornecedor,
                         {{"CODIGO_FORNECEDOR", "Fornec.", 60}, {"RAZAO_SOCIAL", "Razão Social", 230}});
     DBGrid12->ReadOnly = true;

@@ -692,6 +692,49 @@ TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
     }
 }
 
+// A page's list is read as the page is made: what another workstation stored after the window
+// opened is listed there.
+TEST_F(Clientes, APageMadeAfterTheShowListsWhatAnotherClerkStoredMeanwhile) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_DEPENDENTE = '1'");
+    using C = TF_Entidade2_Cliente;
+    struct Caso {
+        const char* aba;
+        db::Query C::*lista;
+        const char* chave;
+        const char* insere;
+    };
+    const Caso casos[] = {
+        {"Endereços", &C::qryLocalEntrega, "SEQUENCIAL_LOCAL_ENTREGA",
+         "INSERT INTO MERIX_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, NOME, CODIGO_CLIENTE, CODIGO_LOCAL) "
+         "VALUES (9801, 'DEPOSITO NOVO', 601, '9801')"},
+        {"Dependentes", &C::Q_Dependentes, "SEQUENCIAL_DEPENDENTES",
+         "INSERT INTO MERIX_FIN.DEPENDENTES (SEQUENCIAL_DEPENDENTES, CODIGO_CLIENTE, NOME, SEXO, GRAU_PARENTESCO, "
+         "INATIVO) VALUES (9801, 601, 'NOVO', 'M', 1, 0)"},
+        {"Preferências", &C::Q_Especie_Cobranca, "ID_ESPECIE_COBRANCA_CLIENTE",
+         "INSERT INTO MERIX_FIN.ESPECIE_COBRANCA_CLIENTE (ID_ESPECIE_COBRANCA_CLIENTE, CODIGO_CLIENTE, "
+         "ID_ESPECIE_COBRANCA, PADRAO) SELECT 9801, 601, MAX(E.ID_ESPECIE_COBRANCA), 0 FROM MERIX_FIN.ESPECIE_COBRANCA E "
+         "WHERE E.ID_ESPECIE_COBRANCA NOT IN (SELECT ID_ESPECIE_COBRANCA FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE "
+         "WHERE CODIGO_CLIENTE = 601)"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.aba);
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](C& j) {
+            try {
+                walk::outraEstacao(path())->exec(k.insere);
+            } catch (const std::exception& e) {
+                FAIL() << e.what();
+            }
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, k.aba));
+            db::Query& q = j.*k.lista;
+            ASSERT_TRUE(q.Active());
+            EXPECT_TRUE(q.Locate(k.chave, db::Value(9801)));
+            j.qryCliente.Cancel();
+            j.B_Sair->Click();
+        }));
+    }
+}
+
 // The charging street and district are typed only where no postal-code service gives them (or for
 // a foreign client), also when their page is made after the show.
 TEST_F(Clientes, TheChargingStreetFollowsThePostalCodeServiceOnAPageMadeAfterTheShow) {
