@@ -153,24 +153,27 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
             if (aba == TabSheet6) criaCNAE();
             ui::dispatch([this, q] { ReabreLista(*q); }, this);
         });
-    // Every preference sub-page is made when first shown: made after the show, it takes the
-    // enabling the show gave the window's controls.
+    // The preference sub-pages with a list are made when first shown (the fixed due days' and
+    // freight pages with the preferences' fields, whose layout they share): made after the show,
+    // each takes the enabling the show gave the window's controls.
     PaginasPreferencias->Registra(TsEspecieCobranca, [this] { criaEspecieCobranca(); });
     PaginasPreferencias->Registra(TsInstrucaoCobranca, [this] { criaInstrucaoCobranca(); });
-    PaginasPreferencias->Registra(tbDiasFixos, [this] { criaDiasFixos(); });
-    PaginasPreferencias->Registra(TabSheet5, [this] { criaFrete(); });
     PaginasPreferencias->AoConstruir = [this](ui::TTabSheet* aba) {
-        if (habilitada_ < 0) return;
-        U_MERIX::HabilitaControles(aba, habilitada_ == 1);
-        if (aba == tbDiasFixos) chkDiasFixosClick();
+        if (habilitada_ >= 0) U_MERIX::HabilitaControles(aba, habilitada_ == 1);
     };
     // A page made after the show takes the enabling the show gave the window's controls.
     Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
-        // The preferences page's own fields only: its sub-pages keep what the show or their own
-        // making gave them.
-        if (habilitada_ >= 0) U_MERIX::HabilitaControles(aba == tsPreferencias ? camposPreferencias_ : aba, habilitada_ == 1);
+        if (habilitada_ < 0) return;
+        if (aba == tsPreferencias) {
+            // The preferences' own fields only: the sub-pages with a list keep what their own
+            // making gave them.
+            for (QWidget* w : {camposPreferencias_, static_cast<QWidget*>(tbDiasFixos), static_cast<QWidget*>(TabSheet5)})
+                U_MERIX::HabilitaControles(w, habilitada_ == 1);
+            SeguePreferencias();
+        } else {
+            U_MERIX::HabilitaControles(aba, habilitada_ == 1);
+        }
         if (aba == TbSCredito) SegueCredito();
-        if (aba == tsPreferencias && habilitada_ >= 0) SeguePreferencias();
     };
 
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,

@@ -155,7 +155,7 @@ public:
     void MostraRota();                // the route's description
     void MostraECF();                 // point-of-sale enabling
     void MostraLimiteCredito();       // limit panel, request button, analysis form
-    void MostraPreferencias();        // the preference pages made: receiving hours, layout file, due days, freight
+    void MostraPreferencias();        // the preferences page, once made: receiving hours, layout file, due days, freight
     void AtualizaListasPreferencias();  // product lines, labels, order categories, price tables, CNAE
     std::vector<std::pair<ui::TTabSheet*, db::Query*>> listasPreferencias();  // each list's page
 
@@ -439,8 +439,9 @@ private:
     void criaCredito();   // the credit page's controls
     void SegueCredito();  // their enabling by the lists, the page made after the show
     void montaPreferencias();
-    // The preferences page's fields and its fixed due days and freight sub-pages, each made when
-    // first shown; the show's state of the fields (their enabling, the receiving hours).
+    // The preferences page's fields with its fixed due days and freight sub-pages, made when the
+    // page first shows; the show's state of them (their enabling, the receiving hours, the
+    // freight modalities).
     void criaPreferencias();
     void criaDiasFixos();
     void criaFrete();

@@ -411,7 +411,7 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
                  if (!DiasDoMesValidos(f("DIAS_VENCIMENTO_PERMITIDOS").AsString()))
                      recusa("Dias de vencimento inválidos! Informe valores entre 1 e 31, separados por vírgula.",
                             ui::MB_ICONINFORMATION, tsPreferencias,
-                            (PaginasPreferencias->Garante(tbDiasFixos), edtDiasPermitidos));
+                            naAba(tsPreferencias, edtDiasPermitidos));
                  f("DIAS_SEMANA_PERMITIDOS").Clear();
              } else {
                  if (branco("DIAS_SEMANA_PERMITIDOS"))

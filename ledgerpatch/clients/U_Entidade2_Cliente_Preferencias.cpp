@@ -224,6 +224,9 @@ void TF_Entidade2_Cliente::criaPreferencias() {
     QObject::connect(DBCHK_enviaemail, &QCheckBox::clicked, this, [this] { HabilitaLayoutArquivo(); });
     QObject::connect(DBCkB_Calcula_Icmsst_Antecipado, &QCheckBox::clicked, this,
                      [this] { ui::dispatch([this] { DBCkB_Calcula_Icmsst_AntecipadoClick(); }, this); });
+    // Made with the fields: the preferences' sub-pages take the height of the tallest of them.
+    criaDiasFixos();
+    criaFrete();
 }
 
 void TF_Entidade2_Cliente::criaDiasFixos() {
@@ -286,8 +289,6 @@ void TF_Entidade2_Cliente::criaFrete() {
     frete->addWidget(cmdCombobox, 1, 1);
     frete->setColumnStretch(2, 1);
     frete->setRowStretch(2, 1);
-    // The modalities are read by the show; a page made after it reads them now.
-    if (habilitada_ >= 0 && !Q_ModalidadeFrete.Active()) Q_ModalidadeFrete.Open();
 }
 
 void TF_Entidade2_Cliente::DBE_LayoutEtiquetaExit() {
@@ -421,6 +422,9 @@ void TF_Entidade2_Cliente::SeguePreferencias() {
                                U_MERIX::BuscaConfig("ATUALIZA_CONSUMIDOR_FINAL").asFloat() == 0);
     P_HorarioRecebimento();
     HabilitaLayoutArquivo();
+    chkDiasFixosClick();
+    Q_ModalidadeFrete.Close();
+    Q_ModalidadeFrete.Open();
 }
 
 void TF_Entidade2_Cliente::P_HorarioRecebimento() {
@@ -439,9 +443,4 @@ void TF_Entidade2_Cliente::P_HorarioRecebimento() {
 
 void TF_Entidade2_Cliente::MostraPreferencias() {
     if (Paginas->Construida(tsPreferencias)) SeguePreferencias();
-    if (PaginasPreferencias->Construida(tbDiasFixos)) chkDiasFixosClick();
-    if (PaginasPreferencias->Construida(TabSheet5)) {
-        Q_ModalidadeFrete.Close();
-        Q_ModalidadeFrete.Open();
-    }
 }
