@@ -99,36 +99,6 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     LIGA(ui::TSpeedButton, B_ADICIONA2);
     LIGA(ui::TSpeedButton, B_MODIFICA2);
     LIGA(ui::TSpeedButton, B_EXCLUI2);
-    LIGA(ui::TDBEdit, dbeCEP);
-    LIGA(ui::TDBEdit, dbeEndereco);
-    LIGA(ui::TDBEdit, DBENUMERO);
-    LIGA(ui::TDBEdit, dbeBairro);
-    LIGA(ui::TDBEdit, dbeCidade);
-    LIGA(ui::TDBEdit, dbeUF);
-    LIGA(ui::TDBEdit, DBEdit18);
-    LIGA(ui::TSpeedButton, btnPesquisaCEPCobranca);
-    LIGA(ui::TSpeedButton, sbPesquisaCEP);
-    LIGA(ui::DBGrid, DBGrid3);
-    LIGA(ui::TSpeedButton, SpeedButton2);
-    LIGA(ui::TSpeedButton, SpeedButton4);
-    LIGA(ui::TSpeedButton, SpeedButton5);
-    LIGA(ui::DBGrid, DBGrid7);
-    LIGA(ui::DBGrid, DBGrid6);
-    LIGA(ui::DBGrid, DBGrid9);
-    LIGA(ui::DBGrid, DBGrid11);
-    LIGA(ui::DBGrid, DBGrid12);
-    LIGA(ui::TSpeedButton, SpeedButton11);
-    LIGA(ui::TSpeedButton, SpeedButton12);
-    LIGA(ui::TSpeedButton, SpeedButton13);
-    LIGA(ui::TSpeedButton, SpeedButton7);
-    LIGA(ui::TSpeedButton, SpeedButton9);
-    LIGA(ui::TSpeedButton, SpeedButton10);
-    LIGA(ui::TSpeedButton, b_adiciona_dependente);
-    LIGA(ui::TSpeedButton, b_modifica_dependente);
-    LIGA(ui::TSpeedButton, b_exclui_dependente);
-    LIGA(ui::TSpeedButton, B_Adiciona_Info_Especificas);
-    LIGA(ui::TSpeedButton, B_modifica_Info_Especificas);
-    LIGA(ui::TSpeedButton, B_Exclui_Info_Especificas);
 #undef LIGA
 
     dsCliente = new ui::TDataSource("dsCliente", this);
@@ -167,26 +137,42 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* owner) : TF_DetailGrid2(owne
     Paginas->Registra(TabSecoes, [this] { criaSecoes(); });
     Paginas->Registra(tabECF, [this] { criaECF(); });
     Paginas->Registra(tabObservacoes, [this] { criaObservacoes(); });
+    Paginas->Registra(tsEnderecoCobranca, [this] { criaEnderecos(); });
+    Paginas->Registra(TsDependentes, [this] { criaDependentes(); });
+    Paginas->Registra(TsInformacoes, [this] { criaInformacoes(); });
+    Paginas->Registra(tsPreferencias, [this] { criaPreferencias(); });
     // The preference lists are read when their page first shows (a failing read is told and
-    // leaves the page as it stands); the labels', order categories' and lines' pages have
-    // their grids and buttons made then too.
+    // leaves the page as it stands), with the page's grid and buttons made then too.
     PaginasPreferencias = new fw::PaginasSobDemanda(PgCtrl_Preferencias);
     for (auto [aba, q] : listasPreferencias())
         PaginasPreferencias->Registra(aba, [this, aba = aba, q = q] {
             if (aba == TabSheet2) criaEtiquetas();
             if (aba == TabSheet3) criaCategorias();
             if (aba == Linhas) criaLinhas();
+            if (aba == TabSheet4) criaTabelasPreco();
+            if (aba == TabSheet6) criaCNAE();
             ui::dispatch([this, q] { ReabreLista(*q); }, this);
         });
-    // The labels', order categories' and lines' pages made after the show take the enabling the
-    // show gave the window's controls (the other pages had theirs from the show itself).
+    // The preference sub-pages with a list are made when first shown (the fixed due days' and
+    // freight pages with the preferences' fields, whose layout they share): made after the show,
+    // each takes the enabling the show gave the window's controls.
+    PaginasPreferencias->Registra(TsEspecieCobranca, [this] { criaEspecieCobranca(); });
+    PaginasPreferencias->Registra(TsInstrucaoCobranca, [this] { criaInstrucaoCobranca(); });
     PaginasPreferencias->AoConstruir = [this](ui::TTabSheet* aba) {
-        if ((aba == TabSheet2 || aba == TabSheet3 || aba == Linhas) && habilitada_ >= 0)
-            U_MERIX::HabilitaControles(aba, habilitada_ == 1);
+        if (habilitada_ >= 0) U_MERIX::HabilitaControles(aba, habilitada_ == 1);
     };
     // A page made after the show takes the enabling the show gave the window's controls.
     Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
-        if (habilitada_ >= 0) U_MERIX::HabilitaControles(aba, habilitada_ == 1);
+        if (habilitada_ < 0) return;
+        if (aba == tsPreferencias) {
+            // The preferences' own fields only: the sub-pages with a list keep what their own
+            // making gave them.
+            for (QWidget* w : {camposPreferencias_, static_cast<QWidget*>(tbDiasFixos), static_cast<QWidget*>(TabSheet5)})
+                U_MERIX::HabilitaControles(w, habilitada_ == 1);
+            SeguePreferencias();
+        } else {
+            U_MERIX::HabilitaControles(aba, habilitada_ == 1);
+        }
         if (aba == TbSCredito) SegueCredito();
     };
 
@@ -458,10 +444,6 @@ void TF_Entidade2_Cliente::montaDatasets() {
         "SELECT obrig_inf_adic_pre_cadastro, TABELA_PRECO_DESCENTRALIZADA, "
         "nvl(obriga_inf_horario_recebimento,0) obriga_inf_horario_recebimento FROM merix_ven.parametros "
         "WHERE codigo_empresa = :codigo_empresa");
-    Q_HorarioRecebimento.Name = "Q_HorarioRecebimento";
-    Q_HorarioRecebimento.SQL.Add(
-        "select horario_recebimento from merix_fin.cliente where horario_recebimento is not null group by "
-        "horario_recebimento order by horario_recebimento asc");
 }
 
 void TF_Entidade2_Cliente::ReabreLista(db::Query& q, const char* parametro) {
@@ -481,7 +463,6 @@ void TF_Entidade2_Cliente::FormCreate() {
     qryCliente.Close();
     qryCliente.ParamByName("ID_ENTIDADE").AsVariant(Entidade().qryEntidade.FieldByName("ID_ENTIDADE").AsVariant());
     qryCliente.Open();
-    ReabreLista(qryLocalEntrega);
 }
 
 void TF_Entidade2_Cliente::qryClienteAfterOpen() {
@@ -541,14 +522,15 @@ void TF_Entidade2_Cliente::FormShow() {
     PageControl1->setTabVisible(PageControl1->indexOf(TsDependentes), dependentes);
     PageControl1->setTabVisible(PageControl1->indexOf(TsInformacoes),
                                 U_MERIX::BuscaConfig("CLIENTE_FORNECEDOR").asString() == "1");
-    if (dependentes) ReabreLista(Q_Dependentes, "codigo_cliente");
-    for (db::Query* q : {&Q_Instrucao_Cliente, &Q_Especie_Cobranca, &Q_Entidade2_Proprietario, &Q_Entidade2_Fornecedor})
-        ReabreLista(*q);
+    ReabreLista(Q_Entidade2_Proprietario);
     // The lists of the pages not made yet are read when their page is.
+    if (dependentes && Paginas->Construida(TsDependentes)) ReabreLista(Q_Dependentes, "codigo_cliente");
     for (auto [q, aba] : {std::pair{&Q_Bloqueio, TsHitorico_Bloqueio}, std::pair{&Q_Ocorrencia, TabSheet1},
                           std::pair{&Q_ClienteRepresentante, TbsCliente_Repres}})
         if (Paginas->Construida(aba)) ReabreLista(*q);
-    AbreInformacoes();
+    for (auto [q, aba] : {std::pair{&Q_Instrucao_Cliente, TsInstrucaoCobranca}, std::pair{&Q_Especie_Cobranca, TsEspecieCobranca}})
+        if (PaginasPreferencias->Construida(aba)) ReabreLista(*q);
+    if (Paginas->Construida(TsInformacoes)) AbreInformacoes();
     abrePaginasContas();
     AtualizaListasPreferencias();
     MostraListasCredito();
@@ -631,26 +613,7 @@ void TF_Entidade2_Cliente::FormShow() {
     }
     MostraLimiteCredito();
     if (!Editando()) qryCliente.Edit();
-    // The consumer flag is the user's only where the CNAE codes do not keep it; never on an inactive entity.
-    if (auto* consumidor = findChild<ui::TDBCheckBox*>(QStringLiteral("DBCheckBox10")))
-        consumidor->setEnabled(ent.FieldByName("ATIVA").AsFloat() != 0 &&
-                               U_MERIX::BuscaConfig("ATUALIZA_CONSUMIDOR_FINAL").asFloat() == 0);
-    P_HorarioRecebimento();
-    MostraDiasFixos();
-}
-
-void TF_Entidade2_Cliente::P_HorarioRecebimento() {
-    Q_HorarioRecebimento.Close();
-    Q_HorarioRecebimento.Open();
-    // The receiving-hour combo of the preferences page lists the hours other clients have.
-    QStringList horarios;
-    for (Q_HorarioRecebimento.First(); !Q_HorarioRecebimento.Eof(); Q_HorarioRecebimento.Next())
-        horarios << QString::fromStdString(Q_HorarioRecebimento.Fields(0).AsString());
-    if (horarios.isEmpty()) horarios << QString();
-    // Filling the list changes no client.
-    const QSignalBlocker quieto(cxDBCB_HorarioRecebimento);
-    cxDBCB_HorarioRecebimento->setItems(horarios);
-    cxDBCB_HorarioRecebimento->setEditText(QString::fromStdString(qryCliente.FieldByName("HORARIO_RECEBIMENTO").AsString()));
+    MostraPreferencias();
 }
 
 void TF_Entidade2_Cliente::PageControl1Change() {
@@ -658,7 +621,8 @@ void TF_Entidade2_Cliente::PageControl1Change() {
     if (aba == tsEnderecoCobranca && qryCliente.State() == db::dsInsert) dbeCEPExit();
     if (aba == tsPreferencias) {
         PgCtrl_Preferencias->setCurrentWidget(TsEspecieCobranca);
-        RdG_MotivoAntecipacaoICMSST->setEnabled(qryCliente.FieldByName("CALCULA_ICMSST_ANTECIPADO").AsString() == "1");
+        if (RdG_MotivoAntecipacaoICMSST)
+            RdG_MotivoAntecipacaoICMSST->setEnabled(qryCliente.FieldByName("CALCULA_ICMSST_ANTECIPADO").AsString() == "1");
     }
     if (aba == TbsCliente_Repres) ReabreLista(Q_ClienteRepresentante);
     if (aba == TbsContabilidade) MostraContaAnalitica();

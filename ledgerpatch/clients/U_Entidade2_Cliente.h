@@ -69,17 +69,21 @@ public:
     ui::DBGrid* DBGrid10;
     ui::TSpeedButton *B_ADICIONA2, *B_MODIFICA2, *B_EXCLUI2;
 
-    // --- "Endereços"
-    ui::TDBEdit *dbeCEP, *dbeEndereco, *DBENUMERO, *dbeBairro, *dbeCidade, *dbeUF, *DBEdit18;
-    ui::TSpeedButton *btnPesquisaCEPCobranca, *sbPesquisaCEP;
-    ui::DBGrid* DBGrid3;
-    ui::TSpeedButton *SpeedButton2, *SpeedButton4, *SpeedButton5;
+    // --- "Endereços" (made when first shown)
+    ui::TDBEdit *dbeCEP = nullptr, *dbeEndereco = nullptr, *DBENUMERO = nullptr, *dbeBairro = nullptr,
+                *dbeCidade = nullptr, *dbeUF = nullptr, *DBEdit18 = nullptr;
+    ui::TSpeedButton *btnPesquisaCEPCobranca = nullptr, *sbPesquisaCEP = nullptr;
+    ui::DBGrid* DBGrid3 = nullptr;
+    ui::TSpeedButton *SpeedButton2 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr;
 
-    // --- the small lists
-    ui::DBGrid *DBGrid7, *DBGrid6, *DBGrid9, *DBGrid11, *DBGrid12;
-    ui::TSpeedButton *SpeedButton11, *SpeedButton12, *SpeedButton13, *SpeedButton7, *SpeedButton9, *SpeedButton10,
-        *b_adiciona_dependente, *b_modifica_dependente, *b_exclui_dependente, *B_Adiciona_Info_Especificas,
-        *B_modifica_Info_Especificas, *B_Exclui_Info_Especificas;
+    // --- the small lists: charging kinds and instructions, dependants, supplier information (each
+    // page made when first shown)
+    ui::DBGrid *DBGrid7 = nullptr, *DBGrid6 = nullptr, *DBGrid9 = nullptr, *DBGrid11 = nullptr, *DBGrid12 = nullptr;
+    ui::TSpeedButton *SpeedButton11 = nullptr, *SpeedButton12 = nullptr, *SpeedButton13 = nullptr,
+                     *SpeedButton7 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr,
+                     *b_adiciona_dependente = nullptr, *b_modifica_dependente = nullptr, *b_exclui_dependente = nullptr,
+                     *B_Adiciona_Info_Especificas = nullptr, *B_modifica_Info_Especificas = nullptr,
+                     *B_Exclui_Info_Especificas = nullptr;
     ui::TPopupMenu *PopupMenu13, *PopupMenu6, *PopupMenu5, *PopupMenu4, *PopupMenu9, *PopupMenu10;
 
     // --- datasets
@@ -107,7 +111,6 @@ public:
     void B_GravaClick() override;
     void B_SairClick() override;
     void PageControl1Change();
-    void P_HorarioRecebimento();
     // The document caption and masks of the legal form (after the client row is opened).
     void qryClienteAfterOpen();
     void dsClienteDataChange();
@@ -152,7 +155,7 @@ public:
     void MostraRota();                // the route's description
     void MostraECF();                 // point-of-sale enabling
     void MostraLimiteCredito();       // limit panel, request button, analysis form
-    void MostraDiasFixos();           // layout file and fixed due days
+    void MostraPreferencias();        // the preferences page, once made: receiving hours, layout file, due days, freight
     void AtualizaListasPreferencias();  // product lines, labels, order categories, price tables, CNAE
     std::vector<std::pair<ui::TTabSheet*, db::Query*>> listasPreferencias();  // each list's page
 
@@ -436,10 +439,21 @@ private:
     void criaCredito();   // the credit page's controls
     void SegueCredito();  // their enabling by the lists, the page made after the show
     void montaPreferencias();
+    // The preferences page's fields with its fixed due days and freight sub-pages, made when the
+    // page first shows; the show's state of them (their enabling, the receiving hours, the
+    // freight modalities).
+    void criaPreferencias();
+    void criaDiasFixos();
+    void criaFrete();
+    void SeguePreferencias();
+    void P_HorarioRecebimento();  // the receiving-hour combo lists the hours other clients have
+    QWidget* camposPreferencias_ = nullptr;
     void montaListasPreferencias();
     void montaLinhas();
     void criaLinhas();
     void criaEtiquetas();
+    void criaCNAE();
+    void criaTabelasPreco();
     void criaCategorias();
     void depoisDoCNAE();
     void posicionaPainelCredito();
@@ -453,6 +467,14 @@ private:
     void montaLocaisEntrega();
     void montaDependentes();
     void montaInformacoes();
+    // The controls of the address, charging kind and instruction, dependant and information pages.
+    void criaEnderecos();
+    void criaLocaisEntrega();
+    void criaEspecieCobranca();
+    void criaInstrucaoCobranca();
+    void criaDependentes();
+    void criaInformacoes();
+    int enderecoLivre_ = -1;  // the charging street and district open to typing (1) or not (0), -1 before the show
     void montaAgentes();
     void montaInfoComerciais();
     void montaPaginasAgentes();

@@ -327,8 +327,4 @@ void TF_Entidade2_Cliente::MostraLimiteCredito() {
     }
     GuardaValorCredito = DBE_LimiteCliente->text().toStdString();
     valorCreditoMostrado_ = f("LIMITE_CREDITO_AJUSTADO").AsVariant();
-    db::Query& cfg = Entidade().Q_ConfigMerix;
-    const bool terceiros = cfg.Active() && cfg.FieldByName("ANALISE_CREDITO_TERCEIROS").AsFloat() != 0;
-    if (DBEditFormaAnaliseCredito) DBEditFormaAnaliseCredito->setEnabled(terceiros);
-    if (b_formaAnaliseCredito) b_formaAnaliseCredito->setEnabled(terceiros);
 }

@@ -22,51 +22,11 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
         {DBEdit20, "CODIGO_TIPO_CADASTRO"},
         {DBEdit21, "INSCRICAO_MUNICIPAL"},
         {DBEdit22, "CODIGO_EAN"},
-        {dbeCEP, "CEP_COBRANCA"},
-        {dbeEndereco, "ENDERECO_COBRANCA"},
-        {DBENUMERO, "NUMERO_COBRANCA"},
-        {dbeBairro, "BAIRRO_COBRANCA"},
-        {dbeCidade, "CIDADE_COBRANCA"},
-        {dbeUF, "UF_COBRANCA"},
-        {DBEdit18, "CNPJ_COBRANCA"},
     };
     for (const auto& [e, campo] : edits) {
         e->setDataSource(dsCliente);
         e->setDataField(campo);
     }
-    // The rest of the address page: the main address (always locked) and the charging extras.
-    const std::pair<const char*, const char*> outros[] = {
-        {"dbeCEPPrincipal", "CEP"},           {"dbeEnderecoPrincipal", "ENDERECO"},
-        {"dbeNumeroPrincipal", "NUMERO"},     {"dbeBairroPrincipal", "BAIRRO"},
-        {"dbeCidadePrincipal", "CIDADE"},     {"dbeUFPrincipal", "UF"},
-        {"dbeFonePrincipal", "FONE"},         {"dbeFaxPrincipal", "FAX"},
-        {"dbeEmailPrincipal", "E_MAIL"},      {"dbeCaixaPostalPrincipal", "CAIXA_POSTAL"},
-        {"dbePontoReferencia", "PONTO_REFERENCIA"}, {"dbeLatitude", "LATITUDE"},
-        {"dbeLongitude", "LONGITUDE"},        {"DBEdit1", "PONTO_REFERENCIA_COBRANCA"},
-        {"dbeTelefone", "FONE_COBRANCA"},     {"dbeFAX", "FAX_COBRANCA"},
-        {"dbeEmail", "E_MAIL_COBRANCA"},      {"dbeCaixaPostal", "CAIXA_POSTAL_COBRANCA"},
-        {"dbeLatitudeCobranca", "LATITUDE_COBRANCA"}, {"dbeLongitudeCobranca", "LONGITUDE_COBRANCA"},
-        {"dbeHorarioEntrega", "HORARIO_ENTREGA"},
-    };
-    for (const auto& [nome, campo] : outros)
-        if (auto* e = findChild<ui::TDBEdit*>(QString::fromLatin1(nome))) {
-            e->setDataSource(dsCliente);
-            e->setDataField(campo);
-        }
-    // The main address is the entity's, copied on every save: it is shown, never typed here.
-    for (const char* nome : {"dbeCEPPrincipal", "dbeEnderecoPrincipal", "dbeNumeroPrincipal", "dbeBairroPrincipal",
-                             "dbeCidadePrincipal", "dbeUFPrincipal"})
-        if (auto* e = tsEnderecoCobranca->findChild<ui::TDBEdit*>(QString::fromLatin1(nome))) {
-            e->setEnabled(false);
-            e->ReadOnly = true;
-        }
-    dbeCEP->OnExit = [this] { dbeCEPExit(); };
-    sbPesquisaCEP->OnClick = [this] { sbPesquisaCEPClick(); };
-    btnPesquisaCEPCobranca->OnClick = [this] { btnPesquisaCEPCobrancaClick(); };
-    ui::setSearchButton(dbeCEP, btnPesquisaCEPCobranca);
-    for (const char* nome : {"dbeLatitude", "dbeLongitude", "dbeLatitudeCobranca", "dbeLongitudeCobranca"})
-        if (auto* e = findChild<ui::TDBEdit*>(QString::fromLatin1(nome)))
-            e->OnKeyPress = [e](QChar& ch) { FiltraTeclaCoordenada(*e, ch); };
     cxDBDateEdit1->setDataSource(dsCliente);
     cxDBDateEdit1->setDataField("DATA_VALIDADE_SUFRAMA");
     const std::pair<ui::TDBText*, const char*> textos[] = {{DBTextRegiao, "DESCRICAO_REGIAO"},
@@ -87,10 +47,6 @@ void TF_Entidade2_Cliente::ligaDadosPessoais() {
     for (ui::TDBEdit* e : {dbeCNPJMatriz, dbeRegiaoVenda, DBESEQUENCIAENTREGA, dbeSuframa, dbeContato, dbeCargoContato,
                            DBEdit21, DBEdit22})
         e->setCharCase(ui::TEditCharCase::ecUpperCase);
-    for (ui::TDBEdit* e : {dbeCidade, dbeUF}) {
-        e->setEnabled(false);
-        e->ReadOnly = true;
-    }
 
     using F3 = fw::CampoCodigo::F3;
     Regiao = std::make_unique<fw::CampoCodigo>(fw::CampoCodigo::Config{

@@ -8,8 +8,11 @@
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
+#include "framework/ListaAba.h"
+#include "framework/PaginasSobDemanda.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
+#include "ui_U_Entidade2_Cliente_Enderecos.h"
 
 void TF_Entidade2_Cliente::FiltraTeclaCoordenada(const QLineEdit& edit, QChar& ch) {
     const ushort c = ch.unicode();
@@ -28,7 +31,76 @@ void TF_Entidade2_Cliente::FiltraTeclaCoordenada(const QLineEdit& edit, QChar& c
     if (!sinalNoInicio || depois.count('.') > 1) ch = QChar();
 }
 
+void TF_Entidade2_Cliente::criaEnderecos() {
+    Ui::TF_Entidade2_Cliente_Enderecos tela;
+    tela.setupUi(tsEnderecoCobranca);
+    dbeCEP = tela.dbeCEP;
+    dbeEndereco = tela.dbeEndereco;
+    DBENUMERO = tela.DBENUMERO;
+    dbeBairro = tela.dbeBairro;
+    dbeCidade = tela.dbeCidade;
+    dbeUF = tela.dbeUF;
+    DBEdit18 = tela.DBEdit18;
+    btnPesquisaCEPCobranca = tela.btnPesquisaCEPCobranca;
+    sbPesquisaCEP = tela.sbPesquisaCEP;
+    DBGrid3 = tela.DBGrid3;
+    SpeedButton2 = tela.SpeedButton2;
+    SpeedButton4 = tela.SpeedButton4;
+    SpeedButton5 = tela.SpeedButton5;
+    // The main address (always locked), the charging address and the delivery time.
+    const std::pair<ui::TDBEdit*, const char*> colunas[] = {
+        {tela.dbeCEPPrincipal, "CEP"},
+        {tela.dbeEnderecoPrincipal, "ENDERECO"},
+        {tela.dbeNumeroPrincipal, "NUMERO"},
+        {tela.dbeBairroPrincipal, "BAIRRO"},
+        {tela.dbeCidadePrincipal, "CIDADE"},
+        {tela.dbeUFPrincipal, "UF"},
+        {tela.dbeFonePrincipal, "FONE"},
+        {tela.dbeFaxPrincipal, "FAX"},
+        {tela.dbeEmailPrincipal, "E_MAIL"},
+        {tela.dbeCaixaPostalPrincipal, "CAIXA_POSTAL"},
+        {tela.dbePontoReferencia, "PONTO_REFERENCIA"},
+        {tela.dbeLatitude, "LATITUDE"},
+        {tela.dbeLongitude, "LONGITUDE"},
+        {dbeCEP, "CEP_COBRANCA"},
+        {dbeEndereco, "ENDERECO_COBRANCA"},
+        {DBENUMERO, "NUMERO_COBRANCA"},
+        {dbeBairro, "BAIRRO_COBRANCA"},
+        {dbeCidade, "CIDADE_COBRANCA"},
+        {dbeUF, "UF_COBRANCA"},
+        {DBEdit18, "CNPJ_COBRANCA"},
+        {tela.DBEdit1, "PONTO_REFERENCIA_COBRANCA"},
+        {tela.dbeTelefone, "FONE_COBRANCA"},
+        {tela.dbeFAX, "FAX_COBRANCA"},
+        {tela.dbeEmail, "E_MAIL_COBRANCA"},
+        {tela.dbeCaixaPostal, "CAIXA_POSTAL_COBRANCA"},
+        {tela.dbeLatitudeCobranca, "LATITUDE_COBRANCA"},
+        {tela.dbeLongitudeCobranca, "LONGITUDE_COBRANCA"},
+        {tela.dbeHorarioEntrega, "HORARIO_ENTREGA"},
+    };
+    for (const auto& [e, campo] : colunas) {
+        e->setDataSource(dsCliente);
+        e->setDataField(campo);
+    }
+    // The main address is the entity's, copied on every save: it is shown, never typed here.
+    for (ui::TDBEdit* e : {tela.dbeCEPPrincipal, tela.dbeEnderecoPrincipal, tela.dbeNumeroPrincipal,
+                           tela.dbeBairroPrincipal, tela.dbeCidadePrincipal, tela.dbeUFPrincipal, dbeCidade, dbeUF}) {
+        e->setEnabled(false);
+        e->ReadOnly = true;
+    }
+    dbeCEP->OnExit = [this] { dbeCEPExit(); };
+    sbPesquisaCEP->OnClick = [this] { sbPesquisaCEPClick(); };
+    btnPesquisaCEPCobranca->OnClick = [this] { btnPesquisaCEPCobrancaClick(); };
+    ui::setSearchButton(dbeCEP, btnPesquisaCEPCobranca);
+    for (ui::TDBEdit* e : {tela.dbeLatitude, tela.dbeLongitude, tela.dbeLatitudeCobranca, tela.dbeLongitudeCobranca})
+        e->OnKeyPress = [e](QChar& ch) { FiltraTeclaCoordenada(*e, ch); };
+    criaLocaisEntrega();
+    // The street and district as the show left them.
+    if (enderecoLivre_ >= 0) EnderecoCobranca().HabilitaCampos(enderecoLivre_ == 1);
+}
+
 EnderecoCEP TF_Entidade2_Cliente::EnderecoCobranca() {
+    Paginas->Garante(tsEnderecoCobranca);
     return EnderecoCEP{&qryCliente, "CEP_COBRANCA", "ENDERECO_COBRANCA", "BAIRRO_COBRANCA", "CIDADE_COBRANCA",
                        "UF_COBRANCA", dbeEndereco, dbeBairro, dbeCidade, dbeUF, DBENUMERO};
 }
@@ -38,7 +110,10 @@ bool TF_Entidade2_Cliente::UsaServicoCEP() const {
     return cfg.Active() && !cfg.IsEmpty() && cfg.FieldByName("UTILIZA_WEBSERVICE_CEP").AsFloat() == 1;
 }
 
-void TF_Entidade2_Cliente::HabilitaEnderecoCobranca(bool flag) { EnderecoCobranca().HabilitaCampos(flag); }
+void TF_Entidade2_Cliente::HabilitaEnderecoCobranca(bool flag) {
+    enderecoLivre_ = flag ? 1 : 0;
+    if (Paginas->Construida(tsEnderecoCobranca)) EnderecoCobranca().HabilitaCampos(flag);
+}
 
 void TF_Entidade2_Cliente::dbeCEPExit() {
     if (!Editando()) return;

@@ -75,10 +75,10 @@ void TF_Entidade2_Cliente::B_GravaClick() {
     db::Query& cfg = Entidade().Q_ConfigMerix;
     const bool servico = cfg.Active() && cfg.FieldByName("UTILIZA_WEBSERVICE_CEP").AsFloat() == 1;
     if (servico) {
-        dbeCEP->UpdateRecord();
+        if (dbeCEP) dbeCEP->UpdateRecord();  // the page not made yet holds no typing
         if (!ValidaCEPCliente(qryCliente.FieldByName("CEP_COBRANCA").AsString())) {
             PageControl1->setCurrentWidget(tsEnderecoCobranca);
-            dbeCEP->setFocus(Qt::OtherFocusReason);
+            naAba(tsEnderecoCobranca, dbeCEP)->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
@@ -386,7 +386,7 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
              if (parametroVenda("obriga_inf_horario_recebimento") == 1 &&
                  QString::fromStdString(f("HORARIO_RECEBIMENTO").AsString()).trimmed().isEmpty())
                  recusa("Atenção! Informe o campo Horário Recebimento na aba Preferências.", ui::MB_ICONERROR,
-                        tsPreferencias, cxDBCB_HorarioRecebimento);
+                        tsPreferencias, naAba(tsPreferencias, cxDBCB_HorarioRecebimento));
          }},
         {"layout da expedição",
          [&] {
@@ -410,7 +410,8 @@ void TF_Entidade2_Cliente::ValidaAntesDeGravar() {
                  // The edit filters typed keys only: a pasted list is checked here.
                  if (!DiasDoMesValidos(f("DIAS_VENCIMENTO_PERMITIDOS").AsString()))
                      recusa("Dias de vencimento inválidos! Informe valores entre 1 e 31, separados por vírgula.",
-                            ui::MB_ICONINFORMATION, tsPreferencias, edtDiasPermitidos);
+                            ui::MB_ICONINFORMATION, tsPreferencias,
+                            naAba(tsPreferencias, edtDiasPermitidos));
                  f("DIAS_SEMANA_PERMITIDOS").Clear();
              } else {
                  if (branco("DIAS_SEMANA_PERMITIDOS"))

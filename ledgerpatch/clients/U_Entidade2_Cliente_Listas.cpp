@@ -21,6 +21,10 @@
 #include "platform/ui/Dispatch.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "platform/ui/Messages.h"
+#include "ui_U_Entidade2_Cliente_Dependentes.h"
+#include "ui_U_Entidade2_Cliente_EspecieCobranca.h"
+#include "ui_U_Entidade2_Cliente_Informacoes.h"
+#include "ui_U_Entidade2_Cliente_InstrucaoCobranca.h"
 
 namespace {
 
@@ -32,6 +36,14 @@ void ligaEscrita(db::Query& q, db::UpdateSQL& u, const char* insere, const char*
     u.InsertSQL.setText(insere);
     u.ModifySQL.setText(muda);
     u.DeleteSQL.setText(exclui);
+}
+
+// A list's "Adiciona", "Modifica" and "Exclui" buttons as its popup items, with their shortcuts.
+std::vector<fw::ItemLista> tres(ui::TSpeedButton* a, ui::TSpeedButton* m, ui::TSpeedButton* e, bool amp) {
+    using fw::AtalhoAdiciona, fw::AtalhoExclui, fw::AtalhoModifica;
+    return {{"Adiciona1", amp ? "&Adiciona" : "Adiciona", AtalhoAdiciona(), a},
+            {"Modifica1", amp ? "&Modifica" : "Modifica", AtalhoModifica(), m},
+            {"Exclui1", amp ? "&Exclui" : "Exclui", AtalhoExclui(), e}};
 }
 
 }  // namespace
@@ -90,21 +102,7 @@ void TF_Entidade2_Cliente::montaListas() {
     auto grade = &TF_Entidade2_Cliente::GradeSomenteLeitura;
     grade(DBGrid10, DS_Entidade2_Proprietario,
           {{"NOME", "Nome", 300}, {"CPF", "CPF/CNPJ", 130}, {"PERCENTUAL", "Percentual", 80}});
-    grade(DBGrid3, dsLocalEntrega,
-          {{"CODIGO_LOCAL", "Local", 50}, {"CEP", "CEP", 75}, {"ENDERECO", "Endereço", 200}, {"NUMERO", "Número", 55},
-           {"BAIRRO", "Bairro", 110}, {"CIDADE", "Cidade", 110}, {"UF", "UF", 30}, {"TELEFONE", "Telefone", 90},
-           {"CNPJ_COBRANCA", "CNPJ Cobrança", 120}, {"LATITUDE", "Latitude", 70}, {"LONGITUDE", "Longitude", 70}});
-    grade(DBGrid7, DS_Especie_Cobranca,
-          {{"ID_ESPECIE_COBRANCA", "Espécie", 60}, {"DESCRICAO_ESPECIE_COBRANCA", "Descrição", 260},
-           {"TIPO_COBRANCA", "Tipo", 100}, {"DESCRICAO_PADRAO", "Padrão", 60}});
-    grade(DBGrid6, DS_Instrucao_Cliente,
-          {{"CODIGO_INSTRUCAO_COBRANCA", "Instrução", 70}, {"DESCRICAO", "Descrição", 260}, {"COMPLEMENTO", "Complemento", 260}});
-    grade(DBGrid9, DS_Dependentes,
-          {{"NOME", "Nome", 240}, {"DATA_NASCIMENTO", "Data Nascimento", 100}, {"SEXO_DEPENDENTE", "Sexo", 80},
-           {"PARENTESCO", "Grau Parentesco", 110}, {"CPF", "CPF", 110}, {"RG", "RG", 100}});
-    grade(DBGrid11, DS_Entidade2_Fornecedor, {{"CODIGO_FORNECEDOR", "Fornec.", 60}, {"RAZAO_SOCIAL", "Razão Social", 230}});
 
-    using fw::AtalhoAdiciona, fw::AtalhoExclui, fw::AtalhoModifica;
     auto menu = [this](const char* nome) { return ui::component<ui::TPopupMenu>(this, nome); };
     PopupMenu13 = menu("PopupMenu13");
     PopupMenu6 = menu("PopupMenu6");
@@ -112,26 +110,8 @@ void TF_Entidade2_Cliente::montaListas() {
     PopupMenu4 = menu("PopupMenu4");
     PopupMenu9 = menu("PopupMenu9");
     PopupMenu10 = menu("PopupMenu10");
-    auto tres = [](ui::TSpeedButton* a, ui::TSpeedButton* m, ui::TSpeedButton* e, bool amp) {
-        return std::vector<fw::ItemLista>{{"Adiciona1", amp ? "&Adiciona" : "Adiciona", AtalhoAdiciona(), a},
-                                          {"Modifica1", amp ? "&Modifica" : "Modifica", AtalhoModifica(), m},
-                                          {"Exclui1", amp ? "&Exclui" : "Exclui", AtalhoExclui(), e}};
-    };
     fw::LigaListaAba({.grade = DBGrid10, .menu = PopupMenu13, .itens = tres(B_ADICIONA2, B_MODIFICA2, B_EXCLUI2, false),
                       .duploClique = B_MODIFICA2, .ordena = true});
-    fw::LigaListaAba({.grade = DBGrid3, .menu = PopupMenu6, .itens = tres(SpeedButton2, SpeedButton4, SpeedButton5, false),
-                      .duploClique = SpeedButton4});
-    fw::LigaListaAba({.grade = DBGrid7, .menu = PopupMenu5, .itens = tres(SpeedButton11, SpeedButton12, SpeedButton13, false),
-                      .duploClique = SpeedButton12, .ordena = true});
-    fw::LigaListaAba({.grade = DBGrid6, .menu = PopupMenu4, .itens = tres(SpeedButton7, SpeedButton9, SpeedButton10, true),
-                      .duploClique = SpeedButton9, .ordena = true});
-    fw::LigaListaAba({.grade = DBGrid9, .menu = PopupMenu9,
-                      .itens = tres(b_adiciona_dependente, b_modifica_dependente, b_exclui_dependente, false),
-                      .duploClique = b_modifica_dependente});
-    fw::LigaListaAba({.grade = DBGrid12, .menu = PopupMenu10,
-                      .itens = tres(B_Adiciona_Info_Especificas, B_modifica_Info_Especificas, B_Exclui_Info_Especificas, false),
-                      .duploClique = B_modifica_Info_Especificas, .ordena = true});
-    fw::LigaListaAba({.grade = DBGrid11, .ordena = true});
     montaProprietarios();
     montaCobranca();
     montaLocaisEntrega();
@@ -302,28 +282,49 @@ void TF_Entidade2_Cliente::montaCobranca() {
         Q_Instrucao_Cliente.FieldByName("CODIGO_CLIENTE").AsVariant(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
     };
 
-    // One handler per list for its three buttons: a dialog for one use adds or changes the row,
-    // "Exclui" deletes it after the question and writes at once.
-    enum class Operacao { Adiciona, Modifica, Exclui };
-    auto opera = [this](auto*& global, db::Query& q, Operacao op) {
-        using D = std::remove_pointer_t<std::remove_reference_t<decltype(global)>>;
-        if (op == Operacao::Exclui) {
-            if (q.IsEmpty()) return;
-            if (ui::Messages::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes)
-                return;
-            q.Delete();
-            q.ApplyUpdates();
-            q.CommitUpdates();
+}
+
+// The charging kinds' and instructions' buttons: a dialog for one use adds or changes the row,
+// "Exclui" deletes it after the question and writes at once.
+namespace {
+
+enum class Operacao { Adiciona, Modifica, Exclui };
+
+template <class D>
+void opera(TF_Entidade2_Cliente* janela, D*& global, db::Query& q, Operacao op) {
+    if (op == Operacao::Exclui) {
+        if (q.IsEmpty()) return;
+        if (ui::Messages::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes)
             return;
-        }
-        if (op == Operacao::Modifica && q.IsEmpty()) return;
-        fw::JanelaTemporaria<D, fw::Liberacao::Free> janela(global, new D(this));
-        if (op == Operacao::Adiciona)
-            global->NovoRegistro(q);
-        else
-            global->AlteraRegistro(q);
-    };
-    auto especie = [this, opera](Operacao op) {
+        q.Delete();
+        q.ApplyUpdates();
+        q.CommitUpdates();
+        return;
+    }
+    if (op == Operacao::Modifica && q.IsEmpty()) return;
+    fw::JanelaTemporaria<D, fw::Liberacao::Free> temporaria(global, new D(janela));
+    if (op == Operacao::Adiciona)
+        global->NovoRegistro(q);
+    else
+        global->AlteraRegistro(q);
+}
+
+}  // namespace
+
+void TF_Entidade2_Cliente::criaEspecieCobranca() {
+    Ui::TF_Entidade2_Cliente_EspecieCobranca tela;
+    tela.setupUi(TsEspecieCobranca);
+    DBGrid7 = tela.DBGrid7;
+    SpeedButton11 = tela.SpeedButton11;
+    SpeedButton12 = tela.SpeedButton12;
+    SpeedButton13 = tela.SpeedButton13;
+    if (!Q_Especie_Cobranca.Active()) ReabreLista(Q_Especie_Cobranca);
+    GradeSomenteLeitura(DBGrid7, DS_Especie_Cobranca,
+                        {{"ID_ESPECIE_COBRANCA", "Espécie", 60}, {"DESCRICAO_ESPECIE_COBRANCA", "Descrição", 260},
+                         {"TIPO_COBRANCA", "Tipo", 100}, {"DESCRICAO_PADRAO", "Padrão", 60}});
+    fw::LigaListaAba({.grade = DBGrid7, .menu = PopupMenu5, .itens = tres(SpeedButton11, SpeedButton12, SpeedButton13, false),
+                      .duploClique = SpeedButton12, .ordena = true});
+    auto especie = [this](Operacao op) {
         if (!SpeedButton11->isEnabled() && !SpeedButton12->isEnabled() && !SpeedButton13->isEnabled()) return;
         // The dialog opens whatever the save answers, but never for a client the save could not store.
         const bool valido = !Editando() || (ValidaCEPCliente(qryCliente.FieldByName("CEP_COBRANCA").AsString()) &&
@@ -332,16 +333,31 @@ void TF_Entidade2_Cliente::montaCobranca() {
             return;
         if (!valido && qryCliente.State() == db::dsInsert) return;
         if (!Editando() && !qryCliente.IsEmpty()) qryCliente.Edit();
-        opera(F_Entidade2_Cliente_Detalhe_Especie_Cobranca, Q_Especie_Cobranca, op);
-    };
-    auto instrucao = [this, opera](Operacao op) {
-        if (!SpeedButton7->isEnabled() && !SpeedButton9->isEnabled() && !SpeedButton10->isEnabled()) return;
-        if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
-        opera(F_Entidade2_Cliente_Itens_Instrucao_Cobranca, Q_Instrucao_Cliente, op);
+        opera(this, F_Entidade2_Cliente_Detalhe_Especie_Cobranca, Q_Especie_Cobranca, op);
     };
     SpeedButton11->OnClick = [especie] { especie(Operacao::Adiciona); };
     SpeedButton12->OnClick = [especie] { especie(Operacao::Modifica); };
     SpeedButton13->OnClick = [especie] { especie(Operacao::Exclui); };
+}
+
+void TF_Entidade2_Cliente::criaInstrucaoCobranca() {
+    Ui::TF_Entidade2_Cliente_InstrucaoCobranca tela;
+    tela.setupUi(TsInstrucaoCobranca);
+    DBGrid6 = tela.DBGrid6;
+    SpeedButton7 = tela.SpeedButton7;
+    SpeedButton9 = tela.SpeedButton9;
+    SpeedButton10 = tela.SpeedButton10;
+    if (!Q_Instrucao_Cliente.Active()) ReabreLista(Q_Instrucao_Cliente);
+    GradeSomenteLeitura(DBGrid6, DS_Instrucao_Cliente,
+                        {{"CODIGO_INSTRUCAO_COBRANCA", "Instrução", 70}, {"DESCRICAO", "Descrição", 260},
+                         {"COMPLEMENTO", "Complemento", 260}});
+    fw::LigaListaAba({.grade = DBGrid6, .menu = PopupMenu4, .itens = tres(SpeedButton7, SpeedButton9, SpeedButton10, true),
+                      .duploClique = SpeedButton9, .ordena = true});
+    auto instrucao = [this](Operacao op) {
+        if (!SpeedButton7->isEnabled() && !SpeedButton9->isEnabled() && !SpeedButton10->isEnabled()) return;
+        if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Para, true)) return;
+        opera(this, F_Entidade2_Cliente_Itens_Instrucao_Cobranca, Q_Instrucao_Cliente, op);
+    };
     SpeedButton7->OnClick = [instrucao] { instrucao(Operacao::Adiciona); };
     SpeedButton9->OnClick = [instrucao] { instrucao(Operacao::Modifica); };
     SpeedButton10->OnClick = [instrucao] { instrucao(Operacao::Exclui); };
@@ -418,6 +434,17 @@ void TF_Entidade2_Cliente::montaLocaisEntrega() {
         qryLocalEntrega.FieldByName("SEQUENCIAL_LOCAL_ENTREGA").AsFloat(seq);
         qryLocalEntrega.FieldByName("CODIGO_LOCAL").AsString(std::to_string(int64_t(seq)));
     };
+}
+
+void TF_Entidade2_Cliente::criaLocaisEntrega() {
+    if (!qryLocalEntrega.Active()) ReabreLista(qryLocalEntrega);
+    GradeSomenteLeitura(DBGrid3, dsLocalEntrega,
+                        {{"CODIGO_LOCAL", "Local", 50}, {"CEP", "CEP", 75}, {"ENDERECO", "Endereço", 200},
+                         {"NUMERO", "Número", 55}, {"BAIRRO", "Bairro", 110}, {"CIDADE", "Cidade", 110}, {"UF", "UF", 30},
+                         {"TELEFONE", "Telefone", 90}, {"CNPJ_COBRANCA", "CNPJ Cobrança", 120},
+                         {"LATITUDE", "Latitude", 70}, {"LONGITUDE", "Longitude", 70}});
+    fw::LigaListaAba({.grade = DBGrid3, .menu = PopupMenu6, .itens = tres(SpeedButton2, SpeedButton4, SpeedButton5, false),
+                      .duploClique = SpeedButton4});
     auto abre = [this](bool novo) {
         // A new client is stored first: its places carry its code.
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;
@@ -473,6 +500,22 @@ void TF_Entidade2_Cliente::montaDependentes() {
         ui::Messages::MessageBox("CPF inválido !", ui::Application::instance().Title, ui::MB_OK | ui::MB_ICONERROR);
         ui::Abort();
     };
+}
+
+void TF_Entidade2_Cliente::criaDependentes() {
+    Ui::TF_Entidade2_Cliente_Dependentes tela;
+    tela.setupUi(TsDependentes);
+    DBGrid9 = tela.DBGrid9;
+    b_adiciona_dependente = tela.b_adiciona_dependente;
+    b_modifica_dependente = tela.b_modifica_dependente;
+    b_exclui_dependente = tela.b_exclui_dependente;
+    if (!Q_Dependentes.Active()) ReabreLista(Q_Dependentes, "codigo_cliente");
+    GradeSomenteLeitura(DBGrid9, DS_Dependentes,
+                        {{"NOME", "Nome", 240}, {"DATA_NASCIMENTO", "Data Nascimento", 100}, {"SEXO_DEPENDENTE", "Sexo", 80},
+                         {"PARENTESCO", "Grau Parentesco", 110}, {"CPF", "CPF", 110}, {"RG", "RG", 100}});
+    fw::LigaListaAba({.grade = DBGrid9, .menu = PopupMenu9,
+                      .itens = tres(b_adiciona_dependente, b_modifica_dependente, b_exclui_dependente, false),
+                      .duploClique = b_modifica_dependente});
     // An inactive dependant reads in red in every column; a selected row keeps the selection's colours.
     DBGrid9->OnRowColor = [this](int row, QColor&, QColor& texto) {
         if (DBGrid9->rowValue(row, "INATIVO").asFloat() == 1) texto = Qt::red;
@@ -512,20 +555,6 @@ void TF_Entidade2_Cliente::montaInformacoes() {
         "DELETE FROM MERIX_FIN.CLIENTE_FORNECEDOR WHERE ID_CLIENTE_FORNECEDOR = :OLD_ID_CLIENTE_FORNECEDOR");
     DS_Entidade2_Informacao->setDataSet(&q);
     DS_Entidade2_Informacao->AutoEdit = false;
-    DBGrid12->ReadOnly = true;
-    // The three columns fit the page's right-hand list, beside its buttons, without a scroll bar.
-    DBGrid12->addColumn("DESCRICAO", QStringLiteral("Informação"), 140);
-    DBGrid12->addColumn("VALOR", QStringLiteral("Valor"), 90);
-    DBGrid12->addColumn("DESCRICAO_VALOR", QStringLiteral("Descrição"), 140);
-    DBGrid12->setDataSource(DS_Entidade2_Informacao);
-    // The suppliers' list takes less of the page than the information with its buttons.
-    if (auto* l = qobject_cast<QBoxLayout*>(TsInformacoes->layout())) {
-        l->setStretch(0, 2);
-        l->setStretch(1, 3);
-        for (QGroupBox* g : TsInformacoes->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
-            g->setSizePolicy(QSizePolicy::Ignored, g->sizePolicy().verticalPolicy());
-    }
-
     // The information follows the supplier chosen on the left; with no supplier the list opens
     // empty for the client alone, so a first row can be added.
     Q_Entidade2_Fornecedor.AfterScroll = [this](db::Dataset&) {
@@ -560,6 +589,37 @@ void TF_Entidade2_Cliente::montaInformacoes() {
                                  ui::MB_OK | ui::MB_ICONERROR);
         ui::Abort();
     };
+}
+
+void TF_Entidade2_Cliente::criaInformacoes() {
+    Ui::TF_Entidade2_Cliente_Informacoes tela;
+    tela.setupUi(TsInformacoes);
+    DBGrid11 = tela.DBGrid11;
+    DBGrid12 = tela.DBGrid12;
+    B_Adiciona_Info_Especificas = tela.B_Adiciona_Info_Especificas;
+    B_modifica_Info_Especificas = tela.B_modifica_Info_Especificas;
+    B_Exclui_Info_Especificas = tela.B_Exclui_Info_Especificas;
+    if (!Q_Entidade2_Fornecedor.Active()) AbreInformacoes();
+    GradeSomenteLeitura(DBGrid11, DS_Entidade2_Fornecedor,
+                        {{"CODIGO_FORNECEDOR", "Fornec.", 60}, {"RAZAO_SOCIAL", "Razão Social", 230}});
+    DBGrid12->ReadOnly = true;
+    // The three columns fit the page's right-hand list, beside its buttons, without a scroll bar.
+    DBGrid12->addColumn("DESCRICAO", QStringLiteral("Informação"), 140);
+    DBGrid12->addColumn("VALOR", QStringLiteral("Valor"), 90);
+    DBGrid12->addColumn("DESCRICAO_VALOR", QStringLiteral("Descrição"), 140);
+    DBGrid12->setDataSource(DS_Entidade2_Informacao);
+    // The suppliers' list takes less of the page than the information with its buttons.
+    if (auto* l = qobject_cast<QBoxLayout*>(TsInformacoes->layout())) {
+        l->setStretch(0, 2);
+        l->setStretch(1, 3);
+        for (QGroupBox* g : TsInformacoes->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
+            g->setSizePolicy(QSizePolicy::Ignored, g->sizePolicy().verticalPolicy());
+    }
+
+    fw::LigaListaAba({.grade = DBGrid12, .menu = PopupMenu10,
+                      .itens = tres(B_Adiciona_Info_Especificas, B_modifica_Info_Especificas, B_Exclui_Info_Especificas, false),
+                      .duploClique = B_modifica_Info_Especificas, .ordena = true});
+    fw::LigaListaAba({.grade = DBGrid11, .ordena = true});
     B_Adiciona_Info_Especificas->OnClick = [this] {
         // The row carries the client's code: a new client is stored first.
         if (!fw::GravaPrimeiro(qryCliente, [this] { return SalvaClienteAntes(); }, fw::SeFalhar::Segue, true)) return;

@@ -190,8 +190,6 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
     DS_Categoria_Pedido_Cliente = new ui::TDataSource("DS_Categoria_Pedido_Cliente", this);
     DS_Categoria_Pedido_Cliente->setDataSet(&Q_Categoria_Pedido_Cliente);
     // "CNAE"
-    CXG_CNAE = montaLista(TabSheet6, "CXG_CNAE", {&B_AddCNAE, &B_ExcluiCNAE},
-                          {{"B_AddCNAE", "Adiciona"}, {"B_ExcluiCNAE", "Exclui"}});
     Q_CNAECliente.Name = "Q_CNAECliente";
     Q_CNAECliente.SQL.Add(
         "SELECT CC.*, C.CODIGO_CNAE, C.DESCRICAO, C.REVENDA FROM MERIX_VEN.CNAE_CLIENTE CC JOIN MERIX_VEN.CNAE C ON "
@@ -210,19 +208,8 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
     };
     DS_CNAECliente = new ui::TDataSource("DS_CNAECliente", this);
     DS_CNAECliente->setDataSet(&Q_CNAECliente);
-    CXG_CNAE->addColumn("CODIGO_CNAE", QStringLiteral("Código"), 90);
-    CXG_CNAE->addColumn("DESCRICAO", QStringLiteral("Descrição"), 420);
-    CXG_CNAE->addColumn("REVENDA", QStringLiteral("Revenda"), 60).CheckBox = true;
-    CXG_CNAE->columnsChanged();
-    CXG_CNAE->ReadOnly = true;
-    CXG_CNAE->setDataSource(DS_CNAECliente);
-    fw::LigaListaAba({.grade = CXG_CNAE});
-    B_AddCNAE->OnClick = [this] { B_AddCNAEClick(); };
-    B_ExcluiCNAE->OnClick = [this] { B_ExcluiCNAEClick(); };
 
     // "Tabela Preço"
-    cxGridTabelaPreco = montaLista(TabSheet4, "cxGridTabelaPreco", {&btnAdicionaTabelaPreco, &btnExcluiTabelaPreco},
-                                   {{"btnAdicionaTabelaPreco", "Adiciona"}, {"btnExcluiTabelaPreco", "Exclui"}});
     Q_TabelaPreco.Name = "Q_TabelaPreco";
     Q_TabelaPreco.SQL.Add(
         "SELECT CLT.*, T.NUMERO_TABELA, T.DESCRICAO FROM MERIX_FIN.CLIENTE_TABELA_PRECO CLT JOIN MERIX_VEN.TABELA_PRECO T "
@@ -248,6 +235,27 @@ void TF_Entidade2_Cliente::montaListasPreferencias() {
     Q_TabelaPreco.AfterPost = [this](db::Dataset&) { cliente::GravaJa(Q_TabelaPreco); };
     DS_TabelaPreco = new ui::TDataSource("DS_TabelaPreco", this);
     DS_TabelaPreco->setDataSet(&Q_TabelaPreco);
+}
+
+// The CNAE codes' page: its grid and buttons, made when the page first shows.
+void TF_Entidade2_Cliente::criaCNAE() {
+    CXG_CNAE = montaLista(TabSheet6, "CXG_CNAE", {&B_AddCNAE, &B_ExcluiCNAE},
+                          {{"B_AddCNAE", "Adiciona"}, {"B_ExcluiCNAE", "Exclui"}});
+    CXG_CNAE->addColumn("CODIGO_CNAE", QStringLiteral("Código"), 90);
+    CXG_CNAE->addColumn("DESCRICAO", QStringLiteral("Descrição"), 420);
+    CXG_CNAE->addColumn("REVENDA", QStringLiteral("Revenda"), 60).CheckBox = true;
+    CXG_CNAE->columnsChanged();
+    CXG_CNAE->ReadOnly = true;
+    CXG_CNAE->setDataSource(DS_CNAECliente);
+    fw::LigaListaAba({.grade = CXG_CNAE});
+    B_AddCNAE->OnClick = [this] { B_AddCNAEClick(); };
+    B_ExcluiCNAE->OnClick = [this] { B_ExcluiCNAEClick(); };
+}
+
+// The price tables' page: its grid and buttons, made when the page first shows.
+void TF_Entidade2_Cliente::criaTabelasPreco() {
+    cxGridTabelaPreco = montaLista(TabSheet4, "cxGridTabelaPreco", {&btnAdicionaTabelaPreco, &btnExcluiTabelaPreco},
+                                   {{"btnAdicionaTabelaPreco", "Adiciona"}, {"btnExcluiTabelaPreco", "Exclui"}});
     cxGridTabelaPreco->addColumn("NUMERO_TABELA", QStringLiteral("Número"), 70).ReadOnly = true;
     cxGridTabelaPreco->addColumn("DESCRICAO", QStringLiteral("Descrição"), 300).ReadOnly = true;
     ui::TColumn& padrao = cxGridTabelaPreco->addColumn("PADRAO", QStringLiteral("Padrão"), 60);

@@ -2,8 +2,10 @@
 // commercial and fiscal switches, and the sub-pages of fixed due days and freight. Every field is
 // a column of the client row, written by the client's save.
 #include <QGridLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "framework/PaginasSobDemanda.h"
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/entities/Pesquisas.h"
@@ -37,10 +39,11 @@ void liga(QWidget* c, ui::TDataSource* ds, const char* campo) {
         t->setDataSource(ds);
         t->setDataField(campo);
     } else if (auto* k = qobject_cast<ui::TDBCheckBox*>(c)) {
-        k->setDataSource(ds);
-        k->setDataField(campo);
+        // The values first: a switch bound to an open row shows the row's value as it binds.
         k->ValueChecked = "1";
         k->ValueUnchecked = "0";
+        k->setDataSource(ds);
+        k->setDataField(campo);
     } else if (auto* r = qobject_cast<ui::TDBRadioGroup*>(c)) {
         r->setDataSource(ds);
         r->setDataField(campo);
@@ -50,7 +53,22 @@ void liga(QWidget* c, ui::TDataSource* ds, const char* campo) {
 }  // namespace
 
 void TF_Entidade2_Cliente::montaPreferencias() {
+    Q_ModalidadeFrete.Name = "Q_ModalidadeFrete";
+    Q_ModalidadeFrete.SQL.Add(
+        "SELECT M.*, DECODE(M.TIPO_TRANSPORTE, 'P', 'Próprio', 'T', 'Terceiro', 'X', '-') TIPO_TRANSPORTE_DESC, "
+        "SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || DESCRICAO, 1, 100) DESCRICAO_MODALIDADE FROM "
+        "MERIX_FIS.MODALIDADE_FRETE_NFE M ORDER BY TO_NUMBER(M.CODIGO_MODALIDADE_FRETE) ASC");
+    DS_ModalidadeFrete = new ui::TDataSource("DS_ModalidadeFrete", this);
+    DS_ModalidadeFrete->setDataSet(&Q_ModalidadeFrete);
+    Q_HorarioRecebimento.Name = "Q_HorarioRecebimento";
+    Q_HorarioRecebimento.SQL.Add(
+        "select horario_recebimento from merix_fin.cliente where horario_recebimento is not null group by "
+        "horario_recebimento order by horario_recebimento asc");
+}
+
+void TF_Entidade2_Cliente::criaPreferencias() {
     auto* campos = new QWidget(tsPreferencias);
+    camposPreferencias_ = campos;
     Ui::TF_Entidade2_Cliente_Preferencias tela;
     tela.setupUi(campos);
     if (auto* l = qobject_cast<QVBoxLayout*>(tsPreferencias->layout())) l->insertWidget(0, campos);
@@ -206,8 +224,12 @@ void TF_Entidade2_Cliente::montaPreferencias() {
     QObject::connect(DBCHK_enviaemail, &QCheckBox::clicked, this, [this] { HabilitaLayoutArquivo(); });
     QObject::connect(DBCkB_Calcula_Icmsst_Antecipado, &QCheckBox::clicked, this,
                      [this] { ui::dispatch([this] { DBCkB_Calcula_Icmsst_AntecipadoClick(); }, this); });
+    // Made with the fields: the preferences' sub-pages take the height of the tallest of them.
+    criaDiasFixos();
+    criaFrete();
+}
 
-    // "Dias Fixos de Vencimento"
+void TF_Entidade2_Cliente::criaDiasFixos() {
     auto* dias = new QVBoxLayout(tbDiasFixos);
     chkDiasFixos = new ui::TDBCheckBox(tbDiasFixos);
     chkDiasFixos->setObjectName("chkDiasFixos");
@@ -244,20 +266,14 @@ void TF_Entidade2_Cliente::montaPreferencias() {
     dias->addStretch(1);
     QObject::connect(chkDiasFixos, &QCheckBox::clicked, this, [this] { chkDiasFixosClick(); });
     rdgTipoMes->OnClick = [this] { rdgTipoMesClick(); };
+}
 
-    // "Frete"
+void TF_Entidade2_Cliente::criaFrete() {
     auto* frete = new QGridLayout(TabSheet5);
     chkCobrarFreteVenda = new ui::TDBCheckBox(TabSheet5);
     chkCobrarFreteVenda->setObjectName("chkCobrarFreteVenda");
     chkCobrarFreteVenda->setText(QStringLiteral("Cobrar Frete Venda"));
     liga(chkCobrarFreteVenda, dsCliente, "COBRAR_FRETE_VENDA");
-    Q_ModalidadeFrete.Name = "Q_ModalidadeFrete";
-    Q_ModalidadeFrete.SQL.Add(
-        "SELECT M.*, DECODE(M.TIPO_TRANSPORTE, 'P', 'Próprio', 'T', 'Terceiro', 'X', '-') TIPO_TRANSPORTE_DESC, "
-        "SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || DESCRICAO, 1, 100) DESCRICAO_MODALIDADE FROM "
-        "MERIX_FIS.MODALIDADE_FRETE_NFE M ORDER BY TO_NUMBER(M.CODIGO_MODALIDADE_FRETE) ASC");
-    DS_ModalidadeFrete = new ui::TDataSource("DS_ModalidadeFrete", this);
-    DS_ModalidadeFrete->setDataSet(&Q_ModalidadeFrete);
     cmdCombobox = new ui::TDBLookupComboBox(TabSheet5);
     cmdCombobox->setObjectName("cmdCombobox");
     cmdCombobox->KeyField = "CODIGO_MODALIDADE_FRETE";
@@ -394,9 +410,37 @@ void TF_Entidade2_Cliente::b_cad_tipo_tabelaClick() {
     F_Tipo_Tabela->ShowModal();
 }
 
-void TF_Entidade2_Cliente::MostraDiasFixos() {
+void TF_Entidade2_Cliente::SeguePreferencias() {
+    TF_Entidade2_Detalhe& d = Entidade();
+    db::Query& cfg = d.Q_ConfigMerix;
+    const bool terceiros = cfg.Active() && cfg.FieldByName("ANALISE_CREDITO_TERCEIROS").AsFloat() != 0;
+    DBEditFormaAnaliseCredito->setEnabled(terceiros);
+    b_formaAnaliseCredito->setEnabled(terceiros);
+    // The consumer flag is the user's only where the CNAE codes do not keep it; never on an inactive entity.
+    if (auto* consumidor = tsPreferencias->findChild<ui::TDBCheckBox*>(QStringLiteral("DBCheckBox10")))
+        consumidor->setEnabled(d.qryEntidade.FieldByName("ATIVA").AsFloat() != 0 &&
+                               U_MERIX::BuscaConfig("ATUALIZA_CONSUMIDOR_FINAL").asFloat() == 0);
+    P_HorarioRecebimento();
     HabilitaLayoutArquivo();
     chkDiasFixosClick();
     Q_ModalidadeFrete.Close();
     Q_ModalidadeFrete.Open();
+}
+
+void TF_Entidade2_Cliente::P_HorarioRecebimento() {
+    Q_HorarioRecebimento.Close();
+    Q_HorarioRecebimento.Open();
+    // The receiving-hour combo lists the hours other clients have.
+    QStringList horarios;
+    for (Q_HorarioRecebimento.First(); !Q_HorarioRecebimento.Eof(); Q_HorarioRecebimento.Next())
+        horarios << QString::fromStdString(Q_HorarioRecebimento.Fields(0).AsString());
+    if (horarios.isEmpty()) horarios << QString();
+    // Filling the list changes no client.
+    const QSignalBlocker quieto(cxDBCB_HorarioRecebimento);
+    cxDBCB_HorarioRecebimento->setItems(horarios);
+    cxDBCB_HorarioRecebimento->setEditText(QString::fromStdString(qryCliente.FieldByName("HORARIO_RECEBIMENTO").AsString()));
+}
+
+void TF_Entidade2_Cliente::MostraPreferencias() {
+    if (Paginas->Construida(tsPreferencias)) SeguePreferencias();
 }

@@ -440,7 +440,9 @@ private:
         return QTabBar::sizeHint().height();
     }
     void relayout() {
-        if (relaying_) return;
+        // A hidden bar lays its rows out when it shows (its size hint counts the rows without
+        // them): a window adding its tabs one by one would lay them all out again for each.
+        if (relaying_ || !isVisible()) return;
         relaying_ = true;
         if (multiLine_ && usesScrollButtons()) {
             // Asked for after the rows were: the arrows stay for when the tabs go back to one line.

@@ -241,6 +241,7 @@ TEST_F(Clientes, EachAddressKeepsItsOwnReferencePoint) {
         f(c, "CODIGO_SITUACAO").AsInteger(1);
         f(c, "CEP_COBRANCA").AsString("90010-150");
         f(c, "PONTO_REFERENCIA").AsString("EM FRENTE A PRACA");
+        ASSERT_TRUE(walk::abreAba(c.PageControl1, "Endereços"));
         // The address page's edit: dialogs owned by the window have edits of that name too.
         auto* cobranca = c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("DBEdit1");
         ASSERT_NE(cobranca, nullptr);
@@ -260,6 +261,7 @@ TEST_F(Clientes, EachAddressKeepsItsOwnReferencePoint) {
     // Opened again, the charging edit shows the charging reference.
     Detalhe y(1005, false);
     ASSERT_TRUE(abreCliente(y, [&](TF_Entidade2_Cliente& c) {
+        ASSERT_TRUE(walk::abreAba(c.PageControl1, "Endereços"));
         EXPECT_EQ(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("DBEdit1")->text(), "FUNDOS DO DEPOSITO");
         EXPECT_EQ(c.tsEnderecoCobranca->findChild<ui::TDBEdit*>("dbePontoReferencia")->text(), "EM FRENTE A PRACA");
         // The main address is the entity's: shown, not typed, also once the window's edits are writable.
@@ -587,12 +589,14 @@ TEST_F(Clientes, ConsumerFlagFollowsItsSettingAndTheHourListIsNeverEmpty) {
                               : "UPDATE MERIX_FIN.CLIENTE SET HORARIO_RECEBIMENTO = NULL");
         Detalhe x(1005, false);
         ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Preferências"));
             auto* consumidor = j.findChild<ui::TDBCheckBox*>(QStringLiteral("DBCheckBox10"));
             ASSERT_NE(consumidor, nullptr);
             EXPECT_EQ(consumidor->isEnabled(), c.atualizaConsumidor == 0);
             ASSERT_EQ(j.cxDBCB_HorarioRecebimento->count(), 1);
             EXPECT_EQ(j.cxDBCB_HorarioRecebimento->itemText(0), c.horarios ? "14:00" : "");
             // What is typed in the contact goes to the row in upper case.
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Dados pessoais"));
             j.dbeContato->setFocus();
             j.dbeContato->selectAll();
             QTest::keyClicks(j.dbeContato, "joana");
@@ -624,6 +628,8 @@ TEST_F(Clientes, InactiveEntityShowsItsClientReadOnly) {
 TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
     conn->exec("UPDATE MERIX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1014");
     conn->exec("UPDATE MERIX.CONFIG_MERIX SET APROVACAO_LIMITE_CREDITO = 1");  // the credit page shown
+    // The dependant and information pages shown.
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_DEPENDENTE = '1', CLIENTE_FORNECEDOR = '1'");
     using C = TF_Entidade2_Cliente;
     struct Pagina {
         ui::TTabSheet* C::*aba;
@@ -636,6 +642,11 @@ TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
         {&C::tabCND, &C::btnIncluirCND, nullptr},
         {&C::TbSCredito, &C::b_exclui_solicitacao, nullptr},
         {&C::TabInfoComerciais, &C::btnTipoCliente, &C::edtTipoCliente},
+        {&C::tsEnderecoCobranca, &C::SpeedButton2, &C::DBEdit18},
+        {&C::tsPreferencias, &C::SpeedButton11, nullptr},  // opened on its charging kinds
+        {&C::tsPreferencias, &C::b_TipoFaturamento, &C::dbeTipoFaturamento},
+        {&C::TsDependentes, &C::b_adiciona_dependente, nullptr},
+        {&C::TsInformacoes, &C::B_Adiciona_Info_Especificas, nullptr},
     };
     for (const double entidade : {1005.0, 1014.0}) {
         SCOPED_TRACE(entidade);
@@ -652,9 +663,110 @@ TEST_F(Clientes, APageOpenedAfterTheShowTakesTheWindowsEnabling) {
                     EXPECT_EQ((j.*p.campo)->isReadOnly(), !ativa);
                 }
             }
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Preferências"));
+            ASSERT_TRUE(walk::abreAba(j.PgCtrl_Preferencias, "Instrução Cobrança"));
+            ASSERT_NE(j.SpeedButton7, nullptr);
+            EXPECT_EQ(j.SpeedButton7->isEnabled(), ativa);
+            // The other preference sub-pages alike; the freight modalities read as their page is made.
+            const std::pair<const char*, std::function<QWidget*(C&)>> subpaginas[] = {
+                {"Dias Fixos de Vencimento", [](C& c) { return c.chkDiasFixos; }},
+                {"Frete", [](C& c) { return c.chkCobrarFreteVenda; }},
+                {"Tabela Preço", [](C& c) { return c.btnAdicionaTabelaPreco; }},
+                {"CNAE", [](C& c) { return c.B_AddCNAE; }},
+            };
+            for (const auto& [titulo, controle] : subpaginas) {
+                SCOPED_TRACE(titulo);
+                ASSERT_TRUE(walk::abreAba(j.PgCtrl_Preferencias, titulo));
+                ASSERT_NE(controle(j), nullptr);
+                EXPECT_EQ(controle(j)->isEnabled(), ativa);
+            }
+            EXPECT_TRUE(j.Q_ModalidadeFrete.Active() && !j.Q_ModalidadeFrete.IsEmpty());
+            // The consumer flag is never the clerk's on an inactive entity.
+            EXPECT_EQ(j.findChild<ui::TDBCheckBox*>(QStringLiteral("DBCheckBox10"))->isEnabled(), ativa);
             // The newest credit request is pending: none other may be asked for, also where the
             // window is open.
             EXPECT_FALSE(j.b_adiciona_solicitacao->isEnabled());
+            j.qryCliente.Cancel();
+            j.B_Sair->Click();
+        }));
+    }
+}
+
+// A page's list is read as the page is made: what another workstation stored after the window
+// opened is listed there.
+TEST_F(Clientes, APageMadeAfterTheShowListsWhatAnotherClerkStoredMeanwhile) {
+    conn->exec("UPDATE MERIX.CONFIG_MERIX SET CONTROLA_DEPENDENTE = '1'");
+    using C = TF_Entidade2_Cliente;
+    struct Caso {
+        const char* aba;
+        db::Query C::*lista;
+        const char* chave;
+        const char* insere;
+    };
+    const Caso casos[] = {
+        {"Endereços", &C::qryLocalEntrega, "SEQUENCIAL_LOCAL_ENTREGA",
+         "INSERT INTO MERIX_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, NOME, CODIGO_CLIENTE, CODIGO_LOCAL) "
+         "VALUES (9801, 'DEPOSITO NOVO', 601, '9801')"},
+        {"Dependentes", &C::Q_Dependentes, "SEQUENCIAL_DEPENDENTES",
+         "INSERT INTO MERIX_FIN.DEPENDENTES (SEQUENCIAL_DEPENDENTES, CODIGO_CLIENTE, NOME, SEXO, GRAU_PARENTESCO, "
+         "INATIVO) VALUES (9801, 601, 'NOVO', 'M', 1, 0)"},
+        {"Preferências", &C::Q_Especie_Cobranca, "ID_ESPECIE_COBRANCA_CLIENTE",
+         "INSERT INTO MERIX_FIN.ESPECIE_COBRANCA_CLIENTE (ID_ESPECIE_COBRANCA_CLIENTE, CODIGO_CLIENTE, "
+         "ID_ESPECIE_COBRANCA, PADRAO) SELECT 9801, 601, MAX(E.ID_ESPECIE_COBRANCA), 0 FROM MERIX_FIN.ESPECIE_COBRANCA E "
+         "WHERE E.ID_ESPECIE_COBRANCA NOT IN (SELECT ID_ESPECIE_COBRANCA FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE "
+         "WHERE CODIGO_CLIENTE = 601)"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.aba);
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](C& j) {
+            try {
+                walk::outraEstacao(path())->exec(k.insere);
+            } catch (const std::exception& e) {
+                FAIL() << e.what();
+            }
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, k.aba));
+            db::Query& q = j.*k.lista;
+            ASSERT_TRUE(q.Active());
+            EXPECT_TRUE(q.Locate(k.chave, db::Value(9801)));
+            j.qryCliente.Cancel();
+            j.B_Sair->Click();
+        }));
+    }
+}
+
+// The charging street and district are typed only where no postal-code service gives them (or for
+// a foreign client), also when their page is made after the show.
+TEST_F(Clientes, TheChargingStreetFollowsThePostalCodeServiceOnAPageMadeAfterTheShow) {
+    struct Caso {
+        const char* nome;
+        int servico;
+        const char* pessoa;
+        bool digita;
+    };
+    const Caso casos[] = {
+        {"no service", 0, "J", true},
+        {"the service, a Brazilian client", 1, "J", false},
+        {"the service, a foreign client", 1, "E", true},
+    };
+    lookuptest::ServicoCep servico;  // answers the entity window's own look-up
+    servico.porCep["90010150"] = {{"4314902", "90010150", "RUA DOS ANDRADAS", "RS", "PORTO ALEGRE", "CENTRO"}};
+    setenv("ERP_CEP_ENDPOINT", servico.base().toUtf8().constData(), 1);
+    setenv("ERP_CEP_TIMEOUT", "400", 1);
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_WEBSERVICE_CEP = " + std::to_string(k.servico));
+        conn->exec(std::string("UPDATE MERIX_FIN.CLIENTE SET TIPO_PESSOA = '") + k.pessoa + "' WHERE CODIGO_CLIENTE = 601");
+        Detalhe x(1005, false);
+        ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            EXPECT_EQ(j.dbeEndereco, nullptr);  // not made with the window
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Endereços"));
+            ASSERT_NE(j.dbeEndereco, nullptr);
+            EXPECT_EQ(j.dbeEndereco->isEnabled(), k.digita);
+            EXPECT_EQ(j.dbeBairro->isEnabled(), k.digita);
+            EXPECT_FALSE(j.dbeCidade->isEnabled());
+            EXPECT_FALSE(j.dbeUF->isEnabled());
+            EXPECT_FALSE(j.dbeEndereco->isReadOnly());  // an active entity's client
             j.qryCliente.Cancel();
             j.B_Sair->Click();
         }));
@@ -704,6 +816,7 @@ TEST_F(Clientes, ChargingKindsKeepOneDefaultThatTheKindAllows) {
         conn->exec("DELETE FROM MERIX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = 601 AND ID_ESPECIE_COBRANCA_CLIENTE <> 5000");
         Detalhe x(1005, false);
         ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Preferências"));  // on its charging kinds
             ui::Messages::clearLog();
             modal::Watch dialogo([&](QWidget* w) {
                 auto* d = qobject_cast<TF_Entidade2_Cliente_Detalhe_Especie_Cobranca*>(w);
@@ -853,6 +966,7 @@ TEST_F(Clientes, DeliveryPlaceTakesItsAddressFromThePostalCodeAndIsFoundByItsKey
     x.d->Sefaz()->XMLCadastro.CNPJ = e.CGC;
     x.d->Sefaz()->XMLCadastro.SituacaoCadastro = "1";
     ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        ASSERT_TRUE(walk::abreAba(j.PageControl1, "Endereços"));
         j.qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
         j.qryCliente.FieldByName("CEP_COBRANCA").AsString("92310-000");
         for (bool novo : {true, false}) {
@@ -898,6 +1012,7 @@ TEST_F(Clientes, DependantsStartAsAnActiveChildAndABadCpfIsRefusedOnSaving) {
         Detalhe x(1005, false);
         ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
             EXPECT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.TsDependentes)));
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Dependentes"));
             ui::Messages::clearLog();
             modal::Watch dialogo([&](QWidget* w) {
                 auto* d = qobject_cast<TF_Entidade2_Cliente_Dependente*>(w);
@@ -948,6 +1063,7 @@ TEST_F(Clientes, SupplierInformationFollowsTheChosenSupplierAndARestrictedTypeTa
         Detalhe x(1005, false);
         ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
             EXPECT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.TsInformacoes)));
+            ASSERT_TRUE(walk::abreAba(j.PageControl1, "Informações"));
             ASSERT_EQ(j.Q_Entidade2_Fornecedor.RecordCount(), 1);
             EXPECT_EQ(j.Q_Entidade2_Informacao.FieldByName("DESCRICAO_VALOR").AsString(), "COMPRA MENSAL");
             ui::Messages::clearLog();
@@ -990,6 +1106,7 @@ TEST_F(Clientes, ChangingInformationWritesOnlyItsValueAndKeepsAnotherClerksChang
     Detalhe x(1005, false);
     auto outra = erpdb::open(path(), "BRUNO", "bruno2024demo");
     ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        ASSERT_TRUE(walk::abreAba(j.PageControl1, "Informações"));
         ASSERT_FALSE(j.Q_Entidade2_Informacao.IsEmpty());
         // Changes the value in the dialog; `recusada`: the save is to be refused.
         auto muda = [&](const char* novo, const char* descricao, bool recusada) {
@@ -1045,6 +1162,7 @@ TEST_F(Clientes, AClientWithoutInformationCanAddItsFirstRow) {
     conn->exec("DELETE FROM MERIX_FIN.CLIENTE_FORNECEDOR");
     Detalhe x(1005, false);
     ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        ASSERT_TRUE(walk::abreAba(j.PageControl1, "Informações"));
         EXPECT_TRUE(j.Q_Entidade2_Fornecedor.IsEmpty());
         EXPECT_TRUE(j.Q_Entidade2_Informacao.Active() && j.Q_Entidade2_Informacao.IsEmpty());
         j.B_modifica_Info_Especificas->Click();  // nothing to change: no dialog
@@ -1076,6 +1194,7 @@ TEST_F(Clientes, AnInactiveDependantReadsRedInEveryColumn) {
                "INATIVO) VALUES (2, 601, 'INATIVO', 'F', 7, 1)");
     Detalhe x(1005, false);
     ASSERT_TRUE(abreCliente(x, [&](TF_Entidade2_Cliente& j) {
+        ASSERT_TRUE(walk::abreAba(j.PageControl1, "Dependentes"));
         ui::DBGrid& g = *j.DBGrid9;
         ASSERT_EQ(g.rowCountShown(), 2);
         for (int row = 0; row < 2; ++row) {

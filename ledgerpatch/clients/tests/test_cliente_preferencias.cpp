@@ -11,6 +11,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/PaginasSobDemanda.h"
+#include "framework/tests/Caminhada.h"
 #include "framework/tests/ModalHelpers.h"
 #include "ledgerpatch/clients/U_Entidade2_Cliente.h"
 #include "ledgerpatch/clients/U_Entidade2_ClienteCateg.h"
@@ -129,6 +130,20 @@ TEST_F(ClientePreferencias, ClearingTheIcmsStSwitchPutsTheMotiveBackToTheFirst) 
         EXPECT_EQ(f(c, "MOTIVO_ICMSST_ANTECIPADO").AsString(), "0");  // "Possui Liminar", not empty
         EXPECT_EQ(f(c, "CALCULA_ICMSST_ANTECIPADO").AsString(), "0");
     });
+}
+
+// The page opened by the clerk, with only its first sub-page made, is laid out as it is once every
+// sub-page is: its fields and sub-pages do not move as the clerk goes through them.
+TEST_F(ClientePreferencias, ThePageKeepsItsLayoutAsItsSubPagesAreMade) {
+    EXPECT_TRUE(ClienteBase::comCliente(1005, [&](TF_Entidade2_Cliente& c) {
+        ASSERT_TRUE(walk::abreAba(c.PageControl1, "Preferências"));
+        const QRect subpaginas = c.PgCtrl_Preferencias->geometry();
+        const QRect tipoTabela = c.DBETIPOTAB->geometry();
+        fw::ConstroiPaginas(&c);
+        QApplication::processEvents();
+        EXPECT_EQ(c.PgCtrl_Preferencias->geometry(), subpaginas);
+        EXPECT_EQ(c.DBETIPOTAB->geometry(), tipoTabela);
+    }));
 }
 
 TEST(ClienteDiasFixos, TheDayEditTakesDigitsCommaBackspaceAndEnterOnly) {

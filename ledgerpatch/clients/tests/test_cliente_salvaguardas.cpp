@@ -152,6 +152,7 @@ TEST_F(ClienteSalvaguardas, ADeliveryPlaceAnOrderUsesIsKeptAndTheOrderNamed) {
     for (const Caso& k : {Caso{9701, true}, Caso{9702, false}}) {
         SCOPED_TRACE(k.local);
         ASSERT_TRUE(comCliente(1005, [&](C& c) {
+            ASSERT_TRUE(walk::abreAba(c.PageControl1, "Endereços"));
             walk::outraEstacao(path())->exec("UPDATE MERIX_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 9701 "
                                              "WHERE SEQUENCIAL_PEDIDO = " + sequencial);
             ASSERT_TRUE(c.qryLocalEntrega.Locate("SEQUENCIAL_LOCAL_ENTREGA", db::Value(k.local)));
@@ -176,6 +177,7 @@ TEST_F(ClienteSalvaguardas, ThePlaceWindowLeavesStreetAndDistrictToAnyServiceSet
         SCOPED_TRACE(k.servico);
         conn->exec("UPDATE MERIX.CONFIG_MERIX SET UTILIZA_WEBSERVICE_CEP = " + std::to_string(k.servico));
         ASSERT_TRUE(comCliente(1005, [&](C& c) {
+            ASSERT_TRUE(walk::abreAba(c.PageControl1, "Endereços"));
             naJanela<TF_Entidade2_Cliente_Local_Entrega>([&] { c.SpeedButton2->Click(); },
                                                          [&](TF_Entidade2_Cliente_Local_Entrega& j) {
                                                              EXPECT_EQ(j.dbeEndereco->isEnabled(), k.digita);
