@@ -167,6 +167,7 @@ Connection::Impl::~Impl() {
     sqlite3_finalize(seqNext);
     sqlite3_finalize(seqFix);
     sqlite3_finalize(schemaStmt);
+    sqlite3_finalize(sessionSchemaStmt);
     for (auto& r : readers) {
         sqlite3_finalize(r->begin);
         sqlite3_finalize(r->end);
@@ -500,7 +501,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             entry->catalogVersion = I.catalog.version();
             for (const auto& s : entry->tr->sql)
                 if (s.find("ora_nextval") != std::string::npos) entry->usesNextval = true;
-            entry->writerOnly = writerOnly(*entry, I.db);
+            entry->writerOnly = writerOnly(*entry, I.sessionTables());
             entry->onlySessionTables = onlySessionTables(*entry, I.db);
         }
         cached = entry.get();
@@ -521,7 +522,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
         cached->usesNextval = false;
         for (const auto& s : tr->sql)
             if (s.find("ora_nextval") != std::string::npos) cached->usesNextval = true;
-        cached->writerOnly = writerOnly(*cached, I.db);
+        cached->writerOnly = writerOnly(*cached, I.sessionTables());
         cached->onlySessionTables = onlySessionTables(*cached, I.db);
         I.touch(*cached);
     } else {
@@ -785,6 +786,27 @@ void Connection::Impl::refreshCatalog() {
     if (catalogLoaded && sv == schemaVersion) return;
     schemaVersion = sv;
     reloadCatalog();
+}
+
+const std::vector<std::string>* Connection::Impl::sessionTables() {
+    // The temporary schema's version moves with every table, view or index made or dropped
+    // there, by this connection's statements or by anything run on its handle directly.
+    if (!sessionSchemaStmt && sqlite3_prepare_v3(db, "PRAGMA temp.schema_version", -1, SQLITE_PREPARE_PERSISTENT,
+                                                 &sessionSchemaStmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(sessionSchemaStmt);
+        sessionSchemaStmt = nullptr;
+        return readSessionTableNames(db, sessionTableNames) ? &sessionTableNames : nullptr;
+    }
+    int version = -1;
+    if (sqlite3_step(sessionSchemaStmt) == SQLITE_ROW) version = sqlite3_column_int(sessionSchemaStmt, 0);
+    sqlite3_reset(sessionSchemaStmt);
+    if (version >= 0 && version == sessionSchemaVersion) return &sessionTableNames;
+    if (!readSessionTableNames(db, sessionTableNames)) {
+        sessionSchemaVersion = -1;
+        return nullptr;
+    }
+    sessionSchemaVersion = version;
+    return &sessionTableNames;
 }
 
 void Connection::Impl::reloadCatalog() {
