@@ -310,7 +310,17 @@ std::shared_ptr<Connection> Connection::logon(const std::string& path, const std
     return c;
 }
 
-void Connection::keepReaderReady() { impl_->readerReady = true; }
+void Connection::keepReaderReady() {
+    auto& I = *impl_;
+    I.readerReady = true;
+    // The session's first reader serves a window's first list; a second cursor kept open beside
+    // it (a window's lists each keep one) takes this one, its schema read on a thread meanwhile,
+    // instead of reading the schema in the clerk's wait.
+    if (I.readersAllowed && I.readers.size() < MaxReaders && !I.spareReader) {
+        I.spareReader = std::make_unique<EarlyReader>();
+        I.spareReader->start(path_);
+    }
+}
 
 void Connection::hashPasswordsForTestFiles(int iterations) { impl_->hashIterations = iterations > 0 ? iterations : 0; }
 
