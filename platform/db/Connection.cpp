@@ -66,8 +66,32 @@ struct EngineStatement {
 
 bool significant(const sql::Token& t) { return t.kind != sql::Tok::Space && t.kind != sql::Tok::Comment; }
 
+// The statement's first word, upper case, when the text begins with one after blanks (no
+// comment or parenthesis before it); empty otherwise.
+std::string leadingWord(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                               text[i] == '\f' || text[i] == '\v'))
+        ++i;
+    auto letter = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (i == text.size() || !letter(static_cast<unsigned char>(text[i]))) return {};
+    std::string w;
+    for (; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (letter(c)) w += char(c >= 'a' ? c - 'a' + 'A' : c);
+        else if (c >= 0x80 || (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '#') return {};
+        else break;
+    }
+    return w;
+}
+
 EngineStatement classifyEngine(const std::string& text) {
     EngineStatement es;
+    // Queries and writes, nearly every text, are the translator's: their words are not read here
+    // (the translator reads the text whole, and reports any lexical error in it).
+    if (const std::string w = leadingWord(text);
+        w == "SELECT" || w == "WITH" || w == "INSERT" || w == "UPDATE" || w == "DELETE" || w == "MERGE")
+        return es;
     std::vector<sql::Token> toks;
     try {
         toks = sql::lex(text);
