@@ -66,8 +66,32 @@ struct EngineStatement {
 
 bool significant(const sql::Token& t) { return t.kind != sql::Tok::Space && t.kind != sql::Tok::Comment; }
 
+// The statement's first word, upper case, when the text begins with one after blanks (no
+// comment or parenthesis before it); empty otherwise.
+std::string leadingWord(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                               text[i] == '\f' || text[i] == '\v'))
+        ++i;
+    auto letter = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (i == text.size() || !letter(static_cast<unsigned char>(text[i]))) return {};
+    std::string w;
+    for (; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (letter(c)) w += char(c >= 'a' ? c - 'a' + 'A' : c);
+        else if (c >= 0x80 || (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '#') return {};
+        else break;
+    }
+    return w;
+}
+
 EngineStatement classifyEngine(const std::string& text) {
     EngineStatement es;
+    // Queries and writes, nearly every text, are the translator's: their words are not read here
+    // (the translator reads the text whole, and reports any lexical error in it).
+    if (const std::string w = leadingWord(text);
+        w == "SELECT" || w == "WITH" || w == "INSERT" || w == "UPDATE" || w == "DELETE" || w == "MERGE")
+        return es;
     std::vector<sql::Token> toks;
     try {
         toks = sql::lex(text);
@@ -167,6 +191,7 @@ Connection::Impl::~Impl() {
     sqlite3_finalize(seqNext);
     sqlite3_finalize(seqFix);
     sqlite3_finalize(schemaStmt);
+    sqlite3_finalize(sessionSchemaStmt);
     for (auto& r : readers) {
         sqlite3_finalize(r->begin);
         sqlite3_finalize(r->end);
@@ -309,7 +334,17 @@ std::shared_ptr<Connection> Connection::logon(const std::string& path, const std
     return c;
 }
 
-void Connection::keepReaderReady() { impl_->readerReady = true; }
+void Connection::keepReaderReady() {
+    auto& I = *impl_;
+    I.readerReady = true;
+    // The session's first reader serves a window's first list; a second cursor kept open beside
+    // it (a window's lists each keep one) takes this one, its schema read on a thread meanwhile,
+    // instead of reading the schema in the clerk's wait.
+    if (I.readersAllowed && I.readers.size() < MaxReaders && !I.spareReader) {
+        I.spareReader = std::make_unique<EarlyReader>();
+        I.spareReader->start(path_);
+    }
+}
 
 void Connection::hashPasswordsForTestFiles(int iterations) { impl_->hashIterations = iterations > 0 ? iterations : 0; }
 
@@ -500,7 +535,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             entry->catalogVersion = I.catalog.version();
             for (const auto& s : entry->tr->sql)
                 if (s.find("ora_nextval") != std::string::npos) entry->usesNextval = true;
-            entry->writerOnly = writerOnly(*entry, I.db);
+            entry->writerOnly = writerOnly(*entry, I.sessionTables());
             entry->onlySessionTables = onlySessionTables(*entry, I.db);
         }
         cached = entry.get();
@@ -521,7 +556,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
         cached->usesNextval = false;
         for (const auto& s : tr->sql)
             if (s.find("ora_nextval") != std::string::npos) cached->usesNextval = true;
-        cached->writerOnly = writerOnly(*cached, I.db);
+        cached->writerOnly = writerOnly(*cached, I.sessionTables());
         cached->onlySessionTables = onlySessionTables(*cached, I.db);
         I.touch(*cached);
     } else {
@@ -785,6 +820,27 @@ void Connection::Impl::refreshCatalog() {
     if (catalogLoaded && sv == schemaVersion) return;
     schemaVersion = sv;
     reloadCatalog();
+}
+
+const std::vector<std::string>* Connection::Impl::sessionTables() {
+    // The temporary schema's version moves with every table, view or index made or dropped
+    // there, by this connection's statements or by anything run on its handle directly.
+    if (!sessionSchemaStmt && sqlite3_prepare_v3(db, "PRAGMA temp.schema_version", -1, SQLITE_PREPARE_PERSISTENT,
+                                                 &sessionSchemaStmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(sessionSchemaStmt);
+        sessionSchemaStmt = nullptr;
+        return readSessionTableNames(db, sessionTableNames) ? &sessionTableNames : nullptr;
+    }
+    int version = -1;
+    if (sqlite3_step(sessionSchemaStmt) == SQLITE_ROW) version = sqlite3_column_int(sessionSchemaStmt, 0);
+    sqlite3_reset(sessionSchemaStmt);
+    if (version >= 0 && version == sessionSchemaVersion) return &sessionTableNames;
+    if (!readSessionTableNames(db, sessionTableNames)) {
+        sessionSchemaVersion = -1;
+        return nullptr;
+    }
+    sessionSchemaVersion = version;
+    return &sessionTableNames;
 }
 
 void Connection::Impl::reloadCatalog() {

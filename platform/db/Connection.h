@@ -149,10 +149,11 @@ public:
     // stored hash names its count and a logon checks against that; 0 restores the production count.
     void hashPasswordsForTestFiles(int iterations);
 
-    // A clerk's session: once its readers are all busy and one more is opened (a window opening
-    // its lists, each keeping a cursor), the next one is opened beside it on a thread of its own,
-    // its schema read, so the window after it does not wait for that. A session that does not
-    // ask (a tool's, a batch's) opens a reader only when a statement needs one.
+    // A clerk's session: a spare snapshot reader is kept ready for it, opened on a thread of its
+    // own with its schema read: one from this call on (taken by the first window that needs a
+    // second reader), and the next beside it whenever the spare is taken (a window opening its
+    // lists, each keeping a cursor), so no window waits for a handle's schema read. A session
+    // that does not ask (a tool's, a batch's) opens a reader only when a statement needs one.
     void keepReaderReady();
 
     // Called for every new connection (erpdb registers its package state initialisation here).

@@ -30,24 +30,33 @@ inline sqlite3* openFile(const std::string& path, int flags) {
     return db;
 }
 
-// Whether a statement must run on the session's own handle: it draws sequence numbers, or it
-// names one of the session's own tables (the temporary schema a snapshot reader does not have;
-// there it would read the shared table of the same name instead).
-inline bool writerOnly(const Entry& e, sqlite3* db) {
-    if (e.usesNextval) return true;
-    if (!e.tr) return false;
-    std::vector<std::string> names;
+// The session's own tables and views (the temporary schema), upper case, as `db` has them now.
+// Empty when there are none; false when the list cannot be read.
+inline bool readSessionTableNames(sqlite3* db, std::vector<std::string>& names) {
+    names.clear();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT upper(name) FROM temp.sqlite_master WHERE type IN ('table', 'view')", -1, &st,
-                           nullptr) != SQLITE_OK)
-        return true;
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;
+    }
     while (sqlite3_step(st) == SQLITE_ROW)
         if (const unsigned char* n = sqlite3_column_text(st, 0)) names.emplace_back(reinterpret_cast<const char*>(n));
     sqlite3_finalize(st);
-    if (names.empty()) return false;
+    return true;
+}
+
+// Whether a statement must run on the session's own handle: it draws sequence numbers, or it
+// names one of the session's own tables (`sessionTables`, the temporary schema a snapshot reader
+// does not have; there it would read the shared table of the same name instead).
+inline bool writerOnly(const Entry& e, const std::vector<std::string>* sessionTables) {
+    if (e.usesNextval) return true;
+    if (!e.tr) return false;
+    if (!sessionTables) return true;  // unknown: the own handle has them all
+    if (sessionTables->empty()) return false;
     for (const auto& text : e.tr->sql) {
         std::string up = engine::upper(text);
-        for (const auto& n : names)
+        for (const auto& n : *sessionTables)
             if (up.find(n) != std::string::npos) return true;
     }
     return false;

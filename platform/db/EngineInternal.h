@@ -238,6 +238,12 @@ struct Connection::Impl {
     sqlite3_stmt* seqNext = nullptr;
     sqlite3_stmt* seqFix = nullptr;
     sqlite3_stmt* schemaStmt = nullptr;
+    // The session's own tables (the temporary schema) by name, read again only when that
+    // schema's version moves: every statement translated asks which of them it names.
+    sqlite3_stmt* sessionSchemaStmt = nullptr;
+    int sessionSchemaVersion = -1;
+    std::vector<std::string> sessionTableNames;
+    const std::vector<std::string>* sessionTables();  // nullptr: cannot be read
 
     ~Impl();
 

@@ -361,8 +361,8 @@ FieldType Emitter::columnType(Node* n, Scope* s) {
         else if (k == 3)
             src = sc->byAlias(p[1]);
         if (!src) continue;
-        for (const auto& c : src->cols)
-            if (c.first == col) return c.second;
+        for (size_t i = 0, n = src->colCount(); i < n; ++i)
+            if (src->colName(i) == col) return src->colType(i);
         return FieldType::Unknown;
     }
     return FieldType::Unknown;

@@ -25,7 +25,13 @@ using Cols = std::vector<std::pair<std::string, FieldType>>;
 struct Source {
     std::string alias;           // as the statement refers to it (upper unless quoted)
     std::string tableName;       // "SCHEMA.TABLE" for a table, empty otherwise
-    Cols cols;
+    Cols cols;                   // a sub-query's, a table function's, a WITH query's columns
+    // A table's or view's columns are the catalog's own, read in place (a wide table named in
+    // every statement would otherwise be copied name by name each time).
+    const std::vector<ColumnInfo>* catalogCols = nullptr;
+    size_t colCount() const { return catalogCols ? catalogCols->size() : cols.size(); }
+    const std::string& colName(size_t i) const { return catalogCols ? (*catalogCols)[i].name : cols[i].first; }
+    FieldType colType(size_t i) const { return catalogCols ? (*catalogCols)[i].type : cols[i].second; }
     bool known = false;          // the column list is known
     int top = 0;                 // index of the FROM-list item it belongs to
     std::string sql;             // a sub-query's translated text
@@ -44,8 +50,8 @@ struct Scope {
     const Source* byColumn(const std::string& c, bool* ambiguous = nullptr) const {
         const Source* found = nullptr;
         for (const auto& s : sources) {
-            for (const auto& col : s.cols) {
-                if (col.first == c) {
+            for (size_t i = 0, n = s.colCount(); i < n; ++i) {
+                if (s.colName(i) == c) {
                     if (found && found != &s && ambiguous) *ambiguous = true;
                     if (!found) found = &s;
                     break;

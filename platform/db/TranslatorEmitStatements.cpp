@@ -261,7 +261,7 @@ void Emitter::registerSources(FromItem* f, Scope& scope, int top) {
                 if (t) {
                     src.tableName = t->name;
                     if (!t->isView) src.table = t;
-                    for (const auto& c : t->columns) src.cols.emplace_back(c.name, c.type);
+                    src.catalogCols = &t->columns;
                     src.known = true;
                 } else if (p.size() == 2) {
                     src.tableName = p[0] + "." + p[1];
@@ -643,13 +643,14 @@ std::string Emitter::core(Core* c, Scope& scope, Cols* out, std::string& limit, 
             if (known) {
                 bool first = true;
                 for (auto* s : srcs)
-                    for (const auto& col : s->cols) {
+                    for (size_t i = 0, n = s->colCount(); i < n; ++i) {
+                        const std::string& col = s->colName(i);
                         if (!first) items += ", ";
                         first = false;
-                        std::string ref = s->alias.empty() ? identSql(col.first) : identSql(s->alias) + "." + identSql(col.first);
-                        if (remapScope_ == &scope) ref = identSql(col.first);
-                        items += ref + " AS " + quotedSql(col.first);
-                        out->emplace_back(col.first, col.second);
+                        std::string ref = s->alias.empty() ? identSql(col) : identSql(s->alias) + "." + identSql(col);
+                        if (remapScope_ == &scope) ref = identSql(col);
+                        items += ref + " AS " + quotedSql(col);
+                        out->emplace_back(col, s->colType(i));
                     }
                 if (first) items += "NULL";
             } else {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -481,6 +482,58 @@ TEST_F(ReadConsistency, AClerksSessionKeepsAReaderReadyAndEveryCursorItsData) {
         EXPECT_EQ(rest, std::to_string(20 + i) + ";" + std::to_string(30 + i) + ";") << "cursor " << i;
     }
     EXPECT_EQ(now(*clerk), "20,30,40");
+}
+
+// A clerk's session opens a spare reader on a thread from the moment it asks: a session closed
+// at any point of that (the spare queued, being opened, ready, taken and the next one opening)
+// leaves no handle of it open on the file. (SQLite keeps a closed handle's descriptors for the
+// next handle on the file while other handles hold locks on it, so the count settles after the
+// first sessions rather than returning to where it was.)
+TEST_F(ReadConsistency, AClerksSessionClosedWhileItsSpareReaderOpensLeavesNoHandle) {
+    auto openFiles = [] {
+        std::error_code ec;
+        int n = 0;
+        for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+            ++n;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        int cursors;  // cursors the session keeps open before it closes (-1: not even a statement)
+    };
+    const Case cases[] = {
+        {"closed at once", -1},
+        {"after one statement", 0},
+        {"with one cursor kept", 1},
+        {"with three cursors kept", 3},
+    };
+    auto sessions = [&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            for (int round = 0; round < 4; ++round) {
+                auto clerk = openAnother();
+                clerk->keepReaderReady();
+                std::vector<std::unique_ptr<Cursor>> open;
+                if (c.cursors == 0) {
+                    EXPECT_EQ(now(*clerk), "10,20,30");
+                }
+                for (int i = 0; i < c.cursors; ++i) {
+                    open.push_back(clerk->execute(kSelect));
+                    ASSERT_TRUE(open.back()->next());
+                }
+                open.clear();
+                clerk.reset();
+            }
+        }
+    };
+    sessions();
+    const int settled = openFiles();
+    for (int pass = 0; pass < 3; ++pass) {
+        sessions();
+        EXPECT_LE(openFiles(), settled) << "pass " << pass;
+    }
+    EXPECT_EQ(now(db()), "10,20,30");
 }
 
 }  // namespace

@@ -272,5 +272,47 @@ TEST_F(StatementCache, CatalogFollowsAnotherConnectionsSchemaChange) {
     }
 }
 
+// Which statements must run on the session's own handle is decided when a text is first
+// translated, from the session's own tables as they stand then: a table or view of the session's
+// made (or dropped) after earlier statements were translated must be seen by the next new text,
+// or a snapshot reader, which has only the shared table of that name, would answer instead.
+TEST_F(StatementCache, SessionTablesMadeAfterEarlierStatementsAreReadOnTheOwnHandle) {
+    struct Case {
+        const char* what;
+        const char* kind;  // TABLE or VIEW, made on the session's handle
+        bool dropFirst;    // another session table is made and dropped before it
+    };
+    const Case cases[] = {
+        {"table", "TABLE", false},
+        {"view", "VIEW", false},
+        {"table, after another was made and dropped", "TABLE", true},
+    };
+    auto onHandle = [&](const std::string& sql) {
+        return sqlite3_exec(db().handle(), sql.c_str(), nullptr, nullptr, nullptr);
+    };
+    db().exec("INSERT INTO MERIX.T (ID) VALUES (1)");
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string table = "MERIX.PROPRIA" + std::to_string(++n);
+        db().exec("CREATE TABLE " + table + " (ID NUMBER(10))");
+        db().exec("INSERT INTO " + table + " (ID) VALUES (1)");
+        // Translated while the session has no table of that name: the shared one is read.
+        EXPECT_EQ(scalar("SELECT MAX(ID) FROM " + table), Value(1));
+        if (c.dropFirst) {
+            ASSERT_EQ(onHandle("CREATE TEMP TABLE \"MERIX.ANTES\" (ID INTEGER)"), SQLITE_OK);
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM MERIX.T WHERE ID > 0"), Value(1));
+            ASSERT_EQ(onHandle("DROP TABLE temp.\"MERIX.ANTES\""), SQLITE_OK);
+        }
+        ASSERT_EQ(onHandle("CREATE TEMP " + std::string(c.kind) + " \"" + table + "\" AS SELECT 2 AS ID"), SQLITE_OK);
+        // A new text naming it reads the session's own.
+        EXPECT_EQ(scalar("SELECT MIN(ID) FROM " + table), Value(2));
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table + " WHERE ID > 0"), Value(1));
+        ASSERT_EQ(onHandle("DROP " + std::string(c.kind) + " temp.\"" + table + "\""), SQLITE_OK);
+        // Dropped again: the shared table, by a text not seen before.
+        EXPECT_EQ(scalar("SELECT MIN(ID) + 0 FROM " + table), Value(1));
+    }
+}
+
 }  // namespace
 }  // namespace db::test
