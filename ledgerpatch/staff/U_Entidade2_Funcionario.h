@@ -118,6 +118,7 @@ public:
     // The list of `pagina` (allowed companies, subordinates or dependants) with its buttons.
     void CriaLista(ui::TTabSheet* pagina);
     void AbreListas();
+    void AbreLista(db::Query& lista);
     // Called by the list windows after a save: the list re-read, on the saved row or else the last.
     void AtualizaGridEmpresa(double sequencial);
     void AtualizaGridSubordinados(double sequencial);
