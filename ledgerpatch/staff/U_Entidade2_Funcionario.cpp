@@ -576,7 +576,9 @@ void TF_Entidade2_Funcionario::FormShow() {
         if (PageControl1->isTabVisible(i) != visivel) PageControl1->setTabVisible(i, visivel);
     };
     mostraAba(tbsPermissoes, Administrador());
-    mostraAba(tbsFolhaPagamento, U_MERIX::BuscaConfig("UTILIZA_FOLHA_PAGAMENTO").asFloat() == 1);
+    mostraAba(tbsFolhaPagamento, UsaFolhaPagamento ? *UsaFolhaPagamento
+                                                    : U_MERIX::BuscaConfig("UTILIZA_FOLHA_PAGAMENTO").asFloat() == 1);
+    UsaFolhaPagamento.reset();  // a later show reads it again
     PageControl1->setActivePage(tsGeral);
     MostraRetornar(false);
     AtualizaParametros();
