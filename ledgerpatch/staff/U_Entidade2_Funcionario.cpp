@@ -337,8 +337,9 @@ void TF_Entidade2_Funcionario::CriaControles() {
 
     Paginas = new fw::PaginasSobDemanda(PageControl1);
     Paginas->Registra(tsDocumentos, [this] { CriaDocumentos(); });
-    // A page's lists are read when it is made. A failed read is reported and leaves the page made
-    // (its list closed).
+    // A page's lists are read when it is made, before its grids, which then show them as a grid
+    // made over an open list does. A failed read is reported and leaves the page made (its list
+    // closed).
     auto le = [this](const std::function<void()>& abre) {
         try {
             abre();
@@ -347,14 +348,12 @@ void TF_Entidade2_Funcionario::CriaControles() {
         }
     };
     Paginas->Registra(tsEmpresaPermitida, [this, le] {
-        CriaLista(tsEmpresaPermitida);
         le([this] { AbreLista(qryFuncEmpresa); });
-        HabilitaExclusoes();
+        CriaLista(tsEmpresaPermitida);
     });
     Paginas->Registra(tsSubordinados, [this, le] {
-        CriaLista(tsSubordinados);
         le([this] { AbreLista(qryFuncSubordinado); });
-        HabilitaExclusoes();
+        CriaLista(tsSubordinados);
     });
     // The cost objects are every active one of the company with the employee's ticks, read sorted
     // (thousands of rows): only when the page is first shown.
@@ -365,9 +364,9 @@ void TF_Entidade2_Funcionario::CriaControles() {
     });
     Paginas->Registra(tbsPermissoes, [this] { CriaDireitos(); });
     Paginas->Registra(tbsFolhaPagamento, [this, le] {
-        CriaFolhaPagamento();
         le([this] { AbreLista(qryFuncDependente); });
         le([this] { AbreRegistroDemissoes(); });
+        CriaFolhaPagamento();
     });
     Paginas->Registra(tbsManutencaoInd, [this] { CriaManutencao(); });
     // A page made after the show takes the state the show and the page changes gave the others;

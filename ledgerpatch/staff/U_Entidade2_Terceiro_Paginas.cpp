@@ -53,9 +53,9 @@ ui::DBGrid* Lista(ui::TTabSheet* pagina, const char* nome, ui::TDataSource* font
 void TF_Entidade2_Terceiro::CriaPaginas() {
     // The lists and pictures are made when their page is first shown; their datasets are read
     // with the record whether or not the page was made.
-    // The dependants, references and block history are read when their page is made (and again
-    // with the record once it was); a failed read is reported and leaves the page made, its list
-    // closed. The allowed companies, which the window's menu reaches from any page, are read with
+    // The dependants, references and block history are read when their page is made, before its
+    // grid (and again with the record once it was); a failed read is reported and leaves the page
+    // made, its list closed. The allowed companies, which the window's menu reaches from any page, are read with
     // the record.
     auto le = [this](const std::function<void()>& abre) {
         try {
@@ -68,17 +68,17 @@ void TF_Entidade2_Terceiro::CriaPaginas() {
     Paginas->Registra(TabSheet3, [this] { CriaDocumentos(); });
     Paginas->Registra(TabSheet8, [this] { CriaIdentificacao(); });
     Paginas->Registra(TabSheet5, [this, le] {
-        CriaDependentes();
         le([this] { AbreDependentes(); });
+        CriaDependentes();
     });
     Paginas->Registra(TabSheet10, [this] { CriaFotos(); });
     Paginas->Registra(tbReferencias, [this, le] {
-        CriaReferencias();
         le([this] { AbreReferencias(); });
+        CriaReferencias();
     });
     Paginas->Registra(tabBloqueio, [this, le] {
-        CriaBloqueio();
         le([this] { AbreHistorico(); });
+        CriaBloqueio();
     });
     // A page made after the show takes the entity's lock as the show gave it to the others.
     Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
