@@ -366,6 +366,7 @@ void TF_Entidade2_Funcionario::CriaControles() {
     Paginas->Registra(tbsFolhaPagamento, [this, le] {
         le([this] { AbreLista(qryFuncDependente); });
         le([this] { AbreRegistroDemissoes(); });
+        if (!qryParametroFolha.Active()) le([this] { AbreParametroFolha(); });  // made by code, not shown by a page change
         CriaFolhaPagamento();
     });
     Paginas->Registra(tbsManutencaoInd, [this] { CriaManutencao(); });
@@ -490,13 +491,19 @@ void TF_Entidade2_Funcionario::AbreSemRegistro(double id_entidade) {
     semRegistro_ = 0;
 }
 
-void TF_Entidade2_Funcionario::AtualizaParametros() {
-    PageControl1->setActivePage(tsGeral);
+void TF_Entidade2_Funcionario::AbreParametroFolha() {
     qryParametroFolha.Close();
     const bool temEmpresa = !qryFuncionario.IsEmpty() && !qryFuncionario.FieldByName("CODIGO_EMPRESA").IsNull();
     qryParametroFolha.ParamByName("CODIGO_EMPRESA")
         .AsFloat(temEmpresa ? qryFuncionario.FieldByName("CODIGO_EMPRESA").AsFloat() : U_MERIX::EmpresaAtual());
     qryParametroFolha.Open();
+}
+
+void TF_Entidade2_Funcionario::AtualizaParametros() {
+    PageControl1->setActivePage(tsGeral);
+    // The payroll parameter serves the payroll page only: read once it was made (a page change
+    // reads it again, and the page reads it when made).
+    if (Paginas->Construida(tbsFolhaPagamento)) AbreParametroFolha();
     if (qryFuncionario.State() == db::dsInsert || qryFuncionario.IsEmpty()) {
         if (F_Entidade2_Detalhe)
             setCaption(QString::fromStdString("Funcionário: " + F_Entidade2_Detalhe->qryEntidade.FieldByName("CODIGO_ENTIDADE").AsString() +

@@ -124,6 +124,7 @@ public:
     void CriaLista(ui::TTabSheet* pagina);
     void AbreListas();
     void AbreLista(db::Query& lista);
+    void AbreParametroFolha();
     // Called by the list windows after a save: the list re-read, on the saved row or else the last.
     void AtualizaGridEmpresa(double sequencial);
     void AtualizaGridSubordinados(double sequencial);
