@@ -293,9 +293,7 @@ void TF_Entidade2_Funcionario::CriaControles() {
     tbsPermissoes = PageControl1->addSheet("tbsPermissoes", QStringLiteral("Permissões"));
     tbsFolhaPagamento = PageControl1->addSheet("tbsFolhaPagamento", QStringLiteral("Folha Pagamento"));
     tbsManutencaoInd = PageControl1->addSheet("tbsManutencaoInd", QStringLiteral("Manutenção Industrial"));
-    // Every tab's caption whole on the screen. Set once the tabs are in: a multi-line bar lays its
-    // rows out again at each tab added.
-    PageControl1->setMultiLine(true);
+    PageControl1->setMultiLine(true);  // every tab's caption whole on the screen
 
     // The general page shows first; every other page is made when it is first shown or needed.
     Ui::TF_Entidade2_Funcionario_Geral geral;
