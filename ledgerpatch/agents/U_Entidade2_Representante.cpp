@@ -301,14 +301,16 @@ void TF_Entidade2_Representante::ReabreListas() {
 
 void TF_Entidade2_Representante::FormShow() {
     ReabreListas();
-    const bool outr = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "OUTR";
+    // The company's line of business, asked once for the show (each ask is two statements).
+    const std::string ramo = U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual());
+    const bool outr = ramo == "OUTR";
     for (Vinculo& v : Vinculos)
         if (VinculoFeito(v) && (v.lista != &Q_Cota || outr)) ReabreVinculo(v);
     if (PaginasPreferencias->Construida(tsRegioesVenda)) AbreRegioes();
     // A first numbering row only; the entity's state below enables "Adiciona" again for an active one.
     btnAdicionaNumeracao->setEnabled(Q_Numeracao_Pedidos.IsEmpty());
     AbreTipoComissao();
-    TabSheet3->setTabVisible(U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "AGRI");
+    TabSheet3->setTabVisible(ramo == "AGRI");
     if (tsCotas) tsCotas->setTabVisible(outr);
     PageControl2->setActivePageIndex(0);
     CarregaAgrupamento();

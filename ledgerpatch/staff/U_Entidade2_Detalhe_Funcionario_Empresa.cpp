@@ -102,7 +102,8 @@ void TF_Entidade2_Detalhe_Funcionario_Empresa::B_ExcluiClick() {
 }
 
 void staff::AbreJanelaFuncionario() {
-    if (U_MERIX::BuscaConfig("UTILIZA_FOLHA_PAGAMENTO").asFloat() == 1) {
+    const bool folha = U_MERIX::BuscaConfig("UTILIZA_FOLHA_PAGAMENTO").asFloat() == 1;
+    if (folha) {
         fw::JanelaTemporaria<TF_Entidade2_Detalhe_Funcionario_Empresa, fw::Liberacao::Free> lista(
             F_Entidade2_Detalhe_Funcionario_Empresa, new TF_Entidade2_Detalhe_Funcionario_Empresa());
         db::Query& q = F_Entidade2_Detalhe_Funcionario_Empresa->MainTable;
@@ -116,5 +117,6 @@ void staff::AbreJanelaFuncionario() {
     }
     fw::JanelaTemporaria<TF_Entidade2_Funcionario, fw::Liberacao::Free> janela(F_Entidade2_Funcionario,
                                                                                new TF_Entidade2_Funcionario());
+    F_Entidade2_Funcionario->UsaFolhaPagamento = folha;  // read just now: the show need not ask again
     F_Entidade2_Funcionario->ShowModal();
 }

@@ -284,7 +284,6 @@ void LigaTextos(QWidget* pagina, ui::TDataSource* ds) {
 
 void TF_Entidade2_Funcionario::CriaControles() {
     PageControl1 = ui::component<ui::TPageControl>(ClientArea, "PageControl1");
-    PageControl1->setMultiLine(true);  // every tab's caption whole on the screen
     ClientLayout->addWidget(PageControl1, 1);
     tsGeral = PageControl1->addSheet("tsGeral", QStringLiteral("Geral"));
     tsDocumentos = PageControl1->addSheet("tsDocumentos", QStringLiteral("Documentos"));
@@ -294,6 +293,7 @@ void TF_Entidade2_Funcionario::CriaControles() {
     tbsPermissoes = PageControl1->addSheet("tbsPermissoes", QStringLiteral("Permissões"));
     tbsFolhaPagamento = PageControl1->addSheet("tbsFolhaPagamento", QStringLiteral("Folha Pagamento"));
     tbsManutencaoInd = PageControl1->addSheet("tbsManutencaoInd", QStringLiteral("Manutenção Industrial"));
+    PageControl1->setMultiLine(true);  // every tab's caption whole on the screen
 
     // The general page shows first; every other page is made when it is first shown or needed.
     Ui::TF_Entidade2_Funcionario_Geral geral;
@@ -335,21 +335,38 @@ void TF_Entidade2_Funcionario::CriaControles() {
 
     Paginas = new fw::PaginasSobDemanda(PageControl1);
     Paginas->Registra(tsDocumentos, [this] { CriaDocumentos(); });
-    Paginas->Registra(tsEmpresaPermitida, [this] { CriaLista(tsEmpresaPermitida); });
-    Paginas->Registra(tsSubordinados, [this] { CriaLista(tsSubordinados); });
-    // The cost objects are every active one of the company with the employee's ticks, read sorted
-    // (thousands of rows): only when the page is first shown.
-    Paginas->Registra(tsObjCusto, [this] {
-        CriaObjetosCusto();
-        // A failed read is reported and leaves the page made (its list closed), its grid as it is.
+    // A page's lists are read when it is made, before its grids, which then show them as a grid
+    // made over an open list does. A failed read is reported and leaves the page made (its list
+    // closed).
+    auto le = [this](const std::function<void()>& abre) {
         try {
-            AbreObjetosCusto();
+            abre();
         } catch (...) {
             ui::reportCurrentException(this);
         }
+    };
+    Paginas->Registra(tsEmpresaPermitida, [this, le] {
+        le([this] { AbreLista(qryFuncEmpresa); });
+        CriaLista(tsEmpresaPermitida);
+    });
+    Paginas->Registra(tsSubordinados, [this, le] {
+        le([this] { AbreLista(qryFuncSubordinado); });
+        CriaLista(tsSubordinados);
+    });
+    // The cost objects are every active one of the company with the employee's ticks, read sorted
+    // (thousands of rows): only when the page is first shown.
+    Paginas->Registra(tsObjCusto, [this, le] {
+        CriaObjetosCusto();
+        // A failed read is reported and leaves the page made (its list closed), its grid as it is.
+        le([this] { AbreObjetosCusto(); });
     });
     Paginas->Registra(tbsPermissoes, [this] { CriaDireitos(); });
-    Paginas->Registra(tbsFolhaPagamento, [this] { CriaFolhaPagamento(); });
+    Paginas->Registra(tbsFolhaPagamento, [this, le] {
+        le([this] { AbreLista(qryFuncDependente); });
+        le([this] { AbreRegistroDemissoes(); });
+        if (!qryParametroFolha.Active()) le([this] { AbreParametroFolha(); });  // made by code, not shown by a page change
+        CriaFolhaPagamento();
+    });
     Paginas->Registra(tbsManutencaoInd, [this] { CriaManutencao(); });
     // A page made after the show takes the state the show and the page changes gave the others;
     // the toolbar keeps its own (a page change enables it, a page made by code does not).
@@ -453,7 +470,8 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
     qryFuncionario.ParamByName("CODIGO_EMPRESA").AsFloat(codigo_empresa);
     qryFuncionario.ParamByName("SEM_REGISTRO").AsFloat(semRegistro_);
     qryFuncionario.Open();
-    AbreRegistroDemissoes();
+    // The register and the cost objects are read once their page was made.
+    if (Paginas->Construida(tbsFolhaPagamento)) AbreRegistroDemissoes();
     if (Paginas->Construida(tsObjCusto)) AbreObjetosCusto();
     AbreListas();
 }
@@ -471,13 +489,19 @@ void TF_Entidade2_Funcionario::AbreSemRegistro(double id_entidade) {
     semRegistro_ = 0;
 }
 
-void TF_Entidade2_Funcionario::AtualizaParametros() {
-    PageControl1->setActivePage(tsGeral);
+void TF_Entidade2_Funcionario::AbreParametroFolha() {
     qryParametroFolha.Close();
     const bool temEmpresa = !qryFuncionario.IsEmpty() && !qryFuncionario.FieldByName("CODIGO_EMPRESA").IsNull();
     qryParametroFolha.ParamByName("CODIGO_EMPRESA")
         .AsFloat(temEmpresa ? qryFuncionario.FieldByName("CODIGO_EMPRESA").AsFloat() : U_MERIX::EmpresaAtual());
     qryParametroFolha.Open();
+}
+
+void TF_Entidade2_Funcionario::AtualizaParametros() {
+    PageControl1->setActivePage(tsGeral);
+    // The payroll parameter serves the payroll page only: read once it was made (a page change
+    // reads it again, and the page reads it when made).
+    if (Paginas->Construida(tbsFolhaPagamento)) AbreParametroFolha();
     if (qryFuncionario.State() == db::dsInsert || qryFuncionario.IsEmpty()) {
         if (F_Entidade2_Detalhe)
             setCaption(QString::fromStdString("Funcionário: " + F_Entidade2_Detalhe->qryEntidade.FieldByName("CODIGO_ENTIDADE").AsString() +
@@ -550,9 +574,15 @@ void TF_Entidade2_Funcionario::HabilitaPorEntidade(bool desabilitaGrava) {
 void TF_Entidade2_Funcionario::FormShow() {
     TF_DetailGrid2::FormShow();
     mostrada_ = true;
-    PageControl1->setTabVisible(PageControl1->indexOf(tbsPermissoes), Administrador());
-    PageControl1->setTabVisible(PageControl1->indexOf(tbsFolhaPagamento),
-                                U_MERIX::BuscaConfig("UTILIZA_FOLHA_PAGAMENTO").asFloat() == 1);
+    // (A tab shown or hidden lays the bar's rows out again: only a change is made.)
+    auto mostraAba = [this](ui::TTabSheet* aba, bool visivel) {
+        const int i = PageControl1->indexOf(aba);
+        if (PageControl1->isTabVisible(i) != visivel) PageControl1->setTabVisible(i, visivel);
+    };
+    mostraAba(tbsPermissoes, Administrador());
+    mostraAba(tbsFolhaPagamento, UsaFolhaPagamento ? *UsaFolhaPagamento
+                                                    : U_MERIX::BuscaConfig("UTILIZA_FOLHA_PAGAMENTO").asFloat() == 1);
+    UsaFolhaPagamento.reset();  // a later show reads it again
     PageControl1->setActivePage(tsGeral);
     MostraRetornar(false);
     AtualizaParametros();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,10 @@ class TF_Entidade2_Funcionario : public TF_DetailGrid2 {
 public:
     explicit TF_Entidade2_Funcionario(QWidget* owner = nullptr);
     ~TF_Entidade2_Funcionario() override;
+
+    // The payroll setting as the opener read it for this opening (the payroll page shows with it);
+    // read by the show when not given.
+    std::optional<bool> UsaFolhaPagamento;
 
     // --- public operations
     void AbreQuery(double id_entidade, double codigo_re, double codigo_empresa);
@@ -118,6 +123,8 @@ public:
     // The list of `pagina` (allowed companies, subordinates or dependants) with its buttons.
     void CriaLista(ui::TTabSheet* pagina);
     void AbreListas();
+    void AbreLista(db::Query& lista);
+    void AbreParametroFolha();
     // Called by the list windows after a save: the list re-read, on the saved row or else the last.
     void AtualizaGridEmpresa(double sequencial);
     void AtualizaGridSubordinados(double sequencial);

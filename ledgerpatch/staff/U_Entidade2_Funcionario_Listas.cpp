@@ -29,7 +29,7 @@ struct Lista {
 
 }  // namespace
 
-// The lists are read with the record, whether or not their pages were made.
+// Each list is read with the record once its page was made, and when the page is made.
 void TF_Entidade2_Funcionario::PreparaListas() {
     qryFuncEmpresa.Name = "qryFuncEmpresa";
     qryFuncEmpresa.SQL.Add(
@@ -144,13 +144,17 @@ double CodigoDasListas(db::Query& funcionario) {
 }  // namespace
 
 void TF_Entidade2_Funcionario::AbreListas() {
-    const double codigo = CodigoDasListas(qryFuncionario);
-    for (db::Query* q : {&qryFuncEmpresa, &qryFuncSubordinado, &qryFuncDependente}) {
-        q->Close();
-        q->ParamByName("CODIGO_FUNCIONARIO").AsFloat(codigo);
-        q->Open();
-    }
+    // The dependants are on the payroll page.
+    for (auto [q, pagina] : {std::pair{&qryFuncEmpresa, tsEmpresaPermitida}, std::pair{&qryFuncSubordinado, tsSubordinados},
+                             std::pair{&qryFuncDependente, tbsFolhaPagamento}})
+        if (Paginas->Construida(pagina)) AbreLista(*q);
     HabilitaExclusoes();
+}
+
+void TF_Entidade2_Funcionario::AbreLista(db::Query& q) {
+    q.Close();
+    q.ParamByName("CODIGO_FUNCIONARIO").AsFloat(CodigoDasListas(qryFuncionario));
+    q.Open();
 }
 
 void TF_Entidade2_Funcionario::HabilitaExclusoes() {

@@ -134,8 +134,6 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QWidget* owner) : TF_DetailGrid2(ow
     };
     PageControl3->setActivePage(TabSheet4);
     if (F_Entidade2_Detalhe && dadosEntidade().Active()) AbreQuery(dadosEntidade().FieldByName("ID_ENTIDADE").AsFloat(), 0, 0);
-    referencias_ = new TF_Entidade2_Funcionario_Referencias(this);
-    F_Entidade2_Funcionario_Referencias = referencias_;
     resize(1000, 620);
 }
 
@@ -261,6 +259,101 @@ void TF_Entidade2_Terceiro::CriaDatasets() {
     dsArquivo = new ui::TDataSource("dsArquivo", this, &Q_Arquivo);
 }
 
+// The edits, dates and descriptions under `raiz` (a page, made with the window or when first
+// shown) bound to the record.
+void TF_Entidade2_Terceiro::LigaCampos(QWidget* raiz) {
+    // Edits bound to the record; "upper" ones take capitals.
+    struct Campo {
+        const char* nome;
+        const char* coluna;
+        bool maiusculas;
+    };
+    const Campo campos[] = {
+        {"dbeEmpresa", "CODIGO_EMPRESA", true},          {"dbeFuncao", "CODIGO_FUNCAO", true},
+        {"dbeReferencia", "REFERENCIA_NUMERICA", true},  {"dbeLocalNascimento", "LOCAL_NASCIMENTO", true},
+        {"dbeUFNascimento", "UF_NASCIMENTO", true},      {"dbeNacionalidade", "CODIGO_NACIONALIDADE", false},
+        {"dbeNacionalidadeMae", "CODIGO_NACIONALIDADE_MAE", false},
+        {"dbeNacionalidadePai", "CODIGO_NACIONALIDADE_PAI", false},
+        {"dbeNaturalizado", "NATURALIZADO", true},       {"dbeEstadoCivil", "CODIGO_ESTADO_CIVIL", false},
+        {"dbeNomeConjuge", "NOME_CONJUGE", true},        {"dbeNomeMae", "NOME_MAE", true},
+        {"dbeNomePai", "NOME_PAI", true},                {"dbeCorRaca", "CODIGO_COR_RACA", false},
+        {"dbeOrgaoEmissorRG", "ORGAO_EMISSOR_RG", true}, {"dbeUFEmissaoRG", "UF_EMISSAO_RG", true},
+        {"dbeNumeroCarteira", "NUMERO_CARTEIRA_TRABALHO", true}, {"dbeSerieCarteira", "SERIE_CARTEIRA_TRABALHO", true},
+        {"dbeUFEmissaoCarteira", "UF_EMISSAO_CARTEIRA", true}, {"dbeTituloEleitor", "TITULO_ELEITOR", true},
+        {"dbeZonaTitulo", "ZONA_TITULO_ELEITOR", true},  {"dbeSecaoTitulo", "SECAO_TITULO_ELEITOR", true},
+        {"dbePisPasep", "NUMERO_PIS", true},             {"dbeReservista", "NUMERO_CARTEIRA_RESERVISTA", true},
+        {"dbeCategoriaReservista", "CATEGORIA_RESERVISTA", true}, {"dbeCNH", "CNH", false},
+        {"dbeBancoFGTS", "CODIGO_BANCO_FGTS", false},    {"dbeAgenciaFGTS", "CODIGO_AGENCIA_FGTS", false},
+        {"dbeDigitoAgenciaFGTS", "DIGITO_AGENCIA_FGTS", false}, {"dbeContaFGTS", "CONTA_FGTS", true},
+        {"dbeDigitoContaFGTS", "DIGITO_CONTA_FGTS", false}, {"dbeSeguradora", "ID_SEGURADORA", false},
+        {"dbeCodigoSeguro", "CODIGO_SEGURO", false},     {"dbeGrauInstrucao", "CODIGO_GRAU_INSTRUCAO", false},
+        {"dbeTipoPagamento", "ID_TIPO_PAGAMENTO", false}, {"dbeBanco", "CODIGO_BANCO", false},
+        {"dbeAgencia", "CODIGO_AGENCIA", false},         {"dbeDigitoAgencia", "DIGITO_AGENCIA", false},
+        {"dbeContaBancaria", "CONTA_BANCARIA", false},   {"dbeDigitoConta", "DIGITO_CONTA_BANCARIA", false},
+        {"dbeVinculo", "CODIGO_VINCULO_EMPREGATICIO", false}, {"dbeCategoria", "ID_CATEGORIA_TRABALHADOR", false},
+    };
+    for (const Campo& c : campos) {
+        auto* e = raiz->findChild<ui::TDBEdit*>(QString::fromLatin1(c.nome));
+        if (!e) continue;  // on another page
+        e->setDataSource(dsFuncionario);
+        e->setDataField(c.coluna);
+        if (c.maiusculas) e->setCharCase(ui::TEditCharCase::ecUpperCase);
+    }
+    const std::pair<const char*, const char*> datas[] = {
+        {"dbdDataChegada", "DATA_CHEGADA"},       {"dbdEmissaoRG", "DATA_EMISSAO_RG"},
+        {"dbdEmissaoCarteira", "DATA_EMISSAO_CARTEIRA"}, {"dbdValidadeCNH", "DATA_VALIDADE_CNH"},
+        {"dbdVigenciaSeguro", "DATA_VIGENCIA_SEGURO"}};
+    for (auto [nome, coluna] : datas) {
+        auto* e = raiz->findChild<ui::TDBDateEdit*>(QString::fromLatin1(nome));
+        if (!e) continue;
+        e->setDataSource(dsFuncionario);
+        e->setDataField(coluna);
+    }
+    const std::pair<const char*, const char*> textos[] = {
+        {"dbtRazaoSocialEmpresa", "RAZAO_SOCIAL_EMPRESA"}, {"dbtDescricaoFuncao", "DESCRICAO_FUNCAO"},
+        {"dbtDescricaoNacionalidade", "DESCRICAO_NACIONALIDADE"},
+        {"dbtDescricaoNacionalidadeMae", "DESCRICAO_NACIONALIDADE_MAE"},
+        {"dbtDescricaoNacionalidadePai", "DESCRICAO_NACIONALIDADE_PAI"},
+        {"dbtDescricaoEstadoCivil", "DESCRICAO_ESTADO_CIVIL"}, {"dbtDescricaoCorRaca", "DESCRICAO_COR_RACA"},
+        {"dbtRG", "RG_INSCRICAO"},                         {"dbtNomeBancoFGTS", "NOME_BANCO_FGTS"},
+        {"dbtNomeSeguradora", "NOME_SEGURADORA"},          {"dbtDescricaoGrauInstrucao", "DESCRICAO_GRAU_INSTRUCAO"},
+        {"dbtDescricaoTipoPagamento", "DESCRICAO_TIPO_PAGAMENTO"}, {"dbtNomeBanco", "NOME_BANCO"},
+        {"dbtDescricaoVinculo", "DESCRICAO_VINCULO_EMPREGATICIO"}, {"dbtDescricaoCategoria", "DESCRICAO_CATEGORIA"}};
+    for (auto [nome, coluna] : textos) {
+        auto* t = raiz->findChild<ui::TDBText*>(QString::fromLatin1(nome));
+        if (!t) continue;
+        t->setDataSource(dsFuncionario);
+        t->setDataField(coluna);
+    }
+}
+
+// The documents and identification pages, made when first shown (a save rule that refuses one of
+// their fields makes its page first).
+void TF_Entidade2_Terceiro::CriaDocumentos() {
+    Ui::TF_Entidade2_Terceiro_Documentos d;
+    d.setupUi(TabSheet3);
+    fw::RotulosSeguemCampos(TabSheet3);
+    dbePisPasep = d.dbePisPasep;
+    dbeCNH = d.dbeCNH;
+    LigaCampos(TabSheet3);
+    dbePisPasep->OnExit = [this] { dbePisPasepExit(); };
+    CriaCodigos(TabSheet3);
+}
+
+void TF_Entidade2_Terceiro::CriaIdentificacao() {
+    Ui::TF_Entidade2_Terceiro_Identificacao i;
+    i.setupUi(TabSheet8);
+    fw::RotulosSeguemCampos(TabSheet8);
+    dbrgTipoConta = i.dbrgTipoConta;
+    LigaCampos(TabSheet8);
+    dbrgTipoConta->setItems({QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança"), QStringLiteral("Conta Salário")});
+    dbrgTipoConta->setValues({"C", "P", "S"});
+    dbrgTipoConta->setColumns(3);
+    dbrgTipoConta->setDataSource(dsFuncionario);
+    dbrgTipoConta->setDataField("TIPO_CONTA");
+    CriaCodigos(TabSheet8);
+}
+
 void TF_Entidade2_Terceiro::CriaControles() {
     PageControl3 = ui::component<ui::TPageControl>(ClientArea, "PageControl3");
     ClientLayout->addWidget(PageControl3, 1);
@@ -299,11 +392,7 @@ void TF_Entidade2_Terceiro::CriaControles() {
     staff::AoDuploClique(imgFoto, [this] { imgFotoDblClick(); });
     staff::AoDuploClique(imgAssinatura, [this] { imgAssinaturaDblClick(); });
 
-    Ui::TF_Entidade2_Terceiro_Documentos d;
-    d.setupUi(TabSheet3);
-    Ui::TF_Entidade2_Terceiro_Identificacao i;
-    i.setupUi(TabSheet8);
-    for (QWidget* w : {pessoais, static_cast<QWidget*>(TabSheet3), static_cast<QWidget*>(TabSheet8)}) fw::RotulosSeguemCampos(w);
+    fw::RotulosSeguemCampos(pessoais);
 
     dbeEmpresa = p.dbeEmpresa;
     sbPesquisaEmpresa = p.sbPesquisaEmpresa;
@@ -317,80 +406,14 @@ void TF_Entidade2_Terceiro::CriaControles() {
     dblcTipoDeficiencia = p.dblcTipoDeficiencia;
     dbcbGrupoSanguineo = p.dbcbGrupoSanguineo;
     dbeNomeMae = p.dbeNomeMae;
-    dbePisPasep = d.dbePisPasep;
-    dbeCNH = d.dbeCNH;
-    dbrgTipoConta = i.dbrgTipoConta;
-
-    // Edits bound to the record; "upper" ones take capitals.
-    struct Campo {
-        const char* nome;
-        const char* coluna;
-        bool maiusculas;
-    };
-    const Campo campos[] = {
-        {"dbeEmpresa", "CODIGO_EMPRESA", true},          {"dbeFuncao", "CODIGO_FUNCAO", true},
-        {"dbeReferencia", "REFERENCIA_NUMERICA", true},  {"dbeLocalNascimento", "LOCAL_NASCIMENTO", true},
-        {"dbeUFNascimento", "UF_NASCIMENTO", true},      {"dbeNacionalidade", "CODIGO_NACIONALIDADE", false},
-        {"dbeNacionalidadeMae", "CODIGO_NACIONALIDADE_MAE", false},
-        {"dbeNacionalidadePai", "CODIGO_NACIONALIDADE_PAI", false},
-        {"dbeNaturalizado", "NATURALIZADO", true},       {"dbeEstadoCivil", "CODIGO_ESTADO_CIVIL", false},
-        {"dbeNomeConjuge", "NOME_CONJUGE", true},        {"dbeNomeMae", "NOME_MAE", true},
-        {"dbeNomePai", "NOME_PAI", true},                {"dbeCorRaca", "CODIGO_COR_RACA", false},
-        {"dbeOrgaoEmissorRG", "ORGAO_EMISSOR_RG", true}, {"dbeUFEmissaoRG", "UF_EMISSAO_RG", true},
-        {"dbeNumeroCarteira", "NUMERO_CARTEIRA_TRABALHO", true}, {"dbeSerieCarteira", "SERIE_CARTEIRA_TRABALHO", true},
-        {"dbeUFEmissaoCarteira", "UF_EMISSAO_CARTEIRA", true}, {"dbeTituloEleitor", "TITULO_ELEITOR", true},
-        {"dbeZonaTitulo", "ZONA_TITULO_ELEITOR", true},  {"dbeSecaoTitulo", "SECAO_TITULO_ELEITOR", true},
-        {"dbePisPasep", "NUMERO_PIS", true},             {"dbeReservista", "NUMERO_CARTEIRA_RESERVISTA", true},
-        {"dbeCategoriaReservista", "CATEGORIA_RESERVISTA", true}, {"dbeCNH", "CNH", false},
-        {"dbeBancoFGTS", "CODIGO_BANCO_FGTS", false},    {"dbeAgenciaFGTS", "CODIGO_AGENCIA_FGTS", false},
-        {"dbeDigitoAgenciaFGTS", "DIGITO_AGENCIA_FGTS", false}, {"dbeContaFGTS", "CONTA_FGTS", true},
-        {"dbeDigitoContaFGTS", "DIGITO_CONTA_FGTS", false}, {"dbeSeguradora", "ID_SEGURADORA", false},
-        {"dbeCodigoSeguro", "CODIGO_SEGURO", false},     {"dbeGrauInstrucao", "CODIGO_GRAU_INSTRUCAO", false},
-        {"dbeTipoPagamento", "ID_TIPO_PAGAMENTO", false}, {"dbeBanco", "CODIGO_BANCO", false},
-        {"dbeAgencia", "CODIGO_AGENCIA", false},         {"dbeDigitoAgencia", "DIGITO_AGENCIA", false},
-        {"dbeContaBancaria", "CONTA_BANCARIA", false},   {"dbeDigitoConta", "DIGITO_CONTA_BANCARIA", false},
-        {"dbeVinculo", "CODIGO_VINCULO_EMPREGATICIO", false}, {"dbeCategoria", "ID_CATEGORIA_TRABALHADOR", false},
-    };
-    for (const Campo& c : campos) {
-        auto* e = findChild<ui::TDBEdit*>(QString::fromLatin1(c.nome));
-        e->setDataSource(dsFuncionario);
-        e->setDataField(c.coluna);
-        if (c.maiusculas) e->setCharCase(ui::TEditCharCase::ecUpperCase);
-    }
+    LigaCampos(pessoais);
     // The numeric reference takes at most six characters.
     dbeReferencia->setMaxLength(6);
-    const std::pair<const char*, const char*> datas[] = {
-        {"dbdDataChegada", "DATA_CHEGADA"},       {"dbdEmissaoRG", "DATA_EMISSAO_RG"},
-        {"dbdEmissaoCarteira", "DATA_EMISSAO_CARTEIRA"}, {"dbdValidadeCNH", "DATA_VALIDADE_CNH"},
-        {"dbdVigenciaSeguro", "DATA_VIGENCIA_SEGURO"}};
-    for (auto [nome, coluna] : datas) {
-        auto* e = findChild<ui::TDBDateEdit*>(QString::fromLatin1(nome));
-        e->setDataSource(dsFuncionario);
-        e->setDataField(coluna);
-    }
-    const std::pair<const char*, const char*> textos[] = {
-        {"dbtRazaoSocialEmpresa", "RAZAO_SOCIAL_EMPRESA"}, {"dbtDescricaoFuncao", "DESCRICAO_FUNCAO"},
-        {"dbtDescricaoNacionalidade", "DESCRICAO_NACIONALIDADE"},
-        {"dbtDescricaoNacionalidadeMae", "DESCRICAO_NACIONALIDADE_MAE"},
-        {"dbtDescricaoNacionalidadePai", "DESCRICAO_NACIONALIDADE_PAI"},
-        {"dbtDescricaoEstadoCivil", "DESCRICAO_ESTADO_CIVIL"}, {"dbtDescricaoCorRaca", "DESCRICAO_COR_RACA"},
-        {"dbtRG", "RG_INSCRICAO"},                         {"dbtNomeBancoFGTS", "NOME_BANCO_FGTS"},
-        {"dbtNomeSeguradora", "NOME_SEGURADORA"},          {"dbtDescricaoGrauInstrucao", "DESCRICAO_GRAU_INSTRUCAO"},
-        {"dbtDescricaoTipoPagamento", "DESCRICAO_TIPO_PAGAMENTO"}, {"dbtNomeBanco", "NOME_BANCO"},
-        {"dbtDescricaoVinculo", "DESCRICAO_VINCULO_EMPREGATICIO"}, {"dbtDescricaoCategoria", "DESCRICAO_CATEGORIA"}};
-    for (auto [nome, coluna] : textos) {
-        auto* t = findChild<ui::TDBText*>(QString::fromLatin1(nome));
-        t->setDataSource(dsFuncionario);
-        t->setDataField(coluna);
-    }
     for (auto [g, itens, valores, colunas, coluna] :
          {std::tuple{dbrgSituacao, QStringList{QStringLiteral("Ativo"), QStringLiteral("Desligado")}, QStringList{"A", "D"}, 2,
                      "SITUACAO"},
           std::tuple{dbrgSexo, QStringList{QStringLiteral("Feminino"), QStringLiteral("Masculino")}, QStringList{"F", "M"}, 2,
-                     "SEXO"},
-          std::tuple{dbrgTipoConta,
-                     QStringList{QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança"), QStringLiteral("Conta Salário")},
-                     QStringList{"C", "P", "S"}, 3, "TIPO_CONTA"}}) {
+                     "SEXO"}}) {
         g->setItems(itens);
         g->setValues(valores);
         g->setColumns(colunas);
@@ -413,21 +436,21 @@ void TF_Entidade2_Terceiro::CriaControles() {
     dbcbGrupoSanguineo->setDataSource(dsFuncionario);
     dbcbGrupoSanguineo->setDataField("GRUPO_SANGUINEO");
 
-    dbePisPasep->OnExit = [this] { dbePisPasepExit(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
-    CriaCodigos();
+    CriaCodigos(pessoais);
     CriaPaginas();
     PageControl3->OnChange = [this] { PageControl3Change(); };
     FirstTabField = dbeEmpresa;
 }
 
-void TF_Entidade2_Terceiro::CriaCodigos() {
+// The code fields under `raiz` (a page).
+void TF_Entidade2_Terceiro::CriaCodigos(QWidget* raiz) {
     // A code search: a first-generation search over `sql` (filtered by :wordsearch) giving column `resultado`.
     auto pesquisa = [](std::string sql, int resultado) {
         return [sql = std::move(sql), resultado] { return entidade::PesquisaGlobal(sql, resultado, true); };
     };
-    auto campo = [this](const char* nome) { return findChild<ui::TDBEdit*>(QString::fromLatin1(nome)); };
-    auto botao = [this](const char* nome) { return findChild<ui::TSpeedButton*>(QString::fromLatin1(nome)); };
+    auto campo = [raiz](const char* nome) { return raiz->findChild<ui::TDBEdit*>(QString::fromLatin1(nome)); };
+    auto botao = [raiz](const char* nome) { return raiz->findChild<ui::TSpeedButton*>(QString::fromLatin1(nome)); };
     // An "always" member looks an empty code up as 0, which clears its description.
     auto sempre = [this](const char* descricao, const char* tabela, const char* coluna, const char* chave, const char* campoCodigo) {
         return [this, descricao, tabela, coluna, chave, campoCodigo] {
@@ -440,14 +463,16 @@ void TF_Entidade2_Terceiro::CriaCodigos() {
     const std::string banco = "SELECT t.NOME \"Nome\", t.CODIGO_BANCO \"Código\" FROM MERIX_FIN.BANCO t WHERE nome LIKE :wordsearch";
     const std::string nacionalidade = "SELECT descricao \"Descrição\", codigo_nacionalidade \"Código\" FROM MERIX_rh.nacionalidade "
                                       "WHERE descricao LIKE :wordsearch";
-    auto add = [this](fw::CampoCodigo::Config c) { codigos_.push_back(std::make_unique<fw::CampoCodigo>(std::move(c))); };
+    auto add = [this, raiz](fw::CampoCodigo::Config c) {
+        if (c.edit && raiz->isAncestorOf(c.edit)) codigos_.push_back(std::make_unique<fw::CampoCodigo>(std::move(c)));
+    };
     add({.edit = dbeEmpresa, .botao = sbPesquisaEmpresa, .saida = [this] { dbeEmpresaExit(); },
          .pesquisa = [] {
              return entidade::PesquisaGlobal("SELECT Razao_Social \"Razão Social\", Codigo_Empresa \"Código\" FROM MERIX_FIS.Empresa ",
                                              2, false);
          }});
     // The company is written only while its field can take the focus; its exit runs either way.
-    sbPesquisaEmpresa->OnClick = [this] { sbPesquisaEmpresaClick(); };
+    if (raiz->isAncestorOf(sbPesquisaEmpresa)) sbPesquisaEmpresa->OnClick = [this] { sbPesquisaEmpresaClick(); };
     add({.edit = dbeFuncao, .botao = botao("sbPesquisaFuncao"), .descricao = "DESCRICAO_FUNCAO", .tabela = "MERIX_RH.FUNCAO",
          .coluna = "DESCRICAO", .chave = "CODIGO_FUNCAO",
          .pesquisa = pesquisa("SELECT FU.DESCRICAO \"Descrição\", FU.CODIGO_FUNCAO \"Código\" FROM MERIX_RH.FUNCAO FU "
@@ -512,11 +537,10 @@ void TF_Entidade2_Terceiro::AbreQuery(double id_entidade, double codigo_re, doub
     qryFuncionario.ParamByName("CODIGO_EMPRESA").AsFloat(codigo_empresa);
     qryFuncionario.Open();
     const double codigo = qryFuncionario.IsEmpty() ? 0 : qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat();
-    for (db::Query* q : {&qryFuncEmpresa, &qryFuncDependente}) {
-        q->Close();
-        q->ParamByName("CODIGO_FUNCIONARIO").AsFloat(codigo);
-        q->Open();
-    }
+    qryFuncEmpresa.Close();
+    qryFuncEmpresa.ParamByName("CODIGO_FUNCIONARIO").AsFloat(codigo);
+    qryFuncEmpresa.Open();
+    if (Paginas->Construida(TabSheet5)) AbreDependentes();
 }
 
 void TF_Entidade2_Terceiro::AtualizaParametros() {
@@ -549,11 +573,9 @@ void TF_Entidade2_Terceiro::FormShow() {
     dbeEmpresa->setEnabled(novo);
     sbPesquisaEmpresa->setEnabled(novo);
     if (novo && dbeEmpresa->isVisible()) dbeEmpresa->setFocus(Qt::OtherFocusReason);
-    AbreReferencias();
-    Q_Historico.Close();
-    Q_Historico.ParamByName("ID_ENTIDADE")
-        .AsFloat(qryFuncionario.IsEmpty() ? 0 : qryFuncionario.FieldByName("ID_ENTIDADE").AsFloat());
-    Q_Historico.Open();
+    // Read again for the record as the show leaves it, where their page was made.
+    if (Paginas->Construida(tbReferencias)) AbreReferencias();
+    if (Paginas->Construida(tabBloqueio)) AbreHistorico();
     const bool ativa = EntidadeAtiva();
     U_MERIX::HabilitaControles(ClientArea, ativa);
     U_MERIX::HabilitaControles(ToolBar1, ativa);

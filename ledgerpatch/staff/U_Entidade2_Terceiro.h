@@ -62,9 +62,12 @@ public:
     ui::TTabSheet *TabSheet4, *TabSheet3, *TabSheet8, *TabSheet5, *TabSheet10, *tbReferencias, *tabBloqueio;
 
     // --- controls of the record
-    ui::TDBEdit *dbeEmpresa, *dbeFuncao, *dbeReferencia, *dbePisPasep, *dbeCNH, *dbeNomeMae;
+    ui::TDBEdit *dbeEmpresa, *dbeFuncao, *dbeReferencia, *dbeNomeMae;
+    // On the documents and identification pages: null until their page is made.
+    ui::TDBEdit *dbePisPasep = nullptr, *dbeCNH = nullptr;
     ui::TSpeedButton *sbPesquisaEmpresa, *SpeedButton2;
-    ui::TDBRadioGroup *dbrgSituacao, *dbrgSexo, *dbrgTipoConta;
+    ui::TDBRadioGroup *dbrgSituacao, *dbrgSexo;
+    ui::TDBRadioGroup* dbrgTipoConta = nullptr;
     ui::TDBCheckBox *dbchkDeficienteFisico, *dbchkCasadoBrasileiro;
     ui::TDBLookupComboBox* dblcTipoDeficiencia;
     ui::TDBComboBox* dbcbGrupoSanguineo;
@@ -119,7 +122,13 @@ private:
     staff::ValoresMostrados mostrados_;
     void CriaDatasets();
     void CriaControles();
-    void CriaCodigos();
+    void CriaCodigos(QWidget* raiz);
+    void LigaCampos(QWidget* raiz);
+    void CriaDocumentos();
+    void CriaIdentificacao();
+    TF_Entidade2_Funcionario_Referencias* Referencias();
+    void AbreDependentes();
+    void AbreHistorico();
     void CriaPaginas();
     void CriaDependentes();
     void CriaReferencias();

@@ -186,10 +186,13 @@ std::vector<TF_Entidade2_Terceiro::RegraGravacao> TF_Entidade2_Terceiro::RegrasG
          }},
         {"PIS",
          [=, this] {
-             const std::string pis = Rotinas::TiraEspacos(dbePisPasep->Text());
+             // Its page not made yet, the edit would show the record's value.
+             const std::string pis = Rotinas::TiraEspacos(dbePisPasep ? dbePisPasep->Text() : f("NUMERO_PIS").AsString());
              if (pis.empty()) return;
-             if (!staff::PisValido(pis))
+             if (!staff::PisValido(pis)) {
+                 Paginas->Garante(TabSheet3);
                  Recusa("Número do PIS/PASEP Inválido!", ui::MB_ICONERROR, PageControl3, TabSheet3, dbePisPasep);
+             }
          }},
         {"cancelar ordem de compra de gado",
          [=] {
@@ -205,9 +208,11 @@ std::vector<TF_Entidade2_Terceiro::RegraGravacao> TF_Entidade2_Terceiro::RegrasG
              if (f("ID_SEGURADORA").IsNull()) return;
              if (Valor("SELECT 1 FROM MERIX_FIS.SEGURADORA WHERE ID_SEGURADORA = :ID_SEGURADORA",
                        {{"ID_SEGURADORA", v("ID_SEGURADORA")}})
-                     .isNull())
+                     .isNull()) {
+                 Paginas->Garante(TabSheet3);
                  Recusa("ATENÇÃO! Seguradora não localizada. Por favor verifique.", ui::MB_ICONERROR, PageControl3, TabSheet3,
                         findChild<QWidget*>(QStringLiteral("dbeSeguradora")));
+             }
          }},
     };
 }

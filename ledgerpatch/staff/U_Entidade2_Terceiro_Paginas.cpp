@@ -53,11 +53,33 @@ ui::DBGrid* Lista(ui::TTabSheet* pagina, const char* nome, ui::TDataSource* font
 void TF_Entidade2_Terceiro::CriaPaginas() {
     // The lists and pictures are made when their page is first shown; their datasets are read
     // with the record whether or not the page was made.
+    // The dependants, references and block history are read when their page is made, before its
+    // grid (and again with the record once it was); a failed read is reported and leaves the page
+    // made, its list closed. The allowed companies, which the window's menu reaches from any page, are read with
+    // the record.
+    auto le = [this](const std::function<void()>& abre) {
+        try {
+            abre();
+        } catch (...) {
+            ui::reportCurrentException(this);
+        }
+    };
     Paginas = new fw::PaginasSobDemanda(PageControl3);
-    Paginas->Registra(TabSheet5, [this] { CriaDependentes(); });
+    Paginas->Registra(TabSheet3, [this] { CriaDocumentos(); });
+    Paginas->Registra(TabSheet8, [this] { CriaIdentificacao(); });
+    Paginas->Registra(TabSheet5, [this, le] {
+        le([this] { AbreDependentes(); });
+        CriaDependentes();
+    });
     Paginas->Registra(TabSheet10, [this] { CriaFotos(); });
-    Paginas->Registra(tbReferencias, [this] { CriaReferencias(); });
-    Paginas->Registra(tabBloqueio, [this] { CriaBloqueio(); });
+    Paginas->Registra(tbReferencias, [this, le] {
+        le([this] { AbreReferencias(); });
+        CriaReferencias();
+    });
+    Paginas->Registra(tabBloqueio, [this, le] {
+        le([this] { AbreHistorico(); });
+        CriaBloqueio();
+    });
     // A page made after the show takes the entity's lock as the show gave it to the others.
     Paginas->AoConstruir = [this](ui::TTabSheet* aba) {
         if (!mostrada_) return;
@@ -147,6 +169,29 @@ void TF_Entidade2_Terceiro::CriaBloqueio() {
     raiz->addWidget(grdHistorico, 1);
     grdHistorico->columnsChanged();
     ui::setPopupMenu(grdHistorico, PopupMenu2);
+}
+
+// The references' one-row window, made when first needed.
+TF_Entidade2_Funcionario_Referencias* TF_Entidade2_Terceiro::Referencias() {
+    if (!referencias_) {
+        referencias_ = new TF_Entidade2_Funcionario_Referencias(this);
+        F_Entidade2_Funcionario_Referencias = referencias_;
+    }
+    return referencias_;
+}
+
+void TF_Entidade2_Terceiro::AbreDependentes() {
+    qryFuncDependente.Close();
+    qryFuncDependente.ParamByName("CODIGO_FUNCIONARIO")
+        .AsFloat(qryFuncionario.IsEmpty() ? 0 : qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
+    qryFuncDependente.Open();
+}
+
+void TF_Entidade2_Terceiro::AbreHistorico() {
+    Q_Historico.Close();
+    Q_Historico.ParamByName("ID_ENTIDADE")
+        .AsFloat(qryFuncionario.IsEmpty() ? 0 : qryFuncionario.FieldByName("ID_ENTIDADE").AsFloat());
+    Q_Historico.Open();
 }
 
 void TF_Entidade2_Terceiro::AbreReferencias() {
@@ -322,14 +367,14 @@ void TF_Entidade2_Terceiro::AdicionaReferencia() {
     if (qryReferencias.ParamByName("CODIGO_FUNCIONARIO").AsFloat() !=
         qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat())
         AbreReferencias();
-    referencias_->NovoRegistro(qryReferencias);
+    Referencias()->NovoRegistro(qryReferencias);
     AbreReferencias();
 }
 
 void TF_Entidade2_Terceiro::ModificaReferencia() {
     if (!sbModificaReferencia->isEnabled() || !qryReferencias.Active() || qryReferencias.IsEmpty()) return;
     const double chave = qryReferencias.FieldByName("ID_FUNCIONARIO_REFERENCIA").AsFloat();
-    referencias_->AlteraRegistro(qryReferencias);
+    Referencias()->AlteraRegistro(qryReferencias);
     AbreReferencias();
     qryReferencias.Locate("ID_FUNCIONARIO_REFERENCIA", db::Value(chave));
 }

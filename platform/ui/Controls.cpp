@@ -440,9 +440,11 @@ private:
         return QTabBar::sizeHint().height();
     }
     void relayout() {
-        // A hidden bar lays its rows out when it shows (its size hint counts the rows without
-        // them): a window adding its tabs one by one would lay them all out again for each.
-        if (relaying_ || !isVisible()) return;
+        if (relaying_) return;
+        // A bar not on screen (its window still being made) waits for its show, which lays the
+        // rows out at the control's real width: rows made for a control not laid out yet, one tab
+        // added at a time, would be made again then.
+        if (multiLine_ && !isVisible()) return;
         relaying_ = true;
         if (multiLine_ && usesScrollButtons()) {
             // Asked for after the rows were: the arrows stay for when the tabs go back to one line.

@@ -297,6 +297,36 @@ TEST_F(Terceiro, SaveRulesStopWithTheirMessageAndWriteNothing) {
     }
 }
 
+// The documents page is made when first shown: a save with it never shown still checks its
+// fields from the record, and a refusal brings the page up with the field.
+TEST_F(Terceiro, DocumentFieldsAreCheckedWhenTheirPageWasNeverShown) {
+    struct Caso {
+        const char* regra;
+        const char* coluna;
+        const char* valor;
+        const char* campo;
+        const char* mensagem;
+    } casos[] = {
+        {"PIS", "NUMERO_PIS", "12056412547", "dbePisPasep", "Número do PIS/PASEP Inválido!"},
+        {"seguradora", "ID_SEGURADORA", "987", "dbeSeguradora", "ATENÇÃO! Seguradora não localizada. Por favor verifique."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.regra);
+        Janela j(1013, false);
+        ASSERT_FALSE(j.w->Paginas->Construida(j.w->TabSheet3));
+        j.edita();
+        j.f(c.coluna).AsString(c.valor);
+        ui::Messages::clearLog();
+        EXPECT_FALSE(j.grava());
+        EXPECT_NE(ultimaMensagem().find(c.mensagem), std::string::npos) << ultimaMensagem();
+        EXPECT_EQ(j.w->PageControl3->ActivePage(), j.w->TabSheet3);
+        auto* campo = j.w->findChild<ui::TDBEdit*>(QString::fromLatin1(c.campo));
+        ASSERT_NE(campo, nullptr);
+        EXPECT_EQ(campo->text().toStdString(), c.valor);
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM MERIX_RH.FUNCIONARIO WHERE " + std::string(c.coluna) + " = '" + c.valor + "'"), "0");
+    }
+}
+
 TEST_F(Terceiro, DriverDataIsRequiredOnlyForTheConfiguredDriverFunction) {
     conn->exec("UPDATE MERIX_VEN.PARAMETROS SET OBRIGATORIO_MOTORISTA_CTE = 1");
     struct Caso {
