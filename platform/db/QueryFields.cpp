@@ -212,12 +212,22 @@ void Dataset::sizeTextsFromWrittenColumns() {
     if (!unsized) return;
     Connection& conn = database().connection();
     const Catalog& catalog = conn.catalog();
+    // The dataset is not open yet (its name index is made later): the first field of each name,
+    // as a look-up by name finds it, in a map of its own. A record of some 250 fields written by
+    // as many columns would otherwise compare every name with every other.
+    auto folded = [](const std::string& n) {
+        std::string key(n);
+        for (char& ch : key) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        return key;
+    };
+    std::unordered_map<std::string, Field*> byName;
+    byName.reserve(fields_.size());
+    for (size_t k = 0; k < fields_.size(); ++k)
+        if (colOfField_[k] >= 0) byName.emplace(folded(fields_[k]->FieldName()), fields_[k]);
     for (UpdateKind kind : {ukModify, ukInsert}) {
         for (const auto& [name, table, column] : writtenColumns(UpdateObject->SQL(kind).Text())) {
-            // (The dataset is not open yet: its fields are looked at in their list.)
-            Field* f = nullptr;
-            for (size_t k = 0; k < fields_.size() && !f; ++k)
-                if (colOfField_[k] >= 0 && strcasecmp(fields_[k]->FieldName().c_str(), name.c_str()) == 0) f = fields_[k];
+            const auto found = byName.find(folded(name));
+            Field* f = found == byName.end() ? nullptr : found->second;
             if (!f || f->Size != 0) continue;
             if (f->DataType() != FieldType::String && f->DataType() != FieldType::Unknown) continue;
             const TableInfo* t = catalog.resolve(table, conn.user());
