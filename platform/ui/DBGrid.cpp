@@ -141,9 +141,52 @@ protected:
     }
 };
 
+// The scroll bars: one painted before at the same size, range, position, state and palette is
+// copied. Pressed or under the pointer it paints itself, as the option then names the part.
+class GridScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        opt.subControls = QStyle::SC_All;
+        opt.activeSubControls = QStyle::SC_None;
+        if (pressed_ || isSliderDown() || underMouse()) return QScrollBar::paintEvent(e);
+        QPainter painter(this);
+        const bool kept = paintKeptScrollBar(&painter, opt, this, [&](QPainter* p) {
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, p, this);
+        });
+        if (kept) return;
+        painter.end();
+        QScrollBar::paintEvent(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        pressed_ = true;
+        QScrollBar::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        pressed_ = false;
+        QScrollBar::mouseReleaseEvent(e);
+    }
+
+private:
+    bool pressed_ = false;
+};
+
 }  // namespace
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(this)) {
+    // The view's own handling of its bars (the fetch of more rows at the end, the steps) goes
+    // with them: the scroll area moves only its own connections to a bar set in place.
+    setHorizontalScrollBar(new GridScrollBar(Qt::Horizontal, this));
+    setVerticalScrollBar(new GridScrollBar(Qt::Vertical, this));
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &DBGrid::verticalScrollbarAction, Qt::UniqueConnection);
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, &DBGrid::horizontalScrollbarAction, Qt::UniqueConnection);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DBGrid::verticalScrollbarValueChanged, Qt::UniqueConnection);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &DBGrid::horizontalScrollbarValueChanged,
+            Qt::UniqueConnection);
     // As the table's own: clickable, their sections highlighted with the current column and row.
     // The row numbers are copied as the captions are: a screen of them was drawn by the style at
     // every paint, more than the captions above them.
@@ -391,6 +434,9 @@ void DBGrid::settleClosedRows() {
     if (ds && ds->Active()) return;  // opened again: the open has brought the view in line
     model_->resync(false);
     model_->refreshAll();
+    for (int i = 0; i < columnCount(); ++i) applyColumnHidden(i);
+    fitColumns();
+    refreshFooters();
 }
 
 void DBGrid::followDataset(bool firstColumn) {

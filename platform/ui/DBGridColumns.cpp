@@ -147,6 +147,11 @@ void DBGrid::rebuildColumns() {
             closedRows_ = true;
             QMetaObject::invokeMethod(this, [this] { settleClosedRows(); }, Qt::QueuedConnection);
         }
+        // The columns' hidden state, widths and footers wait with the rows: the open settles
+        // them again for its fields, and a grid left closed has them settled with its rows.
+        // (Settled here too, the columns a field hides came back at the close, to be hidden again
+        // at the open, each a header section shown and hidden and the view laid out again.)
+        return;
     } else {
         closedRows_ = false;
         model_->resync(!(sameColumns && rows == 0));
@@ -184,7 +189,7 @@ void DBGrid::fitColumns() {
     const int first = std::max(0, rowAt(0));
     const int last = std::min(rows, first + page);
     const QFontMetrics fm(font());
-    const QString fontKey = font().key();
+    const QString keyOfFont = fontKey(font());
     const int margin = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
     const int widest = std::max(120, fm.averageCharWidth() * 40);
     for (int i = 0; i < columnCount(); ++i) {
@@ -199,7 +204,7 @@ void DBGrid::fitColumns() {
             content = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + margin;
         } else {
             for (int r = first; r < last; ++r)
-                content = std::max(content, textWidth(fm, fontKey, model_->data(model_->index(r, i), Qt::DisplayRole).toString()) + margin);
+                content = std::max(content, textWidth(fm, keyOfFont, model_->data(model_->index(r, i), Qt::DisplayRole).toString()) + margin);
         }
         setColumnWidth(i, std::max(caption, std::min(content, widest)));
     }

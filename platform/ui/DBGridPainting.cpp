@@ -74,7 +74,7 @@ private:
     // sheet has rules of its own: its measures are its own.)
     const QString& styleKey() const {
         if (fontKey_.isEmpty())
-            fontKey_ = header_->font().key() + QChar(0) + QString::number(quintptr(header_->style()), 16) +
+            fontKey_ = fontKey(header_->font()) + QChar(0) + QString::number(quintptr(header_->style()), 16) +
                        QLatin1Char(header_->orientation() == Qt::Horizontal ? 'h' : 'v') +
                        (header_->style() != QApplication::style() ? QString::number(quintptr(header_), 16) : QString());
         return fontKey_;

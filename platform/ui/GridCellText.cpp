@@ -254,6 +254,23 @@ long sectionsDrawn = 0;
 
 }  // namespace
 
+const QString& fontKey(const QFont& font) {
+    // Equal fonts have equal keys, and a font copied from another (a widget's from its window's)
+    // compares equal at once; a handful of slots covers a window's fonts.
+    struct Kept {
+        QFont font;
+        QString key;
+    };
+    static std::array<std::optional<Kept>, 4> kept;
+    static size_t next = 0;
+    for (auto& k : kept)
+        if (k && k->font == font) return k->key;
+    auto& slot = kept[next];
+    next = (next + 1) % kept.size();
+    slot.emplace(Kept{font, font.key()});
+    return slot->key;
+}
+
 bool paintKeptHeaderSection(QPainter* p, const QRect& rect, const QStyleOptionHeaderV2& opt, const QWidget* header,
                             const std::function<void(QPainter*, const QRect&)>& paint) {
     const QImage::Format format = copiedFormat(p);
@@ -265,8 +282,8 @@ bool paintKeptHeaderSection(QPainter* p, const QRect& rect, const QStyleOptionHe
         return false;
     SectionKey key{header->style(), opt.text, rect.size(), int(opt.state), int(opt.position), int(opt.selectedPosition),
                    int(opt.sortIndicator), int(opt.orientation), int(opt.textAlignment), int(opt.textElideMode),
-                   opt.isSectionDragTarget, {}, int(opt.palette.currentColorGroup()), p->font().key(),
-                   header->font().key(), int(format), int(p->renderHints())};
+                   opt.isSectionDragTarget, {}, int(opt.palette.currentColorGroup()), fontKey(p->font()),
+                   fontKey(header->font()), int(format), int(p->renderHints())};
     for (int r = 0; r < QPalette::NColorRoles; ++r) key.colours[size_t(r)] = opt.palette.color(QPalette::ColorRole(r)).rgba();
     if (const QImage* kept = sections().object(key)) {
         p->drawImage(rect.topLeft(), *kept);
@@ -292,6 +309,88 @@ bool paintKeptHeaderSection(QPainter* p, const QRect& rect, const QStyleOptionHe
 }
 
 long headerSectionsDrawn() { return sectionsDrawn; }
+
+namespace {
+
+struct ScrollBarKey {
+    const QStyle* style;
+    QSize size;
+    int orientation, minimum, maximum, position, value, pageStep, singleStep, state, direction, format;
+    bool upsideDown;
+    std::array<QRgb, QPalette::NColorRoles> colours;
+    bool operator==(const ScrollBarKey& o) const {
+        return style == o.style && size == o.size && orientation == o.orientation && minimum == o.minimum &&
+               maximum == o.maximum && position == o.position && value == o.value && pageStep == o.pageStep &&
+               singleStep == o.singleStep && state == o.state && direction == o.direction && format == o.format &&
+               upsideDown == o.upsideDown && colours == o.colours;
+    }
+};
+
+size_t qHash(const ScrollBarKey& k, size_t seed = 0) {
+    seed = qHashMulti(seed, quintptr(k.style), k.size.width(), k.size.height(), k.orientation, k.minimum, k.maximum,
+                      k.position, k.value, k.pageStep, k.state, k.format);
+    for (QRgb c : k.colours) seed = qHashMulti(seed, c);
+    return seed;
+}
+
+// A null image: the style left some pixel of that bar uncovered, so it is painted each time.
+QCache<ScrollBarKey, QImage>& scrollBars() {
+    static QCache<ScrollBarKey, QImage> cache(4096);  // in kB
+    return cache;
+}
+
+long barsDrawn = 0;
+
+}  // namespace
+
+bool paintKeptScrollBar(QPainter* p, const QStyleOptionSlider& opt, const QWidget* bar,
+                        const std::function<void(QPainter*)>& paint) {
+    const QImage::Format format = copiedFormat(p);
+    if (format == QImage::Format_Invalid || !bar || !bar->styleSheet().isEmpty() || !opt.rect.isValid() ||
+        opt.rect.topLeft() != QPoint(0, 0) || opt.activeSubControls != QStyle::SC_None)
+        return false;
+    ScrollBarKey key{bar->style(), opt.rect.size(), int(opt.orientation), opt.minimum, opt.maximum, opt.sliderPosition,
+                     opt.sliderValue, opt.pageStep, opt.singleStep, int(opt.state), int(opt.direction), int(format),
+                     opt.upsideDown, {}};
+    for (int r = 0; r < QPalette::NColorRoles; ++r) key.colours[size_t(r)] = opt.palette.color(QPalette::ColorRole(r)).rgba();
+    if (const QImage* kept = scrollBars().object(key)) {
+        if (kept->isNull()) return false;
+        p->drawImage(QPoint(0, 0), *kept);
+        return true;
+    }
+    auto* image = new QImage(opt.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image->fill(Qt::transparent);
+    {
+        QPainter painter(image);
+        painter.setFont(p->font());
+        painter.setPen(p->pen());
+        painter.setBrush(p->brush());
+        painter.setRenderHints(p->renderHints());
+        ++barsDrawn;
+        paint(&painter);
+    }
+    bool covered = true;
+    for (int y = 0; covered && y < image->height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
+        for (int x = 0; x < image->width(); ++x)
+            if (qAlpha(line[x]) != 255) {
+                covered = false;
+                break;
+            }
+    }
+    if (!covered) {
+        // Painted where it is, as the bar paints itself; the copy would blend its edges anew.
+        delete image;
+        scrollBars().insert(std::move(key), new QImage, 1);
+        return false;
+    }
+    p->drawImage(QPoint(0, 0), *image);
+    const qsizetype cost = 1 + image->sizeInBytes() / 1024;
+    scrollBars().insert(std::move(key), image, cost);
+    return true;
+}
+
+long scrollBarsDrawn() { return barsDrawn; }
 
 long textCellLayoutsMade() { return made; }
 long textCellsDrawn() { return drawn; }

@@ -6,6 +6,7 @@
 // painted and copied when painted again with the same text, colours and size.
 #include <QPainter>
 #include <QStyleOptionHeaderV2>
+#include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
 #include <functional>
 
@@ -21,6 +22,21 @@ bool paintTextCell(QPainter* painter, const QStyleOptionViewItem& option);
 // painted again; false (nothing painted) where a copy would not be exact: the caller paints.
 bool paintKeptHeaderSection(QPainter* painter, const QRect& rect, const QStyleOptionHeaderV2& option,
                             const QWidget* header, const std::function<void(QPainter*, const QRect&)>& paint);
+// A font's key (QFont::key()), kept for the last fonts asked: the key is the font written out
+// as text, and the grids ask it for every header section they paint and at every fit of their
+// columns, nearly always of the same few fonts.
+const QString& fontKey(const QFont& font);
+
+// Paints a scroll bar through `paint` (its own painting) once for each size, range, position,
+// state, style and palette, and copies it when painted again: the style's scroll bar (bevels and
+// gradients) cost a grid's paint as much as its captions. Copied only where the style covered
+// every pixel of the bar (a copy is then exact); false (nothing painted) where no copy is kept:
+// the caller paints.
+bool paintKeptScrollBar(QPainter* painter, const QStyleOptionSlider& option, const QWidget* bar,
+                        const std::function<void(QPainter*)>& paint);
+// The scroll bars painted so far by the style (not copied as painted before).
+long scrollBarsDrawn();
+
 // The header sections painted so far by the style (not copied as painted before).
 long headerSectionsDrawn();
 

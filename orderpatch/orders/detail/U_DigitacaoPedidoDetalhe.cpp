@@ -704,6 +704,12 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     };
     const bool inserindo = m.State() == db::dsInsert;
     const bool alterando = m.State() == db::dsEdit;
+    clienteLidoNaMostra = permissaoCreditoLidaNaMostra = false;
+    struct Mostrando {
+        TF_DigitacaoPedidoDetalhe* d;
+        ~Mostrando() { d->mostrando = d->clienteLidoNaMostra = d->permissaoCreditoLidaNaMostra = false; }
+    } emMostra{this};
+    mostrando = true;
     // 1-2
     TF_DetailGrid5::FormShow();
     OnCommit = [this](bool exclusao) {
@@ -802,6 +808,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
         Q_Cliente.ParamByName("CODIGO_ENTIDADE").AsVariant(m.FieldByName("CODIGO_ENTIDADE_CLIENTE").AsVariant());
         Q_Cliente.ParamByName("CODIGO_EMPRESA").AsVariant(empresa);
         Q_Cliente.Open();
+        clienteLidoNaMostra = true;
         Label20->setText(!Q_Cliente.IsEmpty() && Q_Cliente.FieldByName("TIPO_LIMITE_PEDIDO").AsString() == "D"
                              ? QStringLiteral("Limite p/ Dia")
                              : QStringLiteral("Limite p/ Pedido"));
@@ -917,9 +924,13 @@ void TF_DigitacaoPedidoDetalhe::FormShow() {
     dblkModalidadeFreteCloseUp();
     AjustaAlturaPaineis();
     // 43
-    Q_ValidaBotaoSolicitaCredito.Close();
-    Q_ValidaBotaoSolicitaCredito.ParamByName("CODIGO_EMPRESA").AsFloat(U_MERIX::EmpresaAtual());
-    Q_ValidaBotaoSolicitaCredito.Open();
+    // The credit's open read the permission in this show already (for the current company).
+    if (!permissaoCreditoLidaNaMostra || !Q_ValidaBotaoSolicitaCredito.Active()) {
+        Q_ValidaBotaoSolicitaCredito.Close();
+        Q_ValidaBotaoSolicitaCredito.ParamByName("CODIGO_EMPRESA").AsFloat(U_MERIX::EmpresaAtual());
+        Q_ValidaBotaoSolicitaCredito.Open();
+    }
+    permissaoCreditoLidaNaMostra = false;
     const bool controle = !Q_ValidaBotaoSolicitaCredito.IsEmpty() &&
                           Q_ValidaBotaoSolicitaCredito.FieldByName("ATIVAR_CONTROLE_ANALI_CREDITO").AsInteger() == 1;
     const bool podeSolicitar = !Q_ValidaBotaoSolicitaCredito.IsEmpty() &&

@@ -442,7 +442,9 @@ public:
     void btnSituacaoPagamentoClick();
 
     // Item-row routines the show calls; the item issue fills them.
-    void AtualizaPrecoMinimoGrade();
+    // The "Preço Mínimo" texts of the item rows; `rolaAoFim`: the current item's scroll handler
+    // runs once they are read (the open of the items runs it itself right after).
+    void AtualizaPrecoMinimoGrade(bool rolaAoFim = true);
     void cxGridItensFocusedRecordChanged();
 
     // --- The order's lifecycle: close and reopen, card link, store distribution, price release,
@@ -494,6 +496,12 @@ public:
     void B_AlteraClick();
     std::map<double, std::string> precosMinimos;  // "Preço Mínimo" texts by item key, as last filled
     bool percorrendoItens = false;  // a walk over the item rows: their scroll handler waits for its end
+    // Rows the show has read already, for its later steps that ask for them again: the client
+    // row (read for the limit label, asked again by the credit refresh) and the credit request
+    // permission (read with the credit, asked again for the request button). Each is taken once.
+    bool clienteLidoNaMostra = false;
+    bool permissaoCreditoLidaNaMostra = false;
+    bool mostrando = false;  // inside FormShow
 
     // Re-invoicing mode (the list's origem "BO"): the return report and what its detail window
     // hands to the re-invoicing routines, given by whoever opens the list in that mode.

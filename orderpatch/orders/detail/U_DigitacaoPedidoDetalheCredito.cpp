@@ -115,10 +115,15 @@ void TF_DigitacaoPedidoDetalhe::AtualizaCreditoCliente() {
     db::Query& m = H();
     AjustaPainelSituacaoCliente();
     Q_Credito_Cliente.Close();
-    Q_Cliente.Close();
-    Q_Cliente.ParamByName("CODIGO_ENTIDADE").AsVariant(m.FieldByName("CODIGO_ENTIDADE_CLIENTE").AsVariant());
-    Q_Cliente.ParamByName("CODIGO_EMPRESA").AsVariant(m.FieldByName("CODIGO_EMPRESA").AsVariant());
-    Q_Cliente.Open();
+    // The show read the same client row a few steps before: not read again.
+    const bool lido = clienteLidoNaMostra && mostrando && Q_Cliente.Active();
+    clienteLidoNaMostra = false;
+    if (!lido) {
+        Q_Cliente.Close();
+        Q_Cliente.ParamByName("CODIGO_ENTIDADE").AsVariant(m.FieldByName("CODIGO_ENTIDADE_CLIENTE").AsVariant());
+        Q_Cliente.ParamByName("CODIGO_EMPRESA").AsVariant(m.FieldByName("CODIGO_EMPRESA").AsVariant());
+        Q_Cliente.Open();
+    }
     if (Q_Cliente.IsEmpty() || Q_Cliente.FieldByName("CODIGO_CLIENTE").IsNull()) return;
     const bool replicado = !vUtilizaLimiteCreditoRpl.isNull() && vUtilizaLimiteCreditoRpl.asFloat() == 1;
     if (!replicado) {

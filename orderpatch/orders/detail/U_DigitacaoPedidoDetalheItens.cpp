@@ -269,7 +269,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen() {
             r->AsFloat(resta);
         }
     }
-    AtualizaPrecoMinimoGrade();
+    AtualizaPrecoMinimoGrade(false);  // the open scrolls to its first row next
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeInsert() {

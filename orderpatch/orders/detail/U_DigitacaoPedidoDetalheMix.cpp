@@ -29,7 +29,7 @@ void TF_DigitacaoPedidoDetalhe::cxGridItensFocusedRecordChanged() {
     if (Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty()) Q_Item_PedidoAfterScroll();
 }
 
-void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {
+void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade(bool rolaAoFim) {
     db::Query& m = H();
     if (m.FieldByName("FECHADO").AsFloat() > 0) return;  // a closed order keeps the last texts
     if (m.FieldByName("VARIACAO_UNIDADE_VENDIDA").AsFloat() > 0) pnlMensagemGrid->setVisible(false);
@@ -37,31 +37,48 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {
     if (!itens.Active() || itens.IsEmpty() || itens.State() != db::dsBrowse) return;
     const bool mix = Lista->vExibirQtdeNegociadaMixProduto;
     std::map<double, std::string> precos;
-    const db::Bookmark onde = itens.GetBookmark();
-    // Back on the row first (the later object ends first), then the controls follow again.
-    db::DisableControlsScope pausa(itens);
-    struct Volta {
-        db::Query& q;
-        db::Bookmark b;
-        ~Volta() { q.GotoBookmark(b); }
-    } volta{itens, onde};
-    // The rows walked over leave no state of their own: the return to the row runs its scroll.
-    struct Percorre {
-        bool& f;
-        ~Percorre() { f = false; }
-    } percorre{percorrendoItens = true};
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-        const double quantidade = mix ? std::max(num(m, "QUANTIDADE_PREVISTA"), num(itens, "TOTAL_QUANTIDADE_ITEM"))
-                                      : num(itens, "QUANTIDADE_ITEM_FATOR");
-        const double tabela = num(itens, "SEQUENCIAL_TABELA_PRECO") ? num(itens, "SEQUENCIAL_TABELA_PRECO")
-                                                                    : num(m, "SEQUENCIAL_TABELA_PRECO");
-        ConsultaPrecoTabela(tabela, num(itens, "SEQUENCIAL_PRODUTO"), num(m, "CODIGO_EMPRESA"), num(m, "CODIGO_CLIENTE"),
-                            num(m, "SEQUENCIAL_CONDICAO_PAGAMENTO"), num(itens, "SEQUENCIAL_LINHA"),
-                            num(m, "SEQUENCIAL_REGIAO_VENDA"), num(m, "CODIGO_REPRESENTANTE"), num(m, "ID_ESPECIE_COBRANCA"),
-                            num(m, "ID_SECAO_COMERCIAL"), 0, quantidade, num(itens, "SEQUENCIAL_ITEM_PEDIDO"),
-                            num(itens, "ID_CAMPANHA_FIFO"), m.FieldByName("DATA_EMISSAO").AsVariant());
+    struct Rola {
+        TF_DigitacaoPedidoDetalhe* d;
+        bool rola;
+        ~Rola() {
+            if (!rola) return;
+            try {
+                d->Q_Item_PedidoAfterScroll();
+            } catch (const std::exception&) {
+            }
+        }
+    } rola{this, rolaAoFim};
+    // The rows are read where they are kept, the current record left where it is: walking the
+    // cursor over them scrolled the dataset at every row and told the grid and every control of
+    // the items of the whole list again at the end, for values that no control shows.
+    itens.fetchAll();
+    auto indice = [&](const char* campo) {
+        db::Field* f = itens.FindField(campo);
+        return f && f->Kind() == db::FieldKind::Data ? f->Index() : -1;
+    };
+    auto valor = [&](int linha, int campo) {
+        if (campo < 0) return 0.0;
+        const db::Value& v = itens.cellValue(linha, campo);
+        return v.isNull() ? 0.0 : v.asFloat();
+    };
+    const int total = indice("TOTAL_QUANTIDADE_ITEM"), fator = indice("QUANTIDADE_ITEM_FATOR"),
+              tabelaItem = indice("SEQUENCIAL_TABELA_PRECO"), produto = indice("SEQUENCIAL_PRODUTO"),
+              linhaProduto = indice("SEQUENCIAL_LINHA"), item = indice("SEQUENCIAL_ITEM_PEDIDO"),
+              campanha = indice("ID_CAMPANHA_FIFO");
+    // The order's own values do not change while its items are read.
+    const double prevista = num(m, "QUANTIDADE_PREVISTA"), tabelaPedido = num(m, "SEQUENCIAL_TABELA_PRECO"),
+                 empresa = num(m, "CODIGO_EMPRESA"), cliente = num(m, "CODIGO_CLIENTE"),
+                 condicao = num(m, "SEQUENCIAL_CONDICAO_PAGAMENTO"), regiao = num(m, "SEQUENCIAL_REGIAO_VENDA"),
+                 representante = num(m, "CODIGO_REPRESENTANTE"), especie = num(m, "ID_ESPECIE_COBRANCA"),
+                 secao = num(m, "ID_SECAO_COMERCIAL");
+    const db::Value emissao = m.FieldByName("DATA_EMISSAO").AsVariant();
+    for (int r = 0; r < itens.fetchedCount(); ++r) {
+        const double quantidade = mix ? std::max(prevista, valor(r, total)) : valor(r, fator);
+        const double tabela = valor(r, tabelaItem) ? valor(r, tabelaItem) : tabelaPedido;
+        ConsultaPrecoTabela(tabela, valor(r, produto), empresa, cliente, condicao, valor(r, linhaProduto), regiao,
+                            representante, especie, secao, 0, quantidade, valor(r, item), valor(r, campanha), emissao);
         const double minimo = Q_PPL_TABELA_PRECO.Eof() ? 0 : num(Q_PPL_TABELA_PRECO, "PRECO_MINIMO");
-        precos[num(itens, "SEQUENCIAL_ITEM_PEDIDO")] = db::formatFloat("###,##0.0000", minimo);
+        precos[valor(r, item)] = db::formatFloat("###,##0.0000", minimo);
     }
     // The column shows the texts; nothing of them is written (no item statement names it), and
     // the item rows are not put in edit for a display value.

@@ -118,6 +118,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen() {
     v.Close();
     v.ParamByName("CODIGO_EMPRESA").AsFloat(U_MERIX::EmpresaAtual());
     v.Open();
+    permissaoCreditoLidaNaMostra = mostrando;
     B_SolicitaCredito->setVisible(!v.IsEmpty() && v.FieldByName("ATIVAR_CONTROLE_ANALI_CREDITO").AsInteger() == 1);
     B_SolicitaCredito->setEnabled(!v.IsEmpty() && v.FieldByName("SOLICITAR_CREDITO").AsInteger() == 1);
 }

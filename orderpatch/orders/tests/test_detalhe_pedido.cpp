@@ -948,3 +948,37 @@ TEST_F(DetalhePedidoTest, ControlsMadeHiddenAreShownWhenTheSettingsAskForThem) {
         d = nullptr;
     }
 }
+
+// The show reads no row twice (the client row for the limit caption and the credit, the credit
+// request permission for the credit panel and the request button are each read once), and the
+// next show reads them again: what another station changed in between is shown.
+TEST_F(DetalhePedidoTest, ShowReadsEachRowOnceAndTheNextShowReadsThemAgain) {
+    const std::string empresa = std::to_string(int64_t(U_MERIX::EmpresaAtual()));
+    owner->exec("UPDATE MERIX_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = 1 WHERE CODIGO_EMPRESA = " + empresa);
+    owner->exec("UPDATE MERIX_FIN.CLIENTE SET LIMITE_CREDITO = 1000000, TIPO_LIMITE_PEDIDO = 'P' WHERE CODIGO_CLIENTE = 501");
+    owner->exec("DELETE FROM MERIX_VEN.PERMISSAO_ANALISE_CREDITO WHERE USUARIO = 'ANA'");
+    owner->exec("INSERT INTO MERIX_VEN.PERMISSAO_ANALISE_CREDITO (USUARIO, CODIGO_EMPRESA, SOLICITAR_CREDITO) VALUES ('ANA', " +
+                empresa + ", 0)");
+    std::map<std::string, int> lidas;
+    conn->traceStatements([&](const std::string& sql, const std::vector<db::Value>& binds) {
+        if (sql.rfind("SELECT", 0) != 0) return;
+        std::string chave = sql;
+        for (const db::Value& v : binds) chave += "|" + (v.isNull() ? std::string("NULL") : v.asString());
+        ++lidas[chave];
+    });
+    abre(false, 51001);
+    conn->traceStatements({});
+    for (const auto& [leitura, vezes] : lidas) EXPECT_EQ(vezes, 1) << leitura.substr(0, 200);
+    EXPECT_EQ(d->Label20->text(), QStringLiteral("Limite p/ Pedido"));
+    EXPECT_TRUE(d->B_SolicitaCredito->isVisibleTo(d));
+    EXPECT_FALSE(d->B_SolicitaCredito->isEnabled());
+    m().Cancel();
+    d->Free();
+    d = nullptr;
+
+    owner->exec("UPDATE MERIX_FIN.CLIENTE SET TIPO_LIMITE_PEDIDO = 'D' WHERE CODIGO_CLIENTE = 501");
+    owner->exec("UPDATE MERIX_VEN.PERMISSAO_ANALISE_CREDITO SET SOLICITAR_CREDITO = 1 WHERE USUARIO = 'ANA'");
+    abre(false, 51001);
+    EXPECT_EQ(d->Label20->text(), QStringLiteral("Limite p/ Dia"));
+    EXPECT_TRUE(d->B_SolicitaCredito->isEnabled());
+}

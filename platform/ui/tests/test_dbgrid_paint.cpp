@@ -366,3 +366,60 @@ TEST_F(UiDbTest, GridCaptionsPaintAsAPlainHeaderAndAreCopiedWhenPaintedAgain) {
         }
     }
 }
+
+// The grid's scroll bars paint as they paint themselves, a bar painted before is copied, not
+// drawn by the style again, and the view still follows its bars: a step moves the rows, and the
+// bar taken to the end of what was read reads the next rows.
+TEST_F(UiDbTest, GridScrollBarsAreCopiedAsPaintedAndStillMoveTheView) {
+    fillItems(300);
+    struct Caso {
+        const char* nome;
+        std::function<void(DBGrid&)> muda;
+    };
+    const std::vector<Caso> casos = {
+        {"at the top", [](DBGrid&) {}},
+        {"scrolled down and right", [](DBGrid& g) {
+             g.verticalScrollBar()->setValue(7);
+             g.horizontalScrollBar()->setValue(25);
+         }},
+        {"a disabled grid", [](DBGrid& g) { g.setEnabled(false); }},
+        {"right to left", [](DBGrid& g) { g.setLayoutDirection(Qt::RightToLeft); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto q = itemQuery(false);
+        q->FetchChunk = 100;
+        q->Open();
+        db::DataSource ds(q.get());
+        DBGrid grid;
+        grid.resize(200, 160);
+        tresColunas(grid);
+        grid.setDataSource(&ds);
+        uitest::activate(&grid);
+        QApplication::processEvents();
+        c.muda(grid);
+        QApplication::processEvents();
+        for (QScrollBar* bar : {grid.verticalScrollBar(), grid.horizontalScrollBar()}) {
+            SCOPED_TRACE(bar->orientation() == Qt::Vertical ? "vertical" : "horizontal");
+            ASSERT_TRUE(bar->isVisible());
+            const QImage nossa = bar->grab().toImage();
+            const long desenhadas = scrollBarsDrawn();
+            EXPECT_TRUE(bar->grab().toImage() == nossa) << "a second paint shows another picture";
+            EXPECT_EQ(scrollBarsDrawn(), desenhadas) << "a second paint drew the bar again";
+            // The bar painting itself: under a style sheet (with no rules) nothing is copied.
+            bar->setStyleSheet(" ");
+            EXPECT_TRUE(bar->grab().toImage() == nossa) << "the copy differs from the bar's own painting";
+            bar->setStyleSheet({});
+        }
+        if (!grid.isEnabled()) continue;
+        QScrollBar* bar = grid.verticalScrollBar();
+        const int topo = grid.rowAt(0);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QApplication::processEvents();
+        EXPECT_GT(grid.rowAt(0), topo) << "a page down moved no row";
+        const int lidas = q->fetchedCount();
+        bar->setValue(bar->maximum());
+        QApplication::processEvents();
+        EXPECT_GT(q->fetchedCount(), lidas) << "the end of the rows read did not read the next ones";
+    }
+}
