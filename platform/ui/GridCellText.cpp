@@ -254,6 +254,24 @@ long sectionsDrawn = 0;
 
 }  // namespace
 
+namespace {
+
+// A transparent image of `size` painted by `paint` with p's font, pen, brush and hints.
+template <typename Paint>
+QImage* paintedOverNothing(QPainter* p, QSize size, Paint&& paint) {
+    auto* image = new QImage(size, QImage::Format_ARGB32_Premultiplied);
+    image->fill(Qt::transparent);
+    QPainter painter(image);
+    painter.setFont(p->font());
+    painter.setPen(p->pen());
+    painter.setBrush(p->brush());
+    painter.setRenderHints(p->renderHints());
+    paint(&painter);
+    return image;
+}
+
+}  // namespace
+
 const QString& fontKey(const QFont& font) {
     // Equal fonts have equal keys, and a font copied from another (a widget's from its window's)
     // compares equal at once; a handful of slots covers a window's fonts.
@@ -291,17 +309,10 @@ bool paintKeptHeaderSection(QPainter* p, const QRect& rect, const QStyleOptionHe
     }
     // Painted once over nothing, then laid over what is there: a section the style fills whole
     // (as it does) copies to the same pixels.
-    auto* image = new QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
-    image->fill(Qt::transparent);
-    {
-        QPainter painter(image);
-        painter.setFont(p->font());
-        painter.setPen(p->pen());
-        painter.setBrush(p->brush());
-        painter.setRenderHints(p->renderHints());
+    QImage* image = paintedOverNothing(p, rect.size(), [&](QPainter* painter) {
         ++sectionsDrawn;
-        paint(&painter, QRect(QPoint(0, 0), rect.size()));
-    }
+        paint(painter, QRect(QPoint(0, 0), rect.size()));
+    });
     p->drawImage(rect.topLeft(), *image);
     const qsizetype cost = 1 + image->sizeInBytes() / 1024;
     sections().insert(std::move(key), image, cost);
@@ -358,17 +369,10 @@ bool paintKeptScrollBar(QPainter* p, const QStyleOptionSlider& opt, const QWidge
         p->drawImage(QPoint(0, 0), *kept);
         return true;
     }
-    auto* image = new QImage(opt.rect.size(), QImage::Format_ARGB32_Premultiplied);
-    image->fill(Qt::transparent);
-    {
-        QPainter painter(image);
-        painter.setFont(p->font());
-        painter.setPen(p->pen());
-        painter.setBrush(p->brush());
-        painter.setRenderHints(p->renderHints());
+    QImage* image = paintedOverNothing(p, opt.rect.size(), [&](QPainter* painter) {
         ++barsDrawn;
-        paint(&painter);
-    }
+        paint(painter);
+    });
     bool covered = true;
     for (int y = 0; covered && y < image->height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
