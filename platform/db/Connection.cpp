@@ -533,10 +533,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
             entry->tr = translate(sql, I.catalog, session_.user);
             entry->kind = entry->tr->kind;
             entry->catalogVersion = I.catalog.version();
-            for (const auto& s : entry->tr->sql)
-                if (s.find("ora_nextval") != std::string::npos) entry->usesNextval = true;
-            entry->writerOnly = writerOnly(*entry, I.sessionTables());
-            entry->onlySessionTables = onlySessionTables(*entry, I.db);
+            I.noteWhereItRuns(*entry);
         }
         cached = entry.get();
         auto slot = I.cache.emplace(sql, std::move(entry)).first;
@@ -553,11 +550,7 @@ std::unique_ptr<Cursor> Connection::execute(const std::string& sql, ParamList* p
         cached->tr = tr;
         cached->kind = tr->kind;
         cached->catalogVersion = I.catalog.version();
-        cached->usesNextval = false;
-        for (const auto& s : tr->sql)
-            if (s.find("ora_nextval") != std::string::npos) cached->usesNextval = true;
-        cached->writerOnly = writerOnly(*cached, I.sessionTables());
-        cached->onlySessionTables = onlySessionTables(*cached, I.db);
+        I.noteWhereItRuns(*cached);
         I.touch(*cached);
     } else {
         I.touch(*cached);
@@ -820,6 +813,14 @@ void Connection::Impl::refreshCatalog() {
     if (catalogLoaded && sv == schemaVersion) return;
     schemaVersion = sv;
     reloadCatalog();
+}
+
+void Connection::Impl::noteWhereItRuns(engine::Entry& e) {
+    e.usesNextval = false;
+    for (const auto& text : e.tr->sql)
+        if (text.find("ora_nextval") != std::string::npos) e.usesNextval = true;
+    e.writerOnly = writerOnly(e, sessionTables());
+    e.onlySessionTables = onlySessionTables(e, db);
 }
 
 const std::vector<std::string>* Connection::Impl::sessionTables() {

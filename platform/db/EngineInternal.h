@@ -244,6 +244,9 @@ struct Connection::Impl {
     int sessionSchemaVersion = -1;
     std::vector<std::string> sessionTableNames;
     const std::vector<std::string>* sessionTables();  // nullptr: cannot be read
+    // A statement just translated: whether it draws sequence numbers and must run on the
+    // session's own handle (its tables or sequences), or reads the session's own tables only.
+    void noteWhereItRuns(engine::Entry& e);
 
     ~Impl();
 

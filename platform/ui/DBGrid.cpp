@@ -149,11 +149,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
+        if (pressed_ || isSliderDown() || underMouse()) return QScrollBar::paintEvent(e);
         QStyleOptionSlider opt;
         initStyleOption(&opt);
         opt.subControls = QStyle::SC_All;
         opt.activeSubControls = QStyle::SC_None;
-        if (pressed_ || isSliderDown() || underMouse()) return QScrollBar::paintEvent(e);
         QPainter painter(this);
         const bool kept = paintKeptScrollBar(&painter, opt, this, [&](QPainter* p) {
             style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, p, this);

@@ -495,7 +495,6 @@ public:
     // Changing the current item in the item window (button and double click).
     void B_AlteraClick();
     std::map<double, std::string> precosMinimos;  // "Preço Mínimo" texts by item key, as last filled
-    bool percorrendoItens = false;  // a walk over the item rows: their scroll handler waits for its end
     // Rows the show has read already, for its later steps that ask for them again: the client
     // row (read for the limit label, asked again by the credit refresh) and the credit request
     // permission (read with the credit, asked again for the request button). Each is taken once.

@@ -318,7 +318,6 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert() {
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll() {
-    if (percorrendoItens) return;
     db::Query& m = H();
     auto cortes = [&](bool on) {
         btnListaCortesProdutos->setEnabled(on);
