@@ -96,7 +96,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
     Paginas->Registra(TbsCliente, [this] {
         CriaPaginaClientes();
         LegendaDocumento();
-        LeDaPagina([this] { MostraClientes(rbAtivo->isChecked()); });
+        fw::LeNaPagina(this, [this] { MostraClientes(rbAtivo->isChecked()); });
     });
 
     // The toolbar's "Novo" has no use here: the window holds one agent.
@@ -149,14 +149,6 @@ TF_Entidade2_Representante_Detalhe_Linha& TF_Entidade2_Representante::DialogoLin
 
 TF_Entidade2_Representante_Detalhe_Especie_Cobranca& TF_Entidade2_Representante::DialogoEspecie() {
     return Dialogo(F_Entidade2_Representante_Detalhe_Especie_Cobranca, dialogoEspecie_);
-}
-
-void TF_Entidade2_Representante::LeDaPagina(const std::function<void()>& le) {
-    try {
-        le();
-    } catch (...) {
-        ui::reportCurrentException(this);
-    }
 }
 
 db::Value TF_Entidade2_Representante::Entidade(const char* campo) const {

@@ -174,9 +174,6 @@ public:
     // lists read, the first time each is shown (an agent may have thousands of client links, read
     // sorted); `Paginas->Garante(page)` does it at once. Until then the page's controls are null.
     fw::PaginasSobDemanda* Paginas = nullptr;
-    // A page's list read as the page is made: a failed read is reported and leaves the page made
-    // (its list closed), its controls as they are.
-    void LeDaPagina(const std::function<void()>& le);
     // 1 ticks every client, 0 unticks them, 2 inverts each tick.
     void MarcaClientes(int Modo);
     void ExcluiClientes();

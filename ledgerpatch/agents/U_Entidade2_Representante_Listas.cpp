@@ -32,7 +32,7 @@ void TF_Entidade2_Representante::CriaListas() {
     Paginas->Registra(TbsHistoricoBloqueio, [this] {
         DBGridBloqueio = Grade(TbsHistoricoBloqueio, "DBGridBloqueio", dsBloqueio,
                                {{"DATA", "Data", 0}, {"MOTIVO", "Motivo", 380}, {"TIPO", "Tipo", 0}, {"USUARIO", "Usuário", 0}});
-        LeDaPagina([this] { ReabreComAgente(Q_Bloqueio); });
+        fw::LeNaPagina(this, [this] { ReabreComAgente(Q_Bloqueio); });
     });
 
     Q_Cliente_Representante.Name = "Q_Cliente_Representante";
@@ -109,7 +109,7 @@ void TF_Entidade2_Representante::CriaListas() {
     dsSuplente = new ui::TDataSource("dsSuplente", this, &Q_Suplente);
     Paginas->Registra(TabSheet4, [this] {
         CriaPaginaSuplentes();
-        LeDaPagina([this] { ReabreComAgente(Q_Suplente); });
+        fw::LeNaPagina(this, [this] { ReabreComAgente(Q_Suplente); });
     });
 }
 

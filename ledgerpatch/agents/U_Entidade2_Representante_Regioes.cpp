@@ -42,7 +42,7 @@ void TF_Entidade2_Representante::CriaRegioes() {
     tsRegioesVenda = findChild<ui::TTabSheet*>(QStringLiteral("tsRegioesVenda"));
     PaginasPreferencias->Registra(tsRegioesVenda, [this] {
         CriaPaginaRegioes();
-        LeDaPagina([this] { AbreRegioes(); });
+        fw::LeNaPagina(this, [this] { AbreRegioes(); });
     });
 }
 

@@ -207,7 +207,7 @@ void TF_Entidade2_Representante::CriaVinculos() {
         fw::PaginasSobDemanda* paginas = std::string(v.pagina) == "TabSheet3" ? Paginas : PaginasPreferencias;
         paginas->Registra(pagina(v.pagina), [this, pv] {
             CriaPaginaVinculo(*pv);
-            LeDaPagina([this, pv] {
+            fw::LeNaPagina(this, [this, pv] {
                 if (pv->lista != &Q_Cota || U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "OUTR")
                     ReabreVinculo(*pv);
             });

@@ -338,33 +338,26 @@ void TF_Entidade2_Funcionario::CriaControles() {
     // A page's lists are read when it is made, before its grids, which then show them as a grid
     // made over an open list does. A failed read is reported and leaves the page made (its list
     // closed).
-    auto le = [this](const std::function<void()>& abre) {
-        try {
-            abre();
-        } catch (...) {
-            ui::reportCurrentException(this);
-        }
-    };
-    Paginas->Registra(tsEmpresaPermitida, [this, le] {
-        le([this] { AbreLista(qryFuncEmpresa); });
+    Paginas->Registra(tsEmpresaPermitida, [this] {
+        fw::LeNaPagina(this, [this] { AbreLista(qryFuncEmpresa); });
         CriaLista(tsEmpresaPermitida);
     });
-    Paginas->Registra(tsSubordinados, [this, le] {
-        le([this] { AbreLista(qryFuncSubordinado); });
+    Paginas->Registra(tsSubordinados, [this] {
+        fw::LeNaPagina(this, [this] { AbreLista(qryFuncSubordinado); });
         CriaLista(tsSubordinados);
     });
     // The cost objects are every active one of the company with the employee's ticks, read sorted
     // (thousands of rows): only when the page is first shown.
-    Paginas->Registra(tsObjCusto, [this, le] {
+    Paginas->Registra(tsObjCusto, [this] {
         CriaObjetosCusto();
         // A failed read is reported and leaves the page made (its list closed), its grid as it is.
-        le([this] { AbreObjetosCusto(); });
+        fw::LeNaPagina(this, [this] { AbreObjetosCusto(); });
     });
     Paginas->Registra(tbsPermissoes, [this] { CriaDireitos(); });
-    Paginas->Registra(tbsFolhaPagamento, [this, le] {
-        le([this] { AbreLista(qryFuncDependente); });
-        le([this] { AbreRegistroDemissoes(); });
-        if (!qryParametroFolha.Active()) le([this] { AbreParametroFolha(); });  // made by code, not shown by a page change
+    Paginas->Registra(tbsFolhaPagamento, [this] {
+        fw::LeNaPagina(this, [this] { AbreLista(qryFuncDependente); });
+        fw::LeNaPagina(this, [this] { AbreRegistroDemissoes(); });
+        if (!qryParametroFolha.Active()) fw::LeNaPagina(this, [this] { AbreParametroFolha(); });  // made by code, not shown by a page change
         CriaFolhaPagamento();
     });
     Paginas->Registra(tbsManutencaoInd, [this] { CriaManutencao(); });

@@ -159,7 +159,7 @@ void TF_Entidade2_Pecuarista::CriaControles() {
     };
     Paginas->Registra(tsProcessos, [this] {
         CriaProcessos();
-        LeDaPagina([this] { AbreProcessos(); });
+        fw::LeNaPagina(this, [this] { AbreProcessos(); });
     });
     Ui::TF_Entidade2_Pecuarista_Dados tela;
     tela.setupUi(tsDados);
@@ -243,14 +243,6 @@ void TF_Entidade2_Pecuarista::CriaProcessos() {
     lp->addLayout(botoes);
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
-}
-
-void TF_Entidade2_Pecuarista::LeDaPagina(const std::function<void()>& le) {
-    try {
-        le();
-    } catch (...) {
-        ui::reportCurrentException(this);
-    }
 }
 
 void TF_Entidade2_Pecuarista::AbreProcessos() {

@@ -106,9 +106,6 @@ private:
     void CriaControles();
     void CriaProcessos();
     void AbreProcessos();
-    // A page's list read as the page is made: a failed read is reported and leaves the page made
-    // (its list closed), its controls as they are.
-    void LeDaPagina(const std::function<void()>& le);
     void ArmazenaPecuarista();
     void FormCloseQuery(bool& podeFechar);
     bool Editando() const;

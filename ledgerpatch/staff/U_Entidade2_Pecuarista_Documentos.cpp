@@ -90,11 +90,11 @@ void TF_Entidade2_Pecuarista::CriaDocumentos() {
     // Both pages, with their lists and the document dialog, are made the first time each is shown.
     Paginas->Registra(tsCartaoAssinatura, [this] {
         CriaCartoes();
-        LeDaPagina([this] { AbreCartoes(); });
+        fw::LeNaPagina(this, [this] { AbreCartoes(); });
     });
     Paginas->Registra(tsDocumentos, [this] {
         CriaListaDocumentos();
-        LeDaPagina([this] { AbreListaDocumentos(); });
+        fw::LeNaPagina(this, [this] { AbreListaDocumentos(); });
     });
 }
 

@@ -57,27 +57,20 @@ void TF_Entidade2_Terceiro::CriaPaginas() {
     // grid (and again with the record once it was); a failed read is reported and leaves the page
     // made, its list closed. The allowed companies, which the window's menu reaches from any page, are read with
     // the record.
-    auto le = [this](const std::function<void()>& abre) {
-        try {
-            abre();
-        } catch (...) {
-            ui::reportCurrentException(this);
-        }
-    };
     Paginas = new fw::PaginasSobDemanda(PageControl3);
     Paginas->Registra(TabSheet3, [this] { CriaDocumentos(); });
     Paginas->Registra(TabSheet8, [this] { CriaIdentificacao(); });
-    Paginas->Registra(TabSheet5, [this, le] {
-        le([this] { AbreDependentes(); });
+    Paginas->Registra(TabSheet5, [this] {
+        fw::LeNaPagina(this, [this] { AbreDependentes(); });
         CriaDependentes();
     });
     Paginas->Registra(TabSheet10, [this] { CriaFotos(); });
-    Paginas->Registra(tbReferencias, [this, le] {
-        le([this] { AbreReferencias(); });
+    Paginas->Registra(tbReferencias, [this] {
+        fw::LeNaPagina(this, [this] { AbreReferencias(); });
         CriaReferencias();
     });
-    Paginas->Registra(tabBloqueio, [this, le] {
-        le([this] { AbreHistorico(); });
+    Paginas->Registra(tabBloqueio, [this] {
+        fw::LeNaPagina(this, [this] { AbreHistorico(); });
         CriaBloqueio();
     });
     // A page made after the show takes the entity's lock as the show gave it to the others.
