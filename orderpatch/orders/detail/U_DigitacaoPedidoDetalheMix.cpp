@@ -12,6 +12,7 @@
 #include "orderpatch/orders/list/U_DigitacaoPedido.h"
 #include "orderpatch/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orderpatch/orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "platform/ui/Dispatch.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
@@ -42,9 +43,12 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade(bool rolaAoFim) {
         bool rola;
         ~Rola() {
             if (!rola) return;
+            // Run from a destructor (the prices' read may have failed): its own failure is told
+            // to the clerk here, not thrown over the one already on its way.
             try {
                 d->Q_Item_PedidoAfterScroll();
-            } catch (const std::exception&) {
+            } catch (...) {
+                ui::reportCurrentException(d);
             }
         }
     } rola{this, rolaAoFim};
