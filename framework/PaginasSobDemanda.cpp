@@ -63,14 +63,6 @@ void PaginasSobDemanda::Garante(ui::TTabSheet* aba) {
     }
 }
 
-void LeNaPagina(QWidget* janela, const std::function<void()>& le) {
-    try {
-        le();
-    } catch (...) {
-        ui::reportCurrentException(janela);
-    }
-}
-
 void PaginasSobDemanda::GaranteTodas() {
     while (!pendentes_.empty()) Garante(const_cast<ui::TTabSheet*>(pendentes_.begin()->first));
 }

@@ -83,10 +83,6 @@ private:
     std::map<const QWidget*, std::function<void()>> pendentes_;
 };
 
-// Reads a list of a page being made (`le`): a read that fails is reported as any handler's error
-// and leaves the page made, its list closed, instead of taking the page's controls away with it.
-void LeNaPagina(QWidget* janela, const std::function<void()>& le);
-
 // Every on-demand page and panel under `janela` made (for tools and tests looking controls up by
 // name).
 void ConstroiPaginas(QWidget* janela);

@@ -96,7 +96,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* owner, TF_Entida
     Paginas->Registra(TbsCliente, [this] {
         CriaPaginaClientes();
         LegendaDocumento();
-        fw::LeNaPagina(this, [this] { MostraClientes(rbAtivo->isChecked()); });
+        ui::dispatch([this] { MostraClientes(rbAtivo->isChecked()); }, this);
     });
 
     // The toolbar's "Novo" has no use here: the window holds one agent.

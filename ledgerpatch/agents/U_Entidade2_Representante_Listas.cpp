@@ -7,13 +7,13 @@
 #include "framework/C_ClausulaSQL.h"
 #include "framework/C_Global_Form5.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/agents/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Suplente.h"
+#include "ledgerpatch/entities/Pesquisas.h"
 #include "ledgerpatch/entities/U_Entidade2_Detalhe.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
-#include "ledgerpatch/agents/U_Entidade2_Representante.h"
-#include "ledgerpatch/entities/Pesquisas.h"
 
 namespace {
 // The condition of the client list follows its own marker; the active and excluded lists differ
@@ -32,7 +32,7 @@ void TF_Entidade2_Representante::CriaListas() {
     Paginas->Registra(TbsHistoricoBloqueio, [this] {
         DBGridBloqueio = Grade(TbsHistoricoBloqueio, "DBGridBloqueio", dsBloqueio,
                                {{"DATA", "Data", 0}, {"MOTIVO", "Motivo", 380}, {"TIPO", "Tipo", 0}, {"USUARIO", "Usuário", 0}});
-        fw::LeNaPagina(this, [this] { ReabreComAgente(Q_Bloqueio); });
+        ui::dispatch([this] { ReabreComAgente(Q_Bloqueio); }, this);
     });
 
     Q_Cliente_Representante.Name = "Q_Cliente_Representante";
@@ -109,7 +109,7 @@ void TF_Entidade2_Representante::CriaListas() {
     dsSuplente = new ui::TDataSource("dsSuplente", this, &Q_Suplente);
     Paginas->Registra(TabSheet4, [this] {
         CriaPaginaSuplentes();
-        fw::LeNaPagina(this, [this] { ReabreComAgente(Q_Suplente); });
+        ui::dispatch([this] { ReabreComAgente(Q_Suplente); }, this);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "framework/U_MERIX.h"
 #include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Regiao.h"
+#include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 
 void TF_Entidade2_Representante::CriaRegioes() {
@@ -42,7 +43,7 @@ void TF_Entidade2_Representante::CriaRegioes() {
     tsRegioesVenda = findChild<ui::TTabSheet*>(QStringLiteral("tsRegioesVenda"));
     PaginasPreferencias->Registra(tsRegioesVenda, [this] {
         CriaPaginaRegioes();
-        fw::LeNaPagina(this, [this] { AbreRegioes(); });
+        ui::dispatch([this] { AbreRegioes(); }, this);
     });
 }
 

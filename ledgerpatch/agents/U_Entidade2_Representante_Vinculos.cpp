@@ -9,11 +9,12 @@
 #include "framework/ListaAba.h"
 #include "framework/Transacao.h"
 #include "framework/U_MERIX.h"
+#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/agents/U_Entidade2_RepresentanteCateg.h"
 #include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
 #include "ledgerpatch/agents/U_Entidade2_Representante_Detalhe_Linha.h"
-#include "ledgerpatch/agents/U_Entidade2_Representante.h"
 #include "ledgerpatch/entities/Pesquisas.h"
+#include "platform/ui/Dispatch.h"
 #include "platform/ui/Messages.h"
 
 std::string BlocoTodas(const char* ligacao, const char* chave, const char* sequencia, const char* mestre,
@@ -207,10 +208,10 @@ void TF_Entidade2_Representante::CriaVinculos() {
         fw::PaginasSobDemanda* paginas = std::string(v.pagina) == "TabSheet3" ? Paginas : PaginasPreferencias;
         paginas->Registra(pagina(v.pagina), [this, pv] {
             CriaPaginaVinculo(*pv);
-            fw::LeNaPagina(this, [this, pv] {
+            ui::dispatch([this, pv] {
                 if (pv->lista != &Q_Cota || U_MERIX::RamoAtividadeEmpresa(U_MERIX::EmpresaAtual()) == "OUTR")
                     ReabreVinculo(*pv);
-            });
+            }, this);
         });
     }
     CriaCategorias();

@@ -339,11 +339,11 @@ void TF_Entidade2_Funcionario::CriaControles() {
     // made over an open list does. A failed read is reported and leaves the page made (its list
     // closed).
     Paginas->Registra(tsEmpresaPermitida, [this] {
-        fw::LeNaPagina(this, [this] { AbreLista(qryFuncEmpresa); });
+        ui::dispatch([this] { AbreLista(qryFuncEmpresa); }, this);
         CriaLista(tsEmpresaPermitida);
     });
     Paginas->Registra(tsSubordinados, [this] {
-        fw::LeNaPagina(this, [this] { AbreLista(qryFuncSubordinado); });
+        ui::dispatch([this] { AbreLista(qryFuncSubordinado); }, this);
         CriaLista(tsSubordinados);
     });
     // The cost objects are every active one of the company with the employee's ticks, read sorted
@@ -351,13 +351,13 @@ void TF_Entidade2_Funcionario::CriaControles() {
     Paginas->Registra(tsObjCusto, [this] {
         CriaObjetosCusto();
         // A failed read is reported and leaves the page made (its list closed), its grid as it is.
-        fw::LeNaPagina(this, [this] { AbreObjetosCusto(); });
+        ui::dispatch([this] { AbreObjetosCusto(); }, this);
     });
     Paginas->Registra(tbsPermissoes, [this] { CriaDireitos(); });
     Paginas->Registra(tbsFolhaPagamento, [this] {
-        fw::LeNaPagina(this, [this] { AbreLista(qryFuncDependente); });
-        fw::LeNaPagina(this, [this] { AbreRegistroDemissoes(); });
-        if (!qryParametroFolha.Active()) fw::LeNaPagina(this, [this] { AbreParametroFolha(); });  // made by code, not shown by a page change
+        ui::dispatch([this] { AbreLista(qryFuncDependente); }, this);
+        ui::dispatch([this] { AbreRegistroDemissoes(); }, this);
+        if (!qryParametroFolha.Active()) ui::dispatch([this] { AbreParametroFolha(); }, this);  // made by code, not shown by a page change
         CriaFolhaPagamento();
     });
     Paginas->Registra(tbsManutencaoInd, [this] { CriaManutencao(); });

@@ -159,7 +159,7 @@ void TF_Entidade2_Pecuarista::CriaControles() {
     };
     Paginas->Registra(tsProcessos, [this] {
         CriaProcessos();
-        fw::LeNaPagina(this, [this] { AbreProcessos(); });
+        ui::dispatch([this] { AbreProcessos(); }, this);
     });
     Ui::TF_Entidade2_Pecuarista_Dados tela;
     tela.setupUi(tsDados);

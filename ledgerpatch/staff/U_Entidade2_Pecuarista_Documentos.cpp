@@ -90,11 +90,11 @@ void TF_Entidade2_Pecuarista::CriaDocumentos() {
     // Both pages, with their lists and the document dialog, are made the first time each is shown.
     Paginas->Registra(tsCartaoAssinatura, [this] {
         CriaCartoes();
-        fw::LeNaPagina(this, [this] { AbreCartoes(); });
+        ui::dispatch([this] { AbreCartoes(); }, this);
     });
     Paginas->Registra(tsDocumentos, [this] {
         CriaListaDocumentos();
-        fw::LeNaPagina(this, [this] { AbreListaDocumentos(); });
+        ui::dispatch([this] { AbreListaDocumentos(); }, this);
     });
 }
 

@@ -61,16 +61,16 @@ void TF_Entidade2_Terceiro::CriaPaginas() {
     Paginas->Registra(TabSheet3, [this] { CriaDocumentos(); });
     Paginas->Registra(TabSheet8, [this] { CriaIdentificacao(); });
     Paginas->Registra(TabSheet5, [this] {
-        fw::LeNaPagina(this, [this] { AbreDependentes(); });
+        ui::dispatch([this] { AbreDependentes(); }, this);
         CriaDependentes();
     });
     Paginas->Registra(TabSheet10, [this] { CriaFotos(); });
     Paginas->Registra(tbReferencias, [this] {
-        fw::LeNaPagina(this, [this] { AbreReferencias(); });
+        ui::dispatch([this] { AbreReferencias(); }, this);
         CriaReferencias();
     });
     Paginas->Registra(tabBloqueio, [this] {
-        fw::LeNaPagina(this, [this] { AbreHistorico(); });
+        ui::dispatch([this] { AbreHistorico(); }, this);
         CriaBloqueio();
     });
     // A page made after the show takes the entity's lock as the show gave it to the others.
