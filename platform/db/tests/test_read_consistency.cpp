@@ -488,7 +488,9 @@ TEST_F(ReadConsistency, AClerksSessionKeepsAReaderReadyAndEveryCursorItsData) {
 // at any point of that (the spare queued, being opened, ready, taken and the next one opening)
 // leaves no handle of it open on the file. (SQLite keeps a closed handle's descriptors for the
 // next handle on the file while other handles hold locks on it, so the count settles after the
-// first sessions rather than returning to where it was.)
+// first sessions rather than returning to where it was; how many it keeps then varies by one or
+// two with the moment each spare's thread opened it. A handle left open by each session would
+// add sixteen a pass.)
 TEST_F(ReadConsistency, AClerksSessionClosedWhileItsSpareReaderOpensLeavesNoHandle) {
     auto openFiles = [] {
         std::error_code ec;
@@ -529,9 +531,10 @@ TEST_F(ReadConsistency, AClerksSessionClosedWhileItsSpareReaderOpensLeavesNoHand
     };
     sessions();
     const int settled = openFiles();
+    const int keptForReuse = 2;
     for (int pass = 0; pass < 3; ++pass) {
         sessions();
-        EXPECT_LE(openFiles(), settled) << "pass " << pass;
+        EXPECT_LE(openFiles(), settled + keptForReuse) << "pass " << pass;
     }
     EXPECT_EQ(now(db()), "10,20,30");
 }
