@@ -19,6 +19,7 @@
 #include <cstring>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 
 #include "framework/U_MERIX.h"
 #include "platform/db/Query.h"
@@ -34,17 +35,27 @@ namespace {
 // and asking each of eight classes in turn walked that chain eight times).
 enum class Entrada { nenhuma, editSimples, controle };
 
-Entrada tipoDeEntrada(const QWidget* w) {
+Entrada classifica(const QMetaObject* classe) {
     static const QMetaObject* const controles[] = {
         &QLineEdit::staticMetaObject,       &QPlainTextEdit::staticMetaObject,  &QTextEdit::staticMetaObject,
         &QAbstractButton::staticMetaObject, &ui::TRadioGroup::staticMetaObject, &QDateTimeEdit::staticMetaObject,
         &QComboBox::staticMetaObject,       &QAbstractItemView::staticMetaObject};
-    for (const QMetaObject* m = w->metaObject(); m && m != &QWidget::staticMetaObject; m = m->superClass()) {
+    for (const QMetaObject* m = classe; m && m != &QWidget::staticMetaObject; m = m->superClass()) {
         if (m == &ui::TEdit::staticMetaObject) return Entrada::editSimples;
         for (const QMetaObject* c : controles)
             if (m == c) return Entrada::controle;
     }
     return Entrada::nenhuma;
+}
+
+// A window has a few thousand widgets of a few dozen classes: each class is classified once.
+// (Widgets are made and walked on the GUI thread only.)
+Entrada tipoDeEntrada(const QWidget* w) {
+    static std::unordered_map<const QMetaObject*, Entrada> porClasse;
+    const QMetaObject* classe = w->metaObject();
+    auto it = porClasse.find(classe);
+    if (it == porClasse.end()) it = porClasse.emplace(classe, classifica(classe)).first;
+    return it->second;
 }
 
 void percorre(QWidget* container, const std::function<void(QWidget*)>& f) {

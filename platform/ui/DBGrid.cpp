@@ -415,7 +415,7 @@ void DBGrid::onData(const db::DataEvent& e) {
     case K::FieldChange:
         groupSums_.clear();
         if (ds) model_->rowChanged(ds->currentRow());
-        refreshFooters();
+        refreshFooters(e.kind == K::FieldChange ? e.field : nullptr);
         break;
     case K::FieldLayoutChange:
         // A caption or format set after the grid showed the rows: every caption and text again.

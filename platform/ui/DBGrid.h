@@ -162,7 +162,9 @@ public:
     // Footers: the text under each column (empty when the column has none). Counting or summing
     // reads every row of the dataset, so only columns that ask for a footer cost that.
     QString footerText(int column) const;
-    void refreshFooters();
+    // With `changed`, a field's new value: only the footers it can move are summed again (a
+    // count, or a sum of another field, stays as it is).
+    void refreshFooters(const db::Field* changed = nullptr);
 
     // Value of a field in a row (0-based) without moving the current record (for colour rules).
     db::Value rowValue(int row, const std::string& field) const;
@@ -291,6 +293,7 @@ private:
     void followDataset(bool firstColumn = false);
     void settleClosedRows();  // the rows a close left, removed unless the dataset opened again
     void layoutFooter();
+    bool footerFollows(int column, const db::Field* changed) const;
     int footerHeight() const;
     // A header section's size as the header measures it, kept (see DBGrid.cpp); invalid while
     // the header measures it.

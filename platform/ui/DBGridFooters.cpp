@@ -38,7 +38,17 @@ QString DBGrid::footerText(int i) const {
     }
 }
 
-void DBGrid::refreshFooters() {
+bool DBGrid::footerFollows(int i, const db::Field* changed) const {
+    if (!changed) return true;
+    const TColumn& c = column(i);
+    if (c.Footer == FooterKind::None || c.Footer == FooterKind::Count) return false;
+    if (c.FooterTotal) return true;  // a total given apart may read anything
+    db::Dataset* ds = DataSet();
+    const db::Field* f = !ds ? nullptr : c.FooterField.empty() ? columnField(i) : ds->FindField(c.FooterField);
+    return f == changed;
+}
+
+void DBGrid::refreshFooters(const db::Field* changed) {
     bool any = false;
     for (int i = 0; i < columnCount(); ++i)
         if (column(i).Footer != FooterKind::None) any = true;
@@ -61,6 +71,7 @@ void DBGrid::refreshFooters() {
     // The labels are kept and only their texts set: footers are refreshed on every record and
     // field change, and making the labels anew each time cost more than the sums.
     const size_t n = size_t(columnCount());
+    const size_t labelled = made ? 0 : footerLabels_.size();  // labels made below have no text yet
     while (footerLabels_.size() > n) {
         delete footerLabels_.back();
         footerLabels_.pop_back();
@@ -72,6 +83,7 @@ void DBGrid::refreshFooters() {
         footerLabels_.push_back(l);
     }
     for (size_t i = 0; i < n; ++i) {
+        if (i < labelled && !footerFollows(int(i), changed)) continue;
         const QString text = footerText(int(i));
         if (footerLabels_[i]->text() != text) footerLabels_[i]->setText(text);
     }

@@ -359,6 +359,18 @@ TEST_F(UiDbTest, GridFooterLabelsShowEachOpensSums) {
              q->FieldByName("VALOR").AsFloat(3);
              q->Post();
          }, {"2", "10,25"}},
+        // Values typed and not yet posted: the sum follows each, the count the rows.
+        {"a value typed, not yet posted", [&] {
+             q->Edit();
+             q->FieldByName("VALOR").AsFloat(5);
+         }, {"2", "12,25"}},
+        {"the typing cancelled", [&] { q->Cancel(); }, {"2", "10,25"}},
+        {"a record being inserted", [&] {
+             q->Insert();
+             q->FieldByName("CODIGO").AsInteger(10);
+             q->FieldByName("VALOR").AsFloat(1);
+         }, {"3", "11,25"}},
+        {"the insert cancelled", [&] { q->Cancel(); }, {"2", "10,25"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
