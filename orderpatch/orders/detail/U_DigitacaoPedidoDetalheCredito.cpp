@@ -239,8 +239,6 @@ void TF_DigitacaoPedidoDetalhe::ExibeLimitesRede() {
     }
 }
 
-// The window's layout starts from the panel's usual height (no payment situation shown), so a
-// show that leaves it there lays nothing out again.
 void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacaoCliente() {
     int altura = 168;
     if (pnlSituacaoPagamento->isVisibleTo(this)) altura += pnlSituacaoPagamento->sizeHint().height();
