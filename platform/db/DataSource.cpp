@@ -2,6 +2,8 @@
 
 #include "platform/db/Query.h"
 
+#include <algorithm>
+
 namespace db {
 
 DataSource::DataSource(Dataset* ds) { setDataSet(ds); }
@@ -26,24 +28,36 @@ void DataSource::setDataSet(Dataset* ds) {
 
 int DataSource::subscribe(Callback cb) {
     int id = nextId_++;
-    subs_[id] = std::move(cb);
+    subs_.emplace_back(id, std::make_shared<const Callback>(std::move(cb)));
     return id;
 }
 
-void DataSource::unsubscribe(int id) { subs_.erase(id); }
+namespace {
+
+template <class Subs>
+auto firstFrom(Subs& subs, int id) {
+    return std::lower_bound(subs.begin(), subs.end(), id, [](const auto& s, int k) { return s.first < k; });
+}
+
+}  // namespace
+
+void DataSource::unsubscribe(int id) {
+    auto it = firstFrom(subs_, id);
+    if (it != subs_.end() && it->first == id) subs_.erase(it);
+}
 
 void DataSource::notify(const DataEvent& e) {
     if (!Enabled) return;
-    // A subscriber may unsubscribe (or subscribe) while being told: walk a copy of the ids.
-    std::vector<int> ids;
-    ids.reserve(subs_.size());
-    for (auto& [id, cb] : subs_) ids.push_back(id);
-    for (int id : ids) {
-        auto it = subs_.find(id);
-        if (it != subs_.end() && it->second) {
-            Callback cb = it->second;
-            cb(e);
-        }
+    // A subscriber may unsubscribe (itself or others) or subscribe while being told: those
+    // subscribed when the walk began and still subscribed are told, in order, once each.
+    const int end = nextId_;
+    size_t i = 0;
+    while (i < subs_.size() && subs_[i].first < end) {
+        const int id = subs_[i].first;
+        const std::shared_ptr<const Callback> cb = subs_[i].second;
+        if (cb && *cb) (*cb)(e);
+        if (i < subs_.size() && subs_[i].first == id) ++i;
+        else i = size_t(firstFrom(subs_, id + 1) - subs_.begin());
     }
     switch (e.kind) {
     case DataEventKind::StateChange:

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace db {
 
@@ -57,7 +60,10 @@ public:
 private:
     friend class Dataset;
     Dataset* ds_ = nullptr;
-    std::map<int, Callback> subs_;
+    // By id, in the order subscribed (ids only grow). A window's dataset has a hundred controls
+    // told of every field set: the walk copies no callback and no list, each held only while it
+    // runs.
+    std::vector<std::pair<int, std::shared_ptr<const Callback>>> subs_;
     int nextId_ = 1;
 };
 

@@ -744,6 +744,37 @@ TEST_F(Dataset_, DataSourceTellsSubscribersWhatHappened) {
     EXPECT_TRUE(seen.empty());
 }
 
+// Controls come and go while a source tells them (a window's handler closing a page, a grid
+// made in a handler): those there when the telling began and still there are told, once each,
+// in order; one that goes away while it is told finishes its call.
+TEST_F(Dataset_, DataSourceSubscribersComingAndGoingWhileTold) {
+    std::vector<std::string> told;  // before the source, which tells its subscribers of its end
+    int a = 0, c = 0, d = 0;
+    Query q;
+    DataSource ds(&q);
+    a = ds.subscribe([&](const DataEvent&) {
+        told.push_back("a");
+        ds.unsubscribe(a);  // itself, while told
+        std::string after = "a after";
+        told.push_back(after);
+    });
+    ds.subscribe([&](const DataEvent&) {
+        told.push_back("b");
+        ds.unsubscribe(c);  // one not yet told
+        if (d == 0) d = ds.subscribe([&](const DataEvent&) { told.push_back("d"); });
+    });
+    c = ds.subscribe([&](const DataEvent&) { told.push_back("c"); });
+    ds.subscribe([&](const DataEvent& e) {
+        told.push_back("e");
+        if (e.kind == DataEventKind::DataSetScroll) ds.notify({DataEventKind::RecordChange});  // told again inside
+    });
+    ds.notify({DataEventKind::DataSetChange});
+    EXPECT_EQ(told, (std::vector<std::string>{"a", "a after", "b", "e"}));
+    told.clear();
+    ds.notify({DataEventKind::DataSetScroll});
+    EXPECT_EQ(told, (std::vector<std::string>{"b", "e", "b", "e", "d", "d"}));
+}
+
 // A walk over the rows that fails half way gives the controls back, and the failure that
 // reaches the caller is the walk's own, even where a control refuses the data at the return.
 TEST_F(Dataset_, ControlsFollowTheDataAgainWhenAWalkFails) {
