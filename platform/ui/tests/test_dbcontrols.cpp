@@ -683,3 +683,32 @@ TEST_F(UiDbTest, FirstKeyOfANewRecordReplacesTheDefaultTheInsertShows) {
         q->Cancel();
     }
 }
+
+// A field set reaches the controls of that field however their field's name is written, and
+// only them: what is being typed in another field's control stays.
+TEST_F(UiDbTest, AFieldSetReachesTheControlsOfThatFieldWhateverTheCaseOfItsName) {
+    auto q = itemQuery();
+    q->Open();
+    TForm f(nullptr, "TF_Nomes");
+    auto* lay = new QVBoxLayout(&f);
+    TDataSource ds("DS_Nomes", &f, q.get());
+    auto* upper = component<TDBText>(&f, "L_Upper");
+    auto* lower = component<TDBText>(&f, "L_Lower");
+    auto* valor = component<TDBEdit>(&f, "E_Valor");
+    for (QWidget* w : std::initializer_list<QWidget*>{upper, lower, valor}) lay->addWidget(w);
+    upper->setDataSource(&ds);
+    upper->setDataField("NOME");
+    lower->setDataSource(&ds);
+    lower->setDataField("nome");
+    valor->setDataSource(&ds);
+    valor->setDataField("Valor");
+    f.show();
+    EXPECT_EQ(lower->text(), "Picanha");
+    valor->setFocus();
+    valor->selectAll();
+    QTest::keyClicks(valor, "99");
+    q->FieldByName("NOME").AsString("Fraldinha");
+    EXPECT_EQ(upper->text(), "Fraldinha");
+    EXPECT_EQ(lower->text(), "Fraldinha");
+    EXPECT_EQ(valor->text(), "99");
+}
