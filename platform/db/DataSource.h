@@ -4,7 +4,6 @@
 // its master's DataSource (Query::setDataSource) and re-opens on every master scroll.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>

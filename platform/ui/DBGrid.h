@@ -293,6 +293,7 @@ private:
     void followDataset(bool firstColumn = false);
     void settleClosedRows();  // the rows a close left, removed unless the dataset opened again
     void layoutFooter();
+    db::Field* footerField(int column) const;  // the field a column's footer sums
     bool footerFollows(int column, const db::Field* changed) const;
     int footerHeight() const;
     // A header section's size as the header measures it, kept (see DBGrid.cpp); invalid while

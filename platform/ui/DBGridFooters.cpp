@@ -5,6 +5,13 @@ namespace ui {
 
 using namespace grid_internal;
 
+db::Field* DBGrid::footerField(int i) const {
+    const TColumn& c = column(i);
+    db::Dataset* ds = DataSet();
+    if (!ds) return nullptr;
+    return c.FooterField.empty() ? columnField(i) : ds->FindField(c.FooterField);
+}
+
 QString DBGrid::footerText(int i) const {
     if (i < 0 || i >= columnCount()) return {};
     const TColumn& c = column(i);
@@ -19,7 +26,7 @@ QString DBGrid::footerText(int i) const {
             std::string fmt = c.FooterFormat.empty() ? "0" : c.FooterFormat;
             return q(db::formatFloat(fmt, n));
         }
-        db::Field* f = c.FooterField.empty() ? columnField(i) : ds->FindField(c.FooterField);
+        db::Field* f = footerField(i);
         if (!f) return {};
         double sum = 0;
         if (dado) sum = *dado;
@@ -43,9 +50,7 @@ bool DBGrid::footerFollows(int i, const db::Field* changed) const {
     const TColumn& c = column(i);
     if (c.Footer == FooterKind::None || c.Footer == FooterKind::Count) return false;
     if (c.FooterTotal) return true;  // a total given apart may read anything
-    db::Dataset* ds = DataSet();
-    const db::Field* f = !ds ? nullptr : c.FooterField.empty() ? columnField(i) : ds->FindField(c.FooterField);
-    return f == changed;
+    return footerField(i) == changed;
 }
 
 void DBGrid::refreshFooters(const db::Field* changed) {
