@@ -75,24 +75,6 @@ bool FieldDataLink::canModify() const {
     return f && d && !f->ReadOnly && f->Kind() == db::FieldKind::Data && d->CanModify();
 }
 
-namespace {
-
-// Every control on a dataset hears every field set (a hundred on an order's header), and asks
-// whether it is its own field: compared without case as the names are, converted only when a
-// name is not plain ASCII.
-bool sameFieldName(const std::string& a, const std::string& b) {
-    if (db::sameIdentifier(a, b)) return true;
-    auto ascii = [](const std::string& s) {
-        for (unsigned char c : s)
-            if (c >= 0x80) return false;
-        return true;
-    };
-    if (ascii(a) && ascii(b)) return false;
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
-
-}  // namespace
-
 void FieldDataLink::bind(std::function<void()> dataChange, std::function<void()> editingChange,
                          std::function<void()> updateData) {
     // Showing a record never fails the dataset operation that caused it; writing pending text
@@ -116,7 +98,10 @@ void FieldDataLink::bind(std::function<void()> dataChange, std::function<void()>
             break;
         case db::DataEventKind::FieldChange:
         case db::DataEventKind::FieldLayoutChange:
-            if (e.field && fieldName_.size() && e.field->FieldName().size() && !sameFieldName(e.field->FieldName(), fieldName_))
+            // Every control on a dataset hears every field set (a hundred on an order's header):
+            // its own field is the one its name finds, compared in place as the look-up does.
+            if (e.field && fieldName_.size() && e.field->FieldName().size() &&
+                !db::sameIdentifier(e.field->FieldName(), fieldName_))
                 break;
             if (dataChange) dataChange();
             break;

@@ -754,9 +754,8 @@ TEST_F(Dataset_, DataSourceSubscribersComingAndGoingWhileTold) {
     DataSource ds(&q);
     a = ds.subscribe([&](const DataEvent&) {
         told.push_back("a");
-        ds.unsubscribe(a);  // itself, while told
-        std::string after = "a after";
-        told.push_back(after);
+        ds.unsubscribe(a);  // itself, while told: its call goes on
+        told.push_back("a after");
     });
     ds.subscribe([&](const DataEvent&) {
         told.push_back("b");
