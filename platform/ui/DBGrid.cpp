@@ -418,8 +418,8 @@ void DBGrid::onData(const db::DataEvent& e) {
         refreshFooters(e.kind == K::FieldChange ? e.field : nullptr);
         break;
     case K::FieldLayoutChange:
-        // A caption or format set after the grid showed the rows: every caption and text again.
-        model_->refreshAll();
+        // A caption or format set after the grid showed the rows: its columns' captions and texts again.
+        model_->refreshField(e.field);
         break;
     case K::UpdateData:
     case K::Destroyed:

@@ -98,6 +98,7 @@ public:
     void resync(bool reset);
     void rowChanged(int row);
     void refreshAll();  // every caption and cell read again, rows and columns unchanged
+    void refreshField(const db::Field* field);  // the captions and cells of the columns over `field` only
     bool newItemWanted() const { return newItemShown(); }
     int FetchStep = 100;  // rows read per fetchMore of the view
     int datasetRows() const { return rows_; }
@@ -343,6 +344,8 @@ private:
     QWidget* footer_ = nullptr;
     std::vector<QLabel*> footerLabels_;
     int laidWidth_ = -1, laidHeight_ = -1;  // the headers' lengths at the last layout of the view
+    bool inTablePass_ = false;     // inside the table's own pass over the view's geometry
+    bool marginInTablePass_ = false;  // setting the footer's margin from inside that pass
 
     // Grouping: the group tree over every record and the model rows it shows.
     struct GroupNode {

@@ -12,16 +12,27 @@ std::function<QString(const QString&)>& captionTexts() {
     return texts;
 }
 
-// A cell text's width in a font, kept for the process: the texts a column is fitted to come back
-// in every window made again (units, names, dates), and each measure lays the text out.
-int textWidth(const QFontMetrics& fm, const QString& fontKey, const QString& text) {
-    static std::unordered_map<QString, int> widths;
-    QString key = text + QChar(0) + fontKey;
-    auto it = widths.find(key);
-    if (it != widths.end()) return it->second;
-    if (widths.size() >= 8192) widths.clear();  // texts from data: keep it bounded
+// The cell texts' widths in a font, kept for the process: the texts a column is fitted to come
+// back in every window made again (units, names, dates), and each measure lays the text out.
+// Kept by font, then by text: a fit asks for every cell in sight, and a key written out for each
+// cost a text made per cell.
+struct TextWidths {
+    std::unordered_map<QString, int> byText;
+    int averageChar = -1;
+};
+
+TextWidths& textWidthsIn(const QString& fontKey) {
+    static std::unordered_map<QString, TextWidths> byFont;
+    if (byFont.size() >= 64) byFont.clear();
+    return byFont[fontKey];
+}
+
+int textWidth(const QFontMetrics& fm, TextWidths& widths, const QString& text) {
+    auto it = widths.byText.find(text);
+    if (it != widths.byText.end()) return it->second;
+    if (widths.byText.size() >= 8192) widths.byText.clear();  // texts from data: keep it bounded
     const int w = fm.horizontalAdvance(text);
-    widths.emplace(std::move(key), w);
+    widths.byText.emplace(text, w);
     return w;
 }
 }  // namespace
@@ -189,9 +200,10 @@ void DBGrid::fitColumns() {
     const int first = std::max(0, rowAt(0));
     const int last = std::min(rows, first + page);
     const QFontMetrics fm(font());
-    const QString keyOfFont = fontKey(font());
+    TextWidths& widths = textWidthsIn(fontKey(font()));
+    if (widths.averageChar < 0) widths.averageChar = fm.averageCharWidth();
     const int margin = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
-    const int widest = std::max(120, fm.averageCharWidth() * 40);
+    const int widest = std::max(120, widths.averageChar * 40);
     for (int i = 0; i < columnCount(); ++i) {
         const TColumn& c = column(i);
         const int caption = horizontalHeader()->sectionSizeHint(i);
@@ -204,7 +216,7 @@ void DBGrid::fitColumns() {
             content = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + margin;
         } else {
             for (int r = first; r < last; ++r)
-                content = std::max(content, textWidth(fm, keyOfFont, model_->data(model_->index(r, i), Qt::DisplayRole).toString()) + margin);
+                content = std::max(content, textWidth(fm, widths, model_->data(model_->index(r, i), Qt::DisplayRole).toString()) + margin);
         }
         setColumnWidth(i, std::max(caption, std::min(content, widest)));
     }

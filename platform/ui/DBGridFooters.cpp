@@ -105,14 +105,25 @@ void DBGrid::refreshFooters(const db::Field* changed) {
 int DBGrid::footerHeight() const { return footer_ ? fontMetrics().height() + 6 : 0; }
 
 void DBGrid::updateGeometries() {
-    // The table sets the margins for its headers; the footer takes a strip under the rows.
+    // The table sets the margins for its headers (and none at the bottom); the footer takes a
+    // strip under the rows. On a shown view the table's margins resize the viewport at once, and
+    // that resize comes back here inside the table's pass, which sets the footer's margin again
+    // before the pass measures the viewport for the scroll bars. That margin resizes the viewport
+    // once more and would come back here a third time, for a pass the table blocks and a footer
+    // that the call setting the margin lays out anyway: that one returns at once.
+    if (marginInTablePass_) return;
+    const bool nested = inTablePass_;
+    inTablePass_ = true;
     QTableView::updateGeometries();
+    inTablePass_ = nested;
     laidWidth_ = horizontalHeader()->length();
     laidHeight_ = verticalHeader()->length();
     QMargins m = viewportMargins();
     if (m.bottom() != footerHeight()) {
         m.setBottom(footerHeight());
+        marginInTablePass_ = nested;
         setViewportMargins(m);
+        marginInTablePass_ = false;
     }
     layoutFooter();
 }

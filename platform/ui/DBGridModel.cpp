@@ -282,6 +282,31 @@ void DBGridModel::refreshAll() {
     if (columns > 0 && rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columns - 1));
 }
 
+void DBGridModel::refreshField(const db::Field* field) {
+    // A window sets the captions and formats of its fields one by one after the open, each a
+    // notice to the grid: the columns over that field are read again, not every caption and
+    // cell of the grid at each one. Group rows sum and caption any column: read again whole.
+    const int columns = columnCount();
+    if (!field || grid_->Grouped()) return refreshAll();
+    // After a reset the header has just read every caption; one changed since came with a
+    // notice of its own (this one, for the field's columns, which are told again all the same).
+    const bool known = captions_.size() == columns;
+    if (!known) {
+        captions_.clear();
+        captions_.reserve(columns);
+        for (int i = 0; i < columns; ++i) captions_ << headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    for (int i = 0; i < columns; ++i) {
+        if (grid_->columnField(i) != field) continue;
+        QString caption = headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (!known || caption != captions_[i]) {
+            captions_[i] = std::move(caption);
+            emit headerDataChanged(Qt::Horizontal, i, i);
+        }
+        if (rowCount() > 0) emit dataChanged(index(0, i), index(rowCount() - 1, i));
+    }
+}
+
 void DBGridModel::rowChanged(int row) {
     if (row < 0 || row >= rows_ || columnCount() == 0) return;
     const int v = grid_->viewRowOf(row);

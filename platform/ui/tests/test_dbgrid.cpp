@@ -131,6 +131,41 @@ TEST_F(UiDbTest, GridColumnsFootersColoursAndTitles) {
     EXPECT_EQ(shown(), (QStringList{"Total:3", "28,75", ""}));
 }
 
+// A caption or format a window sets on a field after the open shows in the field's column at
+// once, and reads only that column again.
+TEST_F(UiDbTest, GridShowsAFieldsCaptionAndFormatSetAfterTheOpen) {
+    auto q = itemQuery();
+    q->Open();
+    db::DataSource ds(q.get());
+    DBGrid grid;
+    grid.resize(500, 200);
+    grid.setDataSource(&ds);
+    grid.show();
+    QApplication::processEvents();
+    auto* m = grid.model();
+    const int nome = 1, valor = 2;
+    ASSERT_EQ(m->headerData(valor, Qt::Horizontal, Qt::DisplayRole).toString(), "VALOR");
+    std::vector<std::pair<int, int>> read;  // the columns each notice read again
+    QObject::connect(m, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& a, const QModelIndex& b) { read.push_back({a.column(), b.column()}); });
+    std::vector<int> captioned;
+    QObject::connect(m, &QAbstractItemModel::headerDataChanged, [&](Qt::Orientation, int a, int b) {
+        for (int i = a; i <= b; ++i) captioned.push_back(i);
+    });
+
+    q->FieldByName("VALOR").DisplayFormat = "#,0.00;-#,0.00";
+    EXPECT_EQ(m->data(m->index(0, valor)).toString(), "1.234,50");
+    EXPECT_EQ(read, (std::vector<std::pair<int, int>>{{valor, valor}}));
+
+    read.clear();
+    captioned.clear();
+    q->FieldByName("NOME").DisplayLabel = "Nome do item";
+    EXPECT_EQ(m->headerData(nome, Qt::Horizontal, Qt::DisplayRole).toString(), "Nome do item");
+    EXPECT_EQ(captioned, std::vector<int>{nome});
+    EXPECT_EQ(read, (std::vector<std::pair<int, int>>{{nome, nome}}));
+    EXPECT_EQ(m->data(m->index(1, nome)).toString(), "Costela");
+}
+
 TEST_F(UiDbTest, GridMultiSelectGivesBookmarks) {
     auto q = itemQuery();
     q->Open();
