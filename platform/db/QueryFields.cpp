@@ -215,18 +215,20 @@ void Dataset::sizeTextsFromWrittenColumns() {
     // The dataset is not open yet (its name index is made later): the first field of each name,
     // as a look-up by name finds it, in a map of its own. A record of some 250 fields written by
     // as many columns would otherwise compare every name with every other.
-    auto folded = [](const std::string& n) {
-        std::string key(n);
-        for (char& ch : key) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-        return key;
+    // (Keyed by the names in place, compared as identifiers: no name is copied.)
+    struct NameHash {
+        size_t operator()(std::string_view n) const { return identifierHash(n); }
     };
-    std::unordered_map<std::string, Field*> byName;
+    struct SameName {
+        bool operator()(std::string_view a, std::string_view b) const { return sameIdentifier(a, b); }
+    };
+    std::unordered_map<std::string_view, Field*, NameHash, SameName> byName;
     byName.reserve(fields_.size());
     for (size_t k = 0; k < fields_.size(); ++k)
-        if (colOfField_[k] >= 0) byName.emplace(folded(fields_[k]->FieldName()), fields_[k]);
+        if (colOfField_[k] >= 0) byName.emplace(fields_[k]->FieldName(), fields_[k]);
     for (UpdateKind kind : {ukModify, ukInsert}) {
         for (const auto& [name, table, column] : writtenColumns(UpdateObject->SQL(kind).Text())) {
-            const auto found = byName.find(folded(name));
+            const auto found = byName.find(name);
             Field* f = found == byName.end() ? nullptr : found->second;
             if (!f || f->Size != 0) continue;
             if (f->DataType() != FieldType::String && f->DataType() != FieldType::Unknown) continue;
