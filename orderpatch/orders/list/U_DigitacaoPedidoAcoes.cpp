@@ -1,5 +1,6 @@
 // The order list's actions: new and edit in the order detail window on the list's own
 // MainTable, cancel and move through their dialogs, the stock balance and the order print.
+#include <QAccessible>
 #include <QPixmap>
 #include <QTimer>
 #include <memory>
@@ -50,6 +51,10 @@ void TF_DigitacaoPedido::PreparaReservaDetalhe() {
         // widths follow the laid-out panel).
         reservaDetalhe_->AntecipaLayoutDaLista();
         reservaDetalhe_->render(&ponto, QPoint(), QRegion(0, 0, 1, 1));
+        // Qt makes a widget's accessibility interface at the first change of its text or state
+        // (a label's text set, a control enabled or made read-only), whether or not a reader
+        // listens: made now for every control, not one by one as the show fills them.
+        for (QWidget* w : reservaDetalhe_->findChildren<QWidget*>()) QAccessible::queryAccessibleInterface(w);
     });
 }
 
