@@ -251,8 +251,11 @@ void TTabSheet::setTabVisible(bool v) {
     tabVisible_ = v;
     for (QWidget* p = parentWidget(); p; p = p->parentWidget())
         if (auto* pc = qobject_cast<QTabWidget*>(p)) {
-            int i = pc->indexOf(this);
-            if (i >= 0) pc->setTabVisible(i, v);
+            // The tab widget lays its bar and pages out again at every call, also to the same
+            // state (a window's show sets most of its tabs to what they are).
+            const int i = pc->indexOf(this);
+            const bool same = i >= 0 && pc->isTabVisible(i) == v && (!v || pc->isTabVisible(pc->currentIndex()));
+            if (i >= 0 && !same) pc->setTabVisible(i, v);
             break;
         }
 }
