@@ -216,7 +216,9 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(thi
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { dispatch(OnDblClick, this); });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { onClicked(i); });
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { layoutFooter(); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!placingColumns_) layoutFooter();
+    });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { layoutFooter(); });
     link_.setOwner(this);
     link_.onEvent = [this](const db::DataEvent& e) { onData(e); };
@@ -434,9 +436,7 @@ void DBGrid::settleClosedRows() {
     if (ds && ds->Active()) return;  // opened again: the open has brought the view in line
     model_->resync(false);
     model_->refreshAll();
-    for (int i = 0; i < columnCount(); ++i) applyColumnHidden(i);
-    fitColumns();
-    refreshFooters();
+    settleShownColumns();
 }
 
 void DBGrid::followDataset(bool firstColumn) {

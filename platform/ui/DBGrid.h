@@ -278,6 +278,10 @@ private:
     // Widths of the columns: a designed width, else caption and the shown rows' texts (within a
     // maximum); never narrower than the caption.
     void fitColumns();
+    // The columns' hidden state and widths, then their footers: each section hidden or resized
+    // on the way would lay the footer strip out, which the footers' refresh does once at the end.
+    void settleShownColumns();
+    bool placingColumns_ = false;
     // Columns added since the last rebuild: the model told of them, their hidden state, widths
     // and footers settled, all at once.
     void settleColumns();

@@ -89,9 +89,7 @@ void DBGrid::settleColumns() {
     if (!columnsPending_) return;
     columnsPending_ = false;
     announceColumns();
-    for (int i = 0; i < columnCount(); ++i) applyColumnHidden(i);
-    fitColumns();
-    refreshFooters();
+    settleShownColumns();
 }
 
 int DBGrid::columnCount() const { return int(columns_.empty() ? autoColumns_.size() : columns_.size()); }
@@ -167,8 +165,18 @@ void DBGrid::rebuildColumns() {
         closedRows_ = false;
         model_->resync(!(sameColumns && rows == 0));
     }
+    settleShownColumns();
+}
+
+void DBGrid::settleShownColumns() {
+    placingColumns_ = true;
+    struct Placing {
+        bool& on;
+        ~Placing() { on = false; }
+    } placing{placingColumns_};
     for (int i = 0; i < columnCount(); ++i) applyColumnHidden(i);
     fitColumns();
+    placingColumns_ = false;
     refreshFooters();
 }
 
