@@ -470,6 +470,7 @@ private:
     // list changed. A close over a dataset of only its columns' fields keeps it with the list.
     std::vector<int> nameSlots_;
     void buildNameIndex();
+    Field* fieldNamed(std::string_view name);  // FindField's look-up, also while the fields are being made
     // Stored origin of each field (table, column), kept only for a dataset with an update object.
     std::vector<std::pair<std::string, std::string>> origins_;
     bool persistent_ = false;

@@ -51,6 +51,10 @@ const std::vector<Field*>& Dataset::noFields() {
 
 Field* Dataset::FindField(std::string_view name) {
     if (!Active()) return nullptr;
+    return fieldNamed(name);
+}
+
+Field* Dataset::fieldNamed(std::string_view name) {
     if (fields_.size() <= 4) {  // a short list is read faster than hashed
         for (Field* f : fields_)
             if (sameIdentifier(f->FieldName(), name)) return f;
@@ -212,24 +216,13 @@ void Dataset::sizeTextsFromWrittenColumns() {
     if (!unsized) return;
     Connection& conn = database().connection();
     const Catalog& catalog = conn.catalog();
-    // The dataset is not open yet (its name index is made later): the first field of each name,
-    // as a look-up by name finds it, in a map of its own. A record of some 250 fields written by
-    // as many columns would otherwise compare every name with every other.
-    // (Keyed by the names in place, compared as identifiers: no name is copied.)
-    struct NameHash {
-        size_t operator()(std::string_view n) const { return identifierHash(n); }
-    };
-    struct SameName {
-        bool operator()(std::string_view a, std::string_view b) const { return sameIdentifier(a, b); }
-    };
-    std::unordered_map<std::string_view, Field*, NameHash, SameName> byName;
-    byName.reserve(fields_.size());
-    for (size_t k = 0; k < fields_.size(); ++k)
-        if (colOfField_[k] >= 0) byName.emplace(fields_[k]->FieldName(), fields_[k]);
+    // The dataset is not open yet, but its fields are made: each written column's field is the
+    // one a look-up by name will find (the first of that name), through the same name index,
+    // made here rather than at the first look-up. (A calculated field is written by no column.)
     for (UpdateKind kind : {ukModify, ukInsert}) {
         for (const auto& [name, table, column] : writtenColumns(UpdateObject->SQL(kind).Text())) {
-            const auto found = byName.find(name);
-            Field* f = found == byName.end() ? nullptr : found->second;
+            Field* f = fieldNamed(name);
+            if (f && colOfField_[size_t(f->Index())] < 0) f = nullptr;
             if (!f || f->Size != 0) continue;
             if (f->DataType() != FieldType::String && f->DataType() != FieldType::Unknown) continue;
             const TableInfo* t = catalog.resolve(table, conn.user());
