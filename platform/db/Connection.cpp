@@ -32,6 +32,11 @@ using engine::Entry;
 using engine::RowCursor;
 using namespace connection_internal;
 
+const std::string& Cursor::noOrigin() {
+    static const std::string none;
+    return none;
+}
+
 namespace {
 
 std::mutex& hooksMutex() {

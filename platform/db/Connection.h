@@ -80,11 +80,13 @@ public:
     virtual std::shared_ptr<const void> shape() const { return nullptr; }
     const void* shapeKey() const { return shapeKey_; }  // shape().get(), without the shared count
     // The stored column a result column reads as it is ("SCHEMA.TABLE" and column), "" for an
-    // expression; the conflict check of a save compares only such columns.
-    virtual std::string originTable(int /*i*/) const { return {}; }
-    virtual std::string originColumn(int /*i*/) const { return {}; }
+    // expression; the conflict check of a save compares only such columns. The texts live as
+    // long as the cursor, or its shape() where it has one (a dataset keeps the shape, not copies).
+    virtual const std::string& originTable(int /*i*/) const { return noOrigin(); }
+    virtual const std::string& originColumn(int /*i*/) const { return noOrigin(); }
 
 protected:
+    static const std::string& noOrigin();  // "", for the life of the program
     const void* shapeKey_ = nullptr;  // set by a cursor that has a shape
 };
 

@@ -359,8 +359,8 @@ public:
     bool rerun(Connection& conn, const std::string& sql, ParamList* params, bool sameText = false) override;
     FieldType valueType(int i) const override;
     std::shared_ptr<const void> shape() const override { return columns_; }
-    std::string originTable(int i) const override { return columns_->originTables.at(size_t(i)); }
-    std::string originColumn(int i) const override { return columns_->originColumns.at(size_t(i)); }
+    const std::string& originTable(int i) const override { return columns_->originTables.at(size_t(i)); }
+    const std::string& originColumn(int i) const override { return columns_->originColumns.at(size_t(i)); }
 
     // Binds `params` and steps the first row, on the statement just acquired (errors surface at
     // execute).

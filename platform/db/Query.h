@@ -471,8 +471,11 @@ private:
     std::vector<int> nameSlots_;
     void buildNameIndex();
     Field* fieldNamed(std::string_view name);  // FindField's look-up, also while the fields are being made
-    // Stored origin of each field (table, column), kept only for a dataset with an update object.
-    std::vector<std::pair<std::string, std::string>> origins_;
+    // Stored origin of each field (table, column), kept only for a dataset with an update object:
+    // the cursor's own texts, held by its shape (a null pair: none).
+    std::vector<std::pair<const std::string*, const std::string*>> origins_;
+    std::shared_ptr<const void> originsShape_;
+    void keepOrigins(bool byColumn);
     bool persistent_ = false;
     std::unique_ptr<Cursor> cursor_;
     RowList rows_{*this};

@@ -240,11 +240,7 @@ void Dataset::buildFields() {
             owned_.size() == size_t(cols) && fields_.size() == size_t(cols)) {
             // The column set of the last open: its fields, reset at the close to that set's types
             // and sizes, and the field list and its name index, where the close left them.
-            if (!origins_.empty()) origins_.clear();
-            if (UpdateObject) {
-                origins_.resize(fields_.size());
-                for (size_t i = 0; i < fields_.size(); ++i) origins_[i] = {cursor_->originTable(int(i)), cursor_->originColumn(int(i))};
-            }
+            keepOrigins(false);
             return;
         }
         // Another column set (or fields defined since): the kept fields become the spares below.
@@ -306,23 +302,34 @@ void Dataset::buildFields() {
         const ColumnSize size = cursor_->columnSize(colOfField_[i]);
         fields_[i]->setColumnSize(size.length, size.precision, size.scale);
     }
+    keepOrigins(true);
+    if (UpdateObject && !sameShape) sizeTextsFromWrittenColumns();
+}
+
+void Dataset::keepOrigins(bool byColumn) {
+    // Pointed to, not copied: a stored table's name is too long to be kept in place, and the
+    // spare window's datasets each open afresh.
     origins_.clear();
-    if (UpdateObject) {
-        origins_.resize(fields_.size());
-        for (size_t i = 0; i < fields_.size(); ++i)
-            if (int c = colOfField_[i]; c >= 0) origins_[i] = {cursor_->originTable(c), cursor_->originColumn(c)};
-        if (!sameShape) sizeTextsFromWrittenColumns();
+    originsShape_.reset();
+    if (!UpdateObject) return;
+    originsShape_ = cursor_->shape();
+    origins_.assign(fields_.size(), {nullptr, nullptr});
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const int c = byColumn ? colOfField_[i] : int(i);
+        if (c >= 0) origins_[i] = {&cursor_->originTable(c), &cursor_->originColumn(c)};
     }
 }
 
 const std::string& Dataset::originTable(int index) const {
     static const std::string none;
-    return index >= 0 && index < int(origins_.size()) ? origins_[size_t(index)].first : none;
+    const std::string* t = index >= 0 && index < int(origins_.size()) ? origins_[size_t(index)].first : nullptr;
+    return t ? *t : none;
 }
 
 const std::string& Dataset::originColumn(int index) const {
     static const std::string none;
-    return index >= 0 && index < int(origins_.size()) ? origins_[size_t(index)].second : none;
+    const std::string* c = index >= 0 && index < int(origins_.size()) ? origins_[size_t(index)].second : nullptr;
+    return c ? *c : none;
 }
 
 const Value& Dataset::fieldValue(int index) const {
