@@ -475,7 +475,7 @@ private:
     // the cursor's own texts, held by its shape (a null pair: none).
     std::vector<std::pair<const std::string*, const std::string*>> origins_;
     std::shared_ptr<const void> originsShape_;
-    void keepOrigins(bool byColumn);
+    void keepOrigins();
     bool persistent_ = false;
     std::unique_ptr<Cursor> cursor_;
     RowList rows_{*this};

@@ -240,7 +240,7 @@ void Dataset::buildFields() {
             owned_.size() == size_t(cols) && fields_.size() == size_t(cols)) {
             // The column set of the last open: its fields, reset at the close to that set's types
             // and sizes, and the field list and its name index, where the close left them.
-            keepOrigins(false);
+            keepOrigins();
             return;
         }
         // Another column set (or fields defined since): the kept fields become the spares below.
@@ -302,11 +302,11 @@ void Dataset::buildFields() {
         const ColumnSize size = cursor_->columnSize(colOfField_[i]);
         fields_[i]->setColumnSize(size.length, size.precision, size.scale);
     }
-    keepOrigins(true);
+    keepOrigins();
     if (UpdateObject && !sameShape) sizeTextsFromWrittenColumns();
 }
 
-void Dataset::keepOrigins(bool byColumn) {
+void Dataset::keepOrigins() {
     // Pointed to, not copied: a stored table's name is too long to be kept in place, and the
     // spare window's datasets each open afresh.
     origins_.clear();
@@ -314,10 +314,8 @@ void Dataset::keepOrigins(bool byColumn) {
     if (!UpdateObject) return;
     originsShape_ = cursor_->shape();
     origins_.assign(fields_.size(), {nullptr, nullptr});
-    for (size_t i = 0; i < fields_.size(); ++i) {
-        const int c = byColumn ? colOfField_[i] : int(i);
-        if (c >= 0) origins_[i] = {&cursor_->originTable(c), &cursor_->originColumn(c)};
-    }
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (int c = colOfField_[i]; c >= 0) origins_[i] = {&cursor_->originTable(c), &cursor_->originColumn(c)};
 }
 
 const std::string& Dataset::originTable(int index) const {

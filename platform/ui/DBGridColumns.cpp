@@ -169,14 +169,15 @@ void DBGrid::rebuildColumns() {
 }
 
 void DBGrid::settleShownColumns() {
-    placingColumns_ = true;
-    struct Placing {
-        bool& on;
-        ~Placing() { on = false; }
-    } placing{placingColumns_};
-    for (int i = 0; i < columnCount(); ++i) applyColumnHidden(i);
-    fitColumns();
-    placingColumns_ = false;
+    {
+        placingColumns_ = true;
+        struct Placing {
+            bool& on;
+            ~Placing() { on = false; }
+        } placing{placingColumns_};
+        for (int i = 0; i < columnCount(); ++i) applyColumnHidden(i);
+        fitColumns();
+    }
     refreshFooters();
 }
 
