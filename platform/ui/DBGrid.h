@@ -350,6 +350,17 @@ private:
     int laidWidth_ = -1, laidHeight_ = -1;  // the headers' lengths at the last layout of the view
     bool inTablePass_ = false;     // inside the table's own pass over the view's geometry
     bool marginInTablePass_ = false;  // setting the footer's margin from inside that pass
+    // What the view's geometry was last laid out from (see updateGeometries).
+    struct LaidGeometry {
+        QSize area;
+        QRect viewport;
+        QSize headerHints;
+        int widths = 0, columns = 0, hiddenColumns = 0, rowsLength = 0, rows = 0, footer = 0, frame = 0, flags = -1;
+        size_t sections = 0;
+        bool operator==(const LaidGeometry&) const = default;
+    };
+    LaidGeometry laidGeometry() const;
+    LaidGeometry laid_;
 
     // Grouping: the group tree over every record and the model rows it shows.
     struct GroupNode {

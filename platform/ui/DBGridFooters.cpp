@@ -112,7 +112,13 @@ void DBGrid::updateGeometries() {
     // once more and would come back here a third time, for a pass the table blocks and a footer
     // that the call setting the margin lays out anyway: that one returns at once.
     if (marginInTablePass_) return;
+    // Qt asks for the pass at each resize of the view, of its viewport and of either header, and
+    // at each change of rows or columns: a show or a first paint sends them one after another
+    // over a layout that the first of them settled (and each pass resizes the viewport twice,
+    // the table taking the footer's margin away and the footer putting it back). A pass over
+    // what the last one was laid out from, with no editor open, would only lay it out the same.
     const bool nested = inTablePass_;
+    if (!nested && state() == NoState && laidGeometry() == laid_) return;
     inTablePass_ = true;
     QTableView::updateGeometries();
     inTablePass_ = nested;
@@ -126,6 +132,28 @@ void DBGrid::updateGeometries() {
         marginInTablePass_ = false;
     }
     layoutFooter();
+    laid_ = nested ? LaidGeometry{} : laidGeometry();
+}
+
+DBGrid::LaidGeometry DBGrid::laidGeometry() const {
+    const QHeaderView* h = horizontalHeader();
+    const QHeaderView* v = verticalHeader();
+    LaidGeometry g;
+    g.area = size();
+    g.viewport = viewport()->geometry();
+    g.headerHints = QSize(v->isHidden() ? -1 : v->sizeHint().width(), h->isHidden() ? -1 : h->sizeHint().height());
+    g.widths = h->length();
+    g.columns = h->count();
+    g.hiddenColumns = h->hiddenSectionCount();
+    g.rowsLength = v->length();
+    g.rows = v->count();
+    g.footer = footerHeight();
+    g.frame = frameWidth();
+    g.flags = int(layoutDirection()) | int(horizontalScrollMode()) << 2 | int(verticalScrollMode()) << 3 |
+              int(horizontalScrollBarPolicy()) << 4 | int(verticalScrollBarPolicy()) << 6;
+    // The columns' own widths: a view scrolled by column counts how many of the last fit.
+    for (int i = 0; i < g.columns; ++i) g.sections = g.sections * 31 + size_t(h->sectionSize(i));
+    return g;
 }
 
 void DBGrid::layoutFooter() {

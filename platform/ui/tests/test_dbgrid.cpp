@@ -845,3 +845,80 @@ TEST_F(UiDbTest, GridLastRowShowsWholeAboveTheFooter) {
         EXPECT_EQ(strip->geometry().top(), grid.viewport()->geometry().bottom() + 1);
     }
 }
+
+// A grid changed while its window is hidden (a window made ahead, filled before its show) is
+// laid out at its first paint and at its show as one given that state from the start: headers,
+// viewport, scroll ranges and the footer strip with its labels.
+TEST_F(UiDbTest, GridChangedWhileHiddenIsLaidOutAsOneMadeThatWay) {
+    fillItems(200);
+    db::Query q("Data_Base");
+    itemsUpTo(q, 300);
+    db::DataSource ds(&q);
+    struct Caso {
+        const char* what;
+        std::function<void(DBGrid&, db::Query&)> change;
+    };
+    const Caso casos[] = {
+        {"more rows, of more digits", [](DBGrid&, db::Query& d) {
+             d.Close();
+             d.ParamByName("n").AsInteger(150);
+             d.Open();
+         }},
+        {"a column hidden", [](DBGrid& g, db::Query&) {
+             g.Columns()[1].Visible = false;
+             g.columnsChanged();
+         }},
+        {"a column widened", [](DBGrid& g, db::Query&) {
+             g.Columns()[0].Width = 260;
+             g.columnsChanged();
+         }},
+        {"a footer added", [](DBGrid& g, db::Query&) {
+             g.Columns()[2].Footer = FooterKind::Sum;
+             g.columnsChanged();
+         }},
+        {"resized", [](DBGrid& g, db::Query&) { g.resize(360, 240); }},
+        {"no rows", [](DBGrid&, db::Query& d) {
+             d.Close();
+             d.ParamByName("n").AsInteger(0);
+             d.Open();
+         }},
+    };
+    auto monta = [&](DBGrid& g) {
+        g.resize(300, 200);
+        g.addColumn("CODIGO", "Código", 80).Footer = FooterKind::Count;
+        g.addColumn("NOME", "Nome", 150);
+        g.addColumn("VALOR", "Valor", 120);
+        g.setDataSource(&ds);
+    };
+    auto disposicao = [](DBGrid& g) {
+        std::vector<QRect> r{g.viewport()->geometry(), g.horizontalHeader()->geometry(), g.verticalHeader()->geometry()};
+        for (QScrollBar* b : {g.horizontalScrollBar(), g.verticalScrollBar()})
+            r.push_back(QRect(b->minimum(), b->maximum(), b->pageStep(), b->isVisibleTo(&g)));
+        if (auto* strip = g.findChild<QWidget*>("footer")) {
+            r.push_back(strip->geometry());
+            for (QLabel* l : strip->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                r.push_back(l->isVisibleTo(strip) ? l->geometry() : QRect());
+        }
+        return r;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.what);
+        q.Close();
+        q.ParamByName("n").AsInteger(5);
+        q.Open();
+        DBGrid oculta;
+        monta(oculta);
+        (void)oculta.grab();  // laid out hidden, as a window made ahead is
+        c.change(oculta, q);
+        (void)oculta.grab();
+        DBGrid feita;
+        monta(feita);
+        c.change(feita, q);
+        (void)feita.grab();
+        EXPECT_EQ(disposicao(oculta), disposicao(feita)) << "at the first paint";
+        oculta.show();
+        feita.show();
+        QApplication::processEvents();
+        EXPECT_EQ(disposicao(oculta), disposicao(feita)) << "shown";
+    }
+}
