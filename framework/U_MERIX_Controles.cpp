@@ -15,7 +15,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -48,17 +50,27 @@ Entrada classifica(const QMetaObject* classe) {
     return Entrada::nenhuma;
 }
 
-// A window has a few thousand widgets of a few dozen classes: each class is classified once.
-// (Widgets are made and walked on the GUI thread only.)
+// A window has a few thousand widgets of a few dozen classes: each class is classified once,
+// and kept in a small table by its address, so that the walk's look-up is one probe. (Widgets
+// are made and walked on the GUI thread only.)
 Entrada tipoDeEntrada(const QWidget* w) {
+    struct Classificada {
+        const QMetaObject* classe = nullptr;
+        Entrada entrada = Entrada::nenhuma;
+    };
+    static std::array<Classificada, 256> recentes;
     static std::unordered_map<const QMetaObject*, Entrada> porClasse;
     const QMetaObject* classe = w->metaObject();
+    Classificada& r = recentes[(reinterpret_cast<uintptr_t>(classe) >> 4) % recentes.size()];
+    if (r.classe == classe) return r.entrada;
     auto it = porClasse.find(classe);
     if (it == porClasse.end()) it = porClasse.emplace(classe, classifica(classe)).first;
+    r = {classe, it->second};
     return it->second;
 }
 
-void percorre(QWidget* container, const std::function<void(QWidget*)>& f) {
+template <typename F>
+void percorre(QWidget* container, const F& f) {
     // The children as they stand when the level starts (a shared copy, made once a level: a
     // window's walk visits a few thousand widgets).
     const QObjectList filhos = container->children();

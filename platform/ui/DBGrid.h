@@ -350,6 +350,12 @@ private:
     int laidWidth_ = -1, laidHeight_ = -1;  // the headers' lengths at the last layout of the view
     bool inTablePass_ = false;     // inside the table's own pass over the view's geometry
     bool marginInTablePass_ = false;  // setting the footer's margin from inside that pass
+    struct ColumnFieldMemo {
+        const db::Dataset* dataset = nullptr;
+        db::Field* field = nullptr;
+        size_t index = 0;
+    };
+    mutable std::vector<ColumnFieldMemo> fieldMemo_;  // see columnField
     // What the view's geometry was last laid out from (see updateGeometries).
     struct LaidGeometry {
         QSize area;

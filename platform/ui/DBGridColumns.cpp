@@ -114,7 +114,18 @@ const TColumn& DBGrid::column(int i) const {
 db::Field* DBGrid::columnField(int i) const {
     db::Dataset* ds = DataSet();
     if (!ds || !ds->Active() || i < 0 || i >= columnCount()) return nullptr;
-    return ds->FindField(column(i).FieldName);
+    // Asked for every role of every painted cell and by each footer and caption: the field found
+    // last for the column is taken again while it stands at the same place among the dataset's
+    // fields under the column's name (a field is only read once found there again).
+    const std::string& name = column(i).FieldName;
+    if (fieldMemo_.size() < size_t(columnCount())) fieldMemo_.resize(size_t(columnCount()));
+    ColumnFieldMemo& m = fieldMemo_[size_t(i)];
+    const std::vector<db::Field*>& fields = ds->fieldList();
+    if (m.dataset == ds && m.index < fields.size() && fields[m.index] == m.field && m.field->FieldName() == name)
+        return m.field;
+    db::Field* f = ds->FindField(name);
+    m = f ? ColumnFieldMemo{ds, f, size_t(f->Index())} : ColumnFieldMemo{};
+    return f;
 }
 
 void DBGrid::setMultiSelect(bool on) {

@@ -922,3 +922,42 @@ TEST_F(UiDbTest, GridChangedWhileHiddenIsLaidOutAsOneMadeThatWay) {
         EXPECT_EQ(disposicao(oculta), disposicao(feita)) << "shown";
     }
 }
+
+// A dataset opened again over another statement gives its columns the fields of that open: the
+// same names at other places, a name that went and came back, a case of the name changed.
+TEST_F(UiDbTest, GridColumnsFollowTheFieldsOfEachOpen) {
+    fillItems(3);
+    db::Query q("Data_Base");
+    db::DataSource ds(&q);
+    DBGrid grid;
+    grid.resize(300, 200);
+    grid.addColumn("NOME", QStringLiteral("Nome"));
+    grid.addColumn("VALOR", QStringLiteral("Valor")).Footer = FooterKind::Sum;
+    grid.setDataSource(&ds);
+    grid.show();
+    struct Caso {
+        const char* sql;
+        QString nome, valor, soma;
+    };
+    const Caso casos[] = {
+        {"SELECT CODIGO, NOME, VALOR FROM MERIX.ITEM ORDER BY CODIGO", "Item 1", "1", "6"},
+        {"SELECT VALOR, NOME || '!' AS NOME FROM MERIX.ITEM ORDER BY CODIGO", "Item 1!", "1", "6"},
+        {"SELECT CODIGO * 10 AS VALOR, CODIGO FROM MERIX.ITEM ORDER BY CODIGO", "", "10", "60"},
+        {"SELECT NOME AS valor, VALOR AS nome FROM MERIX.ITEM ORDER BY CODIGO", "1", "Item 1", ""},
+        {"SELECT CODIGO, NOME, VALOR FROM MERIX.ITEM ORDER BY CODIGO", "Item 1", "1", "6"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        q.Close();
+        q.SQL.setText(c.sql);
+        q.Open();
+        QApplication::processEvents();
+        (void)grid.grab();
+        ASSERT_EQ(grid.model()->rowCount(), 3);
+        EXPECT_EQ(grid.model()->data(grid.model()->index(0, 0)).toString(), c.nome);
+        EXPECT_EQ(grid.model()->data(grid.model()->index(0, 1)).toString(), c.valor);
+        if (!c.soma.isEmpty()) {
+            EXPECT_EQ(grid.footerText(1), c.soma);
+        }
+    }
+}
