@@ -21,7 +21,6 @@
 #include <cstring>
 #include <map>
 #include <sstream>
-#include <unordered_map>
 
 #include "framework/U_MERIX.h"
 #include "platform/db/Query.h"
@@ -50,23 +49,20 @@ Entrada classifica(const QMetaObject* classe) {
     return Entrada::nenhuma;
 }
 
-// A window has a few thousand widgets of a few dozen classes: each class is classified once,
-// and kept in a small table by its address, so that the walk's look-up is one probe. (Widgets
-// are made and walked on the GUI thread only.)
+// A window has a few thousand widgets of a few dozen classes: each class is classified once and
+// kept in a small table by its address, so that the walk's look-up is one probe (a class that
+// meets another in its slot is only classified again). (Widgets are made and walked on the GUI
+// thread only.)
 Entrada tipoDeEntrada(const QWidget* w) {
     struct Classificada {
         const QMetaObject* classe = nullptr;
         Entrada entrada = Entrada::nenhuma;
     };
-    static std::array<Classificada, 256> recentes;
-    static std::unordered_map<const QMetaObject*, Entrada> porClasse;
+    static std::array<Classificada, 256> classificadas;
     const QMetaObject* classe = w->metaObject();
-    Classificada& r = recentes[(reinterpret_cast<uintptr_t>(classe) >> 4) % recentes.size()];
-    if (r.classe == classe) return r.entrada;
-    auto it = porClasse.find(classe);
-    if (it == porClasse.end()) it = porClasse.emplace(classe, classifica(classe)).first;
-    r = {classe, it->second};
-    return it->second;
+    Classificada& c = classificadas[(reinterpret_cast<uintptr_t>(classe) >> 4) % classificadas.size()];
+    if (c.classe != classe) c = {classe, classifica(classe)};
+    return c.entrada;
 }
 
 template <typename F>
